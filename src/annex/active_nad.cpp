@@ -1,0 +1,343 @@
+// The active national-annex set, the list of sets and the flag pictures (see
+// active_nad.h).
+//
+// Module state: the active set (never filled until first use: country code
+// -1), the list of sets (entry 0 "EC-Standardparameter", entry 1
+// "Deutschland", then the user sets), the active name and country code, and
+// the flag that the EC1 catalogue is still to be loaded.
+
+#include "annex/active_nad.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "annex/app_registry.h"
+#include "annex/nad_file.h"
+#include "annex/nad_selection.h"
+#include "annex/nad_text_io.h"
+#include "base/cp850.h"
+#include "base/markup_bytes.h"
+#include "base/messages.h"
+#include "base/run_switches.h"
+#include "base/text_tokens.h"
+#include "platform/window/environment.h"
+#include "platform/window/messages.h"
+
+namespace {
+
+struct ListEntry {
+    std::string name;
+    int country_code;
+    int number;  // 0 built-in, n >= 1 the user file n
+};
+
+// A user file whose name line holds no country code shows the neutral flag
+// that the list uses for sets without a country.
+constexpr int kCountryUnknown = 17;
+constexpr std::size_t kTitleMax = 63;
+
+NadSet Never_Filled() {
+    NadSet set{};
+    set.country_code = -1;
+    set.user_defined = -1;
+    set.variant = -1;
+    return set;
+}
+
+NadSet g_active = Never_Filled();
+bool g_ec1_pending = true;
+std::vector<ListEntry> g_list;
+bool g_has_active_name = false;
+std::string g_active_name;
+int g_active_code = 0;
+char g_title[kTitleMax + 1] = "";
+std::string g_last_unread_warning;  // the set last reported as unreadable
+NadBitmapDrawer g_bitmap_drawer = nullptr;
+
+// The numbers of the user files DRAM/NADS/<n>.NAD that exist, ascending.
+std::vector<int> User_File_Numbers(const char* user_folder) {
+    std::vector<int> numbers;
+    DOSFindRecord record{};
+    const std::string pattern = std::string(user_folder) + "/NADS/*.NAD";
+    for (int found = DOSFindFirstFile(pattern.c_str(), &record); found == 0; found = DOSFindNext(&record)) {
+        int number = 0;
+        char tail = '\0';
+        if (std::sscanf(record.name, "%d.NA%c", &number, &tail) != 2 || number < 1) continue;
+        // Only a name the program itself forms for that number can be opened by it.
+        if (std::string(record.name) != std::to_string(number) + ".NAD") continue;
+        numbers.push_back(number);
+    }
+    DOSFindClose(&record);
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    return numbers;
+}
+
+// Reads the list entry of a user file: its country code and list name.
+bool Read_User_Entry(int number, ListEntry* entry) {
+    FILE* file = std::fopen(User_NAD_Path(number).c_str(), "r");
+    if (!file) return false;
+    char header[200];
+    nad_io::Read_Line(file, header, sizeof header);
+    entry->country_code = kCountryUnknown;
+    std::fscanf(file, " %d", &entry->country_code);
+    char name[kDelimitedNameMax + 1] = "";
+    Read_Delimited_Name(file, name);
+    entry->name = name;
+    entry->number = number;
+    std::fclose(file);
+    return true;
+}
+
+void Reset_Set(NadSet* set) {
+    if (g_ec1_pending) {
+        // The EC1 catalogue joins here once it is part of the set.
+    }
+    set->country_code = kNadCountryStandard;
+    set->user_defined = 0;
+    set->variant = 0;
+    std::snprintf(set->name, sizeof set->name, "%s", "EC-Standard");
+    NadDi3Params_Defaults(&set->di3);
+    NadEc9Params_Defaults(&set->ec9);
+    g_ec1_pending = false;
+}
+
+// Tells the user that the list names a set whose values could not be read:
+// the printed list would otherwise state an annex that is not used. Once per
+// set name in a row, so repeated loads of the same set do not repeat it.
+void Report_Unread_Set(const std::string& name) {
+    if (name == g_last_unread_warning) return;
+    g_last_unread_warning = name;
+    if (Batch_Mode) {
+        std::fprintf(stderr,
+                     "gelenkanschl: national annex \"%s\": its file cannot be read; the recommended values of the "
+                     "Eurocodes are used\n",
+                     name.c_str());
+        return;
+    }
+    Hint_Message(cp850("Die Datei des nationalen Anhangs %s%s%s kann nicht gelesen werden; es gelten die "
+                       "empfohlenen Werte der Eurocodes"),
+                 kNameOpenText, name.c_str(), kNameCloseText);
+}
+
+// The warning that the set named by the input file does not exist, and the
+// offer to choose another one. Never shown in batch mode.
+void Warn_Missing_Set(const std::string& requested) {
+    if (Batch_Mode) return;
+    Init_Message();
+    Set_Message_Title("Warnung");
+    Fill_Message("%s", cp850("Das mit dem Programm verknüpfte NAD"));
+    Fill_Message("%c%s%c", kNameOpen, requested.c_str(), kNameClose);
+    Fill_Message("%s", "kann nicht gefunden werden.");
+    Fill_Message("%s", cp850("Um die Stabilität des Programms zu"));
+    Fill_Message("%s", cp850("gewährleisten, wird auf das NAD"));
+    Fill_Message("%c%s%c", kNameOpen, g_active_name.c_str(), kNameClose);
+    Fill_Message("%s", "umgeschaltet. Wenn Sie dies");
+    Fill_Message("%s", cp850("nicht wünschen, wählen Sie"));
+    Fill_Message("%s", "bitte ein anderes NAD aus.");
+    Fill_Message("%s", cp850("Anwendungsdokument auswählen?"));
+    if (Answer_is_Yes(0)) NAD_Selection_Sheet();
+}
+
+void Ensure_Active(bool with_registry, bool for_block) {
+    if (with_registry) Load_App_Registry();
+    if (!g_has_active_name) {
+        Build_NAD_List();
+        g_active_name = kNadNameGermany;
+        g_has_active_name = true;
+        Load_Active_NAD();
+    }
+    if (for_block && g_active.country_code < 0) Reset_Set(&g_active);
+}
+
+}  // namespace
+
+void Reset_Active_NAD() {
+    g_active = Never_Filled();
+    g_ec1_pending = true;
+    g_list.clear();
+    g_has_active_name = false;
+    g_active_name.clear();
+    g_active_code = 0;
+    g_title[0] = '\0';
+    g_last_unread_warning.clear();
+}
+
+void Build_NAD_List() {
+    Safeguard_Proper_Version();
+    if (g_list.empty()) {
+        g_list.push_back({kNadNameStandard, kNadCountryStandard, 0});
+        g_list.push_back({kNadNameGermany, kNadCountryGermany, 0});
+    } else {
+        g_list.resize(2);
+    }
+    const char* user_folder = KSVGetEnv("DRAM");
+    if (!user_folder) return;
+    for (int number : User_File_Numbers(user_folder)) {
+        if (g_list.size() >= static_cast<std::size_t>(kNadListMax)) break;
+        ListEntry entry;
+        if (Read_User_Entry(number, &entry)) g_list.push_back(entry);
+    }
+    if (!g_has_active_name) {
+        g_active_name = kNadNameGermany;
+        g_has_active_name = true;
+    }
+}
+
+void Load_Active_NAD() {
+    int number = 0;
+    const char* file_name = kNadNameGermany;
+    auto found = std::find_if(g_list.begin(), g_list.end(),
+                              [](const ListEntry& e) { return g_has_active_name && e.name == g_active_name; });
+    if (found != g_list.end()) {
+        g_active_code = found->country_code;
+        number = found->number;
+        if (number == 0) file_name = found == g_list.begin() ? "Standard" : kNadNameGermany;
+    } else {
+        g_active_name = kNadNameGermany;
+        g_has_active_name = true;
+        g_active_code = g_list.size() > 1 ? g_list[1].country_code : kNadCountryGermany;
+        number = g_list.size() > 1 ? g_list[1].number : 0;
+    }
+    Reset_Set(&g_active);
+    if (Read_NAD_By_Number(number, file_name, &g_active)) {
+        if (g_last_unread_warning == g_active_name) g_last_unread_warning.clear();
+        return;
+    }
+    // The recommended values of the built-in defaults are exactly what the
+    // set "EC-Standardparameter" stands for; every other name would be wrong.
+    if (!(number == 0 && g_active_name == kNadNameStandard)) Report_Unread_Set(g_active_name);
+}
+
+void Set_Active_NAD(const char* name) {
+    Build_NAD_List();
+    g_has_active_name = false;
+    g_active_name.clear();
+    if (!name) {
+        g_active_name = kNadNameGermany;
+        g_has_active_name = true;
+        Load_Active_NAD();
+        return;
+    }
+    const std::string requested = name;
+    const bool local = requested == kNadNameLocal;
+    g_active_name = local ? std::string(kNadNameGermany) : requested;
+    g_has_active_name = true;
+    Load_Active_NAD();
+    if (!local && g_active_name != requested) Warn_Missing_Set(requested);
+}
+
+void Set_Active_NAD_Name(const char* name) {
+    if (!name) return;
+    g_active_name = name;
+    g_has_active_name = true;
+}
+
+const char* Get_Active_NAD_Name() {
+    Ensure_Active(true, false);
+    return g_active_name.c_str();
+}
+
+const char* Get_Active_NAD_Title() {
+    Ensure_Active(true, false);
+    if (g_active_name == kNadNameGermany || g_active_name == kNadNameStandard) {
+        std::snprintf(g_title, sizeof g_title, "%s", g_active_name.c_str());
+    } else {
+        std::snprintf(g_title, sizeof g_title, "%s (benutzerdefiniert)", g_active_name.c_str());
+    }
+    return g_title;
+}
+
+int Get_Active_NAD_Code() {
+    Ensure_Active(true, false);
+    return g_active_code;
+}
+
+NadDi3Params* Active_NAD_DI3() {
+    Ensure_Active(true, true);
+    return &g_active.di3;
+}
+
+NadEc9Params* Active_NAD_EC9() {
+    Ensure_Active(true, true);
+    return &g_active.ec9;
+}
+
+int Active_NAD_Variant() {
+    Ensure_Active(true, true);
+    return g_active.variant;
+}
+
+int Dump_Active_NAD(const char* path_prefix) {
+    Ensure_Active(false, false);
+    const std::string path = std::string(path_prefix ? path_prefix : "") + "_EC2.NAD";
+    FILE* file = std::fopen(path.c_str(), "w");
+    if (!file) return 0;
+    Write_NAD_File(file, &g_active);
+    const bool written = !std::ferror(file);
+    return std::fclose(file) == 0 && written ? 1 : 0;
+}
+
+int NAD_List_Count() { return static_cast<int>(g_list.size()); }
+
+const char* NAD_List_Name(int index) {
+    if (index < 0 || index >= NAD_List_Count()) return nullptr;
+    return g_list[static_cast<std::size_t>(index)].name.c_str();
+}
+
+int NAD_List_Country(int index) {
+    if (index < 0 || index >= NAD_List_Count()) return -1;
+    return g_list[static_cast<std::size_t>(index)].country_code;
+}
+
+int NAD_List_Number(int index) {
+    if (index < 0 || index >= NAD_List_Count()) return -1;
+    return g_list[static_cast<std::size_t>(index)].number;
+}
+
+void Set_NAD_Bitmap_Drawer(NadBitmapDrawer drawer) { g_bitmap_drawer = drawer; }
+
+int Draw_NAD_Bitmap(const NadBitmapDraw& draw) { return g_bitmap_drawer ? g_bitmap_drawer(draw) : 0; }
+
+namespace {
+
+void Draw_Flag_Band(const std::string& path, int code, int x1, int y1, int x2, int y2) {
+    NadBitmapDraw draw{};
+    draw.path = path.c_str();
+    draw.source_x1 = 0;
+    draw.source_y1 = 19 * code;
+    draw.source_x2 = 25;
+    draw.source_y2 = 19 * code + 18;
+    draw.target_x1 = x1;
+    draw.target_y1 = y1;
+    draw.target_x2 = x2;
+    draw.target_y2 = y2;
+    draw.mode = 201;
+    draw.transparent = -1;
+    draw.red = 255;
+    draw.green = 251;
+    draw.blue = 240;
+    Draw_NAD_Bitmap(draw);
+}
+
+void Draw_Flag_At(int code, int x, int y) {
+    const char* data = KSVGetEnv("DATA");
+    if (!data) return;
+    Draw_Flag_Band(std::string(data) + "/NAD/EuroFlags.bmp", code, x, y, x + 24, y + 18);
+}
+
+}  // namespace
+
+void Draw_Active_NAD_Flag(int x, int y) { Draw_Flag_At(Get_Active_NAD_Code(), x, y); }
+
+void Draw_NAD_Flag(int x1, int y1, int /*x2*/, int /*y2*/, const int* country_code) {
+    if (!country_code) return;
+    Draw_Flag_At(*country_code, x1, y1);
+}
+
+void Draw_NAD_Flag_In_Rect(int x1, int y1, int x2, int y2, int country_code) {
+    Draw_Flag_Band("NAD/EuroFlags.bmp", country_code >= 20 ? 17 : country_code, x1, y1, x2, y2);
+}

@@ -1,0 +1,100 @@
+// The active national-annex set: the list of sets that can be chosen, the
+// name of the active set and the one active NadSet, through whose accessors
+// every calculation reads the nationally determined values.
+//
+// The list holds the built-in sets "EC-Standardparameter" (country 19) and
+// "Deutschland" (country 18), then the user sets DRAM/NADS/<n>.NAD in the
+// order of their numbers. The active name is the list name of the active
+// set: the input file stores it and printed headers show it.
+//
+// The active set is filled lazily: the first accessor call builds the list,
+// makes "Deutschland" active and reads its file. The block pointers handed
+// out stay valid for the whole run; making another set active overwrites the
+// blocks in place, so a caller holding a pointer sees the new values.
+
+#ifndef GK_ANNEX_ACTIVE_NAD_H
+#define GK_ANNEX_ACTIVE_NAD_H
+
+#include "annex/nad_set.h"
+
+constexpr int kNadListMax = 300;
+
+// The list names of the built-in sets and the name older input files use for
+// annex values of their own (made "Deutschland" without a warning).
+inline constexpr const char* kNadNameStandard = "EC-Standardparameter";
+inline constexpr const char* kNadNameGermany = "Deutschland";
+inline constexpr const char* kNadNameLocal = "lokale Definitionen";
+
+// Rebuilds the list from the user folder (after the migration of the old
+// store). Every numbered set file that exists is listed, in number order.
+void Build_NAD_List();
+
+// Resets the active set and fills it from the file of the set named by the
+// active name; a name not in the list falls back to "Deutschland". When the
+// file cannot be read, the set keeps the recommended values while the name
+// stays: a hint (interactive) or a line on the standard error stream (batch)
+// says so.
+void Load_Active_NAD();
+
+// Makes the set of this list name active (null: "Deutschland";
+// "lokale Definitionen" becomes "Deutschland" without a warning). A name not
+// in the list makes "Deutschland" active and, outside batch mode, warns.
+void Set_Active_NAD(const char* name);
+
+// Makes the name the active name without loading its set (the selection
+// sheet does so while rows are clicked; Load_Active_NAD then reads it).
+// Null is ignored.
+void Set_Active_NAD_Name(const char* name);
+
+// The active name (never null), the display title ("<name>
+// (benutzerdefiniert)" for user sets, cut to 63 characters, in a buffer the
+// next call overwrites) and the active country code. Each makes "Deutschland"
+// active first when no set is active yet.
+const char* Get_Active_NAD_Name();
+const char* Get_Active_NAD_Title();
+int Get_Active_NAD_Code();
+
+// The blocks of the active set (never null) and its variant.
+NadDi3Params* Active_NAD_DI3();
+NadEc9Params* Active_NAD_EC9();
+int Active_NAD_Variant();
+
+// Writes the active set as an annex file to <prefix>_EC2.NAD; 1 written, 0
+// when the file cannot be created or written.
+int Dump_Active_NAD(const char* path_prefix);
+
+// The list as built: count, and name, country code and file number (0 for a
+// built-in set) of entry i; null / -1 outside the list.
+int NAD_List_Count();
+const char* NAD_List_Name(int index);
+int NAD_List_Country(int index);
+int NAD_List_Number(int index);
+
+// Flag pictures. The strip DATA/NAD/EuroFlags.bmp holds one band 19 pixels
+// high per country code c, starting at row 19·c. The screen layer installs
+// the drawer of partially transparent bitmaps (none: nothing is drawn).
+struct NadBitmapDraw {
+    const char* path;
+    int source_x1, source_y1, source_x2, source_y2;
+    int target_x1, target_y1, target_x2, target_y2;
+    int mode;         // 201
+    int transparent;  // -1
+    int red, green, blue;  // 255, 251, 240
+};
+using NadBitmapDrawer = int (*)(const NadBitmapDraw& draw);
+void Set_NAD_Bitmap_Drawer(NadBitmapDrawer drawer);
+int Draw_NAD_Bitmap(const NadBitmapDraw& draw);  // through the drawer; 0 without one
+
+// Draws the active set's flag with its top left corner at (x, y).
+void Draw_Active_NAD_Flag(int x, int y);
+// Owner-draw callback of a list row: the flag of *country_code at (x1, y1).
+void Draw_NAD_Flag(int x1, int y1, int x2, int y2, const int* country_code);
+// The flag of the code into the rectangle, from the strip NAD/EuroFlags.bmp
+// of the current folder; codes of 20 and above show the band of code 17.
+void Draw_NAD_Flag_In_Rect(int x1, int y1, int x2, int y2, int country_code);
+
+// Everything back to the start of a run: no active name, empty list, the
+// active set never filled, EC1 catalogue pending (for tests).
+void Reset_Active_NAD();
+
+#endif

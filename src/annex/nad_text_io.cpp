@@ -1,0 +1,62 @@
+// Bounded line and word reading for the annex files (see nad_text_io.h).
+
+#include "annex/nad_text_io.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+namespace nad_io {
+
+bool Read_Line(FILE* file, char* buffer, std::size_t size) {
+    std::size_t length = 0;
+    if (buffer && size > 0) buffer[0] = '\0';
+    if (!file) return false;
+    int c = std::fgetc(file);
+    if (c == EOF) return false;
+    while (c != EOF && c != '\n') {
+        if (buffer && length + 1 < size) buffer[length++] = static_cast<char>(c);
+        c = std::fgetc(file);
+    }
+    if (buffer && size > 0) {
+        if (length > 0 && buffer[length - 1] == '\r') --length;
+        buffer[length] = '\0';
+    }
+    return true;
+}
+
+int Find_Key_Line(const char* key, FILE* file, int* value) {
+    if (!file || !key || !*key) return 0;
+    std::rewind(file);
+    const std::size_t key_length = std::strlen(key);
+    char line[511];
+    while (Read_Line(file, line, sizeof line)) {
+        if (std::strncmp(line, key, key_length) != 0) continue;
+        if (value) {
+            int number = 0;
+            if (std::strlen(line) >= key_length && std::sscanf(line + key_length, "%d", &number) == 1) *value = number;
+        }
+        return 1;
+    }
+    return 0;
+}
+
+int Read_Word(FILE* file, char* buffer, std::size_t size) {
+    if (buffer && size > 0) buffer[0] = '\0';
+    if (!file) return -1;
+    int c;
+    do {
+        c = std::fgetc(file);
+    } while (c != EOF && std::isspace(static_cast<unsigned char>(c)));
+    if (c == EOF) return -1;
+    std::size_t length = 0;
+    while (c != EOF && !std::isspace(static_cast<unsigned char>(c))) {
+        if (buffer && length + 1 < size) buffer[length++] = static_cast<char>(c);
+        c = std::fgetc(file);
+    }
+    if (c != EOF) std::ungetc(c, file);
+    if (buffer && size > 0) buffer[length] = '\0';
+    return static_cast<int>(length);
+}
+
+}  // namespace nad_io

@@ -1,0 +1,34 @@
+// Line and word reading shared by the annex readers: key lines found from the
+// start of a file or searched forward inside a set, bounded lines and bounded
+// words. Every reader here stores at most what its buffer holds and skips the
+// rest of an overlong line or word, so no input can write past a field.
+
+#ifndef GK_ANNEX_NAD_TEXT_IO_H
+#define GK_ANNEX_NAD_TEXT_IO_H
+
+#include <cstddef>
+#include <cstdio>
+
+namespace nad_io {
+
+// Reads one line up to its line end (which is consumed, not stored) or the
+// end of the file, keeping at most size - 1 bytes; the rest of a longer line
+// is skipped. A carriage return before the line end is dropped. Returns false
+// when the file was already at its end (the buffer is then empty).
+bool Read_Line(FILE* file, char* buffer, std::size_t size);
+
+// Rewinds the file and reads lines (at most 510 bytes count) until one starts
+// with the key. When found, the file stands after that line and the result is
+// 1; with an integer pointer, the rest of the line after the key is converted
+// with "%d" and stored when it converts. 0 when the key is not found, for an
+// empty key or without a file.
+int Find_Key_Line(const char* key, FILE* file, int* value);
+
+// Skips white space and reads one word of non-blank bytes, storing at most
+// size - 1 of them (the rest of the word is skipped). Returns the stored
+// length, or -1 at the end of the file before any word.
+int Read_Word(FILE* file, char* buffer, std::size_t size);
+
+}  // namespace nad_io
+
+#endif

@@ -1,0 +1,208 @@
+// The active annex set: the list of sets, making a set active by name, the
+// lazily filled set behind the accessors and the fallbacks when files are
+// missing.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "annex/active_nad.h"
+#include "annex/nad_file.h"
+#include "annex_fixture.h"
+#include "base/run_switches.h"
+#include "support/scripted_messages.h"
+
+namespace {
+
+using ActiveNad = AnnexTest;
+
+std::vector<std::string> List_Names() {
+    std::vector<std::string> names;
+    for (int i = 0; i < NAD_List_Count(); ++i) names.push_back(NAD_List_Name(i));
+    return names;
+}
+
+TEST_F(ActiveNad, ListHasTheBuiltInSetsThenTheUserSetsByNumber) {
+    Write_User_File(2, Minimal_Set(7, "Zweiter", 0));
+    Write_User_File(1, Minimal_Set(5, "Erster", 1));
+    Build_NAD_List();
+    EXPECT_EQ(List_Names(), (std::vector<std::string>{"EC-Standardparameter", "Deutschland", "Erster", "Zweiter"}));
+    EXPECT_EQ(NAD_List_Country(0), 19);
+    EXPECT_EQ(NAD_List_Country(1), 18);
+    EXPECT_EQ(NAD_List_Country(2), 5);
+    EXPECT_EQ(NAD_List_Number(3), 2);
+}
+
+TEST_F(ActiveNad, AGapInTheNumbersHidesNoLaterSet) {
+    Write_User_File(1, Minimal_Set(5, "Erster", 0));
+    Write_User_File(3, Minimal_Set(6, "Dritter", 0));
+    ASSERT_TRUE(user.write("NADS/x.NAD", Minimal_Set(6, "kein Satz", 0)));
+    ASSERT_TRUE(user.write("NADS/04.NAD", Minimal_Set(6, "auch kein Satz", 0)));
+    Build_NAD_List();
+    EXPECT_EQ(List_Names(), (std::vector<std::string>{"EC-Standardparameter", "Deutschland", "Erster", "Dritter"}));
+
+    ScriptedMessages messages;
+    Set_Active_NAD("Dritter");
+    EXPECT_STREQ(Get_Active_NAD_Name(), "Dritter");
+    EXPECT_EQ(Get_Active_NAD_Code(), 6);
+    EXPECT_TRUE(messages.events().empty());
+}
+
+TEST_F(ActiveNad, WithoutUserFolderOnlyTheBuiltInSetsAreListed) {
+    platform_test::EnvironmentOverride no_dram("DRAM", nullptr);
+    testing::internal::CaptureStdout();
+    Build_NAD_List();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Safeguard_Proper_Version: ERROR 1\n");
+    EXPECT_EQ(NAD_List_Count(), 2);
+}
+
+TEST_F(ActiveNad, FirstAccessGivesTheShippedGermanSet) {
+    NadDi3Params* di3 = Active_NAD_DI3();
+    ASSERT_NE(di3, nullptr);
+    EXPECT_EQ(di3, Active_NAD_DI3());
+    EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
+    EXPECT_EQ(Get_Active_NAD_Code(), 18);
+    EXPECT_EQ(Active_NAD_Variant(), 1);
+    EXPECT_EQ(di3->variant, 1);
+    EXPECT_DOUBLE_EQ(di3->part1.gamma_M1, 1.1);
+    EXPECT_DOUBLE_EQ(di3->part1.gamma_M2_acc, 1.15);
+    EXPECT_DOUBLE_EQ(di3->part1.e0_elastic[0], 600);
+    EXPECT_DOUBLE_EQ(di3->part8.gamma_M3, 1.25);
+    EXPECT_EQ(Active_NAD_EC9()->variant, 1);
+}
+
+TEST_F(ActiveNad, MissingShippedSetFallsBackToTheRecommendedValuesAndSaysSo) {
+    platform_test::TempFolder empty_data;
+    platform_test::EnvironmentOverride no_files("DATA", empty_data.path().c_str());
+    ScriptedMessages messages;
+    NadDi3Params* di3 = Active_NAD_DI3();
+    EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
+    EXPECT_EQ(di3->variant, 0);
+    EXPECT_DOUBLE_EQ(di3->part1.gamma_M1, 1.0);
+    EXPECT_DOUBLE_EQ(di3->part1.gamma_M2, 1.25);
+    EXPECT_EQ(Active_NAD_Variant(), 0);
+    ASSERT_EQ(messages.messages().size(), 1u);
+    ASSERT_EQ(messages.messages()[0].lines.size(), 1u);
+    EXPECT_NE(messages.messages()[0].lines[0].find("Deutschland"), std::string::npos);
+    EXPECT_EQ(messages.messages()[0].lines[0].rfind("HINWEIS: ", 0), 0u);
+}
+
+TEST_F(ActiveNad, MissingShippedSetInBatchIsReportedOnTheErrorStream) {
+    platform_test::TempFolder empty_data;
+    platform_test::EnvironmentOverride no_files("DATA", empty_data.path().c_str());
+    Set_Batch_Mode(1);
+    ScriptedMessages messages;
+    testing::internal::CaptureStderr();
+    Active_NAD_DI3();
+    Set_Active_NAD("Deutschland");  // the same set again: said once
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("\"Deutschland\""), std::string::npos) << err;
+    EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+    EXPECT_TRUE(messages.events().empty());
+}
+
+TEST_F(ActiveNad, StandardSetReadsItsShippedFileOrKeepsTheDefaults) {
+    Set_Active_NAD("EC-Standardparameter");
+    EXPECT_STREQ(Get_Active_NAD_Title(), "EC-Standardparameter");
+    EXPECT_EQ(Get_Active_NAD_Code(), 19);
+    EXPECT_EQ(Active_NAD_Variant(), 0);
+    EXPECT_DOUBLE_EQ(Active_NAD_DI3()->part1.gamma_M1, 1.0);
+
+    platform_test::TempFolder empty_data;
+    platform_test::EnvironmentOverride no_files("DATA", empty_data.path().c_str());
+    ScriptedMessages messages;
+    Set_Active_NAD("EC-Standardparameter");
+    EXPECT_DOUBLE_EQ(Active_NAD_DI3()->part1.gamma_M2, 1.25);
+    EXPECT_TRUE(messages.events().empty());  // the defaults are what the name says
+}
+
+TEST_F(ActiveNad, LocalDefinitionsBecomeDeutschlandWithoutWarning) {
+    ScriptedMessages messages;
+    Set_Active_NAD("lokale Definitionen");
+    EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
+    EXPECT_TRUE(messages.events().empty());
+    Set_Active_NAD(nullptr);
+    EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
+    EXPECT_TRUE(messages.events().empty());
+}
+
+TEST_F(ActiveNad, AMissingSetWarnsAndDeutschlandBecomesActive) {
+    ScriptedMessages messages;
+    messages.Answer(0);
+    Set_Active_NAD("Verschwunden");
+    EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
+    ASSERT_EQ(messages.messages().size(), 1u);
+    const MessageWindow warning = messages.messages()[0];
+    EXPECT_EQ(warning.title, "Warnung");
+    EXPECT_EQ(warning.lines.at(1), "\xAEVerschwunden\xAF");
+    EXPECT_EQ(warning.lines.at(5), "\xAE" "Deutschland\xAF");
+
+    // In batch the same fallback is silent.
+    messages.Clear();
+    Set_Batch_Mode(1);
+    Set_Active_NAD("Verschwunden");
+    EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
+    EXPECT_TRUE(messages.events().empty());
+}
+
+TEST_F(ActiveNad, UserSetTitleAndValuesAndTheSamePointerAfterAChange) {
+    Write_User_File(1, Minimal_Set(5, "Mein Satz", 0) +
+                           "\n\n#DI3\n DI3-1 Parameter\n 5 1.05 1.1 1.3 1 1 1.25 0 1\n");
+    NadDi3Params* di3 = Active_NAD_DI3();
+    EXPECT_DOUBLE_EQ(di3->part1.gamma_M1, 1.1);
+    Set_Active_NAD("Mein Satz");
+    EXPECT_EQ(Active_NAD_DI3(), di3);
+    EXPECT_DOUBLE_EQ(di3->part1.gamma_M0, 1.05);
+    EXPECT_DOUBLE_EQ(di3->part1.gamma_M2, 1.3);
+    EXPECT_EQ(di3->variant, 0);
+    EXPECT_STREQ(Get_Active_NAD_Title(), "Mein Satz (benutzerdefiniert)");
+
+    // A long name is cut to the 63 characters of the title.
+    const std::string long_name(60, 'L');
+    Write_User_File(2, Minimal_Set(5, long_name, 0));
+    Set_Active_NAD(long_name.c_str());
+    EXPECT_EQ(std::string(Get_Active_NAD_Title()), long_name + " (b");
+}
+
+TEST_F(ActiveNad, DumpWritesTheActiveSetAsAnAnnexFile) {
+    Active_NAD_DI3();
+    const std::string prefix = user.file("Pos1");
+    EXPECT_EQ(Dump_Active_NAD(prefix.c_str()), 1);
+    const std::string dumped = platform_test::File_Content(prefix + "_EC2.NAD");
+    EXPECT_EQ(dumped, platform_test::File_Content(GK_SOURCE_DIR "/data/NAD/Deutschland.NAD"));
+    EXPECT_EQ(Dump_Active_NAD(user.file("no/such/folder/x").c_str()), 0);
+}
+
+TEST_F(ActiveNad, FlagsAreDrawnFromTheirBandOfTheStrip) {
+    static std::vector<NadBitmapDraw> drawn;
+    static std::vector<std::string> paths;
+    drawn.clear();
+    paths.clear();
+    Set_NAD_Bitmap_Drawer([](const NadBitmapDraw& d) {
+        drawn.push_back(d);
+        paths.push_back(d.path);
+        return 1;
+    });
+    Draw_Active_NAD_Flag(100, 50);
+    const int code = 7;
+    Draw_NAD_Flag(5, 6, 220, 31, &code);
+    Draw_NAD_Flag_In_Rect(1, 2, 30, 40, 25);
+    Set_NAD_Bitmap_Drawer(nullptr);
+    ASSERT_EQ(drawn.size(), 3u);
+    EXPECT_EQ(paths[0], std::string(GK_SOURCE_DIR) + "/data/NAD/EuroFlags.bmp");
+    EXPECT_EQ(drawn[0].source_y1, 19 * 18);
+    EXPECT_EQ(drawn[0].source_y2, 19 * 18 + 18);
+    EXPECT_EQ(drawn[0].source_x2, 25);
+    EXPECT_EQ(drawn[0].target_x2, 124);
+    EXPECT_EQ(drawn[0].target_y2, 68);
+    EXPECT_EQ(drawn[0].mode, 201);
+    EXPECT_EQ(drawn[0].transparent, -1);
+    EXPECT_EQ(drawn[1].source_y1, 19 * 7);
+    EXPECT_EQ(drawn[1].target_x1, 5);
+    EXPECT_EQ(paths[2], "NAD/EuroFlags.bmp");
+    EXPECT_EQ(drawn[2].source_y1, 19 * 17);
+    EXPECT_EQ(drawn[2].target_y2, 40);
+}
+
+}  // namespace

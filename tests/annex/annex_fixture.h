@@ -1,0 +1,65 @@
+// Fixtures of the annex tests: every module of the annex back at the start of
+// a run, a user folder (DRAM) and a program folder (EXEC) of their own, the
+// shipped annex sets of the source tree as the data folder, and text files
+// to read from.
+
+#ifndef GK_TESTS_ANNEX_ANNEX_FIXTURE_H
+#define GK_TESTS_ANNEX_ANNEX_FIXTURE_H
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "support/list_capture.h"
+#include "support/platform_fixtures.h"
+
+// Resets the module state of every annex module and the run switches.
+void Reset_Annex_State();
+
+// A temporary stream holding the text, positioned at its start; closed when
+// the object goes.
+class TextStream {
+public:
+    explicit TextStream(const std::string& text);
+    ~TextStream();
+    TextStream(const TextStream&) = delete;
+    TextStream& operator=(const TextStream&) = delete;
+    FILE* get() const { return file_; }
+
+private:
+    FILE* file_ = nullptr;
+};
+
+// The bytes a writer puts into a stream.
+template <typename Writer>
+std::string Written_By(Writer write) {
+    ListCapture capture;
+    write(capture.stream());
+    return capture.close();
+}
+
+class AnnexTest : public ::testing::Test {
+protected:
+    platform_test::TempFolder user;
+    platform_test::TempFolder exec;
+    platform_test::EnvironmentOverride dram{"DRAM", user.path().c_str()};
+    platform_test::EnvironmentOverride data{"DATA", GK_SOURCE_DIR "/data"};
+    platform_test::EnvironmentOverride exec_env{"EXEC", exec.path().c_str()};
+    platform_test::EnvironmentOverride app_number{"KSV_APPLICATION_NUMBER", nullptr};
+
+    void SetUp() override { Reset_Annex_State(); }
+    void TearDown() override { Reset_Annex_State(); }
+
+    // Writes a user set file DRAM/NADS/<n>.NAD (the folder NADS is made).
+    void Write_User_File(int number, const std::string& content) const {
+        ASSERT_TRUE(user.write("NADS/" + std::to_string(number) + ".NAD", content));
+    }
+    // A user file holding only the header and the name line.
+    static std::string Minimal_Set(int country, const std::string& name, int variant) {
+        return "NAD/Version 1\n\n " + std::to_string(country) + " \xAE" + name + "\xAF " +
+               std::to_string(variant) + "\n";
+    }
+};
+
+#endif
