@@ -104,3 +104,16 @@ TEST(SectionKinds, EveryFamilyHasOneKind) {
     }
     for (int f = 1; f < kSectionFamilyCount; ++f) EXPECT_NE(kind_of_family[f], -2) << "family " << f;
 }
+
+// The cross-section kind a parametric record is described with directly:
+// angles, I-like (unequal flanges: the I with unequal flanges), channels,
+// tees and Z; every other type goes through the import engine.
+TEST(SectionKinds, DirectDescriptionOfParametricTypes) {
+    const int direct[kSectionTypeCount] = {-1, -1, -1, 4, 0, 0, 2, 0, -1, -1, 0, 3, 2, 0, 5, 3, -1, -1};
+    for (int type = 0; type < kSectionTypeCount; ++type) {
+        SCOPED_TRACE(type);
+        const SectionKindRow* row = Section_Kind_Of_Type(type);
+        EXPECT_EQ(row->direct_kind, direct[type]);
+        EXPECT_EQ(row->unequal_kind, direct[type] == 0 ? 12 : -1);
+    }
+}

@@ -14,6 +14,7 @@
 #include "base/cp850.h"
 #include "base/run_switches.h"
 #include "material/material_record.h"
+#include "material/plate_record.h"
 #include "section/imported_section.h"
 #include "section/section_lookup.h"
 #include "section/section_record.h"
@@ -607,4 +608,22 @@ TEST_F(SectionRecordTest, DefaultSections) {
         EXPECT_NEAR(rec.t_w, c.t_w, 1e-4);
         EXPECT_EQ(Compare_Material(&rec.material, &s235), 1);
     }
+}
+
+TEST_F(SectionRecordTest, FlatBarFromAPlate) {
+    PlateRecord plate;
+    Init_Plate(&plate);
+    plate.material.index = 2;
+    Check_Material(&plate.material, 12.0, nullptr, 0, "");
+    plate.t = 12.0;
+    plate.b = 150.0;
+    plate.l = 300.0;
+    SectionRecord rec;
+    EXPECT_EQ(Section_From_Plate(&plate, &rec), 0);
+    EXPECT_EQ(rec.kind, 0);
+    EXPECT_EQ(rec.type, 1);
+    EXPECT_EQ(rec.h, 150.0);
+    EXPECT_EQ(rec.t_w, 12.0);
+    EXPECT_EQ(Compare_Material(&rec.material, &plate.material), 1);
+    EXPECT_EQ(Section_From_Plate(nullptr, &rec), 1);
 }
