@@ -25,7 +25,7 @@
 #include "listout/print_stream.h"
 #include "listout/report_markup.h"
 #include "material/alloy_grade.h"
-#include "material/annex_link.h"
+#include "annex/active_nad.h"
 #include "material/material_grades.h"
 #include "material/steel_grade.h"
 #include "platform/window/messages.h"
