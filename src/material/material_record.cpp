@@ -25,7 +25,7 @@
 #include "listout/print_stream.h"
 #include "listout/report_markup.h"
 #include "material/alloy_grade.h"
-#include "material/annex_link.h"
+#include "annex/active_nad.h"
 #include "material/material_grades.h"
 #include "material/steel_grade.h"
 #include "platform/window/messages.h"
@@ -279,6 +279,21 @@ void Print_Values_Heading_End(FILE* list, int with_values) {
     VuzWrt_Printf(list, "\n");
 }
 
+// The first line of a steel: "name, Stahlparameter:" for user values, else
+// the grade line with the name, the stainless remark and ", Rechenparameter:".
+void Print_Steel_Header(const MaterialRecord* m, FILE* list, const char* stainless_remark, int with_values) {
+    char name[kMaterialNameSize];
+    Trimmed_Name(m, name);
+    if (m->user_values) {
+        Print_User_Header(list, name, "Stahlparameter:\n");
+        return;
+    }
+    VuzWrt_Printf(list, cp850("%sStahlgüte %s"), Lib_Line_Prefix, Grade_Label(m));
+    if (std::strlen(name) > 1) VuzWrt_Printf(list, "  (%s)", name);
+    if (Is_Stainless_Grade(m->index)) VuzWrt_Printf(list, "%s", stainless_remark);
+    Print_Values_Heading_End(list, with_values);
+}
+
 void Print_Aluminium(const MaterialRecord* m, FILE* list, int flags, int with_values, const char* suffix) {
     char name[kMaterialNameSize];
     Trimmed_Name(m, name);
@@ -450,17 +465,8 @@ void Print_Material(const MaterialRecord* m, FILE* list, int flags, int with_val
         return;
     }
     if (m->kind != kMaterialEn && m->kind != kMaterialDin18800) return;
-    char name[kMaterialNameSize];
-    Trimmed_Name(m, name);
     const bool stainless = Is_Stainless_Grade(m->index);
-    if (m->user_values) {
-        Print_User_Header(list, name, "Stahlparameter:\n");
-    } else {
-        VuzWrt_Printf(list, cp850("%sStahlgüte %s"), Lib_Line_Prefix, Grade_Label(m));
-        if (std::strlen(name) > 1) VuzWrt_Printf(list, "  (%s)", name);
-        if (stainless) VuzWrt_Printf(list, " (Edelstahl)");
-        Print_Values_Heading_End(list, with_values);
-    }
+    Print_Steel_Header(m, list, " (Edelstahl)", with_values);
     if (m->user_values || with_values) {
         Raise_Indent();
         Print_Yield_Line(list, suffix, m->fy);
@@ -489,18 +495,9 @@ void Print_Material_Full(const MaterialRecord* m, FILE* list, int flags, int wit
     }
     double fy[3], fu[3];
     Range_Values(m, fy, fu);
-    char name[kMaterialNameSize];
-    Trimmed_Name(m, name);
     const bool stainless = Is_Stainless_Grade(m->index);
-    if (m->user_values) {
-        Print_User_Header(list, name, "Stahlparameter:\n");
-    } else {
-        VuzWrt_Printf(list, cp850("%sStahlgüte %s"), Lib_Line_Prefix, Grade_Label(m));
-        if (std::strlen(name) > 1) VuzWrt_Printf(list, "  (%s)", name);
-        if (stainless) VuzWrt_Printf(list, ", Edelstahl");
-        Print_Values_Heading_End(list, with_values);
-        if (!with_values) return;
-    }
+    Print_Steel_Header(m, list, ", Edelstahl", with_values);
+    if (!m->user_values && !with_values) return;
     Raise_Indent();
     if (!stainless) {
         Print_Yield_Line(list, suffix, m->fy);

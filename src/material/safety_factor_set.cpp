@@ -15,7 +15,7 @@
 #include "base/run_switches.h"
 #include "base/tool_file.h"
 #include "listout/print_stream.h"
-#include "material/annex_link.h"
+#include "annex/active_nad.h"
 #include "material/material_grades.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "listout/print_stream.h"
 #include "listout/report_markup.h"
-#include "material/annex_link.h"
+#include "annex/active_nad.h"
 
 // The paragraphs' text: every line that begins with a blank, without it,
 // each followed by '\n'. Paragraph and format records never begin with one.
