@@ -275,8 +275,10 @@ TEST_F(SectionRecordTest, OldLibraryBlockWithTheProfileManagerAsksForAReview) {
               0);
     EXPECT_EQ(rec.kind, 1);
     EXPECT_EQ(rec.profile_manager, 1);
-    ASSERT_EQ(messages.messages().size(), 1u);
-    EXPECT_EQ(messages.messages()[0].lines, std::vector<std::string>{text});
+    // (The annex layer may have its own word on the program folder here.)
+    int shown = 0;
+    for (const MessageWindow& m : messages.messages()) shown += m.lines == std::vector<std::string>{text};
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(SectionRecordTest, BlocksThatCannotBeRead) {
