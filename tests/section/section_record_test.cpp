@@ -193,6 +193,20 @@ TEST_F(SectionRecordTest, NameBlanksTravelAsTildes) {
     }
 }
 
+// An empty name is written as the 39 blanks it reads back as: an empty
+// token would take the next line for the name.
+TEST_F(SectionRecordTest, EmptyNameWrittenAsBlanks) {
+    SectionRecord rec;
+    Init_Section_Record(&rec);
+    Init_Material_Checked(&rec.material);
+    rec.name[0] = '\0';
+    std::string block = Write_Block(rec);
+    EXPECT_NE(block.find("\n " + std::string(39, '~') + "\n"), std::string::npos);
+    SectionRecord back;
+    ASSERT_EQ(Read_Block(block, &back), 0);
+    EXPECT_EQ(std::string(back.name), std::string(39, ' '));
+}
+
 TEST_F(SectionRecordTest, OlderVersionsFillWhatTheyLack) {
     const std::string material = Default_Material_Block();
     // Version 10: the bottom radii are copies of the top ones.
