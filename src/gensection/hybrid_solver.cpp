@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstddef>
 
 namespace {
 
@@ -112,8 +113,9 @@ void Householder_QR(int n, double* a, int lda, double* rdiag, double* acnorm) {
 void Accumulate_Q(int n, double* q, int ldq, double* work) {
     for (int j = 1; j < n; ++j)
         for (int i = 0; i < j; ++i) q[i + j * ldq] = 0.0;
-    for (int k = n - 1; k >= 0; --k) {
-        double* col = q + k * ldq;
+    for (int step = 0; step < n; ++step) {
+        const int k = n - 1 - step;
+        double* col = q + static_cast<ptrdiff_t>(k) * ldq;
         for (int i = k; i < n; ++i) {
             work[i] = col[i];
             col[i] = 0.0;
