@@ -34,6 +34,9 @@ void Variables_From_Plane(const StrainPlane& plane, double* x, int n);
 // An angle moved into [0, 2 pi).
 double Full_Turn(double angle);
 double Norm(const double* v, int n);
+double Dot(const double* a, const double* b, int n);
+// The plane scaled by s: eps0, kappa and t times s, the angle kept.
+StrainPlane Scaled_Plane(const StrainPlane& p, double s);
 // The forces with the moments moved to the context's reference point.
 void Move_To_Reference(const double in[4], double out[4]);
 // The third value of the limit-strain ratios, or false when it cannot be had.

@@ -24,12 +24,6 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kDefaultTolerance = 0.0001;
 constexpr int32_t kDefaultIterations = 100;
 
-double Dot(const double* a, const double* b, int n) {
-    double s = 0.0;
-    for (int i = 0; i < n; ++i) s += a[i] * b[i];
-    return s;
-}
-
 // Cosine between two force vectors over (N, My, Mz); 0 for a zero vector.
 double Cosine3(const double* a, const double* b) {
     const double na = Norm(a, 3), nb = Norm(b, 3);
@@ -122,11 +116,6 @@ void Limit_Plane_Callback(int n, double* x, double* v, double* fjac, int ld, int
     }
 }
 
-// The forces of a plane scaled by s (angle kept).
-StrainPlane Scaled(const StrainPlane& p, double s) {
-    return StrainPlane{p.angle, p.eps0 * s, p.kappa * s, p.prestrain_factor * s};
-}
-
 // The pre-iteration of the fourth variable: least-squares combinations of
 // two planes on the target utilisation.
 void Prestrain_Pre_Iteration(LimitStateResult* result, const double F[4], double target_u) {
@@ -134,12 +123,12 @@ void Prestrain_Pre_Iteration(LimitStateResult* result, const double F[4], double
     double q = F[3] >= 0.0 ? -10.0 : 10.0;
     StrainPlane Q{0.0, 0.0, 0.0, q};
     double U2;
-    if (Plane_Utilisation(c.model, Q, &U2) && U2 > 0.0) Q = Scaled(Q, target_u / U2);
+    if (Plane_Utilisation(c.model, Q, &U2) && U2 > 0.0) Q = Scaled_Plane(Q, target_u / U2);
     double FQ[4] = {};
     Calc_Section_Model_Forces(c.model, &Q, c.group_factor, FQ);
     for (int pass = 0; pass < 11; ++pass) {
         if (!Plane_Utilisation(c.model, result->plane, &U2) || !(U2 > 0.0)) return;
-        const StrainPlane P = Scaled(result->plane, target_u / U2);
+        const StrainPlane P = Scaled_Plane(result->plane, target_u / U2);
         if (pass == 10) return;
         double FP[4] = {};
         Calc_Section_Model_Forces(c.model, &P, c.group_factor, FP);
@@ -149,7 +138,7 @@ void Prestrain_Pre_Iteration(LimitStateResult* result, const double F[4], double
         const double FdQ = Dot(F, FQ, 4), FdP = Dot(F, FP, 4);
         const double a = (PP * FdQ - FdP * QP) / det;
         const double b = (QQ * FdP - FdQ * QP) / det;
-        const StrainPlane qa = Scaled(Q, a), pb = Scaled(P, b);
+        const StrainPlane qa = Scaled_Plane(Q, a), pb = Scaled_Plane(P, b);
         Add_Strain_Planes(&qa, &pb, &result->plane);
         Q = P;
         for (int i = 0; i < 4; ++i) FQ[i] = FP[i];

@@ -21,18 +21,10 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kLevelPasses = 100;
 
-double Dot4(const double* a, const double* b) {
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2] + a[3] * b[3];
-}
-
 // A ratio referred back to the caller's target; the marker of an unbounded
 // direction stays the marker.
 double Unscale(double ratio, double prescale) {
     return ratio == kLoadRatioUnbounded ? ratio : ratio * prescale;
-}
-
-StrainPlane Scaled(const StrainPlane& p, double s) {
-    return StrainPlane{p.angle, p.eps0 * s, p.kappa * s, p.prestrain_factor * s};
 }
 
 // One bracketing state of the load-level search.
@@ -184,7 +176,7 @@ int Search_Section_Model_Limit_State(SectionModel* model, const double forces[4]
             eq_flags = kIterateWarmStart;
         } else if (lo.set || hi.set) {
             const LevelState& one = lo.set ? lo : hi;
-            eq.plane = Scaled(one.plane, h / one.h);
+            eq.plane = Scaled_Plane(one.plane, h / one.h);
             eq_flags = kIterateWarmStart;
         }
         const int eok = Iterate_Section_Model_Equilibrium(model, G, tolerance, group_factor, &eq, eq_flags);
@@ -242,8 +234,8 @@ int Search_Section_Model_Limit_State(SectionModel* model, const double forces[4]
     }
     result->plane = lo.plane;
     Calc_Section_Model_Forces(model, &lo.plane, group_factor, result->forces);
-    const double FF = Dot4(F, F);
-    result->load_ratio = (FF != 0.0 ? Dot4(F, result->forces) / FF : 0.0) * prescale;
+    const double FF = Dot(F, F, 4);
+    result->load_ratio = (FF != 0.0 ? Dot(F, result->forces, 4) / FF : 0.0) * prescale;
     result->status = 0;
     result->residual = lo.residual;
     result->utilisation = lo.u;

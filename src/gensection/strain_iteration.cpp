@@ -96,6 +96,16 @@ double Norm(const double* v, int n) {
     return std::sqrt(s);
 }
 
+double Dot(const double* a, const double* b, int n) {
+    double s = 0.0;
+    for (int i = 0; i < n; ++i) s += a[i] * b[i];
+    return s;
+}
+
+StrainPlane Scaled_Plane(const StrainPlane& p, double s) {
+    return StrainPlane{p.angle, p.eps0 * s, p.kappa * s, p.prestrain_factor * s};
+}
+
 void Move_To_Reference(const double in[4], double out[4]) {
     const double N = in[0];
     out[1] = in[1] - context.z_ref * N;
