@@ -160,7 +160,7 @@ void Free_End(const DwqbNode* node, DwqbLine* line, bool is_a, int code, int fil
         Set_DWQB_Curve_Pair(&face, d, &end_face, 0.0, 1e-10);
         double t1 = s_c, t2 = 1.0;
         if (Solve_DWQB_Curve_Intersection(&t1, &t2)) {
-            Point c = Offset(line, t1, d);
+            Point c;  // the fillet's centre on the shifted face
             Calc_DWQB_Offset_Point(t1, d, &face, &c.y, &c.z);
             Point t_face = Offset(line, t1, d);
             DwqbLineGeometry plain_end;

@@ -159,4 +159,22 @@ TEST_F(Outline, CutAngleAtAFreeEndMovesTheCornersAlongTheFaces) {
     EXPECT_NEAR(Outline_Area(), 10.0, 1e-9);
 }
 
+TEST_F(Outline, FilletAtAFreeEndRoundsTheCorner) {
+    // The start corner on the right face rounded with r = 0.3: a quarter circle
+    // about (0.3, -0.2) takes (1 - pi/4) r² = 0.0193 off the plate; its 40 chords
+    // cut off 40 r² theta³ / 12 = 1.8e-5 more (theta = pi/80).
+    Add_DWQB_Node(1, 0, 0);
+    Add_DWQB_Node(2, 10, 0);
+    Add_Line(1, 1, 2, LineParams(1).Fillets(0, 0.3, 0, 0));
+    EXPECT_EQ(Outlines(), "");
+    const DwqbOutlinePiece& fillet = Piece(1, 1);
+    ASSERT_TRUE(Dwqb_Piece_Counts(&fillet));
+    Expect_Point(fillet.y1, fillet.z1, 0.0, -0.2, "tangent point on the end face");
+    Expect_Point(fillet.y2, fillet.z2, 0.3, -0.5, "tangent point on the face");
+    double y, z;
+    Calc_DWQB_Line_Point(0.0, &fillet, &y, &z);
+    EXPECT_NEAR(std::hypot(y - 0.3, z + 0.2), 0.3, 1e-12);
+    EXPECT_NEAR(Outline_Area(), 10.0 - (1.0 - M_PI / 4.0) * 0.09, 5e-5);
+}
+
 }  // namespace
