@@ -164,6 +164,38 @@ void Add_Sums(DwqbResultRecord* to, const DwqbResultRecord& from, double sign) {
     to->qww_t += sign * from.qww_t;
 }
 
+// Collects the part's cells, solves their system for `columns` right-hand
+// sides (from rhs, per line) and hands every line the solution (distribute).
+// 1, also without cells; 0 after noting the failure when a buffer cannot grow
+// or the system is singular.
+template <typename Rhs, typename Distribute>
+int Solve_Part_Cells(DwqbResultRecord* part, int columns, Rhs rhs, Distribute distribute) {
+    if (!Collect_Cells(part)) {
+        Dwqb_Step_Failed(kDwqbErrorMemory);
+        return 0;
+    }
+    if (n_cells == 0) return 1;
+    double* M = Cleared_System(columns);
+    if (M == nullptr) {
+        Dwqb_Step_Failed(kDwqbErrorMemory);
+        return 0;
+    }
+    double* x = M + n_cells * n_cells;
+    for (int k = 0; k < part->n_items; ++k) {
+        DwqbLine* line = part->items[k].line;
+        if (line != nullptr && line->result != nullptr) Assemble_Line(line, M, x, columns, rhs);
+    }
+    if (!Solve_DWQB_Cell_System(M, x, n_cells, columns)) {
+        Dwqb_Step_Failed(kDwqbErrorSingularCells);
+        return 0;
+    }
+    for (int k = 0; k < part->n_items; ++k) {
+        DwqbLine* line = part->items[k].line;
+        if (line != nullptr && line->result != nullptr) distribute(line, x);
+    }
+    return 1;
+}
+
 }  // namespace
 
 int Dwqb_Line_Intervals(const DwqbLine* line) {
@@ -381,42 +413,21 @@ int Calc_DWQB_Part_Shear_Flow(DwqbResultRecord* part, void* context) {
     }
     _Calc_Part_Warping(part);
 
-    if (!Collect_Cells(part)) {
-        Dwqb_Step_Failed(kDwqbErrorMemory);
-        return 0;
-    }
-    if (n_cells > 0) {
-        double* M = Cleared_System(3);
-        if (M == nullptr) {
-            Dwqb_Step_Failed(kDwqbErrorMemory);
-            return 0;
-        }
-        double* rhs = M + n_cells * n_cells;
-        for (int k = 0; k < part->n_items; ++k) {
-            DwqbLine* line = part->items[k].line;
-            if (line == nullptr || line->result == nullptr) continue;
-            Assemble_Line(line, M, rhs, 3, [](const DwqbResultRecord* r, double* v) {
-                v[0] = r->G_y;
-                v[1] = r->G_z;
-                v[2] = r->omega_a - r->omega_b;
-            });
-        }
-        if (!Solve_DWQB_Cell_System(M, rhs, n_cells, 3)) {
-            Dwqb_Step_Failed(kDwqbErrorSingularCells);
-            return 0;
-        }
-        for (int k = 0; k < part->n_items; ++k) {
-            DwqbLine* line = part->items[k].line;
-            if (line == nullptr || line->result == nullptr) continue;
-            DwqbResultRecord* r = line->result;
-            double xy = Side_Flow(line, rhs, 0), xz = Side_Flow(line, rhs, 1), xt = Side_Flow(line, rhs, 2);
-            r->q_y[0] += xy, r->q_y[1] += xy;
-            r->q_z[0] += xz, r->q_z[1] += xz;
-            r->q_T[0] += xt, r->q_T[1] += xt;
-            r->omega_b -= xt * r->F;
-        }
-        _Calc_Part_Warping(part);
-    }
+    auto shear_rhs = [](const DwqbResultRecord* r, double* v) {
+        v[0] = r->G_y;
+        v[1] = r->G_z;
+        v[2] = r->omega_a - r->omega_b;
+    };
+    auto add_cell_flows = [](DwqbLine* line, const double* x) {
+        DwqbResultRecord* r = line->result;
+        double xy = Side_Flow(line, x, 0), xz = Side_Flow(line, x, 1), xt = Side_Flow(line, x, 2);
+        r->q_y[0] += xy, r->q_y[1] += xy;
+        r->q_z[0] += xz, r->q_z[1] += xz;
+        r->q_T[0] += xt, r->q_T[1] += xt;
+        r->omega_b -= xt * r->F;
+    };
+    if (!Solve_Part_Cells(part, 3, shear_rhs, add_cell_flows)) return 0;
+    if (n_cells > 0) _Calc_Part_Warping(part);
     part->cell_count = n_cells;
     ctx->cells += n_cells;
     DwqbResultRecord before = ctx->totals;
@@ -453,34 +464,13 @@ int Calc_DWQB_Part_Warping_Flow(DwqbResultRecord* part, DwqbShearContext* ctx, d
         for (double& v : r->q_w) v *= factor;
         r->G_w = Integrate_Line(line).Gw;
     }
-    if (!Collect_Cells(part)) {
-        Dwqb_Step_Failed(kDwqbErrorMemory);
-        return 1;
-    }
-    if (n_cells > 0) {
-        double* M = Cleared_System(1);
-        if (M == nullptr) {
-            Dwqb_Step_Failed(kDwqbErrorMemory);
-            return 1;
-        }
-        double* rhs = M + n_cells * n_cells;
-        for (int k = 0; k < part->n_items; ++k) {
-            DwqbLine* line = part->items[k].line;
-            if (line == nullptr || line->result == nullptr) continue;
-            Assemble_Line(line, M, rhs, 1, [](const DwqbResultRecord* r, double* v) { v[0] = r->G_w; });
-        }
-        if (!Solve_DWQB_Cell_System(M, rhs, n_cells, 1)) {
-            Dwqb_Step_Failed(kDwqbErrorSingularCells);
-            return 1;
-        }
-        for (int k = 0; k < part->n_items; ++k) {
-            DwqbLine* line = part->items[k].line;
-            if (line == nullptr || line->result == nullptr) continue;
-            double x = Side_Flow(line, rhs, 0);
-            line->result->q_w[0] += x;
-            line->result->q_w[1] += x;
-        }
-    }
+    auto warping_rhs = [](const DwqbResultRecord* r, double* v) { v[0] = r->G_w; };
+    auto add_cell_flow = [](DwqbLine* line, const double* x) {
+        double q = Side_Flow(line, x, 0);
+        line->result->q_w[0] += q;
+        line->result->q_w[1] += q;
+    };
+    if (!Solve_Part_Cells(part, 1, warping_rhs, add_cell_flow)) return 1;
     DwqbResultRecord before = ctx->totals;
     for (int k = 0; k < part->n_items; ++k) {
         DwqbLine* line = part->items[k].line;
