@@ -18,12 +18,12 @@
 #include "section/profil_file.h"
 #include "section/section_kinds.h"
 #include "section/section_text.h"
+#include "thinwall/dwqb_model.h"
 
 namespace {
 
 int manager_mode = 0;
 int manager_presence = -1;  // -1 not probed, 0 absent, 1 present
-void (*outline_hook)() = nullptr;
 ProfilDataRecord* cache_head = nullptr;
 ProfilDataRecord* cache_tail = nullptr;
 ProfilValues static_values;
@@ -110,12 +110,7 @@ ProfilDataRecord* Search_Database(FILE* stream, long count, const char* name) {
 
 void Enable_Profile_Manager_Mode() {
     manager_mode = 1;
-    if (outline_hook) outline_hook();
-}
-
-void Set_Profile_Manager_Outline_Hook(void (*hook)()) {
-    outline_hook = hook;
-    if (manager_mode && outline_hook) outline_hook();
+    Set_DWQB_Outline_Switch(1);
 }
 
 // Probed once per run while the mode is on; contract in the header.
@@ -299,7 +294,6 @@ int Shear_Areas_From_ProfilData(const ProfilDataRecord* record, float* area_web,
 void Reset_Profile_Database() {
     manager_mode = 0;
     manager_presence = -1;
-    outline_hook = nullptr;
     while (cache_head) {
         ProfilDataRecord* next = cache_head->next;
         Free_ProfilData_Record_Texts(cache_head);

@@ -46,14 +46,9 @@ struct ProfilValues {
     float values[27];    // PROFIL values 0 to 26, cm-based
 };
 
-// Switches the profile-manager mode on, and with it the outline option of the
-// thin-walled model (through the hook, when one is set).
+// Switches the profile-manager mode on, and with it the outline switch of the
+// thin-walled model (which nothing switches off again).
 void Enable_Profile_Manager_Mode();
-
-// Sets the function that switches the thin-walled model's outline option on.
-// The thin-walled layer lies above this one and registers it; when the mode
-// is already on, the hook is called at once.
-void Set_Profile_Manager_Outline_Hook(void (*hook)());
 
 // 1 when the profile database is in use: the mode is on and Tubilox.exe exists
 // in the program folder (EXEC) and may be executed. Probed once per run.
@@ -91,7 +86,7 @@ int Shear_Areas_From_ProfilData(const ProfilDataRecord* record, float* area_web,
 void Free_ProfilData_Record_Texts(ProfilDataRecord* record);
 
 // Back to the state at program start: mode off, presence not probed, cache
-// emptied, hook cleared. Tests call it.
+// emptied. Tests call it.
 void Reset_Profile_Database();
 
 #endif

@@ -14,6 +14,7 @@
 #include "section/profil_data.h"
 #include "section/profil_file.h"
 #include "section/section_text.h"
+#include "thinwall/dwqb_model.h"
 #include "section_fixture.h"
 
 namespace {
@@ -87,12 +88,10 @@ protected:
 
 TEST_F(ProfilDatabase, PresentOnlyInManagerModeAndProbedOnce) {
     EXPECT_EQ(Profile_Manager_Present(), 0);  // mode off, although Tubilox.exe exists
-    int hook_calls = 0;
-    static int* calls = nullptr;
-    calls = &hook_calls;
-    Set_Profile_Manager_Outline_Hook([] { ++*calls; });
+    Set_DWQB_Outline_Switch(0);
     Enable_Profile_Manager_Mode();
-    EXPECT_EQ(hook_calls, 1);
+    EXPECT_EQ(Get_DWQB_Outline_Switch(), 1);  // the mode switches the thin-walled outlines on
+    Set_DWQB_Outline_Switch(0);
     EXPECT_EQ(Profile_Manager_Present(), 1);
     std::remove((folder_ / "Tubilox.exe").c_str());
     EXPECT_EQ(Profile_Manager_Present(), 1);  // the answer holds for the run
