@@ -7,8 +7,10 @@
 // list is closed, so the file always begins with its own first record.
 //
 // The family's program code tables are indexed by application number − 150
-// (150 to 181); a fifth table serves 125 to 128. No assignments of this family
-// are known here: every entry is '?', as for a number without program.
+// (150 to 181); a fifth table serves 125 to 128. Only this program has an
+// assignment here: application 157 has the number code "57" (its program
+// folder is "Q8-EC357") and the product code "GA". Every other entry is '?',
+// as for a number without program.
 
 #include "app/printed_list_file.h"
 
@@ -43,16 +45,23 @@ struct ProgramCodeTables {
     char ec2_product[kLastEC2 - kFirstEC2 + 1];
 };
 
-constexpr ProgramCodeTables Unassigned_Tables() {
+constexpr int kThisProgram = 157;
+
+constexpr ProgramCodeTables Family_Tables() {
     ProgramCodeTables t{};
     for (int i = 0; i < kTableSize; ++i) {
         t.number_first[i] = t.number_second[i] = t.product_first[i] = t.product_second[i] = '?';
     }
     for (char& c : t.ec2_product) c = '?';
+    const int i = kThisProgram - kFirstApplication;
+    t.number_first[i] = '5';
+    t.number_second[i] = '7';
+    t.product_first[i] = 'G';
+    t.product_second[i] = 'A';
     return t;
 }
 
-constexpr ProgramCodeTables kCodes = Unassigned_Tables();
+constexpr ProgramCodeTables kCodes = Family_Tables();
 
 constexpr double kEpsilon = 0.0001;
 constexpr int kProgramLineSlot = 1;

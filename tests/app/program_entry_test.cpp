@@ -90,6 +90,29 @@ TEST(ProgramRun, BatchRefreshWritesTheListRemovesTempFilesAndEndsWithOne) {
     EXPECT_FALSE(Path_Exists(folder.file("POS_07.QIN")));
 }
 
+// With the build's program folder as EXEC, the list header carries the
+// program line of the VERSION file the project ships for this program.
+TEST(ProgramRun, BatchListCarriesTheShippedProgramLine) {
+    TempFolder folder;
+    EnvironmentOverride exec("EXEC", GK_BIN_DIR);
+    EnvironmentOverride dram("DRAM", folder.path().c_str());
+    EnvironmentOverride app("KSV_APPLICATION_NUMBER", nullptr);
+    std::string version = File_Content(std::string(GK_SOURCE_DIR) + "/data/exec/Q8-EC357/VERSION");
+    ASSERT_FALSE(version.empty());
+    version.erase(version.find('\n'));
+    // The shipped text already carries the product code "GA" where the
+    // header puts it (7th and 8th characters).
+    ASSERT_EQ(version.substr(0, 8), "Q8-EC3GA");
+
+    EXPECT_EQ(Run_Program("'" + folder.file("POS") + "' 0 1 1 -refresh", folder.file("out.txt")), 1);
+    EXPECT_EQ(File_Content(folder.file("POS_01.VUZ")),
+              "#CONTENTS\n\n"
+              "#LAYOUT RESERVE 6.0000\n#LAYOUT STOREY 1\n#LAYOUT MARGINS 1 12.0000 0.0000\n"
+              "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n \xCES" + version + "\n#END_OF_TEXT\n"
+              "#LAYOUT RESTOREY 1\n#LAYOUT MARGINS 1 0.0000 0.0000\n");
+    EXPECT_EQ(File_Content(folder.file("out.txt")), "");
+}
+
 TEST(ProgramRun, OnlyAnExactRefreshWordStartsTheBatchRun) {
     TempFolder folder;
     EnvironmentOverride exec("EXEC", folder.path().c_str());
