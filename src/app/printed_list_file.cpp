@@ -14,6 +14,7 @@
 
 #include "app/printed_list_file.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -192,11 +193,20 @@ FILE* Open_Printed_List(const char* position, const char* title, int no_new_page
     return stream;
 }
 
-void Close_Printed_List(FILE* stream) {
-    if (!stream) return;
+int Close_Printed_List(FILE* stream) {
+    if (!stream) return 0;
     VuzWrt_EndText(stream);
     VUZ_flushDirectives(stream);
-    std::fclose(stream);
+    errno = 0;
+    bool failed = std::fflush(stream) != 0 || std::ferror(stream) != 0;
+    int error = errno;
+    if (std::fclose(stream) != 0 && !failed) {
+        failed = true;
+        error = errno;
+    }
+    if (!failed) return 0;
+    errno = error != 0 ? error : EIO;
+    return 1;
 }
 
 void Program_Product_Code(char* code) {
