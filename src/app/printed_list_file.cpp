@@ -171,9 +171,11 @@ FILE* Open_Printed_List(const char* position, const char* title, int no_new_page
     std::snprintf(name, sizeof name, "_%02d.VUZ", g_file_id);
     FILE* stream = Work_Path_Fopen(name, "w");
     if (!stream) return nullptr;
-    // A paragraph left open in an earlier list must not continue here, even
-    // when the runtime gives this stream the earlier one's address.
+    // A paragraph left open in an earlier list, or layout lines the list
+    // library still holds for it, must not continue here, even when the
+    // runtime gives this stream the earlier one's address.
     VuzWrt_ForgetParagraph();
+    Listlib_New_Stream(stream);
 
     VuzWrt_InitHeadings(0, 0, suppress_numbering ? 3u : 1u);
     VuzWrt_SetBookmarkDepth(6);

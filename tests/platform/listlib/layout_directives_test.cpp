@@ -175,17 +175,17 @@ TEST_F(LayoutDirectives, ACallInsideALineEndsItWithABreakLine) {
         std::fputs("more\n", f);
         EXPECT_EQ(list.Close(), want);
     }
-    char* buffer = nullptr;
-    size_t size = 0;
-    FILE* memory = open_memstream(&buffer, &size);
-    ASSERT_NE(memory, nullptr);
-    std::fputs("\n#SHOWPARA\n0x0\n4\n-1\n Text", memory);
-    std::fflush(memory);
-    VUZ_setYPositionCM(memory, 1, -0.5f);
-    std::fputs("more\n", memory);
-    std::fclose(memory);
-    EXPECT_EQ(std::string(buffer, size), want) << "memory stream";
-    std::free(buffer);
+    // A file without a name (the list capture of the writer tests).
+    FILE* unnamed = std::tmpfile();
+    ASSERT_NE(unnamed, nullptr);
+    std::fputs("\n#SHOWPARA\n0x0\n4\n-1\n Text", unnamed);
+    VUZ_setYPositionCM(unnamed, 1, -0.5f);
+    std::fputs("more\n", unnamed);
+    std::rewind(unnamed);
+    std::string bytes;
+    for (int c; (c = std::fgetc(unnamed)) != EOF;) bytes += static_cast<char>(c);
+    std::fclose(unnamed);
+    EXPECT_EQ(bytes, want) << "file without a name";
 }
 
 TEST_F(LayoutDirectives, OnlyTheFirstOfSeveralCallsInsideALineBreaksIt) {
@@ -224,6 +224,9 @@ TEST_F(LayoutDirectives, AForgottenStreamsHeldCallsNeverReachALaterStream) {
         const std::string second_name = folder.file(c.same_file ? "_01.VUZ" : "_02.VUZ");
         FILE* second = std::fopen(second_name.c_str(), "w");
         ASSERT_NE(second, nullptr);
+        // Another file is told apart by the library itself; a new list of the
+        // same file is announced by the list file code that opens it.
+        if (c.same_file) Listlib_New_Stream(second);
         RecordProperty(c.same_file ? "same_address_same_file" : "same_address_other_file",
                        second == first ? "yes" : "no");
         std::fputs("#CONTENTS\n", second);
