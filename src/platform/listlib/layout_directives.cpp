@@ -26,14 +26,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/listlib/list_bytes.h"
 #include "platform/listlib/stream_probe.h"
 #include "platform/os/stdio_table.h"
 
 namespace {
 
 constexpr const char* kBreakLine = "#LAYOUT BREAK\n";
-constexpr char kOpenText = '\xAE';
-constexpr char kCloseText = '\xAF';
 constexpr std::size_t kMaxHeldStreams = 8;
 
 struct HeldDirectives {
@@ -118,12 +117,12 @@ std::string Hex(unsigned value) {
 // The bookmark text between its delimiters: the delimiter bytes themselves
 // are dropped, line ends become blanks so the directive stays one line.
 std::string Bookmark_Text(const char* text) {
-    std::string out(1, kOpenText);
+    std::string out(1, kNameOpen);
     for (const char* p = text; *p; ++p) {
-        if (*p == kOpenText || *p == kCloseText) continue;
+        if (*p == kNameOpen || *p == kNameClose) continue;
         out += *p == '\n' || *p == '\r' ? ' ' : *p;
     }
-    out += kCloseText;
+    out += kNameClose;
     return out;
 }
 

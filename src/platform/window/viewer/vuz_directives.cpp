@@ -11,6 +11,7 @@
 
 #include <vector>
 
+#include "platform/listlib/list_bytes.h"
 #include "platform/window/viewer/vuz_lines.h"
 #include "platform/window/viewer/vuz_markup.h"
 
@@ -19,8 +20,6 @@ namespace {
 constexpr std::size_t kMaxOutline = 20000;
 constexpr std::size_t kMaxOpen = 64;
 constexpr std::size_t kMaxMarginStack = 64;
-constexpr unsigned char kNameOpen = 0xAE;
-constexpr unsigned char kNameClose = 0xAF;
 
 // The write position goes below everything laid out on the page.
 void Below_Deepest(VuzDocument* doc) {
@@ -44,10 +43,10 @@ void Restore_Position(VuzDocument* doc, int slot) {
 // end of the line when 0xAF is missing), markup removed, tabs as blanks and
 // blanks trimmed. has_text is 0 for the null text "-".
 std::string Bookmark_Text(const std::string& line, std::size_t from, int* has_text) {
-    std::size_t open = line.find(static_cast<char>(kNameOpen), from);
+    std::size_t open = line.find(kNameOpen, from);
     *has_text = open != std::string::npos;
     if (!*has_text) return std::string();
-    std::size_t close = line.find(static_cast<char>(kNameClose), open + 1);
+    std::size_t close = line.find(kNameClose, open + 1);
     std::size_t end = close == std::string::npos ? line.size() : close;
     std::string t = Vuz_Plain_Text(line.data() + open + 1, end - open - 1);
     for (char& c : t) {

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/listlib/list_bytes.h"
 #include "platform/window/viewer/vuz_bytes.h"
 #include "platform/window/viewer/vuz_directives.h"
 #include "platform/window/viewer/vuz_graphic_state.h"
@@ -35,8 +36,6 @@ constexpr int kMaxCaptions = 20;
 constexpr std::size_t kMaxPolygonPoints = 100000;
 constexpr double kPictureFactor = 1710.0;
 constexpr double kSpaceAfterCm = 0.3;
-constexpr unsigned char kNameOpen = 0xAE;
-constexpr unsigned char kNameClose = 0xAF;
 
 struct GraphicHead {
     std::vector<std::string> upper, lower;  // caption lines without their leading blank
@@ -133,9 +132,9 @@ void Skip_Commands(Reading* rd) {
 // The enclosed text of a text command: between 0xAE and 0xAF, or, without
 // the opening byte, what follows the numbers.
 std::string Enclosed_Text(const std::string& line, std::size_t numbers) {
-    std::size_t open = line.find(static_cast<char>(kNameOpen));
+    std::size_t open = line.find(kNameOpen);
     if (open != std::string::npos) {
-        std::size_t close = line.find(static_cast<char>(kNameClose), open + 1);
+        std::size_t close = line.find(kNameClose, open + 1);
         return line.substr(open + 1, (close == std::string::npos ? line.size() : close) - open - 1);
     }
     std::size_t i = 0;

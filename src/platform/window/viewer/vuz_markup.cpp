@@ -8,12 +8,13 @@
 
 #include <cmath>
 
+#include "platform/listlib/list_bytes.h"
 #include "platform/window/viewer/vuz_bytes.h"
 #include "platform/window/viewer/vuz_lines.h"
 
 namespace {
 
-constexpr unsigned char kEscape = 0xCE;
+constexpr unsigned char kEscape = static_cast<unsigned char>(kMarkupEscape);
 constexpr int kDefaultColourCode = 768;
 
 struct MarkupState {
