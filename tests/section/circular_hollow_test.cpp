@@ -12,14 +12,22 @@ using CircularHollow = SectionTest;
 
 TEST_F(CircularHollow, NamesAndIndexes) {
     Use_Built_Catalogue();
-    int d = 0, rel = 0, t = 0;
-    EXPECT_EQ(Circular_Hollow_Indexes("R101.6X5", &d, &rel, &t), 1);
-    EXPECT_EQ(d, 26);
-    EXPECT_EQ(t, 13);
-    EXPECT_EQ(rel, 8);
-    EXPECT_EQ(Circular_Hollow_Indexes("R101.6x5", &d, &rel, &t), 0);  // lower-case x is not split
-    EXPECT_EQ(Circular_Hollow_Indexes("R100X5", &d, &rel, &t), 0);
-    EXPECT_EQ(d, -1);
+    struct Case { const char* name; int found, d, t, rel; };
+    const Case cases[] = {
+        {"R101.6X5", 1, 26, 13, 8},    // row 101.6 starts at thickness index 5 (2.0)
+        {"R101.6x5", 0, -1, -1, -1},   // a lower-case x is not split: one number only
+        {"R100X5", 0, -1, -1, -1},     // no row of 100 mm
+        {"RR101.6X5", 0, -1, -1, -1},  // only the leading R is a blank
+        {"XR101.6X5", 0, -1, -1, -1},  // a name must begin with R
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int d = 0, rel = 0, t = 0;
+        EXPECT_EQ(Circular_Hollow_Indexes(c.name, &d, &rel, &t), c.found);
+        EXPECT_EQ(d, c.d);
+        EXPECT_EQ(t, c.t);
+        EXPECT_EQ(rel, c.rel);
+    }
 
     char name[16];
     Circular_Hollow_Name(26, 13, name);
