@@ -104,7 +104,11 @@ TEST_F(PrintedList, ShortVersionTextsAreNotWrittenPastTheirEnd) {
         ASSERT_TRUE(exec.write("Q8-EC202/VERSION", std::string(version) + "\n"));
         FILE* list = Open_Printed_List("", "", 1, 6.0, 0);
         Close_Printed_List(list);
-        EXPECT_NE(List_Bytes().find(std::string(" \xCES") + want + "\n#END_OF_TEXT\n"), std::string::npos) << version;
+        EXPECT_EQ(List_Bytes(),
+                  "#CONTENTS\n\n#LAYOUT RESERVE 6.0000\n#LAYOUT STOREY 1\n#LAYOUT MARGINS 1 12.0000 0.0000\n"
+                  "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n \xCES" + std::string(want) + "\n#END_OF_TEXT\n"
+                  "#LAYOUT RESTOREY 1\n#LAYOUT MARGINS 1 0.0000 0.0000\n")
+            << version;
     }
 }
 
