@@ -151,7 +151,7 @@ void VuzDirective_Layout(VuzDocument* doc, const std::string& line, int line_no)
     const std::string word = words.size() > 1 ? words[1] : std::string();
     double v[3] = {};
     if (word == "YPOS" && Arguments(words, 2, 2, v)) {
-        if (static_cast<int>(v[0]) == 4) Below_Deepest(doc);
+        if (Vuz_To_Int(v[0]) == 4) Below_Deepest(doc);
         else Vuz_Move(doc, v[1]);
     } else if (word == "RESERVE" && Arguments(words, 2, 1, v)) {
         if (Vuz_Content_Bottom_Cm() - doc->y_cm < v[0]) Vuz_Ensure_Room(doc, v[0]);
@@ -175,7 +175,7 @@ void VuzDirective_Layout(VuzDocument* doc, const std::string& line, int line_no)
         doc->pages[static_cast<std::size_t>(doc->page)].deepest_cm = doc->y_cm;
     } else if (word == "BOOKMARK" && Arguments(words, 2, 1, v)) {
         std::size_t at = line.find("BOOKMARK") + 8;
-        Apply_Bookmark(doc, static_cast<int>(v[0]), line, at, line_no);
+        Apply_Bookmark(doc, Vuz_To_Int(v[0]), line, at, line_no);
     } else if ((word == "STOREY" || word == "RESTOREY") && Arguments(words, 2, 1, v)) {
         int slot = Slot_Of(doc, v[0], line_no);
         if (slot >= 0) {
@@ -183,11 +183,11 @@ void VuzDirective_Layout(VuzDocument* doc, const std::string& line, int line_no)
             else Restore_Position(doc, slot);
         }
     } else if (word == "FLAGS" && Arguments(words, 2, 1, v)) {
-        doc->flags = static_cast<unsigned>(static_cast<long long>(v[0]));
+        doc->flags = Vuz_To_Flags(v[0]);
     } else if (word == "CONVERSION" && Arguments(words, 2, 1, v)) {
-        doc->conversion = static_cast<int>(v[0]);
+        doc->conversion = Vuz_To_Int(v[0]);
     } else if (word == "LAYOUT" && Arguments(words, 2, 1, v)) {
-        doc->layout = static_cast<int>(v[0]);
+        doc->layout = Vuz_To_Int(v[0]);
     } else if (word == "BREAK") {
         // The mark of an interrupted line: the record readers join or split
         // the line around it; alone it changes nothing.
@@ -212,11 +212,11 @@ void VuzDirective_Set(VuzDocument* doc, const std::string& keyword, const std::s
         return;
     }
     if (keyword == "#SETFLAGS") {
-        doc->flags = static_cast<unsigned>(static_cast<long long>(v[0]));
+        doc->flags = Vuz_To_Flags(v[0]);
     } else if (keyword == "#SETMARGINS" && v.size() >= 3) {
         Vuz_Set_Margins(doc, v[1], v[2]);
     } else if (keyword == "#SETYPOS" && v.size() >= 2) {
-        int mode = static_cast<int>(v[0]);
+        int mode = Vuz_To_Int(v[0]);
         if (mode == 4) {
             Below_Deepest(doc);
         } else if (mode == 256) {
