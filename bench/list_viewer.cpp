@@ -2,6 +2,10 @@
 // bookmarks, paragraphs with markup and symbols, tables and a graphic block
 // per chapter) into a PDF that is thrown away. The target: well under a
 // second for the whole list.
+//
+// A damaged list may hold one unbroken word of many thousand characters: its
+// layout must grow linearly with the word's length (the cases of 16 000 and
+// 64 000 characters differ by about four times, not sixteen).
 
 #include <benchmark/benchmark.h>
 
@@ -61,5 +65,22 @@ void BM_RenderFiftyPageList(benchmark::State& state) {
     state.counters["pages"] = pages;
 }
 BENCHMARK(BM_RenderFiftyPageList)->Unit(benchmark::kMillisecond);
+
+// One paragraph line that is a single word of state.range(0) characters.
+void BM_LayOutOneLongWord(benchmark::State& state) {
+    const std::string list = "#CONTENTS\n POS. 1: Benchmark\n\n#SHOWPARA\n0x0\n4\n-1\n " +
+                             std::string(static_cast<std::size_t>(state.range(0)), 'x') + "\n#END_OF_TEXT\n0x0\n-1\n";
+    int pages = 0;
+    for (auto _ : state) {
+        FILE* in = fmemopen(const_cast<char*>(list.data()), list.size(), "r");
+        VuzDocument* doc = VuzDoc_Load_Stream(in, "bench.VUZ", nullptr);
+        std::fclose(in);
+        pages = VuzDoc_Page_Count(doc);
+        VuzDoc_Free(doc);
+    }
+    state.counters["pages"] = pages;
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_LayOutOneLongWord)->Arg(16000)->Arg(64000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace

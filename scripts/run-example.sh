@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the program and runs its main job on the bundled example: the batch
-# refresh of one component, which writes the printed list of the connection,
-# then renders that list (and the sample list of examples/) to PDF.
+# refresh of one component, which writes the component's printed list (so far
+# its header: contents entry and program line), then renders that list (and
+# the sample list of examples/) to PDF.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh build

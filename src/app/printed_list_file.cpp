@@ -7,11 +7,14 @@
 // list is closed, so the file always begins with its own first record.
 //
 // The family's program code tables are indexed by application number − 150
-// (150 to 181); a fifth table serves 125 to 128. No assignments of this family
-// are known here: every entry is '?', as for a number without program.
+// (150 to 181); a fifth table serves 125 to 128. Only this program has an
+// assignment here: application 157 has the number code "57" (its program
+// folder is "Q8-EC357") and the product code "GA". Every other entry is '?',
+// as for a number without program.
 
 #include "app/printed_list_file.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -43,16 +46,23 @@ struct ProgramCodeTables {
     char ec2_product[kLastEC2 - kFirstEC2 + 1];
 };
 
-constexpr ProgramCodeTables Unassigned_Tables() {
+constexpr int kThisProgram = 157;
+
+constexpr ProgramCodeTables Family_Tables() {
     ProgramCodeTables t{};
     for (int i = 0; i < kTableSize; ++i) {
         t.number_first[i] = t.number_second[i] = t.product_first[i] = t.product_second[i] = '?';
     }
     for (char& c : t.ec2_product) c = '?';
+    const int i = kThisProgram - kFirstApplication;
+    t.number_first[i] = '5';
+    t.number_second[i] = '7';
+    t.product_first[i] = 'G';
+    t.product_second[i] = 'A';
     return t;
 }
 
-constexpr ProgramCodeTables kCodes = Unassigned_Tables();
+constexpr ProgramCodeTables kCodes = Family_Tables();
 
 constexpr double kEpsilon = 0.0001;
 constexpr int kProgramLineSlot = 1;
@@ -161,9 +171,11 @@ FILE* Open_Printed_List(const char* position, const char* title, int no_new_page
     std::snprintf(name, sizeof name, "_%02d.VUZ", g_file_id);
     FILE* stream = Work_Path_Fopen(name, "w");
     if (!stream) return nullptr;
-    // A paragraph left open in an earlier list must not continue here, even
-    // when the runtime gives this stream the earlier one's address.
+    // A paragraph left open in an earlier list, or layout lines the list
+    // library still holds for it, must not continue here, even when the
+    // runtime gives this stream the earlier one's address.
     VuzWrt_ForgetParagraph();
+    Listlib_New_Stream(stream);
 
     VuzWrt_InitHeadings(0, 0, suppress_numbering ? 3u : 1u);
     VuzWrt_SetBookmarkDepth(6);
@@ -183,11 +195,20 @@ FILE* Open_Printed_List(const char* position, const char* title, int no_new_page
     return stream;
 }
 
-void Close_Printed_List(FILE* stream) {
-    if (!stream) return;
+int Close_Printed_List(FILE* stream) {
+    if (!stream) return 0;
     VuzWrt_EndText(stream);
     VUZ_flushDirectives(stream);
-    std::fclose(stream);
+    errno = 0;
+    bool failed = std::fflush(stream) != 0 || std::ferror(stream) != 0;
+    int error = errno;
+    if (std::fclose(stream) != 0 && !failed) {
+        failed = true;
+        error = errno;
+    }
+    if (!failed) return 0;
+    errno = error != 0 ? error : EIO;
+    return 1;
 }
 
 void Program_Product_Code(char* code) {

@@ -24,8 +24,10 @@ FILE* Open_Printed_List(const char* position, const char* title, int no_new_page
                         int suppress_numbering);
 
 // Ends the open paragraph, writes what the list library still holds for the
-// stream and closes it. Nothing for a null stream.
-void Close_Printed_List(FILE* stream);
+// stream and closes it. 0 when everything reached the file (also for a null
+// stream, which is left alone); 1 when a write or the close failed, with
+// errno telling why.
+int Close_Printed_List(FILE* stream);
 
 // Codes of the current application number (two characters each, no
 // terminator written): "??" outside the ranges the family assigns.

@@ -2,14 +2,26 @@
 // names, checks the environment and takes the batch road.
 //
 // Start-up state lives here for the whole run. The command-line numbers are
-// read with "%d"; a text that is no number leaves 0, as the environment
-// never passes one. The file names are formed once, before anything is
-// read, so every later step names the same files.
+// read as "%d" reads them (white space, a sign, decimal digits; the rest of
+// the word ignored); a text that is no number leaves 0, as the environment
+// never passes one. A number that does not fit an int is refused before
+// anything is written: "%d" would leave it undefined, and a File-Id that
+// wrapped round would overwrite another component's files. The file names
+// are formed once, before anything is read, so every later step names the
+// same files.
+//
+// A batch run ends with exit code 1 whether or not its list could be
+// written (the desktop environment relies on it); a list that could not be
+// written is reported with one line on the standard error stream.
 
 #include "app/program_entry.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "annex/program_version.h"
 #include "app/printed_list_file.h"
@@ -43,16 +55,53 @@ char position_title[51] = "";
 char program_folder[kNameSize] = "";
 char private_data_path[kNameSize] = "";
 
+// For the reports on the standard error stream: the program's name as it was
+// started and the work prefix as it was given.
+std::string program_name = "gelenkanschl";
+std::string given_prefix;
+
 // Space reserved at the head of the list: 16 cm when the print control's
 // graphics switch is on, else 6 cm. Until the connection record carries its
 // print control, the list has no drawings.
 constexpr double kListHeadReserveCm = 6.0;
 
-int Read_Int_Argument(const char* text) {
-    int value = 0;
-    if (text != nullptr && std::sscanf(text, "%d", &value) != 1) value = 0;
-    return value;
+// Reads a command-line number as "%d" does: the same value for every number
+// that fits an int, 0 for a text that is no number. False (value 0) for a
+// number outside the range of an int.
+bool Read_Int_Argument(const char* text, int* value) {
+    *value = 0;
+    if (text == nullptr) return true;
+    char* end = nullptr;
+    errno = 0;
+    const long long number = std::strtoll(text, &end, 10);
+    if (end == text) return true;
+    if (errno == ERANGE || number < INT_MIN || number > INT_MAX) return false;
+    *value = static_cast<int>(number);
+    return true;
 }
+
+// Reads the three ids; an id out of range is named on the standard error
+// stream and the result is false.
+bool Read_Id_Arguments(char** argv, int* icon, int* id, int* pos) {
+    const char* const labels[] = {"Icon-Id", "File-Id", "Pos-Id"};
+    int* const values[] = {icon, id, pos};
+    for (int i = 0; i < 3; ++i) {
+        if (Read_Int_Argument(argv[2 + i], values[i])) continue;
+        std::fprintf(stderr, "%s: %s %s is out of range (%d to %d); nothing is written\n", program_name.c_str(),
+                     labels[i], argv[2 + i], INT_MIN, INT_MAX);
+        return false;
+    }
+    return true;
+}
+
+// One line on the standard error stream: the list that could not be written
+// and why.
+void Report_List_Failure(const char* reason) {
+    std::fprintf(stderr, "%s: cannot write the printed list %s%s: %s\n", program_name.c_str(), given_prefix.c_str(),
+                 list_name, reason);
+}
+
+const char* Failure_Reason(int error) { return error != 0 ? std::strerror(error) : "it cannot be opened"; }
 
 // The first word of the argument (up to white space), as "%s" reads it.
 bool First_Word_Is(const char* text, const char* word) {
@@ -74,6 +123,8 @@ void Reset_Program_Entry() {
     suffix[0] = '\0';
     position_number[0] = position_title[0] = '\0';
     program_folder[0] = private_data_path[0] = '\0';
+    program_name = "gelenkanschl";
+    given_prefix.clear();
 }
 
 void Print_Usage(const char* program_name) {
@@ -133,9 +184,17 @@ char* Photo_Template_Name(char* buffer) {
 }
 
 void Write_Printed_List() {
+    errno = 0;
     FILE* list = Open_Printed_List(position_number, position_title, 1, kListHeadReserveCm, 0);
-    if (list == nullptr) return;
-    Close_Printed_List(list);
+    if (list == nullptr) {
+        if (Work_Path_Static(list_name) == nullptr) {
+            Report_List_Failure("the path is longer than 260 characters");
+        } else {
+            Report_List_Failure(Failure_Reason(errno));
+        }
+        return;
+    }
+    if (Close_Printed_List(list) != 0) Report_List_Failure(Failure_Reason(errno));
 }
 
 void Remove_Temp_Files() {
@@ -152,10 +211,11 @@ int Program_Main(int argc, char** argv) {
         Print_Usage(argc > 0 ? argv[0] : "gelenkanschl");
         return 0;
     }
+    if (argv[0] != nullptr && *argv[0] != '\0') program_name = argv[0];
     const char* work_prefix = argv[1];
-    icon_id = Read_Int_Argument(argv[2]);
-    const int id = Read_Int_Argument(argv[3]);
-    const int pos = Read_Int_Argument(argv[4]);
+    given_prefix = work_prefix ? work_prefix : "";
+    int id = 0, pos = 0;
+    if (!Read_Id_Arguments(argv, &icon_id, &id, &pos)) return 0;
     const bool batch = argc > 5 && First_Word_Is(argv[5], "-refresh");
 
     Install_Stdio_Fct_Table();

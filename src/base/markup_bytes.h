@@ -12,9 +12,8 @@
 #ifndef GK_BASE_MARKUP_BYTES_H
 #define GK_BASE_MARKUP_BYTES_H
 
-inline constexpr char kMarkupEscape = '\xCE';
-inline constexpr char kNameOpen = '\xAE';
-inline constexpr char kNameClose = '\xAF';
+// kMarkupEscape, kNameOpen and kNameClose: the bytes of the list format.
+#include "platform/listlib/list_bytes.h"
 
 inline constexpr const char* kMarkupEscapeText = "\xCE";
 inline constexpr const char* kNameOpenText = "\xAE";
@@ -25,6 +24,10 @@ inline constexpr char kMarkupBold = 'b';
 inline constexpr char kMarkupRegular = 'r';
 inline constexpr char kMarkupSubscript = '\\';
 inline constexpr char kMarkupSuperscript = '/';
+inline constexpr char kMarkupUnderline = 'u';
+inline constexpr char kMarkupHeading = 'H';     // a heading's bold
+inline constexpr char kMarkupTab = 't';
+inline constexpr char kMarkupNumberMark = '@';  // stands before a heading's number
 
 // UTF-8 spellings for cp850() literals.
 #define MARKUP_ESC "╬"

@@ -97,22 +97,36 @@ bool Full_Path(const char* path, char* out, size_t size) {
     return n >= 0 && static_cast<size_t>(n) < size;
 }
 
-// A new exclusively created empty file in the folder; its name into buffer
-// (at most 259 characters). A name that does not fit is not handed out.
-bool Make_Temp_File(const char* folder, const char* prefix, char* buffer) {
-    char name[512];
-    if (GetTempFileNameA(folder, prefix, 0, name) == 0) return false;
-    if (std::strlen(name) >= static_cast<size_t>(kWorkPathMax)) {
-        DeleteFileA(name);
-        return false;
-    }
-    std::strcpy(buffer, name);
-    return true;
-}
-
 const char* System_Temp_Folder() {
     const char* dir = std::getenv("TMPDIR");
     return (dir != nullptr && dir[0] != '\0') ? dir : P_tmpdir;
+}
+
+// A new exclusively created empty file in the folder; its name into buffer
+// (at most 259 characters) and its open descriptor as the result, -1 when
+// none was made. A name that does not fit is not handed out.
+int Make_Temp_File(const char* folder, const char* prefix, char* buffer) {
+    char name[512];
+    const int fd = Create_Temp_File(folder, prefix, name);
+    if (fd < 0) return -1;
+    if (std::strlen(name) >= static_cast<size_t>(kWorkPathMax)) {
+        DeleteFileA(name);
+        close(fd);
+        return -1;
+    }
+    std::strcpy(buffer, name);
+    return fd;
+}
+
+// The temporary file of Temp_File_Name and Temp_File_Open: TEMP first, the
+// system's temporary folder when that fails.
+int Make_Temp_File_Anywhere(char* buffer) {
+    const char* folder = KSVGetEnv("TEMP");
+    if (folder != nullptr) {
+        const int fd = Make_Temp_File(folder, "KSV", buffer);
+        if (fd >= 0) return fd;
+    }
+    return Make_Temp_File(System_Temp_Folder(), "KSV_", buffer);
 }
 
 // Parses up to n numbers of one line with the parser; see Read_Int_Line.
@@ -252,19 +266,24 @@ int Work_Path_Rename(const char* old_name, const char* new_name) {
 
 char* Temp_File_Name(char* buffer) {
     if (buffer == nullptr) return nullptr;
-    const char* folder = KSVGetEnv("TEMP");
-    if (folder != nullptr && Make_Temp_File(folder, "KSV", buffer)) return buffer;
-    if (Make_Temp_File(System_Temp_Folder(), "KSV_", buffer)) return buffer;
-    return nullptr;
+    const int fd = Make_Temp_File_Anywhere(buffer);
+    if (fd < 0) return nullptr;
+    close(fd);
+    return buffer;
 }
 
+// The stream is opened on the descriptor of the file just made: the file is
+// never opened again by its name, so a link or file planted under the name
+// in a shared folder can never be written through.
 FILE* Temp_File_Open(const char* mode) {
     if (mode == nullptr) return nullptr;
     for (TempSlot& slot : temp_slots) {
         if (slot.stream != nullptr) continue;
-        if (Temp_File_Name(slot.name) == nullptr) return nullptr;
-        slot.stream = std::fopen(slot.name, mode);
+        const int fd = Make_Temp_File_Anywhere(slot.name);
+        if (fd < 0) return nullptr;
+        slot.stream = fdopen(fd, mode);
         if (slot.stream == nullptr) {
+            close(fd);
             unlink(slot.name);
             slot.name[0] = '\0';
         }

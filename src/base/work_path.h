@@ -66,9 +66,11 @@ int Work_Path_Rename(const char* old_name, const char* new_name);
 // the buffer is null or no file could be made.
 char* Temp_File_Name(char* buffer);
 
-// Opens a new temporary file (as Temp_File_Name) with the mode in the first
-// of five free slots; null when all five are in use or the file cannot be
-// made or opened.
+// Makes a new temporary file (as Temp_File_Name) and opens the stream with the
+// mode on the descriptor of its exclusive creation, in the first of five free
+// slots: the name is never opened again, so a file or link planted under it
+// in the shared folder cannot take its place. Null when all five slots are in
+// use or the file cannot be made or opened.
 FILE* Temp_File_Open(const char* mode);
 
 // Closes a stream of a slot, frees the slot and removes its file; 1 when the

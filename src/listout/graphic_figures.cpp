@@ -21,6 +21,7 @@
 #include <cstdarg>
 #include <cstring>
 
+#include "base/markup_bytes.h"
 #include "base/memory.h"
 #include "base/numeric.h"
 #include "base/ptr_array.h"
@@ -174,7 +175,7 @@ struct WeldLabel {
 void Split_Weld_Label(const char* label, WeldLabel* out) {
     std::snprintf(out->text, sizeof out->text, "%s", label ? label : "");
     out->index[0] = '\0';
-    char* escape = std::strchr(out->text, '\xCE');
+    char* escape = std::strchr(out->text, kMarkupEscape);
     if (escape == nullptr) return;
     const char* rest = escape + 1;
     if (std::strlen(rest) > 2 && rest[0] == '\\') {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "base/markup_bytes.h"
 #include "listout/graphic_block.h"
 #include "listout/list_layout.h"
 #include "listout/list_stream_io.h"
@@ -31,7 +32,6 @@ constexpr int kBookmarkNest = 16;
 constexpr int kBookmarkClose = 17;
 constexpr int kBookmarkAnchor = 15;
 constexpr int kNoBookmark = -1;  // render without any bookmark
-constexpr char kEsc = '\xCE';
 
 struct HeadingState {
     int counters[kLevels] = {};
@@ -105,8 +105,8 @@ HeadingTexts Heading_Texts(int level, const std::string& text) {
     const std::string number = Number_Of_Level(level);
     std::snprintf(g.number_text, sizeof g.number_text, "%s", number.c_str());
     for (int i = 0; i < level; ++i) t.number_parts.push_back(std::to_string(g.counters[i]) + ".");
-    const std::string marker = {kEsc, '\x40'};
-    const std::string separator = g.plain ? std::string(" ") : std::string{kEsc, 't'};
+    const std::string marker = {kMarkupEscape, kMarkupNumberMark};
+    const std::string separator = g.plain ? std::string(" ") : std::string{kMarkupEscape, kMarkupTab};
     t.line = marker + number + separator + text;
     if (t.line.size() > static_cast<size_t>(kMaxText)) t.line.resize(kMaxText);
     t.bookmark = marker + number + " " + text;
@@ -143,7 +143,7 @@ void Render_Paragraph_Layout(FILE* stream, int level, int code, const std::strin
         VuzWrt_EndText(stream);
         VUZ_setYPositionCM(stream, 1, 0.1f);
     } else {
-        VuzWrt_Printf(stream, "%cH%s%cr\n", kEsc, t.line.c_str(), kEsc);
+        VuzWrt_Printf(stream, "%c%c%s%c%c\n", kMarkupEscape, kMarkupHeading, t.line.c_str(), kMarkupEscape, kMarkupRegular);
         VuzWrt_EndText(stream);
     }
     if (!g.plain) VuzWrt_SetLeftMargin(stream, w);
@@ -157,12 +157,12 @@ void Older_Text(FILE* stream, double x, double y, const std::string& text, bool 
     // The delimiter bytes inside the text would end its token early.
     std::string token = text;
     for (char& c : token) {
-        if (c == '\xAE') c = '<';
-        if (c == '\xAF') c = '>';
+        if (c == kNameOpen) c = '<';
+        if (c == kNameClose) c = '>';
     }
     for (int i = 0; i < times; ++i) {
-        List_Fprintf(stream, " 2 %lf %lf %c%s%c\n", x + shifts[i][0], y + shifts[i][1], '\xAE', token.c_str(),
-                     '\xAF');
+        List_Fprintf(stream, " 2 %lf %lf %c%s%c\n", x + shifts[i][0], y + shifts[i][1], kNameOpen, token.c_str(),
+                     kNameClose);
     }
 }
 
@@ -208,7 +208,7 @@ void Render(FILE* stream, int level, int code, const std::string& text) {
 void Level_Zero(FILE* stream, const std::string& text) {
     VUZ_setYPositionCM(stream, 1, 0.114f);
     VuzWrt_SetParaMode(4);
-    VuzWrt_Printf(stream, "%cH%s%cr\n", kEsc, text.c_str(), kEsc);
+    VuzWrt_Printf(stream, "%c%c%s%c%c\n", kMarkupEscape, kMarkupHeading, text.c_str(), kMarkupEscape, kMarkupRegular);
     VuzWrt_EndText(stream);
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "base/markup_bytes.h"
 #include "base/text_tokens.h"
 #include "base/work_path.h"
 #include "listout/list_stream_io.h"
@@ -89,7 +90,7 @@ int VuzWrt_PutPicture(FILE* stream, double width, double height, const char* fil
     if ((f.flags & (0x2 | 0x4 | 0x8)) && List_Fprintf(stream, " %.6g %.6g", f.pair_b[0], f.pair_b[1]) < 0) return -1;
     if (List_Puts(stream, " ") < 0) return -1;
     const bool embed = (f.flags & kEmbedBytes) != 0;
-    if (Write_Enclosed_String(stream, embed ? Extension_Of(file_name) : file_name, 0xAE, 0xAF) != 0) return -1;
+    if (Write_Enclosed_String(stream, embed ? Extension_Of(file_name) : file_name, kNameOpen, kNameClose) != 0) return -1;
     if (List_Puts(stream, "\n") < 0) return -1;
     return embed ? Write_Embedded_Bytes(stream, file_name) : 0;
 }
@@ -131,7 +132,7 @@ int VuzWrt_WritePictureInfo(FILE* stream, const VuzPictureInfo* info) {
     char name[sizeof info->name + 1];
     std::memcpy(name, info->name, sizeof info->name);
     name[sizeof info->name] = '\0';
-    if (Write_Enclosed_String(stream, name, 0xAE, 0xAF) != 0) return 0;
+    if (Write_Enclosed_String(stream, name, kNameOpen, kNameClose) != 0) return 0;
     if (List_Fprintf(stream, "\n%d %d\n%d\n%.4f %.4f\n", info->pixel_width, info->pixel_height, info->resolution,
                      info->sizes[0], info->sizes[1]) < 0)
         return 0;
@@ -144,7 +145,7 @@ int VuzWrt_ReadPictureInfo(FILE* stream, VuzPictureInfo* info) {
     if (!stream) return 0;
     char word[64];
     if (std::fscanf(stream, "%63s", word) != 1 || std::strcmp(word, kInfoKeyword) != 0) return 0;
-    if (Read_Enclosed_String(stream, info->name, sizeof info->name, 0xAE, 0xAF) < 1) return 0;
+    if (Read_Enclosed_String(stream, info->name, sizeof info->name, kNameOpen, kNameClose) < 1) return 0;
     if (std::fscanf(stream, " %d%d", &info->pixel_width, &info->pixel_height) != 2) return 0;
     if (std::fscanf(stream, " %d", &info->resolution) != 1) return 0;
     if (std::fscanf(stream, " %lf%lf", &info->sizes[0], &info->sizes[1]) != 2) return 0;

@@ -12,13 +12,14 @@
 #include <cstring>
 #include <string>
 
+#include "base/cp850.h"
+#include "base/markup_bytes.h"
 #include "base/numeric.h"
 #include "listout/table_notes.h"
 #include "platform/listlib/listlib.h"
 
 namespace {
 
-constexpr char kEsc = '\xCE';
 constexpr int kMaxTextLength = 999;
 
 struct Marker {
@@ -107,13 +108,14 @@ std::string Bar_Cell(const VuzBarRecord* bars, int row, int width) {
         if (bar.code >= 0 && bar.code < static_cast<int>(std::size(kBarDiameters)))
             std::snprintf(diameter, sizeof diameter, "%.0f", kBarDiameters[bar.code] * 1000.0);
         char buffer[128];
-        std::snprintf(buffer, sizeof buffer, " %cb%cu%d \x8C %s", kEsc, kEsc, bar.count, diameter);
+        std::snprintf(buffer, sizeof buffer, " %c%c%c%c%d %c %s", kMarkupEscape, kMarkupBold, kMarkupEscape, kMarkupUnderline,
+                      bar.count, kSymbolDiameter, diameter);
         text = buffer;
         if (bar.bundle >= 2) {
             std::snprintf(buffer, sizeof buffer, " %der Bnd.", bar.bundle);
             text += buffer;
         }
-        text += "\xCEr";
+        text += cp850(MARKUP_REGULAR);
     }
     return Blanks(width - MT_String_Length(text.c_str()) + 1) + text;
 }
@@ -126,8 +128,8 @@ void Dash_For_Zero_Area(std::string* number) {
 }
 
 std::string Decorated(const std::string& text, bool underline, bool bold) {
-    if (underline) return std::string(" \xCEu") + text + "\xCEr";
-    if (bold) return std::string(" \xCE" "b") + text + "\xCEr";
+    if (underline) return cp850(" " MARKUP_ESC "u") + text + cp850(MARKUP_REGULAR);
+    if (bold) return cp850(" " MARKUP_BOLD) + text + cp850(MARKUP_REGULAR);
     return " " + text;
 }
 
@@ -171,7 +173,7 @@ void VuzWrt_FormatCell(const char* key, const void* data, int row, int width, in
             } else {
                 const double value = held * factor;
                 text = Number_Text(value, width, decimals);
-                if (std::strstr(key, "cm\xCE/2") && value > -1e-8 && value < 1e-8) Dash_For_Zero_Area(&text);
+                if (std::strstr(key, cp850("cm" MARKUP_SUP "2")) && value > -1e-8 && value < 1e-8) Dash_For_Zero_Area(&text);
             }
         }
         if (notes) Drop_Leading_Blanks(&text, widest_tag);
@@ -180,9 +182,9 @@ void VuzWrt_FormatCell(const char* key, const void* data, int row, int width, in
 
     if (footnote_key) {
         const char* tag = VuzTab_UseNote(*footnote_key);
-        cell += "\xCE/";
+        cell += cp850(MARKUP_SUP);
         cell += tag ? tag : "";
-        cell += "\xCEr";
+        cell += cp850(MARKUP_REGULAR);
         if (notes && numeric) cell += Blanks(widest_tag - (tag ? MT_String_Length(tag) : 0));
     }
 

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <string>
 
+#include "base/cp850.h"
+#include "base/markup_bytes.h"
 #include "base/memory.h"
 #include "listout/graphic_block.h"
 #include "listout/list_stream_io.h"
@@ -22,7 +24,6 @@ namespace {
 
 constexpr int kMaxText = 254;
 constexpr int kOlderLayoutVersion = 334;
-constexpr char kEsc = '\xCE';
 
 struct TextBlockState {
     int mode = 7;
@@ -66,15 +67,15 @@ std::string Replace_By_Superscript(const std::string& text, char byte, char digi
             out += text[i];
             continue;
         }
-        out += kEsc;
+        out += kMarkupEscape;
         out += '/';
         out += digit;
-        out += kEsc;
+        out += kMarkupEscape;
         out += 'r';
         for (char style : kReopened) {
-            const char escape[3] = {kEsc, style, '\0'};
+            const char escape[3] = {kMarkupEscape, style, '\0'};
             if (VuzWrt_EscapeOpen(text.c_str(), escape, static_cast<int>(i))) {
-                out += kEsc;
+                out += kMarkupEscape;
                 out += style;
             }
         }
@@ -82,7 +83,7 @@ std::string Replace_By_Superscript(const std::string& text, char byte, char digi
     return out;
 }
 
-bool Holds_Underline(const char* text) { return std::strstr(text, "\xCE_") != nullptr; }
+bool Holds_Underline(const char* text) { return std::strstr(text, cp850(MARKUP_ESC "_")) != nullptr; }
 
 void Write_Older_Layout(FILE* stream, const char* text) {
     const size_t length = std::strlen(text);
@@ -142,16 +143,18 @@ int VuzWrt_EscapeOpen(const char* text, const char* escape, int position) {
     }
     if (last < 0) return 0;
     for (int i = last + 2; i + 1 < length; ++i) {
-        if (text[i] == kEsc && text[i + 1] == 'r') return 0;
+        if (text[i] == kMarkupEscape && text[i + 1] == 'r') return 0;
     }
     return 1;
 }
 
-int VuzWrt_IsOpen_Sub(const char* text, int position) { return VuzWrt_EscapeOpen(text, "\xCE\\", position); }
-int VuzWrt_IsOpen_Sup(const char* text, int position) { return VuzWrt_EscapeOpen(text, "\xCE/", position); }
-int VuzWrt_IsOpen_Underline(const char* text, int position) { return VuzWrt_EscapeOpen(text, "\xCE_", position); }
-int VuzWrt_IsOpen_B(const char* text, int position) { return VuzWrt_EscapeOpen(text, "\xCE" "b", position); }
-int VuzWrt_IsOpen_S(const char* text, int position) { return VuzWrt_EscapeOpen(text, "\xCEs", position); }
+int VuzWrt_IsOpen_Sub(const char* text, int position) { return VuzWrt_EscapeOpen(text, cp850(MARKUP_SUB), position); }
+int VuzWrt_IsOpen_Sup(const char* text, int position) { return VuzWrt_EscapeOpen(text, cp850(MARKUP_SUP), position); }
+int VuzWrt_IsOpen_Underline(const char* text, int position) {
+    return VuzWrt_EscapeOpen(text, cp850(MARKUP_ESC "_"), position);
+}
+int VuzWrt_IsOpen_B(const char* text, int position) { return VuzWrt_EscapeOpen(text, cp850(MARKUP_BOLD), position); }
+int VuzWrt_IsOpen_S(const char* text, int position) { return VuzWrt_EscapeOpen(text, cp850(MARKUP_ESC "s"), position); }
 
 void VuzWrt_ResetTextBlocks() {
     Mem_Free(&g.buffer);

@@ -90,8 +90,10 @@ int Circular_Hollow_Indexes(const char* name, int* diameter_index, int* relative
     if (name != nullptr && name[0] == 'R') {
         char copy[100];
         Copy_Trim_Pad(name, copy, sizeof copy, 0);
+        // The leading R only: a second R is no part of a name of the table.
+        copy[0] = ' ';
         for (char* p = copy; *p; ++p) {
-            if (*p == 'R' || *p == 'X') *p = ' ';
+            if (*p == 'X') *p = ' ';
         }
         float d = 0.0f, t = 0.0f;
         if (std::sscanf(copy, "%f%f", &d, &t) == 2) {

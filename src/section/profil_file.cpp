@@ -91,6 +91,10 @@ void Cut_At_Blank(char* name) {
     if (blank) *blank = '\0';
 }
 
+// The middle of two record numbers (1 <= a <= b), rounded down, without
+// forming a + b: a count near the int limit must not overflow.
+int Midpoint(int a, int b) { return a + (b - a) / 2; }
+
 // The bisection itself: the record number of the name, 0 when it is not
 // found within the rounds or a record cannot be read.
 int Bisect_Profil_File(const char* name, FILE* stream, int count) {
@@ -98,7 +102,7 @@ int Bisect_Profil_File(const char* name, FILE* stream, int count) {
     char q_name[kProfilNameField];
     int lo = 1, hi = count;
     for (int round = 1;; ++round) {
-        int mid = (lo + hi) / 2;
+        int mid = Midpoint(lo, hi);
         if (!Read_Record_Name(stream, lo, lo_name) || !Read_Record_Name(stream, hi, hi_name) ||
             !Read_Record_Name(stream, mid, mid_name))
             return 0;
@@ -107,7 +111,7 @@ int Bisect_Profil_File(const char* name, FILE* stream, int count) {
         if (Section_Equal_Nocase(name, hi_name)) return hi;
         if (round >= kProfilSearchRounds) return 0;
         if (Compare_Sought(name, mid_name) > 0) {
-            int q = (mid + hi) / 2;
+            int q = Midpoint(mid, hi);
             if (!Read_Record_Name(stream, q, q_name)) return 0;
             if (Compare_Sought(name, q_name) > 0) {
                 lo = q;
@@ -116,7 +120,7 @@ int Bisect_Profil_File(const char* name, FILE* stream, int count) {
                 hi = q;
             }
         } else {
-            int q = (lo + mid) / 2;
+            int q = Midpoint(lo, mid);
             if (!Read_Record_Name(stream, q, q_name)) return 0;
             if (Compare_Sought(name, q_name) > 0) {
                 lo = q;

@@ -104,12 +104,30 @@ TEST_F(PrintedList, ShortVersionTextsAreNotWrittenPastTheirEnd) {
         ASSERT_TRUE(exec.write("Q8-EC202/VERSION", std::string(version) + "\n"));
         FILE* list = Open_Printed_List("", "", 1, 6.0, 0);
         Close_Printed_List(list);
-        EXPECT_NE(List_Bytes().find(std::string(" \xCES") + want + "\n#END_OF_TEXT\n"), std::string::npos) << version;
+        EXPECT_EQ(List_Bytes(),
+                  "#CONTENTS\n\n#LAYOUT RESERVE 6.0000\n#LAYOUT STOREY 1\n#LAYOUT MARGINS 1 12.0000 0.0000\n"
+                  "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n \xCES" + std::string(want) + "\n#END_OF_TEXT\n"
+                  "#LAYOUT RESTOREY 1\n#LAYOUT MARGINS 1 0.0000 0.0000\n")
+            << version;
     }
 }
 
+// This program (application 157) reads its version from "Q8-EC357" and shows
+// its product code "GA" over the 7th and 8th characters.
+TEST_F(PrintedList, ThisProgramsLineCarriesItsProductCode) {
+    ASSERT_TRUE(exec.write("Q8-EC357/VERSION", "Q8-EC3xx 2.4.00\n<07\n"));
+    FILE* list = Open_Printed_List("3", "Decke", 1, 6.0, 0);
+    Close_Printed_List(list);
+    EXPECT_EQ(List_Bytes(),
+              "#CONTENTS\n POS. 3: Decke\n"
+              "#LAYOUT RESERVE 6.0000\n#LAYOUT STOREY 1\n#LAYOUT MARGINS 1 12.0000 0.0000\n"
+              "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n \xCESQ8-EC3GA 2.4.07\n#END_OF_TEXT\n"
+              "#LAYOUT RESTOREY 1\n#LAYOUT MARGINS 1 0.0000 0.0000\n");
+}
+
 TEST_F(PrintedList, NumberWithoutProgramCodeReadsNoVersion) {
-    // 157 has no assigned code: its folder name ends in question marks.
+    // 150 has no assigned code: its folder name ends in question marks.
+    ScopedEnv unassigned("KSV_APPLICATION_NUMBER", "150");
     ASSERT_TRUE(exec.write("Q8-EC3?\?/VERSION", "1.0\n"));
     FILE* list = Open_Printed_List("1", "A", 1, 6.0, 0);
     Close_Printed_List(list);
@@ -256,7 +274,9 @@ TEST(ListCells, OcmPictureBlock) {
 TEST(ProgramCodes, CodesByApplicationNumber) {
     struct Case { const char* app; std::string product, number, ec2_product, ec2_number; int ec2_digit; };
     const Case cases[] = {
-        {"157", "??", "??", "??", "??", '?'},
+        {"157", "GA", "57", "??", "??", '?'},
+        {"150", "??", "??", "??", "??", '?'},
+        {"181", "??", "??", "??", "??", '?'},
         {"125", "??", "??", "?B", "01", '1'},
         {"128", "??", "??", "?B", "04", '4'},
         {"90", "??", "??", "??", "??", '?'},

@@ -3,10 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <functional>
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/program_entry.h"
 #include "base/work_path.h"
@@ -90,6 +99,29 @@ TEST(ProgramRun, BatchRefreshWritesTheListRemovesTempFilesAndEndsWithOne) {
     EXPECT_FALSE(Path_Exists(folder.file("POS_07.QIN")));
 }
 
+// With the build's program folder as EXEC, the list header carries the
+// program line of the VERSION file the project ships for this program.
+TEST(ProgramRun, BatchListCarriesTheShippedProgramLine) {
+    TempFolder folder;
+    EnvironmentOverride exec("EXEC", GK_BIN_DIR);
+    EnvironmentOverride dram("DRAM", folder.path().c_str());
+    EnvironmentOverride app("KSV_APPLICATION_NUMBER", nullptr);
+    std::string version = File_Content(std::string(GK_SOURCE_DIR) + "/data/exec/Q8-EC357/VERSION");
+    ASSERT_FALSE(version.empty());
+    version.erase(version.find('\n'));
+    // The shipped text already carries the product code "GA" where the
+    // header puts it (7th and 8th characters).
+    ASSERT_EQ(version.substr(0, 8), "Q8-EC3GA");
+
+    EXPECT_EQ(Run_Program("'" + folder.file("POS") + "' 0 1 1 -refresh", folder.file("out.txt")), 1);
+    EXPECT_EQ(File_Content(folder.file("POS_01.VUZ")),
+              "#CONTENTS\n\n"
+              "#LAYOUT RESERVE 6.0000\n#LAYOUT STOREY 1\n#LAYOUT MARGINS 1 12.0000 0.0000\n"
+              "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n \xCES" + version + "\n#END_OF_TEXT\n"
+              "#LAYOUT RESTOREY 1\n#LAYOUT MARGINS 1 0.0000 0.0000\n");
+    EXPECT_EQ(File_Content(folder.file("out.txt")), "");
+}
+
 TEST(ProgramRun, OnlyAnExactRefreshWordStartsTheBatchRun) {
     TempFolder folder;
     EnvironmentOverride exec("EXEC", folder.path().c_str());
@@ -102,6 +134,109 @@ TEST(ProgramRun, OnlyAnExactRefreshWordStartsTheBatchRun) {
     // Further arguments after the refresh word change nothing.
     EXPECT_EQ(Run_Program("'" + folder.file("POS") + "' 0 1 1 -refresh extra", folder.file("out.txt")), 1);
     EXPECT_TRUE(Path_Exists(folder.file("POS_01.VUZ")));
+}
+
+// Command-line ids are read as "%d" reads them; one that does not fit an int
+// is refused with one line naming it, and nothing is written.
+TEST(ProgramRun, IdsAreReadAsDecimalNumbersAndRefusedOutOfRange) {
+    struct Case { const char* ids; const char* list; const char* refused; };
+    const Case cases[] = {
+        {"0 7 5", "POS_07.VUZ", nullptr},
+        {"0 +7 5", "POS_07.VUZ", nullptr},
+        {"0 7kg 5", "POS_07.VUZ", nullptr},  // the rest of the word is ignored
+        {"0 0x10 5", "POS_00.VUZ", nullptr}, // decimal only: 0, then "x10" ignored
+        {"0 -3 5", "POS_-3.VUZ", nullptr},
+        {"0 2147483647 5", "POS_2147483647.VUZ", nullptr},
+        {"0 4294967297 5", nullptr, "File-Id 4294967297"},  // would wrap to 1
+        {"0 -2147483649 5", nullptr, "File-Id -2147483649"},
+        {"0 1 99999999999999999999", nullptr, "Pos-Id 99999999999999999999"},
+        {"2147483648 1 1", nullptr, "Icon-Id 2147483648"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ids);
+        TempFolder folder;
+        EnvironmentOverride exec("EXEC", folder.path().c_str());
+        EnvironmentOverride dram("DRAM", folder.path().c_str());
+        const std::string out = folder.file("out.txt");
+        const int code = Run_Program("'" + folder.file("POS") + "' " + c.ids + " -refresh", out);
+        if (c.refused == nullptr) {
+            EXPECT_EQ(code, 1);
+            EXPECT_TRUE(Path_Exists(folder.file(c.list)));
+            EXPECT_EQ(File_Content(out), "");
+        } else {
+            EXPECT_EQ(code, 0);
+            EXPECT_EQ(File_Content(out), std::string(GK_BIN_DIR) + "/gelenkanschl: " + c.refused +
+                                             " is out of range (-2147483648 to 2147483647); nothing is written\n");
+            EXPECT_EQ(folder.names(), std::vector<std::string>{"out.txt"});
+        }
+    }
+}
+
+// A folder in which no file can be made: one without write permission, or,
+// for a user whom permissions do not stop (root), the system folder /sys,
+// which takes no new files from anyone.
+std::string Unwritable_Folder(const TempFolder& folder) {
+    const std::string locked = folder.file("locked");
+    mkdir(locked.c_str(), 0555);
+    return access(locked.c_str(), W_OK) != 0 ? locked : "/sys";
+}
+
+// Why the list file cannot be made there, as the C runtime says it.
+std::string Open_Failure(const std::string& path) {
+    errno = 0;
+    if (FILE* f = std::fopen(path.c_str(), "w")) {
+        std::fclose(f);
+        std::remove(path.c_str());
+        return "(it could be opened)";
+    }
+    return std::strerror(errno);
+}
+
+// A batch run that cannot write its list still ends with exit code 1, as the
+// desktop environment expects, but says on the standard error stream which
+// file it could not write and why.
+TEST(ProgramRun, ABatchRunThatCannotWriteItsListSaysSo) {
+    struct Case {
+        const char* what;
+        std::function<std::string(const TempFolder&)> prefix;  // prepares the folder, gives the prefix
+        std::function<std::string(const std::string&)> reason;  // from the list's path
+    };
+    const Case cases[] = {
+        {"prefix of 254 characters",
+         [](const TempFolder& f) {
+             const std::string start = f.file("P");
+             return start + std::string(254 - start.size(), 'p');
+         },
+         [](const std::string&) { return std::string("the path is longer than 260 characters"); }},
+        {"read-only folder", [](const TempFolder& f) { return Unwritable_Folder(f) + "/POS"; }, Open_Failure},
+        {"missing folder", [](const TempFolder& f) { return f.file("missing/POS"); }, Open_Failure},
+        {"a folder where the list should be",
+         [](const TempFolder& f) {
+             mkdir(f.file("POS_01.VUZ").c_str(), 0700);
+             return f.file("POS");
+         },
+         Open_Failure},
+        {"a device that takes no bytes",
+         [](const TempFolder& f) {
+             symlink("/dev/full", f.file("POS_01.VUZ").c_str());
+             return f.file("POS");
+         },
+         [](const std::string&) { return std::string(std::strerror(ENOSPC)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        TempFolder out_folder;
+        EnvironmentOverride exec("EXEC", folder.path().c_str());
+        EnvironmentOverride dram("DRAM", folder.path().c_str());
+        const std::string prefix = c.prefix(folder);
+        const std::string list = prefix + "_01.VUZ";
+        const std::string reason = c.reason(list);
+        const std::string out = out_folder.file("out.txt");
+        EXPECT_EQ(Run_Program("'" + prefix + "' 0 1 1 -refresh", out), 1);
+        EXPECT_EQ(File_Content(out),
+                  std::string(GK_BIN_DIR) + "/gelenkanschl: cannot write the printed list " + list + ": " + reason + "\n");
+    }
 }
 
 TEST(ProgramRun, NonNumericIdsCountAsZero) {

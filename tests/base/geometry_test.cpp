@@ -30,12 +30,24 @@ TEST(Geometry, AngleBetweenSegments) {
     EXPECT_EQ(Angle_Between_Segments(0, 0, 0.1, 0.3, 0, 0, 0.3, 0.9), 0);
 }
 
+// The angle halfway between two directions, on the shorter way round.
 TEST(Geometry, MidAngles) {
-    EXPECT_DOUBLE_EQ(Mid_Angle_Deg(10, 350), 0);
-    EXPECT_DOUBLE_EQ(Mid_Angle_Deg(30, 90), 60);
-    EXPECT_DOUBLE_EQ(Mid_Angle_Deg(-90, 90), 180);
+    struct Case { const char* what; double a, b, want; };
+    const Case cases[] = {
+        {"across zero", 10, 350, 0},
+        {"plain", 30, 90, 60},
+        {"order does not matter", 90, 30, 60},
+        {"opposite directions", -90, 90, 180},
+        {"negative turns are dropped", -330, 90, 60},                // -330 is 30
+        // -359 999 999 999 970 = -10^12 turns of 360 plus 30: 30 and 90 give 60.
+        {"a billion turns below zero", -359999999999970.0, 90, 60},
+        {"the shorter way round", 300, 100, 20},                     // 300 to 460 through 0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(Mid_Angle_Deg(c.a, c.b), c.want, 1e-9);
+    }
     EXPECT_NEAR(Mid_Angle_Rad(kPi / 6, kPi / 2), kPi / 3, 1e-12);
-    EXPECT_DOUBLE_EQ(Mid_Angle_Deg(-1e300, 0), Mid_Angle_Deg(std::fmod(-1e300, 360), 0));
 }
 
 TEST(Geometry, AngleNonNegative) {

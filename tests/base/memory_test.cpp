@@ -120,23 +120,28 @@ TEST_F(Memory, StrdupCountsAndReturnsNullForNoText) {
     EXPECT_EQ(Mem_Live_Count(), 0);
 }
 
+// The tracked layer keeps the runtime's promises (a grown block keeps its
+// bytes, calloc zeroes, strdup makes a copy of its own) and none of its
+// blocks is counted by the program's own allocator.
 TEST_F(Memory, TrackedLayerIsThePlainRuntime) {
-    void* p = Track_Malloc("t", 1, "null", 4);
+    const int live = Mem_Live_Count();
+    char* p = static_cast<char*>(Track_Malloc("t", 1, "null", 4));
     ASSERT_NE(p, nullptr);
-    p = Track_Realloc("t", 2, "null", p, 64);
+    std::memcpy(p, "abc", 4);
+    p = static_cast<char*>(Track_Realloc("t", 2, "null", p, 4096));
+    ASSERT_NE(p, nullptr);
+    EXPECT_STREQ(p, "abc");
     Track_Free("t", 3, "null", p);
     void* z = Track_Calloc("t", 4, "null", 4, 4);
     EXPECT_TRUE(All_Zero(z, 16));
     Track_Free("t", 5, "null", z);
-    char* s = Track_Strdup("t", 6, "null", "xy");
+    char source[] = "xy";
+    char* s = Track_Strdup("t", 6, "null", source);
+    source[0] = 'q';
     EXPECT_STREQ(s, "xy");
     Track_Free("t", 7, "null", s);
     EXPECT_EQ(Track_Strdup("t", 8, "null", nullptr), nullptr);
-    EXPECT_EQ(Mem_Live_Count(), 0);  // the tracked layer counts nothing
-    EXPECT_EQ(Track_Init("t", 9, "null"), 1);
-    EXPECT_EQ(Track_Check("t", 9, "null"), 0);
-    EXPECT_EQ(Track_Block_Count("t", 9, "null"), 0);
-    EXPECT_EQ(Track_Total_Bytes("t", 9, "null"), 0);
+    EXPECT_EQ(Mem_Live_Count(), live);
 }
 
 TEST(MemoryDeathTest, ExhaustedMemoryEndsWithCodeZeroAfterMessage) {

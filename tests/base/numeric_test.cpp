@@ -52,15 +52,22 @@ TEST(Division, SafeDivideGuardsSmallDivisors) {
 
 TEST(Extremes, FirstOfEqualValuesWins) {
     const double v[] = {3, 1, 1, 5, 5};
-    EXPECT_EQ(Arg_Min_Max(3, v, 0), 1);
-    EXPECT_EQ(Arg_Min_Max(5, v, 1), 3);
-    EXPECT_EQ(Arg_Min_Max(1, v, 0), 0);
-    EXPECT_EQ(Max_Value(5, v), 5);
-    EXPECT_EQ(Min_Value(5, v), 1);
-    EXPECT_EQ(Max_Value(0, v), -1e100);
-    EXPECT_EQ(Min_Value(0, v), 1e100);
-    EXPECT_EQ(Max_Index(0, v), -1);
-    EXPECT_EQ(Min_Index(5, v), 1);
+    struct Case { const char* what; double got, want; };
+    const Case cases[] = {
+        {"index of the smallest: the first 1", static_cast<double>(Arg_Min_Max(3, v, 0)), 1},
+        {"index of the largest: the first 5", static_cast<double>(Arg_Min_Max(5, v, 1)), 3},
+        {"one value", static_cast<double>(Arg_Min_Max(1, v, 0)), 0},
+        {"largest value", Max_Value(5, v), 5},
+        {"smallest value", Min_Value(5, v), 1},
+        {"largest of none", Max_Value(0, v), -1e100},
+        {"smallest of none", Min_Value(0, v), 1e100},
+        {"index of the largest of none", static_cast<double>(Max_Index(0, v)), -1},
+        {"index of the smallest: the first 1 again", static_cast<double>(Min_Index(5, v)), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.got, c.want);
+    }
     double a = 1, b = 2;
     Swap_Doubles(&a, &b);
     EXPECT_EQ(a, 2);

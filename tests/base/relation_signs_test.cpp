@@ -14,15 +14,23 @@
 namespace {
 
 TEST(RelationSigns, ChooseSignInSinglePrecision) {
-    EXPECT_STREQ(Compare_Sign_LE(1.0, 2.0), "<");
-    EXPECT_STREQ(Compare_Sign_LE(2.0, 1.0), ">");
-    EXPECT_STREQ(Compare_Sign_LE(1.0, 1.0), "\xF3");
-    EXPECT_STREQ(Compare_Sign_LE(1.0, 1.0 + 1e-12), "\xF3");  // equal as floats
-    EXPECT_STREQ(Compare_Sign_GE(1.0, 1.0), "\xF2");
-    EXPECT_STREQ(Compare_Sign_GE(3.0, 1.0), ">");
-    EXPECT_STREQ(Compare_Sign_GE(1.0, 3.0), "<");
-    EXPECT_STREQ(Compare_Sign_LE(0.0, NAN), "\xF3");
-    EXPECT_STREQ(cp850("≤"), Compare_Sign_LE(1, 1));
+    // The arguments are doubles as callers hold them; the signs compare them as floats.
+    struct Case { const char* what; const char* (*sign)(float, float); double a, b; const char* want; };
+    const Case cases[] = {
+        {"smaller", Compare_Sign_LE, 1.0, 2.0, "<"},
+        {"greater", Compare_Sign_LE, 2.0, 1.0, ">"},
+        {"equal: less or equal", Compare_Sign_LE, 1.0, 1.0, "\xF3"},
+        {"equal as floats", Compare_Sign_LE, 1.0, 1.0 + 1e-12, "\xF3"},
+        {"no number compares as equal", Compare_Sign_LE, 0.0, NAN, "\xF3"},
+        {"equal: greater or equal", Compare_Sign_GE, 1.0, 1.0, "\xF2"},
+        {"greater, the other way", Compare_Sign_GE, 3.0, 1.0, ">"},
+        {"smaller, the other way", Compare_Sign_GE, 1.0, 3.0, "<"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_STREQ(c.sign(static_cast<float>(c.a), static_cast<float>(c.b)), c.want);
+    }
+    EXPECT_STREQ(cp850("≤"), Compare_Sign_LE(1, 1));  // the list font's byte of the sign
 }
 
 TEST(RelationSigns, FormatStaticKeepsAtMostHundredCharacters) {

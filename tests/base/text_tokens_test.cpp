@@ -9,6 +9,7 @@
 
 #include "base/stdio_table.h"
 #include "base/text_tokens.h"
+#include "support/platform_fixtures.h"
 
 namespace {
 
@@ -159,21 +160,54 @@ TEST(Lines, SkipAndBoundedRead) {
     EXPECT_EQ(Read_Line_Bounded(nullptr, nullptr, 5), -1);
 }
 
-TEST(StdioTable, InstalledTableWritesThroughTheRuntime) {
+// Every entry of the table does the work of the runtime function of its
+// place: one file written, read back and positioned through the table only.
+TEST(StdioTable, EveryEntryDoesTheWorkOfItsFunction) {
     EXPECT_EQ(Program_Stdio_Table.count, 18);
     Install_Stdio_Fct_Table();
     ASSERT_EQ(KSV_STDIO_FCT, &Program_Stdio_Table);
-    char* data = nullptr;
-    size_t size = 0;
-    FILE* f = open_memstream(&data, &size);
-    KSV_STDIO_FCT->fprintf(f, "%d-%s", 7, "x");
-    KSV_STDIO_FCT->fputc('!', f);
-    std::fclose(f);
-    EXPECT_EQ(std::string(data, size), "7-x!");
-    std::free(data);
+    const KSVStdioTable& t = *KSV_STDIO_FCT;
+    platform_test::TempFolder folder;
+    const std::string path = folder.file("table.txt");
+
+    FILE* out = t.fopen(path.c_str(), "w");
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(t.fprintf(out, "%d-%s\n", 7, "x"), 4);
+    EXPECT_GE(t.fputs("zeile\n", out), 0);
+    EXPECT_EQ(t.fputc('!', out), '!');
+    EXPECT_EQ(t.fwrite("ab", 1, 2, out), 2u);
+    EXPECT_EQ(t.ferror(out), 0);
+    EXPECT_EQ(t.fclose(out), 0);
+    EXPECT_EQ(platform_test::File_Content(path), "7-x\nzeile\n!ab");
+
+    FILE* in = t.fopen(path.c_str(), "r");
+    ASSERT_NE(in, nullptr);
+    int number = 0;
+    char word[8] = "";
+    EXPECT_EQ(t.fscanf(in, "%d-%7s", &number, word), 2);
+    EXPECT_EQ(number, 7);
+    EXPECT_STREQ(word, "x");
+    EXPECT_EQ(t.fgetc(in), '\n');
+    EXPECT_EQ(t.ftell(in), 4);
+    fpos_t mark;
+    ASSERT_EQ(t.fgetpos(in, &mark), 0);
     char line[16];
-    KSV_STDIO_FCT->sprintf(line, "%03d", 5);
-    EXPECT_STREQ(line, "005");
+    ASSERT_NE(t.fgets(line, sizeof line, in), nullptr);
+    EXPECT_STREQ(line, "zeile\n");
+    ASSERT_EQ(t.fsetpos(in, &mark), 0);
+    EXPECT_EQ(t.fgetc(in), 'z');
+    EXPECT_EQ(t.ungetc('Z', in), 'Z');
+    EXPECT_EQ(t.fgetc(in), 'Z');
+    ASSERT_EQ(t.fseek(in, -2, SEEK_END), 0);
+    char tail[3] = "";
+    EXPECT_EQ(t.fread(tail, 1, 2, in), 2u);
+    EXPECT_STREQ(tail, "ab");
+    EXPECT_EQ(t.fclose(in), 0);
+
+    EXPECT_EQ(t.sscanf("12 34", "%d %d", &number, &number), 2);
+    EXPECT_EQ(number, 34);
+    EXPECT_EQ(t.sprintf(line, "%03d|%s", 5, "q"), 5);
+    EXPECT_STREQ(line, "005|q");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "base/cp850.h"
 #include "base/memory.h"
 #include "base/tool_file.h"
+#include "support/platform_fixtures.h"
 
 namespace {
 
@@ -35,9 +36,11 @@ std::string Read_All(const std::string& path) {
     return s.str();
 }
 
+// A file name in a scratch folder of this test program (below TMPDIR, made
+// unique by mkdtemp and removed at exit).
 std::string Temp_Path(const char* name) {
-    const char* dir = std::getenv("TMPDIR");
-    return std::string(dir ? dir : "/tmp") + "/gk_tool_" + std::to_string(getpid()) + "_" + name;
+    static const platform_test::TempFolder folder;
+    return folder.file(std::string("gk_tool_") + name);
 }
 
 TEST_F(ToolFile, StreamPrintfWritesToStreamAndIgnoresNull) {
@@ -276,9 +279,8 @@ TEST_F(ToolFile, TableInterpolation) {
 namespace {
 
 TEST_F(ToolFile, LixaInstallationIsTestedOnce) {
-    char pattern[] = "/tmp/gk_exec_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string exec = pattern;
+    const platform_test::TempFolder folder;
+    const std::string exec = folder.path();
     const char* saved = std::getenv("EXEC");
     const std::string saved_value = saved ? saved : "";
     unsetenv("EXEC");
@@ -290,8 +292,6 @@ TEST_F(ToolFile, LixaInstallationIsTestedOnce) {
     EXPECT_EQ(Lixa_Program_Installed(), 1);
     std::remove((exec + "/Q8-LIXA/Q.exe").c_str());
     EXPECT_EQ(Lixa_Program_Installed(), 1);  // remembered
-    rmdir((exec + "/Q8-LIXA").c_str());
-    rmdir(exec.c_str());
     if (saved) {
         setenv("EXEC", saved_value.c_str(), 1);
     } else {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,27 +13,18 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "base/work_path.h"
+#include "support/platform_fixtures.h"
 
 namespace {
 
 class WorkPath : public ::testing::Test {
 protected:
-    std::string dir;
-    void SetUp() override {
-        char pattern[] = "/tmp/gk_work_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override {
-        Reset_Work_Path_State();
-        // Remove what the tests left (only plain files are made here).
-        for (const char* name : {"B001_01.INP", "B001_02.INP", "B001_x"}) {
-            std::remove((dir + "/" + name).c_str());
-        }
-        rmdir(dir.c_str());
-    }
+    platform_test::TempFolder folder;  // removed with everything in it
+    std::string dir = folder.path();
+    void TearDown() override { Reset_Work_Path_State(); }
 };
 
 TEST_F(WorkPath, WorkDirectoryFromPrefix) {
@@ -167,6 +159,53 @@ TEST_F(WorkPath, TempFileNameIsAnExistingEmptyFile) {
     ASSERT_NE(Temp_File_Name(name), nullptr);
     EXPECT_EQ(std::string(name).find(dir), std::string::npos);
     std::remove(name);
+    unsetenv("TEMP");
+}
+
+// The temporary stream is the file its exclusive creation made: the name is
+// never opened a second time (the kernel's record of opens in the folder
+// shows exactly one), so nothing planted under the name in the shared folder
+// can be written through, neither before the stream exists nor after.
+TEST_F(WorkPath, TemporaryStreamNeverOpensItsNameAgain) {
+    platform_test::TempFolder elsewhere;  // before TEMP names the shared folder
+    ASSERT_TRUE(elsewhere.write("victim", "keep"));
+    setenv("TEMP", dir.c_str(), 1);
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, dir.c_str(), IN_OPEN | IN_CLOSE), 0);
+
+    FILE* stream = Temp_File_Open("w");
+    ASSERT_NE(stream, nullptr);
+    alignas(inotify_event) char events[4096];
+    int opens = 0, closes = 0;
+    for (ssize_t got; (got = read(watch, events, sizeof events)) > 0;) {
+        for (char* p = events; p < events + got;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(p);
+            if (e->mask & IN_OPEN) ++opens;
+            if (e->mask & IN_CLOSE) ++closes;
+            p += sizeof(inotify_event) + e->len;
+        }
+    }
+    close(watch);
+    EXPECT_EQ(opens, 1);
+    EXPECT_EQ(closes, 0);
+
+    // A link planted in place of the name afterwards is not written through.
+    const std::vector<std::string> names = folder.names();
+    ASSERT_EQ(names.size(), 1u);
+    const std::string name = folder.file(names[0]);
+    struct stat made, open_file;
+    ASSERT_EQ(lstat(name.c_str(), &made), 0);
+    ASSERT_EQ(fstat(fileno(stream), &open_file), 0);
+    EXPECT_EQ(made.st_ino, open_file.st_ino);
+    ASSERT_EQ(unlink(name.c_str()), 0);
+    ASSERT_EQ(symlink(elsewhere.file("victim").c_str(), name.c_str()), 0);
+    std::fputs("temporary data", stream);
+    ASSERT_EQ(std::fflush(stream), 0);
+    EXPECT_EQ(platform_test::File_Content(elsewhere.file("victim")), "keep");
+    EXPECT_EQ(Temp_File_Close(stream), 1);
+    EXPECT_TRUE(folder.names().empty()) << "the close removes the link itself";
+    EXPECT_EQ(platform_test::File_Content(elsewhere.file("victim")), "keep");
     unsetenv("TEMP");
 }
 

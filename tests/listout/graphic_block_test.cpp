@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,6 +23,14 @@
 namespace {
 
 constexpr double kPi = 3.141592653589793;
+
+// " x y" of the point centre + r (cos t, sin t), times the scales, as the
+// writer formats a polygon point ("%lf").
+std::string Circle_Point(double cx, double cy, double r, double t, double sx = 1.0, double sy = 1.0) {
+    char p[80];
+    std::snprintf(p, sizeof p, " %f %f", (cx + r * std::cos(t)) * sx, (cy + r * std::sin(t)) * sy);
+    return p;
+}
 
 class GraphicBlock : public ::testing::Test {
 protected:
@@ -170,19 +179,21 @@ TEST_F(GraphicBlock, SectorNeverWritesPastItsPoints) {
     Open_Plain_Block();
     // A sweep far beyond a full turn: the grid stops below 4 pi, at most 65
     // grid points besides centre, start and end.
+    // The centre, the start, the grid points k pi/16 for k = 1 .. 63 and the
+    // end at 100 000 degrees, which is 280 degrees: 66 points.
     VuzGraf_Sector(0, 0, 2, 0, 100000);
-    const std::string text = Take(list);
-    ASSERT_EQ(text.rfind(" 18 ", 0), 0u);
-    const std::vector<double> numbers = Numbers(text);
-    ASSERT_FALSE(numbers.empty());
-    const int n = static_cast<int>(numbers[0]);
-    EXPECT_LE(n, 68);
-    EXPECT_EQ(numbers.size(), 1u + 2u * n);
+    std::string want = " 18 66 0.000000 0.000000";
+    for (int k = 0; k < 64; ++k) want += Circle_Point(0, 0, 1, k * kPi / 16);
+    want += Circle_Point(0, 0, 1, 280 * kPi / 180) + " \n";
+    EXPECT_EQ(Take(list), want);
 
     // 80 degrees: centre, start, the grid points 11.25 to 78.75 degrees in
     // steps of 11.25 (seven of them) and the end: 10 points.
     VuzGraf_Sector(0, 0, 2, 0, 80);
-    EXPECT_EQ(Numbers(Take(list))[0], 10.0);
+    want = " 18 10 0.000000 0.000000";
+    for (int k = 0; k < 8; ++k) want += Circle_Point(0, 0, 1, k * kPi / 16);
+    want += Circle_Point(0, 0, 1, 80 * kPi / 180) + " \n";
+    EXPECT_EQ(Take(list), want);
 }
 
 TEST_F(GraphicBlock, ColourIndexIsZeroWhileColoursAreOff) {
@@ -276,12 +287,15 @@ TEST_F(GraphicBlock, PolygonWithHolesFillsTheHolesInColourZero) {
     const double cy[1] = {5};
     const double area[1] = {kPi};  // radius 1
     VuzGraf_PolygonWithHoles(4, x, y, 1, sizes, hx, hy, 1, cx, cy, area);
-    const std::vector<std::string> lines = Lines(Take(list));
-    ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0].substr(0, 6), " 18 4 ");
-    EXPECT_EQ(lines[1], " 20  0");
-    EXPECT_EQ(lines[2].substr(0, 6), " 18 3 ");
-    EXPECT_EQ(lines[3].substr(0, 24), " 18 32 6.000000 5.000000");
+    // The outline, colour 0, the polygon hole and the circular hole of
+    // radius sqrt(pi / pi) = 1 as a disc of 32 points about (5, 5).
+    std::string circle = " 18 32";
+    for (int i = 0; i < 32; ++i) circle += Circle_Point(5, 5, 1, i * kPi / 16);
+    EXPECT_EQ(Take(list),
+              " 18 4 0.000000 0.000000 10.000000 0.000000 10.000000 10.000000 0.000000 10.000000 \n"
+              " 20  0\n"
+              " 18 3 1.000000 1.000000 2.000000 1.000000 1.000000 2.000000 \n" +
+                  circle + "\n");
     const std::string records = Take(plot);
     EXPECT_EQ(Lines(records)[0], "-area / 2 0");
     EXPECT_EQ(Count_Prefix(records, " 4 0 ( @1 "), 1);
@@ -308,10 +322,14 @@ TEST_F(GraphicBlock, DiscAndRingPoints) {
     disc = Numbers(Take(list));
     EXPECT_NEAR(disc[2 + 2 * 8], 3.0, 1e-6);
 
+    // 33 points of the outer circle (radius 2), the first repeated at the
+    // end, then 33 of the inner one (radius 1), x scaled by 2.
     VuzGraf_Ring(1, 1, 4, 2);
-    const std::string ring = Take(list);
-    EXPECT_EQ(ring.substr(0, 7), " 18 66 ");
-    EXPECT_EQ(Numbers(ring).size(), 133u);
+    std::string ring = " 18 66";
+    for (double r : {2.0, 1.0}) {
+        for (int i = 0; i <= 32; ++i) ring += Circle_Point(1, 1, r, i * kPi / 16, 2.0, 1.0);
+    }
+    EXPECT_EQ(Take(list), ring + "\n");
 }
 
 TEST_F(GraphicBlock, WideLineIsAQuadOfTheWidth) {
@@ -468,9 +486,10 @@ TEST_F(GraphicBlock, PickScaleTakesTheFirstFittingDenominator) {
     EXPECT_EQ(Get_Message_Mode(), 3);
     Set_Message_Mode(0);
     ASSERT_EQ(backend.shown.size(), 1u);
-    std::string text;
-    for (const std::string& line : backend.shown[0].lines) text += line;
-    EXPECT_NE(text.find(cp850("Benötigter Maßstab")), std::string::npos);
+    const std::vector<std::string> want = {
+        cp850("Benötigter Maßstab für Darstellung in der Druckliste zu klein!\n"
+              "  -> Geometriedaten überprüfen und korrigieren.")};
+    EXPECT_EQ(backend.shown[0].lines, want);
 }
 
 TEST_F(GraphicBlock, NullStreamWritesNothingButKeepsTheState) {
@@ -518,28 +537,31 @@ TEST_F(GraphicBlock, FormatVersionStartsAt338) {
     EXPECT_EQ(VuzGraf_FormatVersion(), 334);
 }
 
+// The chart: the bold heading as a text block of mode 7, then a block of
+// 15 by 26 with y running down, and for colour i = 0 .. 64 a sample at
+// (x, y): colour i, a 2 by 2.5 box (written with its lower y first, as y
+// runs down) and its frame, colour 0, the small box (x + 0.75, y + 1) to
+// (x + 1.25, y + 1.5) and the number centred at (x + 1, y + 1.25). Six
+// samples to a column, upwards from y = 0 in steps of 2.5; a column is 2
+// wide. The block ends with " -1".
 TEST_F(GraphicBlock, FillPatternChartShowsSixtyFiveSamples) {
     VuzGraf_FillPatternChart(list.stream());
-    const std::string text = Take(list);
-    const std::string heading = cp850("╬bAuswahl an Füllmustern zur Schichtdarstelllung im Ausdruck:");
-    const size_t at_heading = text.find(heading);
-    const size_t at_block =
-        text.find("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.000000 15.000000 26.000000 0.000000\n");
-    ASSERT_NE(at_heading, std::string::npos);
-    ASSERT_NE(at_block, std::string::npos);
-    EXPECT_LT(at_heading, at_block);
-    const std::string block = text.substr(at_block);
-    EXPECT_EQ(Count_Prefix(block, " 24  "), 130);
-    EXPECT_EQ(Count_Prefix(block, " 1  "), 260);
-    EXPECT_EQ(Count_Prefix(block, " 20  0"), 66);  // sample 0 and every small box
-    // Six samples to a column: the seventh (colour 6) starts the second
-    // column at x = 2, y = 0; the block's y runs down, so the box is written
-    // with its lower y first.
-    EXPECT_NE(block.find(" 20  6\n 24  2.000000 0.000000 4.000000 2.500000\n"), std::string::npos);
-    EXPECT_NE(block.find(" 9 3.000000 1.250000 3.000000 1.250000 210 \xAE" "6\xAF\n"),
-              std::string::npos);
-    EXPECT_NE(block.find(" 210 \xAE" "64\xAF\n -1\n"), std::string::npos);
-    EXPECT_EQ(block.substr(block.size() - 4), " -1\n");
+    std::string want = cp850("\n#SHOWPARA\n0x0\n7\n-1\n ╬bAuswahl an Füllmustern zur Schichtdarstelllung im Ausdruck:\n"
+                             "#END_OF_TEXT\n0x0\n-1\n");
+    want += "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.000000 15.000000 26.000000 0.000000\n";
+    for (int i = 0; i <= 64; ++i) {
+        const double x = 2.0 * (i / 6), y = 2.5 * (i % 6);
+        char sample[1024];
+        std::snprintf(sample, sizeof sample,
+                      " 20  %d\n 24  %f %f %f %f\n"
+                      " 1  %f %f %f %f\n 1  %f %f %f %f\n 1  %f %f %f %f\n 1  %f %f %f %f\n"
+                      " 20  0\n 24  %f %f %f %f\n 9 %f %f %f %f 210 \xAE%d\xAF\n",
+                      i, x, y, x + 2, y + 2.5, x, y, x, y + 2.5, x, y + 2.5, x + 2, y + 2.5, x + 2, y + 2.5, x + 2, y,
+                      x + 2, y, x, y, x + 0.75, y + 1, x + 1.25, y + 1.5, x + 1, y + 1.25, x + 1, y + 1.25, i);
+        want += sample;
+    }
+    want += " -1\n";
+    EXPECT_EQ(Take(list), want);
 }
 
 }  // namespace
@@ -564,7 +586,11 @@ TEST(FillPatternChart, IsWrittenToTheWorkFolderAndShown) {
     VuzGraf_ResetState();
     VuzGraf_ShowFillPatterns();
     const std::string chart = platform_test::File_Content(folder.file("POS.TMP"));
-    EXPECT_NE(chart.find("#SHOWGRAFIC"), std::string::npos);
+    ListCapture written;  // the chart as the chart writer writes it
+    VuzGraf_ResetState();
+    VuzGraf_FillPatternChart(written.stream());
+    EXPECT_EQ(chart, written.bytes());
+    EXPECT_EQ(chart.rfind("\n#SHOWPARA\n", 0), 0u);
     EXPECT_TRUE(platform_test::Path_Exists(folder.file("POS.pdf")));
     Set_Work_Path("");
 }

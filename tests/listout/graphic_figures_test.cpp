@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +17,8 @@
 #include "listout/plot_file.h"
 
 namespace {
+
+constexpr double kPi = 3.141592653589793;
 
 class GraphicFigures : public ::testing::Test {
 protected:
@@ -318,9 +322,22 @@ TEST_F(GraphicFigures, WeldSymbolDrawsTwoArrowsWithTheirLabels) {
     EXPECT_EQ(Count_Prefix(out, " 7 0"), 2);
     EXPECT_EQ(Count_Prefix(out, " 7 3"), 1);
     EXPECT_EQ(Token_After(out, " 9 "), "a");
-    EXPECT_NE(out.find(" 209 \xAEw5\xAF\n"), std::string::npos);
-    EXPECT_NE(out.find(" 210 \xAEz\xAF\n"), std::string::npos);
-    EXPECT_EQ(lines.back(), " 53");
+    // The whole mark: k = 0.18 / 0.01 = 18, s = 100. First arrow: head at
+    // (200, 100); label length n = 1 + 0.8 * 2 = 2.6; label point
+    // (200 + 0.5 * 18 * 2.6, 100 + 18) = (223.4, 118), "a" right-aligned
+    // (v 4, h 1: 212), the index "w5" left-aligned (209) 0.25 * 18 lower.
+    // Second arrow turned by 90 degrees: head at (100, 200), "z" centred at
+    // (100 + 18, 200 + 18).
+    EXPECT_EQ(out,
+              " 30\n 52\n 4 4\n 38 0   0\n 20  55\n"
+              " 1  1.000000 1.000000 1.900000 1.000000\n"
+              " 18 3 2.000000 1.000000 1.800000 1.100000 1.800000 0.900000 \n"
+              " 7 0\n 9 2.234000 1.180000 2.234000 1.180000 212 \xAE" "a\xAF\n"
+              " 7 3\n 9 2.234000 1.135000 2.234000 1.135000 209 \xAEw5\xAF\n"
+              " 1  1.000000 1.000000 1.000000 1.900000\n"
+              " 18 3 1.000000 2.000000 0.900000 1.800000 1.100000 1.800000 \n"
+              " 7 0\n 9 1.180000 2.180000 1.180000 2.180000 210 \xAEz\xAF\n"
+              " 31\n 53\n");
 }
 
 TEST_F(GraphicFigures, SectionMarkLineWithItsTwoEnds) {
@@ -345,33 +362,96 @@ TEST_F(GraphicFigures, LeaderTextRunsToTheNearerShelfEnd) {
     // / 0.01 = x2 + 80. From (500, 0) the end (480, 100) is nearer than the
     // start (400, 100): leader to the end, text ending 0.6 * 0.2 / 0.01 = 12
     // before it (alignment 2, 1 = 228).
+    // The text stands 0.2 * 0.2 / 0.01 = 4 above the shelf.
     VuzGraf_LeaderText(500, 0, 400, 100, 0.2, "%s   ", "HEB");
-    std::string out = Take(list);
-    std::vector<std::string> lines = Lines(out);
-    EXPECT_EQ(lines[4], " 1  5.000000 0.000000 4.800000 1.000000");
-    EXPECT_EQ(lines[5], " 1  4.000000 1.000000 4.800000 1.000000");
-    EXPECT_NE(out.find(" 10 4.680000 1.040000 4.680000 1.040000 228 \xAEHEB\xAF\n"),
-              std::string::npos);
+    EXPECT_EQ(Take(list),
+              " 30\n 52\n 4 1\n 38 0   0\n"
+              " 1  5.000000 0.000000 4.800000 1.000000\n"
+              " 1  4.000000 1.000000 4.800000 1.000000\n"
+              " 14 0.000000 0\n"
+              " 10 4.680000 1.040000 4.680000 1.040000 228 \xAEHEB\xAF\n"
+              " 31\n 53\n");
     // From (0, 0) the start is nearer: text starting 12 after the start (225).
     VuzGraf_LeaderText(0, 0, 400, 100, 0.2, "%s", "HEB");
-    out = Take(list);
-    EXPECT_NE(out.find(" 1  0.000000 0.000000 4.000000 1.000000\n"), std::string::npos);
-    EXPECT_NE(out.find(" 10 4.120000 1.040000 4.120000 1.040000 225 \xAEHEB\xAF\n"),
-              std::string::npos);
+    EXPECT_EQ(Take(list),
+              " 30\n 52\n 4 1\n 38 0   0\n"
+              " 1  0.000000 0.000000 4.000000 1.000000\n"
+              " 1  4.000000 1.000000 4.800000 1.000000\n"
+              " 14 0.000000 0\n"
+              " 10 4.120000 1.040000 4.120000 1.040000 225 \xAEHEB\xAF\n"
+              " 31\n 53\n");
 }
 
 TEST_F(GraphicFigures, LeaderTextArrowAddsItsMarker) {
+    // "a = 4" (n = 5), height 0.24: shelf end 400 + 0.82 * 0.24 * 7 / 0.01
+    // = 537.76; the start (400, 100) is nearer to (0, 0). Text at
+    // (400 + 2.4, 100 + 4.8); the marker's corner at 400 + 0.96 * 5 * 24 =
+    // 515.2, its sides 24 long.
     VuzGraf_LeaderTextArrow(0, 0, 400, 100, 0, 0.24, "a = %d", 4);
     std::string out = Take(list);
-    EXPECT_EQ(Count_Prefix(out, " 13 0.240000"), 1);
-    EXPECT_EQ(Count_Prefix(out, " 20  1"), 1);
-    EXPECT_EQ(Count_Prefix(out, " 18 3 "), 1);
-    EXPECT_EQ(Count_Prefix(out, " 4 2"), 1);
-    EXPECT_NE(out.find(" 225 \xAE" "a = 4\xAF\n"), std::string::npos);
+    EXPECT_EQ(out,
+              " 30\n 52\n 4 1\n 38 0   0\n 13 0.240000\n"
+              " 1  0.000000 0.000000 4.000000 1.000000\n"
+              " 1  4.000000 1.000000 5.377600 1.000000\n"
+              " 14 0.000000 0\n"
+              " 10 4.024000 1.048000 4.024000 1.048000 225 \xAE" "a = 4\xAF\n"
+              " 20  1\n"
+              " 18 3 5.152000 1.048000 5.392000 1.048000 5.152000 1.288000 \n"
+              " 4 2\n"
+              " 1  5.152000 1.048000 5.392000 1.048000\n"
+              " 1  5.392000 1.048000 5.152000 1.288000\n"
+              " 1  5.152000 1.288000 5.152000 1.048000\n"
+              " 31\n 53\n");
     // Another marker flag: no triangle.
     VuzGraf_LeaderTextArrow(0, 0, 400, 100, 1, 0.24, "%s", "x");
     out = Take(list);
     EXPECT_EQ(Count_Prefix(out, " 18 3 "), 0);
+}
+
+// The whole symbol at (100, 100), width 50, height 10, size 20 (page
+// centimetres are world units times 0.01): save, weight 0.02, the kind's
+// fills and lines, restore.
+std::string Symbol_Record(int kind) {
+    const std::string head = " 30\n 52\n 6 0.020000\n";
+    const std::string tail = " 31\n 53\n";
+    const std::string cross = " 1  0.880000 1.000000 1.120000 1.000000\n 1  1.000000 0.880000 1.000000 1.120000\n";
+    std::string disc = " 18 32";  // diameter 0.2 * 20 = 4 in colour 64
+    for (int i = 0; i < 32; ++i) {
+        char p[64];
+        std::snprintf(p, sizeof p, " %f %f", (100 + 2 * std::cos(i * kPi / 16)) * 0.01, (100 + 2 * std::sin(i * kPi / 16)) * 0.01);
+        disc += p;
+    }
+    switch (kind) {
+        case 0:
+        case 1: {
+            std::string out = head + " 20  1\n 18 4 0.900000 0.900000 1.000000 0.900000 1.000000 1.100000 0.900000 1.100000 \n";
+            out += kind == 0 ? " 20  14\n" : " 20  15\n";
+            out += " 18 4 1.000000 0.930000 1.500000 0.930000 1.500000 1.070000 1.000000 1.070000 \n";
+            if (kind == 0) {
+                out += " 20  11\n 18 4 1.500000 0.900000 1.600000 0.900000 1.600000 1.100000 1.500000 1.100000 \n";
+                out += " 6 0.015000\n 38 4 0.28 0.05 0.04 0.05 0\n 1  0.860000 1.000000 1.640000 1.000000\n";
+            } else {
+                out += " 20  20\n 18 4 1.500000 0.880000 1.520000 0.880000 1.520000 1.120000 1.500000 1.120000 \n";
+                out += " 20  11\n 18 4 1.520000 0.900000 1.620000 0.900000 1.620000 1.100000 1.520000 1.100000 \n";
+                out += " 6 0.015000\n 38 4 0.28 0.05 0.04 0.05 0\n 1  0.860000 1.000000 1.660000 1.000000\n";
+            }
+            return out + tail;
+        }
+        case 2:
+        case 3: {
+            std::string out = head + " 20  43\n 18 4 1.100000 1.000000 1.000000 1.100000 0.900000 1.000000 1.000000 0.900000 \n";
+            if (kind == 3) out += " 20  1\n 18 4 1.050000 1.000000 1.000000 1.050000 0.950000 1.000000 1.000000 0.950000 \n";
+            return out + " 6 0.015000\n 38 0   0\n 1  0.840000 1.000000 1.160000 1.000000\n"
+                         " 1  1.000000 0.840000 1.000000 1.160000\n" + tail;
+        }
+        default: {
+            // Short lines from the point: 0.12 * 20 = 2.4 long at 45 degrees.
+            std::string out = head + " 20  64\n" + disc + "\n 6 0.035000\n 38 0   0\n" + cross +
+                              " 1  1.000000 1.000000 1.016971 1.016971\n";
+            if (kind == 7) out += " 1  1.000000 1.000000 0.966059 0.966059\n";
+            return out + tail;
+        }
+    }
 }
 
 TEST_F(GraphicFigures, SymbolsAreBracketedAndUseTheirColours) {
@@ -382,9 +462,8 @@ TEST_F(GraphicFigures, SymbolsAreBracketedAndUseTheirColours) {
         SCOPED_TRACE(c.kind);
         VuzGraf_Symbol(c.kind, 100, 100, 50, 10, 20);
         const std::string out = Take(list);
-        EXPECT_EQ(out.substr(0, 20), " 30\n 52\n 6 0.020000\n");
         EXPECT_EQ(Count_Line(out, c.colour), 1);
-        EXPECT_EQ(Lines(out).back(), " 53");
+        EXPECT_EQ(out, Symbol_Record(c.kind));
     }
     VuzGraf_Symbol(4, 100, 100, 50, 10, 20);
     const std::string bolt = Take(list);
@@ -398,15 +477,22 @@ TEST_F(GraphicFigures, DottedStripGivesThePlotFileLinesInsteadOfItsArea) {
     Open_Plot();
     Mirastel_SetPen(7);
     VuzGraf_DottedStrip(0, 0, 100, 0, 10, 0);
-    const std::string out = Take(list);
-    const std::string head = " 30\n 52\n 6 0.000000\n 38 2 0.01 0.55 0\n 20  45\n";
-    EXPECT_EQ(out.substr(0, head.size()), head);
-    EXPECT_EQ(Count_Prefix(out, " 18 4 "), 1);
-    const std::string records = Take(plot);
-    EXPECT_EQ(Count_Prefix(records, "-area"), 0);
-    // Across the strip every 10 units between the ends: x = 10 .. 90.
-    EXPECT_EQ(Count_Prefix(records, "-line "), 9);
-    EXPECT_EQ(Lines(records)[0], "-line @1 ( @1 10.000000 0.000000 ) #2 0 0 1 0.0");
+    // The strip of width 10 above the segment, its end edges at 45 degrees:
+    // the far corners 1.41 * 10 * cos 45 = 9.9702 in from the ends.
+    EXPECT_EQ(Take(list),
+              " 30\n 52\n 6 0.000000\n 38 2 0.01 0.55 0\n 20  45\n"
+              " 18 4 0.000000 0.000000 1.000000 0.000000 0.900298 0.099702 0.099702 0.099702 \n"
+              " 31\n 53\n");
+    // No area: lines across the strip every 10 units between the ends,
+    // x = 10 .. 90, each with its far point.
+    std::string want;
+    for (int i = 1; i <= 9; ++i) {
+        char record[160];
+        std::snprintf(record, sizeof record, "-line @%d ( @%d %d.000000 0.000000 ) #%d 0 0 1 0.0\n-point @%d %d.000000 10.000000\n",
+                      i, 2 * i - 1, 10 * i, 2 * i, 2 * i, 10 * i);
+        want += record;
+    }
+    EXPECT_EQ(Take(plot), want);
     EXPECT_EQ(Mirastel_Pen(), 7);  // restored after the figure
 }
 

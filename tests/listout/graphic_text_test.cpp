@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "base/cp850.h"
@@ -116,11 +118,7 @@ TEST_F(GraphicText, FormattedTextsAreCutAt255Characters) {
     Begin(1.0, 1.0, 0.0);
     const std::string long_text(400, 'z');
     VuzGraf_TextAlignedF(0, 0, 4, 4, "%s", long_text.c_str());
-    const std::string line = Take(list);
-    const size_t open = line.find('\xAE'), close = line.find('\xAF');
-    ASSERT_NE(open, std::string::npos);
-    ASSERT_NE(close, std::string::npos);
-    EXPECT_EQ(close - open - 1, 255u);
+    EXPECT_EQ(Take(list), " 9 0.000000 0.000000 0.000000 0.000000 210 \xAE" + std::string(255, 'z') + "\xAF\n");
 }
 
 TEST_F(GraphicText, RotatedTextTurnsItsPointAndWritesItsDirection) {
@@ -150,6 +148,19 @@ TEST_F(GraphicText, PlotTextOfADownwardBlockIsMirrored) {
     EXPECT_EQ(Take(plot), "-text / 1 2 0 2 1 5 1.000000 8.000000 0. 1.2 0. 0.\n    \xAEm\xAF\n");
 }
 
+// The label box of a text at (10, 10) in a block of scale 0.1, with its
+// half width a and half height b in world units: save, colour 0, the filled
+// box, its frame of four lines, the centred text, restore.
+std::string Label_Box_Record(double a, double b, const std::string& text) {
+    char box[512];
+    const double x1 = (10 - a) * 0.1, x2 = (10 + a) * 0.1, y1 = (10 - b) * 0.1, y2 = (10 + b) * 0.1;
+    std::snprintf(box, sizeof box,
+                  " 24  %f %f %f %f\n 1  %f %f %f %f\n 1  %f %f %f %f\n 1  %f %f %f %f\n 1  %f %f %f %f\n", x1, y2, x2,
+                  y1, x1, y1, x1, y2, x1, y2, x2, y2, x2, y2, x2, y1, x2, y1, x1, y1);
+    return std::string(" 30\n 52\n 20  0\n") + box + " 14 0.000000 0\n" +
+           " 10 1.000000 1.000000 1.000000 1.000000 210 \xAE" + text + "\xAF\n 31\n 53\n";
+}
+
 // Block scale 0.1: a height of 0.3 cm is 3 world units; "A" gets half height
 // and half width 0.8 * 3 = 2.4, "AB" half width 0.8 * 3 * 0.8 * 2 = 3.84.
 TEST_F(GraphicText, LabelBoxSizesByItsText) {
@@ -166,26 +177,38 @@ TEST_F(GraphicText, LabelBoxSizesByItsText) {
               " 10 1.000000 1.000000 1.000000 1.000000 210 \xAE" "A\xAF\n"
               " 31\n 53\n");
     VuzGraf_LabelBox("AB", 10, 10, 0.3, 0.1);
-    EXPECT_NE(Take(list).find(" 24  0.616000 1.240000 1.384000 0.760000\n"), std::string::npos);
+    EXPECT_EQ(Take(list), Label_Box_Record(3.84, 2.4, "AB"));
     // An empty text: a box of width 0, its frame and the empty text.
     VuzGraf_LabelBox("", 10, 10, 0.3, 0.1);
-    const std::string empty = Take(list);
-    EXPECT_NE(empty.find(" 24  1.000000 1.240000 1.000000 0.760000\n"), std::string::npos);
-    EXPECT_NE(empty.find(" 210 \xAE\xAF\n"), std::string::npos);
+    EXPECT_EQ(Take(list), Label_Box_Record(0, 2.4, ""));
 }
 
 TEST_F(GraphicText, BoxedTextsWriteTheirHeightOrWeight) {
     Begin(0.1, 0.1, 0.0);
-    VuzGraf_BoxedNumber(10, 10, 0.3, 12);
-    std::string text = Take(list);
-    EXPECT_EQ(text.substr(0, 21), " 13 0.300000\n 30\n 52\n");
-    EXPECT_NE(text.find(" 210 \xAE" "12\xAF\n"), std::string::npos);
+    VuzGraf_BoxedNumber(10, 10, 0.3, 12);  // the block's y scale: "12" as in "AB"
+    EXPECT_EQ(Take(list), " 13 0.300000\n" + Label_Box_Record(3.84, 2.4, "12"));
     VuzGraf_LabelBoxHeavy(10, 10, 0.3, 0.1, "S");
-    EXPECT_EQ(Take(list).substr(0, 13), " 4 2\n 30\n 52\n");
+    EXPECT_EQ(Take(list), " 4 2\n" + Label_Box_Record(2.4, 2.4, "S"));
     VuzGraf_LabelBoxF(10, 10, 0.3, 0.1, "%s%%", "9");
-    text = Take(list);
-    EXPECT_EQ(text.substr(0, 5), " 4 2\n");
-    EXPECT_NE(text.find(" 210 \xAE" "9%\xAF\n"), std::string::npos);
+    EXPECT_EQ(Take(list), " 4 2\n" + Label_Box_Record(3.84, 2.4, "9%"));
+}
+
+// The circled text at (10, 10) of radius r (world units) in a block of scale
+// 0.1: save, solid line, colour 0, weight 2, the disc of 32 points t = i pi/16,
+// the full arc in steps of pi/16 (its last line ends where it began), the
+// centred text, restore.
+std::string Circled_Record(double r, const std::string& text) {
+    auto point = [r](int i) {
+        char p[64];
+        std::snprintf(p, sizeof p, "%f %f", (10 + r * std::cos(i * kPi / 16)) * 0.1, (10 + r * std::sin(i * kPi / 16)) * 0.1);
+        return std::string(p);
+    };
+    std::string out = " 30\n 52\n 38 0   0\n 20  0\n 4 2\n 18 32";
+    for (int i = 0; i < 32; ++i) out += " " + point(i);
+    out += "\n";
+    for (int i = 1; i <= 32; ++i) out += " 1  " + point(i - 1) + " " + point(i) + "\n";
+    out += " 1  " + point(32) + " " + point(32) + "\n";
+    return out + " 14 0.000000 0\n 10 1.000000 1.000000 1.000000 1.000000 210 \xAE" + text + "\xAF\n 31\n 53\n";
 }
 
 // One character: d = 1 * (0.3 / 0.1) * 1.52 * 1.5 = 6.84, radius 3.42.
@@ -193,16 +216,14 @@ TEST_F(GraphicText, BoxedTextsWriteTheirHeightOrWeight) {
 TEST_F(GraphicText, CircledTextSizesItsCircleByTheText) {
     Begin(0.1, 0.1, 0.0);
     VuzGraf_CircledText(10, 10, 0.3, 0.1, "7");
-    std::string text = Take(list);
-    EXPECT_EQ(text.substr(0, 37), " 30\n 52\n 38 0   0\n 20  0\n 4 2\n 18 32 ");
+    const std::string text = Take(list);
+    EXPECT_EQ(text, Circled_Record(3.42, "7"));
     // First disc point: (10 + 3.42) * 0.1.
-    EXPECT_EQ(text.substr(37, 18), "1.342000 1.000000 ");
-    EXPECT_NE(text.find(" 210 \xAE" "7\xAF\n 31\n 53\n"), std::string::npos);
+    EXPECT_EQ(text.substr(0, 55), " 30\n 52\n 38 0   0\n 20  0\n 4 2\n 18 32 1.342000 1.000000 ");
     VuzGraf_CircledNumber(10, 10, 0.3, 0.1, 12);
-    text = Take(list);
-    EXPECT_EQ(text.substr(37, 18), "1.456000 1.000000 ");
+    EXPECT_EQ(Take(list), Circled_Record(4.56, "12"));
     VuzGraf_CircledTextF(10, 10, 0.3, 0.1, "%c", 'q');
-    EXPECT_NE(Take(list).find(" 210 \xAEq\xAF\n"), std::string::npos);
+    EXPECT_EQ(Take(list), Circled_Record(3.42, "q"));
 }
 
 }  // namespace

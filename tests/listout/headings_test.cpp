@@ -76,15 +76,34 @@ TEST_F(ListWriter, PlainHeadingsAsTheListFileSetsThemUp) {
               "\n#SHOWPARA\n0x0\n4\n-1\n \xCEH\xCE@1.1. Material\xCEr\n#END_OF_TEXT\n0x0\n-1\n");
 }
 
+// The records of a heading "T" with its number: a level-1 heading is a
+// paragraph of mode 5 with its bookmark opened (16), a level-2 heading a bold
+// line of mode 4 with a plain bookmark entry (0).
+std::string Heading_Record(int level, const std::string& number) {
+    const std::string head = "#LAYOUT YPOS 1 0.2540\n#LAYOUT RESERVE 3.0000\n";
+    if (level == 1) {
+        return head + "#LAYOUT BOOKMARK 16 \xAE\xCE@" + number + " T\xAF\n" +
+               "\n#SHOWPARA\n0x0\n5\n-1\n \xCE@" + number + " T\n#END_OF_TEXT\n0x1000\n2 0.1\n-1\n"
+               "#LAYOUT YPOS 1 0.1000\n#LAYOUT YPOS 1 -0.1900\n";
+    }
+    return head + "#LAYOUT BOOKMARK 0 \xAE\xCE@" + number + " T\xAF\n" +
+           "\n#SHOWPARA\n0x0\n4\n-1\n \xCEH\xCE@" + number + " T\xCEr\n#END_OF_TEXT\n0x0\n-1\n";
+}
+
 TEST_F(ListWriter, HeadingNumbersCountPerLevel) {
     VuzWrt_InitHeadings(0, 0, 1);
-    const int levels[] = {1, 2, 2, 1, 2};
-    const char* numbers[] = {"1.", "1.1.", "1.2.", "2.", "2.1."};
-    for (int i = 0; i < 5; ++i) {
+    struct Case { int level; const char* number; const char* before; };
+    const Case cases[] = {
+        {1, "1.", ""}, {2, "1.1.", ""}, {2, "1.2.", ""},
+        {1, "2.", "#LAYOUT BOOKMARK 17 -\n"},  // the next chapter closes the open one
+        {2, "2.1.", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
         cap.clear();
-        VuzWrt_Heading(f(), levels[i], "T");
-        EXPECT_EQ(std::string(VuzWrt_HeadingNumberText()), numbers[i]);
-        EXPECT_NE(cap.bytes().find(std::string("\xCE@") + numbers[i] + " T"), std::string::npos) << cap.bytes();
+        VuzWrt_Heading(f(), c.level, "T");
+        EXPECT_EQ(std::string(VuzWrt_HeadingNumberText()), c.number);
+        EXPECT_EQ(cap.bytes(), c.before + Heading_Record(c.level, c.number));
     }
     EXPECT_EQ(VuzWrt_GetChapterCounter(1), 2);
     EXPECT_EQ(VuzWrt_GetChapterCounter(2), 1);
@@ -159,8 +178,10 @@ TEST_F(ListWriter, HeadingsWithoutNumbers) {
     VuzWrt_SetBookmarkDepth(6);
     VuzWrt_Heading(f(), 2, "Nur Text");
     EXPECT_EQ(VuzWrt_HeadingNumberText(), nullptr);
-    EXPECT_NE(cap.bytes().find(" \xCEHNur Text\xCEr\n"), std::string::npos);
-    EXPECT_NE(cap.bytes().find("#LAYOUT BOOKMARK 16 \xAENur Text\xAF\n"), std::string::npos);
+    EXPECT_EQ(cap.bytes(),
+              "#LAYOUT YPOS 1 0.2540\n#LAYOUT RESERVE 3.0000\n"
+              "#LAYOUT BOOKMARK 16 \xAENur Text\xAF\n"
+              "\n#SHOWPARA\n0x0\n4\n-1\n \xCEHNur Text\xCEr\n#END_OF_TEXT\n0x0\n-1\n");
     VuzWrt_NumbersOn();
     EXPECT_NE(VuzWrt_HeadingNumberText(), nullptr);
 }
@@ -169,9 +190,13 @@ TEST_F(ListWriter, HeadingLineIsCutAt254Characters) {
     VuzWrt_InitHeadings(0, 0, 1);
     const std::string long_text(300, 'x');
     VuzWrt_Heading(f(), 2, "%s", long_text.c_str());
-    // Marker (2), "0.1." (4), blank: 247 characters of the text remain.
-    const std::string line = " \xCEH\xCE@0.1. " + std::string(247, 'x') + "\xCEr\n";
-    EXPECT_NE(cap.bytes().find(line), std::string::npos);
+    // The text is formatted into 254 characters (the bookmark keeps them);
+    // the heading line, marker (2), "0.1." (4) and blank, keeps 247 of them.
+    EXPECT_EQ(cap.bytes(),
+              "#LAYOUT YPOS 1 0.2540\n#LAYOUT RESERVE 3.0000\n"
+              "#LAYOUT BOOKMARK 0 \xAE\xCE@0.1. " + std::string(254, 'x') + "\xAF\n"
+              "\n#SHOWPARA\n0x0\n4\n-1\n \xCEH\xCE@0.1. " + std::string(247, 'x') + "\xCEr\n"
+              "#END_OF_TEXT\n0x0\n-1\n");
 }
 
 TEST_F(ListWriter, CounterAccessorsClampTheLevel) {
@@ -198,20 +223,40 @@ TEST_F(ListWriter, OlderLayoutWritesAGraphicBlock) {
               "#LAYOUT MARGINS 1 1.1400 0.0000\n"
               "#LAYOUT YPOS 1 -0.1900\n");
     cap.clear();
-    VuzWrt_Heading(f(), 2, "B");  // bold: each text four times
-    const std::string bytes = cap.bytes();
-    EXPECT_NE(bytes.find(" 2 0.280000 0.100000 \xAE" "1.\xAF\n 2 0.290000 0.100000 \xAE" "1.\xAF\n"
-                         " 2 0.280000 0.110000 \xAE" "1.\xAF\n 2 0.290000 0.110000 \xAE" "1.\xAF\n"),
-              std::string::npos)
-        << bytes;
-    EXPECT_NE(bytes.find(" 0.000000 17.000000 0.000000 0.700000\n 7 4\n"), std::string::npos);
+    VuzWrt_Heading(f(), 2, "B");  // bold: each text four times, shifted by 0.01 cm
+    auto bold = [](const char* x0, const char* x1, const char* text) {
+        return std::string(" 2 ") + x0 + " 0.100000 \xAE" + text + "\xAF\n 2 " + x1 + " 0.100000 \xAE" + text +
+               "\xAF\n 2 " + x0 + " 0.110000 \xAE" + text + "\xAF\n 2 " + x1 + " 0.110000 \xAE" + text + "\xAF\n";
+    };
+    EXPECT_EQ(cap.bytes(),
+              "#LAYOUT MARGINS 1 0.0000 0.0000\n"
+              "#LAYOUT RESERVE 3.0000\n"
+              "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n 0.000000 17.000000 0.000000 0.700000\n 7 4\n" +
+                  bold("0.000000", "0.010000", "1.") + bold("0.280000", "0.290000", "1.") +
+                  bold("1.140000", "1.150000", "B") +
+                  " -1\n"
+                  "#LAYOUT BOOKMARK 16 \xAE\xCE@1.1. B\xAF\n"
+                  "#LAYOUT BOOKMARK 15 \xAE\xAF\n"
+                  "#LAYOUT YPOS 1 -0.6000\n"
+                  "#LAYOUT MARGINS 1 1.1400 0.0000\n");
 }
 
 TEST_F(ListWriter, OlderLayoutKeepsDelimiterBytesOutOfItsTextTokens) {
     VuzGraf_SetFormatVersion(334);
     Setup_Headings(3, 1, 0, 6, 3);
     VuzWrt_Heading(f(), 1, "a\xAE" "b\xAF" "c");
-    EXPECT_NE(cap.bytes().find(" 2 1.140000 0.200000 \xAE" "a<b>c\xAF\n"), std::string::npos) << cap.bytes();
+    EXPECT_EQ(cap.bytes(),
+              "#LAYOUT MARGINS 1 0.0000 0.0000\n"
+              "#LAYOUT RESERVE 3.0000\n"
+              "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n 0.000000 17.000000 0.000000 0.800000\n 7 5\n"
+              " 2 0.000000 0.200000 \xAE" "1.\xAF\n"
+              " 2 1.140000 0.200000 \xAE" "a<b>c\xAF\n"
+              " -1\n"
+              "#LAYOUT BOOKMARK 16 \xAE\xCE@1. abc\xAF\n"  // the bookmark drops the delimiter bytes
+              "#LAYOUT BOOKMARK 15 \xAE\xAF\n"
+              "#LAYOUT YPOS 1 -0.6000\n"
+              "#LAYOUT MARGINS 1 1.1400 0.0000\n"
+              "#LAYOUT YPOS 1 -0.1900\n");
 }
 
 TEST_F(ListWriter, TextBlockWithZeroTrimming) {

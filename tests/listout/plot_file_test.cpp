@@ -247,6 +247,18 @@ TEST_F(PlotFile, ColourHeaderIsWrittenByteForByte) {
     EXPECT_EQ(Mirastel_Stream(), nullptr);
 }
 
+// The colour header with another title, sheet size and coordinate system
+// (everything else of a colour header stays as it is). An offset of a sheet
+// that starts at 0 is -0 times the scale: "%lf" writes it "-0.000000".
+std::string Colour_Header(const std::string& title, const std::string& sheet, const std::string& coordinates) {
+    std::string header = kColourHeader;
+    const std::string plan = "Plan\n5.000000 2.000000\n";
+    const std::string system = cp850(" 0 «1:1000» 1000 0 -1.000000 -2.000000 0 0.0 0.0 0 0.0 0.0\n");
+    header.replace(header.find(plan), plan.size(), title + "\n" + sheet + "\n");
+    header.replace(header.find(system), system.size(), coordinates);
+    return header;
+}
+
 TEST_F(PlotFile, GreyHeaderIsWrittenByteForByte) {
     ListCapture plot;
     Mirastel_OpenGrey(plot.stream(), 10, 20, 60, 40, 0.1, 0.0, "Pl%s", "an");
@@ -259,15 +271,16 @@ TEST_F(PlotFile, TitleIsFormattedOnceAndCutAt255Characters) {
     ListCapture plot;
     const std::string long_title(300, 'x');
     Mirastel_OpenColour(plot.stream(), 0, 0, 10, 10, 1.0, 0.0, "%s", long_title.c_str());
-    const std::string text = Take(plot);
-    EXPECT_EQ(text.substr(21, 256), std::string(255, 'x') + "\n");
+    EXPECT_EQ(Take(plot), Colour_Header(std::string(255, 'x'), "10.000000 10.000000",
+                                        cp850(" 0 «1:100» 100 0 -0.000000 -0.000000 0 0.0 0.0 0 0.0 0.0\n")));
     Mirastel_Close();
     plot.release();
 
     // Mirastel_Open passes its title on as it stands: a percent sign stays.
     ListCapture second;
     Mirastel_Open(second.stream(), 0, 0, 10, 10, 1.0, 0.0, "100% %s", Mirastel_HeaderColour);
-    EXPECT_EQ(Take(second).substr(0, 29), "tumo-Mirastel (1.0)A\n100% %s\n");
+    EXPECT_EQ(Take(second), Colour_Header("100% %s", "10.000000 10.000000",
+                                          cp850(" 0 «1:100» 100 0 -0.000000 -0.000000 0 0.0 0.0 0 0.0 0.0\n")));
     Mirastel_Close();
     second.release();
 }
@@ -277,11 +290,8 @@ TEST_F(PlotFile, TurnedRectangleGivesTheExtremesOfItsCorners) {
     // y -20..0: sheet 10 x 20 at scale 1, offsets 0 and 20.
     ListCapture plot;
     Mirastel_OpenColour(plot.stream(), 0, 0, 20, 10, 1.0, 3.141592653589793 / 2.0, "T");
-    const std::string text = Take(plot);
-    EXPECT_EQ(text.substr(0, 45), "tumo-Mirastel (1.0)A\nT\n10.000000 20.000000\n0\n");
-    EXPECT_NE(text.find(cp850(" 0 «1:100» 100 0 ")), std::string::npos);
-    EXPECT_NE(text.find(" 0 0.0 0.0 0 0.0 0.0\n"), std::string::npos);
-    EXPECT_NE(text.find(" 20.000000 0 0.0 0.0"), std::string::npos);
+    EXPECT_EQ(Take(plot), Colour_Header("T", "10.000000 20.000000",
+                                        cp850(" 0 «1:100» 100 0 -0.000000 20.000000 0 0.0 0.0 0 0.0 0.0\n")));
     Mirastel_Close();
     plot.release();
 }
@@ -338,7 +348,8 @@ TEST_F(PlotFile, OpeningResetsTheAttributesAndIdentifiers) {
     EXPECT_EQ(Mirastel_Font(), 0);
     Take(second);
     Mirastel_Line(0, 0, 1, 1);
-    EXPECT_EQ(Take(second).substr(0, 13), "-line @1 ( @1");
+    // Identifiers start again at 1; pen, line type and font are 0 again.
+    EXPECT_EQ(Take(second), "-line @1 ( @1 0.000000 0.000000 ) #2 0 0 1 0.0\n-point @2 1.000000 1.000000\n");
     Mirastel_Close();
     second.release();
 }
@@ -383,7 +394,7 @@ TEST_F(PlotFile, TriangleAreaClosesBackToItsFirstPoint) {
     Take(list);
     VuzGraf_Triangle(x, y);
     EXPECT_EQ(Take(plot), "");
-    EXPECT_EQ(Take(list).substr(0, 6), " 18 3 ");
+    EXPECT_EQ(Take(list), " 18 3 0.000000 0.000000 4.000000 0.000000 0.000000 3.000000 \n");
     Mirastel_Close();
     plot.release();
 }

@@ -139,21 +139,38 @@ TEST(TableExtremes, ExtremeIndexSkipsMarkersAndUnusedRows) {
 }
 
 TEST(TableCompare, SignsAndTexts) {
-    EXPECT_EQ(VuzWrt_CompareSign(1.04, 1.0, 1), '=');
-    EXPECT_EQ(VuzWrt_CompareSign(1.06, 1.0, 1), '>');
-    EXPECT_EQ(VuzWrt_CompareSign(0.9, 1.0, 1), '<');
-    EXPECT_EQ(VuzWrt_CompareSignTol(0.9, 1.0, 1, 0.1), -9);
-    EXPECT_EQ(VuzWrt_CompareSignTol(0.8, 1.0, 1, 0.1), '<');
-    EXPECT_EQ(VuzWrt_CompareSignTol(1.2, 1.0, 1, 0.5), '>');
+    struct SignCase { const char* what; double a, b; int decimals; double tolerance; bool with_tolerance; int want; };
+    const SignCase signs[] = {
+        {"equal at one decimal", 1.04, 1.0, 1, 0, false, '='},
+        {"greater", 1.06, 1.0, 1, 0, false, '>'},
+        {"smaller", 0.9, 1.0, 1, 0, false, '<'},
+        {"smaller within the tolerance: the byte 0xF7", 0.9, 1.0, 1, 0.1, true, -9},
+        {"smaller beyond the tolerance", 0.8, 1.0, 1, 0.1, true, '<'},
+        {"greater, with a tolerance", 1.2, 1.0, 1, 0.5, true, '>'},
+    };
+    for (const SignCase& c : signs) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.with_tolerance ? VuzWrt_CompareSignTol(c.a, c.b, c.decimals, c.tolerance)
+                                   : VuzWrt_CompareSign(c.a, c.b, c.decimals),
+                  c.want);
+    }
 
-    EXPECT_EQ(std::string(VuzWrt_CompareText(5.0, 4.99, 1, 0.05, 0, nullptr, nullptr)), "5.0 = 5.0");
-    EXPECT_EQ(std::string(VuzWrt_CompareText(4.95, 5.0, 2, 0.06, 0, nullptr, nullptr)), "4.95 \xF7 5.00");
-    EXPECT_EQ(std::string(VuzWrt_CompareText(4.0, 5.0, 1, 0.05, 2, "N", "kN")), "4.0 kN < 5.0 kN");
-    EXPECT_EQ(std::string(VuzWrt_CompareText(4.0, 5.0, 1, 0.05, 3, "N", "kN")), "4.0 kN < 5.0 kN  \x88 N = 5.0 kN");
-    EXPECT_EQ(std::string(VuzWrt_CompareText(4.0, 5.0, 1, 0.05, 0, "N", "kN")), "4.0 kN < 5.0 kN  \x88 N = 4.0 kN");
-    EXPECT_EQ(std::string(VuzWrt_CompareText(6.0, 5.0, 1, 0.05, 4, "V", nullptr)), "6.0 > 5.0  \x88 V = 5.0 ");
-    // Units and labels are texts, never formats.
-    EXPECT_EQ(std::string(VuzWrt_CompareText(1.0, 2.0, 1, 0.0, 0, "%n%s", "%s")), "1.0 %s < 2.0 %s  \x88 %n%s = 1.0 %s");
+    struct TextCase { const char* what; double a, b; int decimals; double tolerance; int mode; const char* label;
+                      const char* unit; const char* want; };
+    const TextCase texts[] = {
+        {"equal when rounded", 5.0, 4.99, 1, 0.05, 0, nullptr, nullptr, "5.0 = 5.0"},
+        {"within the tolerance", 4.95, 5.0, 2, 0.06, 0, nullptr, nullptr, "4.95 \xF7 5.00"},
+        {"mode 2, a below b: no label part", 4.0, 5.0, 1, 0.05, 2, "N", "kN", "4.0 kN < 5.0 kN"},
+        {"mode 3, a below b: the label with b", 4.0, 5.0, 1, 0.05, 3, "N", "kN", "4.0 kN < 5.0 kN  \x88 N = 5.0 kN"},
+        {"other mode, a below b: the label with a", 4.0, 5.0, 1, 0.05, 0, "N", "kN", "4.0 kN < 5.0 kN  \x88 N = 4.0 kN"},
+        {"mode 4, a above b: the label with b", 6.0, 5.0, 1, 0.05, 4, "V", nullptr, "6.0 > 5.0  \x88 V = 5.0 "},
+        // Units and labels are texts, never formats.
+        {"a label and unit that look like formats", 1.0, 2.0, 1, 0.0, 0, "%n%s", "%s", "1.0 %s < 2.0 %s  \x88 %n%s = 1.0 %s"},
+    };
+    for (const TextCase& c : texts) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(std::string(VuzWrt_CompareText(c.a, c.b, c.decimals, c.tolerance, c.mode, c.label, c.unit)), c.want);
+    }
 }
 
 }  // namespace

@@ -12,14 +12,22 @@ using CircularHollow = SectionTest;
 
 TEST_F(CircularHollow, NamesAndIndexes) {
     Use_Built_Catalogue();
-    int d = 0, rel = 0, t = 0;
-    EXPECT_EQ(Circular_Hollow_Indexes("R101.6X5", &d, &rel, &t), 1);
-    EXPECT_EQ(d, 26);
-    EXPECT_EQ(t, 13);
-    EXPECT_EQ(rel, 8);
-    EXPECT_EQ(Circular_Hollow_Indexes("R101.6x5", &d, &rel, &t), 0);  // lower-case x is not split
-    EXPECT_EQ(Circular_Hollow_Indexes("R100X5", &d, &rel, &t), 0);
-    EXPECT_EQ(d, -1);
+    struct Case { const char* name; int found, d, t, rel; };
+    const Case cases[] = {
+        {"R101.6X5", 1, 26, 13, 8},    // row 101.6 starts at thickness index 5 (2.0)
+        {"R101.6x5", 0, -1, -1, -1},   // a lower-case x is not split: one number only
+        {"R100X5", 0, -1, -1, -1},     // no row of 100 mm
+        {"RR101.6X5", 0, -1, -1, -1},  // only the leading R is a blank
+        {"XR101.6X5", 0, -1, -1, -1},  // a name must begin with R
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int d = 0, rel = 0, t = 0;
+        EXPECT_EQ(Circular_Hollow_Indexes(c.name, &d, &rel, &t), c.found);
+        EXPECT_EQ(d, c.d);
+        EXPECT_EQ(t, c.t);
+        EXPECT_EQ(rel, c.rel);
+    }
 
     char name[16];
     Circular_Hollow_Name(26, 13, name);
@@ -73,8 +81,19 @@ TEST_F(CircularHollow, ClampAndLists) {
     EXPECT_EQ(listed, " 1.0| 1.2| 1.4| 1.6| 1.8| 2.0| 2.3| 2.6|");
     listed.clear();
     Fill_Circular_Hollow_Diameters(1, 2);
-    EXPECT_EQ(listed.substr(0, 14), "  10.2|  13.5|");
-    EXPECT_EQ(listed.size(), 55u * 7);
+    // The 55 diameters of the table, each right-aligned to six characters.
+    std::string diameters;
+    for (const char* d : {"10.2", "13.5", "16.0", "17.2", "19.0", "20.0", "21.3", "25.0", "26.9", "30.0", "31.8",
+                          "33.7", "38.0", "42.4", "44.5", "48.3", "51.0", "54.0", "57.0", "60.3", "63.5", "70.0",
+                          "73.0", "76.1", "82.5", "88.9", "101.6", "108.0", "114.3", "127.0", "133.0", "139.7",
+                          "152.4", "159.0", "168.3", "177.8", "193.7", "219.1", "244.5", "273.0", "298.5", "323.9",
+                          "355.6", "406.4", "457.0", "508.0", "559.0", "610.0", "660.0", "711.0", "762.0", "813.0",
+                          "864.0", "914.0", "1016.0"}) {
+        char field[16];
+        std::snprintf(field, sizeof field, "%6s|", d);
+        diameters += field;
+    }
+    EXPECT_EQ(listed, diameters);
     Set_Circular_Hollow_List_Filler(nullptr);
 }
 

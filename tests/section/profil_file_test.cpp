@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -75,6 +76,23 @@ TEST_F(ProfilFile, SearchIgnoresCaseAndCutsAtTheFirstBlankInsideTheText) {
 
     char empty[1] = {'\0'};
     EXPECT_EQ(Search_Profil_File(empty, f, kProfilRecordCount, values, code), 0);
+    std::fclose(f);
+}
+
+// A count far beyond the file: the bisection's middle records are formed
+// without overflow (the sanitizer build stops at a signed overflow), and the
+// records past the end of the file are a read failure, not a hit.
+TEST_F(ProfilFile, ACountNearTheIntLimitIsNoOverflow) {
+    FILE* f = std::fopen((Built_Data_Folder() + "/PROFIL").c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    for (int count : {INT_MAX, INT_MAX - 1, INT_MAX / 2 + 2}) {
+        SCOPED_TRACE(count);
+        char name[] = "IPE300";
+        float values[kProfilValueCount];
+        char code[5];
+        EXPECT_EQ(Search_Profil_File(name, f, count, values, code), 0);
+        EXPECT_STREQ(code, "ERR");
+    }
     std::fclose(f);
 }
 

@@ -1,7 +1,10 @@
 // Test fixtures for the printed list: a capture of every byte written into a
 // list stream, and a scratch folder for tests that write real list files.
 //
-// ListCapture owns an in-memory stream. Code under test writes into
+// ListCapture owns a stream on a file without a name (tmpfile), so that the
+// list library sees it as it sees a real list file (it reads the last byte
+// back to tell whether a layout call stands inside a line). Code under test
+// writes into
 // cap.stream(); cap.bytes() returns everything written so far, byte for byte
 // (code page 850, markup escapes and all), so a test compares the whole record
 // sequence against one byte string:
@@ -48,9 +51,8 @@ public:
 
 private:
     FILE* stream_ = nullptr;
-    char* buffer_ = nullptr;
-    size_t size_ = 0;
-    size_t dropped_ = 0;  // bytes at the start of the buffer that clear() discarded
+    int reader_ = -1;     // a duplicate of the file's descriptor: readable after the stream is closed
+    long dropped_ = 0;    // bytes at the start of the file that clear() discarded
 };
 
 // The file-system and environment fixtures under the names the list tests

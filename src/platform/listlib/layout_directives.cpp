@@ -11,10 +11,13 @@
 //     order, in front of the stream's next directive or by
 //     VUZ_flushDirectives, and then forgotten.
 //   - Held lines reach only the stream they were made for. An entry keeps the
-//     stream's identity (stream_probe.h); an entry whose stream has been
-//     closed and whose address came back for another stream is dropped
-//     unwritten when that address is next used. At most kMaxHeldStreams
-//     entries are kept; the oldest goes first.
+//     stream's identity (stream_probe.h, the file the stream writes); an
+//     entry whose stream has been closed and whose address came back for a
+//     stream of another file is dropped unwritten when that address is next
+//     used, and Listlib_New_Stream drops the entry of an address that the
+//     list file code has just opened a new list at (the same file again
+//     included). At most kMaxHeldStreams entries are kept; the oldest goes
+//     first.
 //   - Numbers are formatted without regard to the process locale.
 
 #include "platform/listlib/listlib.h"
@@ -23,14 +26,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/listlib/list_bytes.h"
 #include "platform/listlib/stream_probe.h"
 #include "platform/os/stdio_table.h"
 
 namespace {
 
 constexpr const char* kBreakLine = "#LAYOUT BREAK\n";
-constexpr char kOpenText = '\xAE';
-constexpr char kCloseText = '\xAF';
 constexpr std::size_t kMaxHeldStreams = 8;
 
 struct HeldDirectives {
@@ -115,16 +117,25 @@ std::string Hex(unsigned value) {
 // The bookmark text between its delimiters: the delimiter bytes themselves
 // are dropped, line ends become blanks so the directive stays one line.
 std::string Bookmark_Text(const char* text) {
-    std::string out(1, kOpenText);
+    std::string out(1, kNameOpen);
     for (const char* p = text; *p; ++p) {
-        if (*p == kOpenText || *p == kCloseText) continue;
+        if (*p == kNameOpen || *p == kNameClose) continue;
         out += *p == '\n' || *p == '\r' ? ' ' : *p;
     }
-    out += kCloseText;
+    out += kNameClose;
     return out;
 }
 
 }  // namespace
+
+void Listlib_New_Stream(FILE* f) {
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        if (held[i].stream == f) {
+            Drop_Held(i);
+            return;
+        }
+    }
+}
 
 void Listlib_Reset() {
     while (!held.empty()) Drop_Held(held.size() - 1);

@@ -38,8 +38,16 @@ void VUZ_setLayout(FILE* stream, int layout);
 // else was written to it); the list file code calls it before closing a list.
 // What is held for a stream that is closed without this call is lost: it is
 // never written into another stream, also not into one that the C runtime
-// later gives the same FILE* address (see the document).
+// later gives the same FILE* address (see the document and
+// Listlib_New_Stream).
 void VUZ_flushDirectives(FILE* stream);
+
+// Tells the library that the stream has just been opened for a new list:
+// anything still held for an earlier stream at the same address (one closed
+// without VUZ_flushDirectives) is dropped, also when it wrote the same file.
+// The list file code calls it after opening a list; for other streams the
+// library tells a stream of another file at a reused address by its file.
+void Listlib_New_Stream(FILE* stream);
 
 // Drops everything held for any stream (for tests).
 void Listlib_Reset();

@@ -1,6 +1,6 @@
 // Looking at a list stream from the outside (see stream_probe.h). Nothing
-// here writes to the stream or moves its position for good; the stream's own
-// error and end-of-file flags are never touched.
+// here writes to the stream or moves a file offset; a stream is only flushed,
+// so that its bytes can be read back from its file.
 
 #include "platform/listlib/stream_probe.h"
 
@@ -31,22 +31,10 @@ int Read_Byte_At(int descriptor, long offset) {
     return -1;
 }
 
-// Whether two descriptors share one open file (one open, not merely one
-// file). Descriptors of one open share their file offset: moving the offset
-// through one shows through the other. Both offsets are restored.
-bool Same_Open_File(int a, int b) {
-    const off_t offset_a = lseek(a, 0, SEEK_CUR);
-    const off_t offset_b = lseek(b, 0, SEEK_CUR);
-    if (offset_a < 0 || offset_b < 0) {
-        // Not seekable: fall back to the file itself.
-        struct stat sa, sb;
-        return fstat(a, &sa) == 0 && fstat(b, &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-    }
-    if (offset_a != offset_b) return false;
-    if (lseek(b, offset_b + 1, SEEK_SET) < 0) return false;
-    const bool shared = lseek(a, 0, SEEK_CUR) == offset_b + 1;
-    lseek(b, offset_b, SEEK_SET);
-    return shared;
+// Whether two descriptors stand for one file (device and inode).
+bool Same_File(int a, int b) {
+    struct stat sa, sb;
+    return fstat(a, &sa) == 0 && fstat(b, &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 }  // namespace
@@ -61,16 +49,12 @@ long Stream_Position(FILE* stream) {
 
 int Stream_Last_Byte(FILE* stream, long position) {
     if (stream == nullptr || position <= 0) return -1;
-#ifdef __GLIBC__
-    // Bytes still in the stream's write buffer (for a memory stream: all of
-    // them) end with the last byte written.
-    if (stream->_IO_write_ptr > stream->_IO_write_base)
-        return static_cast<unsigned char>(stream->_IO_write_ptr[-1]);
-#endif
     const int descriptor = fileno(stream);
     if (descriptor < 0) return -1;
-    if (std::fflush(stream) != 0) return -1;
-    return Read_Byte_At(descriptor, position - 1);
+    const int saved_errno = errno;
+    const int byte = std::fflush(stream) == 0 ? Read_Byte_At(descriptor, position - 1) : -1;
+    errno = saved_errno;
+    return byte;
 }
 
 StreamIdentity Stream_Identity(FILE* stream) {
@@ -85,7 +69,7 @@ bool Stream_Is(FILE* stream, const StreamIdentity& identity) {
     if (identity.by_address) return true;
     const int descriptor = stream ? fileno(stream) : -1;
     if (descriptor < 0) return false;
-    return Same_Open_File(descriptor, identity.descriptor);
+    return Same_File(descriptor, identity.descriptor);
 }
 
 void Release_Stream_Identity(StreamIdentity* identity) {

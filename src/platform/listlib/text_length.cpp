@@ -2,9 +2,7 @@
 
 #include "platform/listlib/listlib.h"
 
-namespace {
-constexpr char kEscape = '\xCE';
-}
+#include "platform/listlib/list_bytes.h"
 
 // Counts the bytes of the text that stand for characters. The escape byte
 // and the byte after it take no room, nor does a whole brace command
@@ -14,7 +12,7 @@ int MT_String_Length(const char* text) {
     int n = 0;
     if (!text) return 0;
     for (const char* p = text; *p; ++p) {
-        if (*p == kEscape) {
+        if (*p == kMarkupEscape) {
             if (!p[1]) break;
             ++p;
             if (*p == '{') {

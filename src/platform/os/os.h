@@ -13,6 +13,11 @@
 // temporary folder (TMPDIR, else /tmp). The unique number is ignored: a name
 // is never handed out without its file having been made.
 unsigned GetTempFileNameA(const char* folder, const char* prefix, unsigned unique, char* buffer);
+// The same, but the file stays open: returns its descriptor (opened for
+// reading and writing), -1 on failure. A caller that keeps working on the
+// descriptor never opens the name again, so nothing planted under the name
+// later can take the file's place.
+int Create_Temp_File(const char* folder, const char* prefix, char* buffer);
 int DeleteFileA(const char* path);  // non-zero when removed; never removes a folder
 
 // Timer. The callback runs on the program's thread, between events, each time

@@ -5,6 +5,7 @@
 #include "platform/os/os.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,12 +26,13 @@ std::string Default_Temp_Folder() {
 
 }  // namespace
 
-// Makes the file exclusively and writes its name into the buffer. The prefix
-// contributes at most three characters; a '/' in it would move the file into
-// another folder and becomes '_'. A name that would not fit into 260 bytes is
-// refused: its file is removed again and 0 returned, the buffer left empty.
-unsigned GetTempFileNameA(const char* folder, const char* prefix, unsigned /*unique*/, char* buffer) {
-    if (buffer == nullptr) return 0;
+// Makes the file exclusively, writes its name into the buffer and returns its
+// open descriptor. The prefix contributes at most three characters; a '/' in
+// it would move the file into another folder and becomes '_'. A name that
+// would not fit into 260 bytes is refused: its file is removed again and -1
+// returned, the buffer left empty.
+int Create_Temp_File(const char* folder, const char* prefix, char* buffer) {
+    if (buffer == nullptr) return -1;
     buffer[0] = '\0';
     std::string pattern = folder && *folder ? folder : Default_Temp_Folder();
     if (pattern.back() != '/') pattern += '/';
@@ -38,15 +40,22 @@ unsigned GetTempFileNameA(const char* folder, const char* prefix, unsigned /*uni
     pattern += "XXXXXX.TMP";
     int fd = -1;
     do {
-        fd = mkstemps(pattern.data(), 4);
+        fd = mkostemps(pattern.data(), 4, O_CLOEXEC);
     } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return 0;
-    close(fd);
+    if (fd < 0) return -1;
     if (pattern.size() >= kMaxPath) {
         unlink(pattern.c_str());
-        return 0;
+        close(fd);
+        return -1;
     }
     std::memcpy(buffer, pattern.c_str(), pattern.size() + 1);
+    return fd;
+}
+
+unsigned GetTempFileNameA(const char* folder, const char* prefix, unsigned /*unique*/, char* buffer) {
+    const int fd = Create_Temp_File(folder, prefix, buffer);
+    if (fd < 0) return 0;
+    close(fd);
     return 1;
 }
 

@@ -4,7 +4,7 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(GK_LIST_VIEWER REQUIRED IMPORTED_TARGET pangocairo pango cairo cairo-pdf cairo-png)
 target_link_libraries(gk_platform_window PUBLIC PkgConfig::GK_LIST_VIEWER)
 
-if(GK_SANITIZE)
+if(GK_SANITIZE OR GK_FUZZ)
   # fontconfig keeps caches that LeakSanitizer reports at exit; every program
   # that links the window layer gets the suppression of that library only
   # (docs/list-viewer.md).

@@ -97,22 +97,6 @@ TEST_F(LayoutDirectives, BookmarkTextLosesDelimitersAndLineEnds) {
     EXPECT_EQ(list.Close(), "#CONTENTS\n#LAYOUT BOOKMARK 0 \xAE" "abc d e\xAF\n");
 }
 
-TEST_F(LayoutDirectives, ANullStreamWritesNothing) {
-    VUZ_setYPositionCM(nullptr, 1, 1.0f);
-    VUZ_reserveSpaceCM(nullptr, 1.0f);
-    VUZ_setMarginsCM(nullptr, 1, 1.0f, 1.0f);
-    VUZ_pushMargins(nullptr);
-    VUZ_popMargins(nullptr, 0);
-    VUZ_resetMaxMargin(nullptr);
-    VUZ_setBookmark(nullptr, 16, "x");
-    VUZ_storeYPosition(nullptr, 1);
-    VUZ_restoreYPosition(nullptr, 1);
-    VUZ_setFlags(nullptr, 1);
-    VUZ_setConvertionFlags(nullptr, 1);
-    VUZ_setLayout(nullptr, 1);
-    VUZ_flushDirectives(nullptr);
-}
-
 // The list file code reserves space before it writes "#CONTENTS"; the list
 // still begins with it, and the reserve follows at the next directive.
 TEST_F(LayoutDirectives, AListBeginsWithContentsAndTheHeldReserveComesNext) {
@@ -175,17 +159,17 @@ TEST_F(LayoutDirectives, ACallInsideALineEndsItWithABreakLine) {
         std::fputs("more\n", f);
         EXPECT_EQ(list.Close(), want);
     }
-    char* buffer = nullptr;
-    size_t size = 0;
-    FILE* memory = open_memstream(&buffer, &size);
-    ASSERT_NE(memory, nullptr);
-    std::fputs("\n#SHOWPARA\n0x0\n4\n-1\n Text", memory);
-    std::fflush(memory);
-    VUZ_setYPositionCM(memory, 1, -0.5f);
-    std::fputs("more\n", memory);
-    std::fclose(memory);
-    EXPECT_EQ(std::string(buffer, size), want) << "memory stream";
-    std::free(buffer);
+    // A file without a name (the list capture of the writer tests).
+    FILE* unnamed = std::tmpfile();
+    ASSERT_NE(unnamed, nullptr);
+    std::fputs("\n#SHOWPARA\n0x0\n4\n-1\n Text", unnamed);
+    VUZ_setYPositionCM(unnamed, 1, -0.5f);
+    std::fputs("more\n", unnamed);
+    std::rewind(unnamed);
+    std::string bytes;
+    for (int c; (c = std::fgetc(unnamed)) != EOF;) bytes += static_cast<char>(c);
+    std::fclose(unnamed);
+    EXPECT_EQ(bytes, want) << "file without a name";
 }
 
 TEST_F(LayoutDirectives, OnlyTheFirstOfSeveralCallsInsideALineBreaksIt) {
@@ -224,6 +208,9 @@ TEST_F(LayoutDirectives, AForgottenStreamsHeldCallsNeverReachALaterStream) {
         const std::string second_name = folder.file(c.same_file ? "_01.VUZ" : "_02.VUZ");
         FILE* second = std::fopen(second_name.c_str(), "w");
         ASSERT_NE(second, nullptr);
+        // Another file is told apart by the library itself; a new list of the
+        // same file is announced by the list file code that opens it.
+        if (c.same_file) Listlib_New_Stream(second);
         RecordProperty(c.same_file ? "same_address_same_file" : "same_address_other_file",
                        second == first ? "yes" : "no");
         std::fputs("#CONTENTS\n", second);
@@ -271,6 +258,38 @@ TEST_F(LayoutDirectives, WritesGoThroughTheInstalledStdioTable) {
     VUZ_setLayout(list.stream(), 4115);
     EXPECT_EQ(table_writes, 1) << "without a table the runtime is called directly";
     EXPECT_EQ(list.Close(), "#CONTENTS\n#LAYOUT RESERVE 3.0000\n#LAYOUT FLAGS 0x380\n#LAYOUT LAYOUT 4115\n");
+}
+
+// A null stream: no call writes anything (nothing reaches the stdio table),
+// nothing is held for it, and a list written afterwards holds only its own
+// lines.
+TEST_F(LayoutDirectives, ANullStreamWritesNothing) {
+    KSVStdioTable table{};
+    table.count = 18;
+    table.fputs = Counting_Fputs;
+    KSVSetStdioFctPtr(&table);
+    table_writes = 0;
+    VUZ_setYPositionCM(nullptr, 1, 1.0f);
+    VUZ_reserveSpaceCM(nullptr, 1.0f);
+    VUZ_setMarginsCM(nullptr, 1, 1.0f, 1.0f);
+    VUZ_pushMargins(nullptr);
+    VUZ_popMargins(nullptr, 0);
+    VUZ_resetMaxMargin(nullptr);
+    VUZ_setBookmark(nullptr, 16, "x");
+    VUZ_storeYPosition(nullptr, 1);
+    VUZ_restoreYPosition(nullptr, 1);
+    VUZ_setFlags(nullptr, 1);
+    VUZ_setConvertionFlags(nullptr, 1);
+    VUZ_setLayout(nullptr, 1);
+    VUZ_flushDirectives(nullptr);
+    EXPECT_EQ(table_writes, 0);
+
+    ListFile list;
+    VUZ_setFlags(list.stream(), 0x2);
+    std::fputs("#CONTENTS\n", list.stream());
+    VUZ_flushDirectives(list.stream());
+    EXPECT_EQ(table_writes, 1);
+    EXPECT_EQ(list.Close(), "#CONTENTS\n#LAYOUT FLAGS 0x2\n");
 }
 
 // A list as the program writes one: reserve at the head, contents, program

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <chrono>
 #include <string>
 #include <sys/wait.h>
@@ -111,14 +112,33 @@ TEST(SpawnHandle, RunsUntilTerminatedThenIsGone) {
     EXPECT_FALSE(Has_Children()) << "reaped, no zombie";
 }
 
+// Whether the process ignores SIGTERM, as the kernel reports it (the mask of
+// ignored signals in /proc/<pid>/status; SIGTERM is bit 15 - 1).
+bool Ignores_Term(pid_t pid) {
+    const std::string status = File_Content("/proc/" + std::to_string(pid) + "/status");
+    const size_t at = status.find("SigIgn:\t");
+    if (at == std::string::npos) return false;
+    const unsigned long long mask = std::stoull(status.substr(at + 8, 16), nullptr, 16);
+    return (mask >> (SIGTERM - 1)) & 1;
+}
+
+// The program sets its trap and only then tells its pid; the request to end
+// reaches a program that ignores it, so only the forced kill can end it.
 TEST(SpawnHandle, AProgramThatIgnoresTheRequestToEndIsKilled) {
-    const char* argv[] = {"sh", "-c", "trap '' TERM; exec sleep 30", nullptr};
+    TempFolder folder;
+    const std::string ready = folder.file("ready");
+    const std::string script = "trap '' TERM; echo $$ > '" + ready + ".tmp' && mv '" + ready + ".tmp' '" + ready +
+                               "'; exec sleep 30";
+    const char* argv[] = {"sh", "-c", script.c_str(), nullptr};
     const int handle = KSVSpawnv(2, "/bin/sh", argv);
     ASSERT_GT(handle, 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // let the trap be set
-    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(Eventually([&] { return Path_Exists(ready); }));
+    const pid_t pid = static_cast<pid_t>(std::stol(File_Content(ready)));
+    ASSERT_TRUE(Ignores_Term(pid)) << "the request to end alone cannot end it";
+
     EXPECT_NE(TerminateKSVProcess(handle), 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(kill(pid, 0), -1) << "killed and reaped";
+    EXPECT_EQ(errno, ESRCH);
     EXPECT_FALSE(Has_Children());
 }
 

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "base/cp850.h"
 #include "platform/window/viewer/vuz_render.h"
@@ -165,6 +166,43 @@ TEST(ListLayout, LinesLongerThanTheLineBreakAtWords) {
     for (int i = 0; i < 30; ++i) words += "Wort" + std::to_string(i) + " ";
     Doc d(Para({words.c_str()}) + Para({"danach"}));
     EXPECT_NEAR(d.Find("danach").y_cm, kTop + 3 * kLine, kEps);  // 210 characters on lines of 96
+}
+
+// A word longer than a line starts on a line of its own and is broken after
+// every 96 characters (mode 4), without a hyphen; the rest of the text goes
+// on after its last part. The text stays whole for the search.
+TEST(ListLayout, AWordLongerThanALineBreaksAfterAFullLine) {
+    const std::string word(250, 'w');  // 96 + 96 + 58 characters
+    const std::string text = "vorher " + word + " danach";
+    Doc d(Para({text.c_str()}) + Para({"folgt"}));
+    EXPECT_EQ(d.warnings, "");
+    EXPECT_NEAR(d.Find("folgt").y_cm, kTop + 4 * kLine, kEps);
+    std::vector<VuzPlacedBlock> lines;
+    for (int i = 0; i < VuzDoc_Block_Count(d.doc); ++i) {
+        VuzPlacedBlock b;
+        if (VuzDoc_Block(d.doc, i, &b) && b.kind == kVuzBlockParagraphLine) lines.push_back(b);
+    }
+    ASSERT_EQ(lines.size(), 5u);
+    const double cw = 17.0 / 96;
+    EXPECT_NEAR(lines[1].w_cm, 96 * cw, 0.01);
+    EXPECT_NEAR(lines[2].w_cm, 96 * cw, 0.01);
+    EXPECT_NEAR(lines[3].w_cm, (58 + 7) * cw, 0.01);  // the last part and " danach"
+    EXPECT_NEAR(d.Find(text.c_str()).y_cm, kTop, kEps);
+}
+
+// A damaged list: one word of 65 000 characters is 678 lines of 96 (the last
+// one 8 characters) over the pages that it needs.
+TEST(ListLayout, AHugeWordIsLaidOutLineByLine) {
+    const std::string word(65000, 'x');
+    Doc d(Para({word.c_str()}));
+    int lines = 0;
+    for (int i = 0; i < VuzDoc_Block_Count(d.doc); ++i) {
+        VuzPlacedBlock b;
+        if (VuzDoc_Block(d.doc, i, &b) && b.kind == kVuzBlockParagraphLine) ++lines;
+    }
+    EXPECT_EQ(lines, 678);
+    // 67 lines of 0.38 cm fit on a page of 25.5 cm: 678 lines take 11 pages.
+    EXPECT_EQ(VuzDoc_Page_Count(d.doc), 11);
 }
 
 TEST(ListLayout, NewPagesNeverLeaveAnEmptyPage) {

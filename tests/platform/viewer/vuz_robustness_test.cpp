@@ -65,6 +65,15 @@ TEST(ListRobustness, BrokenRecordsRenderAsFarAsTheyGoAndWhatFollowsStill) {
         {"table head of words", "\n#SHOWTABLE\nnull null null\n zeile\n#END_OF_TEXT\n", 2},
         {"huge rule count", "\n#SHOWTABLE\n0 0 0\n1 0 -1 -1 2000000000\n 1 2 3\n zeile\n#END_OF_TEXT\n", 0},
         {"unknown bookmark code", "#LAYOUT BOOKMARK 42 \xAEtext\xAF\n", 1},
+        // Codes, modes and flag words far beyond an int: held at its limits.
+        {"layout numbers beyond every integer",
+         "#LAYOUT BOOKMARK 1e300 \xAEtext\xAF\n#LAYOUT CONVERSION 1e300\n#LAYOUT LAYOUT -1e300\n"
+         "#LAYOUT FLAGS 1e300\n#LAYOUT YPOS -1e300 0\n#SETFLAGS\n-1e300\n#SETYPOS\n1e300 0\n", 2},
+        {"graphic numbers beyond every integer",
+         "\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-999\n1e300 0\n0 5 0 5\n 4 1e300\n 7 -1e300\n 20 1e300\n"
+         " 9 0 0 5 5 1e300 \xAEt\xAF\n 75 1e300 1 1 \xAE" "bild\xAF\n -1\n", 0},
+        {"markup numbers beyond every integer",
+         "\n#SHOWPARA\n0x0\n4\n-1\n a\xCE{C 1e300}b\xCE{L 1e300 0 1 0 1}c\n#END_OF_TEXT\n0x0\n-1\n", 1},
         {"slot out of range", "#LAYOUT STOREY 42\n#LAYOUT RESTOREY -1\n", 2},
         {"unknown layout word", "#LAYOUT ZAUBER 1 2\n", 1},
         {"layout word without arguments", "#LAYOUT YPOS\n", 1},

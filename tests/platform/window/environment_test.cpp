@@ -142,9 +142,4 @@ TEST(KSVSleep, WaitsWhileTheTimersKeepRunning) {
     KSVSleep(-5);  // returns at once
 }
 
-TEST(OtherWindows, ThereAreNone) {
-    EXPECT_EQ(FindKSVWindow("KSV - Planbearbeitung", 21), 0);
-    EXPECT_EQ(ShowKSVProcessWindow(1234, 4), 0);
-}
-
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include <vector>
 
+#include "platform/listlib/list_bytes.h"
 #include "platform/window/viewer/vuz_lines.h"
 #include "platform/window/viewer/vuz_markup.h"
 
@@ -19,8 +20,6 @@ namespace {
 constexpr std::size_t kMaxOutline = 20000;
 constexpr std::size_t kMaxOpen = 64;
 constexpr std::size_t kMaxMarginStack = 64;
-constexpr unsigned char kNameOpen = 0xAE;
-constexpr unsigned char kNameClose = 0xAF;
 
 // The write position goes below everything laid out on the page.
 void Below_Deepest(VuzDocument* doc) {
@@ -44,10 +43,10 @@ void Restore_Position(VuzDocument* doc, int slot) {
 // end of the line when 0xAF is missing), markup removed, tabs as blanks and
 // blanks trimmed. has_text is 0 for the null text "-".
 std::string Bookmark_Text(const std::string& line, std::size_t from, int* has_text) {
-    std::size_t open = line.find(static_cast<char>(kNameOpen), from);
+    std::size_t open = line.find(kNameOpen, from);
     *has_text = open != std::string::npos;
     if (!*has_text) return std::string();
-    std::size_t close = line.find(static_cast<char>(kNameClose), open + 1);
+    std::size_t close = line.find(kNameClose, open + 1);
     std::size_t end = close == std::string::npos ? line.size() : close;
     std::string t = Vuz_Plain_Text(line.data() + open + 1, end - open - 1);
     for (char& c : t) {
@@ -152,7 +151,7 @@ void VuzDirective_Layout(VuzDocument* doc, const std::string& line, int line_no)
     const std::string word = words.size() > 1 ? words[1] : std::string();
     double v[3] = {};
     if (word == "YPOS" && Arguments(words, 2, 2, v)) {
-        if (static_cast<int>(v[0]) == 4) Below_Deepest(doc);
+        if (Vuz_To_Int(v[0]) == 4) Below_Deepest(doc);
         else Vuz_Move(doc, v[1]);
     } else if (word == "RESERVE" && Arguments(words, 2, 1, v)) {
         if (Vuz_Content_Bottom_Cm() - doc->y_cm < v[0]) Vuz_Ensure_Room(doc, v[0]);
@@ -176,7 +175,7 @@ void VuzDirective_Layout(VuzDocument* doc, const std::string& line, int line_no)
         doc->pages[static_cast<std::size_t>(doc->page)].deepest_cm = doc->y_cm;
     } else if (word == "BOOKMARK" && Arguments(words, 2, 1, v)) {
         std::size_t at = line.find("BOOKMARK") + 8;
-        Apply_Bookmark(doc, static_cast<int>(v[0]), line, at, line_no);
+        Apply_Bookmark(doc, Vuz_To_Int(v[0]), line, at, line_no);
     } else if ((word == "STOREY" || word == "RESTOREY") && Arguments(words, 2, 1, v)) {
         int slot = Slot_Of(doc, v[0], line_no);
         if (slot >= 0) {
@@ -184,11 +183,11 @@ void VuzDirective_Layout(VuzDocument* doc, const std::string& line, int line_no)
             else Restore_Position(doc, slot);
         }
     } else if (word == "FLAGS" && Arguments(words, 2, 1, v)) {
-        doc->flags = static_cast<unsigned>(static_cast<long long>(v[0]));
+        doc->flags = Vuz_To_Flags(v[0]);
     } else if (word == "CONVERSION" && Arguments(words, 2, 1, v)) {
-        doc->conversion = static_cast<int>(v[0]);
+        doc->conversion = Vuz_To_Int(v[0]);
     } else if (word == "LAYOUT" && Arguments(words, 2, 1, v)) {
-        doc->layout = static_cast<int>(v[0]);
+        doc->layout = Vuz_To_Int(v[0]);
     } else if (word == "BREAK") {
         // The mark of an interrupted line: the record readers join or split
         // the line around it; alone it changes nothing.
@@ -213,11 +212,11 @@ void VuzDirective_Set(VuzDocument* doc, const std::string& keyword, const std::s
         return;
     }
     if (keyword == "#SETFLAGS") {
-        doc->flags = static_cast<unsigned>(static_cast<long long>(v[0]));
+        doc->flags = Vuz_To_Flags(v[0]);
     } else if (keyword == "#SETMARGINS" && v.size() >= 3) {
         Vuz_Set_Margins(doc, v[1], v[2]);
     } else if (keyword == "#SETYPOS" && v.size() >= 2) {
-        int mode = static_cast<int>(v[0]);
+        int mode = Vuz_To_Int(v[0]);
         if (mode == 4) {
             Below_Deepest(doc);
         } else if (mode == 256) {

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/listlib/list_bytes.h"
 #include "platform/window/viewer/vuz_bytes.h"
 #include "platform/window/viewer/vuz_directives.h"
 #include "platform/window/viewer/vuz_graphic_state.h"
@@ -35,8 +36,6 @@ constexpr int kMaxCaptions = 20;
 constexpr std::size_t kMaxPolygonPoints = 100000;
 constexpr double kPictureFactor = 1710.0;
 constexpr double kSpaceAfterCm = 0.3;
-constexpr unsigned char kNameOpen = 0xAE;
-constexpr unsigned char kNameClose = 0xAF;
 
 struct GraphicHead {
     std::vector<std::string> upper, lower;  // caption lines without their leading blank
@@ -100,7 +99,7 @@ int Read_Head(Reading* rd, GraphicHead* h) {
     long long flags = 0;
     if (n[0] == -999) {
         if (!Take_Numbers(rd, 3, &n)) return 0;
-        flags = static_cast<long long>(n[1]);
+        flags = Vuz_To_Flags(n[1]);
         at = 2;
     }
     double mode = n[at++];
@@ -133,9 +132,9 @@ void Skip_Commands(Reading* rd) {
 // The enclosed text of a text command: between 0xAE and 0xAF, or, without
 // the opening byte, what follows the numbers.
 std::string Enclosed_Text(const std::string& line, std::size_t numbers) {
-    std::size_t open = line.find(static_cast<char>(kNameOpen));
+    std::size_t open = line.find(kNameOpen);
     if (open != std::string::npos) {
-        std::size_t close = line.find(static_cast<char>(kNameClose), open + 1);
+        std::size_t close = line.find(kNameClose, open + 1);
         return line.substr(open + 1, (close == std::string::npos ? line.size() : close) - open - 1);
     }
     std::size_t i = 0;
@@ -245,7 +244,7 @@ void Font_Picture(Reading* rd, const double* v, const std::string& line) {
 // corner, its embedded bytes ("{" hexadecimal digits "}") skipped.
 void File_Picture(Reading* rd, const double* v, const std::string& line) {
     VuzGraphicBlock* b = rd->b;
-    unsigned flags = static_cast<unsigned>(static_cast<long long>(v[0]));
+    unsigned flags = Vuz_To_Flags(v[0]);
     double w = v[1] > 0 ? VuzGraf_Length(b, v[1]) : Vuz_Pt(b->width_cm);
     double h = v[2] > 0 ? VuzGraf_Length(b, v[2]) : Vuz_Pt(b->height_cm);
     VuzGraf_Placeholder(rd->doc, Vuz_Pt(b->left_cm), Vuz_Pt(b->top_cm), w, h, Picture_Name(Enclosed_Text(line, 3)));
@@ -304,7 +303,7 @@ int Command(Reading* rd, const std::string& line, int line_no) {
             return 1;
         case 9: case 10: {
             if (!Operands(rd, 5, v)) break;
-            int code = static_cast<int>(v[4]);
+            int code = Vuz_To_Int(v[4]);
             Alignment_Of(code, &h, &vv);
             double xa = VuzGraf_X(b, v[0]), xb = VuzGraf_X(b, v[2]), ya = VuzGraf_Y(b, v[1]), yb = VuzGraf_Y(b, v[3]);
             double x = h == 0 ? std::fmin(xa, xb) : h == 2 ? std::fmax(xa, xb) : (xa + xb) / 2;
@@ -315,7 +314,7 @@ int Command(Reading* rd, const std::string& line, int line_no) {
         }
         case 4:
             if (!Operands(rd, 1, v)) break;
-            b->g.width_cm = VuzGraf_Class_Width(static_cast<int>(v[0]));
+            b->g.width_cm = VuzGraf_Class_Width(Vuz_To_Int(v[0]));
             return 1;
         case 6:
             if (!Operands(rd, 1, v)) break;
@@ -323,7 +322,7 @@ int Command(Reading* rd, const std::string& line, int line_no) {
             return 1;
         case 7:
             if (!Operands(rd, 1, v)) break;
-            b->g.font = static_cast<int>(v[0]);
+            b->g.font = Vuz_To_Int(v[0]);
             return 1;
         case 13:
             if (!Operands(rd, 1, v)) break;
@@ -341,7 +340,7 @@ int Command(Reading* rd, const std::string& line, int line_no) {
         }
         case 20:
             if (!Operands(rd, 1, v)) break;
-            VuzGraf_Colour_Index(b, static_cast<int>(v[0]));
+            VuzGraf_Colour_Index(b, Vuz_To_Int(v[0]));
             return 1;
         case 24: {
             if (!Operands(rd, 4, v)) break;

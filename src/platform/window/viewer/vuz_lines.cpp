@@ -96,6 +96,18 @@ int Vuz_Integer(const std::string& word, long long* out) {
     return 1;
 }
 
+int Vuz_To_Int(double value) {
+    if (!(value == value)) return 0;
+    if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(value);
+}
+
+unsigned Vuz_To_Flags(double value) {
+    if (!(value > -9.2e18 && value < 9.2e18)) return 0;
+    return static_cast<unsigned>(static_cast<long long>(value));
+}
+
 int Vuz_Numbers(const std::string& line, std::vector<double>* values) {
     static thread_local std::vector<std::string> words;
     values->clear();

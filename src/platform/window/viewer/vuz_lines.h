@@ -50,6 +50,15 @@ int Vuz_Number(const std::string& word, double* out);
 // flag word up to 0xFFFFFFFF, which wraps); 1 on success, else 0.
 int Vuz_Integer(const std::string& word, long long* out);
 
+// A number of the list as an int: its integer part (truncated toward zero),
+// held at the limits of an int; 0 for a value that is no number. A list may
+// hold any number where a code or count belongs; this never overflows.
+int Vuz_To_Int(double value);
+
+// A number of the list as a flag word of 32 bits: its integer part modulo
+// 2^32 (so -1 sets every bit); 0 beyond ±2^63 or for no number.
+unsigned Vuz_To_Flags(double value);
+
 // The numbers of a line: 1 when every word is a number (an empty line has
 // none), filling values; 0 as soon as one word is not.
 int Vuz_Numbers(const std::string& line, std::vector<double>* values);

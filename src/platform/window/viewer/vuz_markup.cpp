@@ -8,12 +8,13 @@
 
 #include <cmath>
 
+#include "platform/listlib/list_bytes.h"
 #include "platform/window/viewer/vuz_bytes.h"
 #include "platform/window/viewer/vuz_lines.h"
 
 namespace {
 
-constexpr unsigned char kEscape = 0xCE;
+constexpr unsigned char kEscape = static_cast<unsigned char>(kMarkupEscape);
 constexpr int kDefaultColourCode = 768;
 
 struct MarkupState {
@@ -83,7 +84,7 @@ void Apply_Brace(VuzStyledText* out, MarkupState* st, char letter, const std::st
             auto c = [](double x) -> unsigned { return x <= 0 ? 0u : x >= 255 ? 255u : static_cast<unsigned>(x + 0.5); };
             st->has_colour = 1;
             st->rgb = (c(v[1]) << 16) | (c(v[2]) << 8) | c(v[3]);
-        } else if (n >= 1 && static_cast<int>(v[0]) == kDefaultColourCode) {
+        } else if (n >= 1 && Vuz_To_Int(v[0]) == kDefaultColourCode) {
             st->has_colour = 0;
             st->rgb = 0;
         } else {

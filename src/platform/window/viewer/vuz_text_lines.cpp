@@ -8,6 +8,8 @@
 #include <pango/pango.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "platform/window/viewer/vuz_markup.h"
 #include "platform/window/viewer/vuz_text_layout.h"
@@ -73,6 +75,89 @@ void Draw_Marks(VuzDocument* doc, PangoLayout* layout, const VuzStyledText& t, i
     }
 }
 
+// A part [start, end) of a logical line's UTF-8 text, laid out on its own.
+struct Piece {
+    std::size_t start;
+    std::size_t end;
+};
+
+bool Is_Word_Break(char c) { return c == ' ' || c == '\t'; }
+bool Starts_Character(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+
+// The pieces of a text wrapped at line_chars characters. A word (a run of
+// characters that are neither blank nor tab) longer than a line would be
+// broken by the text layout with a cost that grows with the square of its
+// length; such a word is cut here into pieces of one line each instead: the
+// text before it is one piece, each full line of the word is one, and the
+// word's last, shorter part starts the piece of the text after it, so the
+// lines break where the text layout would break them. A text without such a
+// word is one piece.
+std::vector<Piece> Text_Pieces(const std::string& text, int line_chars) {
+    std::vector<Piece> pieces;
+    std::size_t piece_start = 0;
+    std::vector<std::size_t> word;  // byte offsets of the characters of the current word
+    auto end_word = [&]() {
+        if (static_cast<int>(word.size()) > line_chars) {
+            if (word.front() > piece_start) pieces.push_back({piece_start, word.front()});
+            std::size_t first = 0;
+            while (word.size() - first > static_cast<std::size_t>(line_chars)) {
+                const std::size_t next = first + static_cast<std::size_t>(line_chars);
+                pieces.push_back({word[first], word[next]});
+                first = next;
+            }
+            piece_start = word[first];
+        }
+        word.clear();
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!Starts_Character(text[i])) continue;
+        if (Is_Word_Break(text[i])) {
+            end_word();
+        } else {
+            word.push_back(i);
+        }
+    }
+    end_word();
+    pieces.push_back({piece_start, text.size()});
+    return pieces;
+}
+
+// The styled text of one piece: its bytes, the parts of the spans over it
+// and the marks that stand in it (the last piece also takes a mark at the
+// text's very end).
+VuzStyledText Piece_Text(const VuzStyledText& t, const Piece& piece, bool last) {
+    if (piece.start == 0 && piece.end == t.utf8.size()) return t;
+    VuzStyledText out;
+    out.utf8 = t.utf8.substr(piece.start, piece.end - piece.start);
+    const int start = static_cast<int>(piece.start), end = static_cast<int>(piece.end);
+    for (const VuzSpan& s : t.spans) {
+        const int a = s.start > start ? s.start : start;
+        const int b = s.end < end ? s.end : end;
+        if (b <= a) continue;
+        VuzSpan part = s;
+        part.start = a - start;
+        part.end = b - start;
+        out.spans.push_back(part);
+    }
+    for (const VuzMark& m : t.marks) {
+        if (m.at < start || m.at > end || (m.at == end && !last)) continue;
+        VuzMark moved = m;
+        moved.at -= start;
+        out.marks.push_back(moved);
+    }
+    return out;
+}
+
+// How many characters of the face at the size fit into the width.
+int Line_Characters(double width_cm, double size_pt) {
+    VuzFontMetrics fm;
+    VuzText_Metrics(kVuzFaceMono, size_pt, &fm);
+    if (!(fm.char_width_pt > 0)) return 1;
+    const double fit = Vuz_Pt(width_cm) / fm.char_width_pt;
+    const int chars = static_cast<int>(std::floor(fit * (1 + 1e-9)));
+    return chars > 1 ? chars : 1;
+}
+
 }  // namespace
 
 VuzModeFont Vuz_Mode_Font(int mode, double scale) {
@@ -104,36 +189,42 @@ void Vuz_Lay_Text(VuzDocument* doc, const char* bytes, std::size_t n, const VuzT
     double width_cm = style->right_cm - style->left_cm;
     if (width_cm < 0.5) width_cm = 0.5;
     int wrap = style->wrap && width_cm >= kMinWrapCm;
-    PangoLayout* layout = VuzText_New_Layout(&t, kVuzFaceMono, style->font.size_pt, style->bold, style->tabs_pt,
-                                             style->tab_count, wrap ? Vuz_Pt(width_cm) : 0);
+    const std::vector<Piece> pieces =
+        wrap ? Text_Pieces(t.utf8, Line_Characters(width_cm, style->font.size_pt)) : std::vector<Piece>{{0, t.utf8.size()}};
     VuzFontMetrics fm;
     VuzText_Metrics(kVuzFaceMono, style->font.size_pt, &fm);
     double line_cm = style->font.line_cm;
     double baseline_cm = (line_cm - (fm.ascent_pt + fm.descent_pt) / kVuzPointsPerCm) / 2 + fm.ascent_pt / kVuzPointsPerCm;
     double mark_width = style->mark_width_cm > 0 ? style->mark_width_cm : width_cm;
     const double black[3] = {0, 0, 0};
-    int count = pango_layout_get_line_count(layout);
-    for (int i = 0; i < count; ++i) {
-        Vuz_Ensure_Room(doc, line_cm);
-        if (i == 0) {
-            result->first_page = doc->page;
-            result->first_top_cm = doc->y_cm;
+    for (std::size_t p = 0; p < pieces.size(); ++p) {
+        const VuzStyledText piece = Piece_Text(t, pieces[p], p + 1 == pieces.size());
+        PangoLayout* layout = VuzText_New_Layout(&piece, kVuzFaceMono, style->font.size_pt, style->bold, style->tabs_pt,
+                                                 style->tab_count, wrap ? Vuz_Pt(width_cm) : 0);
+        int count = pango_layout_get_line_count(layout);
+        for (int i = 0; i < count; ++i) {
+            Vuz_Ensure_Room(doc, line_cm);
+            const bool first = result->lines == 0;
+            if (first) {
+                result->first_page = doc->page;
+                result->first_top_cm = doc->y_cm;
+            }
+            PangoLayoutLine* pl = pango_layout_get_line_readonly(layout, i);
+            PangoRectangle logical;
+            pango_layout_line_get_extents(pl, nullptr, &logical);
+            double w_cm = logical.width / double(PANGO_SCALE) / kVuzPointsPerCm;
+            if (w_cm > result->width_cm) result->width_cm = w_cm;
+            Draw_Marks(doc, layout, piece, i, 'R', style->left_cm, mark_width, doc->y_cm, line_cm);
+            Vuz_Add_Layout_Line(doc, layout, i, Vuz_Pt(style->left_cm), Vuz_Page_Y_Pt(doc->y_cm + baseline_cm), black);
+            Draw_Marks(doc, layout, piece, i, 'L', style->left_cm, mark_width, doc->y_cm, line_cm);
+            int block = Vuz_Add_Block(doc, kVuzBlockParagraphLine, style->left_cm, kVuzContentTopCm + doc->y_cm, w_cm,
+                                      line_cm, line_no);
+            if (first) doc->text_lines.emplace_back(block, t.utf8);
+            Vuz_Advance(doc, line_cm);
+            ++result->lines;
         }
-        PangoLayoutLine* pl = pango_layout_get_line_readonly(layout, i);
-        PangoRectangle logical;
-        pango_layout_line_get_extents(pl, nullptr, &logical);
-        double w_cm = logical.width / double(PANGO_SCALE) / kVuzPointsPerCm;
-        if (w_cm > result->width_cm) result->width_cm = w_cm;
-        Draw_Marks(doc, layout, t, i, 'R', style->left_cm, mark_width, doc->y_cm, line_cm);
-        Vuz_Add_Layout_Line(doc, layout, i, Vuz_Pt(style->left_cm), Vuz_Page_Y_Pt(doc->y_cm + baseline_cm), black);
-        Draw_Marks(doc, layout, t, i, 'L', style->left_cm, mark_width, doc->y_cm, line_cm);
-        int block = Vuz_Add_Block(doc, kVuzBlockParagraphLine, style->left_cm, kVuzContentTopCm + doc->y_cm, w_cm,
-                                  line_cm, line_no);
-        if (i == 0) doc->text_lines.emplace_back(block, t.utf8);
-        Vuz_Advance(doc, line_cm);
-        ++result->lines;
+        g_object_unref(layout);
     }
-    g_object_unref(layout);
 }
 
 // The list's palette of colour indexes: 0 is white (fills behind labels and
