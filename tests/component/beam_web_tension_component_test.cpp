@@ -15,7 +15,7 @@ namespace {
 
 class BeamWebTension : public ::testing::Test {
 protected:
-    AnnexScope annex;
+    ComponentScope scope;
 
     // t_wb 8, b_eff 100, S235, γM0 1.0 and γM2 1.25 given by the user.
     BeamWebTensionComponent Web() {

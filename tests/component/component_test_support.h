@@ -1,51 +1,30 @@
-// Helpers of the weld and component tests: the text lines of a captured
-// printed list, a scope that keeps the active annex block and the list state,
-// plates of a grade-list steel, and a text file in memory to read blocks from.
+// Helpers of the weld and component tests, on top of those of the material
+// tests (Text_Lines, AnnexScope, the colour codes): a scope that also leaves
+// batch mode off, plates of a grade-list steel, and text files in memory to
+// read blocks from.
 
 #ifndef GK_TESTS_COMPONENT_SUPPORT_H
 #define GK_TESTS_COMPONENT_SUPPORT_H
 
 #include <cstdio>
-#include <sstream>
 #include <string>
 
-#include "annex/active_nad.h"
 #include "base/run_switches.h"
-#include "listout/print_stream.h"
-#include "listout/report_markup.h"
+#include "material/material_test_support.h"
 #include "material/plate_record.h"
 
-// The paragraphs' text: every line that begins with a blank, without it.
-inline std::string Text_Lines(const std::string& bytes) {
-    std::istringstream in(bytes);
-    std::string line, text;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line[0] == ' ') text += line.substr(1) + "\n";
-    }
-    return text;
-}
-
-// Keeps the active Eurocode 3 block (tests may switch its variant), resets
-// the print stream, the markup and the hint flag, and leaves batch mode off.
-class AnnexScope {
+// The material tests' annex scope (the Eurocode 3 variant 0 unless a test
+// switches it, fresh print stream and markup), with batch mode off before
+// and after: some tests switch it on.
+class ComponentScope {
 public:
-    AnnexScope() : di3_(*Active_NAD_DI3()) {
-        Active_NAD_DI3()->variant = 0;
-        Reset_Run_Switches();
-        VuzWrt_ResetPrintStream();
-        Reset_Report_Markup();
-    }
-    ~AnnexScope() {
-        *Active_NAD_DI3() = di3_;
-        Reset_Run_Switches();
-        VuzWrt_ResetPrintStream();
-        Reset_Report_Markup();
-    }
-    AnnexScope(const AnnexScope&) = delete;
-    AnnexScope& operator=(const AnnexScope&) = delete;
+    ComponentScope() { Reset_Run_Switches(); }
+    ~ComponentScope() { Reset_Run_Switches(); }
+    ComponentScope(const ComponentScope&) = delete;
+    ComponentScope& operator=(const ComponentScope&) = delete;
 
 private:
-    NadDi3Params di3_;
+    AnnexScope annex_;
 };
 
 // A plate of the library's grade list (row 0 S235, row 1 S275, row 2 S355),
@@ -78,10 +57,5 @@ std::string Written(Writer write) {
     std::fclose(f);
     return text;
 }
-
-inline const std::string kRed = "\xCE{C 1 230 0 0}";
-inline const std::string kPurple = "\xCE{C 1 165 75 165}";
-inline const std::string kBlue = "\xCE{C 1 40 140 255}";
-inline const std::string kColourOff = "\xCE{C 768}";
 
 #endif

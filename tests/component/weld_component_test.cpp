@@ -19,7 +19,7 @@ constexpr double kFwRd = 831384.3876;
 
 class WeldComponentTest : public ::testing::Test {
 protected:
-    AnnexScope annex;
+    ComponentScope scope;
 
     // The defaults (a 4, l_w 130, plates of 13 and 20 mm S235) with γM2 1.25 of the user.
     WeldComponent Defaults() {

@@ -15,7 +15,7 @@ namespace {
 
 class WeldJointCheck : public ::testing::Test {
 protected:
-    AnnexScope annex;
+    ComponentScope scope;
     SafetyFactorSet factors{};
 
     void SetUp() override {

@@ -16,7 +16,7 @@ namespace {
 
 class WeldJointDesign : public ::testing::Test {
 protected:
-    AnnexScope annex;
+    ComponentScope scope;
     SafetyFactorSet factors{};
 
     void SetUp() override {

@@ -15,7 +15,7 @@ namespace {
 
 class WeldJointBlock : public ::testing::Test {
 protected:
-    AnnexScope annex;
+    ComponentScope scope;
     ScriptedMessages messages;
 };
 

@@ -15,7 +15,7 @@ namespace {
 
 class WeldLimits : public ::testing::Test {
 protected:
-    AnnexScope annex;
+    ComponentScope scope;
 };
 
 WeldRecord Fillet(double a) {

@@ -14,7 +14,7 @@ namespace {
 
 class Weld : public ::testing::Test {
 protected:
-    AnnexScope annex;
+    ComponentScope scope;
 };
 
 WeldRecord Fillet(double a, double l_w, int full_length) {

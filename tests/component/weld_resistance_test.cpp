@@ -13,7 +13,7 @@ namespace {
 
 class WeldResistance : public ::testing::Test {
 protected:
-    AnnexScope annex;
+    ComponentScope scope;
     SafetyFactorSet factors{};
 
     void SetUp() override {
