@@ -15,6 +15,8 @@
 
 #include "annex/active_nad.h"
 #include "annex/app_registry.h"
+#include "annex/nad_ec6_params.h"
+#include "annex/nad_ec9_print.h"
 #include "annex/nad_page_hooks.h"
 #include "annex/nad_view_area.h"
 #include "annex/standards.h"
@@ -213,8 +215,8 @@ void Print_NAD_Tables(FILE* list) {
     if (kPrintEc2 && hooks.print_ec2_parameters) hooks.print_ec2_parameters(list);
     if (kPrintDi3) Print_NAD_DI3_All(list);
     if (kPrintEc5 && hooks.print_ec5_parameters) hooks.print_ec5_parameters(list);
-    (void)kPrintEc6;
-    (void)kPrintEc9;
+    if (kPrintEc6) Print_Nad_Ec6_Parameters(list);
+    if (kPrintEc9) Print_Nad_Ec9_Parameters(list);
 }
 
 void Print_NAD_EC0_Tables(FILE* list) {
