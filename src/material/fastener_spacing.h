@@ -1,0 +1,33 @@
+// Fastener spacing: the minimum end and edge distances and spacings of one
+// fastener's hole (EN 1993-1-8, Table 3.3), which the input pages offer as
+// the smallest values, and the check of one pair of distances in one
+// direction, with its printed lines, against the minima and the maxima of
+// the plate thickness.
+
+#ifndef GK_MATERIAL_FASTENER_SPACING_H
+#define GK_MATERIAL_FASTENER_SPACING_H
+
+#include <cstdio>
+
+#include "material/fastener_record.h"
+
+// The hole diameter d_0: d0 for a rivet, d + enlarged_clearance for an
+// oversized hole, d + clearance otherwise.
+double Fastener_Hole_Diameter(const FastenerRecord* f);
+
+// Minimum end and edge distances and spacings (EN 1993-1-8, Table 3.3):
+// e1, e2 1.2·d_0 (1.5·d_0 for slotted holes), p1 2.2·d_0, p2 2.4·d_0.
+double Fastener_Min_e1(const FastenerRecord* f);
+double Fastener_Min_e2(const FastenerRecord* f);
+double Fastener_Min_p1(const FastenerRecord* f);
+double Fastener_Min_p2(const FastenerRecord* f);
+double Fastener_Min_e_Unslotted(const FastenerRecord* f);  // 1.2·d_0 for every hole kind
+
+// Checks one end or edge distance e and one spacing p (|value| <= 0.01 is
+// skipped) against the minima and, with check_max, the maxima of the plate
+// thickness t (weathering: unprotected weathering steel). Returns bit 0 when
+// a minimum fails, bit 1 when a maximum is exceeded.
+int Check_Fastener_Spacing(const FastenerRecord* f, double t, double e, double p, int along, int weathering,
+                           const char* label, FILE* list, int show, int print_all, int check_max);
+
+#endif
