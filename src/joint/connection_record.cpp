@@ -131,7 +131,9 @@ void Reset_Side_Summary(ConnectionSide* s) {
 }
 
 // A library section by name, of the given type, with the default material,
-// completed by its check.
+// completed by its check. The name stays blank-padded, as a read of the
+// section block gives it, so that the defaults compare equal to themselves
+// written and read back.
 void Library_Section(SectionRecord* rec, int type, const char* name) {
     Release_Section_Record(rec);
     rec->kind = 1;
@@ -140,7 +142,6 @@ void Library_Section(SectionRecord* rec, int type, const char* name) {
     rec->profile_manager = Init_Section_Lookup(&lookup);
     Set_Section_Lookup_Name(&lookup, name);
     Copy_Lookup_To_SectionRecord(&lookup, rec);
-    Trim_Blanks_In_Place(rec->name);
     Init_Material_Checked(&rec->material);
     Check_Section_Description(rec, nullptr, 0, "");
 }
@@ -343,13 +344,20 @@ int ConnectionRecord_SetDefaults(ConnectionRecord* r) {
     Init_Material_Checked(&r->uniform_material);
     r->uniform_bolts = 1;
     Init_Fastener_Checked(&r->fastener);
+    // The fasteners' materials as a read of their blocks gives them: the
+    // default material checked.
+    Init_Material_Checked(&r->fastener.material);
+    for (ConnectionSide& s : r->side) {
+        Init_Material_Checked(&s.fastener_a.material);
+        Init_Material_Checked(&s.fastener_b.material);
+    }
     Library_Section(&r->main_beam, 5, "IPE400");
     r->type = kTypeCleatsBolted;
 
     ConnectionSide& right = r->side[kSideRight];
     right.present = 1;
     Library_Section(&right.beam, 5, "IPE300");
-    Default_Section_L100X10(&right.cleat);
+    Library_Section(&right.cleat, 3, right.beam.profile_manager ? "L 100 X 10" : "L100X10");
     PlateRecord& end_plate = right.plates[kEndPlate];
     end_plate.l = 150.0;
     end_plate.b = 100.0;
