@@ -1,6 +1,6 @@
 // Fixtures of the connection-record tests (see joint_fixture.h).
 
-#include "joint/joint_fixture.h"
+#include "support/connection_fixture.h"
 
 #include <cmath>
 #include <cstring>
