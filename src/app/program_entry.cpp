@@ -25,6 +25,7 @@
 #include <string>
 
 #include "annex/program_version.h"
+#include "annex/standards.h"
 #include "app/connection_run.h"
 #include "app/printed_list_file.h"
 #include "app/report_entry.h"
@@ -34,6 +35,7 @@
 #include "dialog/position_info.h"
 #include "dialog/window_hooks.h"
 #include "joint/connection_record.h"
+#include "material/material_grades.h"
 #include "platform/window/environment.h"
 #include "platform/window/fonts.h"
 
@@ -239,6 +241,8 @@ int Program_Main(int argc, char** argv) {
     Copy_Whole(private_data_path, sizeof private_data_path, private_path);
 
     Init_Window_Hooks();
+    Install_Annex_Hooks();
+    Init_Grade_Name_Table();
     Init_RFont();
     Empty_Connection_Record();
 
