@@ -16,6 +16,7 @@
 #include "base/text_fields.h"
 #include "base/text_tokens.h"
 #include "section/profil_file.h"
+#include "section/section_kinds.h"
 #include "section/section_text.h"
 
 namespace {
@@ -26,8 +27,6 @@ void (*outline_hook)() = nullptr;
 ProfilDataRecord* cache_head = nullptr;
 ProfilDataRecord* cache_tail = nullptr;
 ProfilValues static_values;
-
-constexpr char kShapeLetters[] = "DUTLRKZEFO";
 
 unsigned char Unscramble(unsigned char c, int count) {
     int n = count & 7;
@@ -139,7 +138,7 @@ int Read_ProfilData_Record(FILE* stream, ProfilDataRecord* record) {
 
     int shape_index = raw[0] >> 4;
     int rotation = raw[0] & 0x0F;
-    record->shape = shape_index < 10 ? kShapeLetters[shape_index] : 0;
+    record->shape = Shape_Letter_Of_Index(shape_index);
     record->series = raw[3];
     record->flag7 = (raw[4] >> 7) & 1;
     record->flag6 = (raw[4] >> 6) & 1;

@@ -12,6 +12,7 @@
 
 #include "base/text_tokens.h"
 #include "section/profil_data.h"
+#include "section/section_kinds.h"
 #include "section/section_text.h"
 
 namespace {
@@ -224,18 +225,8 @@ int Section_Family(const char* name) {
         Copy_Trim_Pad(name, trimmed, sizeof trimmed, 3);
         const ProfilDataRecord* entry = Find_ProfilData_Section(trimmed);
         if (entry) {
-            switch (entry->shape) {
-                case 'D': return 1;
-                case 'T': return 2;
-                case 'U': return 3;
-                case 'R': return 4;
-                case 'L': return 5;
-                case 'Z': return 6;
-                case 'K': return 7;
-                case 'F': return 11;
-                case 'O': return 12;
-                default: break;
-            }
+            int family = Shape_Letter_Family(entry->shape);
+            if (family != 0) return family;
         }
     }
     unsigned char first = Section_Upper(static_cast<unsigned char>(name[0]));
@@ -254,8 +245,4 @@ int Section_Family(const char* name) {
     }
 }
 
-int Section_Family_Class(const char* name) {
-    static const int kClassOfFamily[14] = {-1, 0, 3, 2, 1, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-    int family = Section_Family(name);
-    return (family >= 0 && family <= 13) ? kClassOfFamily[family] : -1;
-}
+int Section_Family_Class(const char* name) { return Family_Cross_Section_Kind(Section_Family(name)); }
