@@ -58,8 +58,8 @@ double Thread_Alpha_v(int derived_class) {
     return (derived_class == 0 || derived_class == 2 || derived_class == 5) ? 0.6 : 0.5;
 }
 
-// The shear area and factor of step "area" of the shear resistance; false for
-// a kind without shear resistance. f receives the strength that goes with it.
+// The shear area A and factor α of the fastener, with the strength f that goes
+// with them (f_ub, f_ur, f_up); false for a kind without shear resistance.
 bool Shear_Area(const BoltedJoint* joint, FILE* list, int level, double* A, double* alpha, double* f_strength) {
     const FastenerRecord* f = &joint->fastener;
     const bool thread = (joint->joint_flags & kJointThreadInShearPlane) != 0;
