@@ -189,6 +189,11 @@ void Check_Class_Strengths(FastenerRecord* f, CheckReport* r) {
         return;
     }
     const int c = f->class_index;
+    if (c < 0 || c >= kBoltClasses) {
+        // Without a row the strengths would be those of an earlier class.
+        Refuse(r, "Schraubenklasse Nr. %d nicht zugelassen", c);
+        return;
+    }
     if (f->kind == kFastenerBolt) {
         if (NA_DE_Active() && (c == 1 || c == 3 || c == 4)) {
             Refuse(r, "NA-DE: Schraubenklasse %s nicht zugelassen", Bolt_Class_Label(c));
@@ -198,11 +203,6 @@ void Check_Class_Strengths(FastenerRecord* f, CheckReport* r) {
         if (c != 5 && c != 6) Refuse(r, "Schraubenklasse %s nicht zugelassen", Bolt_Class_Label(c));
     } else if (c > 5) {
         Refuse(r, "Schraubenklasse %s nicht zugelassen", Bolt_Class_Label(c));
-    }
-    if (c < 0 || c >= kBoltClasses) {
-        // Without a row the strengths would be those of an earlier class.
-        Refuse(r, "Schraubenklasse Nr. %d nicht zugelassen", c);
-        return;
     }
     f->f_yb = Bolt_Class_Yield_Strength(c, f->f_yb);
     f->f_ub = Bolt_Class_Tensile_Strength(c, f->f_ub);

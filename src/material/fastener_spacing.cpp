@@ -25,11 +25,10 @@ bool Slotted(const FastenerRecord* f) { return f->hole_kind >= kHoleShortSlotAcr
 
 double Edge_Factor(const FastenerRecord* f) { return Slotted(f) ? 1.5 : 1.2; }
 
-// What one distance's line needs: the heading, its index and how it ended.
+// Where a distance's line goes and what heads it.
 struct SpacingLine {
     FILE* list;
     const char* label;
-    int print_all;
 };
 
 void Print_Heading(const SpacingLine& s, bool for_e) {
@@ -72,7 +71,7 @@ int Check_Fastener_Spacing(const FastenerRecord* f, double t, double e, double p
                            const char* label, FILE* list, int show, int print_all, int check_max) {
     if (f == nullptr) return 0;
     if (list) VuzWrt_SetTab(2, 3.0);
-    const SpacingLine line{list, label, print_all};
+    const SpacingLine line{list, label};
     const char* index = along ? "1" : "2";
     const bool labelled = !(label != nullptr && label[0] == '\0');  // an empty label drops the index
     const char* shown_index = labelled ? index : "";
