@@ -5,7 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "../tests/thinwall/newton_stand_in.h"
 #include "thinwall/dwqb_model.h"
 #include "thinwall/line_outline.h"
 #include "thinwall/section_calc.h"
@@ -47,7 +46,6 @@ void Two_Cell_Box() {
 }
 
 void Outline(benchmark::State& state, void (*build)()) {
-    Ensure_DWQB_Solver();
     for (auto _ : state) {
         Reset_DWQB_Model();
         build();
@@ -58,7 +56,6 @@ void Outline(benchmark::State& state, void (*build)()) {
 }
 
 void Calculate(benchmark::State& state, void (*build)()) {
-    Ensure_DWQB_Solver();
     Set_DWQB_Outline_Switch(1);
     for (auto _ : state) {
         Reset_DWQB_Model();
