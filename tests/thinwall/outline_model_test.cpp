@@ -350,3 +350,22 @@ TEST_F(OutlineModel, InitialStrainsCarryTheWarpingOrdinate) {
     EXPECT_NEAR(f[1], 0.0, 1e-9 * scale * 0.2);
     EXPECT_NEAR(f[2], 0.0, 1e-9 * scale * 0.2);
 }
+
+// Building without parameters twice takes the default law both times and
+// replaces slot 0's model; Free_DWQB_Model frees both slots.
+TEST_F(OutlineModel, RebuildingThePlainModelReplacesIt) {
+    Build_IPE300();
+    ASSERT_EQ(Calc_DWQB_Section(), 0);
+    ASSERT_EQ(Build_DWQB_Outline_Section_Model(nullptr), 1);
+    double first[kLawValueCount], second[kLawValueCount];
+    Get_Group_Line_Values(first, Get_Section_Group(Dwqb_Plain_Outline_Model(), 0));
+    ASSERT_EQ(Build_DWQB_Outline_Section_Model(nullptr), 1);
+    ASSERT_NE(Dwqb_Plain_Outline_Model(), nullptr);
+    EXPECT_EQ(Count_Section_Groups(Dwqb_Plain_Outline_Model()), 5);
+    Get_Group_Line_Values(second, Get_Section_Group(Dwqb_Plain_Outline_Model(), 0));
+    for (int k = 0; k < kLawValueCount; ++k) EXPECT_EQ(first[k], second[k]);
+    ASSERT_NE(Get_DWQB_Outline_Model(kS235), nullptr);
+    Free_DWQB_Model();
+    EXPECT_EQ(Dwqb_Plain_Outline_Model(), nullptr);
+    EXPECT_EQ(Current_DWQB_Outline_Model(), nullptr);
+}
