@@ -151,6 +151,17 @@ void Fit_Line_Warping(const DwqbLine* line, DwqbOutlineBuilder* b) {
     Set_Group_Initial_Strain(b->group, &plane);
 }
 
+// A straight edge between two nodes of the group's outline. 0 when memory runs out.
+int Add_Outline_Edge(DwqbOutlineBuilder* b, SectionNode* from, SectionNode* to) {
+    SectionEdge* edge = Create_Section_Edge(++b->edges, from, to, 0.0);
+    if (edge == nullptr) return 0;
+    if (!Add_Section_Edge(b->model, edge)) {
+        Free_Section_Edge(edge);
+        return 0;
+    }
+    return Add_Group_Edge(b->group, edge);
+}
+
 // Appends a node at the point (cm) and, after the first one, the edge from
 // the previous node to it. 0 when memory runs out.
 int Add_Outline_Point(DwqbOutlineBuilder* b, double y, double z) {
@@ -164,26 +175,15 @@ int Add_Outline_Point(DwqbOutlineBuilder* b, double y, double z) {
         b->first = b->previous = node;
         return 1;
     }
-    SectionEdge* edge = Create_Section_Edge(++b->edges, b->previous, node, 0.0);
-    if (edge == nullptr) return 0;
-    if (!Add_Section_Edge(b->model, edge)) {
-        Free_Section_Edge(edge);
-        return 0;
-    }
-    if (!Add_Group_Edge(b->group, edge)) return 0;
+    if (!Add_Outline_Edge(b, b->previous, node)) return 0;
     b->previous = node;
     return 1;
 }
 
+// The edge from the last node back to the first.
 int Close_Outline(DwqbOutlineBuilder* b) {
     if (b->first == nullptr || b->previous == b->first) return 1;
-    SectionEdge* edge = Create_Section_Edge(++b->edges, b->previous, b->first, 0.0);
-    if (edge == nullptr) return 0;
-    if (!Add_Section_Edge(b->model, edge)) {
-        Free_Section_Edge(edge);
-        return 0;
-    }
-    return Add_Group_Edge(b->group, edge);
+    return Add_Outline_Edge(b, b->previous, b->first);
 }
 
 // The law values of Get_DWQB_Outline_Model's parameters (kN/cm² turned into
