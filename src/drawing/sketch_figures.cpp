@@ -196,13 +196,17 @@ void Sketch_Joint_Triangle(double x, double y, double a, double b, double angle,
         default: px[1] = x - a; py[1] = y; px[2] = x - a; py[2] = y - b; break;
     }
     Rotate_Points(x, y, px + 1, py + 1, 2, angle);
+    Sketch_Joint_Triangle_Points(px, py, fill, colour);
+}
+
+void Sketch_Joint_Triangle_Points(const double x[3], const double y[3], int fill, int colour) {
     VuzGraf_SaveState();
     Set_Sketch_Colour(fill);
     VuzGraf_SetColour(kListColourTriangle);
-    VuzGraf_FilledArea(3, px, py);
-    Sketch_Line(px[0], py[0], px[1], py[1], colour, 1);
-    Sketch_Line(px[0], py[0], px[2], py[2], colour, 1);
-    Sketch_Line(px[1], py[1], px[2], py[2], colour, 1);
+    VuzGraf_FilledArea(3, x, y);
+    Sketch_Line(x[0], y[0], x[1], y[1], colour, 1);
+    Sketch_Line(x[0], y[0], x[2], y[2], colour, 1);
+    Sketch_Line(x[1], y[1], x[2], y[2], colour, 1);
     VuzGraf_RestoreState();
 }
 

@@ -57,6 +57,9 @@ void Sketch_Weld_Triangle_Oriented(double x, double y, double s, int orientation
 // about (x, y) by the angle; outlined with width 1.
 void Sketch_Joint_Triangle(double x, double y, double a, double b, double angle, int orientation,
                            int fill, int colour);
+// The same mark for three given points: filled, list colour 64, its three
+// sides stroked with width 1.
+void Sketch_Joint_Triangle_Points(const double x[3], const double y[3], int fill, int colour);
 
 // The label of a weld (kind 1, 2 double) or a radius (kind 3) at (x, y): a
 // leader, a reference line, "a%.0lf" or "r%.0lf" and the weld symbol, all
