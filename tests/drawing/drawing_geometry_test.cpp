@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "drawing/plane_geometry.h"
+#include "drawing/drawing_geometry.h"
 
 namespace {
 

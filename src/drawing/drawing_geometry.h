@@ -1,10 +1,12 @@
 // Plane geometry tools of the drawings: the scale that fits a drawing into
 // the room left on the page, and the shift of a closed polygon along the
 // bisectors of its corners. Pure functions; the polygon shift works in place
-// on the caller's arrays and leaves them unchanged when it fails.
+// on the caller's arrays and leaves them unchanged when it fails. The
+// segment interpolation, the square and the line intersection that the
+// drawings share with the layers below are in base/plane_geometry.h.
 
-#ifndef GK_DRAWING_PLANE_GEOMETRY_H
-#define GK_DRAWING_PLANE_GEOMETRY_H
+#ifndef GK_DRAWING_DRAWING_GEOMETRY_H
+#define GK_DRAWING_DRAWING_GEOMETRY_H
 
 // Most vertices Offset_Polygon takes.
 constexpr int kOffsetPolygonMaxVertices = 50;

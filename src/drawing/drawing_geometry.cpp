@@ -1,6 +1,6 @@
-// Plane geometry tools of the drawings; see plane_geometry.h.
+// Plane geometry tools of the drawings; see drawing_geometry.h.
 
-#include "drawing/plane_geometry.h"
+#include "drawing/drawing_geometry.h"
 
 #include <algorithm>
 #include <cmath>
