@@ -34,6 +34,7 @@
 #include "base/work_path.h"
 #include "dialog/position_info.h"
 #include "dialog/window_hooks.h"
+#include "drawing/drawing_hooks.h"
 #include "joint/connection_record.h"
 #include "material/material_grades.h"
 #include "platform/window/environment.h"
@@ -243,6 +244,7 @@ int Program_Main(int argc, char** argv) {
     Init_Window_Hooks();
     Install_Annex_Hooks();
     Init_Grade_Name_Table();
+    Install_Section_Sketch_Hooks();
     Init_RFont();
     Empty_Connection_Record();
 
