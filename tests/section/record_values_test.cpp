@@ -10,6 +10,7 @@
 #include "section/record_values.h"
 #include "section/section_values.h"
 #include "thinwall/section_calc.h"
+#include "thinwall/outline_model.h"
 
 namespace {
 
