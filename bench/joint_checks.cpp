@@ -1,7 +1,9 @@
 // The joint checks of one load case: the side checks at the main beam of an
 // angle-cleat connection whose legs press against the main beam (the contact
-// height is searched), without a list and with one.
-// Target: well under 1 ms per side and load case without a list.
+// height is searched), without a list and with one; and the connection
+// resistance of a load case of a two-sided cleat connection with a list.
+// Targets: well under 1 ms per side and load case without a list, a few ms
+// per load case with one.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +12,8 @@
 #include "joint/connection_record.h"
 #include "joint/side_components.h"
 #include "listout/report_heading_level.h"
+#include "report/calc_connection_record.h"
+#include "report/connection_resistance.h"
 #include "material/fastener_record.h"
 #include "material/material_record.h"
 
@@ -85,5 +89,44 @@ void BM_SideComponents_Cleats_Printed(benchmark::State& state) {
     std::fclose(list);
 }
 BENCHMARK(BM_SideComponents_Cleats_Printed);
+
+// Both sides as the cleats above, on the calculation copy of the print run.
+void BM_ConnectionResistance_TwoSidedCleats_Printed(benchmark::State& state) {
+    CleatConnection c;
+    ConnectionRecord& calc = CalcConnectionRecord;
+    Reset_Calc_Connection_Record();
+    if (ConnectionRecord_Copy(&c.rec, &calc) != 0) {
+        state.SkipWithError("copy failed");
+        return;
+    }
+    ConnectionSide_Copy(&calc.side[kSideRight], &calc.side[kSideLeft]);
+    calc.verify = 1;
+    calc.verifying = 1;
+    calc.print_control.results_level = 2;
+    calc.print_control.intermediate_results = 1;
+    CombinationResult load = c.comb;
+    load.V_z_Ed[kSideLeft] = -90000.0;
+    load.N_Ed[kSideLeft] = 10000.0;
+    FILE* list = std::fopen("/dev/null", "w");
+    if (list == nullptr) {
+        state.SkipWithError("no /dev/null");
+        return;
+    }
+    CombinationResult first = load;
+    if (Print_Connection_Resistance(&first, list, 2) != 0) {
+        state.SkipWithError("the side checks failed");
+        std::fclose(list);
+        return;
+    }
+    for (auto _ : state) {
+        CombinationResult result = load;
+        const int failed = Print_Connection_Resistance(&result, list, 2);
+        benchmark::DoNotOptimize(failed);
+        Reset_Report_Heading_Level();
+    }
+    std::fclose(list);
+    Reset_Calc_Connection_Record();
+}
+BENCHMARK(BM_ConnectionResistance_TwoSidedCleats_Printed);
 
 }  // namespace

@@ -73,6 +73,58 @@ inline bool Contains(const std::string& bytes, const std::string& part) {
     return bytes.find(part) != std::string::npos;
 }
 
+// The connection the side tests start from: EC 3, conventional, a main-beam
+// web 8.6 of S235, γ_M0 1.0, γ_M2 = γ_M3 = 1.25, the side present with a
+// secondary-beam web 8 (z_s 150) and bolts M16 8.8 at the main beam.
+inline void Base_Connection(ConnectionRecord* r, int side) {
+    r->code = kCodeEc3;
+    r->method = kMethodConventional;
+    r->support = kSupportBeamWeb;
+    r->safety.normed = 0;
+    r->safety.gamma_M0 = 1.0;
+    r->safety.gamma_M2 = 1.25;
+    r->safety.gamma_M3 = 1.25;
+    r->main_beam.t_w = 8.6;
+    Steel(&r->main_beam.material, 8.6);
+    ConnectionSide* s = &r->side[side];
+    s->present = 1;
+    s->beam.t_w = 8.0;
+    s->beam.z_s = 150.0;
+    Steel(&s->beam.material, 8.0);
+    Bolt(&s->fastener_a, kSizeM16, kClass8_8);
+}
+
+// An end plate 10 × 150 × 200 with 3 rows of 2 bolts: e_z 40, pitches 60,
+// e_x 30 (y_out = 45).
+inline void End_Plate_Side(ConnectionRecord* r, int side) {
+    r->type = kTypeEndPlate;
+    ConnectionSide* s = &r->side[side];
+    PlateRecord& p = s->plates[kEndPlate];
+    Init_Plate(&p);
+    p.t = 10.0, p.b = 150.0, p.l = 200.0;
+    Steel(&p.material, 10.0);
+    s->n_z_ht = 3;
+    s->e_z_ht[0] = 40.0, s->e_z_ht[1] = 60.0, s->e_z_ht[2] = 60.0;
+    s->n_x_ht = 2;
+    s->e_x0_ht = 30.0;
+}
+
+// Two angles 80 × 10 of length 200 with 2 rows of one bolt per angle:
+// e_z 50, pitch 100, e_x 25 (b_h = 84, y_out = 59; y_V = 9).
+inline void Cleat_Side(ConnectionRecord* r, int side) {
+    r->type = kTypeCleatsBolted;
+    ConnectionSide* s = &r->side[side];
+    SectionRecord& a = s->cleat;
+    a.type = 6;
+    a.h = 80.0, a.t_w = 10.0, a.b_fo = 80.0, a.t_fo = 10.0;
+    Steel(&a.material, 10.0);
+    s->b_a = 200.0;
+    s->n_z_ht = 2;
+    s->e_z_ht[0] = 50.0, s->e_z_ht[1] = 100.0;
+    s->n_x_ht = 2;
+    s->e_x0_ht = 25.0;
+}
+
 class SideCheckTest : public JointTest {
 protected:
     OwnedRecord rec;
@@ -85,58 +137,16 @@ protected:
         Reset_Report_Heading_Level();
         VuzWrt_ResetHeadings();
         Reset_Bolt_Group_State();
-        ConnectionRecord& r = rec.record;
-        r.code = kCodeEc3;
-        r.method = kMethodConventional;
-        r.support = kSupportBeamWeb;
-        r.safety.normed = 0;
-        r.safety.gamma_M0 = 1.0;
-        r.safety.gamma_M2 = 1.25;
-        r.safety.gamma_M3 = 1.25;
-        r.main_beam.t_w = 8.6;
-        Steel(&r.main_beam.material, 8.6);
-        right = &r.side[kSideRight];
-        right->present = 1;
-        right->beam.t_w = 8.0;
-        right->beam.z_s = 150.0;
-        Steel(&right->beam.material, 8.0);
-        Bolt(&right->fastener_a, kSizeM16, kClass8_8);
+        Base_Connection(rec.get(), kSideRight);
+        right = &rec->side[kSideRight];
     }
     void TearDown() override {
         Reset_Report_Heading_Level();
         JointTest::TearDown();
     }
 
-    // An end plate 10 × 150 × 200 with 3 rows of 2 bolts: e_z 40, pitches 60,
-    // e_x 30 (y_out = 45).
-    void End_Plate() {
-        ConnectionRecord& r = rec.record;
-        r.type = kTypeEndPlate;
-        PlateRecord& p = right->plates[kEndPlate];
-        Init_Plate(&p);
-        p.t = 10.0, p.b = 150.0, p.l = 200.0;
-        Steel(&p.material, 10.0);
-        right->n_z_ht = 3;
-        right->e_z_ht[0] = 40.0, right->e_z_ht[1] = 60.0, right->e_z_ht[2] = 60.0;
-        right->n_x_ht = 2;
-        right->e_x0_ht = 30.0;
-    }
-
-    // Two angles 80 × 10 of length 200 with 2 rows of one bolt per angle:
-    // e_z 50, pitch 100, e_x 25 (b_h = 84, y_out = 59; y_V = 9).
-    void Cleats() {
-        ConnectionRecord& r = rec.record;
-        r.type = kTypeCleatsBolted;
-        SectionRecord& a = right->cleat;
-        a.type = 6;
-        a.h = 80.0, a.t_w = 10.0, a.b_fo = 80.0, a.t_fo = 10.0;
-        Steel(&a.material, 10.0);
-        right->b_a = 200.0;
-        right->n_z_ht = 2;
-        right->e_z_ht[0] = 50.0, right->e_z_ht[1] = 100.0;
-        right->n_x_ht = 2;
-        right->e_x0_ht = 25.0;
-    }
+    void End_Plate() { End_Plate_Side(rec.get(), kSideRight); }
+    void Cleats() { Cleat_Side(rec.get(), kSideRight); }
 
     // A T-section (flange 180 × 12) welded into a hollow secondary beam, 2 rows
     // of 2 bolts at ±75 (e_x 15): symmetric about the web axis, so the shear
