@@ -37,6 +37,9 @@
 #include "drawing/drawing_hooks.h"
 #include "joint/connection_record.h"
 #include "material/material_grades.h"
+#include "section/lixa_files.h"
+#include "section/lixa_input.h"
+#include "section/section_qimport.h"
 #include "platform/window/environment.h"
 #include "platform/window/fonts.h"
 
@@ -229,6 +232,15 @@ int Program_Main(int argc, char** argv) {
     Set_Program_Version_Reader(Read_Program_Version);
     if (Set_Work_Path(work_prefix) == nullptr) return 0;
     Form_Component_File_Names(work_prefix, id, pos);
+    {
+        // The section import's files carry the component's number.
+        char name[48];
+        std::snprintf(name, sizeof name, "%s.QIN", File_Number_Suffix());
+        Set_Lixa_Input_File_Name(name);
+        std::snprintf(name, sizeof name, "%s.GRQ", File_Number_Suffix());
+        Set_Import_File_Suffix(name);
+        Set_File_Number_Suffix_Source(File_Number_Suffix);
+    }
     Set_Title_File_Name(Title_File_Name());
     Read_Position_Info(work_prefix);
 
