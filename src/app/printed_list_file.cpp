@@ -247,15 +247,6 @@ void Write_Value_6_1(FILE* stream, double value) { Stream_Printf(stream, " %6.1l
 void Write_Value_4_1(FILE* stream, double value) { Stream_Printf(stream, " %4.1lf", value); }
 void Write_Value_9_2(FILE* stream, double value) { Stream_Printf(stream, " %9.2lf", value); }
 
-void Write_Ocm_Picture_Block(FILE* stream, const char* picture_name, double width_cm, double height_cm) {
-    if (!stream || !picture_name || !*picture_name || width_cm < 1.0 || height_cm < 0.5) return;
-    Stream_Printf(stream, "#SHOWGRAFIC\n0 0 0\n0 0 0\n");
-    Stream_Printf(stream, "-1\n");
-    Stream_Printf(stream, "0 %lf 0 %lf\n", width_cm, height_cm);
-    Stream_Printf(stream, "27 0 %lf %%FONT%%\\%s.ocm\n", height_cm, picture_name);
-    Stream_Printf(stream, "-1\n");
-}
-
 const char* Full_Path_Folder(const char* file_name) {
     static char folder[261];
     folder[0] = '\0';

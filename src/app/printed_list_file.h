@@ -12,6 +12,8 @@
 
 #include <cstdio>
 
+#include "listout/list_picture.h"  // Write_Ocm_Picture_Block, written into the lists of every layer
+
 // The File-Id that numbers the list file ("_%02d.VUZ"); start-up sets it
 // once from the command line (0 until then).
 void Set_Printed_List_File_Id(int file_id);
@@ -53,10 +55,6 @@ void Write_Value_7_1(FILE* stream, double value);
 void Write_Value_6_1(FILE* stream, double value);
 void Write_Value_4_1(FILE* stream, double value);
 void Write_Value_9_2(FILE* stream, double value);
-
-// A graphic block showing the picture "%FONT%\<name>.ocm" of the list's font
-// folder, width × height cm; nothing below 1.0 × 0.5 cm.
-void Write_Ocm_Picture_Block(FILE* stream, const char* picture_name, double width_cm, double height_cm);
 
 // The folder of the file's full path, ending with its separator, in a static
 // buffer that the next call overwrites; empty for a null name or a path of

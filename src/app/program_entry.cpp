@@ -1,5 +1,6 @@
 // The program entry: reads the command line, forms the component's file
-// names, checks the environment and takes the batch road.
+// names, checks the environment and takes the batch road or the interactive
+// road.
 //
 // Start-up state lives here for the whole run. The command-line numbers are
 // read with "%d"; a text that is no number leaves 0, as the environment
@@ -11,12 +12,18 @@
 #include <cstdio>
 #include <cstring>
 
+#include <string>
+
 #include "annex/program_version.h"
+#include "app/connection_run.h"
 #include "app/printed_list_file.h"
+#include "app/report_entry.h"
 #include "base/run_switches.h"
-#include "base/stdio_table.h"
 #include "base/tool_file.h"
 #include "base/work_path.h"
+#include "dialog/position_info.h"
+#include "dialog/window_hooks.h"
+#include "joint/connection_record.h"
 #include "platform/window/environment.h"
 #include "platform/window/fonts.h"
 
@@ -35,18 +42,12 @@ char typified_drawing_name[kNameSize] = "";
 char report_drawing_names[3][kNameSize] = {"", "", ""};
 char suffix[32] = "";
 
-// Position number (at most 6 characters) and title (at most 50) of the list
-// header; the position title file is read by the input-file code.
-char position_number[7] = "";
-char position_title[51] = "";
-
 char program_folder[kNameSize] = "";
 char private_data_path[kNameSize] = "";
 
-// Space reserved at the head of the list: 16 cm when the print control's
-// graphics switch is on, else 6 cm. Until the connection record carries its
-// print control, the list has no drawings.
-constexpr double kListHeadReserveCm = 6.0;
+// The program's name as it was started, for the lines on the standard error
+// stream.
+std::string program_name = "gelenkanschl";
 
 int Read_Int_Argument(const char* text) {
     int value = 0;
@@ -72,9 +73,12 @@ void Reset_Program_Entry() {
     input_name[0] = list_name[0] = title_name[0] = typified_drawing_name[0] = '\0';
     for (auto& n : report_drawing_names) n[0] = '\0';
     suffix[0] = '\0';
-    position_number[0] = position_title[0] = '\0';
     program_folder[0] = private_data_path[0] = '\0';
+    program_name = "gelenkanschl";
+    Reset_Position_Info();
 }
+
+const char* Program_Name() { return program_name.c_str(); }
 
 void Print_Usage(const char* program_name) {
     std::printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", program_name ? program_name : "");
@@ -132,12 +136,6 @@ char* Photo_Template_Name(char* buffer) {
     return buffer;
 }
 
-void Write_Printed_List() {
-    FILE* list = Open_Printed_List(position_number, position_title, 1, kListHeadReserveCm, 0);
-    if (list == nullptr) return;
-    Close_Printed_List(list);
-}
-
 void Remove_Temp_Files() {
     static const char* const kTempSuffixes[] = {".XPR", ".GRQ", ".QIN"};
     for (const char* ext : kTempSuffixes) {
@@ -147,21 +145,57 @@ void Remove_Temp_Files() {
     }
 }
 
+namespace {
+
+// The record starts empty: no load cases, no preface, no results; the
+// lateral shear is taken into account.
+void Empty_Connection_Record() {
+    Reset_Connection_Run();
+    lateral_shear_switch = 1;
+    lateral_shear_off = 1;
+}
+
+// The batch refresh: read the input, write the list, remove the temporary
+// files. An input file that cannot be read ends the run without a list.
+int Run_Batch() {
+    Set_Batch_Mode(1);
+    if (Read_Input_File() == kInputRead) Write_Printed_List();
+    Remove_Temp_Files();
+    return 1;
+}
+
+// The interactive road as far as this machine carries it: the input file is
+// read and the results are computed once; the main sheet needs the desktop
+// environment's window library, so the run then ends without saving.
+int Run_Interactive() {
+    Read_Input_File();
+    Run_Connection_Report(Connection_Record(), nullptr);
+    std::fprintf(stderr,
+                 "%s: the interactive run needs the desktop environment's window library, "
+                 "which is not available here; use -refresh for the batch run\n",
+                 Program_Name());
+    return End_Run(0);
+}
+
+}  // namespace
+
 int Program_Main(int argc, char** argv) {
     if (argc < 5) {
         Print_Usage(argc > 0 ? argv[0] : "gelenkanschl");
         return 0;
     }
+    if (argv[0] != nullptr && *argv[0] != '\0') program_name = argv[0];
     const char* work_prefix = argv[1];
     icon_id = Read_Int_Argument(argv[2]);
     const int id = Read_Int_Argument(argv[3]);
     const int pos = Read_Int_Argument(argv[4]);
     const bool batch = argc > 5 && First_Word_Is(argv[5], "-refresh");
 
-    Install_Stdio_Fct_Table();
     Set_Program_Version_Reader(Read_Program_Version);
     if (Set_Work_Path(work_prefix) == nullptr) return 0;
     Form_Component_File_Names(work_prefix, id, pos);
+    Set_Title_File_Name(Title_File_Name());
+    Read_Position_Info(work_prefix);
 
     const char* exec = KSVGetEnv("EXEC");
     if (exec == nullptr) return 0;
@@ -172,18 +206,11 @@ int Program_Main(int argc, char** argv) {
     if (private_path == nullptr || *private_path == '\0') return 0;
     Copy_Whole(private_data_path, sizeof private_data_path, private_path);
 
+    Init_Window_Hooks();
     Init_RFont();
+    Empty_Connection_Record();
 
-    if (batch) {
-        Set_Batch_Mode(1);
-        Write_Printed_List();
-        Remove_Temp_Files();
-        return 1;
-    }
-
-    std::fprintf(stderr,
-                 "%s: the interactive run needs the desktop environment's window library, "
-                 "which is not available here; use -refresh for the batch run\n",
-                 argv[0]);
-    return 0;
+    const int code = batch ? Run_Batch() : Run_Interactive();
+    Reset_Connection_Run();
+    return code;
 }

@@ -12,8 +12,9 @@
 
 // Runs the program for the command line and returns its exit code: 0 after
 // the usage line and when the work prefix, EXEC or the private data path is
-// missing; 1 after a batch run; 0 when the interactive run is asked for,
-// which needs the desktop environment's window library.
+// missing; 1 after a batch run (also when its input file could not be read:
+// no list is written then); 0 when the interactive run is asked for, which
+// needs the desktop environment's window library and so ends without saving.
 int Program_Main(int argc, char** argv);
 
 // Writes "usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n" with the program
@@ -52,12 +53,13 @@ char* Photo_Template_Name(char* buffer);
 const char* Program_Folder();
 const char* Private_Data_Path();
 
-// Computes the design and writes the printed list "_NN.VUZ".
-void Write_Printed_List();
-
 // Removes the component's temporary files "_NN.XPR", "_NN.GRQ" and "_NN.QIN"
 // beside the work prefix (a missing file is no error).
 void Remove_Temp_Files();
+
+// The program's name as it was started (argument 0), for the lines on the
+// standard error stream.
+const char* Program_Name();
 
 // Back to the state before start-up (for tests).
 void Reset_Program_Entry();

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "base/text_tokens.h"
+#include "base/tool_file.h"
 #include "base/work_path.h"
 #include "listout/list_stream_io.h"
 #include "platform/os/os.h"
@@ -149,4 +150,13 @@ int VuzWrt_ReadPictureInfo(FILE* stream, VuzPictureInfo* info) {
     if (std::fscanf(stream, " %d", &info->resolution) != 1) return 0;
     if (std::fscanf(stream, " %lf%lf", &info->sizes[0], &info->sizes[1]) != 2) return 0;
     return 1;
+}
+
+void Write_Ocm_Picture_Block(FILE* stream, const char* picture_name, double width_cm, double height_cm) {
+    if (!stream || !picture_name || !*picture_name || width_cm < 1.0 || height_cm < 0.5) return;
+    Stream_Printf(stream, "#SHOWGRAFIC\n0 0 0\n0 0 0\n");
+    Stream_Printf(stream, "-1\n");
+    Stream_Printf(stream, "0 %lf 0 %lf\n", width_cm, height_cm);
+    Stream_Printf(stream, "27 0 %lf %%FONT%%\\%s.ocm\n", height_cm, picture_name);
+    Stream_Printf(stream, "-1\n");
 }

@@ -44,4 +44,10 @@ int VuzWrt_GetPictureInfo(const char* file_name, VuzPictureInfo* info);
 int VuzWrt_WritePictureInfo(FILE* stream, const VuzPictureInfo* info);
 int VuzWrt_ReadPictureInfo(FILE* stream, VuzPictureInfo* info);
 
+// A graphic block showing the picture "%FONT%\<name>.ocm" of the list's font
+// folder, width × height cm (extents 0 to width, 0 to height, the picture's
+// reference point at x 0, y height); nothing for a null stream or name, an
+// empty name, or less than 1.0 × 0.5 cm.
+void Write_Ocm_Picture_Block(FILE* stream, const char* picture_name, double width_cm, double height_cm);
+
 #endif

@@ -1,0 +1,227 @@
+// The connection of the run (see connection_run.h).
+//
+// The record starts empty (no load cases, no preface, no results) and is
+// filled once by Read_Input_File. Saving writes the input file through a new
+// file beside it, renamed over the name once complete, so the input file
+// only ever holds the old data or the whole new data.
+
+#include "app/connection_run.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "app/printed_list_file.h"
+#include "app/program_entry.h"
+#include "app/report_entry.h"
+#include "base/cp850.h"
+#include "base/file_replace.h"
+#include "base/messages.h"
+#include "base/run_switches.h"
+#include "base/work_path.h"
+#include "dialog/position_info.h"
+#include "joint/connection_exchange.h"
+#include "joint/connection_record.h"
+#include "platform/window/environment.h"
+#include "platform/window/messages.h"
+
+namespace {
+
+ConnectionRecord record;
+int input_unreadable = 0;
+
+constexpr int kRescueNames = 9;
+
+// The input file's whole path in the buffer; false when it is too long.
+bool Input_Path(char* buffer) { return Work_Path_Name(buffer, Input_File_Name(), kWorkPathMax + 1) != nullptr; }
+
+void Report_Unreadable(const char* reason) {
+    char path[kWorkPathMax + 1];
+    if (!Input_Path(path)) std::snprintf(path, sizeof path, "%s", Input_File_Name());
+    std::fprintf(stderr, "%s: cannot read the input file %s: %s; no list is written\n", Program_Name(), path,
+                 reason);
+}
+
+void Read_Error_Window() {
+    if (Batch_Mode) return;
+    Init_Message();
+    Set_Message_Title("Lesefehler");
+    Fill_Message("%s", cp850("Die Eingabedaten können nicht gelesen werden!"));
+    Fill_Message("%s", "Der Datenzustand wird auf");
+    Fill_Message("%s", "voreingestellte Werte gesetzt!");
+    Draw_Message();
+}
+
+// Writes the record and its annex block into the open file; 0 when written.
+int Write_Record_File(FILE* file) {
+    Bridge_Dialog_To_Record(&record);
+    const int failed = ConnectionRecord_Write(file, &record);
+    if (!failed) Write_Connection_Annex_Block(file);
+    Bridge_Record_To_Dialog(&record);
+    return failed;
+}
+
+// Saves into a new file beside the unreadable input file; never over an
+// existing file.
+void Save_Beside_Unreadable(const char* path) {
+    for (int i = 1; i <= kRescueNames; ++i) {
+        char name[kWorkPathMax + 8];
+        if (i == 1) {
+            std::snprintf(name, sizeof name, "%s.neu", path);
+        } else {
+            std::snprintf(name, sizeof name, "%s.neu%d", path, i);
+        }
+        errno = 0;
+        FILE* file = std::fopen(name, "wx");
+        if (file == nullptr) {
+            if (errno == EEXIST) continue;
+            break;
+        }
+        bool failed = Write_Record_File(file) != 0 || std::fflush(file) != 0 || std::ferror(file) != 0;
+        if (std::fclose(file) != 0) failed = true;
+        if (failed) {
+            std::remove(name);
+            break;
+        }
+        Error_Message(cp850("Die Eingabedatei %s konnte beim Start nicht gelesen werden und bleibt "
+                            "unverändert. Die Daten wurden in %s gespeichert"),
+                      path, name);
+        return;
+    }
+    Error_Message(cp850("Die Eingabedatei %s konnte beim Start nicht gelesen werden und bleibt unverändert. "
+                        "Die Daten konnten nicht gespeichert werden"),
+                  path);
+}
+
+}  // namespace
+
+ConnectionRecord* Connection_Record() { return &record; }
+
+int Input_File_Unreadable() { return input_unreadable; }
+
+void Reset_Connection_Run() {
+    ConnectionRecord_Release(&record);
+    input_unreadable = 0;
+}
+
+int Read_Input_File() {
+    Set_Import_Flag(0);
+    input_unreadable = 0;
+    const char* name = Input_File_Name();
+    errno = 0;
+    FILE* file = Work_Path_Fopen(name, "r");
+    const int open_error = errno;
+    int result = kInputRead;
+    if (file == nullptr) {
+        if (!Work_Path_Exists(name)) {
+            ConnectionRecord_Init(&record);
+        } else {
+            // There is a file, but it cannot be opened: it counts as unreadable,
+            // so that nothing is ever written over it.
+            input_unreadable = 1;
+            result = kInputUnreadable;
+            if (Batch_Mode) {
+                Report_Unreadable(open_error != 0 ? std::strerror(open_error) : "it cannot be opened");
+                return result;
+            }
+            Read_Error_Window();
+            ConnectionRecord_SetDefaults(&record);
+        }
+    } else {
+        const int read = ConnectionRecord_Read(file, &record);
+        if (read & ~2) {
+            input_unreadable = 1;
+            result = kInputUnreadable;
+            if (Batch_Mode) {
+                Report_Unreadable(ConnectionRecord_Read_Error());
+                std::fclose(file);
+                return result;
+            }
+            Read_Error_Window();
+            ConnectionRecord_SetDefaults(&record);
+        }
+        Read_Connection_Annex_Block(file);
+        std::fclose(file);
+    }
+    Bridge_Record_To_Dialog(&record);
+    return result;
+}
+
+int Write_Printed_List() {
+    const double reserve_cm = record.print_control.graphics ? 16.0 : 6.0;
+    Bridge_Dialog_To_Record(&record);
+    FILE* list = Open_Printed_List(Position_Number(), Position_Title(), 1, reserve_cm,
+                                   record.print_control.suppress_numbering);
+    int result = 1;
+    if (list != nullptr) {
+        Run_Connection_Report(&record, list);
+        Close_Printed_List(list);
+        result = 0;
+    } else {
+        char path[kWorkPathMax + 1];
+        if (Work_Path_Name(path, List_File_Name(), sizeof path) == nullptr) {
+            std::snprintf(path, sizeof path, "%s", List_File_Name());
+        }
+        std::fprintf(stderr, "%s: cannot write the printed list %s\n", Program_Name(), path);
+    }
+    Bridge_Record_To_Dialog(&record);
+    return result;
+}
+
+int Save_Input_File() {
+    char path[kWorkPathMax + 1];
+    if (!Input_Path(path)) {
+        Error_Message("Der Pfad der Eingabedatei ist zu lang. Die Daten wurden nicht gespeichert");
+        return 0;
+    }
+    if (input_unreadable) {
+        Save_Beside_Unreadable(path);
+        return 0;
+    }
+    FileReplace replace;
+    FILE* file = File_Replace_Open(&replace, path);
+    if (file == nullptr) {
+        Error_Message(cp850("Die Eingabedatei %s kann nicht geschrieben werden. "
+                            "Die Daten wurden nicht gespeichert"),
+                      path);
+        return 0;
+    }
+    const int failed = Write_Record_File(file);
+    if (failed) {
+        File_Replace_Abandon(&replace);
+    } else if (File_Replace_Commit(&replace)) {
+        return 1;
+    }
+    Error_Message(cp850("Die Eingabedatei %s konnte nicht vollständig geschrieben werden und bleibt, wie sie "
+                        "war. Die Daten wurden nicht gespeichert"),
+                  path);
+    return 0;
+}
+
+int End_Run(int answer) {
+    if (answer != 0 && answer != 1) return -1;
+    int code = 0;
+    if (answer == 1) {
+        Write_Printed_List();
+        code = Save_Input_File();
+    }
+    Remove_Temp_Files();
+    return code;
+}
+
+int Photo_Exists() {
+    char name[kWorkPathMax + 16];
+    std::error_code error;
+    return std::filesystem::is_regular_file(Make_3D_Photo_Name(name), error) ? 1 : 0;
+}
+
+void Photo_Delete() {
+    char name[kWorkPathMax + 16];
+    if (!Photo_Exists()) return;
+    if (KSVRemoveFile(Make_3D_Photo_Name(name)) == 0) return;
+    if (!Batch_Mode) {
+        PrintMessage("%s", cp850("### 3D-Viewer ###\nSystemänderungen vorhanden\n"
+                                 "Das für das Druckdokument vorgesehene Foto muss neu erstellt werden !"));
+    }
+}

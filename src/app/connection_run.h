@@ -1,0 +1,62 @@
+// The connection of the run: the one global record, the reading of the
+// component's input file into it at start-up, the printed list written from
+// it, and the end of the run with or without saving it.
+//
+// An input file that exists but could not be read is never written over:
+// saving then puts the data into a new file beside it and says so, and the
+// run does not count as saved.
+
+#ifndef GK_APP_CONNECTION_RUN_H
+#define GK_APP_CONNECTION_RUN_H
+
+struct ConnectionRecord;
+
+// The connection record of the run.
+ConnectionRecord* Connection_Record();
+
+// Results of Read_Input_File.
+inline constexpr int kInputRead = 0;        // read, or no input file (initial values)
+inline constexpr int kInputUnreadable = 1;  // a read error
+
+// Reads the input file into the record and the annex block behind it. No
+// file: the record gets its initial values and the active annex set stays.
+// A read error (also a file that exists but cannot be opened): in batch mode
+// the record is left as read and kInputUnreadable returned, with one line
+// naming the error on the standard error stream; otherwise a "Lesefehler"
+// window, the record's defaults, the annex block, and kInputUnreadable.
+int Read_Input_File();
+
+// 1 when the input file of the run exists but could not be read.
+int Input_File_Unreadable();
+
+// Writes the printed list "_NN.VUZ" from the record: its header, then the
+// content of the design run. 0 when the list was written, 1 when it could
+// not be opened (nothing is written then; one line on the standard error
+// stream names it).
+int Write_Printed_List();
+
+// Saves the record with its annex block into the input file through a new
+// file beside it, so a failed write leaves the old input file whole. When
+// the input file could not be read at start-up, the data go into a new file
+// "<input>.neu" (or ".neu2" to ".neu9", never over an existing one) and the
+// unreadable file stays. Every failure is told in a message window. 1 when
+// the input file now holds the record, else 0.
+int Save_Input_File();
+
+// The end of the run with the end sheet's answer: 1 save and quit (the list,
+// then the input file), 0 quit without saving; the temporary files are
+// removed on both roads. Returns the exit code: 1 when the input file was
+// saved, 0 otherwise; -1 for any other answer, which goes back to the loop.
+int End_Run(int answer);
+
+// 1 when the viewer's photo file of the component exists.
+int Photo_Exists();
+// Removes the photo file; outside batch mode a message says that the photo
+// of the printed list must be taken again. A missing file is passed over.
+void Photo_Delete();
+
+// The record emptied (no cases, no preface, no results) and the flags back
+// to their start (for tests).
+void Reset_Connection_Run();
+
+#endif
