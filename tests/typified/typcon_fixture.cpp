@@ -1,6 +1,14 @@
 #include "typcon_fixture.h"
 
+#include <cstdio>
+#include <cstring>
+
+#include "base/work_path.h"
 #include "dialog/list_text_block.h"
+#include "section/profil_file.h"
+#include "typified/conn_part_model.h"
+#include "typified/typcon_draw.h"
+#include "typified/typcon_list_helpers.h"
 #include "material/steel_grade.h"
 #include "platform/listlib/list_tables.h"
 #include "platform/listlib/listlib.h"
@@ -48,4 +56,67 @@ void Fill_Fin_Plate_Example(TypConRecord* record) {
 std::string Text_After(const std::string& text, const std::string& needle) {
     const size_t at = text.find(needle);
     return at == std::string::npos ? std::string() : text.substr(at + needle.size());
+}
+
+void Fill_Fin_Plate_Connection(ConnectionRecord* c) {
+    ConnectionRecord_Init(c);
+    c->code = kCodeDin18800;
+    c->gamma_M = 1.1;
+    c->type = kTypeFinPlate;
+    SectionRecord& main = c->main_beam;
+    main.kind = 1;
+    std::snprintf(main.name, sizeof main.name, "%-39s", "IPE400");
+    main.h = 400;
+    main.b_fo = 180;
+    main.t_fo = 13.5;
+    main.t_w = 9;
+    main.r_o = 21;
+    main.material.index = 0;
+    ConnectionSide& side = c->side[kSideRight];
+    side.present = 1;
+    side.beam.kind = 0;
+    side.beam.h = 310;
+    side.beam.b_fo = 150;
+    side.beam.t_fo = 11;
+    side.beam.t_w = 7;
+    side.beam.r_o = 15;
+    side.cleat.kind = 0;
+    side.cleat.h = 100;
+    side.cleat.b_fo = 100;
+    side.cleat.t_w = 10;
+    side.plates[kFinPlate].t = 10;
+    side.plates[kFinPlate].b = 230;
+    side.plates[kFinPlate].l = 120;
+    side.s = 10;
+    side.ue_o = 40;
+    side.h_o = 0;
+    side.n_y = 1;
+    side.d_y[0] = 50;  // 120 - (10 + 50) = 60
+    side.n_z = 3;
+    side.d_z[0] = 45;
+    side.d_z[1] = 70;
+    side.d_z[2] = 70;
+    Init_Fastener(&c->fastener);
+    c->fastener.size_index = 6;  // M20
+    c->fastener.class_index = 0;  // 4.6
+    c->fastener.clearance = 2.0;
+}
+
+TypConRunTest::TypConRunTest() {
+    Set_Work_Path((folder.path() + "/B001").c_str());
+    ConnPartModel_Reset_Overhangs();
+    TypCon_Set_View_Plot_Number(-1);
+}
+
+TypConRunTest::~TypConRunTest() {
+    TypCon_Set_View_Plot_Number(-1);
+    TypCon_Reset_List_Helpers();
+    Reset_Rolled_Section_Cache();
+    Reset_Work_Path_State();
+}
+
+std::string TypConRunTest::Plot(int n) const {
+    char name[32];
+    std::snprintf(name, sizeof name, "B001%04d.SPF", n);
+    return folder.file(name);
 }

@@ -9,7 +9,9 @@
 
 #include <string>
 
+#include "joint/connection_record.h"
 #include "support/list_capture.h"
+#include "support/platform_fixtures.h"
 #include "support/scripted_messages.h"
 #include "typified/typcon_record.h"
 
@@ -35,5 +37,32 @@ void Fill_Fin_Plate_Example(TypConRecord* record);
 // The text after the first occurrence of the needle; empty when there is
 // none.
 std::string Text_After(const std::string& text, const std::string& needle);
+
+// The connection record of the fin-plate example (code DIN 18800, γ_M 1.1):
+// a rolled IPE400 main beam (S235, grade-list row 0), a plate girder H 310 ×
+// 150 × 11 / 7 on the right, fin plate 230 × 120 × 10 with one column
+// (EdgeHor 60) and three rows (EdgeVert 40 + 45 = 85, pitch 70), s 10, M20
+// 4.6 with Δd 2 mm, no cleat section from the catalogue.
+void Fill_Fin_Plate_Connection(ConnectionRecord* record);
+
+// A connection record that releases itself.
+struct ConnectionScope {
+    ConnectionRecord record;
+    ConnectionScope() { ConnectionRecord_Init(&record); }
+    ~ConnectionScope() { ConnectionRecord_Release(&record); }
+    ConnectionScope(const ConnectionScope&) = delete;
+    ConnectionScope& operator=(const ConnectionScope&) = delete;
+};
+
+// A run of the typified connections in a folder of its own: the work prefix
+// "<folder>/B001", DATA the build's data folder (PROFIL).
+class TypConRunTest : public TypConTest {
+protected:
+    platform_test::TempFolder folder;
+    platform_test::EnvironmentOverride data{"DATA", GK_BINARY_DIR "/data"};
+    TypConRunTest();
+    ~TypConRunTest() override;
+    std::string Plot(int n) const;  // the path of plot file n
+};
 
 #endif
