@@ -15,6 +15,7 @@
 #include "listout/print_stream.h"
 #include "material/material_grades.h"
 #include "platform/listlib/listlib.h"
+#include "typified/typcon_angle_cleats.h"
 #include "typified/typcon_bolt_data.h"
 #include "typified/typcon_draw.h"
 #include "typified/typcon_fin_plate.h"
@@ -214,6 +215,7 @@ void Error_Block(FILE* list, const char* line) {
 
 int Calculate(TypConRecord* r) {
     switch (r->Type) {
+    case 0: return TypCon_CalcAngleCleats(r, nullptr, nullptr);
     case 3: return TypCon_CalcFinPlate(r, nullptr);
     default: return 0;
     }
@@ -221,13 +223,35 @@ int Calculate(TypConRecord* r) {
 
 void Print(FILE* list, TypConRecord* r) {
     switch (r->Type) {
+    case 0: TypCon_Print_AngleCleats(list, r, 1); break;
     case 3: TypCon_Print_FinPlate(list, r, 1); break;
     default: break;
     }
 }
 
+double Ratio(double a, double b) { return b == 0.0 ? 0.0 : a / b; }
+
+// The ratios of one side of the angle cleats (1 left, 2 right), with the
+// bearing of the main web loaded from both sides.
+double Cleat_Side_Utilisation(const TypConRecord* r, int i) {
+    const CleatResults& c = r->Cleat;
+    const double V = i == 1 ? r->ShearLeft : r->ShearRight;
+    double list[4];
+    int n = 0;
+    list[n++] = c.BoltUtil[i];
+    list[n++] = c.VAngles[i] <= 0.05 ? Ratio(V, c.VRdBeam[i]) : Ratio(c.VAngles[i], c.VRdAngles[i]);
+    list[n++] = Ratio(V, c.VRdAnglesShear[i]);
+    if (c.VlHRd[1] != 0.0) list[n++] = (c.BoltForce[1] + c.BoltForce[2]) / c.VlHRd[1];
+    return TypCon_Reduce_Utilisations(list, n);
+}
+
 void Enter_Utilisations(const TypConRecord* r, CombinationResult* result) {
     switch (r->Type) {
+    case 0:
+        // Each calculated side enters its own utilisation.
+        if (r->SideMode != kTypConOneSide) result->U_a[kLeft] = Cleat_Side_Utilisation(r, 1);
+        if (r->SideMode != kTypConLeftOnly) result->U_a[kRight] = Cleat_Side_Utilisation(r, 2);
+        break;
     case 3: {
         const FinPlateResults& f = r->FinPlate;
         const double list[] = {f.UM, f.UQ, f.UT, f.UQT, f.UBolt, f.UMax, f.UWeld};

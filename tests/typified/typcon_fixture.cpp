@@ -120,3 +120,69 @@ std::string TypConRunTest::Plot(int n) const {
     std::snprintf(name, sizeof name, "B001%04d.SPF", n);
     return folder.file(name);
 }
+
+void Fill_Angle_Cleat_Example(TypConRecord* record) {
+    Init_Din_Record(record);
+    record->Type = 0;
+    record->SideMode = 2;
+    record->MainBeam = TypConSection{1, 2, "IPE400", "IPE400", 400, 180, 14, 9, 21};
+    record->RightBeam = TypConSection{1, 3, "", "", 250, 125, 10, 6.5, 12};
+    record->LeftBeam = record->RightBeam;
+    TypConElement& el = record->RightElement;
+    el.Present = 1;
+    el.Kind = 2;
+    el.LegA = 80;
+    el.LegB = 60;
+    el.AngleT = 8;
+    el.PlateH = 200;
+    el.Gauge1 = el.Gauge2 = -1;
+    el.Gauge3 = -30;
+    record->LeftElement = el;
+    record->RightNotch = TypConNotch{0, 0, 0, 8, 30, 20};
+    record->LeftNotch = record->RightNotch;
+    record->RowsVert = 1;
+    record->EdgeVert = 150;
+    record->PitchVert = 0;
+    record->ShearRight = 100;
+}
+
+void Fill_Angle_Cleat_Connection(ConnectionRecord* c) {
+    ConnectionRecord_Init(c);
+    c->code = kCodeDin18800;
+    c->gamma_M = 1.1;
+    c->type = kTypeCleatsBoltedWelded;
+    SectionRecord& main = c->main_beam;
+    main.kind = 1;
+    std::snprintf(main.name, sizeof main.name, "%-39s", "IPE400");
+    main.h = 400;
+    main.b_fo = 180;
+    main.t_fo = 14;
+    main.t_w = 20;
+    main.r_o = 21;
+    main.material.index = 0;
+    for (ConnectionSide& side : c->side) {
+        side.present = 1;
+        side.beam.kind = 0;
+        side.beam.h = 250;
+        side.beam.b_fo = 125;
+        side.beam.t_fo = 10;
+        side.beam.t_w = 6.5;
+        side.beam.r_o = 12;
+        side.cleat.kind = 0;
+        side.cleat.h = 80;
+        side.cleat.b_fo = 60;
+        side.cleat.t_w = 8;
+        side.b_a = 200;
+        side.s = 8;
+        side.ue_o = 30;
+        side.h_o = 20;
+        side.n_z_ht = 1;
+        side.e_z_ht[0] = 100;
+        side.n_x_ht = 2;
+        side.e_x0_ht = 30;
+    }
+    Init_Fastener(&c->fastener);
+    c->fastener.size_index = 6;
+    c->fastener.class_index = 0;
+    c->fastener.clearance = 2.0;
+}

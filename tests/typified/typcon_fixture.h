@@ -34,6 +34,17 @@ void Init_Din_Record(TypConRecord* record, int bolt_class = 0, int mode = 0);
 // e 70; s 10; V 60 kN; main beam web 9 mm.
 void Fill_Fin_Plate_Example(TypConRecord* record);
 
+// The angle cleats of the hand-worked example, right side only: main beam
+// H 400, B 180, Tw 9, Tf 14; beam H 250, B 125, Tf 10, Tw 6.5, no notch;
+// parametric cleats a_L 80, b_L 60, t_w 8, length 200; s 8; one M20 4.6 bolt
+// per angle 100 mm below the beam's top (EdgeVert 150, TopDist 20,
+// Overhang 30); V 100 kN.
+void Fill_Angle_Cleat_Example(TypConRecord* record);
+
+// The same connection as a connection record (type 0) with the main web
+// 20 mm thick, on both sides.
+void Fill_Angle_Cleat_Connection(ConnectionRecord* record);
+
 // The text after the first occurrence of the needle; empty when there is
 // none.
 std::string Text_After(const std::string& text, const std::string& needle);
