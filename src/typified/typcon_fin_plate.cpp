@@ -194,7 +194,7 @@ int TypCon_CalcFinPlate(TypConRecord* record, FILE* errors) {
         Write_VUZ_Text_Line(errors, 1, cp850("Nettosteghöhe des Querträgers <= 0"));
         return Stop(res, -1.0);
     }
-    if (A <= 0.0 || res->ANet <= 0.0 || res->WNet <= 0.0) {
+    if (in.h_F <= 0.0 || in.t_F <= 0.0 || res->ANet <= 0.0 || res->WNet <= 0.0) {
         Write_VUZ_Text_Line(errors, 1, cp850("Nettoquerschnitt des Fahnenblechs <= 0"));
         return Stop(res, -1.0);
     }

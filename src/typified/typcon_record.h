@@ -164,6 +164,7 @@ struct EndPlateResults {
     double NotchSigma1, NotchTau1, NotchSigmaV;
     double BearingPlate;
     double WeldLength;
+    double BoltPitch;  // e, the vertical pitch the bolts were checked with (mm)
 };
 
 // Type 1.

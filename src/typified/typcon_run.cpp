@@ -17,7 +17,9 @@
 #include "platform/listlib/listlib.h"
 #include "typified/typcon_angle_cleats.h"
 #include "typified/typcon_bolt_data.h"
+#include "typified/typcon_bolted_angles.h"
 #include "typified/typcon_draw.h"
+#include "typified/typcon_end_plate.h"
 #include "typified/typcon_fin_plate.h"
 
 namespace {
@@ -206,6 +208,15 @@ bool Fill_Bolt(const FastenerRecord& f, TypConBolt* bolt) {
 }
 
 
+// The lines the calculation wrote, after a heading.
+void Copy_Findings(FILE* list, FILE* messages) {
+    if (messages == nullptr || std::ftell(messages) <= 0) return;
+    std::rewind(messages);
+    std::fputs(cp850(" \n ╬bDer Nachweis kann nicht geführt werden ==>╬r\n"), list);
+    char piece[200];
+    while (std::fgets(piece, sizeof piece, messages) != nullptr) std::fputs(piece, list);
+}
+
 void Error_Block(FILE* list, const char* line) {
     if (list == nullptr) return;
     std::fputs(kTextBlockHead, list);
@@ -213,10 +224,12 @@ void Error_Block(FILE* list, const char* line) {
     std::fputs(kEndOfText, list);
 }
 
-int Calculate(TypConRecord* r) {
+int Calculate(TypConRecord* r, FILE* messages) {
     switch (r->Type) {
     case 0: return TypCon_CalcAngleCleats(r, nullptr, nullptr);
-    case 3: return TypCon_CalcFinPlate(r, nullptr);
+    case 1: return TypCon_CalcBoltedAngles(r, messages);
+    case 2: return TypCon_CalcEndPlate(r, messages, nullptr);
+    case 3: return TypCon_CalcFinPlate(r, messages);
     default: return 0;
     }
 }
@@ -224,6 +237,8 @@ int Calculate(TypConRecord* r) {
 void Print(FILE* list, TypConRecord* r) {
     switch (r->Type) {
     case 0: TypCon_Print_AngleCleats(list, r, 1); break;
+    case 1: TypCon_Print_BoltedAngles(list, r, 1); break;
+    case 2: TypCon_Print_EndPlate(list, r, 1); break;
     case 3: TypCon_Print_FinPlate(list, r, 1); break;
     default: break;
     }
@@ -252,6 +267,20 @@ void Enter_Utilisations(const TypConRecord* r, CombinationResult* result) {
         if (r->SideMode != kTypConOneSide) result->U_a[kLeft] = Cleat_Side_Utilisation(r, 1);
         if (r->SideMode != kTypConLeftOnly) result->U_a[kRight] = Cleat_Side_Utilisation(r, 2);
         break;
+    case 1: {
+        const BoltedAngleResults& b = r->BoltedAngle;
+        const double list[] = {Ratio(b.BoltForce, b.BoltVRd), b.MainUtil, b.SectionUtil, b.MaxUtil};
+        result->U_a[kRight] = TypCon_Reduce_Utilisations(list, 4);
+        break;
+    }
+    case 2: {
+        const EndPlateResults& e = r->EndPlate;
+        // Without a bolt row the plate carries nothing.
+        const double bolts = e.BoltRows > 0 ? (0.5 * e.Shear / e.BoltRows) / e.BoltResistance : -1.0;
+        const double list[] = {bolts, e.SectionUtil};
+        result->U_a[kRight] = TypCon_Reduce_Utilisations(list, 2);
+        break;
+    }
     case 3: {
         const FinPlateResults& f = r->FinPlate;
         const double list[] = {f.UM, f.UQ, f.UT, f.UQT, f.UBolt, f.UMax, f.UWeld};
@@ -339,7 +368,13 @@ int TypCon_Fill_Record(const ConnectionRecord* c, const CombinationResult* resul
     return Fill_Result_Ok;
 }
 
-int TypCon_Run_First_Calculation(TypConRecord* record) { return record->Type; }
+int TypCon_Run_First_Calculation(TypConRecord* record) {
+    switch (record->Type) {
+    case 1: return TypCon_CalcBoltedAngles(record, nullptr);
+    case 2: return TypCon_CalcEndPlate(record, nullptr, nullptr);
+    default: return record->Type;
+    }
+}
 
 int TypCon_Run(const ConnectionRecord* connection, CombinationResult* result, FILE* list) {
     // Types 1 to 3 without a right side: nothing at all.
@@ -370,14 +405,19 @@ int TypCon_Run(const ConnectionRecord* connection, CombinationResult* result, FI
     if (list != nullptr && (std::fabs(result->N_Ed[kRight]) > 0.1 || std::fabs(result->N_Ed[kLeft]) > 0.1))
         Error_Block(list, cp850(" Achtung: Zugkräfte werden nicht berücksichtigt!\n"));
 
-    const int calculated = Calculate(r);
+    // The calculation's findings are kept, so that a load case that fails
+    // on them names them in the list.
+    FILE* messages = list != nullptr ? std::tmpfile() : nullptr;
+    const int calculated = Calculate(r, messages);
     if (list == nullptr && (r->Type < 0 || r->Type > 3)) return 0;
     if (list != nullptr) {
         VUZ_setYPositionCM(list, 1, -0.3f);
         std::fputs(kTextBlockHead, list);
         Print(list, r);
+        if (calculated != 0) Copy_Findings(list, messages);
         std::fputs(kEndOfText, list);
     }
+    if (messages != nullptr) std::fclose(messages);
     Enter_Utilisations(r, result);
     return calculated;
 }

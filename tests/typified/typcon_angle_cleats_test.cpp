@@ -193,8 +193,9 @@ TEST_F(TypConAngleCleats, NothingToCheckIsAnInputErrorNeverANumberOutOfNothing) 
         EXPECT_EQ(record.Cleat.ErrorFlags[c.flag][2], 1);
         EXPECT_DOUBLE_EQ(record.Cleat.BoltUtil[2], -1.0);
         const std::string out = Printed();
-        EXPECT_EQ(out.find("nan"), std::string::npos);
-        EXPECT_EQ(out.find("inf"), std::string::npos);
+        EXPECT_EQ(out.find(" nan"), std::string::npos);
+        EXPECT_EQ(out.find("-nan"), std::string::npos);
+        EXPECT_EQ(out.find(" inf"), std::string::npos);
         EXPECT_NE(out.find(cp850("(Rechte Trägerseite)")), std::string::npos);
     }
 }

@@ -9,6 +9,7 @@
 #include "typified/conn_part_model.h"
 #include "typified/typcon_draw.h"
 #include "typified/typcon_list_helpers.h"
+#include "typified/typcon_run.h"
 #include "material/steel_grade.h"
 #include "platform/listlib/list_tables.h"
 #include "platform/listlib/listlib.h"
@@ -185,4 +186,101 @@ void Fill_Angle_Cleat_Connection(ConnectionRecord* c) {
     c->fastener.size_index = 6;
     c->fastener.class_index = 0;
     c->fastener.clearance = 2.0;
+}
+
+void Fill_End_Plate_Example(TypConRecord* record) {
+    Init_Din_Record(record);
+    TypCon_Set_Bolt(&record->Bolt, 1, 2, 0, 1.0);
+    record->Type = 2;
+    record->SideMode = 2;
+    record->MainBeam = TypConSection{1, 2, "IPE500", "IPE500", 500, 200, 16, 10.2, 21};
+    record->RightBeam = TypConSection{1, 3, "", "", 300, 150, 10.7, 7.1, 15};
+    record->LeftBeam = record->RightBeam;
+    TypConElement& el = record->RightElement;
+    el.Present = 1;
+    el.Kind = 2;
+    el.PlateH = 200;
+    el.PlateB = 160;
+    el.PlateT = 10;
+    record->LeftElement = el;
+    record->RightNotch = TypConNotch{0, 0, 0, 0, 20, 0};
+    record->LeftNotch = record->RightNotch;
+    record->Cols2 = 2;
+    record->Rows2 = 3;
+    record->Edge2 = 40;
+    record->Pitch2 = 60;
+    record->Gauge2Pos = 30;
+    record->Gauge2Dist = 100;
+    record->ShearRight = 150;
+    TypCon_Fill_Layout_Mirror(record);
+}
+
+void Fill_End_Plate_Connection(ConnectionRecord* c) {
+    ConnectionRecord_Init(c);
+    c->code = kCodeDin18800;
+    c->gamma_M = 1.1;
+    c->type = kTypeEndPlate;
+    SectionRecord& main = c->main_beam;
+    main.kind = 1;
+    std::snprintf(main.name, sizeof main.name, "%-39s", "IPE500");
+    main.h = 500;
+    main.b_fo = 200;
+    main.t_fo = 16;
+    main.t_w = 10.2;
+    main.r_o = 21;
+    ConnectionSide& side = c->side[kSideRight];
+    side.present = 1;
+    side.beam.kind = 0;
+    side.beam.h = 300;
+    side.beam.b_fo = 150;
+    side.beam.t_fo = 10.7;
+    side.beam.t_w = 7.1;
+    side.beam.r_o = 15;
+    side.cleat.kind = 0;
+    side.cleat.b_fo = 92.9;  // (92.9 + 7.1) / 2 = 50: the bolt lines 2 · 50 apart, 30 from the plate's edges
+    side.plates[kEndPlate].l = 200;
+    side.plates[kEndPlate].b = 160;
+    side.plates[kEndPlate].t = 10;
+    side.ue_o = 20;
+    side.n_z_ht = 3;
+    side.e_z_ht[0] = 40;
+    side.e_z_ht[1] = 60;
+    side.e_z_ht[2] = 60;
+    side.n_x_ht = 2;
+    Init_Fastener(&c->fastener);
+    c->fastener.size_index = 5;   // M16
+    c->fastener.class_index = 5;  // 8.8
+    c->fastener.clearance = 1.0;
+}
+
+void Fill_Bolted_Angle_Example(TypConRecord* record) {
+    Init_Din_Record(record);
+    record->Type = 1;
+    record->SideMode = 2;
+    record->MainBeam = TypConSection{1, 2, "IPE500", "IPE500", 500, 200, 16, 10.2, 21};
+    record->RightBeam = TypConSection{1, 3, "", "", 320, 160, 11.5, 7.5, 18};
+    record->LeftBeam = record->RightBeam;
+    TypConElement& el = record->RightElement;
+    el.Present = 1;
+    el.Kind = 2;
+    el.LegA = 100;
+    el.LegB = 60;
+    el.AngleT = 8;
+    el.PlateH = 200;
+    el.Gauge1 = el.Gauge2 = -1;
+    el.Gauge3 = -30;
+    record->LeftElement = el;
+    record->RightNotch = TypConNotch{2, 40, 100, 10, 10, 0};
+    record->LeftNotch = record->RightNotch;
+    record->RowsVert = 1;
+    record->EdgeVert = 100;
+    record->PitchVert = 0;
+    record->Cols2 = 1;
+    record->Rows2 = 2;
+    record->Pitch2 = 70;
+    record->Edge2 = 65;
+    record->Gauge2Pos = 55;
+    record->Gauge2Dist = 0;
+    record->ShearRight = 80;
+    TypCon_Fill_Layout_Mirror(record);
 }

@@ -45,6 +45,22 @@ void Fill_Angle_Cleat_Example(TypConRecord* record);
 // 20 mm thick, on both sides.
 void Fill_Angle_Cleat_Connection(ConnectionRecord* record);
 
+// The end plate of the worked example: main beam h 500, b 200, t 16,
+// s 10.2, r 21; beam h 300, b 150, t 10.7, s 7.1, r 15 (no notch); ü 20;
+// plate 200 × 160 × 10; three rows of M16 8.8 (Δd 1) at e_1 40, e 60,
+// e_2 30, w 100; V 150 kN. The layout mirror is filled.
+void Fill_End_Plate_Example(TypConRecord* record);
+
+// The same connection as a connection record (type 2).
+void Fill_End_Plate_Connection(ConnectionRecord* record);
+
+// Bolted angle cleats of the hand-worked example: main beam as the end
+// plate's; beam H 320, B 160, Tf 11.5, Tw 7.5, R 18 with notch type 2
+// (e_T 40, a 100, s_W 10, ü 10); cleats 100 × 60 × 8, 200 long; beam leg one
+// column at w_1 55 with two rows at p 70 (first 65); main leg one row at
+// EdgeVert 100; M20 4.6 (Δd 2); V 80 kN. The layout mirror is filled.
+void Fill_Bolted_Angle_Example(TypConRecord* record);
+
 // The text after the first occurrence of the needle; empty when there is
 // none.
 std::string Text_After(const std::string& text, const std::string& needle);
