@@ -58,10 +58,6 @@ void Section_Block(FILE* f, const TypConRecord* record) {
     Section_Result(f, r);
 }
 
-const char* Beam_Name(const TypConSection& beam) {
-    return beam.Kind == 2 ? beam.ShortName : cp850("Blechträger    ");
-}
-
 }  // namespace
 
 void TypCon_Print_BoltedAngles_BeamLeg(FILE* f, void* user) {
@@ -139,11 +135,11 @@ void TypCon_Print_BoltedAngles_Input(FILE* f, void* user) {
     std::fprintf(f,
                  cp850(" ╬bHauptträger:╬r %s   h = %5.1f mm    b = %5.1f mm\n                                s = "
                        "%5.1f mm    t = %5.1f mm\n"),
-                 Beam_Name(record->MainBeam), 10.0 * r.MainH, 10.0 * r.MainB, 10.0 * r.MainTw, 10.0 * r.MainTf);
+                 TypCon_Beam_Print_Name(record->MainBeam), 10.0 * r.MainH, 10.0 * r.MainB, 10.0 * r.MainTw, 10.0 * r.MainTf);
     std::fprintf(f,
                  cp850(" ╬bQuerträger:╬r  %s   h = %5.1f mm    b = %5.1f mm\n                                s = "
                        "%5.1f mm    t = %5.1f mm\n"),
-                 Beam_Name(record->RightBeam), 10.0 * r.BeamH, 10.0 * r.BeamB, 10.0 * r.BeamTw, 10.0 * r.BeamTf);
+                 TypCon_Beam_Print_Name(record->RightBeam), 10.0 * r.BeamH, 10.0 * r.BeamB, 10.0 * r.BeamTw, 10.0 * r.BeamTf);
     if (notch.Type == 0) {
         std::fputs(cp850(" ╬bkeine Ausklinkung vorhanden╬r\n"), f);
         std::fprintf(f, cp850("   h╬\\o╬r = %.1f mm  ü = %.1f mm  s╬\\W╬r = %.1f mm\n"), notch.TopDist, notch.Overhang,

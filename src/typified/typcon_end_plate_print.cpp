@@ -79,10 +79,6 @@ void Notch_Block(FILE* f, const TypConRecord* record) {
 
 void Layout_Callback(FILE* f, void* user) { TypCon_Print_EndPlate_Layout(f, static_cast<TypConRecord*>(user)); }
 
-const char* Beam_Name(const TypConSection& beam) {
-    return beam.Kind == 2 ? beam.ShortName : cp850("Blechträger    ");
-}
-
 }  // namespace
 
 int TypCon_Print_EndPlate_Layout(FILE* f, TypConRecord* record) {
@@ -152,11 +148,11 @@ int TypCon_Print_EndPlate_Input(FILE* f, TypConRecord* record) {
     std::fprintf(f,
                  cp850(" ╬bHauptträger:╬r %s    h = %5.1f mm    b = %5.1f mm\n                                 s = "
                        "%5.1f mm    t = %5.1f mm\n"),
-                 Beam_Name(record->MainBeam), 10.0 * r.MainH, 10.0 * r.MainB, 10.0 * r.MainTw, 10.0 * r.MainTf);
+                 TypCon_Beam_Print_Name(record->MainBeam), 10.0 * r.MainH, 10.0 * r.MainB, 10.0 * r.MainTw, 10.0 * r.MainTf);
     std::fprintf(f,
                  cp850(" ╬bQuerträger:╬r  %s    h = %5.1f mm    b = %5.1f mm\n                                 s = "
                        "%5.1f mm    t = %5.1f mm\n"),
-                 Beam_Name(record->RightBeam), 10.0 * r.SecH, 10.0 * r.SecB, 10.0 * r.SecTw, 10.0 * r.SecTf);
+                 TypCon_Beam_Print_Name(record->RightBeam), 10.0 * r.SecH, 10.0 * r.SecB, 10.0 * r.SecTw, 10.0 * r.SecTf);
     if (notch.Type != 0) {
         std::fprintf(f,
                      notch.Type <= 2 ? cp850(" ╬bAusklinkung: Typ IK %d ╬r d = 17.0 mm\n")

@@ -313,23 +313,15 @@ int TypCon_CalcFinPlate(TypConRecord* record, FILE* errors) {
 
 // The printout.
 
-namespace {
-
-const char* Beam_Name(const TypConSection& beam) {
-    return beam.Kind == 2 ? beam.ShortName : cp850("Blechträger    ");
-}
-
-}  // namespace
-
 int TypCon_Print_FinPlate_Input(FILE* f, const TypConRecord* record) {
     const FinPlateResults& r = record->FinPlate;
     std::fprintf(f, cp850(" ╬bHauptträger:╬r %s   h = %5.1f mm    b = %5.1f mm\n"
                           "                                s = %5.1f mm    t = %5.1f mm\n"),
-                 Beam_Name(record->MainBeam), 10 * r.MainCm[0], 10 * r.MainCm[2], 10 * r.MainCm[1],
+                 TypCon_Beam_Print_Name(record->MainBeam), 10 * r.MainCm[0], 10 * r.MainCm[2], 10 * r.MainCm[1],
                  10 * r.MainCm[3]);
     std::fprintf(f, cp850(" ╬bQuerträger:╬r  %s   h = %5.1f mm    b = %5.1f mm\n"
                           "                                s = %5.1f mm    t = %5.1f mm\n"),
-                 Beam_Name(record->RightBeam), 10 * r.SecCm[0], 10 * r.SecCm[1], 10 * r.SecCm[3],
+                 TypCon_Beam_Print_Name(record->RightBeam), 10 * r.SecCm[0], 10 * r.SecCm[1], 10 * r.SecCm[3],
                  10 * r.SecCm[2]);
     std::fputs(cp850(" ╬bFahnenblechabmessungen\n"), f);
     std::fprintf(f, cp850("   h╬\\F╬r = %.1f mm  b╬\\F╬r = %.1f mm  t╬\\F╬r = %.1f mm\n"),

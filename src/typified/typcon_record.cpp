@@ -89,3 +89,7 @@ void TypCon_Set_Bolt_Texts(const TypConRecord* record) {
     TypCon_Copy_Text(module_state.TypConBoltClassText, record->Bolt.ClassName,
                      sizeof module_state.TypConBoltClassText);
 }
+
+const char* TypCon_Beam_Print_Name(const TypConSection& beam) {
+    return beam.Kind == 2 ? beam.ShortName : cp850("Blechträger    ");
+}

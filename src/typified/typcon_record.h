@@ -287,6 +287,10 @@ void TypCon_Set_Grade_Text(TypConRecord* record);
 // Copies the bolt's size and class names into the module texts.
 void TypCon_Set_Bolt_Texts(const TypConRecord* record);
 
+// The name a printout gives a beam: its short name for a rolled section,
+// else "Blechträger" padded to 15 characters.
+const char* TypCon_Beam_Print_Name(const TypConSection& beam);
+
 // Copies at most size - 1 characters and ends the text (null source: empty).
 void TypCon_Copy_Text(char* destination, const char* source, int size);
 

@@ -78,9 +78,13 @@ TEST_F(TypConRun, TheConnectionViewsPlotFileIsKept) {
         ASSERT_EQ(TypCon_Run(&connection.record, &result, nullptr), 0);
         EXPECT_EQ(platform_test::File_Content(Plot(pos_id)), "view\n");
         for (int n = 1; n <= 4; ++n) {
-            if (n != pos_id) EXPECT_FALSE(platform_test::Path_Exists(Plot(n))) << n;
+            if (n != pos_id) {
+                EXPECT_FALSE(platform_test::Path_Exists(Plot(n))) << n;
+            }
         }
-        if (pos_id != 0) EXPECT_NE(platform_test::File_Content(Plot(0)).find("*EOI"), std::string::npos);
+        if (pos_id != 0) {
+            EXPECT_NE(platform_test::File_Content(Plot(0)).find("*EOI"), std::string::npos);
+        }
     }
 }
 
