@@ -70,6 +70,14 @@ TEST_F(TypConAngleCleats, HandWorkedExample) {
     EXPECT_DOUBLE_EQ(c.MaxBoltUtil, c.BoltUtil[2]);
 }
 
+TEST_F(TypConAngleCleats, BaseValueIsTheDesignWebResistance) {
+    // a notch type without a section takes the base value 0.9 (h - t) t_s τ_R,d = 176.86 kN
+    record.RightNotch.Type = 5;
+    TypCon_CalcAngleCleats(&record, nullptr, nullptr);
+    EXPECT_NEAR(record.Cleat.VRdNotch[2], 0.9 * 24.0 * 0.65 * kTau, 1e-9);
+    EXPECT_EQ(record.Cleat.NotchCheck[2], 0);
+}
+
 TEST_F(TypConAngleCleats, ThroatsAreRoundedUpToWholeMillimetres) {
     // s = 10 > t_w: the angles carry V, a_w2,req = 5 V / (20 · 20.727)
     record.RightNotch.Gap = 10;

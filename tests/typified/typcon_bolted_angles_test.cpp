@@ -64,6 +64,16 @@ TEST_F(TypConBoltedAngles, HandWorkedExample) {
     EXPECT_EQ(record.Layout.LayoutMainEdge, 100);
 }
 
+TEST_F(TypConBoltedAngles, UnnotchedBeamTakesTheDesignWebResistance) {
+    record.RightNotch = TypConNotch{0, 0, 0, 10, 10, 0};
+    TypCon_Fill_Layout_Mirror(&record);
+    EXPECT_EQ(Calc(), 0);
+    // 0.9 · 0.75 · (32 - 1.15) · 12.597 = 262.31 kN
+    EXPECT_NEAR(record.BoltedAngle.SectionResistance, 0.9 * 0.75 * 30.85 * kTau, 1e-9);
+    EXPECT_NEAR(record.BoltedAngle.SectionResistance, 262.31, 0.005);
+    EXPECT_EQ(TypCon_Module().TypConSectionCheck, 0);
+}
+
 TEST_F(TypConBoltedAngles, NoRotationWithoutAGauge) {
     record.RightElement.Gauge1 = 50;  // w_a 5 cm
     record.RightElement.Gauge3 = 0;   // the main leg's gauge: w = 0
