@@ -93,14 +93,17 @@ bool Read_User_Entry(int number, ListEntry* entry) {
 }
 
 void Reset_Set(NadSet* set) {
-    if (g_ec1_pending) {
-        // The EC1 catalogue joins here once it is part of the set.
-    }
+    if (g_ec1_pending) NadEc1Tables_Load_Definitions(&set->ec1);
     set->country_code = kNadCountryStandard;
     set->user_defined = 0;
     set->variant = 0;
     std::snprintf(set->name, sizeof set->name, "%s", "EC-Standard");
+    NadEc0Params_Defaults(&set->ec0);
+    NadEc1Tables_Defaults(&set->ec1);
+    NadEc2Params_Defaults(&set->ec2);
     NadDi3Params_Defaults(&set->di3);
+    NadEc5Params_Defaults(&set->ec5);
+    NadEc6Params_Defaults(&set->ec6);
     NadEc9Params_Defaults(&set->ec9);
     g_ec1_pending = false;
 }
@@ -156,6 +159,7 @@ void Ensure_Active(bool with_registry, bool for_block) {
 }  // namespace
 
 void Reset_Active_NAD() {
+    NadEc1Tables_Free(&g_active.ec1);
     g_active = Never_Filled();
     g_ec1_pending = true;
     g_list.clear();
@@ -256,6 +260,36 @@ int Get_Active_NAD_Code() {
     return g_active_code;
 }
 
+NadEc0Params* Active_NAD_EC0() {
+    Ensure_Active(true, true);
+    return &g_active.ec0;
+}
+
+NadEc1Tables* Active_NAD_EC1() {
+    Ensure_Active(true, true);
+    return &g_active.ec1;
+}
+
+NadEc2Params* Active_NAD_EC2() {
+    Ensure_Active(true, true);
+    return &g_active.ec2;
+}
+
+NadEc5Params* Active_NAD_EC5() {
+    Ensure_Active(true, true);
+    return &g_active.ec5;
+}
+
+NadEc6Params* Active_NAD_EC6() {
+    Ensure_Active(true, true);
+    return &g_active.ec6;
+}
+
+void Use_DIN1055_EC1_Tables() {
+    Ensure_Active(true, true);
+    NadEc1Tables_Load(0, "DIN 1055-(4+5)", &g_active.ec1);
+}
+
 NadDi3Params* Active_NAD_DI3() {
     Ensure_Active(true, true);
     return &g_active.di3;
@@ -269,6 +303,11 @@ NadEc9Params* Active_NAD_EC9() {
 int Active_NAD_Variant() {
     Ensure_Active(true, true);
     return g_active.variant;
+}
+
+const char* Ensure_Active_NAD_Without_Registry() {
+    Ensure_Active(false, false);
+    return g_active_name.c_str();
 }
 
 int Dump_Active_NAD(const char* path_prefix) {

@@ -46,6 +46,12 @@ void Set_Active_NAD(const char* name);
 // Null is ignored.
 void Set_Active_NAD_Name(const char* name);
 
+// Makes sure a set is active (the list built, "Deutschland" loaded when no
+// name is active) without reading the application registry, as the writers
+// of the input file's annex block and of a dump need it. Returns the active
+// name.
+const char* Ensure_Active_NAD_Without_Registry();
+
 // The active name (never null), the display title ("<name>
 // (benutzerdefiniert)" for user sets, cut to 63 characters, in a buffer the
 // next call overwrites) and the active country code. Each makes "Deutschland"
@@ -55,9 +61,18 @@ const char* Get_Active_NAD_Title();
 int Get_Active_NAD_Code();
 
 // The blocks of the active set (never null) and its variant.
+NadEc0Params* Active_NAD_EC0();
+NadEc1Tables* Active_NAD_EC1();
+NadEc2Params* Active_NAD_EC2();
 NadDi3Params* Active_NAD_DI3();
+NadEc5Params* Active_NAD_EC5();
+NadEc6Params* Active_NAD_EC6();
 NadEc9Params* Active_NAD_EC9();
 int Active_NAD_Variant();
+
+// Replaces the active set's EC1 tables by the built-in tables of the set
+// "DIN 1055-(4+5)".
+void Use_DIN1055_EC1_Tables();
 
 // Writes the active set as an annex file to <prefix>_EC2.NAD; 1 written, 0
 // when the file cannot be created or written.

@@ -56,8 +56,19 @@ void Migrate_Old_Set(FILE* store, const char* line, const std::string& target) {
     std::snprintf(set.name, sizeof set.name, "%s", name);
     set.user_defined = 1;
     set.variant = 0;
-    NadDi3Params_Read(store, &set.di3, 0);
+    NadEc0Params_Defaults(&set.ec0);
+    NadEc6Params_Defaults(&set.ec6);
     NadEc9Params_Defaults(&set.ec9);
+    // Each block is looked for from the set's head, so a block that ends
+    // early cannot hide the headings of the next one.
+    const long head = std::ftell(store);
+    NadEc2Params_Read(store, &set.ec2);
+    if (head >= 0) std::fseek(store, head, SEEK_SET);
+    NadDi3Params_Read(store, &set.di3, 0);
+    if (head >= 0) std::fseek(store, head, SEEK_SET);
+    NadEc5Params_Read(store, &set.ec5, 0);
+    if (head >= 0) std::fseek(store, head, SEEK_SET);
+    NadEc0Params_Read(store, &set.ec0, 0);
 
     FILE* out = std::fopen(target.c_str(), "w");
     if (!out) return;
@@ -106,8 +117,16 @@ void Write_NAD_File(FILE* file, const NadSet* set) {
     if (!file || !set) return;
     std::fprintf(file, "NAD/Version 1\n\n");
     std::fprintf(file, " %d %c%s%c %d\n", set->country_code, kNameOpen, set->name, kNameClose, set->variant);
+    Write_Section_Key(file, kKeyEc0);
+    NadEc0Params_Write(file, &set->ec0);
+    Write_Section_Key(file, kKeyEc2);
+    NadEc2Params_Write(file, &set->ec2);
     Write_Section_Key(file, kKeyDi3);
     NadDi3Params_Write(file, &set->di3);
+    Write_Section_Key(file, kKeyEc5);
+    NadEc5Params_Write(file, &set->ec5);
+    Write_Section_Key(file, kKeyEc6);
+    NadEc6Params_Write(file, &set->ec6);
     Write_Section_Key(file, kKeyEc9);
     NadEc9Params_Write(file, &set->ec9);
 }
@@ -120,11 +139,11 @@ int Read_NAD_File(FILE* file, NadSet* set) {
     Read_Set_Name(file, set);
     std::fscanf(file, "%d", &set->variant);
 
-    (void)kKeyEc0;
-    (void)kKeyEc2;
-    (void)kKeyEc5;
-    (void)kKeyEc6;
+    if (nad_io::Find_Key_Line(kKeyEc0, file, nullptr)) NadEc0Params_Read(file, &set->ec0, 1);
+    if (nad_io::Find_Key_Line(kKeyEc2, file, nullptr)) NadEc2Params_Read(file, &set->ec2);
     if (nad_io::Find_Key_Line(kKeyDi3, file, nullptr)) NadDi3Params_Read(file, &set->di3, 1);
+    if (nad_io::Find_Key_Line(kKeyEc5, file, nullptr)) NadEc5Params_Read(file, &set->ec5, 1);
+    if (nad_io::Find_Key_Line(kKeyEc6, file, nullptr)) NadEc6Params_Read(file, &set->ec6);
     if (nad_io::Find_Key_Line(kKeyEc9, file, nullptr)) NadEc9Params_Read(file, &set->ec9);
     return 1;
 }
@@ -140,7 +159,12 @@ int Read_NAD_By_Number(int number, const char* file_name, NadSet* set) {
         return 0;
     }
     set->user_defined = number > 0 ? 1 : 0;
+    NadEc1Tables_Load(number, set->name, &set->ec1);
+    NadEc1Tables_Set_Variant(&set->ec1, set->variant);
+    NadEc2Params_Set_Variant(&set->ec2, set->variant);
     NadDi3Params_Set_Variant(&set->di3, set->variant);
+    NadEc5Params_Set_Variant(&set->ec5, set->variant);
+    NadEc6Params_Set_Variant(&set->ec6, set->variant);
     NadEc9Params_Set_Variant(&set->ec9, set->variant);
     std::fclose(file);
     return 1;

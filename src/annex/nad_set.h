@@ -6,6 +6,11 @@
 #define GK_ANNEX_NAD_SET_H
 
 #include "annex/nad_di3_params.h"
+#include "annex/nad_ec0_params.h"
+#include "annex/nad_ec1_tables.h"
+#include "annex/nad_ec2_params.h"
+#include "annex/nad_ec5_params.h"
+#include "annex/nad_ec6_params.h"
 #include "annex/nad_ec9_params.h"
 
 constexpr int kNadSetNameMax = 27;
@@ -19,7 +24,12 @@ struct NadSet {
     int user_defined;  // 1 when loaded from a user file
     int variant;       // 0 recommended rules, non-zero German national rules
     char name[kNadSetNameMax + 1];  // the set's own name in its file ("EC-Standard" after a reset)
+    NadEc0Params ec0;
+    NadEc1Tables ec1;
+    NadEc2Params ec2;
     NadDi3Params di3;
+    NadEc5Params ec5;
+    NadEc6Params ec6;
     NadEc9Params ec9;
 };
 

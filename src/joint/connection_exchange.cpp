@@ -5,12 +5,10 @@
 
 #include <cstring>
 
-#include "annex/active_nad.h"
-#include "annex/nad_text_io.h"
+#include "annex/nad_input_block.h"
 #include "base/cp850.h"
 #include "base/file_replace.h"
 #include "base/run_switches.h"
-#include "base/text_tokens.h"
 #include "base/work_path.h"
 #include "joint/connection_record.h"
 #include "platform/window/environment.h"
@@ -52,23 +50,12 @@ void Bridge_Apply_Dialog_Change(ConnectionRecord* record) {
     if (bridge.apply_dialog_change != nullptr && !Batch_Mode) bridge.apply_dialog_change(record);
 }
 
-// Until the annex layer writes and reads its own block: the active set's
-// name behind the key line "ACTIV_NADNAME", as a name between 0xAE and 0xAF.
 void Write_Connection_Annex_Block(FILE* file) {
-    if (file == nullptr) return;
-    std::fprintf(file, "\n\nACTIV_NADNAME\n");
-    Write_Delimited_Name(file, Get_Active_NAD_Name());
-    std::fprintf(file, "\n");
+    if (file != nullptr) Write_ACTIV_NADNAME(file);
 }
 
 void Read_Connection_Annex_Block(FILE* file) {
-    if (file == nullptr) return;
-    char name[kDelimitedNameMax + 1] = "";
-    if (nad_io::Find_Key_Line("ACTIV_NADNAME", file, nullptr) && Read_Delimited_Name(file, name) > 0) {
-        Set_Active_NAD(name);
-    } else {
-        Set_Active_NAD(kNadNameGermany);
-    }
+    if (file != nullptr) Read_Input_NAD_Block(file);
 }
 
 char* Exchange_File_Path(char* buffer) {

@@ -14,8 +14,14 @@
 #include "support/list_capture.h"
 #include "support/platform_fixtures.h"
 
+#include "annex/nad_set.h"
+
 // Resets the module state of every annex module and the run switches.
 void Reset_Annex_State();
+
+// A set as the active set is reset: country 19, "EC-Standard", the defaults
+// of every block (EC1 tables without definitions).
+NadSet Defaults_Set();
 
 // A temporary stream holding the text, positioned at its start; closed when
 // the object goes.

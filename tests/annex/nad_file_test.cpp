@@ -15,14 +15,7 @@ namespace {
 
 using NadFile = AnnexTest;
 
-NadSet Reset_Set() {
-    NadSet set{};
-    set.country_code = 19;
-    std::snprintf(set.name, sizeof set.name, "%s", "EC-Standard");
-    NadDi3Params_Defaults(&set.di3);
-    NadEc9Params_Defaults(&set.ec9);
-    return set;
-}
+NadSet Reset_Set() { return Defaults_Set(); }
 
 NadSet Sample_Set() {
     NadSet set = Reset_Set();
@@ -33,28 +26,39 @@ NadSet Sample_Set() {
     set.di3.part8.eta = 1.0;
     NadEc9Params_Init(&set.ec9);
     set.ec9.C = 1.1;
+    set.ec0.bridge_factors[0][7][0] = 1.4;
+    set.ec2.variant = 1;
+    set.ec2.k_hsc = set.ec2.k_m_hsc = 1.0;
+    set.ec2.gamma_M_fi = 1.1;
+    set.ec5.variant = 1;
+    set.ec5.k_mod[2][1] = 0.75;
+    NadEc6Params_Init(&set.ec6);
     return set;
 }
 
 void Expect_Same_Blocks(const NadSet& a, const NadSet& b) {
+    EXPECT_EQ(NadEc0Params_Differs(&a.ec0, &b.ec0), 0);
+    EXPECT_EQ(NadEc2Params_Differs(&a.ec2, &b.ec2), 0);
     EXPECT_EQ(NadDi3Params_Differs(&a.di3, &b.di3), 0);
+    EXPECT_EQ(NadEc5Params_Differs(&a.ec5, &b.ec5), 0);
+    EXPECT_EQ(NadEc6Params_Equal(&a.ec6, &b.ec6), 1);
     EXPECT_EQ(NadEc9Params_Equal(&a.ec9, &b.ec9), 1);
 }
 
 TEST_F(NadFile, SetRoundTripsThroughItsFile) {
     const NadSet written = Sample_Set();
     const std::string text = Written_By([&](FILE* f) { Write_NAD_File(f, &written); });
-    EXPECT_EQ(text.rfind("NAD/Version 1\n\n 5 \xAEProbe Satz\xAF 1\n\n\n#", 0), 0u) << text;
+    EXPECT_EQ(text.rfind("NAD/Version 1\n\n 5 \xAEProbe Satz\xAF 1\n\n\n#EC0\n", 0), 0u) << text;
     NadSet read = Reset_Set();
     TextStream in(text);
     ASSERT_EQ(Read_NAD_File(in.get(), &read), 1);
     EXPECT_EQ(read.country_code, 5);
     EXPECT_EQ(read.variant, 1);
     EXPECT_STREQ(read.name, "Probe Satz");
-    // The section readers leave the variant to the loader, as Read_NAD_By_Number does.
+    // The DI3 reader leaves the variant to the loader, as Read_NAD_By_Number does.
     NadDi3Params_Set_Variant(&read.di3, read.variant);
-    NadEc9Params_Set_Variant(&read.ec9, read.variant);
     Expect_Same_Blocks(read, written);
+    EXPECT_DOUBLE_EQ(read.ec2.gamma_M_fi, 1.1);  // kept, not forced to 1.0
 }
 
 TEST_F(NadFile, SectionsInAnyOrderAndMissingSectionsKeepTheirDefaults) {

@@ -5,6 +5,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -110,6 +111,57 @@ TEST(ProgramRun, NonNumericIdsCountAsZero) {
     EnvironmentOverride dram("DRAM", folder.path().c_str());
     EXPECT_EQ(Run_Program("'" + folder.file("POS") + "' x y z -refresh", folder.file("out.txt")), 1);
     EXPECT_TRUE(Path_Exists(folder.file("POS_00.VUZ")));
+}
+
+std::string Example_Input() { return File_Content(std::string(GK_SOURCE_DIR) + "/tests/fixtures/connection/example.INP"); }
+
+TEST(ProgramRun, BatchRefreshWritesTheListOfTheInputFile) {
+    TempFolder folder;
+    EnvironmentOverride exec("EXEC", folder.path().c_str());
+    EnvironmentOverride dram("DRAM", folder.path().c_str());
+    EnvironmentOverride data("DATA", GK_SOURCE_DIR "/data");
+    const std::string input = Example_Input();
+    ASSERT_FALSE(input.empty());
+    ASSERT_TRUE(folder.write("POS_07.INP", input));
+    ASSERT_TRUE(folder.write("POS_07.TXT", "12A:Halle Nord\n"));
+    ASSERT_TRUE(folder.write("POS_07.GRQ", "x"));
+    EXPECT_EQ(Run_Program("'" + folder.file("POS") + "' 0 7 5 -refresh", folder.file("out.txt")), 1);
+    const std::string list = File_Content(folder.file("POS_07.VUZ"));
+    EXPECT_EQ(list.rfind("#CONTENTS\n POS. 12A: Halle Nord\n", 0), 0u) << list;
+    EXPECT_NE(list.find("Vorbemerkungen"), std::string::npos);
+    EXPECT_NE(list.find("Montage"), std::string::npos);
+    EXPECT_EQ(File_Content(folder.file("POS_07.INP")), input);  // a batch run never writes the input file
+    EXPECT_FALSE(Path_Exists(folder.file("POS_07.GRQ")));
+    EXPECT_EQ(File_Content(folder.file("out.txt")), "");
+}
+
+TEST(ProgramRun, BatchRefreshWithAnUnreadableInputWritesNoList) {
+    TempFolder folder;
+    EnvironmentOverride exec("EXEC", folder.path().c_str());
+    EnvironmentOverride dram("DRAM", folder.path().c_str());
+    EnvironmentOverride data("DATA", GK_SOURCE_DIR "/data");
+    const std::string input = Example_Input();
+    ASSERT_TRUE(folder.write("POS_07.INP", input.substr(0, input.size() / 3)));
+    ASSERT_TRUE(folder.write("POS_07.XPR", "x"));
+    EXPECT_EQ(Run_Program("'" + folder.file("POS") + "' 0 7 5 -refresh", folder.file("out.txt")), 1);
+    EXPECT_FALSE(Path_Exists(folder.file("POS_07.VUZ")));
+    EXPECT_FALSE(Path_Exists(folder.file("POS_07.XPR")));
+    const std::string err = File_Content(folder.file("out.txt"));
+    EXPECT_NE(err.find("cannot read the input file " + folder.file("POS_07.INP")), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(File_Content(folder.file("POS_07.INP")), input.substr(0, input.size() / 3));
+}
+
+TEST(ProgramRun, TheInteractiveRunEndsWithoutSaving) {
+    TempFolder folder;
+    EnvironmentOverride exec("EXEC", folder.path().c_str());
+    EnvironmentOverride dram("DRAM", folder.path().c_str());
+    ASSERT_TRUE(folder.write("POS_07.INP", " 5\n damaged"));
+    ASSERT_TRUE(folder.write("POS_07.QIN", "x"));
+    EXPECT_EQ(Run_Program("'" + folder.file("POS") + "' 0 7 5", folder.file("out.txt")), 0);
+    EXPECT_EQ(File_Content(folder.file("POS_07.INP")), " 5\n damaged");
+    EXPECT_FALSE(Path_Exists(folder.file("POS_07.VUZ")));
+    EXPECT_FALSE(Path_Exists(folder.file("POS_07.QIN")));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "base/run_switches.h"
-#include "joint/joint_fixture.h"
+#include "support/connection_fixture.h"
 #include "material/fastener_record.h"
 #include "support/list_capture.h"
 

@@ -9,7 +9,7 @@
 #include "base/cp850.h"
 #include "base/run_switches.h"
 #include "listout/print_stream.h"
-#include "joint/joint_fixture.h"
+#include "support/connection_fixture.h"
 #include "joint/joint_loads.h"
 #include "support/list_capture.h"
 

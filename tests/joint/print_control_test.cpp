@@ -10,7 +10,7 @@
 #include "base/run_switches.h"
 #include "listout/print_stream.h"
 #include "dialog/wrapped_text.h"
-#include "joint/joint_fixture.h"
+#include "support/connection_fixture.h"
 #include "joint/print_control.h"
 #include "support/list_capture.h"
 

@@ -1,10 +1,11 @@
-// Fixtures of the connection-record tests: every module the record touches
-// back at the start of a run, a user and temporary folder of their own, the
-// source tree's data folder (rolled sections and annex sets), messages
-// recorded instead of shown, and the record's text form as a string.
+// Fixtures of the tests of the connection record and of the program's run:
+// every module the record touches back at the start of a run, a user and
+// temporary folder of their own, the source tree's data folder (rolled
+// sections and annex sets), messages recorded instead of shown, and the
+// record's text form as a string.
 
-#ifndef GK_TESTS_JOINT_FIXTURE_H
-#define GK_TESTS_JOINT_FIXTURE_H
+#ifndef GK_TESTS_SUPPORT_CONNECTION_FIXTURE_H
+#define GK_TESTS_SUPPORT_CONNECTION_FIXTURE_H
 
 #include <gtest/gtest.h>
 
@@ -57,12 +58,15 @@ bool Same_Loads(const JointLoadSet& a, const JointLoadSet& b);
 // 1 when the two print controls hold the same values and preface.
 bool Same_Print_Control(const PrintControl& a, const PrintControl& b);
 
+// The test fixture (in the test programs, which know the source tree).
+#ifdef GK_SOURCE_DIR
 class JointTest : public ::testing::Test {
 protected:
     platform_test::TempFolder user;
     platform_test::TempFolder exec;
+    platform_test::TempFolder temp_folder;
     platform_test::EnvironmentOverride dram{"DRAM", user.path().c_str()};
-    platform_test::EnvironmentOverride temp{"TEMP", user.path().c_str()};
+    platform_test::EnvironmentOverride temp{"TEMP", temp_folder.path().c_str()};
     platform_test::EnvironmentOverride data{"DATA", GK_SOURCE_DIR "/data"};
     platform_test::EnvironmentOverride exec_env{"EXEC", exec.path().c_str()};
     platform_test::EnvironmentOverride app_number{"KSV_APPLICATION_NUMBER", nullptr};
@@ -74,5 +78,6 @@ protected:
     }
     void TearDown() override { Reset_Joint_State(); }
 };
+#endif
 
 #endif

@@ -1,6 +1,6 @@
 // Fixtures of the connection-record tests (see joint_fixture.h).
 
-#include "joint/joint_fixture.h"
+#include "support/connection_fixture.h"
 
 #include <cmath>
 #include <cstring>
@@ -8,6 +8,7 @@
 
 #include "annex/active_nad.h"
 #include "annex/app_registry.h"
+#include "annex/nad_input_block.h"
 #include "base/run_switches.h"
 #include "dialog/wrapped_text.h"
 #include "listout/print_stream.h"
@@ -22,6 +23,7 @@
 
 void Reset_Joint_State() {
     Reset_Active_NAD();
+    Reset_Legacy_NAD();
     Reset_App_Registry();
     Reset_Run_Switches();
     Reset_Rolled_Section_Cache();

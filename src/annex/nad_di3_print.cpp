@@ -1,0 +1,247 @@
+// The DI3 tables of the printed list, the annex print driver and the DI3 row
+// drawers (see nad_di3_print.h).
+//
+// A table of the printed list is written line by line into the list stream:
+//      #SHOWTABLE
+//      0 0 1                 title table (0 0 0 value table, 1 1 0 heading)
+//       <title line>
+//      0 0 -1 -1             (a value table: "1 0 -1 -1 2" and the tabs " 12 42")
+//      #END_OF_TEXT
+
+#include "annex/nad_di3_print.h"
+
+#include <cstdio>
+#include <initializer_list>
+
+#include "annex/active_nad.h"
+#include "annex/app_registry.h"
+#include "annex/nad_ec6_params.h"
+#include "annex/nad_ec9_print.h"
+#include "annex/nad_page_hooks.h"
+#include "annex/nad_view_area.h"
+#include "annex/standards.h"
+#include "base/cp850.h"
+#include "base/markup_bytes.h"
+#include "listout/list_stream_io.h"
+#include "platform/listlib/listlib.h"
+#include "platform/window/colours.h"
+
+namespace {
+
+int g_items[kNadDi3ItemCount] = {};
+
+// Print switches of the annex print driver, fixed in this program.
+constexpr bool kPrintEc2 = true;
+constexpr bool kPrintDi3 = true;
+constexpr bool kPrintEc5 = true;
+constexpr bool kPrintEc6 = false;
+constexpr bool kPrintEc9 = true;
+
+const char* const kValueRow = "              %-11.11s = %-5.2lf               %-40s\n";
+
+// The symbols: γ, the index escape, the index, back to regular text.
+const char* const kGammaM0 = cp850("γ" MARKUP_SUB "M0" MARKUP_REGULAR);
+const char* const kGammaM1 = cp850("γ" MARKUP_SUB "M1" MARKUP_REGULAR);
+const char* const kGammaM2 = cp850("γ" MARKUP_SUB "M2" MARKUP_REGULAR);
+const char* const kGammaMfi = cp850("γ" MARKUP_SUB "M,fi" MARKUP_REGULAR);
+
+void Title_Table(FILE* list, int standard) {
+    List_Puts(list, "#SHOWTABLE\n0 0 1\n");
+    List_Fprintf(list, " %s", Standard_Designation(standard, 0, 0));
+    List_Fprintf(list, ", NA %s", Get_Active_NAD_Name());
+    List_Puts(list, "\n0 0 -1 -1\n#END_OF_TEXT\n");
+    VUZ_setYPositionCM(list, 1, -0.5f);
+}
+
+void Value_Table_Head(FILE* list) {
+    List_Puts(list, "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n");
+    List_Puts(list, " Kapitel      Wert                          Bedeutung\n");
+}
+
+void Print_Imperfections(FILE* list, const NadDi3Part1& p) {
+    static const char* const kCurves[5] = {"Knicklinie a0", "Knicklinie a", "Knicklinie b", "Knicklinie c",
+                                           "Knicklinie d"};
+    List_Puts(list, cp850(" 5.3.2(3)b)   elastisch     plastisch       eingeprägte Vorkrümmung von Bauteilen\n"));
+    for (int i = 0; i < 5; ++i) {
+        List_Fprintf(list,
+                     cp850("              e" MARKUP_SUB "0" MARKUP_REGULAR "/L = 1/%-3.0lf  e" MARKUP_SUB
+                           "0" MARKUP_REGULAR "/L = 1/%-3.0lf    %-40s\n"),
+                     p.e0_elastic[i], p.e0_plastic[i], kCurves[i]);
+    }
+}
+
+void Print_Partial_Factors(FILE* list, const NadDi3Part1& p) {
+    if (g_items[2]) {
+        List_Puts(list, cp850(" 6.1(1)                                     Teilsicherheitsbeiwerte für Baustahl\n"));
+    } else {
+        List_Puts(list, cp850(" 6.1(1)       ständige/vorüberg. Situation  Teilsicherheitsbeiwerte für Baustahl\n"));
+    }
+    List_Fprintf(list, kValueRow, kGammaM0, p.gamma_M0, "Querschnittsversagen");
+    List_Fprintf(list, kValueRow, kGammaM1, p.gamma_M1, cp850("Stabilitätsversagen"));
+    if (g_items[1]) {
+        List_Fprintf(list, kValueRow, kGammaM2, p.gamma_M2, "Bruchversagen infolge Zug");
+        if (g_items[2]) {
+            List_Puts(list, "                                            bzw. Beanspruchbarkeit von Schrauben,\n");
+            List_Puts(list, cp850("                                            Schweißnähten, Blechen auf Lochleibung\n"));
+        }
+    }
+    if (g_items[4]) {
+        List_Puts(list, cp850("              außergewöhnliche Situation    Teilsicherheitsbeiwerte für Baustahl\n"));
+        List_Fprintf(list, kValueRow, kGammaM0, p.gamma_M0_acc, "Querschnittsversagen");
+        List_Fprintf(list, kValueRow, kGammaM1, p.gamma_M1_acc, cp850("Stabilitätsversagen"));
+        if (g_items[1]) List_Fprintf(list, kValueRow, kGammaM2, p.gamma_M2_acc, "Bruchversagen infolge Zug");
+    }
+}
+
+void Print_Lateral_Torsional_Buckling(FILE* list, const NadDi3Part1& p) {
+    List_Puts(list, " 6.3.2.2(2)   Faktor f zur Modifizierung    Biegedrillknicken\n");
+    if (p.f_in_general_case) {
+        List_Puts(list, cp850("              von χ" MARKUP_SUB "LT" MARKUP_REGULAR
+                              " ansetzen              Allgemeiner Fall\n"));
+    } else {
+        List_Puts(list, cp850("              von χ" MARKUP_SUB "LT" MARKUP_REGULAR
+                              " nicht ansetzen        Allgemeiner Fall\n"));
+    }
+    List_Fprintf(list, cp850(" 6.3.2.3(1)   λ" MARKUP_SUB "LT,0" MARKUP_REGULAR
+                             " = %-5.2lf                 Schlankheitsgrad Gl. (6.57)\n"),
+                 p.lambda_LT0);
+    List_Fprintf(list, cp850("              β = %-5.2lf                     Korrekturfaktor Gl. (6.57)\n"), p.beta_LT);
+    if (p.f_given) {
+        List_Fprintf(list, cp850(" 6.3.2.3(2)   Faktor f = %-5.2lf              Berechnung des Abminderungsfaktors χ"
+                                 MARKUP_SUB "LT" MARKUP_REGULAR "\n"),
+                     p.f_value);
+    } else if (p.kc_from_table == 0) {
+        List_Fprintf(list, cp850(" 6.3.2.3(2)   Beiwert k" MARKUP_SUB "c" MARKUP_REGULAR
+                                 " = %-5.3lf            Berechnung des Abminderungsfaktor χ" MARKUP_SUB
+                                 "LT" MARKUP_REGULAR "\n"),
+                     p.kc_value);
+    } else {
+        List_Puts(list, cp850(" 6.3.2.3(2)   Beiwert k" MARKUP_SUB "c" MARKUP_REGULAR
+                              " aus Tabelle 6.6    Berechnung des Abminderungsfaktors χ" MARKUP_SUB "LT"
+                              MARKUP_REGULAR "\n"));
+    }
+}
+
+int Row_Colour() { return Nearest_RGB_Color(234, 255, 251); }
+
+int Draw_Row(int area, int y, int height, const char* clause, const char* symbol, const char* explanation,
+             int font, int frame_above) {
+    if (height != 0) {
+        const int bottom = y + (height == 1 ? 2 : height);
+        const int colour = Row_Colour();
+        Nad_Area_Rect(area, 4, y - frame_above, 56, bottom, colour);
+        Nad_Area_Rect(area, 200, y - frame_above, 382, bottom, colour);
+    }
+    if (clause && *clause) Nad_Area_Text(area, 10, y, clause, font, BLACK_CI, 0);
+    if (symbol && *symbol) Nad_Area_Text(area, 67, y, symbol, font, BLACK_CI, 0);
+    if (explanation && *explanation) Nad_Area_Text(area, 206, y, explanation, font, BLACK_CI, 0);
+    return y + height;
+}
+
+}  // namespace
+
+void NAD_DI3_Select_Items() {
+    Load_App_Registry();
+    for (int& item : g_items) item = 0;
+    if (App_Has_NAD_Lists()) {
+        for (int k = 0; k < kNadDi3ItemCount; ++k) g_items[k] = App_NAD_Item_Enabled(3, k) ? 1 : 0;
+        return;
+    }
+    auto on = [](std::initializer_list<int> items) {
+        for (int k : items) g_items[k] = 1;
+    };
+    switch (Current_App_Number()) {
+    case 150: on({0, 1, 2, 3}); break;
+    case 151: on({0, 1, 4, 5}); break;
+    case 152:
+    case 153: on({0, 1, 2}); break;
+    case 154: on({0, 1, 2, 6}); break;
+    case 34:
+    case 242: on({0, 4}); break;
+    default: break;
+    }
+    if (NAD_Show_All_Rules()) {
+        for (int& item : g_items) item = 1;
+    }
+}
+
+int NAD_DI3_Item(int k) { return k >= 0 && k < kNadDi3ItemCount ? g_items[k] : 0; }
+
+void Print_NAD_DI3(FILE* list) {
+    if (!list) return;
+    NAD_DI3_Select_Items();
+    const NadDi3Params* block = Active_NAD_DI3();
+    if (!block) return;
+    const NadDi3Part1& p = block->part1;
+
+    Title_Table(list, 12);
+    Value_Table_Head(list);
+    if (g_items[10]) Print_Imperfections(list, p);
+    if (g_items[0]) Print_Partial_Factors(list, p);
+    if (g_items[5]) Print_Lateral_Torsional_Buckling(list, p);
+    List_Puts(list, "#END_OF_TEXT\n");
+
+    if (g_items[9]) {
+        Title_Table(list, 31);
+        Value_Table_Head(list);
+        List_Puts(list, cp850(" 2.3(1)       Brandfall                     Teilsicherheitsbeiwert für\n"));
+        List_Fprintf(list, kValueRow, kGammaMfi, p.gamma_M_fi, "mechanisches Versagen");
+        List_Puts(list, "#END_OF_TEXT\n");
+    }
+}
+
+void Print_NAD_DI3_All(FILE* list) {
+    if (!list) return;
+    if (!Active_NAD_DI3()) return;
+    VUZ_setFlags(list, 896);
+    VUZ_setMarginsCM(list, 1, 0.0f, 0.0f);
+    VUZ_reserveSpaceCM(list, 6.0f);
+    List_Puts(list, "#SHOWTABLE\n1 1 0\n");
+    List_Puts(list, cp850(" Ausgewählte Bemessungsparameter des nationalen Anhangs\n"));
+    List_Fprintf(list, " %s\n", Get_Active_NAD_Name());
+    List_Puts(list, "0 0 -1 -1\n#END_OF_TEXT\n");
+    VUZ_setYPositionCM(list, 1, -0.5f);
+    Print_NAD_DI3(list);
+    const NadPageHooks& hooks = NAD_Page_Hooks();
+    if (hooks.print_di3_1_8) hooks.print_di3_1_8(list);
+    if (hooks.print_di3_1_5) hooks.print_di3_1_5(list);
+    if (hooks.print_di3_1_9) hooks.print_di3_1_9(list);
+    if (hooks.print_di3_6) hooks.print_di3_6(list);
+}
+
+void Print_NAD_Tables(FILE* list) {
+    if (!list) return;
+    const NadPageHooks& hooks = NAD_Page_Hooks();
+    if (kPrintEc2 && hooks.print_ec2_parameters) hooks.print_ec2_parameters(list);
+    if (kPrintDi3) Print_NAD_DI3_All(list);
+    if (kPrintEc5 && hooks.print_ec5_parameters) hooks.print_ec5_parameters(list);
+    if (kPrintEc6) Print_Nad_Ec6_Parameters(list);
+    if (kPrintEc9) Print_Nad_Ec9_Parameters(list);
+}
+
+void Print_NAD_EC0_Tables(FILE* list) {
+    if (!list) return;
+    const bool any = kPrintEc2 || kPrintDi3 || kPrintEc5 || kPrintEc6 || kPrintEc9;
+    const NadPageHooks& hooks = NAD_Page_Hooks();
+    if (any && hooks.print_ec0_load_factors) hooks.print_ec0_load_factors(list);
+}
+
+int NAD_DI3_Draw_Row(int area, int y, int height, const char* clause, const char* symbol, const char* explanation,
+                     int font) {
+    return Draw_Row(area, y, height, clause, symbol, explanation, font, font == 4098 ? 8 : 10);
+}
+
+int NAD_DI3_Parts_Draw_Row(int area, int y, int height, const char* clause, const char* symbol,
+                           const char* explanation, int font) {
+    return Draw_Row(area, y, height, clause, symbol, explanation, font, 10);
+}
+
+void Fill_NAD_DI3_Area(int area, NadDi3Params* block, int editable) {
+    if (!block) return;
+    Nad_Area_Clear(area);
+    int y = 20;
+    const NadPageHooks& hooks = NAD_Page_Hooks();
+    if (hooks.fill_di3_sheet) hooks.fill_di3_sheet(area, &y, &block->part1, editable);
+    if (hooks.fill_di3_parts_sheet) hooks.fill_di3_parts_sheet(area, &y, &block->part8, editable);
+    Nad_Area_Update(area);
+}

@@ -1,0 +1,199 @@
+// The Eurocode 6 block, its page and its printed table (see nad_ec6_params.h).
+
+#include "annex/nad_ec6_params.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "annex/active_nad.h"
+#include "annex/app_registry.h"
+#include "annex/nad_view_area.h"
+#include "annex/standards.h"
+#include "base/cp850.h"
+#include "base/markup_bytes.h"
+#include "listout/list_stream_io.h"
+#include "platform/listlib/listlib.h"
+#include "platform/window/colours.h"
+
+namespace {
+
+constexpr int kSectionVersion = 1;
+
+int g_items[2] = {};
+int g_page_on = 1;         // the page's check box
+int g_fields_enabled = 0;  // the number fields may be edited
+int g_always_enabled = 1;  // the check box
+
+const char* const kGammaM = cp850("γ" MARKUP_SUB "M" MARKUP_REGULAR);
+
+void Print_Factor_Row(FILE* list, const char* lead, double value, const char* text) {
+    List_Fprintf(list, "%s%s = %-5.2lf                    %s\n", lead, kGammaM, value, text);
+}
+
+}  // namespace
+
+void NadEc6Params_Defaults(NadEc6Params* b) {
+    if (!b) return;
+    b->variant = 0;
+    b->gamma_m_persistent = 1.5;
+    b->gamma_m_accidental = 1.5;
+    b->gamma_m_seismic = 1.5;
+    b->gamma_m_ser = 1.0;
+}
+
+NadEc6Params* NadEc6Params_Init(NadEc6Params* b) {
+    if (!b) return nullptr;
+    b->variant = 1;
+    b->gamma_m_persistent = 1.5;
+    b->gamma_m_accidental = 1.3;
+    b->gamma_m_seismic = 1.2;
+    b->gamma_m_ser = 1.0;
+    return b;
+}
+
+void NadEc6Params_Set_Variant(NadEc6Params* block, int variant) {
+    if (block) block->variant = variant;
+}
+
+void NadEc6Params_Write(FILE* file, const NadEc6Params* b) {
+    if (!file || !b) return;
+    if (std::fprintf(file, " %d\n", kSectionVersion) < 0) return;
+    if (std::fprintf(file, " %d\n", b->variant) < 0) return;
+    if (std::fprintf(file, " %lf", b->gamma_m_persistent) < 0) return;
+    if (std::fprintf(file, " %lf", b->gamma_m_accidental) < 0) return;
+    if (std::fprintf(file, " %lf", b->gamma_m_seismic) < 0) return;
+    std::fprintf(file, " %lf\n", b->gamma_m_ser);
+}
+
+void NadEc6Params_Read(FILE* file, NadEc6Params* b) {
+    if (!file || !b) return;
+    NadEc6Params_Defaults(b);
+    int version = 0;
+    if (std::fscanf(file, "%d", &version) != 1) return;
+    if (std::fscanf(file, "%d", &b->variant) != 1) return;
+    if (version < 1) return;
+    double* const values[] = {&b->gamma_m_persistent, &b->gamma_m_accidental, &b->gamma_m_seismic, &b->gamma_m_ser};
+    for (double* value : values) {
+        if (std::fscanf(file, "%lf", value) != 1) return;
+    }
+}
+
+int NadEc6Params_Equal(const NadEc6Params* a, const NadEc6Params* b) {
+    if (!a || !b || a->variant != b->variant) return 0;
+    const double pairs[][2] = {{a->gamma_m_persistent, b->gamma_m_persistent},
+                               {a->gamma_m_accidental, b->gamma_m_accidental},
+                               {a->gamma_m_seismic, b->gamma_m_seismic},
+                               {a->gamma_m_ser, b->gamma_m_ser}};
+    for (const auto& pair : pairs) {
+        if (!(std::fabs(pair[0] - pair[1]) <= 0.0001)) return 0;
+    }
+    return 1;
+}
+
+void NadEc6Params_Copy(NadEc6Params* destination, const NadEc6Params* source) {
+    if (!destination || !source) return;
+    *destination = *source;
+}
+
+void NAD_EC6_Select_Items() {
+    Load_App_Registry();
+    g_items[0] = g_items[1] = 0;
+    if (App_Has_NAD_Lists()) {
+        for (int i = 0; i < 2; ++i) g_items[i] = App_NAD_Item_Enabled(6, i) ? 1 : 0;
+        return;
+    }
+    g_items[0] = 1;
+    const int number = Current_App_Number();
+    g_items[1] = number == 94 || number == 100 ? 1 : 0;
+}
+
+int NAD_EC6_Item(int k) { return k == 0 || k == 1 ? g_items[k] : 0; }
+
+int NAD_EC6_Draw_Row(int area, int y, int height, const char* clause, const char* symbol, const char* explanation,
+                     int font) {
+    return Nad_Draw_Page_Row(area, y, height, clause, symbol, explanation, font);
+}
+
+void Reset_Nad_Ec6_Page() { g_page_on = 1; }
+
+void Fill_Nad_Ec6_Sheet(int area, NadEc6Params* b, int editable) {
+    NAD_EC6_Select_Items();
+    Nad_Area_Clear(area);
+    g_fields_enabled = editable ? 1 : 0;
+    const int font = kNadFontNormal;
+    Nad_Area_Rect(area, 4, 7, 382, 26, Nearest_RGB_Color(205, 254, 244));
+    Nad_Area_Checkbox(area, 26, 20, "EN 1996-1-1 (Eurocode 6)", 0x11000, BLACK_CI, &g_page_on, &g_always_enabled);
+    if (!g_page_on || !b) {
+        Nad_Area_Update(area);
+        return;
+    }
+    int y = NAD_EC6_Draw_Row(area, 39, 11, "", "", "", font);
+    Nad_Area_Text(area, 10, y, "Kapitel", font | kNadFontBold, BLACK_CI, 0);
+    Nad_Area_Text(area, 67, y, "Parameter", font | kNadFontBold, BLACK_CI, 0);
+    Nad_Area_Text(area, 206, y, cp850("Erläuterung"), font | kNadFontBold, BLACK_CI, 0);
+    y = NAD_EC6_Draw_Row(area, y, 30, "", "", "", font);
+    Nad_Area_Line(area, 4, 56, 382, 56, BLACK_CI);
+    if (g_items[0]) {
+        const int grey = Nearest_RGB_Color(130, 130, 130);
+        Nad_Area_Text(area, 206, y + 11, cp850("im Grenzzustand der Tragfähigkeit"), font, BLACK_CI, 0);
+        y = NAD_EC6_Draw_Row(area, y, 23, "2.4.3", "", "Materialsicherheitsbeiwerte", font);
+        Nad_Area_Text(area, 127, y, cp850("γ"), font, BLACK_CI, 0);
+        Nad_Area_Text(area, 135, y + 2, "M", kNadFontSmall, BLACK_CI, 0);
+        Nad_Area_Line(area, 67, y + 20, 186, y + 20, grey);
+        y = NAD_EC6_Draw_Row(area, y, 24, "(1)", "", cp850("Bemessungssituation:"), font);
+        struct Row {
+            const char* text;
+            double* value;
+            bool shown;
+        };
+        const Row rows[] = {
+            {cp850("ständig und vorübergehend"), &b->gamma_m_persistent, true},
+            {cp850("außergewöhnlich"), &b->gamma_m_accidental, g_items[1] != 0},
+            {"Erdbeben", &b->gamma_m_seismic, g_items[1] != 0},
+        };
+        for (const Row& row : rows) {
+            if (!row.shown) continue;
+            Nad_Area_Float_Field(area, 106, y, row.value, "%5.2f", 0, BLACK_CI, &g_fields_enabled);
+            y = NAD_EC6_Draw_Row(area, y, 18, "", "", row.text, font);
+        }
+        y = NAD_EC6_Draw_Row(area, y, 7, "", "", "", font);
+        Nad_Area_Text(area, 206, y + 11, "im Grenzzustand der Gebrauchstaugl.", font, BLACK_CI, 0);
+        Nad_Area_Float_Field(area, 106, y, &b->gamma_m_ser, "%5.2f", 0, BLACK_CI, &g_fields_enabled);
+        y = NAD_EC6_Draw_Row(area, y, 23, "2.4.4", "", "Materialsicherheitsbeiwert", font);
+        NAD_EC6_Draw_Row(area, y, 7, "", "", "", font);
+    }
+    Nad_Area_Update(area);
+}
+
+void Print_Nad_Ec6_Parameters(FILE* list) {
+    if (!list) return;
+    NAD_EC6_Select_Items();
+    const NadEc6Params* b = Active_NAD_EC6();
+    if (!b) return;
+    VUZ_setFlags(list, 896);
+    VUZ_reserveSpaceCM(list, 6.0f);
+    List_Puts(list, "#SHOWTABLE\n1 1 0\n");
+    List_Puts(list, cp850(" Ausgewählte Bemessungsparameter des nationalen Anhangs\n"));
+    List_Fprintf(list, " %s\n", Get_Active_NAD_Name());
+    List_Puts(list, "0 0 -1 -1\n#END_OF_TEXT\n");
+    VUZ_setYPositionCM(list, 1, -0.5f);
+    List_Puts(list, "#SHOWTABLE\n0 0 1\n");
+    List_Fprintf(list, " %s\n", Standard_Designation(22, 0, 0));
+    List_Puts(list, "0 0 -1 -1\n#END_OF_TEXT\n");
+    VUZ_setYPositionCM(list, 1, -0.5f);
+    VUZ_setMarginsCM(list, 1, 0.0f, 0.0f);
+    List_Puts(list, "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n");
+    List_Puts(list, " Kapitel      Wert                          Bedeutung\n");
+    if (g_items[0]) {
+        List_Puts(list, cp850(" 2.4.3                                      Teilsicherheitsbeiwerte für Mauerwerk\n"));
+        List_Puts(list, cp850("                                            im Grenzzustand der Tragfähigkeit für die\n"));
+        const char* const blanks = "              ";
+        Print_Factor_Row(list, blanks, b->gamma_m_persistent, cp850("- ständige und vorübergehende Bemessungssituation"));
+        if (g_items[1]) {
+            Print_Factor_Row(list, blanks, b->gamma_m_accidental, cp850("- außergewöhnliche Bemessungssituation"));
+            Print_Factor_Row(list, blanks, b->gamma_m_seismic, "- Erdbeben-Bemessungssituation");
+        }
+        Print_Factor_Row(list, " 2.4.4        ", b->gamma_m_ser, "im Grenzzustand der Gebrauchstauglichkeit");
+    }
+    List_Puts(list, "#END_OF_TEXT\n");
+}

@@ -1,0 +1,51 @@
+// The items the annex pages put into a scrollable view area of a sheet.
+//
+// View areas belong to the dialog kit, which lies below this layer and whose
+// screen side needs the desktop environment's window library. The annex
+// pages and row drawers therefore add their items through this table of
+// operations, which the dialog layer installs; without it (a batch run, a
+// test that installs none) every call adds nothing.
+
+#ifndef GK_ANNEX_NAD_VIEW_AREA_H
+#define GK_ANNEX_NAD_VIEW_AREA_H
+
+struct NadViewAreaOps {
+    void (*clear)(int area);
+    void (*update)(int area);
+    void (*add_text)(int area, int x, int y, const char* text, int font, int colour, int align);
+    void (*add_line)(int area, int x1, int y1, int x2, int y2, int colour);
+    void (*add_rect)(int area, int x1, int y1, int x2, int y2, int colour);
+    void (*add_checkbox)(int area, int x, int y, const char* text, int font, int colour, int* value,
+                         int* enabled);
+    void (*add_float_field)(int area, int x, int y, double* value, const char* format, int font, int colour,
+                            int* enabled);
+};
+
+// Installs the operations (not copied: the table must outlive its use); null
+// removes them.
+void Set_NAD_View_Area_Ops(const NadViewAreaOps* ops);
+
+// The operations, each a no-op while none (or that one) is installed.
+void Nad_Area_Clear(int area);
+void Nad_Area_Update(int area);
+void Nad_Area_Text(int area, int x, int y, const char* text, int font, int colour, int align);
+void Nad_Area_Line(int area, int x1, int y1, int x2, int y2, int colour);
+void Nad_Area_Rect(int area, int x1, int y1, int x2, int y2, int colour);
+void Nad_Area_Checkbox(int area, int x, int y, const char* text, int font, int colour, int* value, int* enabled);
+void Nad_Area_Float_Field(int area, int x, int y, double* value, const char* format, int font, int colour,
+                          int* enabled);
+
+// Fonts of the annex pages: normal, small (the subscripts), and the bold bit.
+constexpr int kNadFontNormal = 0x1000;
+constexpr int kNadFontSmall = 0x1002;
+constexpr int kNadFontBold = 0x10000;
+
+// One row of an annex parameter page as the EC2, EC6 and EC9 pages draw it:
+// when the height is not 0, two filled frames in the pages' light frame
+// colour (nearest to RGB 234, 255, 251) from x 4 to 56 and 200 to 382, from
+// y - 5 to y + height; then each non-empty text in black: clause at x 10,
+// symbol at x 67, explanation at x 206. Returns y + height.
+int Nad_Draw_Page_Row(int area, int y, int height, const char* clause, const char* symbol, const char* explanation,
+                      int font);
+
+#endif
