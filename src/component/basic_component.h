@@ -30,6 +30,8 @@
 
 #include <cstdio>
 
+#include "material/bolted_joint.h"
+#include "material/plate_record.h"
 #include "material/safety_factor_set.h"
 
 // The partial factors of the active annex's Eurocode 3 block, as a member's
@@ -58,5 +60,75 @@ void Print_Component_Factor_Origin(FILE* list, int normed);
 
 // Raises or lowers the list indent (cm) around an embedded record's lines.
 void Component_Indent(double delta_cm);
+
+
+// ---------------------------------------------------------------------------
+// Names, bolt-component set-up, stiffener rows and the T-stub failure lines.
+
+// The German name of component number (EN 1993-1-8, Table 6.1), the short
+// form when short_form is non-zero; "Grundkomponente %d" for a number without
+// a name. One static buffer, overwritten by the next call.
+const char* Component_Name(int number, int short_form);
+
+// The letter of a connection category, 1 A ... 5 E, from "-ABCDE"; "-" for 0
+// and "" outside 0..5. A static text.
+const char* Component_Category_Letter(int category);
+
+// The description of a cross-section class 1..4; "" for any other class.
+const char* Section_Class_Description(int section_class);
+
+// The local joint of a bolt component: Init_Bolted_Joint, the factor set
+// zeroed and given γM2, γM3 and γM7, the joint pointed at it, and a copy of
+// the fastener. The set must live as long as the joint is used.
+void Component_Joint_Setup(BoltedJoint* joint, SafetyFactorSet* factors, const FastenerRecord* fastener,
+                           double gamma_M2, double gamma_M3, double gamma_M7);
+
+// At most this many bolt rows and stiffeners.
+inline constexpr int kMaxStiffenerRows = 20;
+
+// position[0] = start, position[i] = position[i-1] + distances[i-1]; nothing
+// for a count below 1.
+void Cumulative_Positions(int count, double positions[], double start, const double distances[]);
+
+// Bolt rows and stiffeners (or flanges) on one axis growing away from the top
+// edge: row 1 at max(first_row, 0), row i one row distance below row i-1;
+// stiffener 1 at row 1 + first_stiffener_offset, each further one its
+// distance below the one before; the zone of stiffener j reaches
+// c_j + width/2 + t_j/2 to each side of it. At most 20 of each count.
+//
+// 1 when a bolt row conflicts with a stiffener (the first row inside the
+// first zone, more than one row above it, or a row strictly inside a zone),
+// with a list line and (show) a message window per conflict; 0 otherwise,
+// also without rows or stiffeners. The row count is not changed.
+int Check_Bolt_Row_At_Stiffener(const int* row_count, const double row_distances[], double first_row,
+                                int stiffener_count, const double stiffener_distances[],
+                                double first_stiffener_offset, const double thicknesses[], const double c[],
+                                double width, FILE* list, int show);
+
+// With more than one row: cuts the row count to the leading rows that lie
+// above the last stiffener's zone (position ≤ its upper edge + 0.001). Without
+// a stiffener there is no zone and the count stays. The positions are kept in
+// module state.
+void Limit_Bolt_Rows_Above_Stiffener(int* row_count, const double row_distances[], double first_row,
+                                     int stiffener_count, const double stiffener_distances[],
+                                     double first_stiffener_offset, const double thicknesses[], const double c[],
+                                     double width);
+
+// 1 when 0.001 < x < 2.5 - 0.001.
+int Is_Between_Zero_And_2_5(double x);
+
+// Minimum length of a stiffener plate: l_min = 0.5·F_Ed / (t·τ_Rd) + r with
+// τ_Rd = f_y / (√3·γM0); 1 when it exceeds the plate's length l by more than
+// 0.001 (or γM0, f_y or t is below 0.001), else 0. l_min goes to the result
+// pointer. kind non-zero names the length "st", else "R".
+int Check_Min_Plate_Length(int kind, const PlateRecord* plate, double r, double t, double F_Ed, double f_y,
+                           double gamma_M0, const char* subscript, double* result, FILE* list, int print_mode);
+
+// The red failure lines of an equivalent T-stub; nothing without a stream.
+void Print_T_Stub_Length_Failure(FILE* list);
+void Print_T_Stub_Resistance_Failure(FILE* list);
+
+// The row positions of the last Limit_Bolt_Rows_Above_Stiffener back to 0.
+void Reset_Basic_Component_State();
 
 #endif
