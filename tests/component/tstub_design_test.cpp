@@ -293,6 +293,11 @@ TEST_F(TStubDesign, ResistanceThatCannotBeFormedIsNoProof) {
     factors.gamma_M0 = 0.0;
     EXPECT_EQ(TStubRecord_Design(&g, nullptr, 0, 1), 1);
     EXPECT_EQ(g.F_T_Rd, 0.0);
+    // No γM2: the bolts carry nothing, F_T,Rd = F_T,3,Rd = 0, and that is no proof either.
+    TStubRecord b = Given(10.0);
+    factors.gamma_M2 = 0.0;
+    EXPECT_EQ(TStubRecord_Design(&b, nullptr, 0, 1), 1);
+    EXPECT_EQ(b.F_T_Rd, 0.0);
 }
 
 TEST_F(TStubDesign, InputErrors) {

@@ -53,7 +53,9 @@ TEST_F(TStubLengths, AlphaOfFigure611) {
         ListCapture cap;
         EXPECT_DOUBLE_EQ(TStub_Alpha_Factor(cap.stream(), 1, c.m, c.e, c.m2), c.want);
         VuzWrt_EndText(cap.stream());
-        if (c.want < 0) EXPECT_EQ(cap.bytes(), "");
+        if (c.want < 0) {
+            EXPECT_EQ(cap.bytes(), "");
+        }
     }
     ListCapture cap;
     TStub_Alpha_Factor(cap.stream(), 1, 30, 40, 30);
