@@ -93,6 +93,29 @@ struct BoltRowGroups {
     int status = 0;      // 1 when a group resistance or a T-stub failed
 };
 
+// Points the run at the result fields of a component record (components 4
+// and 5 name them alike) and takes over its inputs p, auto_groups and
+// group_eval.
+template <typename Component>
+void Bind_Row_Groups(BoltRowGroups* g, Component* c, const BoltRowGroupTexts* texts, FILE* list, int level,
+                     TStubRecord* tstub) {
+    g->texts = texts;
+    g->list = list;
+    g->level = level;
+    g->tstub = tstub;
+    g->p = c->p;
+    g->auto_groups = c->auto_groups;
+    g->group_eval = c->group_eval;
+    g->governing_group_rows = &c->governing_group_rows;
+    g->F_group = &c->F_group;
+    g->l_eff_group = &c->l_eff_group;
+    g->F_row = c->F_row;
+    g->l_eff_groups = c->l_eff_groups;
+    g->F_groups = c->F_groups;
+    g->group_first = c->group_first;
+    g->group_last = c->group_last;
+}
+
 // The stiffener test of a row: m2 from Row_Distance_To_Stiffener; beyond 2m
 // it does not count (m2 = 0). Sets the T-stub's m2 and beside_stiffener and
 // *m2_row; prints its line with a list.

@@ -18,6 +18,7 @@
 #include "base/relation_signs.h"
 #include "base/run_switches.h"
 #include "component/basic_component.h"
+#include "component/component_check_report.h"
 #include "component/tstub_design.h"
 #include "component/tstub_lengths.h"
 #include "component/tstub_print.h"
@@ -515,21 +516,7 @@ int ColumnFlangeCalc::Groups() {
     ColumnFlangeBendingComponent* rec = rec_;
     if (n_group_ < 2 || !groups_allowed_) return 0;
     BoltRowGroups g;
-    g.texts = &kTexts;
-    g.list = list_;
-    g.level = level_;
-    g.tstub = &ts_;
-    g.p = rec->p;
-    g.auto_groups = rec->auto_groups;
-    g.group_eval = rec->group_eval;
-    g.governing_group_rows = &rec->governing_group_rows;
-    g.F_group = &rec->F_group;
-    g.l_eff_group = &rec->l_eff_group;
-    g.F_row = rec->F_row;
-    g.l_eff_groups = rec->l_eff_groups;
-    g.F_groups = rec->F_groups;
-    g.group_first = rec->group_first;
-    g.group_last = rec->group_last;
+    Bind_Row_Groups(&g, rec, &kTexts, list_, level_, &ts_);
 
     int failed = 0;
     if (rec->stiffened && n_st_ > 0) {
@@ -657,23 +644,6 @@ namespace {
 
 // One refused input: its list line (when given) and its message window (when
 // shown, never in batch).
-struct CheckReport {
-    FILE* list;
-    int show;
-    unsigned error = 0;
-
-    template <typename... Args>
-    void List(const char* format, Args... args) {
-        if (list) VuzWrt_Printf(list, format, Lib_Line_Prefix, args...);
-    }
-    template <typename... Args>
-    void Window(const char* format, Args... args) {
-        if (show && !Batch_Mode) PrintMessage(format, args...);
-    }
-    void Window_Text(const char* text) {
-        if (show && !Batch_Mode) PrintMessage("%s", text);
-    }
-};
 
 // The column taken from its section: web, lower flange, root radius (or the
 // leg of the web weld) and material.
@@ -687,7 +657,7 @@ void Column_From_Section(ColumnFlangeBendingComponent* rec) {
     Copy_Material(&sec.material, &rec->column_flange.material);
 }
 
-void Check_Stiffeners(ColumnFlangeBendingComponent* rec, CheckReport& r, double d_p) {
+void Check_Stiffeners(ColumnFlangeBendingComponent* rec, ComponentCheckReport& r, double d_p) {
     if (rec->n_stiffeners < 2) rec->n_stiffeners = 2;
     if (rec->n_stiffeners > kMaxBoltRows) {
         r.error = 1;
@@ -737,7 +707,7 @@ void Check_Stiffeners(ColumnFlangeBendingComponent* rec, CheckReport& r, double 
 
 unsigned ColumnFlangeBendingComponent_Check(ColumnFlangeBendingComponent* rec, FILE* list, int, int show) {
     if (rec == nullptr) return 0;
-    CheckReport r{list, show};
+    ComponentCheckReport r{list, show};
     rec->welds_ignored = 0;
     if (rec->connection_kind == kColumnFlangeWelded) rec->stiffened = 0;
     if (rec->column_kind == 1) Column_From_Section(rec);

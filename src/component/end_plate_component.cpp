@@ -22,6 +22,7 @@
 #include "base/cp850.h"
 #include "base/run_switches.h"
 #include "component/basic_component.h"
+#include "component/component_check_report.h"
 #include "component/tstub_design.h"
 #include "component/tstub_lengths.h"
 #include "component/tstub_print.h"
@@ -485,21 +486,7 @@ int EndPlateCalc::Groups() {
     const int count = end - first_between_;
     if (count < 2) return 0;
     BoltRowGroups g;
-    g.texts = &kTexts;
-    g.list = list_;
-    g.level = level_;
-    g.tstub = &ts_;
-    g.p = rec->p;
-    g.auto_groups = rec->auto_groups;
-    g.group_eval = rec->group_eval;
-    g.governing_group_rows = &rec->governing_group_rows;
-    g.F_group = &rec->F_group;
-    g.l_eff_group = &rec->l_eff_group;
-    g.F_row = rec->F_row;
-    g.l_eff_groups = rec->l_eff_groups;
-    g.F_groups = rec->F_groups;
-    g.group_first = rec->group_first;
-    g.group_last = rec->group_last;
+    Bind_Row_Groups(&g, rec, &kTexts, list_, level_, &ts_);
     if (Form_Row_Groups(&g, this, first_between_, count, end - 1, nullptr)) {
         status_ = 1;
         return 1;
@@ -606,30 +593,6 @@ void EndPlateBendingComponent_UpdateSafetyFactors(EndPlateBendingComponent* rec)
 
 namespace {
 
-struct CheckReport {
-    FILE* list;
-    int show;
-    unsigned error = 0;
-
-    template <typename... Args>
-    void List(const char* format, Args... args) {
-        if (list) VuzWrt_Printf(list, format, Lib_Line_Prefix, args...);
-    }
-    template <typename... Args>
-    void Window(const char* format, Args... args) {
-        if (show && !Batch_Mode) PrintMessage(format, args...);
-    }
-    void Window_Text(const char* text) {
-        if (show && !Batch_Mode) PrintMessage("%s", text);
-    }
-    // A refused value: its line with the error mark and its window.
-    template <typename... Args>
-    void Refuse(const char* list_format, const char* window_text, Args... args) {
-        error = 1;
-        List(list_format, args..., Mark_Error());
-        Window_Text(window_text);
-    }
-};
 
 void Beam_From_Section(EndPlateBendingComponent* rec) {
     SectionRecord& sec = rec->beam_section;
@@ -644,7 +607,7 @@ void Beam_From_Section(EndPlateBendingComponent* rec) {
 
 // The rib of the overhang: errors for its length, hints for its proportions,
 // its weld and its thickness.
-void Check_Rib(EndPlateBendingComponent* rec, CheckReport& r) {
+void Check_Rib(EndPlateBendingComponent* rec, ComponentCheckReport& r) {
     PlateRecord rib = rec->rib_plate;
     if (rib.b < 0.1) rib.b = rib.l;
     if (Check_Plate(&rib, r.list, r.show, kPlateThickness | kPlateWidth | kPlateLength | kPlateMaterial,
@@ -688,7 +651,7 @@ void Check_Rib(EndPlateBendingComponent* rec, CheckReport& r) {
 
 // The flanges and the stiffener across the plate: their distances and the
 // rows at them.
-void Check_Members(EndPlateBendingComponent* rec, CheckReport& r, double d_p) {
+void Check_Members(EndPlateBendingComponent* rec, ComponentCheckReport& r, double d_p) {
     const bool welds = rec->distance_check != 0;
     double t[3] = {}, c[3] = {}, distances[2] = {};
     int n = 0;
@@ -731,7 +694,7 @@ void Check_Members(EndPlateBendingComponent* rec, CheckReport& r, double d_p) {
 
 unsigned EndPlateBendingComponent_Check(EndPlateBendingComponent* rec, FILE* list, int, int show) {
     if (rec == nullptr) return 0;
-    CheckReport r{list, show};
+    ComponentCheckReport r{list, show};
     if (rec->beam_kind == 1) Beam_From_Section(rec);
     if (rec->t_wb < 0.01 || rec->t_fb < 0.01 || rec->b_fb < 0.01 || rec->h_b < 0.01 || rec->b_fc < 0.01 ||
         rec->t_fc < 0.01) {
