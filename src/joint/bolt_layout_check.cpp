@@ -122,7 +122,7 @@ void Main_Beam_Spacings(DataCheckRun* run, int index, SpacingOutcome* outcome) {
     const double c_1 = s.e_x0_ht;
     const double c_2 = s.p_x_ht;
     if (r->support == kSupportColumnFlange) {
-        const float e = static_cast<float>(main.b_fu) / 2.0f + static_cast<float>(c_1) - static_cast<float>(HW);
+        const float e = Single(main.b_fu) / 2.0f + Single(c_1) - Single(HW);
         call(static_cast<double>(e), 0.0, 0, kHorizontalLabel);
     }
     if (s.n_x_ht == 4) {
@@ -204,8 +204,8 @@ void Side_Group_Positions(const ConnectionRecord* r, ConnectionSide* s) {
     }
     if (type == kTypeFinPlate && r->hinge_at_main_beam && !hollow) {
         // The hinge lies at the main beam: both groups are the fin plate itself.
-        const float along = static_cast<float>(s->plates[kFinPlate].b) / 2.0f - static_cast<float>(s->beam.z_s) +
-                            static_cast<float>(s->ue_o);
+        const float along = Single(s->plates[kFinPlate].b) / 2.0f - Single(s->beam.z_s) +
+                            Single(s->ue_o);
         s->e_x = s->e_x_w = D2;
         s->e_z_w = s->e_z_w_FB = static_cast<double>(along);
         return;

@@ -21,6 +21,7 @@
 #include "joint/connection_data_check.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 
@@ -160,10 +161,10 @@ void Derive_Main_Member_Values(ConnectionRecord* r) {
             if (s.present) d1 = std::max(d1, 2.0 * s.h_o + s.beam.h);
         }
         r->main_height = d1;
-        r->e_HT = static_cast<double>(static_cast<float>(m.h) / 2.0f);
+        r->e_HT = static_cast<double>(Single(m.h) / 2.0f);
     } else {
         r->main_height = m.h;
-        r->e_HT = static_cast<double>(static_cast<float>(m.t_w) / 2.0f);
+        r->e_HT = static_cast<double>(Single(m.t_w) / 2.0f);
     }
 }
 
@@ -333,8 +334,8 @@ void Check_Cleat_Gap_And_Reinforcement(SideCheck* c, int code) {
     const double r_b = Drill_Radius(*s);
     if (!s->web_reinforced) {
         if (code != kCodeDin18800) return;
-        const float limit = 4.0f * static_cast<float>(cleat.t_fo);
-        if (static_cast<float>(s->s) > limit + 0.001f) {
+        const float limit = 4.0f * Single(cleat.t_fo);
+        if (Single(s->s) > limit + 0.001f) {
             Side_Fail(c, "Fehler in den Abmessungen (s) !!");
             if (list) {
                 VuzWrt_Printf(list, cp850("%s%sFehler in den Abmessungen: s = %.1lf mm > 4%st╬\\2╬r = %.1lf mm %s\n"),
@@ -516,7 +517,7 @@ void Check_Flange_Fit(SideCheck* c, const FlangeFit& f) {
             }
         }
     } else {
-        const float limit = static_cast<float>(f.R) / 2.0f + static_cast<float>(f.T_f);
+        const float limit = Single(f.R) / 2.0f + Single(f.T_f);
         const double tolerance = f.top ? 0.0 : 0.001;
         if (s + f.a < reach - 0.001 && f.h < static_cast<double>(limit) - tolerance) {
             Side_Fail(c, f.top ? "Fehler in den Abmessungen von NT an HT (ho) !!"
@@ -667,6 +668,11 @@ void Side_Fail(SideCheck* check, const char* screen_text) {
     check->run->result = 1;
     ++check->errors;
     if (Data_Check_Windows(check->run)) Fill_Message("%s", screen_text);
+}
+
+float Single(double value) {
+    if (std::isnan(value) || std::fabs(value) <= static_cast<double>(FLT_MAX)) return static_cast<float>(value);
+    return value > 0.0 ? HUGE_VALF : -HUGE_VALF;
 }
 
 CornerFillets Section_Fillets(const SectionRecord* section) {

@@ -49,6 +49,11 @@ bool Data_Check_Windows(const DataCheckRun* run);
 // side's message window when windows are shown.
 void Side_Fail(SideCheck* check, const char* screen_text);
 
+// A length in single precision, where a rule forms its value so. A value
+// beyond the single range (only a damaged file holds one) becomes an
+// infinity of its sign instead of an undefined conversion.
+float Single(double value);
+
 // The corner fillets of a section, through the section layer's function once
 // it is installed (see connection_data_check.h).
 CornerFillets Section_Fillets(const SectionRecord* section);
