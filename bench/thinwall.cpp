@@ -1,21 +1,25 @@
 // The thin-walled analysis: building and outlining the models the section
 // records build most (an IPE 300 of five lines with root fillets, a box of
-// two cells), and their full calculation with the stress-point tables.
-// Targets: outlines well under 0.1 ms, a full calculation under 1 ms.
+// two cells), their full calculation with the stress-point tables, and the
+// plastic values of the outline (the section calculation, the outline as a
+// general section model and its limit states in eight directions).
+// Targets: outlines well under 0.1 ms, a full calculation under 1 ms, the
+// plastic values of one section well under 10 ms.
 
 #include <benchmark/benchmark.h>
 
-#include "../tests/thinwall/newton_stand_in.h"
 #include "thinwall/dwqb_model.h"
 #include "thinwall/line_outline.h"
+#include "thinwall/outline_model.h"
 #include "thinwall/section_calc.h"
 #include "thinwall/stress_points.h"
 #include "thinwall/topology.h"
 
 namespace {
 
-void Ipe300() {
-    const double h = 30.0, b = 15.0, tw = 0.71, tf = 1.07, r = 1.5, zt = (h - tf) / 2.0;
+// An I section of five lines with root fillets (cm).
+void I_Section(double h, double b, double tw, double tf, double r) {
+    const double zt = (h - tf) / 2.0;
     Add_DWQB_Node(1, -b / 2, zt);
     Add_DWQB_Node(2, 0, zt);
     Add_DWQB_Node(3, b / 2, zt);
@@ -34,6 +38,9 @@ void Ipe300() {
     Add_DWQB_Line(5, 0, 5, 6, lower_right);
 }
 
+void Ipe300() { I_Section(30.0, 15.0, 0.71, 1.07, 1.5); }
+void He300b() { I_Section(30.0, 30.0, 1.1, 1.9, 2.7); }
+
 void Two_Cell_Box() {
     const double b = 20.0, h = 30.0, t = 1.0;
     Add_DWQB_Node(1, 0, 0);
@@ -47,7 +54,6 @@ void Two_Cell_Box() {
 }
 
 void Outline(benchmark::State& state, void (*build)()) {
-    Ensure_DWQB_Solver();
     for (auto _ : state) {
         Reset_DWQB_Model();
         build();
@@ -58,7 +64,6 @@ void Outline(benchmark::State& state, void (*build)()) {
 }
 
 void Calculate(benchmark::State& state, void (*build)()) {
-    Ensure_DWQB_Solver();
     Set_DWQB_Outline_Switch(1);
     for (auto _ : state) {
         Reset_DWQB_Model();
@@ -71,9 +76,24 @@ void Calculate(benchmark::State& state, void (*build)()) {
     Set_DWQB_Outline_Switch(0);
 }
 
+void Plastic_Values(benchmark::State& state, void (*build)()) {
+    Set_DWQB_Outline_Switch(1);
+    double record[kOutlineExtremesCount];
+    for (auto _ : state) {
+        Reset_DWQB_Model();
+        build();
+        if (Calc_DWQB_Section() != 0) state.SkipWithError("calculation failed");
+        if (Calc_DWQB_Outline_Extremes(record) != 1) state.SkipWithError("no plastic values");
+        benchmark::DoNotOptimize(record[kLimitModulus]);
+    }
+    Set_DWQB_Outline_Switch(0);
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(Outline, Ipe300, Ipe300);
 BENCHMARK_CAPTURE(Outline, TwoCellBox, Two_Cell_Box);
 BENCHMARK_CAPTURE(Calculate, Ipe300, Ipe300);
 BENCHMARK_CAPTURE(Calculate, TwoCellBox, Two_Cell_Box);
+BENCHMARK_CAPTURE(Plastic_Values, Ipe300, Ipe300)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Plastic_Values, He300b, He300b)->Unit(benchmark::kMillisecond);

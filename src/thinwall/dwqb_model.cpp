@@ -14,6 +14,8 @@
 
 #include "thinwall/dwqb_state.h"
 #include "thinwall/line_outline.h"
+#include "thinwall/model_callbacks.h"
+#include "thinwall/outline_model.h"
 #include "thinwall/topology.h"
 
 namespace {
@@ -84,6 +86,8 @@ int Get_DWQB_Thick_Wall_Switch() { return thick_wall_switch; }
 int Dwqb_Outlines_Enabled() { return (outline_switch != 0 || (model.options & kDwqbOptOutline) != 0) ? 1 : 0; }
 
 void Dwqb_Drop_Result_Tree() {
+    // The outline models are built from the tree and go with it.
+    Free_DWQB_Outline_Models();
     run.section = nullptr;
     run.shear = nullptr;
     run.part_count = 0;
@@ -116,6 +120,7 @@ void Free_DWQB_Model() {
     model.node_head = model.node_tail = nullptr;
     lookup_id = 0;
     lookup_line = nullptr;
+    Release_DWQB_Model_At_Position();
 }
 
 int Reset_DWQB_Model() {
@@ -136,6 +141,8 @@ int Reset_DWQB_Model() {
 void Reset_DWQB_Module() {
     Reset_DWQB_Model();
     Dwqb_Release_Run_Buffers();
+    Reset_DWQB_Outline_Models();
+    Reset_DWQB_Model_Callbacks();
     run.values = DwqbSectionValues{};
     outline_switch = 0;
     thick_wall_switch = 0;

@@ -205,9 +205,9 @@ int Dwqb_Outlines_Enabled();
 // number of cells 0, kind and ids -1, option word 0, table counts 0. Returns 0.
 int Reset_DWQB_Model();
 
-// Error code 0; every line and node goes to its free list; line lookup and
-// outline models forgotten. Option word, labels, section table and section
-// values block stay.
+// Error code 0; every line and node goes to its free list; line lookup
+// forgotten, both outline section models freed, the model at a position
+// released. Option word, labels, section table and section values block stay.
 void Free_DWQB_Model();
 
 // Appends a node. A record that cannot be allocated sets kDwqbErrorMemory.

@@ -11,8 +11,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "gensection/hybrid_solver.h"
 #include "thinwall/dwqb_model.h"
-#include "thinwall/solver_link.h"
 
 const double kDwqbGauss5Nodes[5] = {-0.906179845938664, -0.538469310105683, 0.0, 0.538469310105683,
                                     0.906179845938664};
@@ -234,13 +234,11 @@ void Set_DWQB_Curve_Pair(const DwqbLineGeometry* curve1, double d1, const DwqbLi
 }
 
 int Solve_DWQB_Curve_Intersection(double* s1, double* s2) {
-    DwqbSolver solver = Get_DWQB_Solver();
-    if (solver == nullptr) return 0;
     int n = 2, ldfjac = 2, limit = 50, info = 0, lwa = 15, iterations = 0;
     double x[2] = {*s1, *s2};
     double fvec[2] = {0, 0}, fjac[4] = {0, 0, 0, 0}, wa[15] = {};
     double xtol = std::sqrt(pair_tolerance) * 0.001;
-    solver(DWQB_Curve_Intersection_Fcn, &n, x, fvec, fjac, &ldfjac, &xtol, &limit, &info, wa, &lwa, &iterations);
+    Solve_Hybrid(DWQB_Curve_Intersection_Fcn, &n, x, fvec, fjac, &ldfjac, &xtol, &limit, &info, wa, &lwa, &iterations);
     if (info != 1 && info != -1) return 0;
     *s1 = x[0];
     *s2 = x[1];

@@ -63,7 +63,7 @@ void Set_DWQB_Curve_Pair(const DwqbLineGeometry* curve1, double d1, const DwqbLi
 
 // Intersects the curve pair from the start parameters s1, s2 with the hybrid
 // solver. 1 with the parameters of the meeting point, 0 when the solver does
-// not find one (or no solver is installed); the parameters are then undefined.
+// not find one; the parameters are then undefined.
 int Solve_DWQB_Curve_Intersection(double* s1, double* s2);
 
 // Area and moments about the origin of the plate strip of the line from its

@@ -748,10 +748,3 @@ int Calc_DWQB_Section_Uncached() {
     Reset_Thin_Walled_Model_Cache();
     return result;
 }
-
-int Calc_DWQB_Outline_Extremes(double* record) {
-    if (record == nullptr) return 0;
-    for (int k = 0; k < 88; ++k) record[k] = 0.0;
-    for (int block = 0; block < 8; ++block) record[11 * block + 3] = -1.0;
-    return 0;
-}

@@ -23,9 +23,4 @@ int Calc_DWQB_Section();
 // records do not take this model for their own.
 int Calc_DWQB_Section_Uncached();
 
-// The outline section models of the plastic checks are not built yet: clears
-// the eight blocks of eleven values of the outline extremes record, marks each
-// block as not set (its fourth value -1.0) and returns 0.
-int Calc_DWQB_Outline_Extremes(double* record);
-
 #endif

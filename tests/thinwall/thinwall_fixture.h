@@ -1,6 +1,5 @@
 // Shared helpers of the thin-walled tests: a fixture that starts every test
-// from the state at program start (with a solver for the curve
-// intersections), and builders of the models the tests calculate. Units: cm.
+// from the state at program start, and builders of the models the tests calculate. Units: cm.
 
 #ifndef GK_TESTS_THINWALL_FIXTURE_H
 #define GK_TESTS_THINWALL_FIXTURE_H
@@ -9,7 +8,6 @@
 
 #include <string>
 
-#include "newton_stand_in.h"
 #include "thinwall/dwqb_memory.h"
 #include "thinwall/dwqb_model.h"
 
@@ -18,7 +16,6 @@ protected:
     void SetUp() override {
         Reset_DWQB_Module();
         Set_DWQB_Allocation_Failure(-1);
-        Ensure_DWQB_Solver();
     }
     void TearDown() override {
         Set_DWQB_Allocation_Failure(-1);
