@@ -37,10 +37,9 @@
 #include "material/material_grades.h"
 #include "platform/window/messages.h"
 #include "section/section_check.h"
+#include "section/section_values.h"
 
 namespace {
-
-CornerFilletsFunction fillets_function = nullptr;
 
 constexpr int kGradeS700MC = 43;  // grade-list row of "S700 MC"
 constexpr int kLastCarbonClass = 6;  // classes above are stainless bolts
@@ -49,23 +48,6 @@ constexpr int kSectionIBeam = 4;
 
 const char* const kMainBeamLabel = cp850("Hauptträger: ");
 const char* const kSideLabels[2] = {cp850("Träger rechts: "), cp850("Träger links: ")};
-
-// The built-in rule of the corner fillets.
-void Default_Corner_Fillets(const SectionRecord* section, double* upper, double* lower, double* third,
-                            double* fourth) {
-    double f1 = 0.0, f2 = 0.0;
-    if (section->rolled) {
-        f1 = section->r_o;
-        f2 = section->r_u;
-    } else {
-        if (section->weld_o == 0) f1 = std::sqrt(2.0) * section->a_o;
-        if (section->weld_u == 0) f2 = std::sqrt(2.0) * section->a_u;
-    }
-    if (upper) *upper = f1;
-    if (lower) *lower = f2;
-    if (third) *third = 0.0;
-    if (fourth) *fourth = 0.0;
-}
 
 bool Hollow_Section(const SectionRecord& section) { return section.type == 8 || section.type == 9; }
 
@@ -677,13 +659,9 @@ float Single(double value) {
 
 CornerFillets Section_Fillets(const SectionRecord* section) {
     CornerFillets f{0.0, 0.0};
-    if (section == nullptr) return f;
-    CornerFilletsFunction function = fillets_function ? fillets_function : Default_Corner_Fillets;
-    function(section, &f.upper, &f.lower, nullptr, nullptr);
+    if (section != nullptr) Section_Corner_Fillets(section, &f.upper, &f.lower, nullptr, nullptr);
     return f;
 }
-
-void Set_Corner_Fillets_Function(CornerFilletsFunction function) { fillets_function = function; }
 
 int Check_Connection_Data(int code, ConnectionRecord* r, FILE* list, int level, int show) {
     if (r == nullptr) return 1;

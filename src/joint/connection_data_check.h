@@ -20,7 +20,6 @@
 #include <cstdio>
 
 struct ConnectionRecord;
-struct SectionRecord;
 
 // Checks and corrects the record for the design code (0 EC 3, 1 DIN 18800).
 // list: the printed list for the findings, or null. level: with a list and a
@@ -29,15 +28,5 @@ struct SectionRecord;
 // also in message windows (never in batch). Returns 1 when anything was
 // found, else 0; 1 for a null record.
 int Check_Connection_Data(int code, ConnectionRecord* record, FILE* list, int level, int show);
-
-// The sizes of the web-flange corner fillets of a section: the upper and the
-// lower corner, then two further values (either pointer may be null).
-using CornerFilletsFunction = void (*)(const SectionRecord* section, double* upper, double* lower,
-                                       double* third, double* fourth);
-
-// The section layer's fillet function, installed at start-up; null restores
-// the built-in rule: the root radii of a rolled section, the weld legs a·√2
-// of fillet-welded flanges, 0 otherwise.
-void Set_Corner_Fillets_Function(CornerFilletsFunction function);
 
 #endif

@@ -54,8 +54,8 @@ void Side_Fail(SideCheck* check, const char* screen_text);
 // infinity of its sign instead of an undefined conversion.
 float Single(double value);
 
-// The corner fillets of a section, through the section layer's function once
-// it is installed (see connection_data_check.h).
+// The web-flange corner fillets of a section (rolled radii, the weld legs
+// of fillet-welded flanges, by the rules of its type).
 CornerFillets Section_Fillets(const SectionRecord* section);
 
 #endif

@@ -186,16 +186,21 @@ TEST_F(ConnectionDataCheck, NotchDepthBoundary) {
                   kRight, cp850("Fehler Ausklinkung: e╬\\o╬r = 25.7 mm < t╬\\fo╬r+r╬\\o╬r = 25.7 mm"))}));
 }
 
-TEST_F(ConnectionDataCheck, TheSectionLayersFilletsDecide) {
-    // With a fillet of 20 mm the depth must reach 10.7 + 20 = 30.7 mm.
-    Set_Corner_Fillets_Function([](const SectionRecord*, double* upper, double* lower, double*, double*) {
-        if (upper) *upper = 20.0;
-        if (lower) *lower = 20.0;
-    });
-    right().e_o = 30.0;
+// A welded secondary beam: its fillet-welded flanges take the weld leg
+// a √2 in place of a radius, 10.7 + 8 √2 = 22.01 mm for a = 8.
+TEST_F(ConnectionDataCheck, AWeldedBeamsWeldLegsTakeThePlaceOfTheRadii) {
+    right().beam.rolled = 0;
+    right().beam.a_o = right().beam.a_u = 8.0;
+    right().beam.weld_o = right().beam.weld_u = 0;
+    right().e_o = 21.0;
     EXPECT_EQ(Check(), 1);
     EXPECT_TRUE(Has_Line(
-        Error_Line(kRight, cp850("Fehler Ausklinkung: e╬\\o╬r = 30.0 mm < t╬\\fo╬r+r╬\\o╬r = 30.7 mm"))));
+        Error_Line(kRight, cp850("Fehler Ausklinkung: e╬\\o╬r = 21.0 mm < t╬\\fo╬r+r╬\\o╬r = 22.0 mm"))));
+    // Full-penetration welds leave no fillet: the flange alone.
+    cap.clear();
+    right().beam.weld_o = 1;
+    EXPECT_EQ(Check(), 0);
+    EXPECT_TRUE(Error_Lines().empty());
 }
 
 TEST_F(ConnectionDataCheck, ANotchShorterThanAHundredthIsNotActive) {
@@ -253,12 +258,9 @@ TEST_F(ConnectionDataCheck, TheElementReachingIntoTheFilletOfTheMainBeamIsNoted)
     // h_o + e_o = 0 + 20 lies above T_fo + R_o / 2 = 13.5 + 10.5 = 24: a note.
     right().e_o = 20.0;
     right().ue_o = 30.0;
-    r->support = kSupportBeamWeb;
-    Set_Corner_Fillets_Function([](const SectionRecord* s, double* upper, double* lower, double*, double*) {
-        *upper = s->r_o;
-        *lower = s->r_u;
-        if (s->h < 350.0) *upper = *lower = 5.0;  // the secondary beam: a shallow notch suffices
-    });
+    // A welded secondary beam with 3 mm welds: a notch 10.7 + 3 √2 = 14.94 deep suffices.
+    right().beam.rolled = 0;
+    right().beam.a_o = right().beam.a_u = 3.0;
     EXPECT_EQ(Check(), 0);
     EXPECT_TRUE(Has_Line(std::string(kRight) + cp850("Das Anschlussblech ragt oben in die Ausrundung des Hauptträgers ") +
                          Mark_Note()));

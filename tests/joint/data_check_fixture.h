@@ -27,10 +27,6 @@ protected:
         ConnectionRecord_SetDefaults(r.get());
         Apply_Uniform_Grade_And_Bolts(r.get());
     }
-    void TearDown() override {
-        Set_Corner_Fillets_Function(nullptr);
-        JointTest::TearDown();
-    }
 
     ConnectionSide& right() { return r->side[kSideRight]; }
     ConnectionSide& left() { return r->side[kSideLeft]; }
