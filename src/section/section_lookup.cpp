@@ -3,8 +3,8 @@
 // moments and torsion constants × 10^4, warping constants × 10^6, moduli
 // × 10^3.
 //
-// Module state: whether the run's modes have been switched on, the
-// availability of the profile manager found then, and the analysis hook.
+// Module state: whether the run's modes have been switched on and the
+// availability of the profile manager found then.
 
 #include "section/section_lookup.h"
 
@@ -16,12 +16,12 @@
 #include "section/lixa_link.h"
 #include "section/section_record.h"
 #include "section/section_text.h"
+#include "thinwall/dwqb_model.h"
 
 namespace {
 
 int modes_on = 0;
 int manager_available = 0;
-void (*analysis_hook)() = nullptr;
 
 constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr unsigned char kHalfSign = 0xAB;  // the sign 1/2 of code page 850
@@ -77,7 +77,8 @@ int Init_Section_Lookup(SectionLookup* lookup) {
         modes_on = 1;
         Enable_Profile_Manager_Mode();
         manager_available = Profile_Manager_Present() ? 1 : 0;
-        if (analysis_hook) analysis_hook();
+        Set_DWQB_Outline_Switch(1);
+        Set_DWQB_Thick_Wall_Switch(1);
         Enable_Lixa_Link();
     }
     if (lookup) {
@@ -188,14 +189,8 @@ void Copy_Lookup_To_SectionRecord(SectionLookup* lookup, SectionRecord* rec) {
     Pad_Blanks_In_Place(rec->name, sizeof rec->name);
 }
 
-void Set_Section_Lookup_Analysis_Hook(void (*hook)()) {
-    analysis_hook = hook;
-    if (modes_on && analysis_hook) analysis_hook();
-}
-
 void Reset_Section_Lookup() {
     modes_on = 0;
     manager_available = 0;
-    analysis_hook = nullptr;
     Reset_Lixa_Link();
 }

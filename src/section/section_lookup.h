@@ -51,13 +51,7 @@ void Copy_Lookup_To_SectionRecord(SectionLookup* lookup, SectionRecord* rec);
 // name has no other form (buffer then holds the trimmed name).
 int Catalogue_Section_Name(const char* name, char* buffer, int size);
 
-// The function that switches the thin-walled analysis' outline building and
-// its forced first option on; called at the first Init_Section_Lookup (at
-// once when that has happened already). The program's start-up installs it
-// until this layer calls the analysis, which lies below it, directly.
-void Set_Section_Lookup_Analysis_Hook(void (*hook)());
-
-// Back to the start of a run: not probed, no hook (for tests).
+// Back to the start of a run: not probed (for tests).
 void Reset_Section_Lookup();
 
 #endif

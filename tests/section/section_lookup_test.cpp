@@ -17,6 +17,7 @@
 #include "section/section_record.h"
 #include "section/section_text.h"
 #include "section_fixture.h"
+#include "thinwall/dwqb_model.h"
 
 namespace {
 
@@ -168,20 +169,20 @@ TEST_F(SectionLookupTest, FirstInitSwitchesTheRunsModesOnce) {
     setenv("EXEC", folder_.c_str(), 1);
     std::ofstream((folder_ / "Tubilox.exe").string()) << "stand-in";
     chmod((folder_ / "Tubilox.exe").c_str(), 0755);
-    static int analysis_calls;
-    analysis_calls = 0;
-    Set_Section_Lookup_Analysis_Hook([] { ++analysis_calls; });
+    Reset_DWQB_Module();
     EXPECT_EQ(Lixa_Link_Enabled(), 0);
 
     EXPECT_EQ(Init_Section_Lookup(nullptr), 1);  // probes although no lookup is given
-    EXPECT_EQ(analysis_calls, 1);
+    EXPECT_EQ(Get_DWQB_Outline_Switch(), 1);
+    EXPECT_EQ(Get_DWQB_Thick_Wall_Switch(), 1);
     EXPECT_EQ(Lixa_Link_Enabled(), 1);
     std::remove((folder_ / "Tubilox.exe").c_str());
     SectionLookup lookup;
     lookup.name[0] = 'X';
     lookup.values = reinterpret_cast<ProfilValues*>(&lookup);
+    Reset_DWQB_Module();
     EXPECT_EQ(Init_Section_Lookup(&lookup), 1);  // the same answer for the run
-    EXPECT_EQ(analysis_calls, 1);
+    EXPECT_EQ(Get_DWQB_Outline_Switch(), 0);     // switched once per run only
     EXPECT_EQ(lookup.name[0], '\0');
     EXPECT_EQ(lookup.values, nullptr);
     EXPECT_EQ(lookup.entry, nullptr);

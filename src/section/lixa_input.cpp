@@ -1,0 +1,189 @@
+// The cross-section program's input file (contracts in lixa_input.h).
+
+#include "section/lixa_input.h"
+
+#include <cstring>
+
+#include "base/cp850.h"
+#include "base/run_switches.h"
+#include "base/work_path.h"
+#include "platform/window/messages.h"
+#include "section/imported_section.h"
+#include "section/imported_section_text.h"
+#include "section/lixa_files.h"
+#include "section/lixa_link.h"
+#include "section/replaced_file.h"
+
+namespace {
+
+constexpr double kRadiansPerDegree = 0.017453292519943295;
+
+char input_name[kLixaSettingMax + 1] = "LIXA.EIN";
+
+// Writes count records of the text's lines after the keyword line; 0 when
+// the text ends before (or a line cannot be read), the block then ends.
+template <typename Record>
+int Copy_Records(FILE* f, int count, Record record) {
+    for (int i = 0; i < count; ++i) {
+        const char* line = Next_Imported_Line();
+        if (line == nullptr || !record(f, line)) return 0;
+    }
+    return 1;
+}
+
+void Write_Values_Line(FILE* f, const ImportedSection* e) {
+    int c = 0, fields = 0;
+    double r[10] = {};
+    const char* line = nullptr;
+    if (Find_Imported_Section_Keyword(e, "FEMVALUES", nullptr)) line = Next_Imported_Line();
+    if (line) {
+        fields = std::sscanf(line, "%d%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf", &c, &r[0], &r[1], &r[2], &r[3], &r[4], &r[5],
+                             &r[6], &r[7], &r[8], &r[9]);
+        if (fields < 0) fields = 0;
+    }
+    int code = 0;
+    double out[8] = {};
+    if (line == nullptr || fields < 2 || c < 1) {
+        code = 0;
+    } else if (c == 1 || fields == 2) {
+        code = 4;
+        out[0] = r[0];
+    } else if ((fields >= 3 && fields <= 10) || (fields == 11 && c <= 9)) {
+        code = 12;
+        out[0] = r[0], out[1] = r[1];
+    } else {
+        code = 44;
+        const double v[8] = {r[0], r[1], r[4], r[5], r[6], r[7], r[8], r[9]};
+        std::memcpy(out, v, sizeof v);
+    }
+    std::fprintf(f, " %d %f %f %f %f %f %f %f %f /\n", code, out[0], out[1], out[2], out[3], out[4], out[5], out[6],
+                 out[7]);
+}
+
+void Write_Thin_Walled(FILE* f, const ImportedSection* e, int installed) {
+    int nodes = 0;
+    if (!Find_Imported_Section_Keyword(e, "NODES", &nodes)) {
+        std::fprintf(f, " -1\n");
+        return;
+    }
+    std::fprintf(f, " %d /\n", nodes);
+    auto node = [](FILE* out, const char* line) {
+        int id;
+        double y, z;
+        if (std::sscanf(line, "%d%lf%lf", &id, &y, &z) != 3) return 0;
+        std::fprintf(out, " %d %f %f /\n", id, y, z);
+        return 1;
+    };
+    if (!Copy_Records(f, nodes, node)) {
+        std::fprintf(f, " -1\n");
+        return;
+    }
+    int lines = 0;
+    if (!Find_Imported_Section_Keyword(e, "LINES", &lines)) {
+        std::fprintf(f, " -1\n");
+        return;
+    }
+    std::fprintf(f, " %d /\n", lines);
+    auto plain = [](FILE* out, const char* line) {
+        int id, a, b;
+        double t;
+        if (std::sscanf(line, "%d%d%d%lf", &id, &a, &b, &t) != 4) return 0;
+        std::fprintf(out, " %d %d %d %f /\n", id, a, b, t);
+        return 1;
+    };
+    if (!Copy_Records(f, lines, plain)) {
+        std::fprintf(f, " -1\n");
+        return;
+    }
+    if (!installed) return;
+    if (!Find_Imported_Section_Keyword(e, "NEWLINES", nullptr)) {
+        std::fprintf(f, " -1\n");
+    } else {
+        std::fprintf(f, " %d /\n", lines);
+        auto full = [](FILE* out, const char* line) {
+            int id, a, b, kind;
+            double ta, tb, sag, f1, f2, f3, f4, c1, c2;
+            if (std::sscanf(line, "%d%d%d%*d%*d%lf%lf%lf%d%lf%lf%lf%lf%*d%lf%lf%*d", &id, &a, &b, &ta, &tb, &sag, &kind,
+                            &f1, &f2, &f3, &f4, &c1, &c2) != 13) {
+                return 0;
+            }
+            std::fprintf(out, " %d %d %d %d %f %f %f %f %f %f %f %f %f /\n", kind, id, a, b, ta, tb, sag, f1, f2, f3, f4,
+                         c1 * kRadiansPerDegree, c2 * kRadiansPerDegree);
+            return 1;
+        };
+        if (!Copy_Records(f, lines, full)) {
+            std::fprintf(f, " -1\n");
+            return;
+        }
+    }
+    Write_Values_Line(f, e);
+}
+
+void Write_Polygons(FILE* f, const ImportedSection* e) {
+    int polygons = 0;
+    if (!Find_Imported_Section_Keyword(e, "POLYS", &polygons)) {
+        std::fprintf(f, " -1\n");
+        return;
+    }
+    std::fprintf(f, " %d /\n", polygons);
+    for (int p = 0; p <= polygons; ++p) {
+        const char* line = Next_Imported_Line();
+        int count = 0;
+        if (line == nullptr || std::sscanf(line, "%d", &count) != 1) {
+            std::fprintf(f, " -1\n");
+            return;
+        }
+        std::fprintf(f, " %d /\n", count);
+        auto point = [](FILE* out, const char* text) {
+            int id;
+            double y, z, w;
+            if (std::sscanf(text, "%d%lf%lf%lf", &id, &y, &z, &w) != 4) return 0;
+            std::fprintf(out, " %d %f %f %f /\n", id, y, z, w);
+            return 1;
+        };
+        if (!Copy_Records(f, count, point)) {
+            std::fprintf(f, " -1\n");
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void Set_Lixa_Input_File_Name(const char* name) {
+    if (name == nullptr) return;
+    std::size_t n = strnlen(name, kLixaSettingMax);
+    std::memcpy(input_name, name, n);
+    input_name[n] = '\0';
+}
+
+FILE* Open_Lixa_Input(const char* mode) { return Work_Path_Fopen(input_name, mode); }
+
+int Write_Lixa_Input() {
+    char path[kWorkPathMax + 1];
+    ReplacedFile file;
+    FILE* f = Work_Path_Name(path, input_name, sizeof path) ? Begin_Replaced_File(&file, path) : nullptr;
+    if (f == nullptr) {
+        if (!Batch_Mode) {
+            Init_Message();
+            Fill_Message("%s", cp850("Dateieröffnungsfehler:"));
+            Fill_Message("%s", "");
+            Fill_Message("%s", "Die Querschnittsdatei kann");
+            Fill_Message("%s", "nicht erzeugt werden!");
+            Draw_Message();
+        }
+        return 0;
+    }
+    int installed = Imported_Section_Count() > 0 ? Lixa_Program_Available() : 0;
+    for (int k = 1; k <= Imported_Section_Count(); ++k) {
+        const ImportedSection* e = Find_Imported_Section(k);
+        std::fprintf(f, "\n#Q%06d\n", k);
+        std::fprintf(f, " %d %d /\n", e->kind, installed);
+        std::fprintf(f, " '%s' /\n", e->name);
+        if (e->kind == 1) Write_Thin_Walled(f, e, installed);
+        else if (e->kind == 2) Write_Polygons(f, e);
+    }
+    return Finish_Replaced_File(&file, 1);
+}
+
+void Reset_Lixa_Input() { std::strcpy(input_name, "LIXA.EIN"); }

@@ -1,0 +1,40 @@
+// The input file of the cross-section program, in which the section library
+// finds the block of every imported section by its list number: written
+// from the whole imported-section list whenever the list is stored, read by
+// the thin-walled model builder. The file lies in the work folder (the work
+// path prefix followed by its name, default "LIXA.EIN").
+//
+// Layout, one block per list entry k in list order (lengths in cm, angles in
+// radians, reals with "%f", every record line " ... /"):
+//   "\n#Q%06d\n"                      k
+//   " %d %d /\n"                      kind (1 thin-walled, 2 polygons),
+//                                     1 when the cross-section program is installed
+//   " '%s' /\n"                       the 24-character name
+// thin-walled: the node count and the nodes (id, y, z), the line count and
+// the lines (id, nodes, thickness); with the program installed also the line
+// count again with the full line records (kind, id, nodes, t_a, t_b,
+// sagitta, four fillets, two cut angles) and a value line (a code and eight
+// reals from the FEMVALUES line). polygons: the polygon count, then per
+// polygon its point count and its points (id, y, z, third real). A block
+// whose text lacks a keyword, or whose text ends before its count of lines,
+// ends with " -1\n" at that point.
+
+#ifndef GK_SECTION_LIXA_INPUT_H
+#define GK_SECTION_LIXA_INPUT_H
+
+#include <cstdio>
+
+// Stores the file name (at most 100 characters; none is ignored).
+void Set_Lixa_Input_File_Name(const char* name);
+
+// The file opened with the mode, or none.
+FILE* Open_Lixa_Input(const char* mode);
+
+// Writes the file from the list; 1 on success. A file that cannot be
+// created is reported in a message window (not in batch mode).
+int Write_Lixa_Input();
+
+// Back to the default name (for tests).
+void Reset_Lixa_Input();
+
+#endif

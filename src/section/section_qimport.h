@@ -1,0 +1,59 @@
+// The import engine: parametric sections that the section library does not
+// describe directly (flat and round bars, tubes, rectangular hollow
+// sections, box girders, trapezoids, and any parametric section on request)
+// are described as imported thin-walled sections: a line model of the
+// section (nodes and plate lines in cm) goes through the exchange file and
+// back as an imported section, which describes the library's record. The
+// model file "_NN.XPR" stays in the work folder with the section's
+// principal values appended.
+//
+// Also here the reverse direction: an imported section's text into the
+// polygon arrays of a SectionRecord.
+
+#ifndef GK_SECTION_SECTION_QIMPORT_H
+#define GK_SECTION_SECTION_QIMPORT_H
+
+#include "section/lixa_files.h"
+
+struct CrossSectionRecord;
+struct SectionRecord;
+
+constexpr int kQImportTableSize = 100;
+
+// The program's file-number suffix ("_%02d" with the File-Id): the
+// application core installs its function at start-up; without one the
+// suffix is empty.
+void Set_File_Number_Suffix_Source(const char* (*source)());
+const char* Section_File_Number_Suffix();
+
+// Describes the parametric record through the import engine: 0 success, 1
+// failure (no parametric record, an empty model, a failed export or
+// description). With cross none only the exchange and model files are
+// written.
+int Section_Values_By_QImport(CrossSectionRecord* cross, int code, int code2, const SectionRecord* rec);
+
+// The line properties of Set_Model_Line (mm).
+struct ModelLineProps {
+    double t;
+    double sagitta;
+    double fillet[4];
+};
+
+// Fills line entry id (1..100) of the model table, values x 0.1; no
+// properties clear the entry; other ids are ignored.
+void Set_Model_Line(int id, int node_a, int node_b, const ModelLineProps* props);
+
+// Copy entry k (0..99) of the node or line table; 1, or 0 outside.
+int Model_Node_Callback(int k, XprtNode* out, void* data);
+int Model_Line_Callback(int k, XprtLine* out, void* data);
+
+// Fills the polygon arrays and imported values of an imported record from
+// its entry's text: 0 success (also for an empty model), 1 failure (the
+// record is then left without arrays, values and entry). messages: show the
+// failures in message windows.
+int Import_Section_Polygon(SectionRecord* rec, int messages);
+
+// The index of the node with the id, -1 when absent.
+int Find_Section_Node(const SectionRecord* rec, int id);
+
+#endif

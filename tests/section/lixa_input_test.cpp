@@ -1,0 +1,110 @@
+// The cross-section program's input file written from the list of imported
+// sections, with and without the program installed.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "import_fixture.h"
+
+namespace {
+
+const char* kThinWalled =
+    "\nOBJECT\n1 0 1\n\xAE" "Blech                   " "\xAF" "\n"
+    "\nNODES 2\n1 0 0\n2 0 10\n"
+    "\nLINES 1\n1 1 2 1\n"
+    "\nNEWLINES\n1 1 2 0 0 1 1 0 0 0 0 0 0 1 90 0 0\n -1\n";
+
+class LixaInputTest : public ImportTest {
+protected:
+    ImportedSection* Entry(int kind, const std::string& text) {
+        ImportedSection* e = New_Imported_Section();
+        e->kind = kind;
+        Set_Imported_Section_Name(e, "Blech                   ");
+        Set_Imported_Section_Text(e, text.c_str(), static_cast<int>(text.size()) + 1);
+        return e;
+    }
+    std::string Written() {
+        EXPECT_EQ(Write_Lixa_Input(), 1);
+        return Read(File("POS12345_01.QIN"));
+    }
+};
+
+TEST_F(LixaInputTest, EmptyListGivesAnEmptyFile) {
+    EXPECT_EQ(Written(), "");
+    FILE* f = Open_Lixa_Input("r");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+}
+
+TEST_F(LixaInputTest, WithoutTheProgramThePlainBlock) {
+    Entry(1, kThinWalled);
+    EXPECT_EQ(Written(), "\n#Q000001\n"
+                         " 1 0 /\n"
+                         " 'Blech                   ' /\n"
+                         " 2 /\n 1 0.000000 0.000000 /\n 2 0.000000 10.000000 /\n"
+                         " 1 /\n 1 1 2 1.000000 /\n");
+}
+
+TEST_F(LixaInputTest, WithTheProgramFullLinesAndValues) {
+    Plant_Programs();
+    Entry(1, std::string(kThinWalled) + "FEMVALUES\n2 1.5 2.5\n");
+    Entry(1, std::string(kThinWalled) + "FEMVALUES\n1 7\n");
+    Entry(1, std::string(kThinWalled));
+    std::string text = Written();
+    std::string block = " 1 1 /\n"
+                        " 'Blech                   ' /\n"
+                        " 2 /\n 1 0.000000 0.000000 /\n 2 0.000000 10.000000 /\n"
+                        " 1 /\n 1 1 2 1.000000 /\n"
+                        " 1 /\n 0 1 1 2 1.000000 1.000000 0.000000 0.000000 0.000000 0.000000 0.000000 1.570796 "
+                        "0.000000 /\n";
+    std::string six_zeros = " 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000";
+    std::string expected = "\n#Q000001\n" + block + " 12 1.500000 2.500000" + six_zeros + " /\n" +
+                           "\n#Q000002\n" + block + " 4 7.000000 0.000000" + six_zeros + " /\n" +
+                           "\n#Q000003\n" + block + " 0 0.000000 0.000000" + six_zeros + " /\n";
+    EXPECT_EQ(text, expected);
+}
+
+TEST_F(LixaInputTest, CountsBeyondTheTextEndTheBlock) {
+    // NODES announces 5 nodes, the text holds 2.
+    Entry(1, "\nNODES 5\n1 0 0\n2 0 10\n");
+    Entry(1, "\nNODES 1\n1 0 0\nLINES 9\n1 1 1 1\n");
+    Entry(1, "\nLINES 1\n1 1 2 1\n");  // no NODES
+    Entry(2, "\nPOLYS 0\n3\n1 0 0 0\n2 1 0 0\n");
+    Entry(2, "nothing");
+    Entry(0, "");
+    std::string text = Written();
+    EXPECT_EQ(text, "\n#Q000001\n 1 0 /\n 'Blech                   ' /\n"
+                    " 5 /\n 1 0.000000 0.000000 /\n 2 0.000000 10.000000 /\n -1\n"
+                    "\n#Q000002\n 1 0 /\n 'Blech                   ' /\n"
+                    " 1 /\n 1 0.000000 0.000000 /\n 9 /\n 1 1 1 1.000000 /\n -1\n"
+                    "\n#Q000003\n 1 0 /\n 'Blech                   ' /\n -1\n"
+                    "\n#Q000004\n 2 0 /\n 'Blech                   ' /\n"
+                    " 0 /\n 3 /\n 1 0.000000 0.000000 0.000000 /\n 2 1.000000 0.000000 0.000000 /\n -1\n"
+                    "\n#Q000005\n 2 0 /\n 'Blech                   ' /\n -1\n"
+                    "\n#Q000006\n 0 0 /\n 'Blech                   ' /\n");
+}
+
+TEST_F(LixaInputTest, BlockReadByTheModelBuilder) {
+    Plant_Programs();
+    Enable_Lixa_Link();
+    Entry(1, std::string(kThinWalled) + "FEMVALUES\n2 1.5 2.5\n");
+    Write_Lixa_Input();
+    FILE* in = Open_Lixa_Input("r");
+    ASSERT_NE(in, nullptr);
+    Description d;
+    d.ints[5] = kDescriptionImported;
+    std::snprintf(d.name, sizeof d.name, "    #Q%06d", 1);
+    // One plate line: the calculation refuses a flat plate, but the block was read.
+    int result = d.Build(2, nullptr, in, nullptr);
+    EXPECT_NE(result, 99);
+    std::fclose(in);
+    EXPECT_EQ(Dwqb_Line_Count(), 1);
+    EXPECT_STREQ(Dwqb_Current_Model()->label, "Blech                   ");
+    // The extended part: the cut angle of the line and the two given values.
+    EXPECT_NEAR(Dwqb_Current_Model()->line_head->p[3], 1.570796, 1e-6);
+    EXPECT_EQ(Dwqb_Current_Model()->options & (kDwqbOptGivenTorsion | kDwqbOptGivenWarping),
+              kDwqbOptGivenTorsion | kDwqbOptGivenWarping);
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+// The import engine: the line models by type written as exchange and model
+// files, their values block, and the polygon import of an imported record.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "import_fixture.h"
+#include "section/cross_section_record.h"
+#include "section/imported_section_text.h"
+#include "section/section_record.h"
+
+namespace {
+
+class QImportTest : public ImportTest {
+protected:
+    SectionRecord Parametric(int type, double h, double t_w, double b_fo = 0, double t_fo = 0) {
+        SectionRecord r;
+        Init_Section_Record(&r);
+        r.kind = 0;
+        r.type = type;
+        r.h = h, r.t_w = t_w, r.b_fo = r.b_fu = b_fo, r.t_fo = r.t_fu = t_fo;
+        return r;
+    }
+};
+
+TEST_F(QImportTest, TubeModelFileWithItsValues) {
+    SectionRecord tube = Parametric(9, 88.9, 5.0);
+    tube.I_y = tube.I_z = 1e6;  // mm⁴: .I11 100 cm⁴
+    CrossSectionRecord cross;
+    Init_Cross_Section(&cross);
+    ASSERT_EQ(Section_Values_By_QImport(&cross, 65541, 100, &tube), 0);
+    EXPECT_EQ(cross.kind, kCrossSectionImported);
+    ASSERT_NE(cross.imported, nullptr);
+    EXPECT_EQ(cross.imported->use_count, 1);
+    EXPECT_FALSE(Exists(File("POS1XPRT.TMP")));  // renamed to the model file
+    std::string xpr = Read(File("POS12345_01.XPR"));
+    EXPECT_EQ(xpr.rfind("\nOBJECT\n1 13 14\n\xAE" "DWQB_QImport            " "\xAF" "\n", 0), 0u);
+    EXPECT_NE(xpr.find("\nNODES 32\n1 0 4.195\n"), std::string::npos);
+    EXPECT_NE(xpr.find("\nLINES 32\n1 1 2 0.5\n"), std::string::npos);
+    EXPECT_NE(xpr.find("\nNEWLINES\n1 1 2 0 0 0.5 0.5 0 0 0 0 0 0 1 0 0 0\n"), std::string::npos);
+    EXPECT_NE(xpr.find("32 32 1 0 0 0.5 0.5 0 0 0 0 0 0 1 0 0 0\n -1\n"), std::string::npos);
+    EXPECT_NE(xpr.find("\nVALUES\n.EY_ 0.000000\n.EZ_ 0.000000\n.I11 100.000000\n.I22 100.000000\n.ALF 0.000000\n\n"),
+              std::string::npos);
+    // The list, its conversion file and the input file are stored.
+    EXPECT_TRUE(Exists(File("POS1_01.GRQ")));
+    EXPECT_NE(Read(File("POS12345_01.QIN")).find("\n#Q000001\n 1 0 /\n 'DWQB_QImport            ' /\n 32 /\n"),
+              std::string::npos);
+
+    // A second call deletes the old model file first and keeps one entry.
+    std::ofstream(File("POS12345_01.XPR"), std::ios::app) << "ALT\n";
+    ASSERT_EQ(Section_Values_By_QImport(&cross, 65541, 100, &tube), 0);
+    EXPECT_EQ(Read(File("POS12345_01.XPR")).find("ALT"), std::string::npos);
+    EXPECT_EQ(Imported_Section_Count(), 1);
+    Release_Cross_Section(&cross);
+}
+
+TEST_F(QImportTest, ModelsByType) {
+    struct Case { const char* what; SectionRecord rec; int nodes, lines; };
+    SectionRecord no_top = Parametric(4, 300, 7, 150, 10);
+    no_top.b_fo = 0;
+    SectionRecord single_leg = Parametric(3, 100, 10, 0, 10);
+    SectionRecord box = Parametric(16, 500, 10, 300, 20);
+    box.b_uo = 50;
+    SectionRecord trapezoid = Parametric(17, 100, 5, 100, 6);
+    trapezoid.b_fu = 200;
+    const Case cases[] = {
+        {"flat", Parametric(1, 100, 10), 2, 1},
+        {"round", Parametric(2, 40, 0), 32, 32},
+        {"I without top flange", no_top, 4, 3},
+        {"angle with both legs", Parametric(3, 100, 10, 80, 10), 3, 2},
+        {"angle without second leg", single_leg, 2, 1},
+        {"channel", Parametric(6, 200, 8, 80, 11), 4, 3},
+        {"rectangular hollow", Parametric(8, 200, 8, 100, 8), 4, 4},
+        {"tee", Parametric(11, 100, 8, 100, 10), 4, 3},
+        {"Z", Parametric(14, 200, 8, 150, 10), 4, 3},
+        {"box with top overhangs", box, 6, 6},
+        {"trapezoid", trapezoid, 4, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(Section_Values_By_QImport(nullptr, 65541, 100, &c.rec), 0);
+        ASSERT_EQ(Imported_Section_Count(), 0);  // no record keeps the entry
+        std::string xpr = Read(File("POS12345_01.XPR"));
+        int nodes = std::stoi(xpr.substr(xpr.find("NODES ") + 6));
+        int lines = std::stoi(xpr.substr(xpr.find("\nLINES ") + 7));
+        EXPECT_EQ(nodes, c.nodes);
+        EXPECT_EQ(lines, c.lines);
+    }
+    SectionRecord unknown = Parametric(0, 100, 10);
+    EXPECT_EQ(Section_Values_By_QImport(nullptr, 5, 100, &unknown), 1);  // an empty model
+    SectionRecord library = Parametric(4, 300, 7, 150, 10);
+    library.kind = 1;
+    EXPECT_EQ(Section_Values_By_QImport(nullptr, 5, 100, &library), 1);
+}
+
+TEST_F(QImportTest, WeldedSectionsHaveNoFillets) {
+    SectionRecord welded = Parametric(4, 300, 7, 150, 10);
+    welded.a_o = welded.a_u = 4;
+    ASSERT_EQ(Section_Values_By_QImport(nullptr, 5, 100, &welded), 0);
+    std::string xpr = Read(File("POS12345_01.XPR"));
+    std::string newlines = xpr.substr(xpr.find("NEWLINES"));
+    EXPECT_EQ(newlines.find("0.5657"), std::string::npos);
+    EXPECT_NE(newlines.find("5 2 5 0 0 0.7 0.7 0 0 0 0 0 0 1 0 0 0"), std::string::npos);  // the web
+
+    SectionRecord rolled = welded;
+    rolled.rolled = 1;
+    rolled.r_o = rolled.r_u = 15;
+    ASSERT_EQ(Section_Values_By_QImport(nullptr, 5, 100, &rolled), 0);
+    xpr = Read(File("POS12345_01.XPR"));
+    EXPECT_NE(xpr.find("5 2 5 0 0 0.7 0.7 0 0 1.5 1.5 1.5 1.5 1 0 0 0"), std::string::npos);
+}
+
+TEST_F(QImportTest, PolygonImportOfAThinWalledEntry) {
+    ImportedSection* e = New_Imported_Section();
+    e->kind = 1;
+    std::string text = "\nOBJECT\n1 3 4\n\nNODES 2\n1 0 0\n2 0 10\n\nLINES 2\n1 1 2 1\n2 2 1 1\n"
+                       "\nNEWLINES\n1 1 2 0 0 1 1 0 0 0.1 0.2 0.3 0.4 1 0 0 0\n2 2 1 0 0 1 1 0 7 0 0 0 0 1 0 0 0\n -1\n"
+                       "\nVALUES\n.A__ 10\n.EY_ 0\n.EZ_ 5\n.IT_ 3\n.YM_ 0.5\n.YMX 0.5\n.YMN -0.5\n.ZMN 0\n.ZMX 10\n";
+    Set_Imported_Section_Text(e, text.c_str(), static_cast<int>(text.size()) + 1);
+    SectionRecord rec;
+    Init_Section_Record(&rec);
+    rec.kind = 2;
+    rec.imported = e;
+    Use_Imported_Section(e, +1);
+    ASSERT_EQ(Import_Section_Polygon(&rec, 0), 0);
+    EXPECT_EQ(rec.poly_kind, 0);
+    EXPECT_EQ(rec.object_a, 3);
+    EXPECT_EQ(rec.node_count, 2);
+    EXPECT_EQ(rec.line_count, 1);  // the line of kind 7 is not a plate
+    EXPECT_DOUBLE_EQ(rec.nodes[1].z, 100.0);
+    EXPECT_DOUBLE_EQ(rec.nodes[1].y, -5.0);  // shifted by 10 x .YMX
+    EXPECT_DOUBLE_EQ(rec.lines[0].fillet[3], 4.0);
+    EXPECT_DOUBLE_EQ(rec.imp_values[0], 1000.0);
+    EXPECT_DOUBLE_EQ(rec.imp_values[11], 10.0);   // width
+    EXPECT_DOUBLE_EQ(rec.imp_values[12], 100.0);  // height
+    EXPECT_DOUBLE_EQ(rec.imp_values[4], 0.0);     // y_M shifted too: I_T is given
+    EXPECT_EQ(Find_Section_Node(&rec, 2), 1);
+    EXPECT_EQ(Find_Section_Node(&rec, 9), -1);
+
+    // A text without NODES fails and leaves the record without arrays and entry.
+    ImportedSection* bad = New_Imported_Section();
+    bad->kind = 1;
+    Set_Imported_Section_Text(bad, "\nOBJECT\n1 3 4\n", 15);
+    Release_Section_Record(&rec);
+    rec.kind = 2;
+    rec.imported = bad;
+    Use_Imported_Section(bad, +1);
+    EXPECT_EQ(Import_Section_Polygon(&rec, 1), 1);
+    EXPECT_EQ(rec.imported, nullptr);
+    EXPECT_EQ(rec.nodes, nullptr);
+    EXPECT_EQ(bad->use_count, 0);
+    Release_Section_Record(&rec);
+}
+
+}  // namespace
