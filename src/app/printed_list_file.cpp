@@ -15,7 +15,6 @@
 #include "app/printed_list_file.h"
 
 #include <cerrno>
-#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -26,7 +25,6 @@
 #include "base/work_path.h"
 #include "listout/headings.h"
 #include "listout/print_stream.h"
-#include "listout/report_markup.h"
 #include "platform/listlib/listlib.h"
 #include "platform/window/environment.h"
 
@@ -64,7 +62,6 @@ constexpr ProgramCodeTables Family_Tables() {
 
 constexpr ProgramCodeTables kCodes = Family_Tables();
 
-constexpr double kEpsilon = 0.0001;
 constexpr int kProgramLineSlot = 1;
 
 int g_file_id = 0;
@@ -126,39 +123,6 @@ void Write_Program_Line(FILE* stream, const std::string& version) {
     Stream_Printf(stream, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n %cS%s\n#END_OF_TEXT\n", kMarkupEscape, version.c_str());
     VUZ_restoreYPosition(stream, kProgramLineSlot);
     VUZ_setMarginsCM(stream, kProgramLineSlot, 0.0f, 0.0f);
-}
-
-void Write_Utilisation(FILE* stream, double maximum, double value, bool three_decimals) {
-    if (!stream) return;
-    const char* plain = three_decimals ? " %7.3lf" : " %7.2lf";
-    const char* number = three_decimals ? "%7.3lf" : "%7.2lf";
-    if (maximum < -1.1) {
-        Stream_Printf(stream, plain, value);
-    } else if (value > kEpsilon) {
-        const bool red = three_decimals && value > 1.001;
-        Stream_Printf(stream, " ");
-        if (red) Stream_Printf(stream, "%s", Colour_On_Red());
-        const bool decisive = std::fabs(maximum - value) < kEpsilon;
-        if (decisive) Stream_Printf(stream, "%cu", kMarkupEscape);
-        Stream_Printf(stream, number, value);
-        if (decisive) Stream_Printf(stream, "%cr", kMarkupEscape);
-        if (red) Stream_Printf(stream, "%s", Colour_Off());
-    } else if (value > -kEpsilon) {
-        Stream_Printf(stream, "%s", three_decimals ? "   ---  " : "    --- ");
-    } else {
-        // At or below -ε, and a value that is no number at all: an error the
-        // reader must see in its column.
-        Stream_Printf(stream, "%s  Fehler%s", Colour_On_Red(), Colour_Off());
-    }
-}
-
-void Write_Extreme(FILE* stream, double a, double b, double value, const char* format, double tolerance) {
-    if (!stream) return;
-    const bool marked = std::fabs(value - a) < tolerance || std::fabs(value - b) < tolerance;
-    Stream_Printf(stream, " ");
-    if (marked) Stream_Printf(stream, "%cu", kMarkupEscape);
-    Stream_Printf(stream, format, value);
-    if (marked) Stream_Printf(stream, "%cr", kMarkupEscape);
 }
 
 }  // namespace
@@ -238,35 +202,6 @@ int EC2_Number_Code(char* code) {
     if (code) Set_Code(code, Is_EC2(app) ? '0' : '?', second);
     return second;
 }
-
-void Write_Table_Cell(FILE* stream, int cell_index, int cells_per_row, const char* text) {
-    if (!stream || !text || !*text) return;
-    if (cells_per_row <= 0) cells_per_row = 3;
-    if (cell_index > 0) VuzWrt_Printf(stream, "%s", cell_index % cells_per_row != 0 ? ";  " : "\n");
-    VuzWrt_Printf(stream, "%s", text);
-}
-
-void Write_Utilisation_Cell(FILE* stream, double column_maximum, double value) {
-    Write_Utilisation(stream, column_maximum, value, true);
-}
-
-void Write_Utilisation_Cell_2Dec(FILE* stream, double column_maximum, double value) {
-    Write_Utilisation(stream, column_maximum, value, false);
-}
-
-void Write_Extreme_Cell_2Dec(FILE* stream, double a, double b, double value) {
-    Write_Extreme(stream, a, b, value, "%8.2lf", 0.001);
-}
-
-void Write_Extreme_Cell_3Dec(FILE* stream, double a, double b, double value) {
-    Write_Extreme(stream, a, b, value, "%8.3lf", 0.0001);
-}
-
-void Write_Value_8_1(FILE* stream, double value) { Stream_Printf(stream, " %8.1lf", value); }
-void Write_Value_7_1(FILE* stream, double value) { Stream_Printf(stream, " %7.1lf", value); }
-void Write_Value_6_1(FILE* stream, double value) { Stream_Printf(stream, " %6.1lf", value); }
-void Write_Value_4_1(FILE* stream, double value) { Stream_Printf(stream, " %4.1lf", value); }
-void Write_Value_9_2(FILE* stream, double value) { Stream_Printf(stream, " %9.2lf", value); }
 
 const char* Full_Path_Folder(const char* file_name) {
     static char folder[261];

@@ -1,7 +1,7 @@
 // The printed list file of the component ("_NN.VUZ" beside the work prefix):
 // opening it with its header (contents line, program line), closing it, the
-// program's codes formed from the application number, and the small cell and
-// value writers of the result tables.
+// program's codes formed from the application number; the small cell and
+// value writers of the result tables live with the list writers below.
 //
 // The list stream belongs to the caller from Open_Printed_List until
 // Close_Printed_List. Every writer accepts a null stream and then writes
@@ -12,7 +12,8 @@
 
 #include <cstdio>
 
-#include "listout/list_picture.h"  // Write_Ocm_Picture_Block, written into the lists of every layer
+#include "listout/list_picture.h"   // Write_Ocm_Picture_Block, written into the lists of every layer
+#include "listout/result_cells.h"   // the cell writers of the result tables, used by the report below
 
 // The File-Id that numbers the list file ("_%02d.VUZ"); start-up sets it
 // once from the command line (0 until then).
@@ -37,26 +38,6 @@ void Program_Product_Code(char* code);
 void Program_Number_Code(char* code);
 void EC2_Product_Code(char* code);
 int EC2_Number_Code(char* code);  // the character code of the second digit, or '?'
-
-// One cell of a legend written in rows of cells_per_row (0 or less: 3):
-// ";  " between cells, a line end before each new row.
-void Write_Table_Cell(FILE* stream, int cell_index, int cells_per_row, const char* text);
-
-// One utilisation cell: "---" for about zero, a red "Fehler" for a negative
-// value, red above 1.001, underlined when it is the column maximum; a plain
-// value when the column maximum is below -1.1.
-void Write_Utilisation_Cell(FILE* stream, double column_maximum, double value);
-void Write_Utilisation_Cell_2Dec(FILE* stream, double column_maximum, double value);
-
-// A value cell, underlined when it equals a or b.
-void Write_Extreme_Cell_2Dec(FILE* stream, double a, double b, double value);
-void Write_Extreme_Cell_3Dec(FILE* stream, double a, double b, double value);
-
-void Write_Value_8_1(FILE* stream, double value);
-void Write_Value_7_1(FILE* stream, double value);
-void Write_Value_6_1(FILE* stream, double value);
-void Write_Value_4_1(FILE* stream, double value);
-void Write_Value_9_2(FILE* stream, double value);
 
 // The folder of the file's full path, ending with its separator, in a static
 // buffer that the next call overwrites; empty for a null name or a path of
