@@ -170,7 +170,8 @@ std::uint32_t Check_Section_Elastic(SectionRecord* section, double gamma_M0, int
                                     double T_t, double T_w, double B, double* U_max, double* U_sigma, double* U_ct,
                                     double* sigma_max, double* sigma_min, double* tau, double* sigma_v,
                                     double* M_pl, FILE* list, int level) {
-    if (section == nullptr) return 0;
+    // A partial factor that is not above 0 would divide by 0: not checked.
+    if (section == nullptr || !(gamma_M0 > 0.0)) return 0;
     // A method outside the known ones is checked elastic-elastically, the
     // most conservative of them.
     if (method < 0) method = 0;
@@ -200,7 +201,7 @@ std::uint32_t Check_Section_Elastic(SectionRecord* section, double gamma_M0, int
 
     const Routing routing = Route(method, section->kind, section->type);
     if (routing.road == Road::Refuse_Imported) {
-        if (printing) VuzWrt_Printf(list, "%sQ8-LIXA-Profil: Nachweis nicht möglich %s\n", Lib_Line_Prefix, Mark_Error());
+        if (printing) VuzWrt_Printf(list, cp850("%sQ8-LIXA-Profil: Nachweis nicht möglich %s\n"), Lib_Line_Prefix, Mark_Error());
         return 0;
     }
     if (routing.road == Road::Refuse_Plastic) {

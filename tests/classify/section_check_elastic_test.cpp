@@ -139,7 +139,7 @@ TEST_F(SectionElasticTest, ZeroForcesAndRefusals) {
     imported.type = 4;
     r = Elastic(imported, 1, 1, f);
     EXPECT_EQ(r.bits, 0u);
-    EXPECT_TRUE(Has(r.list, "Q8-LIXA-Profil: Nachweis nicht m"));
+    EXPECT_TRUE(Has(r.list, cp850("Q8-LIXA-Profil: Nachweis nicht möglich ")));
 
     SectionRecord round = Flat_Bar(100, 10, 235);
     round.type = 2;
