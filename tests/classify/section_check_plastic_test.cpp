@@ -1,0 +1,282 @@
+// The plastic cross-section check: resistances, shear, torsion, the
+// reduction factors and the bending interaction, with the hand values of
+// EN 1993-1-1, 6.2, and the sections it refuses.
+
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "base/cp850.h"
+#include "classify/section_checks.h"
+#include "listout/print_stream.h"
+#include "listout/report_markup.h"
+#include "material/material_record.h"
+#include "section/section_record.h"
+#include "section/section_values.h"
+#include "support/list_capture.h"
+
+namespace {
+
+SectionRecord Plastic_Flat_Bar(double h, double t) {
+    SectionRecord s;
+    Init_Section_Record(&s);
+    s.type = 1;
+    s.h = h;
+    s.t_w = t;
+    s.A = s.A_vz = h * t;
+    s.A_vy = h * t;
+    s.W_pl_y = t * h * h / 4.0;
+    s.W_pl_z = h * t * t / 4.0;
+    Init_Material_Checked(&s.material);
+    s.material.fy = 235.0;
+    return s;
+}
+
+// A welded I 300 × 200 × 7.1 × 10.7 (bottom flange width b_u).
+SectionRecord Plastic_I(double b_u) {
+    SectionRecord s;
+    Init_Section_Record(&s);
+    s.type = 4;
+    s.h = 300;
+    s.t_w = 7.1;
+    s.b_fo = 200;
+    s.t_fo = 10.7;
+    s.b_fu = b_u;
+    s.t_fu = 10.7;
+    s.A = 200 * 10.7 + b_u * 10.7 + (300 - 21.4) * 7.1;
+    s.A_vz = (300 - 21.4) * 7.1;
+    s.A_vy = 2 * 200 * 10.7;
+    s.z_s = 150;
+    s.W_pl_y = 200 * 10.7 * 289.3 + 7.1 * 278.6 * 278.6 / 4.0;
+    s.W_pl_z = 2 * 10.7 * 200 * 200 / 4.0;
+    s.I_T = 1.0e5;
+    Init_Material_Checked(&s.material);
+    s.material.fy = 235.0;
+    return s;
+}
+
+// A rectangular hollow section 200 × 100 × 5.
+SectionRecord Plastic_Box() {
+    SectionRecord s;
+    Init_Section_Record(&s);
+    s.type = 8;
+    s.h = 200;
+    s.b_fo = s.b_fu = 100;
+    s.t_w = s.t_fo = s.t_fu = 5;
+    s.A = 2 * 200 * 5 + 2 * 90 * 5;
+    s.A_vz = 2 * 200 * 5;
+    s.A_vy = 2 * 90 * 5;
+    s.W_pl_y = 2.0e5;
+    s.W_pl_z = 1.2e5;
+    Init_Material_Checked(&s.material);
+    s.material.fy = 235.0;
+    return s;
+}
+
+struct PlasticRun {
+    int result = -5;
+    double U[3] = {-7, -7, -7};
+    std::string list;
+};
+
+// N, M_y, M_z, V_y, V_z, T_t, T_w, B in N, Nmm, Nmm².
+PlasticRun Plastic(SectionRecord& s, const double f[8], int verify = 1, int level = 2) {
+    ListCapture cap;
+    PlasticRun r;
+    r.result = Check_Section_Plastic(&s, 1.0, 0, 0, verify, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], &r.U[0],
+                                     &r.U[1], nullptr, cap.stream(), level);
+    VuzWrt_EndText(cap.stream());
+    r.list = cap.bytes();
+    return r;
+}
+
+bool Has(const std::string& list, const std::string& line) { return list.find(line) != std::string::npos; }
+
+int Class_Fine(SectionRecord*, int, double, double, double, double, int, int, FILE*, int) { return 0; }
+int No_Shear_Buckling(double, double, double, double, FILE*, int) { return 0; }
+
+class SectionPlasticTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Set_Section_Check_Hooks(SectionCheckHooks{});
+        VuzWrt_ResetParaFormat();
+    }
+    void TearDown() override { Set_Section_Check_Hooks(SectionCheckHooks{}); }
+    void Install_Class_Checks() {
+        SectionCheckHooks hooks;
+        hooks.class_exceeded = &Class_Fine;
+        hooks.shear_buckling = &No_Shear_Buckling;
+        Set_Section_Check_Hooks(hooks);
+    }
+};
+
+// V_pl,z,Rd of the flat bar 300 × 10: 3000 · 235 / √3 = 407031 N.
+const double kVplFlat = 3000.0 * 235.0 / std::sqrt(3.0);
+
+TEST_F(SectionPlasticTest, FlatBarShearAndResistances) {
+    SectionRecord s = Plastic_Flat_Bar(300, 10);
+    const std::string ok = Mark_Ok();
+    const double shear[8] = {0, 0, 0, 0, 100e3, 0, 0, 0};
+    PlasticRun r = Plastic(s, shear);
+    EXPECT_EQ(r.result, 0);
+    EXPECT_NEAR(r.U[1], 100e3 / kVplFlat, 1e-9);  // 0.246
+    EXPECT_NEAR(r.U[0], r.U[1], 1e-12);
+    EXPECT_TRUE(Has(r.list, cp850("Nachweis: |V╬\\z,Ed╬r|/V╬\\pl,z,Rd╬r = 0.246  <  1  ") + ok + cp850("╬r\n")));
+    EXPECT_TRUE(Has(r.list, "= 407.03 kN"));
+
+    // N_pl,Rd = 3000 · 235 = 705 kN.
+    const double normal[8] = {100e3, 0, 0, 0, 0, 0, 0, 0};
+    r = Plastic(s, normal);
+    EXPECT_TRUE(Has(r.list, "= 705.00 kN"));
+    EXPECT_NEAR(r.U[1], 100.0 / 705.0, 1e-9);
+
+    // Without the verification flag only the resistances are printed.
+    r = Plastic(s, normal, 0);
+    EXPECT_EQ(r.result, 0);
+    EXPECT_EQ(r.U[1], 0.0);
+    EXPECT_TRUE(Has(r.list, "= 705.00 kN"));
+    EXPECT_FALSE(Has(r.list, "Nachweis: "));
+}
+
+TEST_F(SectionPlasticTest, FlatBarBendingWithShearByHand) {
+    // V_z 300 kN, M_y 30 kNm: U_z = 300/407.03 = 0.737; ρ_z = (300/203.52 − 1)² = 0.2248;
+    // W_V,y = (1 − ρ_z) · 10 · 300²/4 = 174.43 cm³, M_y,Rd = 174.43 · 23.5 = 40.99 kNm, U_M = 0.732.
+    SectionRecord s = Plastic_Flat_Bar(300, 10);
+    const double f[8] = {0, 30e6, 0, 0, 300e3, 0, 0, 0};
+    PlasticRun r = Plastic(s, f);
+    EXPECT_EQ(r.result, 0);
+    const double rho = std::pow(300e3 / (0.5 * kVplFlat) - 1.0, 2);
+    EXPECT_NEAR(rho, 0.2248, 5e-5);
+    EXPECT_NEAR(r.U[1], 300e3 / kVplFlat, 1e-9);
+    EXPECT_TRUE(Has(r.list, cp850("╦╬\\z╬r = (|V╬\\z,Ed╬r|/(0.5")));
+    EXPECT_TRUE(Has(r.list, "- 1)\xFD = 0.225"));
+    EXPECT_TRUE(Has(r.list, "= 174.43 cm\xFA"));
+    EXPECT_TRUE(Has(r.list, "= 40.99 kNm"));
+    const double U_M = 30e6 / ((1.0 - rho) * 225000.0 * 235.0);
+    EXPECT_NEAR(U_M, 0.732, 5e-4);
+    EXPECT_TRUE(Has(r.list, "/M\xCE\\pl,V,y,Rd\xCEr = 0.732"));
+}
+
+TEST_F(SectionPlasticTest, ShearReductionThresholds) {
+    SectionRecord s = Plastic_Flat_Bar(300, 10);
+    // V_z = 0.75 V_Rd: ρ_z = (1.5 − 1)² = 0.25.
+    const double quarter[8] = {0, 1e6, 0, 0, 0.75 * kVplFlat, 0, 0, 0};
+    PlasticRun r = Plastic(s, quarter);
+    EXPECT_TRUE(Has(r.list, "- 1)\xFD = 0.250"));
+    // Half the resistance and 0.0005 N more: no reduction.
+    const double half[8] = {0, 1e6, 0, 0, 0.5 * kVplFlat + 0.0005, 0, 0, 0};
+    r = Plastic(s, half);
+    EXPECT_TRUE(Has(r.list, cp850("╦╬\\z╬r = 0  (keine Abminderung)")));
+    EXPECT_FALSE(Has(r.list, "pl,V,y,Rd"));
+}
+
+TEST_F(SectionPlasticTest, FlatBarNormalForceAndBending) {
+    // N = 0.5 N_pl, M_y 10 kNm: f_N = 1 − 0.25 = 0.75, M_y,Rd = 0.75 · 225000 · 235 = 39.66 kNm, U = 0.252;
+    // result 2 = max(n 0.5, 0.252).
+    SectionRecord s = Plastic_Flat_Bar(300, 10);
+    const double f[8] = {0.5 * 705e3, 10e6, 0, 0, 0, 0, 0, 0};
+    PlasticRun r = Plastic(s, f);
+    EXPECT_EQ(r.result, 0);
+    EXPECT_NEAR(r.U[1], 0.5, 1e-9);
+    EXPECT_TRUE(Has(r.list, cp850("M╬\\pl,N,y,Rd╬r = M╬\\pl,y,Rd╬r")));
+    EXPECT_TRUE(Has(r.list, "= 39.66 kNm"));
+    EXPECT_TRUE(Has(r.list, "/M\xCE\\pl,N,y,Rd\xCEr = 0.252"));
+
+    // N and V_z = V_Rd: ρ_z 1 takes the whole area (h ≥ 5 t), N_Rd vanishes: result 2 = −1.
+    const double gone[8] = {10e3, 0, 0, 0, kVplFlat, 0, 0, 0};
+    r = Plastic(s, gone);
+    EXPECT_EQ(r.result, 0);
+    EXPECT_EQ(r.U[1], -1.0);
+    EXPECT_EQ(r.U[0], 0.0);
+}
+
+TEST_F(SectionPlasticTest, TorsionRatioClampAndMissingTorsionModulus) {
+    SectionRecord s = Plastic_Flat_Bar(300, 10);
+    double W_t = 0.0;
+    Rect_Torsion_Constant(300, 10, &W_t);
+    const double tau_Rd = 235.0 / std::sqrt(3.0);
+    const double just[8] = {0, 0, 0, 0, 0, 1.0005 * tau_Rd * W_t, 0, 0};
+    PlasticRun r = Plastic(s, just);
+    EXPECT_EQ(r.result, 0);
+    EXPECT_EQ(r.U[1], 1.0);
+    const double over[8] = {0, 0, 0, 0, 0, 1.002 * tau_Rd * W_t, 0, 0};
+    r = Plastic(s, over);
+    EXPECT_EQ(r.result, 0);
+    EXPECT_NEAR(r.U[1], 1.002, 1e-9);
+
+    // An I without torsion constant cannot take a torsion moment here: the
+    // caller's elastic check carries it.
+    SectionRecord i = Plastic_I(200);
+    i.I_T = 0.0;
+    Install_Class_Checks();
+    const double torsion[8] = {0, 0, 0, 0, 0, 1e6, 0, 0};
+    r = Plastic(i, torsion);
+    EXPECT_EQ(r.result, 2);
+    EXPECT_EQ(r.U[1], 0.0);
+    EXPECT_TRUE(Has(r.list, cp850("Nachweis nicht möglich ")));
+}
+
+TEST_F(SectionPlasticTest, ScopeAndPrerequisites) {
+    const double f[8] = {0, 10e6, 0, 0, 0, 0, 0, 0};
+    // Without the classification module an I cannot be shown plastically.
+    SectionRecord equal = Plastic_I(220);
+    EXPECT_EQ(Plastic(equal, f).result, 2);
+    Install_Class_Checks();
+    EXPECT_EQ(Plastic(equal, f).result, 0);
+    SectionRecord unequal = Plastic_I(225);  // 25 > 0.1 · 225
+    PlasticRun r = Plastic(unequal, f);
+    EXPECT_EQ(r.result, 2);
+    EXPECT_TRUE(Has(r.list, cp850("I-Profil mit ungleichen Flanschen: Berechnung nach EC 3-1-1, 6.2 nicht möglich")));
+
+    SectionRecord angle = Plastic_Flat_Bar(100, 10);
+    angle.type = 3;
+    r = Plastic(angle, f);
+    EXPECT_EQ(r.result, 2);
+    EXPECT_TRUE(Has(r.list, cp850("Berechnung nach EC 3-1-1, 6.2 für dieses Profil nicht möglich")));
+
+    // Warping torsion: refused for a rectangular hollow section, only noted for a tube.
+    const double warping[8] = {0, 10e6, 0, 0, 0, 0, 0.5e6, 0};
+    SectionRecord box = Plastic_Box();
+    r = Plastic(box, warping);
+    EXPECT_EQ(r.result, 2);
+    EXPECT_TRUE(Has(r.list, cp850("Wölbkrafttorsion: Nachweis nach EC 3-1-1, 6.2.7(7) nicht möglich")));
+    SectionRecord tube = Plastic_Box();
+    tube.type = 9;
+    r = Plastic(tube, warping);
+    EXPECT_EQ(r.result, 0);
+    EXPECT_TRUE(Has(r.list, cp850("Hohlprofil: Wölbkrafttorsion wird nach EC 3-1-1, 6.2.7(7) nicht berücksichtigt.")));
+
+    const double zero[8] = {5, 50, 0, 0, 0, 0, 0, 0};
+    r = Plastic(box, zero);
+    EXPECT_EQ(r.result, 0);
+    EXPECT_TRUE(Has(r.list, cp850("Schnittgrößen = 0: Nachweis nicht erforderlich")));
+}
+
+TEST_F(SectionPlasticTest, BiaxialExponents) {
+    Install_Class_Checks();
+    SectionRecord i = Plastic_I(200);
+    const double N_pl = i.A * 235.0;
+    struct Case {
+        SectionRecord s;
+        double n;
+        const char* line;
+    } cases[] = {
+        {Plastic_I(200), 0.1, "mit \xBA = 2.00,  \xBB = 1.00"},
+        {Plastic_I(200), 0.3, "mit \xBA = 2.00,  \xBB = 1.50"},
+        // 1.66 / (1 − 1.13 · 0.81) = 19.6 → 6; at 0.95 the denominator is negative → 1.
+        {Plastic_Box(), 0.9, "mit \xBA = 6.00,  \xBB = 6.00"},
+        {Plastic_Box(), 0.95, "mit \xBA = 1.00,  \xBB = 1.00"},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const double N = c.n * c.s.A * 235.0;
+        const double f[8] = {N, 1e5, 1e5, 0, 0, 0, 0, 0};
+        PlasticRun r = Plastic(c.s, f);
+        EXPECT_EQ(r.result, 0);
+        EXPECT_TRUE(Has(r.list, c.line));
+    }
+    (void)N_pl;
+}
+
+}  // namespace
