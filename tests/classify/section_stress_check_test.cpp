@@ -194,6 +194,34 @@ TEST_F(SectionStressCheckTest, TubeDropsThePartLabels) {
     }
 }
 
+// A plain stress result at level 2: library kinds 1 and 10 show no stress
+// points, the others do; the resistances and the verification lines always.
+TEST_F(SectionStressCheckTest, StressPointsByLibraryKind) {
+    MemberCheckResult m{};
+    m.points[kPointSigmaMax][kPointSigma] = 17.95;
+    m.points[kPointSigmaMin][kPointSigma] = -17.95;
+    m.points[kPointSigmaVAbs][kPointSigmaV] = 17.95;
+    m.points[kPointSigmaAbs][kPointSigma] = 17.95;
+    m.f_yd = m.sigma_v_Rd = 23.5;
+    m.U_sigma = m.U_v = m.U_el = 0.764;
+    int options[10] = {};
+    for (int kind : {0, 10}) {
+        CrossSectionRecord section{};
+        section.kind = kind;
+        SectionStressReport r{&section, options, 1, 0, 0x100, &m, 0.764, 0, 0, true};
+        ListCapture cap;
+        Print_Section_Stress_Result(cap.stream(), 2, r);
+        VuzWrt_EndText(cap.stream());
+        const std::string text = Stress_Text_Lines(cap.bytes());
+        EXPECT_EQ(text.find("bei y =") != std::string::npos, kind == 0) << text;
+        EXPECT_NE(text.find(cp850("Vergleichsspannung: σ╬\\x,Rd╬r = 235.0 N/mm²")), std::string::npos) << text;
+        EXPECT_NE(text.find(cp850("max |σ╬\\x╬r| = 179.50 N/mm²  <  σ╬\\x,Rd╬r = 235.00 N/mm²  ⇒  U╬\\σx╬r = 0.764")),
+                  std::string::npos)
+            << text;
+        VuzWrt_ResetPrintStream();
+    }
+}
+
 // M_y 100 kNm on a rolled IPE 300 of S235, γ_M0 1: σ = M / W_el,y =
 // 100e6 / 557.1e3 = 179.5 N/mm² (W_el,y = 8356 cm⁴ / 15 cm), U_σ = 179.5/235 = 0.764.
 TEST_F(SectionStressCheckTest, RolledIpe300ThroughTheMemberCheck) {
