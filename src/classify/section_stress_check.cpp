@@ -64,12 +64,13 @@ std::uint32_t Check_Section_Stresses(CrossSectionRecord* section, const int* opt
     const bool described = section != nullptr && Cross_Section_At(section, 0.5, ints, floats, name) != 0;
     if (described) {
         ints[0] = 2;
+        floats[16] = Option_Code(method);
         floats[17] = Option_Code(opt[9]);
         if (plastic && g_tsv_check(1, ints, floats, name, 0) == kTsvRefused) method = kMethodElastic;
         floats[19] = static_cast<float>(kFixedCode * 65536.0 + kFixedCode);
         floats[18] = Option_Code(4 + (opt[1] ? 1 : 0) + (opt[2] ? 2 : 0));
+        floats[16] = Option_Code(method);
     }
-    floats[16] = Option_Code(method);
 
     if (list && level > 0) Print_Section_Stress_Heading(list, plastic, verify, N, M_y, V_z, M_z, V_y, T_t, T_w, B);
 
