@@ -155,8 +155,6 @@ void Print_Closed(FILE* list, int level, int verify, bool round, double N, doubl
                       U_ct > 1.0 ? Mark_Not_Ok() : Mark_Ok());
         VuzWrt_Printf(list, "\n");
     }
-    // The next paragraph of the list starts without this tab stop.
-    VuzWrt_ClearTabs();
 }
 
 void Put(double* p, double v) {

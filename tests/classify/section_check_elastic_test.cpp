@@ -14,6 +14,7 @@
 #include "material/material_record.h"
 #include "section/section_record.h"
 #include "section/section_values.h"
+#include "section/import_fixture.h"
 #include "support/list_capture.h"
 
 namespace {
@@ -53,13 +54,19 @@ ElasticRun Elastic(SectionRecord& s, int method, int verify, const double f[8], 
 
 bool Has(const std::string& list, const std::string& line) { return list.find(line) != std::string::npos; }
 
-class SectionElasticTest : public ::testing::Test {
+// The point-stress path describes sections to the library, which writes its
+// exchange files below the work path: a work path in the test's own folder.
+class SectionElasticTest : public ImportTest {
 protected:
     void SetUp() override {
+        ImportTest::SetUp();
         Set_Section_Check_Hooks(SectionCheckHooks{});
         VuzWrt_ResetParaFormat();
     }
-    void TearDown() override { Set_Section_Check_Hooks(SectionCheckHooks{}); }
+    void TearDown() override {
+        Set_Section_Check_Hooks(SectionCheckHooks{});
+        ImportTest::TearDown();
+    }
 };
 
 TEST_F(SectionElasticTest, FlatBarUnderBendingPrintsItsDerivation) {
