@@ -1,8 +1,10 @@
 // Section values of a section record through the section library: a library
 // IPE 300 (catalogue lookup, rolled description, model at mid-length) and a
 // tube 88.9 x 5 through the import engine with its exchange, model,
-// conversion and input files. Targets: the IPE well under 1 ms, the tube
-// (four small files written and read) under 5 ms.
+// conversion and input files; and the values of a rolled IPE 300 record from
+// its line model with the plastic moduli. Targets: the IPE well under 1 ms,
+// the tube (four small files written and read) under 5 ms, the record values
+// with the plastic moduli under 10 ms.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -17,6 +19,7 @@
 #include "section/imported_section.h"
 #include "section/lixa_files.h"
 #include "section/lixa_input.h"
+#include "section/record_values.h"
 #include "section/section_record.h"
 #include "section/section_values.h"
 #include "thinwall/dwqb_model.h"
@@ -77,5 +80,20 @@ void Tube_Through_The_Import_Engine(benchmark::State& state) {
     Reset_Imported_Sections();
 }
 BENCHMARK(Tube_Through_The_Import_Engine);
+
+// The values of a rolled IPE 300 section record (h 300, b 150, t_w 7.1,
+// t_f 10.7, r 15) from its line model, with the plastic moduli.
+void Record_Values_Ipe300(benchmark::State& state) {
+    Set_DWQB_Outline_Switch(1);
+    SectionRecord ipe;
+    Init_Section_Record(&ipe);
+    ipe.type = 4, ipe.h = 300, ipe.t_w = 7.1, ipe.b_fo = ipe.b_fu = 150, ipe.t_fo = ipe.t_fu = 10.7;
+    ipe.rolled = 1, ipe.r_o = ipe.r_u = 15;
+    Set_Plastic_Values_Flag(1);
+    for (auto _ : state) benchmark::DoNotOptimize(Update_Section_Values(&ipe, nullptr, nullptr, 0, 0, nullptr));
+    state.counters["W_pl_y"] = ipe.W_pl_y;
+    Set_Plastic_Values_Flag(0);
+}
+BENCHMARK(Record_Values_Ipe300);
 
 }  // namespace
