@@ -8,6 +8,7 @@
 
 #include "section/section_values.h"
 #include "thinwall/dwqb_model.h"
+#include "thinwall/outline_model.h"
 #include "thinwall/section_calc.h"
 
 namespace {
