@@ -37,6 +37,11 @@
 #include "drawing/drawing_hooks.h"
 #include "joint/connection_record.h"
 #include "material/material_grades.h"
+#include "section/lixa_files.h"
+#include "section/lixa_input.h"
+#include "section/section_qimport.h"
+#include "typified/typcon_draw.h"
+#include "typified/typcon_list_helpers.h"
 #include "platform/window/environment.h"
 #include "platform/window/fonts.h"
 
@@ -229,7 +234,20 @@ int Program_Main(int argc, char** argv) {
     Set_Program_Version_Reader(Read_Program_Version);
     if (Set_Work_Path(work_prefix) == nullptr) return 0;
     Form_Component_File_Names(work_prefix, id, pos);
+    {
+        // The section import's files carry the component's number.
+        char name[48];
+        std::snprintf(name, sizeof name, "%s.QIN", File_Number_Suffix());
+        Set_Lixa_Input_File_Name(name);
+        std::snprintf(name, sizeof name, "%s.GRQ", File_Number_Suffix());
+        Set_Import_File_Suffix(name);
+        Set_File_Number_Suffix_Source(File_Number_Suffix);
+    }
     Set_Title_File_Name(Title_File_Name());
+    // The typified connections write the component's own list and keep the
+    // view's plot file under the position number.
+    TypCon_Set_List_File_Name(List_File_Name());
+    TypCon_Set_View_Plot_Number(pos);
     Read_Position_Info(work_prefix);
 
     const char* exec = KSVGetEnv("EXEC");

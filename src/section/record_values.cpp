@@ -145,12 +145,13 @@ int Update_Section_Values(SectionRecord* s, const StiffenerGroup* groups, const 
     }
     int result = 0;
     if (plastic_values) {
-        double extremes[88];
+        double extremes[kOutlineExtremesCount];
         if (!Calc_DWQB_Outline_Extremes(extremes)) {
             result = 1;
         } else {
-            s->W_pl_y = Small_To_Zero(extremes[3] * 1000.0);
-            s->W_pl_z = Small_To_Zero(extremes[11 + 3] * 1000.0);
+            // Blocks 0 and 1: the directions of y and z.
+            s->W_pl_y = Small_To_Zero(extremes[kLimitModulus] * 1000.0);
+            s->W_pl_z = Small_To_Zero(extremes[kLimitValueCount + kLimitModulus] * 1000.0);
         }
     }
     return Points_Result(result, point_count, points);

@@ -13,13 +13,6 @@
 
 namespace {
 
-// Whether the thin-walled analysis gives the plastic moduli of the current
-// model's outline yet.
-bool Plastic_Moduli_Available() {
-    double extremes[88];
-    return Calc_DWQB_Outline_Extremes(extremes) != 0;
-}
-
 class RecordValuesTest : public BuilderTest {
 protected:
     void TearDown() override {
@@ -131,7 +124,6 @@ TEST_F(RecordValuesTest, RolledIpe300AgainstPublishedValues) {
     EXPECT_NEAR(ipe.I_y, 8356e4, 0.01 * 8356e4);
     EXPECT_NEAR(ipe.I_z, 603.8e4, 0.01 * 603.8e4);
     EXPECT_NEAR(ipe.z_s, 150.0, 1e-6);
-    if (!Plastic_Moduli_Available()) GTEST_SKIP() << "the plastic moduli of the outline are not built yet";
     Set_Plastic_Values_Flag(1);
     ASSERT_EQ(Update_Section_Values(&ipe, nullptr, nullptr, 0, 0, nullptr), 0);
     EXPECT_NEAR(ipe.W_pl_y, 628.4e3, 0.01 * 628.4e3);

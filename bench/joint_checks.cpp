@@ -1,0 +1,132 @@
+// The joint checks of one load case: the side checks at the main beam of an
+// angle-cleat connection whose legs press against the main beam (the contact
+// height is searched), without a list and with one; and the connection
+// resistance of a load case of a two-sided cleat connection with a list.
+// Targets: well under 1 ms per side and load case without a list, a few ms
+// per load case with one.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+#include "joint/connection_record.h"
+#include "joint/side_components.h"
+#include "listout/report_heading_level.h"
+#include "report/calc_connection_record.h"
+#include "report/connection_resistance.h"
+#include "material/fastener_record.h"
+#include "material/material_record.h"
+
+namespace {
+
+void Steel(MaterialRecord* m, double t) {
+    Init_Material(m);
+    m->index = 0;
+    Check_Material(m, t, nullptr, 0, "");
+}
+
+// Two angles 80 × 10 of length 200, three rows of two bolts M16 8.8 per angle
+// at a main-beam web, the load 60 mm beside the bolts: a contact search over
+// the element height.
+struct CleatConnection {
+    ConnectionRecord rec;
+    CombinationResult comb{};
+
+    CleatConnection() {
+        ConnectionRecord_Init(&rec);
+        rec.type = kTypeCleatsBolted;
+        rec.safety.gamma_M0 = 1.0;
+        rec.safety.gamma_M2 = 1.25;
+        rec.safety.gamma_M3 = 1.25;
+        rec.main_beam.t_w = 8.6;
+        Steel(&rec.main_beam.material, 8.6);
+        ConnectionSide& s = rec.side[kSideRight];
+        s.present = 1;
+        s.beam.t_w = 8.0;
+        s.beam.z_s = 150.0;
+        s.cleat.type = 6;
+        s.cleat.h = 80.0, s.cleat.t_w = 10.0, s.cleat.b_fo = 80.0, s.cleat.t_fo = 10.0;
+        s.cleat.rolled = 1, s.cleat.r_o = 12.0;
+        Steel(&s.cleat.material, 10.0);
+        s.b_a = 200.0;
+        s.n_z_ht = 3;
+        s.e_z_ht[0] = 40.0, s.e_z_ht[1] = 60.0, s.e_z_ht[2] = 60.0;
+        s.n_x_ht = 4;
+        s.e_x0_ht = 25.0;
+        s.p_x_ht = 30.0;
+        Init_Fastener(&s.fastener_a);
+        s.fastener_a.size_index = 5;
+        s.fastener_a.class_index = 5;
+        Check_Fastener(&s.fastener_a, nullptr, 0);
+        comb.V_z_Ed[kSideRight] = 120000.0;
+        comb.V_y_Ed[kSideRight] = 5000.0;
+        comb.N_Ed[kSideRight] = 30000.0;
+    }
+    ~CleatConnection() { ConnectionRecord_Release(&rec); }
+};
+
+void BM_SideComponents_Cleats(benchmark::State& state) {
+    CleatConnection c;
+    for (auto _ : state) {
+        const int result = Check_SideComponents(&c.rec, &c.comb, 0, kSideRight, nullptr, 0, 0, kSideModeNormal);
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(BM_SideComponents_Cleats);
+
+void BM_SideComponents_Cleats_Printed(benchmark::State& state) {
+    CleatConnection c;
+    FILE* list = std::fopen("/dev/null", "w");
+    if (list == nullptr) {
+        state.SkipWithError("no /dev/null");
+        return;
+    }
+    for (auto _ : state) {
+        const int result = Check_SideComponents(&c.rec, &c.comb, 0, kSideRight, list, 2, 1, kSideModeNormal);
+        benchmark::DoNotOptimize(result);
+        Reset_Report_Heading_Level();
+    }
+    std::fclose(list);
+}
+BENCHMARK(BM_SideComponents_Cleats_Printed);
+
+// Both sides as the cleats above, on the calculation copy of the print run.
+void BM_ConnectionResistance_TwoSidedCleats_Printed(benchmark::State& state) {
+    CleatConnection c;
+    ConnectionRecord& calc = CalcConnectionRecord;
+    Reset_Calc_Connection_Record();
+    if (ConnectionRecord_Copy(&c.rec, &calc) != 0) {
+        state.SkipWithError("copy failed");
+        return;
+    }
+    ConnectionSide_Copy(&calc.side[kSideRight], &calc.side[kSideLeft]);
+    calc.verify = 1;
+    calc.verifying = 1;
+    calc.print_control.results_level = 2;
+    calc.print_control.intermediate_results = 1;
+    CombinationResult load = c.comb;
+    load.V_z_Ed[kSideLeft] = -90000.0;
+    load.N_Ed[kSideLeft] = 10000.0;
+    FILE* list = std::fopen("/dev/null", "w");
+    if (list == nullptr) {
+        state.SkipWithError("no /dev/null");
+        return;
+    }
+    CombinationResult first = load;
+    if (Print_Connection_Resistance(&first, list, 2) != 0) {
+        state.SkipWithError("the side checks failed");
+        std::fclose(list);
+        return;
+    }
+    for (auto _ : state) {
+        CombinationResult result = load;
+        const int failed = Print_Connection_Resistance(&result, list, 2);
+        benchmark::DoNotOptimize(failed);
+        Reset_Report_Heading_Level();
+    }
+    std::fclose(list);
+    Reset_Calc_Connection_Record();
+}
+BENCHMARK(BM_ConnectionResistance_TwoSidedCleats_Printed);
+
+}  // namespace

@@ -1,0 +1,158 @@
+// The connection resistance of a load case (see connection_resistance.h).
+
+#include "report/connection_resistance.h"
+
+#include <cmath>
+#include <initializer_list>
+
+#include "base/cp850.h"
+#include "base/relation_signs.h"
+#include "joint/angle_legs.h"
+#include "joint/both_sided_bolts.h"
+#include "listout/headings.h"
+#include "listout/print_stream.h"
+#include "listout/report_heading_level.h"
+#include "listout/report_markup.h"
+#include "platform/listlib/listlib.h"
+#include "report/calc_connection_record.h"
+#include "report/print_prefix.h"
+
+namespace {
+
+// 1/1.4 in the interaction of shear and tension.
+constexpr double kInverse_1_4 = 0.7142857142857143;
+
+// A ratio of the load case just above 1 counts as exactly 1.
+double Snap_Ratio(double U) { return (U > 1.0 && U < 1.01) ? 1.0 : U; }
+
+bool Carries_Force(const CombinationResult* r, int s) {
+    for (double v : {r->N_Ed[s], r->M_y_Ed[s], r->V_z_Ed[s], r->M_z_Ed[s], r->V_y_Ed[s]}) {
+        if (std::fabs(v) > 0.001) return true;
+    }
+    return false;
+}
+
+const char* Verdict(double U) { return (U < -0.1 || U > 1.0) ? Mark_Not_Ok() : Mark_Ok(); }
+
+// "... = U  <  1  ok"
+void Print_Ratio_End(FILE* stream, double U) {
+    VuzWrt_Printf(stream, " = %.3lf  %s  1  %s\n", U, Compare_Sign_LE(U, 1.0), Verdict(U));
+}
+
+// The load against its resistance; -1 without resistance.
+double Ratio(double load, double resistance) {
+    if (resistance <= 0.001) return -1.0;
+    return Snap_Ratio(std::fabs(load) / resistance);
+}
+
+void Verify_Side(CombinationResult* result, int s, FILE* stream, int level, bool both) {
+    if (stream && both) {
+        VuzWrt_Printf(stream, "%s", Print_Prefix);
+        if (level > 1) VuzWrt_Printf(stream, cp850("╬H"));
+        VuzWrt_Printf(stream, cp850("╬_Anschluss %s:\n"), s == kSideRight ? "rechts" : "links");
+        if (level > 1) VuzWrt_AddSpaceBefore(0.3);
+    }
+    const double V = result->V_z_Ed[s];
+    if (std::fabs(V) > 0.01) {
+        const double U = Ratio(V, result->min_V_Rd[s]);
+        Keep_Maximum(&result->U_v[s], U);
+        if (stream) {
+            VuzWrt_Printf(stream, "%s", Print_Prefix);
+            if (level > 0) VuzWrt_Printf(stream, cp850("V╬\\Ed╬r = %.1lf kN: ╬t"), std::fabs(V) * 0.001);
+            VuzWrt_Printf(stream, cp850("V╬\\Ed╬r / min V╬\\Rd╬r"));
+            Print_Ratio_End(stream, U);
+        }
+    }
+    const double N = result->N_Ed[s];
+    if (std::fabs(N) > 0.01) {
+        const double U = Ratio(N, result->min_N_Rd[s]);
+        Keep_Maximum(&result->U_t[s], U);
+        if (stream) {
+            VuzWrt_Printf(stream, "%s", Print_Prefix);
+            if (level > 0) VuzWrt_Printf(stream, cp850("N╬\\Ed╬r = %.1lf kN: ╬t"), std::fabs(N) * 0.001);
+            VuzWrt_Printf(stream, cp850("N╬\\Ed╬r / min N╬\\Rd╬r"));
+            Print_Ratio_End(stream, U);
+        }
+    }
+    const double U_v = result->U_v_bolts[s];
+    const double U_t = result->U_t_bolts[s];
+    if (U_v > 0.001 && U_t > 0.001) {
+        const double U = Snap_Ratio(U_v + U_t * kInverse_1_4);
+        Keep_Maximum(&result->U_vt[s], U);
+        if (stream) {
+            VuzWrt_Printf(stream, "%s", Print_Prefix);
+            if (level > 0) VuzWrt_Printf(stream, cp850("Abscheren mit Zug: ╬t"));
+            VuzWrt_Printf(stream, cp850("U╬\\v╬r + U╬\\t╬r/1.4 = %.3lf + %.3lf/1.4"), U_v, U_t);
+            Print_Ratio_End(stream, U);
+        }
+    }
+    if (stream && level > 0) VuzWrt_AddSpaceBefore(0.3);
+    Keep_Maximum(&result->U_a[s], result->U_v[s]);
+    Keep_Maximum(&result->U_a[s], result->U_t[s]);
+    Keep_Maximum(&result->U_a[s], result->U_vt[s]);
+}
+
+}  // namespace
+
+void Keep_Maximum(double* stored, double U) {
+    if (U < 0.0 || (U > *stored && *stored > -0.1)) *stored = U;
+}
+
+int Print_Connection_Resistance(CombinationResult* result, FILE* stream, int level) {
+    ConnectionRecord& r = CalcConnectionRecord;
+    if (result == nullptr || r.type == kTypeNone) return 0;
+    const PrintControl& pc = r.print_control;
+
+    if (r.type == kTypeEndPlate && r.method == kMethodEccs) {
+        // The resistance without load case, determined once per run.
+        for (int s = 0; s < 2; ++s) {
+            result->min_V_Rd[s] = r.side[s].V_Rd_HT;
+            result->min_N_Rd[s] = r.side[s].N_Rd_HT;
+            result->t_req[s] = r.side[s].t_req_HT;
+        }
+    } else {
+        const bool chapter = stream != nullptr && level > 0;
+        if (chapter) {
+            VuzWrt_EndText(stream);
+            VUZ_reserveSpaceCM(stream, 3.0f);
+            VuzWrt_Heading(stream, Report_Heading_Level, "%s", cp850("Tragfähigkeit der Verbindung"));
+            ++Report_Heading_Level;
+            VuzWrt_AddSpaceBefore(0.3);
+        }
+        FILE* side_stream = level == 0 ? nullptr : stream;
+        int failed = 0;
+        for (int s : {kSideLeft, kSideRight}) {
+            if (!r.side[s].present) continue;
+            if (Check_AngleLegs(&r, result, s, side_stream, level, pc.intermediate_results, pc.additional_info)) {
+                failed = 1;
+            }
+        }
+        if (chapter) --Report_Heading_Level;
+        if (failed) {
+            for (int s = 0; s < 2; ++s) {
+                if (r.side[s].present) result->U_a[s] = -1.0;
+            }
+            return 1;
+        }
+    }
+
+    if (!r.verify) {
+        for (int s = 0; s < 2; ++s) result->U_v[s] = result->U_t[s] = result->U_vt[s] = 0.0;
+        return 0;
+    }
+    if (stream) {
+        VuzWrt_EndText(stream);
+        VUZ_reserveSpaceCM(stream, 3.0f);
+        VuzWrt_Heading(stream, Report_Heading_Level, "Nachweis der Verbindung");
+        VuzWrt_AddSpaceBefore(0.3);
+        VuzWrt_SetTab(2, r.weld_method ? 1.7 : 1.4);
+    }
+    const bool both = r.side[kSideRight].present && r.side[kSideLeft].present;
+    for (int s : {kSideLeft, kSideRight}) {
+        if (!r.side[s].present || !Carries_Force(result, s) || !r.verifying) continue;
+        Verify_Side(result, s, stream, level, both);
+    }
+    if (both) Check_BothSidedMainBeam(&r, result, stream, level);
+    if (stream && level == 0) VuzWrt_AddSpaceBefore(0.3);
+    return 0;
+}

@@ -1,0 +1,261 @@
+// The side driver of a load case and the bolts through the main-beam web
+// loaded from both sides.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "base/cp850.h"
+#include "joint/angle_legs.h"
+#include "joint/both_sided_bolts.h"
+#include "side_check_support.h"
+
+namespace {
+
+// F_t,Rd = 0.9·800·157 / 1.25 = 90 432 N (M16 8.8)
+constexpr double kTensionM16 = 0.9 * 800 * 157 / 1.25;
+
+class AngleLegs : public SideCheckTest {
+protected:
+    ListCapture cap;
+    int Run(int side = kSideRight, int level = 1) {
+        return Check_AngleLegs(rec.get(), &comb, side, cap.stream(), level, 1, 0);
+    }
+    std::string Bytes() {
+        VuzWrt_EndText(cap.stream());
+        return cap.bytes();
+    }
+};
+
+TEST_F(AngleLegs, ASideWithoutLoadPrintsNothing) {
+    Cleats();
+    ConnectionSide_Copy(right, &rec->side[kSideLeft]);
+    comb.N_Ed[kSideRight] = 0.001, comb.M_y_Ed[kSideRight] = -0.001, comb.V_z_Ed[kSideRight] = 0.001;
+    comb.M_z_Ed[kSideRight] = 0.001, comb.V_y_Ed[kSideRight] = -0.001;
+    comb.min_V_Rd[kSideRight] = 7.0;
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(Bytes(), "");
+    EXPECT_EQ(comb.min_V_Rd[kSideRight], 7.0);
+}
+
+TEST_F(AngleLegs, BoltedCleatsShowTheirMinimumWithoutAMissingShearResistance) {
+    // Tension alone: no shear half (V_Rd_HT 0), N_Rd_HT = 4·90 432 = 361.7 kN (the
+    // web's punching 0.6·π·25.085·8.6·360/1.25 = 117 115 N per bolt does not govern).
+    Cleats();
+    Load(0.0, 50000.0);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(comb.min_V_Rd[kSideRight], 0.0);
+    EXPECT_NEAR(comb.min_N_Rd[kSideRight], 4 * kTensionM16, 1e-6);
+    const std::vector<std::string> lines = Lines(Bytes());
+    bool heading = false;
+    for (const std::string& l : lines) heading = heading || Contains(l, cp850("Minimale Tragfähigkeit"));
+    EXPECT_TRUE(heading);
+    EXPECT_TRUE(Has_Line(lines, cp850("min N╬\\Rd╬r = 361.7 kN\n")));
+    EXPECT_EQ(comb.N_Ed[kSideRight], 50000.0);
+}
+
+TEST_F(AngleLegs, OnlyATwoSidedConnectionGetsSideHeadings) {
+    Cleats();
+    Load(50000.0);
+    Report_Heading_Level = 2;
+    EXPECT_EQ(Run(), 0);
+    std::string bytes = Bytes();
+    EXPECT_FALSE(Contains(bytes, "Anschluss rechts"));
+    EXPECT_FALSE(Contains(bytes, "#LAYOUT BOOKMARK 17"));
+    EXPECT_EQ(Report_Heading_Level, 2);
+
+    ConnectionSide_Copy(right, &rec->side[kSideLeft]);
+    cap.clear();
+    EXPECT_EQ(Run(), 0);
+    bytes = Bytes();
+    EXPECT_TRUE(Contains(bytes, "Anschluss rechts"));
+    EXPECT_TRUE(Contains(bytes, "#LAYOUT BOOKMARK 17 -"));
+    EXPECT_EQ(Report_Heading_Level, 2);
+    // The cleats' minimum over both members, here the main beam's alone.
+    EXPECT_DOUBLE_EQ(comb.min_V_Rd[kSideRight], right->V_Rd_HT);
+    EXPECT_GT(right->V_Rd_HT, 0.0);
+}
+
+TEST_F(AngleLegs, WeldedCleatsPointToTheWeldCheck) {
+    Cleats();
+    rec->type = kTypeCleatsBoltedWelded;
+    Load(50000.0);
+    EXPECT_EQ(Run(), 0);
+    const std::vector<std::string> lines = Lines(Bytes());
+    EXPECT_TRUE(Has_Line(lines, cp850("s. Schweißnahtnachweis für den Anschluss des Nebenträgers an die Winkelschenkel\n")));
+    bool heading = false;
+    for (const std::string& l : lines) heading = heading || Contains(l, cp850("Winkelschenkel am Nebenträger"));
+    EXPECT_TRUE(heading);
+    EXPECT_DOUBLE_EQ(comb.min_V_Rd[kSideRight], right->V_Rd_HT);
+    EXPECT_DOUBLE_EQ(comb.min_N_Rd[kSideRight], right->N_Rd_HT);
+}
+
+TEST_F(AngleLegs, AFailedCheckKeepsTheMinimaAndFails) {
+    Cleats();
+    right->n_z_ht = 21;  // refused
+    Load(50000.0, 10000.0);
+    comb.min_V_Rd[kSideRight] = 5.0, comb.min_N_Rd[kSideRight] = 6.0;
+    EXPECT_EQ(Run(), 1);
+    EXPECT_EQ(comb.min_V_Rd[kSideRight], 5.0);
+    EXPECT_EQ(comb.min_N_Rd[kSideRight], 6.0);
+    EXPECT_EQ(comb.N_Ed[kSideRight], 10000.0);
+}
+
+TEST_F(AngleLegs, TheSmallerResistanceLeavesOutAnUndeterminedOne) {
+    EXPECT_EQ(Min_Resistance(0.0, 5.0), 5.0);
+    EXPECT_EQ(Min_Resistance(5.0, 0.0005), 5.0);
+    EXPECT_EQ(Min_Resistance(5.0, 3.0), 3.0);
+    EXPECT_EQ(Min_Resistance(5.0, -1.0), -1.0);  // a marker of a failed check stays visible
+    EXPECT_EQ(Min_Resistance(0.0, 0.0), 0.0);
+}
+
+// ---- both-sided bolts ---------------------------------------------------------
+
+class BothSided : public SideCheckTest {
+protected:
+    ListCapture cap;
+    ConnectionSide* left = nullptr;
+    void SetUp() override {
+        SideCheckTest::SetUp();
+        left = &rec->side[kSideLeft];
+        comb.U_both_sided = 0.42;
+    }
+    void Both_End_Plates() {
+        End_Plate();
+        ConnectionSide_Copy(right, left);
+        right->V_Rd_bearing_HT = 100000.0, right->bearing_check_no_HT = 3;
+        left->V_Rd_bearing_HT = 80000.0, left->bearing_check_no_HT = 3;
+        comb.V_z_Ed[kSideRight] = 50000.0;
+        comb.V_z_Ed[kSideLeft] = -30000.0;
+    }
+    void Both_Cleats(int rows) {
+        Cleats();
+        right->n_z_ht = rows;
+        for (int k = 1; k < rows; ++k) right->e_z_ht[k] = 60.0;
+        ConnectionSide_Copy(right, left);
+    }
+    std::vector<std::string> Run(int level) {
+        EXPECT_EQ(Check_BothSidedMainBeam(rec.get(), &comb, cap.stream(), level), 0);
+        VuzWrt_EndText(cap.stream());
+        return Lines(cap.bytes());
+    }
+};
+
+TEST_F(BothSided, EndPlatesAddTheirBearingShares) {
+    // 30/80 = 0.375 (left) + 50/100 = 0.500 (right) = 0.875
+    Both_End_Plates();
+    const std::vector<std::string> lines = Run(1);
+    EXPECT_DOUBLE_EQ(comb.U_both_sided, 0.875);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], cp850("╬_beidseitiger Anschluss am Hauptträger:\n"));
+    EXPECT_EQ(lines[1], cp850("Trägersteg (HT) mit Lochleibung:\n"));
+    EXPECT_EQ(lines[2], cp850("U╬\\b╬r = V╬\\Ed╬r/V╬\\Rd,3,links╬r + V╬\\Ed╬r/V╬\\Rd,3,rechts╬r = 0.375 + 0.500 = "
+                              "0.875\n"));
+    EXPECT_EQ(lines[3], cp850("Nachweis: ╬tmax U╬\\b╬r = 0.875  <  1  ") + std::string(Mark_Ok()) + "\n");
+}
+
+TEST_F(BothSided, AnEndPlateSumJustAboveOnePasses) {
+    Both_End_Plates();
+    comb.V_z_Ed[kSideLeft] = 0.5005 * 80000.0;  // 0.5005 + 0.5 = 1.0005
+    const std::vector<std::string> lines = Run(1);
+    EXPECT_DOUBLE_EQ(comb.U_both_sided, 1.0);
+    EXPECT_EQ(lines.back(), cp850("Nachweis: ╬tmax U╬\\b╬r = 1.000  ¾  1  ") + std::string(Mark_Ok()) + "\n");
+
+    // Without a left resistance only the right term counts.
+    left->V_Rd_bearing_HT = 0.0;
+    cap.clear();
+    Run(1);
+    EXPECT_DOUBLE_EQ(comb.U_both_sided, 0.5);
+}
+
+TEST_F(BothSided, CleatsAddBoltByBoltOverOneAngle) {
+    Both_Cleats(3);  // two columns: one bolt per angle and row
+    for (int i = 0; i < 3; ++i) {
+        comb.U_z_bolt_HT[kSideRight][i] = 0.2, comb.U_z_bolt_HT[kSideLeft][i] = 0.3;
+        comb.U_y_bolt_HT[kSideRight][i] = 0.1, comb.U_y_bolt_HT[kSideLeft][i] = 0.05 * i;
+    }
+    comb.U_z_bolt_HT[kSideRight][3] = 0.9;  // beyond the layout: not read
+    const std::vector<std::string> lines = Run(2);
+    EXPECT_TRUE(Has_Line(lines, cp850("Schraube 1: ╬tvertikal:  ╬tU╬\\b,z,1╬r = 0.200 + 0.300 = 0.500\n")));
+    EXPECT_TRUE(Has_Line(lines, cp850("╬thorizontal:  ╬tU╬\\b,y,3╬r = 0.100 + 0.100 = 0.200\n")));
+    int bolts = 0;
+    for (const std::string& l : lines) bolts += l.rfind("Schraube ", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(bolts, 3);
+    EXPECT_DOUBLE_EQ(comb.U_both_sided, 0.5);
+
+    // A bolt without any load still gets its line at level 2.
+    for (int i = 0; i < 3; ++i) comb.U_z_bolt_HT[kSideRight][i] = comb.U_z_bolt_HT[kSideLeft][i] = 0.0;
+    for (int i = 0; i < 3; ++i) comb.U_y_bolt_HT[kSideRight][i] = comb.U_y_bolt_HT[kSideLeft][i] = 0.0;
+    cap.clear();
+    EXPECT_TRUE(Has_Line(Run(2), "Schraube 2: \n"));
+}
+
+TEST_F(BothSided, AnErrorMarkerOfABoltFailsTheWeb) {
+    Both_Cleats(3);
+    comb.U_y_bolt_HT[kSideRight][0] = -1.0;
+    comb.U_z_bolt_HT[kSideRight][0] = 0.25, comb.U_z_bolt_HT[kSideLeft][0] = 0.25;
+    comb.U_z_bolt_HT[kSideRight][2] = 0.9, comb.U_z_bolt_HT[kSideLeft][2] = 0.9;  // 1.8 later
+    const std::vector<std::string> lines = Run(1);
+    EXPECT_DOUBLE_EQ(comb.U_both_sided, -1.0);
+    EXPECT_TRUE(Has_Line(lines, cp850("Schraube 1: ╬tU╬\\b,z,1╬r = 0.500╬t") + std::string(Mark_Not_Ok()) + "\n"));
+    EXPECT_EQ(lines.back(), cp850("Nachweis: ╬tmax U╬\\b╬r = -1.000  <  1  ") + std::string(Mark_Not_Ok()) + "\n");
+}
+
+TEST_F(BothSided, DifferentLayoutsAddTheLargestOfEachSide) {
+    // Right three rows, left two: the bolts cannot be paired by number; per
+    // direction the largest of each side: vertical 0.6 + 0.3 = 0.9.
+    Both_Cleats(3);
+    left->n_z_ht = 2;
+    comb.U_z_bolt_HT[kSideRight][2] = 0.6, comb.U_z_bolt_HT[kSideRight][0] = 0.1;
+    comb.U_z_bolt_HT[kSideLeft][0] = 0.3;
+    comb.U_z_bolt_HT[kSideLeft][2] = 0.8;  // beyond the left layout
+    comb.U_y_bolt_HT[kSideLeft][1] = 0.2;
+    const std::vector<std::string> lines = Run(1);
+    EXPECT_DOUBLE_EQ(comb.U_both_sided, 0.9);
+    EXPECT_TRUE(Has_Line(lines, cp850("größte Werte je Seite: ╬tU╬\\b,z╬r = 0.900╬tU╬\\b,y╬r = 0.200\n")));
+
+    // Bolts placed differently on the same counts do not pair either.
+    left->n_z_ht = 3;
+    left->e_z_ht[0] += 5.0;
+    comb.U_z_bolt_HT[kSideLeft][2] = 0.0;
+    cap.clear();
+    Run(1);
+    EXPECT_DOUBLE_EQ(comb.U_both_sided, 0.6 + 0.3);
+}
+
+TEST_F(BothSided, NeverMoreThanThirtyBoltsAreRead) {
+    Both_Cleats(20);
+    right->n_x_ht = left->n_x_ht = 4;  // 20 rows of two bolts per angle: 40
+    right->p_x_ht = left->p_x_ht = 30.0;
+    for (int i = 0; i < kBoltsPerSideMax; ++i) comb.U_z_bolt_HT[kSideRight][i] = 0.01 * i;
+    Run(2);
+    EXPECT_NEAR(comb.U_both_sided, 0.29, 1e-12);
+}
+
+TEST_F(BothSided, LevelZeroShowsTheShortHeadingAndTheResult) {
+    Both_End_Plates();
+    const std::vector<std::string> lines = Run(0);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], cp850("╬_beidseitiger Anschluss:\n"));
+    EXPECT_EQ(lines[1], cp850("max U╬\\b╬r = 0.875  <  1  ") + std::string(Mark_Ok()) + "\n");
+}
+
+TEST_F(BothSided, OnlyAWebBetweenTwoConnectionsIsChecked) {
+    Both_End_Plates();
+    struct Case { const char* what; int support; int type; bool left_present; };
+    for (const Case& k : {Case{"column flange", kSupportColumnFlange, kTypeEndPlate, true},
+                          Case{"fin plate", kSupportBeamWeb, kTypeFinPlate, true},
+                          Case{"one side", kSupportBeamWeb, kTypeEndPlate, false}}) {
+        SCOPED_TRACE(k.what);
+        rec->support = k.support;
+        rec->type = k.type;
+        left->present = k.left_present ? 1 : 0;
+        cap.clear();
+        EXPECT_TRUE(Run(2).empty());
+        EXPECT_EQ(comb.U_both_sided, 0.42);
+    }
+    rec->support = kSupportBeamWeb, rec->type = kTypeEndPlate, left->present = 1;
+    EXPECT_EQ(Check_BothSidedMainBeam(rec.get(), nullptr, cap.stream(), 1), 0);
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+// The connection resistance of a load case: the comparison of the forces with
+// the sides' smallest resistances, bolts in shear with tension
+// (EN 1993-1-8 Table 3.4: U_v + U_t/1.4 ≤ 1), the kept maxima and the roads
+// of the side checks.
+
+#include <gtest/gtest.h>
+
+#include "base/cp850.h"
+#include "report/connection_resistance.h"
+#include "report_test_support.h"
+
+namespace {
+
+class ConnectionResistance : public LoadCaseReportTest {
+protected:
+    // An ECCS end plate takes its resistances from the sides (determined once
+    // per run): the comparisons can be given their resistances directly.
+    void Given_Resistances(bool both_sides) {
+        calc.type = kTypeEndPlate;
+        calc.method = kMethodEccs;
+        calc.verify = 1;
+        calc.verifying = 1;
+        calc.side[kSideRight].present = 1;
+        calc.side[kSideLeft].present = both_sides ? 1 : 0;
+        for (ConnectionSide& s : calc.side) {
+            s.V_Rd_HT = 100000.0;
+            s.N_Rd_HT = 50000.0;
+            s.t_req_HT = 6.5;
+        }
+    }
+    int Run(int level) { return Print_Connection_Resistance(&result, cap.stream(), level); }
+};
+
+// A verdict line: the code-page-850 text, the mark and the line end.
+std::string Ok(const char* text) { return std::string(text) + Mark_Ok() + "\n"; }
+std::string Not_Ok(const char* text) { return std::string(text) + Mark_Not_Ok() + "\n"; }
+
+TEST_F(ConnectionResistance, ForcesAreComparedWithTheSmallestResistances) {
+    Given_Resistances(true);
+    result.V_z_Ed[kSideLeft] = -60000.0;
+    result.V_z_Ed[kSideRight] = 80000.0;
+    result.N_Ed[kSideRight] = 20000.0;
+    result.U_v_bolts[kSideRight] = 0.5;
+    result.U_t_bolts[kSideRight] = 0.7;
+    EXPECT_EQ(Run(1), 0);
+    const std::vector<std::string> lines = Printed();
+    EXPECT_TRUE(Has_Line(lines, cp850("╬_Anschluss links:\n")));
+    EXPECT_TRUE(Has_Line(lines, cp850("╬_Anschluss rechts:\n")));
+    EXPECT_TRUE(Has_Line(lines, Ok(cp850("V╬\\Ed╬r = 60.0 kN: ╬tV╬\\Ed╬r / min V╬\\Rd╬r = 0.600  <  1  "))));
+    EXPECT_TRUE(Has_Line(lines, Ok(cp850("V╬\\Ed╬r = 80.0 kN: ╬tV╬\\Ed╬r / min V╬\\Rd╬r = 0.800  <  1  "))));
+    EXPECT_TRUE(Has_Line(lines, Ok(cp850("N╬\\Ed╬r = 20.0 kN: ╬tN╬\\Ed╬r / min N╬\\Rd╬r = 0.400  <  1  "))));
+    // 0.5 + 0.7/1.4 = 1.000
+    EXPECT_TRUE(Has_Line(lines, Ok(cp850("Abscheren mit Zug: ╬tU╬\\v╬r + U╬\\t╬r/1.4 = 0.500 + 0.700/1.4 = 1.000  ¾  1  "))));
+    EXPECT_DOUBLE_EQ(result.U_v[kSideLeft], 0.6);
+    EXPECT_DOUBLE_EQ(result.U_v[kSideRight], 0.8);
+    EXPECT_DOUBLE_EQ(result.U_t[kSideRight], 0.4);
+    EXPECT_NEAR(result.U_vt[kSideRight], 1.0, 1e-12);
+    EXPECT_NEAR(result.U_a[kSideRight], 1.0, 1e-12);
+    EXPECT_DOUBLE_EQ(result.U_a[kSideLeft], 0.6);
+    // The resistances and the required thickness come from the sides.
+    EXPECT_EQ(result.min_V_Rd[kSideLeft], 100000.0);
+    EXPECT_EQ(result.min_N_Rd[kSideRight], 50000.0);
+    EXPECT_EQ(result.t_req[kSideRight], 6.5);
+    const std::string bytes = Bytes();
+    EXPECT_FALSE(Contains(bytes, cp850("Tragfähigkeit der Verbindung")));
+    EXPECT_TRUE(Contains(bytes, "Nachweis der Verbindung"));
+    EXPECT_TRUE(Contains(bytes, "beidseitiger Anschluss"));  // both sides: the web's bolts
+}
+
+TEST_F(ConnectionResistance, ARatioJustAboveOneCountsAsOne) {
+    Given_Resistances(false);
+    struct Case { double V; double stored; std::string line; };
+    const Case cases[] = {
+        {100500.0, 1.0, Ok(cp850("V╬\\Ed╬r = 100.5 kN: ╬tV╬\\Ed╬r / min V╬\\Rd╬r = 1.000  ¾  1  "))},
+        {102000.0, 1.02, Not_Ok(cp850("V╬\\Ed╬r = 102.0 kN: ╬tV╬\\Ed╬r / min V╬\\Rd╬r = 1.020  >  1  "))},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.V);
+        result = CombinationResult{};
+        cap.clear();
+        result.V_z_Ed[kSideRight] = k.V;
+        EXPECT_EQ(Run(1), 0);
+        EXPECT_DOUBLE_EQ(result.U_v[kSideRight], k.stored);
+        EXPECT_TRUE(Has_Line(Printed(), k.line));
+    }
+}
+
+TEST_F(ConnectionResistance, AMissingResistanceIsAnError) {
+    Given_Resistances(false);
+    calc.side[kSideRight].V_Rd_HT = 0.0;
+    result.V_z_Ed[kSideRight] = 80000.0;
+    EXPECT_EQ(Run(1), 0);
+    EXPECT_TRUE(Has_Line(Printed(), Not_Ok(cp850("V╬\\Ed╬r = 80.0 kN: ╬tV╬\\Ed╬r / min V╬\\Rd╬r = -1.000  <  1  "))));
+    EXPECT_EQ(result.U_v[kSideRight], -1.0);
+    EXPECT_EQ(result.U_a[kSideRight], -1.0);
+}
+
+TEST_F(ConnectionResistance, TheStoredMaximumAndErrorsStay) {
+    Given_Resistances(false);
+    result.V_z_Ed[kSideRight] = 50000.0;  // 0.5 this time
+    result.U_v[kSideRight] = 0.9;
+    EXPECT_EQ(Run(1), 0);
+    EXPECT_EQ(result.U_v[kSideRight], 0.9);
+    EXPECT_EQ(result.U_a[kSideRight], 0.9);
+    result.U_v[kSideRight] = -1.0;
+    EXPECT_EQ(Run(1), 0);
+    EXPECT_EQ(result.U_v[kSideRight], -1.0);
+    EXPECT_EQ(result.U_a[kSideRight], -1.0);
+
+    double stored = 0.3;
+    Keep_Maximum(&stored, 0.2);
+    EXPECT_EQ(stored, 0.3);
+    Keep_Maximum(&stored, -1.0);
+    EXPECT_EQ(stored, -1.0);
+    Keep_Maximum(&stored, 5.0);
+    EXPECT_EQ(stored, -1.0);
+}
+
+TEST_F(ConnectionResistance, WithoutVerificationTheUtilisationsAreCleared) {
+    Given_Resistances(false);
+    calc.verify = 0;
+    result.V_z_Ed[kSideRight] = 80000.0;
+    result.U_v[kSideRight] = result.U_t[kSideRight] = result.U_vt[kSideRight] = 0.7;
+    result.U_v[kSideLeft] = 0.4;
+    EXPECT_EQ(Run(1), 0);
+    for (int s = 0; s < 2; ++s) {
+        EXPECT_EQ(result.U_v[s], 0.0);
+        EXPECT_EQ(result.U_t[s], 0.0);
+        EXPECT_EQ(result.U_vt[s], 0.0);
+    }
+    EXPECT_FALSE(Contains(Bytes(), "Nachweis der Verbindung"));
+}
+
+TEST_F(ConnectionResistance, LevelZeroShowsTheRatiosOnly) {
+    Given_Resistances(false);
+    result.V_z_Ed[kSideRight] = 80000.0;
+    EXPECT_EQ(Run(0), 0);
+    const std::vector<std::string> lines = Printed();
+    EXPECT_TRUE(Has_Line(lines, Ok(cp850("V╬\\Ed╬r / min V╬\\Rd╬r = 0.800  <  1  "))));
+    EXPECT_FALSE(Has_Line(lines, Ok(cp850("V╬\\Ed╬r = 80.0 kN: ╬tV╬\\Ed╬r / min V╬\\Rd╬r = 0.800  <  1  "))));
+    EXPECT_FALSE(Contains(Bytes(), "Anschluss rechts"));  // one side: no side headings
+}
+
+TEST_F(ConnectionResistance, OneSideWithoutForceOrVerificationIsLeftOut) {
+    Given_Resistances(true);
+    result.V_z_Ed[kSideRight] = 80000.0;
+    calc.verifying = 0;
+    EXPECT_EQ(Run(1), 0);
+    EXPECT_EQ(result.U_v[kSideRight], 0.0);
+    calc.verifying = 1;
+    calc.side[kSideLeft].present = 0;
+    result.U_both_sided = 0.33;
+    EXPECT_EQ(Run(1), 0);
+    EXPECT_DOUBLE_EQ(result.U_v[kSideRight], 0.8);
+    EXPECT_EQ(result.U_v[kSideLeft], 0.0);  // no force on the left
+    EXPECT_EQ(result.U_both_sided, 0.33);   // one-sided: no bolts shared
+}
+
+TEST_F(ConnectionResistance, CleatsGetTheirResistancesFromTheSideChecks) {
+    Base_Connection(&calc, kSideRight);
+    Cleat_Side(&calc, kSideRight);
+    calc.verifying = 1;
+    result.V_z_Ed[kSideRight] = 50000.0;
+    Report_Heading_Level = 2;
+    EXPECT_EQ(Run(1), 0);
+    EXPECT_EQ(Report_Heading_Level, 2);
+    const ConnectionSide& s = calc.side[kSideRight];
+    EXPECT_GT(s.V_Rd_HT, 0.0);
+    EXPECT_DOUBLE_EQ(result.min_V_Rd[kSideRight], s.V_Rd_HT);
+    EXPECT_GE(result.U_v[kSideRight], 50000.0 / s.V_Rd_HT - 1e-12);  // the side checks may have stored more
+    EXPECT_DOUBLE_EQ(result.U_a[kSideRight], result.U_v[kSideRight]);
+    const std::string bytes = Bytes();
+    EXPECT_TRUE(Contains(bytes, cp850("Tragfähigkeit der Verbindung")));
+    EXPECT_TRUE(Contains(bytes, cp850("Winkelschenkel am Hauptträger")));
+    EXPECT_FALSE(Has_Utf8_Text(bytes));
+}
+
+TEST_F(ConnectionResistance, AFailedSideCheckMakesTheConnectionAnError) {
+    Base_Connection(&calc, kSideRight);
+    Cleat_Side(&calc, kSideRight);
+    calc.side[kSideRight].n_z_ht = 21;  // refused by the side check
+    result.V_z_Ed[kSideRight] = 50000.0;
+    result.U_a[kSideRight] = 0.3;
+    EXPECT_EQ(Run(1), 1);
+    EXPECT_EQ(result.U_a[kSideRight], -1.0);
+    EXPECT_EQ(result.U_a[kSideLeft], 0.0);  // absent
+    EXPECT_FALSE(Contains(Bytes(), "Nachweis der Verbindung"));
+}
+
+TEST_F(ConnectionResistance, NoConnectionNoCheck) {
+    Given_Resistances(true);
+    calc.type = kTypeNone;
+    result.V_z_Ed[kSideRight] = 80000.0;
+    EXPECT_EQ(Run(2), 0);
+    EXPECT_EQ(Bytes(), "");
+    EXPECT_EQ(result.U_v[kSideRight], 0.0);
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+// The design load preparation of the calculation copy: lateral shear, the
+// DIN 18800 restrictions, the ECCS fallback and the notches.
+
+#include <gtest/gtest.h>
+
+#include "base/cp850.h"
+#include "joint/joint_loads.h"
+#include "report/design_loads.h"
+#include "report_test_support.h"
+
+namespace {
+
+class DesignLoads : public LoadCaseReportTest {
+protected:
+    void SetUp() override {
+        LoadCaseReportTest::SetUp();
+        lateral_shear_off = 0;
+        JointLoads_Alloc(&calc.loads, 2, kLoadTableFirst);
+        calc.side[kSideRight].present = 1;
+    }
+    JointLoadCase& Case(int i, bool second = false) { return (second ? calc.loads.cases_b : calc.loads.cases_a)[i]; }
+    std::vector<std::string> Messages() {
+        std::vector<std::string> out;
+        for (const MessageWindow& m : messages.messages()) {
+            std::string text;
+            for (size_t i = 0; i < m.lines.size(); ++i) text += (i ? "\n" : "") + m.lines[i];
+            out.push_back(text);
+        }
+        return out;
+    }
+};
+
+TEST_F(DesignLoads, AFinPlateKeepsLateralShearOnlyWithAShearForce) {
+    calc.type = kTypeFinPlate;
+    Case(0).V1z = 5.0, Case(0).V1y = 20000.0;      // 0.005 kN: lost
+    Case(1).V1z = 20.0, Case(1).V1y = 20000.0;     // 0.02 kN: kept
+    Case(0, true).V2z = -20.0, Case(0, true).V2y = 300.0;
+    Prepare_Design_Loads(1);
+    EXPECT_EQ(Case(0).V1y, 0.0);
+    EXPECT_EQ(Case(1).V1y, 20000.0);
+    EXPECT_EQ(Case(0, true).V2y, 300.0);
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(DesignLoads, OtherConnectionsAndTheEccsMethodDropEveryLateralShear) {
+    struct Setting { int type; int method; int off; };
+    for (const Setting& k : {Setting{kTypeEndPlate, kMethodConventional, 0}, Setting{kTypeFinPlate, kMethodEccs, 0},
+                             Setting{kTypeFinPlate, kMethodConventional, 1}}) {
+        calc.type = k.type, calc.method = k.method;
+        lateral_shear_off = k.off;
+        Case(1).V1z = Case(1, true).V2z = 50000.0;
+        Case(1).V1y = Case(1, true).V2y = 20000.0;
+        Prepare_Design_Loads(0);
+        EXPECT_EQ(Case(1).V1y, 0.0);
+        EXPECT_EQ(Case(1, true).V2y, 0.0);
+    }
+}
+
+TEST_F(DesignLoads, WeldedCleatsFallBackToTheConventionalMethod) {
+    calc.type = kTypeCleatsBoltedWelded;
+    calc.method = kMethodEccs;
+    Prepare_Design_Loads(1);
+    EXPECT_EQ(calc.method, kMethodConventional);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{
+                              cp850("Der geschraubte/geschweißte Winkelanschluss kann nicht nach ECCS berechnet "
+                                    "werden.\nEs wird das konventionelle Verfahren verwendet.")}));
+}
+
+TEST_F(DesignLoads, DinTakesTheStandardNotchHole) {
+    calc.code = kCodeDin18800;
+    calc.type = kTypeCleatsBolted;
+    ConnectionSide& s = calc.side[kSideRight];
+    s.notch_o = 1;
+    s.e_o = 30.0, s.a_o = 100.0;
+    s.r_notch = 8.55;
+    Prepare_Design_Loads(1);
+    EXPECT_EQ(s.r_notch, 8.55);
+    EXPECT_TRUE(Messages().empty());
+    s.r_notch = 8.7;
+    Prepare_Design_Loads(1);
+    EXPECT_EQ(s.r_notch, 8.5);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"DIN 18800: Bohrung bzw. Ausrundung werden mit \x8C 17 mm angenommen."}));
+    // An end plate keeps any radius.
+    messages.Clear();
+    calc.type = kTypeEndPlate;
+    s.r_notch = 12.0;
+    Prepare_Design_Loads(1);
+    EXPECT_EQ(s.r_notch, 12.0);
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(DesignLoads, DinMakesBothNotchesEqual) {
+    calc.code = kCodeDin18800;
+    calc.type = kTypeEndPlate;
+    ConnectionSide& s = calc.side[kSideRight];
+    s.e_o = 30.0, s.a_o = 100.0, s.e_u = 40.0, s.a_u = 100.0;
+    Prepare_Design_Loads(1);
+    EXPECT_EQ(s.e_u, 30.0);
+    EXPECT_EQ(s.a_u, 100.0);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{cp850("Träger rechts: DIN 18800: Die obere und untere "
+                                                          "Ausklinkung müssen gleich sein.")}));
+}
+
+TEST_F(DesignLoads, AnIncompleteNotchVanishesSilently) {
+    for (int code : {kCodeEc3, kCodeDin18800}) {
+        SCOPED_TRACE(code);
+        calc.code = code;
+        calc.type = kTypeEndPlate;
+        ConnectionSide& s = calc.side[kSideRight];
+        s.e_o = 30.0, s.a_o = 0.0, s.e_u = 0.0, s.a_u = 50.0;
+        messages.Clear();
+        Prepare_Design_Loads(1);
+        EXPECT_EQ(s.e_o + s.a_o + s.e_u + s.a_u, 0.0);
+        EXPECT_TRUE(Messages().empty());
+    }
+    // EC 3 keeps an upper notch and drops only the incomplete lower one.
+    calc.code = kCodeEc3;
+    ConnectionSide& s = calc.side[kSideRight];
+    s.e_o = 30.0, s.a_o = 100.0, s.e_u = 20.0, s.a_u = 0.0;
+    Prepare_Design_Loads(1);
+    EXPECT_EQ(s.e_o, 30.0);
+    EXPECT_EQ(s.e_u, 0.0);
+}
+
+TEST_F(DesignLoads, DinWarnsOfAWideGapAndKeepsIt) {
+    calc.code = kCodeDin18800;
+    calc.type = kTypeCleatsBoltedWelded;
+    ConnectionSide& s = calc.side[kSideRight];
+    s.s = 10.0;
+    Prepare_Design_Loads(1);
+    EXPECT_TRUE(Messages().empty());
+    s.s = 10.5;
+    Prepare_Design_Loads(1);
+    EXPECT_EQ(s.s, 10.5);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{cp850("Träger rechts: DIN 18800: Der Abstand zwischen "
+                                                          "Nebenträger und Hauptträger sollte s = 10 mm nicht "
+                                                          "überschreiten.")}));
+}
+
+TEST_F(DesignLoads, DinDesignsTheLeftSideAloneWithItsOwnForces) {
+    calc.code = kCodeDin18800;
+    calc.type = kTypeEndPlate;
+    ConnectionSide& right = calc.side[kSideRight];
+    ConnectionSide& left = calc.side[kSideLeft];
+    right.present = 0;
+    left.present = 1;
+    left.plates[kEndPlate].t = 12.0;
+    for (bool second : {false, true}) {
+        JointLoadCase& c = Case(0, second);
+        c.N1 = 1.0, c.V1z = 2.0, c.V1y = 3.0;
+        c.N2 = 40000.0, c.V2z = -75000.0, c.V2y = 5000.0;
+    }
+    Prepare_Design_Loads(1);
+    EXPECT_EQ(right.present, 1);
+    EXPECT_EQ(left.present, 0);
+    EXPECT_EQ(right.plates[kEndPlate].t, 12.0);
+    for (bool second : {false, true}) {
+        const JointLoadCase& c = Case(0, second);
+        EXPECT_EQ(c.N1, 40000.0);
+        EXPECT_EQ(c.V1z, -75000.0);  // the shear arrives at the side that is designed
+        EXPECT_EQ(c.V1y, 0.0);       // DIN considers no lateral shear
+        EXPECT_EQ(c.N2 + c.V2z + c.V2y, 0.0);
+    }
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(DesignLoads, DinChecksOneSideAtAWeb) {
+    calc.code = kCodeDin18800;
+    calc.type = kTypeEndPlate;
+    calc.support = kSupportColumnFlange;
+    calc.side[kSideLeft].present = 1;
+    Case(0).V2z = 30000.0;
+    Prepare_Design_Loads(1);
+    EXPECT_EQ(calc.side[kSideLeft].present, 0);
+    EXPECT_EQ(calc.support, kSupportBeamWeb);
+    EXPECT_EQ(Case(0).V2z, 30000.0);  // its loads stay in the tables
+    EXPECT_EQ(Messages(), (std::vector<std::string>{
+                              cp850("DIN 18800: Es werden nur einseitige Anschlüsse (rechts) nachgewiesen."),
+                              "DIN 18800: Es wird nur der Anschluss an einen Tr\x84gersteg nachgewiesen."}));
+}
+
+TEST_F(DesignLoads, WithoutMessagesTheChangesAreTheSame) {
+    calc.code = kCodeDin18800;
+    calc.type = kTypeFinPlate;
+    ConnectionSide& s = calc.side[kSideRight];
+    s.e_o = 30.0, s.a_o = 100.0;
+    calc.side[kSideLeft].present = 1;
+    Prepare_Design_Loads(0);
+    EXPECT_EQ(s.e_o + s.a_o, 0.0);
+    EXPECT_EQ(calc.side[kSideLeft].present, 0);
+    EXPECT_TRUE(Messages().empty());
+    // With messages the notches of a DIN fin plate are announced.
+    s.e_o = 30.0, s.a_o = 100.0;
+    Prepare_Design_Loads(1);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{
+                              cp850("Träger rechts: DIN 18800: Ausklinkungen können nicht berücksichtigt werden.")}));
+}
+
+}  // namespace
