@@ -32,7 +32,6 @@ const char* const kPar = "p";
 
 bool Over(double v) { return std::fabs(v) > 0.001; }
 void Indent(double delta) { VuzWrt_SetIndent(VuzWrt_GetIndent() + delta); }
-bool Twin_Slot(int slot) { return slot == 5 || slot == 6 || slot == 7 || slot == 10 || slot == 11; }
 
 // Which of τ_w,y ('y') and τ_w,z ('z') runs across the slot's line (τ_t);
 // the other runs along it (τ_p). 0: the slot takes no shear.

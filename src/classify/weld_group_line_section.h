@@ -36,6 +36,9 @@ inline constexpr int kLinePoints = 8;
 inline constexpr int kTwinLine[28] = {0, 1, 2, 3, 4, 1, 2, 4, 8, 9, 8, 9, 0, 3,
                                       0, 1, 2, 0, 1, 5, 6, 5, 8, 8, 10, 10, 12, 12};
 
+// The slots that repeat a partner's results in the symmetric mode.
+inline bool Twin_Slot(int slot) { return slot == 5 || slot == 6 || slot == 7 || slot == 10 || slot == 11; }
+
 // One line slot: joined thickness, throat, length, area, own second moments
 // and the centre relative to the section's centroid.
 struct LineSlot {

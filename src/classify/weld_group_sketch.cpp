@@ -35,7 +35,6 @@ constexpr int kFilletPointColour = 6;  // blue
 // Colour command of the list for the block's points and its line command.
 constexpr int kBlockColour = 64;
 
-bool Twin_Slot(int slot) { return slot == 5 || slot == 6 || slot == 7 || slot == 10 || slot == 11; }
 
 bool In(int v, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
 

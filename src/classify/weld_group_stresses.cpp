@@ -26,7 +26,6 @@ namespace {
 
 bool Over(double v) { return std::fabs(v) > 0.001; }
 void Indent(double delta) { VuzWrt_SetIndent(VuzWrt_GetIndent() + delta); }
-bool Twin_Slot(int slot) { return slot == 5 || slot == 6 || slot == 7 || slot == 10 || slot == 11; }
 
 // The slots in the order of their evaluation: round sections all 20, the
 // other types the first slot of each weld number 1 to 12.

@@ -20,7 +20,6 @@
 
 namespace {
 
-bool Twin_Slot(int slot) { return slot == 5 || slot == 6 || slot == 7 || slot == 10 || slot == 11; }
 
 void Indent(double delta) { VuzWrt_SetIndent(VuzWrt_GetIndent() + delta); }
 

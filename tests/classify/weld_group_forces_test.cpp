@@ -198,4 +198,30 @@ TEST_F(WeldGroupForces, EndPlateDirectional) {
         << text;
 }
 
+// A welded I 300 × 150 × 6 × 12 with 4 mm welds on the eight slots of its
+// flanges and web under N_Ed 100 kN and V_z,Ed 50 kN: symmetric, so the twin
+// welds repeat their partners in the list but are designed all the same.
+// A_w = 4 · (2 · 150 + 4 · 72 + 2 · 276) = 4560 mm², A_w,z = 8 · 276 = 2208 mm²;
+// σ_w,x = 100 000 / 4560 = 21.93, τ_w,z = 50 000 / 2208 = 22.64 N/mm² on the web;
+// simplified: F_w,Ed = √(21.93² + 22.64²) · 4 = 126.09 N/mm, U = 126.09 / 831.38 = 0.1517.
+TEST_F(WeldGroupForces, SymmetricISection) {
+    WeldGroup g = I_Group(300, 150, 6, 12);
+    for (int i = 0; i < 8; ++i) g.a_w[i] = 4;
+    g.no_weld_limits = 1;
+    g.no_length_check = 1;
+    g.N = 1e5;
+    g.V_z = 5e4;
+    int result = -1;
+    const std::string text = Printed(&g, 2, 1, 1, &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_NEAR(g.sigma_wx, 21.930, 1e-3);
+    EXPECT_NEAR(g.tau_wz, 22.645, 1e-3);
+    EXPECT_NEAR(g.U, 0.15167, 1e-5);
+    EXPECT_EQ(g.U_line[6], g.U_line[2]);
+    EXPECT_EQ(g.U_line[5], g.U_line[1]);
+    EXPECT_TRUE(Has_Line(text, cp850("Naht 7: ╬tsiehe Naht 3"))) << text;
+    EXPECT_TRUE(Has_Line(text, cp850("Naht 3, Pkt. 0: ╬tσ╬\\w,x╬r = 21.93 N/mm²╬tτ╬\\w,z╬r = 22.64 N/mm²"))) << text;
+    EXPECT_EQ(text.find(cp850("Nachweis für Naht 7")), std::string::npos) << text;
+}
+
 }  // namespace
