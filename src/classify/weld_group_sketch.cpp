@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "base/cp850.h"
 #include "base/tool_file.h"
@@ -139,8 +140,10 @@ void Set_Colour(const SectionSketchHooks& hooks, int entry) {
 // millimetre, from 2 to 5.
 int Line_Width(double scale, double a) { return std::clamp(static_cast<int>(scale * a), 2, 5); }
 
-void Draw_Welds(const LineSection& ls, const SectionSketchHooks& hooks, double scale, const double (&py)[kWeldGroupSlots][kLinePoints],
-                const double (&pz)[kWeldGroupSlots][kLinePoints]) {
+// The points, numbers and lines of every slot, at the drawn copies py, pz of
+// the point table.
+void Draw_Welds(const LineSection& ls, const SectionSketchHooks& hooks, double scale,
+                const double (&py)[kWeldGroupSlots][kLinePoints], const double (&pz)[kWeldGroupSlots][kLinePoints]) {
     const WeldGroup* g = ls.group;
     const SectionRecord& s = g->section;
     const Frame f = Frame_Of(s);
@@ -200,6 +203,7 @@ void Draw_Welds(const LineSection& ls, const SectionSketchHooks& hooks, double s
     }
 }
 
+// The welds with a_w and l_w, beside the drawing or below it when it is wide.
 void Print_Weld_List(const LineSection& ls, double scale, const double (&pz)[kWeldGroupSlots][kLinePoints]) {
     const WeldGroup* g = ls.group;
     FILE* list = ls.list;
