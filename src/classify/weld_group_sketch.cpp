@@ -1,0 +1,304 @@
+// The calculation section of a weld group, drawn into the printed list: the
+// welded section (through the section sketch of the drawing layer), the end
+// points of every weld line with their numbers, the lines in a width that
+// follows their throat and the weld numbers; beside the drawing, or below it
+// when it is wide, the list of the welds with a_w and l_w.
+//
+// The drawing layer lies above this one: the palette, the section sketch and
+// the line and circle primitives are reached through the section-sketch
+// hooks installed at start-up. Without them the section sketch counts as
+// failed, and neither the weld drawing nor the weld list is written.
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "base/cp850.h"
+#include "base/tool_file.h"
+#include "classify/weld_group_line_section.h"
+#include "listout/graphic_block.h"
+#include "listout/graphic_text.h"
+#include "listout/print_stream.h"
+#include "material/material_grades.h"
+#include "platform/listlib/listlib.h"
+#include "section/section_sketch_hooks.h"
+#include "section/section_types.h"
+
+namespace {
+
+// Palette entries of the drawing.
+constexpr int kOutlineColour = 0;      // black
+constexpr int kFillColour = 5;         // light blue
+constexpr int kNumberColour = 4;       // red
+constexpr int kButtPointColour = 13;   // brown
+constexpr int kFilletPointColour = 6;  // blue
+
+// Colour command of the list for the block's points and its line command.
+constexpr int kBlockColour = 64;
+
+
+bool In(int v, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
+
+// Where the weld number of a slot stands: beside the middle of its line,
+// horizontally (above or below a line along y) or vertically (beside a line
+// along z), with the two alignment codes of its text.
+struct NumberPlace {
+    bool has;
+    bool horizontal;
+    int v, h;
+};
+
+NumberPlace Number_Place(int type, int slot) {
+    const NumberPlace none{false, false, 0, 0};
+    auto H = [](int v, int h) { return NumberPlace{true, true, v, h}; };
+    auto V = [](int v, int h) { return NumberPlace{true, false, v, h}; };
+    if (type == 1 || type == 8) {
+        switch (slot) {
+        case 0: return H(2, 4);
+        case 3: return H(0, 4);
+        case 1: return V(4, 1);
+        case 2: return V(4, 3);
+        default: return none;
+        }
+    }
+    if (type == 3) {
+        switch (slot) {
+        case 0: return V(4, 1);
+        case 1:
+        case 9: return V(4, 3);
+        case 2: return H(0, 4);
+        case 6:
+        case 8: return H(2, 4);
+        default: return none;
+        }
+    }
+    const bool i_family = In(type, {4, 5, 6, 7, 10, 11, 12, 13, 14, 15});
+    if (!i_family) return none;
+    if (In(slot, {0, 4, 7, 12})) return H(2, 4);
+    if (In(slot, {1, 3, 5, 13})) return H(0, 4);
+    if (In(slot, {6, 10, 11})) return V(4, 3);
+    if (In(type, {11, 15})) {
+        if (slot == 9) return H(0, 4);
+        if (slot == 2 || slot == 8) return V(4, 1);
+    }
+    if (In(type, {6, 12, 14})) {
+        if (slot == 8 || slot == 9) return V(4, 3);
+        if (slot == 2) return V(4, 1);
+    }
+    if (In(type, {4, 5, 7, 10, 13}) && In(slot, {2, 8, 9})) return V(4, 1);
+    return none;
+}
+
+// Width and height of the drawn section (mm) and the sketch abscissa of y = 0.
+struct Frame {
+    double w, hgt, x_ref;
+};
+
+Frame Frame_Of(const SectionRecord& s) {
+    const double b_max = std::max(s.b_fo, s.b_fu);
+    switch (s.type) {
+    case 1: return {s.t_w, s.h, s.t_w / 2.0};
+    case 2:
+    case 9: return {s.h, s.h, s.h / 2.0};
+    case 3: return {s.h, s.b_fo, -s.z_s};
+    case 4:
+    case 5:
+    case 7:
+    case 10:
+    case 13: return {b_max, s.h, b_max / 2.0};
+    case 6:
+    case 12: return {s.b_fo, s.h, -s.y_s};
+    case 8:
+    case 11:
+    case 14:
+    case 15: return {s.b_fo, s.h, s.b_fo / 2.0};
+    default: return {0.0, 0.0, 0.0};
+    }
+}
+
+// The section drawing; returns its scale in mm per cm of paper, 0 when the
+// drawing layer is not there or could not draw the section.
+double Draw_Section(const SectionSketchHooks& hooks, const SectionRecord& section, FILE* list) {
+    if (hooks.init_section_sketch_params == nullptr || hooks.sketch_section == nullptr) return 0.0;
+    SectionSketchParams params;
+    hooks.init_section_sketch_params(&params);
+    params.scale = 0.0;
+    params.section = &section;
+    params.rotation = 0.0;
+    params.fill_colour = kFillColour;
+    params.line_width = 1;
+    params.line_colour = kOutlineColour;
+    params.flip = 0;
+    return hooks.sketch_section(&params, list, 0, 1, 0);
+}
+
+void Set_Colour(const SectionSketchHooks& hooks, int entry) {
+    if (hooks.set_sketch_colour) hooks.set_sketch_colour(entry);
+}
+
+// The line width of a weld of throat a at the scale: a in paper tenths of a
+// millimetre, from 2 to 5.
+int Line_Width(double scale, double a) { return std::clamp(static_cast<int>(scale * a), 2, 5); }
+
+// The points, numbers and lines of every slot, at the drawn copies py, pz of
+// the point table.
+void Draw_Welds(const LineSection& ls, const SectionSketchHooks& hooks, double scale,
+                const double (&py)[kWeldGroupSlots][kLinePoints], const double (&pz)[kWeldGroupSlots][kLinePoints]) {
+    const WeldGroup* g = ls.group;
+    const SectionRecord& s = g->section;
+    const Frame f = Frame_Of(s);
+    const bool round = Round_Section_Type(s.type);
+    const double d = 0.1 * scale;   // 1 mm of paper
+    const double e = 0.05 * scale;  // label offset
+    for (int i = 0; i < kWeldGroupSlots; ++i) {
+        const int colour = (g->weld_kind != 0 || g->butt_line[i] != 0) ? kButtPointColour : kFilletPointColour;
+        const NumberPlace place = round ? NumberPlace{false, false, 0, 0} : Number_Place(s.type, i);
+        const int point_v = !place.has ? 2 : (place.horizontal ? place.v : place.h);
+        int drawn = 0;
+        double last_x = 0.0, last_z = 0.0;
+        for (int k = 0; k < kLinePoints; ++k) {
+            if (pz[i][k] <= -0.001) continue;
+            const double y = py[i][k], z = pz[i][k];
+            const double x = f.x_ref - y;
+            if (round) {
+                Set_Colour(hooks, colour);
+                VuzGraf_Disc(x, z, d);
+                VuzGraf_Arc(x, z, d, 0.0, 360.0);
+                if (s.y_s - y > 0.001) {
+                    VuzGraf_TextAlignedF(x + e, z, 2, 3, "%d", k);
+                } else if (s.y_s - y < -0.001) {
+                    VuzGraf_TextAlignedF(x - e, z, 2, 1, "%d", k);
+                } else {
+                    VuzGraf_TextAlignedF(x, z, 2, 4, "%d", k);
+                }
+                if (hooks.sketch_circle) hooks.sketch_circle(s.h / 2.0, s.h / 2.0, s.h / 2.0, -1, 0, 2, colour);
+                continue;
+            }
+            if (place.has) {
+                Set_Colour(hooks, kNumberColour);
+                const double y0 = py[i][0], z0 = pz[i][0], y1 = py[i][1], z1 = pz[i][1];
+                if (place.horizontal) {
+                    VuzGraf_TextAlignedF(f.x_ref - (y0 + y1) / 2.0, z0, place.v, place.h, "%d", g->weld_no[i]);
+                } else {
+                    VuzGraf_TextAlignedF(f.x_ref - y0, (z0 + z1) / 2.0, place.v, place.h, "%d", g->weld_no[i]);
+                }
+            }
+            Set_Colour(hooks, colour);
+            VuzGraf_Disc(x, z, d);
+            VuzGraf_Arc(x, z, d, 0.0, 360.0);
+            if (y < -0.001) {
+                VuzGraf_TextAlignedF(x + e, z, point_v, 3, "%d", k);
+            } else if (y > 0.001) {
+                VuzGraf_TextAlignedF(x - e, z, point_v, 1, "%d", k);
+            } else {
+                VuzGraf_TextAlignedF(x, z, point_v, 4, "%d", k);
+            }
+            if (++drawn == 2) {
+                if (hooks.sketch_line) hooks.sketch_line(last_x, last_z, x, z, colour, Line_Width(scale, ls.slot[i].a));
+                drawn = 0;
+            }
+            last_x = x;
+            last_z = z;
+        }
+    }
+}
+
+// The welds with a_w and l_w, beside the drawing or below it when it is wide.
+void Print_Weld_List(const LineSection& ls, double scale, const double (&pz)[kWeldGroupSlots][kLinePoints]) {
+    const WeldGroup* g = ls.group;
+    FILE* list = ls.list;
+    const SectionRecord& s = g->section;
+    const double r = Frame_Of(s).w / scale + 1.2;
+    const bool beside = r < 13.0;
+    double stops[3] = {0.4, 1.9, 4.4};
+    if (beside) {
+        VUZ_restoreYPosition(list, 1);
+        stops[0] = r;
+        stops[1] = r + 1.5;
+        stops[2] = r + 4.0;
+    } else {
+        VUZ_setYPositionCM(list, 1, -0.7f);
+    }
+    VUZ_setYPositionCM(list, 1, (Section_Type_In_Group(4, s.type) && g->all_round) ? 0.2f : 0.5f);
+    VuzWrt_SetTabs(1, nullptr, stops, 3);
+
+    int slots[kWeldGroupSlots];
+    int count = 0;
+    if (Round_Section_Type(s.type)) {
+        for (int i = 0; i < kWeldGroupSlots; ++i) slots[count++] = i;
+    } else {
+        for (int n = 1; n <= 12; ++n) {
+            const int i = Weld_Slot_Of_Number(g, n);
+            if (i >= 0) slots[count++] = i;
+        }
+    }
+    for (int c = 0; c < count; ++c) {
+        const int i = slots[c];
+        if (pz[i][0] < -0.001) continue;
+        VuzWrt_Printf(list, cp850("%s╬t%s %d: "), Lib_Line_Prefix, ls.label, g->weld_no[i]);
+        if (ls.symmetric && Twin_Slot(i)) {
+            VuzWrt_Printf(list, cp850("╬tsiehe %s %d"), ls.label, g->weld_no[kTwinLine[i]]);
+        } else {
+            VuzWrt_Printf(list, cp850("╬ta╬\\w╬r = %.1lf mm"), ls.slot[i].a);
+            VuzWrt_Printf(list, cp850("╬tl╬\\w╬r = %.1lf mm"), ls.slot[i].l);
+        }
+        VuzWrt_Printf(list, "\n");
+    }
+    VuzWrt_EndText(list);
+    if (beside) {
+        VUZ_setYPositionCM(list, 4, 0.0f);
+        VUZ_setYPositionCM(list, 1, -0.5f);
+    } else {
+        VUZ_setYPositionCM(list, 1, 0.2f);
+    }
+}
+
+}  // namespace
+
+void Sketch_Weld_Section(LineSection* ls) {
+    FILE* list = ls->list;
+    if (list == nullptr) return;
+    const WeldGroup* g = ls->group;
+    const SectionRecord& s = g->section;
+    const SectionSketchHooks& hooks = *Section_Sketch_Hooks();
+
+    if (ls->detail > 0) {
+        VuzWrt_EndText(list);
+        VUZ_reserveSpaceCM(list, 6.0f);
+        VuzWrt_Printf(list, cp850("%s╬HBerechnungsquerschnitt:\n"), Lib_Line_Prefix);
+    }
+    if (hooks.init_plot_palette) hooks.init_plot_palette();
+    VuzWrt_EndText(list);
+    VUZ_storeYPosition(list, 1);
+    const double scale = Draw_Section(hooks, s, list);
+    if (scale <= 0.001) return;
+
+    // The points as drawn: the L section lies on its side.
+    double py[kWeldGroupSlots][kLinePoints];
+    double pz[kWeldGroupSlots][kLinePoints];
+    for (int i = 0; i < kWeldGroupSlots; ++i) {
+        for (int k = 0; k < kLinePoints; ++k) {
+            py[i][k] = ls->point_y[i][k];
+            pz[i][k] = ls->point_z[i][k];
+            if (s.type == 3 && pz[i][k] > -0.001) {
+                const double y = py[i][k], z = pz[i][k];
+                py[i][k] = z - (s.h + s.z_s);
+                pz[i][k] = y + s.b_fo + s.y_s;
+            }
+        }
+    }
+
+    VUZ_restoreYPosition(list, 1);
+    const Frame f = Frame_Of(s);
+    const double m = 0.4 * scale;  // 4 mm of paper around the section
+    VuzGraf_Begin(list, -m, f.hgt + m, f.w + m, -m, 1.0 / scale, 1.0 / scale, 0.0, nullptr);
+    VuzGraf_SetColourMode(1);
+    VuzGraf_SaveState();
+    VuzGraf_SetColour(kBlockColour);
+    Stream_Printf(VuzGraf_Stream(), " 7 %d\n", 10);
+    Draw_Welds(*ls, hooks, scale, py, pz);
+    VuzGraf_RestoreState();
+    Stream_Printf(VuzGraf_Stream(), " -1\n");
+
+    Print_Weld_List(*ls, scale, pz);
+}
