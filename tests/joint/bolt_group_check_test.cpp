@@ -163,8 +163,12 @@ TEST_F(BoltGroupCheckTest, ConventionalNormalHalfTakesTheShearHalfsBolts) {
 TEST_F(BoltGroupCheckTest, EccsFinPlateByHand) {
     rec->method = kMethodEccs;
     Load(50000.0);
-    ASSERT_EQ(Run(), 0);
+    ListCapture cap;
+    ASSERT_EQ(Run(cap.stream(), 1, 0), 0);
     EXPECT_NEAR(right->V_Rd_NT, 87418.7, 1.0);
+    // Fixed numbers: the plate checks 3 to 7 leave gaps the minimum ignores.
+    EXPECT_TRUE(Contains(cap.bytes(), cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,2╬r = 107.6 kN")));
+    EXPECT_TRUE(Contains(cap.bytes(), cp850("min V╬\\Rd,F╬r = V╬\\Rd,8╬r")));
 
     // The shear half does not see the normal force.
     Load(50000.0, 30000.0);
@@ -212,6 +216,44 @@ TEST_F(BoltGroupCheckTest, EccsBoltShearGoverningFailsTheSide) {
     EXPECT_EQ(Run(), 0);
     EXPECT_NEAR(right->V_Rd_NT, 45411.4, 1.0);
     EXPECT_EQ(comb.flags & kResultRedistributionNotEnsured, 0u);
+}
+
+TEST_F(BoltGroupCheckTest, SlotAlongTheForceNeedsNoBoltShear) {
+    // Slots in z lie along the vertical force: the bolts need no shear
+    // check, and the bearing of the fin plate takes the first number.
+    right->fastener_b.hole_kind = kHoleShortSlotAlong;
+    Load(50000.0);
+    ListCapture cap;
+    ASSERT_EQ(Run(cap.stream(), 1, 0), 0);
+    const std::string bytes = cap.bytes();
+    const size_t bearing = bytes.find("Fahnenblech mit Lochleibung");
+    ASSERT_NE(bearing, std::string::npos);
+    EXPECT_EQ(bytes.find(cp850("V╬\\Rd,1╬r = ")), bytes.find(cp850("V╬\\Rd,1╬r = "), bearing));
+    EXPECT_TRUE(Contains(bytes, cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,2╬r")));
+    EXPECT_FALSE(Contains(bytes, cp850("V╬\\Rd,3╬r")));
+    EXPECT_EQ(comb.U_vt[kSideRight], 0.0);
+}
+
+TEST_F(BoltGroupCheckTest, FailedDataCheckFailsTheSideWithoutNormalHalf) {
+    // A bolt the shear component refuses; no normal force, so the normal
+    // half is skipped: the side must still report the failure.
+    right->fastener_b.size_index = 99;
+    Load(50000.0);
+    ListCapture cap;
+    EXPECT_EQ(Run(cap.stream(), 1, 0), 1);
+    EXPECT_TRUE(Contains(cap.bytes(), "Fehler beim Datencheck"));
+    EXPECT_EQ(right->V_Rd_NT, 0.0);
+    EXPECT_EQ(right->N_Rd_NT, 0.0);
+}
+
+TEST_F(BoltGroupCheckTest, NoResistanceDeterminedIsNotUnlimited) {
+    // A fin plate welded into a hollow beam has no bolts; without any
+    // resistance the side holds 0 (not determined), never 1e20.
+    right->beam.type = 8;
+    Load(50000.0, 20000.0);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(right->V_Rd_NT, 0.0);
+    EXPECT_EQ(right->N_Rd_NT, 0.0);
 }
 
 TEST(BoltGroupHelpers, UtilisationSnapAndHoleKinds) {
