@@ -44,11 +44,9 @@ double List_Minimum(const double* list, int count, int* g) {
     double minimum = kGroupNotLimited;
     *g = -1;
     for (int i = 0; i < count; ++i) {
-        if (list[i] > 0.001 && (list[i] < minimum || *g < 0)) {
-            if (*g < 0 || list[i] < minimum) {
-                minimum = list[i];
-                *g = i;
-            }
+        if (list[i] > 0.001 && (*g < 0 || list[i] < minimum)) {
+            minimum = list[i];
+            *g = i;
         }
     }
     // No resistance determined is no resistance at all, not an unlimited one.
@@ -183,7 +181,7 @@ bool Normal_Half(BoltGroupCheck* c) {
         if (!c->failed) {
             int g = -1;
             c->side->N_Rd_NT = List_Minimum(c->N_Rd, kGroupNormalChecks, &g);
-            Print_Minimum(c, tension || !(c->N_Ed < -0.01) ? "Normalkraft" : "Druck", 'N', g, c->side->N_Rd_NT);
+            Print_Minimum(c, c->N_Ed < -0.01 ? "Druck" : "Normalkraft", 'N', g, c->side->N_Rd_NT);
         }
     }
     Report_Heading_Level = depth;

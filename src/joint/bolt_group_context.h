@@ -146,7 +146,9 @@ int Group_Hole_Kind_For_Force(int hole_kind, bool horizontal);
 
 // The plate checks of both halves, at their places in the lists. They yield
 // nothing yet: a check not made takes no number (conventional) or leaves its
-// fixed number absent (ECCS).
+// fixed number absent (ECCS). Each stores its resistance with
+// Group_Add_Resistance under its ECCS number (kEccs*), or, at a hollow beam
+// with ECCS, bending as 1 and buckling as 2.
 void Check_Group_Plate_Shear(BoltGroupCheck* c, GroupPart part);          // gross (and net) shear
 void Check_Group_Plate_Block_Tearing(BoltGroupCheck* c, GroupPart part);  // block tearing
 void Check_Group_Plate_Bending(BoltGroupCheck* c);                        // part 1 in bending (and shear)

@@ -144,6 +144,16 @@ TEST_F(BoltGroupCheckTest, ShearWithTensionFromTheLateralShear) {
                                                  cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,1╬r = 79.4 kN\n")));
 }
 
+// U_vt just above 1 counts as 1: V_y 115078 N gives U_t = 115078/180864 = 0.6363,
+// U_vt = 0.5505 + 0.6363/1.4 = 1.0050 → 1.0, V_Rd,1 = 50000/1.0 = 50.0 kN.
+TEST_F(BoltGroupCheckTest, InteractionJustAboveOneCountsAsOne) {
+    Load(50000.0, 0.0, 115078.0);
+    ListCapture cap;
+    ASSERT_EQ(Run(cap.stream(), 1, 0), 0);
+    EXPECT_EQ(comb.U_vt[kSideRight], 1.0);
+    EXPECT_TRUE(Contains(cap.bytes(), cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,1╬r = 50.0 kN\n")));
+}
+
 TEST_F(BoltGroupCheckTest, ConventionalNormalHalfTakesTheShearHalfsBolts) {
     // N_Rd = |N_Ed|·V_Rd/|V_z,Ed| of the same check; with N the bolt forces
     // change, so the values are not those of the pure shear case.
