@@ -480,12 +480,11 @@ void Check_Group_Bearing(BoltGroupCheck* c, GroupPart part) {
             }
             if (!bolt_lines) continue;
             VuzWrt_Printf(list, cp850("%sSchraube %d: ╬t"), Lib_Line_Prefix, i + 1);
-            if (c->level >= 2) VuzWrt_Printf(list, "\n");
             if (vertical) Print_Bearing_Direction(c, part, true, i + 1, T_z, F_bz, U_z);
-            else if (c->level < 2) VuzWrt_Printf(list, cp850(" ╬t╬t"));
+            else VuzWrt_Printf(list, cp850(" ╬t╬t"));
             if (horizontal) Print_Bearing_Direction(c, part, false, i + 1, T_y, F_by, U_y);
-            else if (c->level < 2) VuzWrt_Printf(list, cp850(" ╬t╬t"));
-            if (c->level < 2) VuzWrt_Printf(list, "\n");
+            else VuzWrt_Printf(list, cp850(" ╬t╬t"));
+            VuzWrt_Printf(list, "\n");
         }
     }
     U = Group_Snap(U);
