@@ -1,11 +1,300 @@
-// The checks at the secondary beam (see bolt_group_check.h).
+// The checks at the secondary beam (see bolt_group_check.h): the flow of the
+// two halves, their numbered resistances and minima.
 
 #include "joint/bolt_group_check.h"
 
-int Check_BoltGroup(ConnectionRecord* record, CombinationResult*, int side, FILE*, int, int, int) {
-    if (record == nullptr || side < 0 || side > 1) return 0;
+#include <cmath>
+
+#include "base/cp850.h"
+#include "joint/bolt_group_context.h"
+#include "joint/plastic_redistribution.h"
+#include "listout/headings.h"
+#include "listout/print_stream.h"
+#include "listout/report_heading_level.h"
+#include "listout/report_markup.h"
+#include "material/material_grades.h"
+
+namespace {
+
+constexpr double kEccsTensionFactor = 1.1;  // γ_Mu in place of γ_M2
+constexpr double kEccsGrossDivisor = 1.27;
+
+// The parts under verification and the heading of the side section.
+const char* Choose_Parts(BoltGroupCheck* c) {
+    if (c->type == kTypeCleatsBolted) {
+        if (c->hollow) {
+            c->part1 = "T-Steg", c->part2 = "Hohlprofil (NT)", c->label = "t";
+            return cp850("T-Steg am Nebenträger");
+        }
+        c->part1 = "Winkelschenkel 1", c->part2 = cp850("Trägersteg (NT)"), c->label = "a1";
+        return cp850("Winkelschenkel am Nebenträger");
+    }
+    if (c->rec->subcomponent_b) {
+        c->part1 = "Anschlussblech", c->part2 = cp850("Nebenträger"), c->label = "p";
+    } else {
+        c->part1 = "Fahnenblech", c->part2 = c->hollow ? "Hohlprofil (NT)" : cp850("Trägersteg (NT)");
+        c->label = "F";
+    }
+    return nullptr;
+}
+
+// The smallest entry above 0.001 (the first of equal ones), its index in g;
+// 0 and g = -1 when no entry exceeds 0.001.
+double List_Minimum(const double* list, int count, int* g) {
+    double minimum = kGroupNotLimited;
+    *g = -1;
+    for (int i = 0; i < count; ++i) {
+        if (list[i] > 0.001 && (*g < 0 || list[i] < minimum)) {
+            minimum = list[i];
+            *g = i;
+        }
+    }
+    // No resistance determined is no resistance at all, not an unlimited one.
+    return *g < 0 ? 0.0 : minimum;
+}
+
+void Print_Minimum(const BoltGroupCheck* c, const char* what, char symbol, int g, double R) {
+    FILE* list = c->list;
+    if (list == nullptr || g < 0) return;
+    VuzWrt_AddSpaceBefore(0.3);
+    VuzWrt_Printf(list, "%s", Lib_Line_Prefix);
+    VuzWrt_Printf(list, cp850("╬H"));
+    VuzWrt_Printf(list, cp850("%stragfähigkeit: min %c╬\\Rd,%s╬r"), what, symbol, c->label);
+    VuzWrt_Printf(list, cp850(" = %c╬\\Rd,%d╬r"), symbol, g + 1);
+    VuzWrt_Printf(list, cp850("╬H"));
+    if (R >= kGroupNotLimited) VuzWrt_Printf(list, cp850(" = ý\n"));
+    else VuzWrt_Printf(list, " = %.1lf kN\n", R * 0.001);
+}
+
+void Shear_Checks(BoltGroupCheck* c) {
+    c->half = GroupHalf::Shear;
+    if (c->hollow) {
+        if (!c->eccs) {
+            Check_Group_Plate_Bending(c);
+            Check_Group_Hollow_Connection(c);
+        } else {
+            Check_Group_Plate_Bending(c);
+            Check_Group_Hollow_Connection(c);
+            Check_Group_Plate_Buckling(c);
+        }
+        return;
+    }
+    Check_Group_Bolt_Shear(c);
+    Check_Group_Bearing(c, GroupPart::Element);
+    if (c->eccs) Check_Group_Plate_Shear(c, GroupPart::Element);
+    Check_Group_Plate_Block_Tearing(c, GroupPart::Element);
+    Check_Group_Plate_Bending(c);
+    if (c->eccs) Check_Group_Plate_Buckling(c);
+    Check_Group_Bearing(c, GroupPart::Web);
+    if (c->eccs) Check_Group_Plate_Shear(c, GroupPart::Web);
+    if (c->side->beam.type == 1 && c->n_z >= 1) Check_Group_Plate_Block_Tearing(c, GroupPart::Web);
+}
+
+void Normal_Checks(BoltGroupCheck* c, bool tension) {
+    c->half = GroupHalf::Normal;
+    if (c->hollow) {
+        Check_Group_Plate_Normal(c, GroupPart::Element);
+        Check_Group_Plate_Normal_Bending(c, GroupPart::Element);
+        return;
+    }
+    const bool flat_bar = c->side->beam.type == 1;
+    Check_Group_Bolt_Shear(c);
+    Check_Group_Bearing(c, GroupPart::Element);
+    Check_Group_Plate_Normal(c, GroupPart::Element);
+    if (!c->eccs && tension) Check_Group_Plate_Block_Tearing(c, GroupPart::Element);
+    if (!c->eccs) Check_Group_Plate_Normal_Bending(c, GroupPart::Element);
+    Check_Group_Bearing(c, GroupPart::Web);
+    if (flat_bar) Check_Group_Plate_Normal(c, GroupPart::Web);
+    if (!c->eccs && tension) Check_Group_Plate_Block_Tearing(c, GroupPart::Web);
+    if (!c->eccs && tension && c->type == kTypeFinPlate && flat_bar) Check_Group_Plate_Normal_Bending(c, GroupPart::Web);
+}
+
+// The shear half; false when the side check ends with 1 here.
+bool Shear_Half(BoltGroupCheck* c) {
+    FILE* list = c->list;
+    if (list) {
+        VuzWrt_EndText(list);
+        VuzWrt_Heading(list, Report_Heading_Level, cp850("Querkrafttragfähigkeit"));
+        VuzWrt_AddSpaceBefore(0.3);
+    }
+    if (c->eccs) {
+        if (c->detail && c->level > 1 && std::fabs(c->N_Ed) > 0.01) {
+            VuzWrt_Printf(list,
+                          cp850("%sECCS: Querkraft- und Normalkrafttragfähigkeit werden getrennt berechnet (N╬\\Ed╬r = "
+                                "0  ê  M╬\\Ed╬r = %.2lf kNm).\n"),
+                          Lib_Line_Prefix, c->M_y_Ed * 1e-6);
+        }
+        if (!c->hollow && !Group_Eccs_Shear_Points(c)) return false;
+    }
+    Shear_Checks(c);
+    if (c->failed) return true;  // no minimum after a data-check error
+
+    int g = -1;
+    c->side->V_Rd_NT = List_Minimum(c->V_Rd, kGroupShearChecks, &g);
+    Print_Minimum(c, "Querkraft", 'V', g, c->side->V_Rd_NT);
+
+    if (c->type == kTypeFinPlate && c->eccs) {
+        RedistributionParts parts;
+        parts.V1h = c->V1h, parts.V1v = c->V1v, parts.V2h = c->V2h, parts.V2v = c->V2v;
+        parts.V8h = c->V8h, parts.V8v = c->V8v;
+        if (Check_PlasticRedistribution(c->V_Rd, g, c->label, c->side->V_Rd_NT, parts, list, c->detail,
+                                        c->rec->ignore_prerequisites)) {
+            c->side->V_Rd_NT = -1.0;
+            c->comb->U_v[c->s] = 0.0;
+            c->comb->flags |= kResultRedistributionNotEnsured;
+            return false;
+        }
+    }
+    return true;
+}
+
+// The normal-force half; false when the side check ends with 1 here.
+bool Normal_Half(BoltGroupCheck* c) {
+    FILE* list = c->list;
+    const bool tension = c->N_Ed > 0.01;
+    const int depth = Report_Heading_Level;
+    if (list) {
+        VuzWrt_EndText(list);
+        if (!c->rec->subcomponent_b) {
+            VuzWrt_Heading(list, Report_Heading_Level, cp850("Normalkrafttragfähigkeit"));
+            ++Report_Heading_Level;
+        }
+        if (tension && c->eccs) {
+            VuzWrt_Printf(list, cp850("%s╬SSicherheitsbeiwert └╬\\M2╬r╬S = └╬\\Mu╬r╬S = %.2lf\n"), Lib_Line_Prefix,
+                          kEccsTensionFactor);
+        }
+        VuzWrt_AddSpaceBefore(0.3);
+    }
+    bool carried = true;
+    if (c->eccs) {
+        if (c->detail && c->level > 1) {
+            const double M = c->M_y_Ed + (std::fabs(c->V_z_Ed) > 0.01 ? c->V_z_Ed * c->side->e_x : 0.0);
+            VuzWrt_Printf(list,
+                          cp850("%sECCS: Querkraft- und Normalkrafttragfähigkeit werden getrennt berechnet (V╬\\Ed╬r = "
+                                "0  ê  M╬\\Ed╬r = %.2lf kNm).\n"),
+                          Lib_Line_Prefix, M * 1e-6);
+        }
+        if (!c->hollow) carried = Group_Eccs_Normal_Points(c);
+    }
+    if (carried) {
+        Normal_Checks(c, tension);
+        if (!c->failed) {
+            int g = -1;
+            c->side->N_Rd_NT = List_Minimum(c->N_Rd, kGroupNormalChecks, &g);
+            Print_Minimum(c, c->N_Ed < -0.01 ? "Druck" : "Normalkraft", 'N', g, c->side->N_Rd_NT);
+        }
+    }
+    Report_Heading_Level = depth;
+    return carried;
+}
+
+int Run(BoltGroupCheck* c) {
+    const char* heading = Choose_Parts(c);
+    if (c->list && heading) {
+        VuzWrt_EndText(c->list);
+        VuzWrt_Heading(c->list, Report_Heading_Level, "%s", heading);
+        ++Report_Heading_Level;
+    }
+    if (!c->hollow) {
+        if (!Group_Build_Points(c)) return 1;
+        if (!c->eccs && !Group_Conventional_Points(c)) return 1;
+    }
+    if (std::fabs(c->V_z_Ed) >= 0.01 && !Shear_Half(c)) return 1;
+    if (std::fabs(c->N_Ed) >= 0.01) {
+        if (!Normal_Half(c)) return 1;
+    } else {
+        c->side->N_Rd_NT = 0.0;
+    }
+    // A failed data check leaves the side unverified, also when the
+    // normal-force half was not needed.
+    return c->failed ? 1 : 0;
+}
+
+}  // namespace
+
+int Group_Add_Resistance(BoltGroupCheck* c, int eccs_number, double value) {
+    if (c->half == GroupHalf::Shear) {
+        if (c->eccs && eccs_number > 0) {
+            if (eccs_number > kGroupShearChecks) return 0;
+            c->V_Rd[eccs_number - 1] = value;
+            return eccs_number;
+        }
+        if (c->nV >= kGroupShearChecks) return 0;
+        c->V_Rd[c->nV++] = value;
+        return c->nV;
+    }
+    if (c->nN >= kGroupNormalChecks) return 0;
+    c->N_Rd[c->nN++] = value;
+    return c->nN;
+}
+
+int Group_Next_Number(const BoltGroupCheck* c, int eccs_number) {
+    if (c->half == GroupHalf::Shear) return (c->eccs && eccs_number > 0) ? eccs_number : c->nV + 1;
+    return c->nN + 1;
+}
+
+void Group_Data_Check_Error(BoltGroupCheck* c) {
+    c->failed = true;
+    if (c->list == nullptr) return;
+    VuzWrt_Printf(c->list, "%s%sFehler beim Datencheck %s%s !%s\n", Lib_Line_Prefix, Colour_On_Red(), "", "",
+                  Colour_Off());
+}
+
+void Group_Update_Utilisation(double* stored, double U) {
+    if (*stored < -0.001) return;
+    if (U > *stored || U < -0.001) *stored = U;
+}
+
+int Check_BoltGroup(ConnectionRecord* record, CombinationResult* result, int side, FILE* stream, int results_level,
+                    int intermediate_results, int additional_info) {
+    if (record == nullptr || result == nullptr || side < 0 || side > 1) return 0;
     ConnectionSide& s = record->side[side];
+    if (!s.present) return 0;
     s.V_Rd_NT = 0.0;
     s.N_Rd_NT = 0.0;
-    return 0;
+    const bool hollow = Side_Is_Hollow(&s) != 0;
+    const int type_at_entry = record->type;
+    int type = type_at_entry;
+    if (type == kTypeCleatsBoltedWelded) {
+        if (!hollow) return 0;
+        type = kTypeCleatsBolted;
+    } else if (type != kTypeCleatsBolted && type != kTypeFinPlate) {
+        return 0;
+    }
+
+    BoltGroupCheck c;
+    c.rec = record;
+    c.side = &s;
+    c.comb = result;
+    c.s = side;
+    c.list = (stream != nullptr && results_level >= 1) ? stream : nullptr;
+    c.level = results_level;
+    c.inter = intermediate_results;
+    c.additional = additional_info;
+    c.detail = c.list != nullptr && intermediate_results;
+    c.type = type;
+    c.hollow = hollow;
+    c.eccs = record->method == kMethodEccs ? 1 : 0;
+    c.n_s = hollow ? 0 : (type == kTypeCleatsBolted ? 2 : 1);
+    c.c_gross = c.eccs ? kEccsGrossDivisor : 1.0;
+    c.gamma_normal = c.eccs ? kEccsTensionFactor : record->safety.gamma_M2;
+    c.h_p = Side_Element_Height(type, &s);
+    c.projection = Side_Element_Projection(type, &s);
+    c.t_p = Side_Element_Thickness_NT(type, &s);
+    c.element_material = type == kTypeCleatsBolted ? &s.cleat.material : &s.plates[kFinPlate].material;
+    c.f_y = c.element_material->fy;
+    c.f_u = c.element_material->fu;
+    c.N_Ed = result->N_Ed[side];
+    c.V_z_Ed = result->V_z_Ed[side];
+    c.M_y_Ed = result->M_y_Ed[side];
+    c.V_y_Ed = result->V_y_Ed[side];
+
+    // Two cleats at a hollow beam are checked as the T-stem for the whole
+    // call; the checks below read the record's type.
+    record->type = type;
+    const int depth = Report_Heading_Level;
+    const int status = Run(&c);
+    Report_Heading_Level = depth;
+    record->type = type_at_entry;
+    return status;
 }

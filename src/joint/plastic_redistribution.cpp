@@ -1,0 +1,186 @@
+// The plastic redistribution capacity of an ECCS fin plate (see
+// plastic_redistribution.h).
+//
+// The conditions, with V_b = min(V_Rd,1, V_Rd,7) the weaker brittle mode:
+//   1. the governing mode is not bolt shear or buckling, and V_Rd,min ≤ V_b - 0.1;
+//   2. fin-plate bearing weaker than the bolts and buckling, either
+//      1/V_Rd,2,h² + 1/V_Rd,2,v² ≥ max(1/V_Rd,1,h² + 1/V_Rd,1,v², 1/V_Rd,7²)
+//      or, with one bolt column, V_Rd,2,h ≤ min(V_Rd,1,h, V_Rd,7) + 0.1;
+//   3. the same for the web bearing (V_Rd,8): one ductile bearing suffices;
+//   4. or fin-plate bending V_Rd,6 ≤ 2/3·V_b + 0.1;
+//   5. the bolts stronger than the weaker bearing, V_Rd,1 ≥ min(V_Rd,2, V_Rd,8) + 0.1.
+
+#include "joint/plastic_redistribution.h"
+
+#include <algorithm>
+
+#include "base/cp850.h"
+#include "base/relation_signs.h"
+#include "listout/print_stream.h"
+#include "listout/report_markup.h"
+#include "material/material_grades.h"
+
+namespace {
+
+constexpr double kAbsent = 0.1;
+constexpr double kUnlimited = 1e20;
+
+bool Present(double v) { return v > kAbsent; }
+bool Limited(double v) { return Present(v) && v < kUnlimited; }
+
+// The smaller of the present values, 1e20 when neither is present.
+double Min_Present(double a, double b) {
+    double m = kUnlimited;
+    if (Present(a)) m = std::min(m, a);
+    if (Present(b)) m = std::min(m, b);
+    return m;
+}
+
+double Inverse_Square(double v) { return Present(v) ? 1.0 / (v * v) : 0.0; }
+
+struct Printer {
+    FILE* stream;
+    bool detailed;
+    bool printed = false;
+
+    // A condition line is written in detailed mode, or when it is violated.
+    bool Wants(bool holds) const { return stream != nullptr && (detailed || !holds); }
+};
+
+// The bearing condition of plate number k (2 or 8); returns 1 when it holds,
+// 0 when violated, -1 when it could not be formed (a sum of 0.1 or less).
+int Bearing_Condition(Printer* p, int k, double V_h, double V_v, bool reciprocal, const double V_Rd[12],
+                      const RedistributionParts& parts) {
+    const double V7 = V_Rd[6];
+    const char* dot = Lib_Mult_Dot;
+    if (reciprocal) {
+        const double A =
+            std::max(Inverse_Square(parts.V1h) + Inverse_Square(parts.V1v), Inverse_Square(V7)) * 1e10;
+        const double C = (Inverse_Square(V_h) + Inverse_Square(V_v)) * 1e10;
+        if (A <= kAbsent || C <= kAbsent) return -1;
+        const bool holds = C >= A - 0.001;
+        if (p->Wants(holds)) {
+            VuzWrt_Printf(p->stream, cp850("%s1/V╬\\Rd,%d,h╬r²"), Lib_Line_Prefix, k);
+            if (Present(V_v)) VuzWrt_Printf(p->stream, cp850("+1/V╬\\Rd,%d,v╬r²"), k);
+            VuzWrt_Printf(p->stream, cp850(" = %.3lf%s10╬/-10╬r %s max(1/V╬\\Rd,1,h╬r²"), C, dot,
+                          Compare_Sign_GE(C, A));
+            if (Present(parts.V1v)) VuzWrt_Printf(p->stream, cp850("+1/V╬\\Rd,1,v╬r²"));
+            VuzWrt_Printf(p->stream, cp850(", 1/V╬\\Rd,7╬r²) = %.3lf%s10╬/-10╬r %s\n"), A, dot,
+                          holds ? Mark_Ok() : Mark_Note());
+            p->printed = true;
+        }
+        return holds ? 1 : 0;
+    }
+    const double limit = Min_Present(V7, parts.V1h);
+    const bool holds = V_h <= limit + 0.1;
+    if (p->Wants(holds)) {
+        VuzWrt_Printf(p->stream, cp850("%sV╬\\Rd,%d,h╬r = %.1lf kN %s min(V╬\\Rd,1,h╬r, V╬\\Rd,7╬r) = %.1lf kN %s\n"),
+                      Lib_Line_Prefix, k, V_h * 0.001, Compare_Sign_LE(V_h, limit), limit * 0.001,
+                      holds ? Mark_Ok() : Mark_Note());
+        p->printed = true;
+    }
+    return holds ? 1 : 0;
+}
+
+void Print_Failure(Printer* p) {
+    if (p->stream == nullptr) return;
+    VuzWrt_Printf(p->stream, cp850("%s%sPlastische Umlagerungsfähigkeit nicht gewährleistet !!%s\n"), Lib_Line_Prefix,
+                  Colour_On_Red(), Colour_Off());
+    p->printed = true;
+}
+
+}  // namespace
+
+bool Check_PlasticRedistribution(const double V_Rd[12], int g, const char* label, double V_Rd_min,
+                                 const RedistributionParts& parts, FILE* stream, bool detailed,
+                                 int ignore_prerequisites) {
+    if (V_Rd == nullptr || g < 0 || g >= 12) return false;
+    if (label == nullptr) label = "";
+    Printer p{stream, detailed};
+    const char* dot = Lib_Mult_Dot;
+    const double V1 = V_Rd[0], V2 = V_Rd[1], V6 = V_Rd[5], V8 = V_Rd[7];
+    const double brittle = Min_Present(V1, V_Rd[6]);
+    bool F = false;
+    bool B = false;
+
+    if (stream && detailed) {
+        VuzWrt_Printf(stream, cp850("%s╬_Sicherstellung der plastischen Umlagerungsfähigkeit\n"), Lib_Line_Prefix);
+        p.printed = true;
+    }
+
+    // 1. The governing mode.
+    if (g == 0 || g == 6) {
+        if (stream) {
+            VuzWrt_Printf(stream, cp850("%sV╬\\Rd,%s╬r = V╬\\Rd,%d╬r = %.1lf kN %s\n"), Lib_Line_Prefix, label, g + 1,
+                          V_Rd_min * 0.001, Mark_Error());
+            p.printed = true;
+        }
+        F = true;
+        if (!detailed) {
+            Print_Failure(&p);
+            if (p.printed) VuzWrt_AddSpaceBefore(0.3);
+            return ignore_prerequisites ? false : F;
+        }
+    } else {
+        const bool holds = V_Rd_min <= brittle - 0.1;
+        if (p.Wants(holds)) {
+            VuzWrt_Printf(stream, cp850("%sV╬\\Rd,%s╬r = %.1lf kN %s min(V╬\\Rd,1╬r, V╬\\Rd,7╬r) = %.1lf kN %s\n"),
+                          Lib_Line_Prefix, label, V_Rd_min * 0.001, Compare_Sign_LE(V_Rd_min, brittle),
+                          brittle * 0.001, holds ? Mark_Ok() : Mark_Error());
+            p.printed = true;
+        }
+        if (!holds) F = true;
+    }
+
+    // 2. and 3. Bearing of the fin plate, then of the web.
+    const bool reciprocal = Present(parts.V2v);
+    if (Limited(V2)) {
+        if (Bearing_Condition(&p, 2, parts.V2h, parts.V2v, reciprocal, V_Rd, parts) != 1) B = true;
+    } else {
+        B = true;
+    }
+    if (Limited(V8)) {
+        if (Bearing_Condition(&p, 8, parts.V8h, parts.V8v, reciprocal, V_Rd, parts) == 1) B = false;
+    }
+
+    // 4. Bending of the fin plate.
+    bool bending_holds = false;
+    if (Limited(V6)) {
+        const double limit = 2.0 / 3.0 * brittle;
+        bending_holds = V6 <= limit + 0.1;
+        if (p.Wants(bending_holds)) {
+            VuzWrt_Printf(stream, cp850("%sV╬\\Rd,6╬r = %.1lf kN %s 2/3%smin(V╬\\Rd,1╬r, V╬\\Rd,7╬r) = %.1lf kN %s\n"),
+                          Lib_Line_Prefix, V6 * 0.001, Compare_Sign_LE(V6, limit), dot, limit * 0.001,
+                          bending_holds ? Mark_Ok() : Mark_Note());
+            p.printed = true;
+        }
+    }
+    if (!bending_holds && B) {
+        if (stream) {
+            VuzWrt_Printf(stream, cp850("%s ê keine Bedingung erfüllt %s\n"), Lib_Line_Prefix, Mark_Error());
+            p.printed = true;
+        }
+        F = true;
+    }
+
+    // 5. The bolts against the weaker bearing. Without a bolt shear
+    // resistance (no shear check needed) or without any bearing there is
+    // nothing to compare.
+    const bool plate_mode = (g >= 2 && g <= 5) || (g >= 8 && g <= 10);
+    const double bearing = Min_Present(V2, V8);
+    if ((detailed || plate_mode) && Present(V1) && bearing < kUnlimited) {
+        const bool holds = V1 >= bearing + 0.1;
+        if (p.Wants(holds)) {
+            VuzWrt_Printf(stream, cp850("%sV╬\\Rd,1╬r = %.1lf kN %s min(V╬\\Rd,2╬r, V╬\\Rd,8╬r) = %.1lf kN %s\n"),
+                          Lib_Line_Prefix, V1 * 0.001, Compare_Sign_GE(V1, bearing), bearing * 0.001,
+                          holds ? Mark_Ok() : Mark_Error());
+            p.printed = true;
+        }
+        if (!holds) F = true;
+    }
+
+    // 6. and 7.
+    if (F) Print_Failure(&p);
+    if (p.printed) VuzWrt_AddSpaceBefore(0.3);
+    return ignore_prerequisites ? false : F;
+}

@@ -1,0 +1,364 @@
+// The checks at the secondary beam: the bolt group as a point cross-section,
+// bolt shear, bearing and shear with tension, the flow of both halves and
+// the plastic redistribution capacity of an ECCS fin plate.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "base/cp850.h"
+#include "joint/bolt_group_check.h"
+#include "joint/bolt_group_context.h"
+#include "joint/plastic_redistribution.h"
+#include "material/material_grades.h"
+#include "side_check_support.h"
+
+namespace {
+
+// A fin plate 10 × 150 (height) × 100 (projection) of S235 with one column
+// of two M16 8.8 bolts: d_y[0] 50, rows d_z 35, 80 (z 35, 115); hinge at
+// y_0 = 100 + e_HT 5 = 105, z_0 = z_s 150 - ü_o 50 = 100; gap s 10, beam
+// web 8 of S235 (h 300).
+class BoltGroupCheckTest : public SideCheckTest {
+protected:
+    void SetUp() override {
+        SideCheckTest::SetUp();
+        rec->type = kTypeFinPlate;
+        rec->e_HT = 5.0;
+        PlateRecord& p = right->plates[kFinPlate];
+        Init_Plate(&p);
+        p.t = 10.0, p.b = 150.0, p.l = 100.0;
+        Steel(&p.material, 10.0);
+        Bolt(&right->fastener_b, kSizeM16, kClass8_8);
+        right->n_z = 2;
+        right->d_z[0] = 35.0, right->d_z[1] = 80.0;
+        right->n_y = 1;
+        right->d_y[0] = 50.0;
+        right->ue_o = 50.0;
+        right->s = 10.0;
+        right->beam.h = 300.0;
+    }
+
+    int Run(FILE* list = nullptr, int level = 0, int inter = 0) {
+        return Check_BoltGroup(rec.get(), &comb, kSideRight, list, level, inter, 0);
+    }
+};
+
+// Bolt forces of the 50 kN fin plate: centroid (50, 75), M' = (105 - 50)·50000
+// = 2.75e6 N mm, I_p' = 2·40² = 3200 mm², T_y = ±2.75e6/3200·40 = ±34375 N,
+// T_z = 25000 N, T = 42504.6 N.
+//
+// Bolt shear (Table 3.4): F_v,Rd = 0.6·800·201.06/1.25 = 77207.8 N, n_s 1:
+//   U = 42504.6/77207.8 = 0.5505, V_Rd,1 = 50000/0.5505 = 90822.9 N.
+// Fin-plate bearing, both bolts alike (e_2 = d_y[0] = 50, one column):
+//   vertical   e_1 35, p_1 80: α_b = 35/54 = 0.648, k_1 = 2.5,
+//              F_b = 2.5·0.648·360·16·10/1.25 = 74666.7 N, U_z = 25000/74666.7 = 0.335
+//   horizontal e_1 50, one column (single lap, one row: k_1·α_b ≤ 1.5):
+//              F_b = 1.5·360·16·10/1.25 = 69120 N, U_y = 34375/69120 = 0.4973
+//   V_Rd,2 = 50000/0.4973 = 100538.2 N
+// Web bearing (t_w 8, unnotched: vertical e 0; horizontal e = 100 - 10 - 50 = 40):
+//   vertical   α_b = min(80/54 - 1/4, 1) = 1, F_b = 2.5·1·360·16·8/1.25 = 92160 N
+//   horizontal α_b = 40/54 = 0.741, k_1·α_b = 1.85 → 1.5, F_b = 1.5·360·16·8/1.25 = 55296 N,
+//              U_y = 34375/55296 = 0.6217
+//   V_Rd,3 = 50000/0.6217 = 80430.5 N (governs)
+TEST_F(BoltGroupCheckTest, ConventionalFinPlateResistancesByHand) {
+    Load(50000.0);
+    const int type_before = rec->type;
+    ListCapture cap;
+    ASSERT_EQ(Run(cap.stream(), 1, 1), 0);
+    EXPECT_EQ(rec->type, type_before);
+    EXPECT_NEAR(right->V_Rd_NT, 80430.5, 1.0);
+    EXPECT_EQ(right->N_Rd_NT, 0.0);
+    EXPECT_NEAR(comb.U_v[kSideRight], 0.6217, 0.0005);
+    const std::vector<std::string> lines = Lines(cap.bytes());
+    const std::string prefix = Lib_Line_Prefix;
+    EXPECT_TRUE(Has_Line(lines, prefix + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,1╬r = 90.8 kN\n")));
+    EXPECT_TRUE(Has_Line(lines, prefix + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,2╬r = 100.5 kN\n")));
+    EXPECT_TRUE(Has_Line(lines, prefix + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,3╬r = 80.4 kN\n")));
+    EXPECT_TRUE(Contains(cap.bytes(), cp850("Querkrafttragfähigkeit: min V╬\\Rd,F╬r = V╬\\Rd,3╬r")));
+    EXPECT_TRUE(Contains(cap.bytes(), cp850("╬tU╬\\1╬r = 0.551")));
+    EXPECT_FALSE(Has_Utf8_Text(cap.bytes()));
+}
+
+TEST_F(BoltGroupCheckTest, EccentricityTheGroupCannotCarry) {
+    // A single bolt under eccentric shear.
+    right->n_z = 1;
+    Load(50000.0);
+    EXPECT_EQ(Run(), 1);
+
+    // One column with slots in y carries the moment by vertical forces
+    // only, which need Σ(y - y_s')² > 0: it fails where normal holes pass.
+    right->n_z = 2;
+    right->fastener_b.hole_kind = kHoleShortSlotAcross;  // kind 2: slotted in y
+    EXPECT_EQ(Run(), 1);
+    right->fastener_b.hole_kind = kHoleNormal;
+    EXPECT_EQ(Run(), 0);
+}
+
+TEST_F(BoltGroupCheckTest, SkippedSidesAndHalves) {
+    // Two cleats welded to a solid beam: nothing at the secondary beam.
+    rec->type = kTypeCleatsBoltedWelded;
+    right->V_Rd_NT = right->N_Rd_NT = 5.0;
+    Load(50000.0, 20000.0);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(right->V_Rd_NT, 0.0);
+    EXPECT_EQ(right->N_Rd_NT, 0.0);
+    EXPECT_EQ(rec->type, kTypeCleatsBoltedWelded);
+
+    // Loads below 0.01 N make neither half.
+    rec->type = kTypeFinPlate;
+    Load(0.005, -0.005);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(right->V_Rd_NT, 0.0);
+    EXPECT_EQ(right->N_Rd_NT, 0.0);
+}
+
+TEST_F(BoltGroupCheckTest, LayoutBeyondTheListsIsRefused) {
+    Load(50000.0);
+    for (auto [n_z, n_y] : {std::pair{11, 10}, std::pair{22, 1}, std::pair{1, 22}}) {
+        right->n_z = n_z, right->n_y = n_y;
+        for (int k = 0; k < kLayoutSlots; ++k) right->d_z[k] = right->d_y[k] = 10.0;
+        ListCapture cap;
+        EXPECT_EQ(Run(cap.stream(), 1, 0), 1) << n_z << " x " << n_y;
+        EXPECT_TRUE(Contains(cap.bytes(), "Fehler beim Datencheck")) << n_z << " x " << n_y;
+    }
+    // 100 bolts fill the arrays and are checked.
+    right->n_z = 10, right->n_y = 10;
+    right->plates[kFinPlate].b = 150.0;
+    right->plates[kFinPlate].l = 150.0;
+    EXPECT_EQ(Run(), 0);
+}
+
+// Shear with tension, M16 8.8 in the web t_w 8 (thinner than the plate):
+//   F_t,Rd = 0.9·800·157/1.25 = 90432 N (B_p,Rd = 0.6·π·25.375·8·360/1.25 = 110202 N)
+//   U_t = 20000/(2·90432) = 0.1106, U_vt = 0.5505 + 0.1106/1.4 = 0.6295,
+//   V_Rd,1 = 50000/0.6295 = 79427.1 N
+TEST_F(BoltGroupCheckTest, ShearWithTensionFromTheLateralShear) {
+    Load(50000.0, 0.0, 20000.0);
+    ListCapture cap;
+    ASSERT_EQ(Run(cap.stream(), 1, 0), 0);
+    EXPECT_NEAR(comb.U_t[kSideRight], 0.1106, 0.0005);
+    EXPECT_NEAR(comb.U_vt[kSideRight], 0.6295, 0.0005);
+    EXPECT_TRUE(Has_Line(Lines(cap.bytes()), std::string(Lib_Line_Prefix) +
+                                                 cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,1╬r = 79.4 kN\n")));
+}
+
+// U_vt just above 1 counts as 1: V_y 115078 N gives U_t = 115078/180864 = 0.6363,
+// U_vt = 0.5505 + 0.6363/1.4 = 1.0050 → 1.0, V_Rd,1 = 50000/1.0 = 50.0 kN.
+TEST_F(BoltGroupCheckTest, InteractionJustAboveOneCountsAsOne) {
+    Load(50000.0, 0.0, 115078.0);
+    ListCapture cap;
+    ASSERT_EQ(Run(cap.stream(), 1, 0), 0);
+    EXPECT_EQ(comb.U_vt[kSideRight], 1.0);
+    EXPECT_TRUE(Contains(cap.bytes(), cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,1╬r = 50.0 kN\n")));
+}
+
+TEST_F(BoltGroupCheckTest, ConventionalNormalHalfTakesTheShearHalfsBolts) {
+    // N_Rd = |N_Ed|·V_Rd/|V_z,Ed| of the same check; with N the bolt forces
+    // change, so the values are not those of the pure shear case.
+    Load(50000.0, 30000.0);
+    ListCapture cap;
+    ASSERT_EQ(Run(cap.stream(), 1, 0), 0);
+    EXPECT_TRUE(Contains(cap.bytes(), cp850("Berechnung der Abschertragfähigkeit s. Querkrafttragfähigkeit\n")));
+    EXPECT_TRUE(Contains(cap.bytes(), cp850("Berechnung der Lochleibungstragfähigkeit s. Querkrafttragfähigkeit\n")));
+    EXPECT_NEAR(right->N_Rd_NT, right->V_Rd_NT * 30000.0 / 50000.0, 1.0);
+}
+
+// ECCS, shear half (N taken as 0; no single-lap limit):
+//   fin plate, horizontal: α_b = 50/54 = 0.926, F_b = 2.5·0.926·360·16·10/1.25 = 106666.7 N,
+//   U_y = 0.3223, U_z = 0.3348, U = (0.3223² + 0.3348²)^½ = 0.4647, V_Rd,2 = 107592.7 N
+//   web, horizontal: F_b = 2.5·0.741·360·16·8/1.25 = 68266.7 N, U_y = 0.5035,
+//   U_z = 0.2713, U = 0.5720, V_Rd,8 = 87418.7 N (governs)
+TEST_F(BoltGroupCheckTest, EccsFinPlateByHand) {
+    rec->method = kMethodEccs;
+    Load(50000.0);
+    ListCapture cap;
+    ASSERT_EQ(Run(cap.stream(), 1, 0), 0);
+    EXPECT_NEAR(right->V_Rd_NT, 87418.7, 1.0);
+    // Fixed numbers: the plate checks 3 to 7 leave gaps the minimum ignores.
+    EXPECT_TRUE(Contains(cap.bytes(), cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,2╬r = 107.6 kN")));
+    EXPECT_TRUE(Contains(cap.bytes(), cp850("min V╬\\Rd,F╬r = V╬\\Rd,8╬r")));
+
+    // The shear half does not see the normal force.
+    Load(50000.0, 30000.0);
+    ASSERT_EQ(Run(), 0);
+    EXPECT_NEAR(right->V_Rd_NT, 87418.7, 1.0);
+    EXPECT_GT(right->N_Rd_NT, 0.0);
+}
+
+TEST_F(BoltGroupCheckTest, EccsNormalHalfTakesTheShearMoment) {
+    // Under N alone at the height of the centroid (z_0 = 75) the group is
+    // loaded centrically; V_z·e_x adds a moment the normal half must carry.
+    rec->method = kMethodEccs;
+    right->ue_o = 75.0;
+    Load(0.0, 30000.0);
+    comb.V_z_Ed[kSideRight] = 0.0;
+    ASSERT_EQ(Run(), 0);
+    const double centric = right->N_Rd_NT;
+    Load(50000.0, 30000.0);
+    right->e_x = 0.0;
+    ASSERT_EQ(Run(), 0);
+    EXPECT_NEAR(right->N_Rd_NT, centric, 1.0);
+    right->e_x = 100.0;
+    ASSERT_EQ(Run(), 0);
+    EXPECT_LT(right->N_Rd_NT, centric - 100.0);
+}
+
+// Bolts 4.6: F_v,Rd = 0.6·400·201.06/1.25 = 38603.9 N, V_Rd,1 = 50000·38603.9/42504.6
+// = 45411.4 N governs: a brittle mode, the redistribution is not ensured.
+TEST_F(BoltGroupCheckTest, EccsBoltShearGoverningFailsTheSide) {
+    rec->method = kMethodEccs;
+    Bolt(&right->fastener_b, kSizeM16, 0);
+    Load(50000.0);
+    comb.U_v[kSideRight] = 0.3;
+    ListCapture cap;
+    EXPECT_EQ(Run(cap.stream(), 1, 0), 1);
+    EXPECT_EQ(right->V_Rd_NT, -1.0);
+    EXPECT_EQ(comb.U_v[kSideRight], 0.0);
+    EXPECT_EQ(comb.flags & kResultRedistributionNotEnsured, kResultRedistributionNotEnsured);
+    EXPECT_TRUE(Contains(cap.bytes(), cp850("Plastische Umlagerungsfähigkeit nicht gewährleistet !!")));
+    EXPECT_EQ(rec->type, kTypeFinPlate);
+
+    comb = CombinationResult{};
+    rec->ignore_prerequisites = 1;
+    Load(50000.0);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_NEAR(right->V_Rd_NT, 45411.4, 1.0);
+    EXPECT_EQ(comb.flags & kResultRedistributionNotEnsured, 0u);
+}
+
+TEST_F(BoltGroupCheckTest, SlotAlongTheForceNeedsNoBoltShear) {
+    // Slots in z lie along the vertical force: the bolts need no shear
+    // check, and the bearing of the fin plate takes the first number.
+    right->fastener_b.hole_kind = kHoleShortSlotAlong;
+    Load(50000.0);
+    ListCapture cap;
+    ASSERT_EQ(Run(cap.stream(), 1, 0), 0);
+    const std::string bytes = cap.bytes();
+    const size_t bearing = bytes.find("Fahnenblech mit Lochleibung");
+    ASSERT_NE(bearing, std::string::npos);
+    EXPECT_EQ(bytes.find(cp850("V╬\\Rd,1╬r = ")), bytes.find(cp850("V╬\\Rd,1╬r = "), bearing));
+    EXPECT_TRUE(Contains(bytes, cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,2╬r")));
+    EXPECT_FALSE(Contains(bytes, cp850("V╬\\Rd,3╬r")));
+    EXPECT_EQ(comb.U_vt[kSideRight], 0.0);
+}
+
+TEST_F(BoltGroupCheckTest, FailedDataCheckFailsTheSideWithoutNormalHalf) {
+    // A bolt the shear component refuses; no normal force, so the normal
+    // half is skipped: the side must still report the failure.
+    right->fastener_b.size_index = 99;
+    Load(50000.0);
+    ListCapture cap;
+    EXPECT_EQ(Run(cap.stream(), 1, 0), 1);
+    EXPECT_TRUE(Contains(cap.bytes(), "Fehler beim Datencheck"));
+    EXPECT_EQ(right->V_Rd_NT, 0.0);
+    EXPECT_EQ(right->N_Rd_NT, 0.0);
+}
+
+TEST_F(BoltGroupCheckTest, NoResistanceDeterminedIsNotUnlimited) {
+    // A fin plate welded into a hollow beam has no bolts; without any
+    // resistance the side holds 0 (not determined), never 1e20.
+    right->beam.type = 8;
+    Load(50000.0, 20000.0);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(right->V_Rd_NT, 0.0);
+    EXPECT_EQ(right->N_Rd_NT, 0.0);
+}
+
+TEST(BoltGroupHelpers, UtilisationSnapAndHoleKinds) {
+    EXPECT_EQ(Group_Snap(1.0005), 1.0);
+    EXPECT_EQ(Group_Snap(1.001), 1.001);
+    EXPECT_EQ(Group_Snap(0.9995), 0.9995);
+    // Slots in y: across a vertical force, along a horizontal one; in z the reverse.
+    EXPECT_EQ(Group_Hole_Kind_For_Force(2, false), 2);
+    EXPECT_EQ(Group_Hole_Kind_For_Force(2, true), 3);
+    EXPECT_EQ(Group_Hole_Kind_For_Force(3, false), 3);
+    EXPECT_EQ(Group_Hole_Kind_For_Force(3, true), 2);
+    EXPECT_EQ(Group_Hole_Kind_For_Force(4, true), 5);
+    EXPECT_EQ(Group_Hole_Kind_For_Force(5, true), 4);
+    EXPECT_EQ(Group_Hole_Kind_For_Force(1, true), 1);
+
+    double stored = 0.2;
+    Group_Update_Utilisation(&stored, 0.1);
+    EXPECT_EQ(stored, 0.2);
+    Group_Update_Utilisation(&stored, -1.0);
+    EXPECT_EQ(stored, -1.0);
+    Group_Update_Utilisation(&stored, 2.0);
+    EXPECT_EQ(stored, -1.0);
+}
+
+TEST(BoltGroupHelpers, DistancesOfAMiddleRow) {
+    ConnectionRecord rec;
+    ConnectionSide side;
+    side.d_z[0] = 40.0, side.d_z[1] = 70.0, side.d_z[2] = 60.0;
+    side.d_y[0] = 30.0, side.d_y[1] = 50.0, side.d_y[2] = 45.0;
+    BoltGroupCheck c;
+    c.rec = &rec, c.side = &side;
+    c.n_z = 3, c.n_y = 3, c.h_p = 220.0, c.projection = 150.0;
+    double e_v, p_v, e_h, p_h;
+    Group_Bolt_Distances(&c, GroupPart::Element, 1, 1, &e_v, &p_v, &e_h, &p_h);
+    EXPECT_EQ(e_v, 0.0);
+    EXPECT_EQ(p_v, 60.0);  // the smaller of 70 and 60
+    EXPECT_EQ(e_h, 30.0);
+    EXPECT_EQ(p_h, 45.0);
+    Group_Bolt_Distances(&c, GroupPart::Element, 2, 2, &e_v, &p_v, &e_h, &p_h);
+    EXPECT_EQ(e_v, 220.0 - 170.0);  // bottom distance
+    EXPECT_EQ(p_v, 60.0);
+    EXPECT_EQ(p_h, 45.0);
+    // The web: from the column nearest the support to the beam end, 150 - s 10 - 125.
+    side.s = 10.0;
+    Group_Bolt_Distances(&c, GroupPart::Web, 0, 0, &e_v, &p_v, &e_h, &p_h);
+    EXPECT_EQ(e_v, 0.0);  // a rolled web without notch has no edge
+    EXPECT_EQ(p_v, 70.0);
+    EXPECT_EQ(e_h, 15.0);
+    EXPECT_EQ(p_h, 50.0);
+}
+
+// The plastic redistribution on a list of its own (values in N).
+struct RedistributionCase {
+    const char* what;
+    double V[12];
+    int g;
+    RedistributionParts parts;
+    int ignore;
+    bool fails;
+};
+
+TEST(PlasticRedistribution, Conditions) {
+    const double U = 1e20;
+    const RedistributionCase cases[] = {
+        // Bolt shear governs: brittle, fails whatever else.
+        {"bolt shear governs", {100000, 150000, 0, 0, 0, 0, 0, 160000}, 0, {80000, 0, 90000, 0, 90000, 0}, 0, true},
+        {"ignored prerequisites", {100000, 150000, 0, 0, 0, 0, 0, 160000}, 0, {80000, 0, 90000, 0, 90000, 0}, 1,
+         false},
+        // Governing 0.05 N below the bolts: the margin is 0.1 N.
+        {"margin 0.1 N", {100000, 99999.95, 0, 0, 0, 0, 0, 0}, 1, {200000, 0, 90000, 0, 0, 0}, 0, true},
+        // Bending not required (1e20) does not help when no bearing holds.
+        {"bending 1e20", {100000, 90000, 0, 0, 0, U, 0, 0}, 1, {80000, 0, 90000, 0, 0, 0}, 0, true},
+        // A = (1/200000² + 1/300000²)·1e10 = 0.361, C = (1/150000² + 1/250000²)·1e10 = 0.604: C ≥ A.
+        {"reciprocal form", {250000, 120000, 0, 0, 0, 0, 0, 0}, 1, {200000, 300000, 150000, 250000, 0, 0}, 0, false},
+        // and the other way round: C = 0.361 < A = 0.604.
+        {"reciprocal fails", {250000, 120000, 0, 0, 0, 0, 0, 0}, 1, {150000, 250000, 200000, 300000, 0, 0}, 0, true},
+        // No fin-plate bearing, but the web bearing is ductile.
+        {"web bearing", {150000, 0, 0, 0, 0, 0, 0, 100000}, 7, {120000, 0, 0, 0, 110000, 0}, 0, false},
+        // The fin plate bends before the bolts: 90000 ≤ 2/3·150000.
+        {"bending holds", {150000, 140000, 0, 0, 0, 90000, 0, 0}, 5, {100000, 0, 140000, 0, 0, 0}, 0, false},
+    };
+    for (const RedistributionCase& k : cases) {
+        double V_min = 1e20;
+        for (double v : k.V) {
+            if (v > 0.001 && v < V_min) V_min = v;
+        }
+        EXPECT_EQ(Check_PlasticRedistribution(k.V, k.g, "F", V_min, k.parts, nullptr, false, k.ignore), k.fails)
+            << k.what;
+        ListCapture cap;
+        EXPECT_EQ(Check_PlasticRedistribution(k.V, k.g, "F", V_min, k.parts, cap.stream(), true, k.ignore), k.fails)
+            << k.what;
+        EXPECT_TRUE(Contains(cap.bytes(), cp850("Sicherstellung der plastischen Umlagerungsfähigkeit"))) << k.what;
+    }
+    const double none[12] = {};
+    EXPECT_FALSE(Check_PlasticRedistribution(none, -1, "F", 0.0, RedistributionParts{}, nullptr, true, 0));
+}
+
+}  // namespace
