@@ -1,18 +1,250 @@
 // The plate and member checks of the connecting element at the main beam:
 // gross and net shear, block tearing of the end plate, bending and shear,
-// the secondary-beam web beside the weld, the element and the column flange
-// in bending as equivalent T-stubs, the secondary-beam web in tension and the
-// element in compression. They stand in the flow of Check_SideComponents in
-// their order; until they are built they yield no resistance, so the side's
-// resistances come from its bolts alone.
+// the secondary-beam web beside the weld, the element in compression; and,
+// still without resistance of their own, the element and the column flange
+// in bending as equivalent T-stubs and the secondary-beam web in tension.
+//
+//   gross shear    V_Rd = 2·l_p·t_p·f_y/(√3·γ_M0) / c_V       (ECCS: c_V 1.27)
+//   net shear      V_Rd = 2·(l_p - n_z·d_0)·t_p·f_u/(√3·γ_M2)
+//   block tearing  V_Rd = 2·(k·b_net·t_p·f_u/γ_M2 + h_net·t_p·f_y/(√3·γ_M0))  (EN 1993-1-8 3.10.2)
+//   web at weld    V_Rd = h_w·t_w·f_y/(√3·γ_M0)                (EN 1993-1-1 6.2.6)
+//   compression    N_Rd = 2·t_w,HT·l_p·f_y/γ_M0
+//
+// The factor 2 counts the two angle legs, or the two halves of the end plate
+// or T-flange beside the secondary-beam web.
 
+#include <algorithm>
+#include <cmath>
+
+#include "base/cp850.h"
+#include "base/relation_signs.h"
+#include "component/plate_component.h"
+#include "joint/elastic_plate_resistance.h"
 #include "joint/side_check_context.h"
+#include "listout/headings.h"
+#include "listout/print_stream.h"
+#include "listout/report_markup.h"
+#include "material/bolted_joint_tension.h"
+#include "material/plate_record.h"
 
-void Check_Element_Gross_Net_Shear(SideCheck*) {}
-void Check_EndPlate_Block_Tearing(SideCheck*) {}
-void Check_Element_Bending_Shear(SideCheck*) {}
-void Check_Beam_Web_Shear_At_Weld(SideCheck*) {}
+namespace {
+
+constexpr double kPresent = 0.001;
+
+void Open_Subsection(const SideCheck* c, const char* format, const char* name, const char* suffix = "") {
+    if (c->list == nullptr) return;
+    VuzWrt_EndText(c->list);
+    VuzWrt_Heading(c->list, 0, format, name, suffix);
+}
+
+// The stream handed to the plate formulas: none at results level 0.
+FILE* Formula_Stream(const SideCheck* c) { return c->level != 0 ? c->list : nullptr; }
+
+double Hole_Diameter(const SideCheck* c) { return c->side->fastener_a.d + c->side->fastener_a.clearance; }
+
+// The distance between the inner bolt columns on either side of the web,
+// widened by one pitch for rows of four bolts.
+double Inner_Gauge(const SideCheck* c) { return 2.0 * c->y_in + (c->n_x / 2 - 1) * c->p_x; }
+
+void Print_Gauge_Relation(const SideCheck* c, double p_22) {
+    FILE* list = c->list;
+    VuzWrt_Printf(list, cp850("%sl╬\\p╬r = %.1lf mm %s 1.36%sp╬\\22╬r = %.1lf mm"), Print_Prefix, c->h_el,
+                  Compare_Sign_LE(static_cast<float>(c->h_el), static_cast<float>(1.36 * p_22 - 0.001)), Times_Sign,
+                  1.36 * p_22);
+}
+
+void Print_Gauge_Formula(const SideCheck* c, double p_22) {
+    VuzWrt_Printf(c->list, cp850(",  p╬\\22╬r = 2%se╬\\x,n╬r + (n╬\\x╬r/2-1)%sp╬\\x╬r = %.1lf mm"), Times_Sign,
+                  Times_Sign, p_22);
+}
+
+}  // namespace
+
+void Check_Element_Gross_Net_Shear(SideCheck* c) {
+    const double gamma_M0 = c->rec->safety.gamma_M0, gamma_M2 = c->rec->safety.gamma_M2;
+    FILE* list = c->list;
+    // Gross section.
+    Open_Subsection(c, "%s mit Schub%s", c->name, c->eccs ? " (Brutto)" : "");
+    const double V = Plate_Shear_Resistance(c->f_y, 0.0, c->t_el, c->h_el, 0.0, gamma_M0, 0.0, Formula_Stream(c),
+                                            c->level, nullptr);
+    const double V_gross = c->c_gross > kPresent ? 2.0 * V / c->c_gross : 0.0;
+    const int k = Side_Add_Shear_Resistance(c, V_gross);
+    if (list != nullptr) {
+        VuzWrt_Printf(list, cp850("%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = 2%sV╬\\Rd╬r"), Print_Prefix, k,
+                      Times_Sign);
+        if (std::fabs(c->c_gross - 1.0) > 0.001) VuzWrt_Printf(list, "/%.2lf", c->c_gross);
+        VuzWrt_Printf(list, " = %.1lf kN\n", V_gross * 0.001);
+    }
+    if (!c->eccs) return;
+    // Net section through the bolt rows.
+    Open_Subsection(c, "%s mit Schub (Netto)", c->name);
+    const double h_net = c->h_el - c->n_z * Hole_Diameter(c);
+    const double V_u = Plate_Shear_Resistance(0.0, c->f_u, c->t_el, 0.0, h_net, 0.0, gamma_M2, Formula_Stream(c),
+                                              c->level, nullptr);
+    const double V_net = 2.0 * V_u;
+    const int k_net = Side_Add_Shear_Resistance(c, V_net);
+    if (list != nullptr) {
+        VuzWrt_Printf(list, cp850("%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = 2%sV╬\\Rd╬r = %.1lf kN\n"),
+                      Print_Prefix, k_net, Times_Sign, V_net * 0.001);
+    }
+}
+
+void Check_EndPlate_Block_Tearing(SideCheck* c) {
+    if (c->element != SideElement::EndPlate || c->n_x < 1 || c->n_z < 1) return;
+    const double gamma_M0 = c->rec->safety.gamma_M0, gamma_M2 = c->rec->safety.gamma_M2;
+    const double d_0 = Hole_Diameter(c);
+    const double l_p = c->h_el, t_p = c->t_el;
+    // One half of the plate beside the web: the block tears out along its
+    // bolt column (shear) and towards the side edge (tension).
+    const double b_net = (c->p_x - d_0) * (c->n_x / 2 - 1) + (c->e_x - d_0 / 2.0);
+    const double e_z_max = std::max(c->e_z, c->e_z_u);
+    const double h_brut = l_p - e_z_max;
+    const double h_net = h_brut - (c->n_z - 0.5) * d_0;
+    const double p_22 = Inner_Gauge(c);
+    const int concentric = !c->eccs || l_p >= 1.36 * p_22 - 0.001 || c->n_z == 1;
+    FILE* list = c->list;
+    if (list != nullptr) {
+        Open_Subsection(c, "%s mit Zug und Schub (Blockversagen)", c->name);
+        if (c->level >= 2) {
+            VuzWrt_Printf(list, cp850("%sZug: A╬\\nt╬r = t╬\\p╬r%sb╬\\net╬r = %.2lf cm²,  b╬\\net╬r = e╬\\x,0╬r"),
+                          Print_Prefix, Times_Sign, t_p * b_net * 0.01);
+            if (c->n_x <= 2) {
+                VuzWrt_Printf(list, " - ");
+            } else {
+                VuzWrt_Printf(list, cp850(" + p╬\\x╬r - 3%s"), Times_Sign);
+            }
+            VuzWrt_Printf(list, cp850("d╬\\0╬r/2 = %.1lf mm\n%s"), b_net, Print_Prefix);
+            VuzWrt_Printf(list, cp850("Schub%s: A╬\\nv╬r = t╬\\p╬r%sh╬\\net╬r = %.2lf cm²"), "", Times_Sign,
+                          t_p * h_net * 0.01);
+            VuzWrt_Printf(list,
+                          cp850(",  h╬\\net╬r = l╬\\p╬r - e╬\\z,0╬r - (n╬\\z╬r-0.5)%sd╬\\0╬r = %.1lf mm,  "
+                                "e╬\\z,0╬r = %.1lf mm\n"),
+                          Times_Sign, h_net, e_z_max);
+        }
+        if (c->eccs) {
+            Print_Gauge_Relation(c, p_22);
+            if (c->level >= 2) Print_Gauge_Formula(c, p_22);
+            VuzWrt_Printf(list, cp850("  und  n╬\\z╬r = %d %s 1:\n"), c->n_z,
+                          Compare_Sign_LE(static_cast<float>(c->n_z), 1.0f));
+        }
+    }
+    const double V_eff = Block_Tearing_Resistance(concentric, t_p, b_net, h_net, h_brut, c->f_y, c->f_u, gamma_M0,
+                                                  gamma_M2, Formula_Stream(c), c->level);
+    const double V = 2.0 * V_eff;
+    const int k = Side_Add_Shear_Resistance(c, V);
+    if (list != nullptr) {
+        VuzWrt_Printf(list, cp850("%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = 2%sV╬\\eff,Rd╬r = %.1lf kN\n"),
+                      Print_Prefix, k, Times_Sign, V * 0.001);
+    }
+}
+
+void Check_Element_Bending_Shear(SideCheck* c) {
+    const double gamma_M0 = c->rec->safety.gamma_M0;
+    const double l_p = c->h_el, t_p = c->t_el;
+    const double p_22 = Inner_Gauge(c);
+    const double b = (p_22 - c->side->beam.t_w) / 2.0;
+    const double W_el = l_p * l_p * t_p / 6.0;
+    const double A_shear = 2.0 / 3.0 * l_p * t_p;
+    FILE* list = c->list;
+    Open_Subsection(c, "%s mit Biegung und Schub", c->name);
+    if (c->eccs) {
+        if (list != nullptr) {
+            Print_Gauge_Relation(c, p_22);
+            if (c->level > 1) Print_Gauge_Formula(c, p_22);
+            VuzWrt_Printf(list, ":\n");
+        }
+        if (l_p >= 1.36 * p_22 - 0.001) {
+            // A deep plate against its bolt gauge needs no bending check.
+            const int k = Side_Add_Shear_Resistance(c, kNotLimited);
+            if (list != nullptr) {
+                VuzWrt_Printf(list, cp850("%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = ý\n"), Print_Prefix, k);
+            }
+            return;
+        }
+        const double V = Elastic_Bending_Shear_Resistance(Formula_Stream(c), c->level, W_el, b, c->f_y, gamma_M0);
+        const int k = Side_Add_Shear_Resistance(c, 2.0 * V);
+        if (list != nullptr) {
+            VuzWrt_Printf(list, cp850("%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = 2%s%.2lf = %.1lf kN\n"),
+                          Print_Prefix, k, Times_Sign, V * 0.001, 2.0 * V * 0.001);
+        }
+        return;
+    }
+    if (list != nullptr && c->level > 1) {
+        VuzWrt_Printf(list,
+                      cp850("%sb' = (w'-t╬\\w╬r)/2 = %.1lf mm,  w' = 2%se╬\\x,n╬r + (n╬\\x╬r/2-1)%sp╬\\x╬r = %.1lf mm,  "
+                            "A = l╬\\p╬r%st╬\\p╬r%s2/3 = %.2lf cm²\n"),
+                      Print_Prefix, b, Times_Sign, Times_Sign, p_22, Times_Sign, Times_Sign, A_shear * 0.01);
+    }
+    const double V_s = Elastic_Shear_Resistance(Formula_Stream(c), c->level, 0, W_el, b, 0.0, 0.0, 0.0, c->f_y,
+                                                gamma_M0, cp850(",╠"));
+    const double V_t = Elastic_Shear_Resistance(Formula_Stream(c), c->level, 0, 0.0, 0.0, A_shear, 0.0, 0.0, c->f_y,
+                                                gamma_M0, cp850(",Í"));
+    const double V = (V_s <= V_t || V_t <= kPresent) ? V_s : V_t;
+    const int k = Side_Add_Shear_Resistance(c, 2.0 * V);
+    if (list != nullptr) {
+        VuzWrt_Printf(list, cp850("%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = 2%s"), Print_Prefix, k, Times_Sign);
+        if (V_t > kPresent) {
+            VuzWrt_Printf(list, "min(%.2lf,%.2lf)", V_s * 0.001, V_t * 0.001);
+        } else {
+            VuzWrt_Printf(list, "%.2lf", V_s * 0.001);
+        }
+        VuzWrt_Printf(list, " = %.1lf kN\n", 2.0 * V * 0.001);
+    }
+}
+
+void Check_Beam_Web_Shear_At_Weld(SideCheck* c) {
+    const ConnectionSide* s = c->side;
+    const SectionRecord& beam = s->beam;
+    // The conventional method leaves out the parts of the plate that lie in
+    // the flange thicknesses.
+    double h_w = c->h_el;
+    if (!c->eccs) h_w -= std::max(0.0, beam.t_fo - s->ue_o) + std::max(0.0, beam.t_fu - s->ue_u);
+    Open_Subsection(c, "%s", cp850("Trägersteg (NT) mit Schub (neben der Schweißnaht)"));
+    const double V = Plate_Shear_Resistance(beam.material.fy, 0.0, beam.t_w, h_w, 0.0, c->rec->safety.gamma_M0, 0.0,
+                                            Formula_Stream(c), c->level, nullptr);
+    const int k = Side_Add_Shear_Resistance(c, V);
+    if (c->list != nullptr) {
+        VuzWrt_Printf(c->list, cp850("%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = %.1lf kN\n"), Print_Prefix, k,
+                      V * 0.001);
+    }
+}
+
+// The element and the column flange as equivalent T-stubs and the
+// secondary-beam web in tension are not built yet: they yield no resistance,
+// so the side's tying resistance comes from its bolts alone.
 void Check_Element_Bending_Tension(SideCheck*) {}
 void Check_Column_Flange_Bending(SideCheck*) {}
 void Check_Beam_Web_Tension(SideCheck*) {}
-void Check_Element_Compression(SideCheck*) {}
+
+void Check_Element_Compression(SideCheck* c) {
+    FILE* list = c->list;
+    Open_Subsection(c, "%s mit Druck", c->name);
+    // The element presses against the main-beam web over twice its
+    // thickness.
+    PlateComponent p;
+    PlateComponent_Init(&p);
+    p.normed = 0;
+    p.gamma_M0 = c->rec->safety.gamma_M0;
+    if (c->element_material != nullptr) p.material = *c->element_material;
+    p.material.user_values = 1;
+    p.material.fy1 = p.material.fy2 = p.material.fy3 = c->f_y;
+    p.material.fu1 = p.material.fu2 = p.material.fu3 = c->f_u;
+    p.t = 2.0 * c->rec->main_beam.t_w;
+    p.b = c->h_el;
+    p.b_net = p.b;
+    p.with_compression = 1;
+    p.section_class = 1;
+    p.b_eff = p.b;
+    const int messages = c->level > 0 && c->inter;
+    if (PlateComponent_Check(&p, list, messages, 0) != 0) {
+        if (list != nullptr) Print_Data_Check_Error_Line(list, "");
+        c->failed = 1;
+        return;
+    }
+    if (PlateComponent_Calc(&p, Formula_Stream(c), c->level > 1 ? 1 : 0) != 0) c->failed = 1;
+    const int k = Side_Add_Normal_Resistance(c, p.N_c_Rd);
+    if (list != nullptr) {
+        VuzWrt_Printf(list, cp850("%sNormalkrafttragfähigkeit gesamt:  N╬\\Rd,%d╬r = %.1lf kN\n"), Print_Prefix, k,
+                      p.N_c_Rd * 0.001);
+    }
+}

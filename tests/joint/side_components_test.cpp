@@ -121,10 +121,17 @@ TEST_F(SideChecks, AnEndPlateIsCheckedWithOneResistancePerComponent) {
     // Bearing on the web t 8.6 (e_1 = e_2 = 0): α_b = 60/54 - 1/4 = 0.8611,
     // k_1 = min(1.4·90/18 - 1.7, 2.5) = 2.5, F_b,Rd = 2.5·0.8611·360·16·8.6/1.25 = 85 312 N.
     EXPECT_TRUE(Has_Line(lines, cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,3╬r = 6╬/.╬rF╬\\b,Rd╬r = 511.9 kN\n")));
-    EXPECT_TRUE(Has_Line(lines, Heading_Line(cp850("Querkrafttragfähigkeit: min V╬\\Rd,p╬r = V╬\\Rd,1╬r = 463.2 kN"))));
+    // Block tearing of both halves: b_net = 30 - 9 = 21, h_brut = 200 - 40 = 160,
+    // h_net = 160 - 2.5·18 = 115: 2·(360·10·21/1.25 + 235·10·115/√3) = 2·(60 480 + 156 028) = 433.0 kN.
+    EXPECT_TRUE(Has_Line(lines, cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,4╬r = 2╬/.╬rV╬\\eff,Rd╬r = 433.0 kN\n")));
+    // Bending and shear: w' = 2·45 = 90, b' = (90 - 8)/2 = 41: V_σ = (200²·10/6)·235/41 = 382.11 kN,
+    // V_τ = 2/3·2000·235/√3 = 180.90 kN, twice the smaller: 361.8 kN.
+    EXPECT_TRUE(Has_Line(lines, cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,5╬r = 2╬/.╬rmin(382.11,180.90) = 361.8 kN\n")));
+    // The secondary-beam web beside the weld governs: 200·8·235/√3 = 217.1 kN.
+    EXPECT_TRUE(Has_Line(lines, Heading_Line(cp850("Querkrafttragfähigkeit: min V╬\\Rd,p╬r = V╬\\Rd,6╬r = 217.1 kN"))));
     EXPECT_NEAR(right->V_Rd_bearing_HT, 6 * 85312.0, 0.01);
     EXPECT_EQ(right->bearing_check_no_HT, 3);
-    EXPECT_NEAR(right->V_Rd_HT, 6 * kShearM16, 1e-6);
+    EXPECT_NEAR(right->V_Rd_HT, 200 * 8 * 235 / std::sqrt(3.0), 1e-6);
     EXPECT_NEAR(comb.U_v_bolts[kSideRight], 100000.0 / (6 * kShearM16), 1e-12);
     EXPECT_EQ(right->N_Rd_HT, 0.0);  // no normal force
     EXPECT_FALSE(Has_Utf8_Text(Bytes()));
@@ -138,7 +145,8 @@ TEST_F(SideChecks, TheEccsMethodWithoutLoadCaseTakesEightyPercentOfTheBoltGroup)
     // 0.8·6·77 207.8 = 370 597 N
     EXPECT_TRUE(Has_Line(lines, cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,1╬r = 0.8╬/.╬r6╬/.╬rF╬\\v,Rd╬r = "
                                       "370.6 kN\n")));
-    EXPECT_NEAR(right->V_Rd_HT, 0.8 * 6 * kShearM16, 1e-6);
+    // The web beside the weld (h_w = l_p = 200 with ECCS) governs: 200·8·235/√3.
+    EXPECT_NEAR(right->V_Rd_HT, 200 * 8 * 235 / std::sqrt(3.0), 1e-6);
     // Tension with γ_Mu = 1.1 against rupture: F_t,Rd = 800·157/1.1 = 114 182 N
     // (punching of the web, 0.6·π·25.085·8.6·360/1.1 = 133 085 N, does not govern).
     EXPECT_TRUE(Has_Line(lines, cp850("╬SSicherheitsbeiwert └╬\\M2╬r╬S = └╬\\Mu╬r╬S = 1.10\n")));
@@ -263,7 +271,11 @@ TEST_F(SideChecks, EqualSmallestResistancesNameTheFirst) {
     End_Plate();
     Bolt(&right->fastener_a, kSizeM16, kClass10_9);
     PlateRecord& p = right->plates[kEndPlate];
-    p.t = 8.6, p.l = 320.0;
+    // A plate of 400 on a web of 12 keeps the plate checks above the bearing:
+    // block tearing 2·(360·8.6·21/1.25 + 235·8.6·175/√3) = 514.0 kN, shear
+    // 2·2/3·400·8.6·235/√3 = 622.3 kN, the web 400·12·235/√3 = 651.2 kN.
+    p.t = 8.6, p.l = 400.0;
+    right->beam.t_w = 12.0;
     right->e_z_ht[0] = 100.0;
     Load(100000.0);
     EXPECT_EQ(Run(1, 0, &comb), 0);
@@ -291,8 +303,10 @@ TEST_F(SideChecks, ALayoutBeyondTheResultArraysIsRefused) {
 
 TEST_F(SideChecks, WithoutAnyShearResistanceTheSideHasNone) {
     // Lateral shear alone: the bolt checks load the bolts with V_z only, which
-    // is 0, so no check yields a resistance.
+    // is 0, and the plate checks have no partial factor to work with, so no
+    // check yields a resistance.
     Cleats();
+    rec->safety.gamma_M0 = 0.0;
     Load(0.0, 0.0, 10000.0);
     EXPECT_EQ(Run(1, 0, &comb), 0);
     EXPECT_EQ(right->V_Rd_HT, 0.0);

@@ -1,0 +1,671 @@
+// The plate checks at the secondary beam (see nt_plate_checks.h).
+//
+//   gross shear   V_pl = h·t·f_y/(√3·γ_M0)            (ECCS: /1.27)
+//   net shear     V_u = h_net·t·f_u/(√3·γ_M2)
+//   block tearing V_eff = k·A_nt·f_u/γ_M2 + A_nv·f_y/(√3·γ_M0)   (EN 1993-1-8 3.10.2)
+//   net tension   N_u = 0.9·A_net·f_u/γ_M2                       (EN 1993-1-1 6.2.3)
+//
+// Lengths mm, forces N; printed in kN, cm² and cm³.
+
+#include "joint/nt_plate_checks.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include "base/cp850.h"
+#include "base/relation_signs.h"
+#include "component/plate_component.h"
+#include "joint/elastic_plate_resistance.h"
+#include "joint/side_check_context.h"
+#include "listout/headings.h"
+#include "listout/print_stream.h"
+#include "listout/report_markup.h"
+#include "material/bolted_joint_tension.h"
+#include "material/plate_record.h"
+
+namespace {
+
+constexpr double kPresent = 0.001;
+constexpr double kEccsGrossDivisor = 1.27;
+constexpr double kEccsTensionFactor = 1.1;
+
+void Open_Subsection(const NtPlateCheck* c, const char* format, const char* name, const char* suffix = "") {
+    if (c->list == nullptr) return;
+    VuzWrt_EndText(c->list);
+    VuzWrt_Heading(c->list, 0, format, name, suffix);
+}
+
+void Data_Check_Error(NtPlateCheck* c) {
+    c->failed = 1;
+    if (c->list == nullptr) return;
+    VuzWrt_Printf(c->list, "%s%sFehler beim Datencheck %s%s !%s\n", Print_Prefix, Colour_On_Red(), "", "",
+                  Colour_Off());
+}
+
+void Shear_Total(const NtPlateCheck* c, int number, double) {
+    if (c->list == nullptr) return;
+    VuzWrt_Printf(c->list, cp850("%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r"), Print_Prefix, number);
+}
+
+void Normal_Total(const NtPlateCheck* c, int number) {
+    if (c->list == nullptr) return;
+    VuzWrt_Printf(c->list, cp850("%sNormalkrafttragfähigkeit gesamt:  N╬\\Rd,%d╬r"), Print_Prefix, number);
+}
+
+void Value_kN(const NtPlateCheck* c, double value) {
+    if (c->list == nullptr) return;
+    if (value >= kNotLimited) {
+        VuzWrt_Printf(c->list, cp850(" = ý\n"));
+    } else {
+        VuzWrt_Printf(c->list, " = %.1lf kN\n", value * 0.001);
+    }
+}
+
+double Sum_Pitches(const double* d, int n) {
+    double sum = 0.0;
+    for (int k = 1; k < n; ++k) sum += d[k];
+    return sum;
+}
+
+bool Has_Bolts(const NtPlateCheck* c) { return !c->hollow && c->n_z >= 1 && c->n_y >= 1; }
+
+// The lengths of a tearing block.
+struct TearingBlock {
+    double l_nt = 0.0;   // tension length
+    double l_nv = 0.0;   // net shear length
+    double l_gv = 0.0;   // gross shear length
+};
+
+TearingBlock Shear_Block(const NtPlateCheck* c, NtPart part) {
+    const ConnectionSide* s = c->side;
+    const double sum_z = Sum_Pitches(c->d_z, c->n_z);
+    double e_top = 0.0, e_bottom = 0.0;
+    TearingBlock b;
+    if (part == NtPart::Element) {
+        e_top = c->d_z[0];
+        e_bottom = c->h_p - c->d_z[0] - sum_z;
+        b.l_nt = c->d_y[0] - c->d_0 / 2.0;
+        for (int k = 1; k < c->n_y; ++k) b.l_nt += c->d_y[k] - c->d_0;
+    } else {
+        e_top = s->ue_o + c->d_z[0] - (s->notch_o ? s->e_o : 0.0);
+        e_bottom = c->h - s->ue_o - c->d_z[0] - sum_z - (s->notch_u ? s->e_u : 0.0);
+        b.l_nt = (c->a_p - s->s - c->d_y[0]) - (c->n_y - 0.5) * c->d_0_y;
+    }
+    b.l_gv = std::min(e_top, e_bottom) + sum_z;
+    b.l_nv = b.l_gv - (c->n_z - 0.5) * c->d_0;
+    return b;
+}
+
+TearingBlock Normal_Block(const NtPlateCheck* c, NtPart part) {
+    TearingBlock b;
+    b.l_nt = Sum_Pitches(c->d_z, c->n_z) - (c->n_z - 1) * c->d_0;
+    if (part == NtPart::Element) {
+        b.l_gv = c->d_y[0] + Sum_Pitches(c->d_y, c->n_y);
+        b.l_nv = c->d_y[0] - c->d_0 / 2.0;
+        for (int k = 1; k < c->n_y; ++k) b.l_nv += c->d_y[k] - c->d_0;
+    } else {
+        b.l_gv = c->a_p - c->side->s - c->d_y[0];
+        b.l_nv = b.l_gv - c->d_0 / 2.0 - (c->n_y - 1) * c->d_0;
+    }
+    return b;
+}
+
+// The two area lines of a tearing block: the tension area and the net shear
+// area with their lengths (lengths named as the half names them).
+void Print_Block_Areas(const NtPlateCheck* c, NtPart part, double t, const TearingBlock& b, const char* nt_name,
+                       const char* nv_name) {
+    if (c->list == nullptr || c->level < 2) return;
+    const char* t_sub = part == NtPart::Element ? "p" : "w";
+    VuzWrt_Printf(c->list, cp850("%sZug: A╬\\nt╬r = t╬\\%s╬r%s%s╬\\net╬r = %.2lf cm²,  %s╬\\net╬r = %.1lf mm\n"),
+                  Print_Prefix, t_sub, Times_Sign, nt_name, b.l_nt * t * 0.01, nt_name, b.l_nt);
+    VuzWrt_Printf(c->list, cp850("%sSchub%s: A╬\\nv╬r = t╬\\%s╬r%s%s╬\\net╬r = %.2lf cm²,  %s╬\\net╬r = %.1lf mm\n"),
+                  Print_Prefix, " netto", t_sub, Times_Sign, nv_name, b.l_nv * t * 0.01, nv_name, b.l_nv);
+}
+
+struct PartValues {
+    const char* name;
+    double t, f_y, f_u;
+    int factor;  // how often the value counts for the side
+};
+
+PartValues Part_Values(const NtPlateCheck* c, NtPart part) {
+    if (part == NtPart::Element) return {c->part1, c->t_p, c->f_y, c->f_u, c->n_el};
+    return {c->part2, c->t_w, c->f_y_w, c->f_u_w, 1};
+}
+
+// A plate in tension on its gross section or in compression (component 9).
+double Plate_Component_Resistance(NtPlateCheck* c, NtPart part, bool tension) {
+    const ConnectionSide* s = c->side;
+    PlateComponent p;
+    PlateComponent_Init(&p);
+    p.normed = 0;
+    p.gamma_M0 = c->gamma_M0;
+    p.gamma_M2 = c->gamma_M2;
+    if (part == NtPart::Element) {
+        p.t = c->t_p;
+        p.b = c->h_p;
+        p.material = c->type == kTypeFinPlate ? s->plates[kFinPlate].material : s->cleat.material;
+    } else {
+        p.t = c->t_w;
+        p.b = c->h;
+        p.material = s->beam.material;
+    }
+    p.b_net = p.b;
+    p.with_tension = tension ? 1 : 0;
+    p.with_compression = tension ? 0 : 1;
+    // Compression of the plate on its full section: the resistance
+    // A·f_y/γ_M0 of the classes below 4.
+    p.section_class = 1;
+    p.b_eff = p.b;
+    if (PlateComponent_Check(&p, c->list, 0, 0) != 0) {
+        Data_Check_Error(c);
+        return 0.0;
+    }
+    PlateComponent_Calc(&p, c->list, c->level);
+    return tension ? p.N_t_Rd : p.N_c_Rd;
+}
+
+// Section values of the element for the bending checks with lateral shear.
+struct ElementSection {
+    double A_v, A_shear, W_el, W_t;
+};
+
+ElementSection Element_Section(const NtPlateCheck* c) {
+    const double r = std::fabs(c->V_y) > 0.01 && std::fabs(c->V_z) > 0.0 ? std::fabs(c->V_y / c->V_z) : 0.0;
+    ElementSection e;
+    const double A = c->h_p * c->t_p;
+    e.A_v = A / (1.0 + r);
+    e.A_shear = 2.0 / 3.0 * e.A_v;
+    e.W_el = c->t_p > 0.0 ? (c->t_p * c->h_p * c->h_p / 6.0) / (1.0 + r * c->h_p / c->t_p) : 0.0;
+    e.W_t = c->t_p * c->t_p * c->h_p / 3.0;
+    return e;
+}
+
+}  // namespace
+
+bool NtPlate_Setup(NtPlateCheck* c, ConnectionRecord* rec, CombinationResult* comb, int side, FILE* stream,
+                   int results_level, int intermediate_results, int additional_info) {
+    *c = NtPlateCheck{};
+    if (rec == nullptr || side < 0 || side > 1) return false;
+    ConnectionSide* s = &rec->side[side];
+    if (!s->present) return false;
+    c->rec = rec;
+    c->side = s;
+    c->comb = comb;
+    c->s = side;
+    c->list = (stream != nullptr && results_level >= 1) ? stream : nullptr;
+    c->level = results_level;
+    c->inter = intermediate_results;
+    c->info = additional_info;
+    c->hollow = Side_Is_Hollow(s);
+    c->eccs = rec->method == kMethodEccs;
+
+    if (rec->type == kTypeCleatsBolted || (rec->type == kTypeCleatsBoltedWelded && c->hollow)) {
+        c->type = kTypeCleatsBolted;
+        c->part1 = c->hollow ? "T-Steg" : "Winkelschenkel 1";
+        c->part2 = c->hollow ? "Hohlprofil (NT)" : cp850("Trägersteg (NT)");
+        c->label = c->hollow ? "t" : "a1";
+        c->n_s = c->hollow ? 0 : 2;
+        // A T-stem in a hollow section is a single plate.
+        c->n_el = c->hollow ? 1 : 2;
+    } else if (rec->type == kTypeFinPlate) {
+        c->type = kTypeFinPlate;
+        if (rec->subcomponent_b) {
+            c->part1 = "Anschlussblech";
+            c->part2 = cp850("Nebenträger");
+            c->label = "p";
+        } else {
+            c->part1 = "Fahnenblech";
+            c->part2 = c->hollow ? "Hohlprofil (NT)" : cp850("Trägersteg (NT)");
+            c->label = "F";
+        }
+        c->n_s = c->hollow ? 0 : 1;
+        c->n_el = 1;
+    } else {
+        return false;
+    }
+
+    c->h_p = Side_Element_Height(c->type, s);
+    c->a_p = Side_Element_Projection(c->type, s);
+    c->t_p = Side_Element_Thickness_NT(c->type, s);
+    const MaterialRecord& m = c->type == kTypeFinPlate ? s->plates[kFinPlate].material : s->cleat.material;
+    c->f_y = m.fy;
+    c->f_u = m.fu;
+    if (c->type == kTypeCleatsBolted) {
+        c->r_corner = s->cleat.rolled ? s->cleat.r_o : std::sqrt(2.0) * s->cleat.a_o;
+    }
+    c->t_w = s->beam.t_w;
+    c->h = s->beam.h;
+    c->A_vz = s->beam.A_vz;
+    c->z_s = s->beam.z_s;
+    c->f_y_w = s->beam.material.fy;
+    c->f_u_w = s->beam.material.fu;
+    c->flat_bar = s->beam.type == 1;
+
+    c->gamma_M0 = rec->safety.gamma_M0;
+    c->gamma_M2 = rec->safety.gamma_M2;
+    c->gamma_tension = c->eccs ? kEccsTensionFactor : c->gamma_M2;
+
+    c->n_z = std::clamp(s->n_z, 0, kLayoutMaxRows);
+    c->n_y = std::clamp(s->n_y, 0, kLayoutMaxRows);
+    c->d_z = s->d_z;
+    c->d_y = s->d_y;
+    const FastenerRecord& f = s->fastener_b;
+    c->d_0 = f.d + f.clearance;
+    switch (f.hole_kind) {
+        case kHoleOversized: c->d_0_y = f.d + f.enlarged_clearance; break;
+        case kHoleShortSlotAcross:
+        case kHoleLongSlotAcross: c->d_0_y = c->d_0 + f.enlarged_clearance; break;
+        default: c->d_0_y = c->d_0; break;
+    }
+    if (comb != nullptr) {
+        c->V_z = comb->V_z_Ed[side];
+        c->V_y = comb->V_y_Ed[side];
+        c->N = comb->N_Ed[side];
+        c->M_t_Ed = comb->M_T_Ed[side];
+    }
+    return true;
+}
+
+// ---- Gross and net shear ----------------------------------------------------
+
+bool NT_Gross_Shear_Element(NtPlateCheck* c, int number, double* V_Rd) {
+    if (!c->eccs || c->hollow) return false;
+    Open_Subsection(c, "%s mit Schub%s", c->part1, " (Brutto)");
+    const double V_pl = Plate_Shear_Resistance(c->f_y, 0.0, c->t_p, c->h_p, 0.0, c->gamma_M0, 0.0, c->list,
+                                               c->level, nullptr);
+    *V_Rd = c->n_el * V_pl / kEccsGrossDivisor;
+    if (c->list != nullptr) {
+        VuzWrt_Printf(c->list, cp850("%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = "), Print_Prefix, number);
+        if (c->n_el == 2) VuzWrt_Printf(c->list, "%d%s", c->n_el, Times_Sign);
+        VuzWrt_Printf(c->list, cp850("V╬\\Rd╬r"));
+        if (std::fabs(kEccsGrossDivisor - 1.0) > 0.001) VuzWrt_Printf(c->list, "/%.2lf", kEccsGrossDivisor);
+        VuzWrt_Printf(c->list, " = %.1lf kN\n", *V_Rd * 0.001);
+    }
+    return true;
+}
+
+bool NT_Net_Shear_Element(NtPlateCheck* c, int number, double* V_Rd) {
+    if (!c->eccs || c->hollow) return false;
+    Open_Subsection(c, "%s mit Schub (Netto)", c->part1);
+    const double h_net = c->h_p - c->n_z * c->d_0;
+    const double V_u = Plate_Shear_Resistance(0.0, c->f_u, c->t_p, 0.0, h_net, 0.0, c->gamma_M2, c->list, c->level,
+                                              nullptr);
+    *V_Rd = c->n_el * V_u;
+    if (c->list != nullptr) {
+        Shear_Total(c, number, *V_Rd);
+        if (c->n_el == 2) VuzWrt_Printf(c->list, cp850(" = %d%sV╬\\Rd╬r"), c->n_el, Times_Sign);
+        Value_kN(c, *V_Rd);
+    }
+    return true;
+}
+
+bool NT_Gross_Shear_Web(NtPlateCheck* c, int number, double* V_Rd) {
+    if (!c->eccs || c->hollow) return false;
+    Open_Subsection(c, "%s mit Schub (Brutto)", c->part2);
+    const double h = c->t_w > kPresent ? c->A_vz / c->t_w : 0.0;
+    *V_Rd = Plate_Shear_Resistance(c->f_y_w, 0.0, c->t_w, h, 0.0, c->gamma_M0, 0.0, c->list, c->level, nullptr);
+    Shear_Total(c, number, *V_Rd);
+    Value_kN(c, *V_Rd);
+    return true;
+}
+
+bool NT_Net_Shear_Web(NtPlateCheck* c, int number, double* V_Rd) {
+    if (!c->eccs || c->hollow) return false;
+    if (c->list != nullptr) VuzWrt_Printf(c->list, "%s%s mit Schub (Netto):\n", Print_Prefix, c->part2);
+    const double h_net = (c->t_w > kPresent ? c->A_vz / c->t_w : 0.0) - c->n_z * c->d_0;
+    *V_Rd = Plate_Shear_Resistance(0.0, c->f_u_w, c->t_w, 0.0, h_net, 0.0, c->gamma_M2, c->list, c->level, nullptr);
+    Shear_Total(c, number, *V_Rd);
+    Value_kN(c, *V_Rd);
+    return true;
+}
+
+// ---- Block tearing ----------------------------------------------------------
+
+bool NT_Block_Tearing_Shear(NtPlateCheck* c, NtPart part, int number, double* V_Rd) {
+    if (!Has_Bolts(c)) return false;
+    if (part == NtPart::Web && !c->flat_bar) return false;
+    const PartValues p = Part_Values(c, part);
+    Open_Subsection(c, "%s mit Zug und Schub (Blockversagen)", p.name);
+    const TearingBlock b = Shear_Block(c, part);
+    Print_Block_Areas(c, part, p.t, b, "b", "h");
+    const double V = Block_Tearing_Resistance(0, p.t, b.l_nt, b.l_nv, b.l_gv, p.f_y, p.f_u, c->gamma_M0, c->gamma_M2,
+                                              c->list, c->level);
+    *V_Rd = p.factor * V;
+    if (c->list != nullptr) {
+        Shear_Total(c, number, *V_Rd);
+        if (p.factor == 2) VuzWrt_Printf(c->list, cp850(" = %d%sV╬\\eff,Rd╬r"), p.factor, Times_Sign);
+        Value_kN(c, *V_Rd);
+    }
+    return true;
+}
+
+bool NT_Block_Tearing_Normal(NtPlateCheck* c, NtPart part, int number, double* N_Rd) {
+    if (c->eccs || c->N <= 0.01 || !Has_Bolts(c)) return false;
+    const PartValues p = Part_Values(c, part);
+    Open_Subsection(c, "%s mit Zug und Schub (Blockversagen)", p.name);
+    const TearingBlock b = Normal_Block(c, part);
+    Print_Block_Areas(c, part, p.t, b, "h", "b");
+    const double V = Block_Tearing_Resistance(1, p.t, b.l_nt, b.l_nv, b.l_gv, p.f_y, p.f_u, c->gamma_M0, c->gamma_M2,
+                                              c->list, c->level);
+    *N_Rd = p.factor * V;
+    if (c->list != nullptr) {
+        Normal_Total(c, number);
+        if (p.factor == 2) VuzWrt_Printf(c->list, cp850(" = %d%sV╬\\eff,Rd╬r"), p.factor, Times_Sign);
+        Value_kN(c, *N_Rd);
+    }
+    return true;
+}
+
+// ---- Bending of the element --------------------------------------------------
+
+namespace {
+
+// ECCS: elastic bending at the support, needed only for a short element.
+double Element_Bending_Eccs(NtPlateCheck* c, int number) {
+    Open_Subsection(c, "%s mit Biegung", c->part1);
+    double z = c->a_p - (c->n_y >= 1 ? c->d_y[0] : 0.0);
+    if (c->n_y >= 2) {
+        double sum = 0.0, run = 0.0;
+        for (int j = 1; j < c->n_y; ++j) {
+            run += c->d_y[j];
+            sum += run;
+        }
+        z -= sum / c->n_y;
+    }
+    FILE* list = c->list;
+    if (list != nullptr) {
+        if (c->level >= 2) VuzWrt_Printf(list, cp850("%s╬SNachweis neben dem Hauptträger\n"), Print_Prefix);
+        VuzWrt_Printf(list, cp850("%sb╬\\F╬r = %.1lf mm %s 2.73%sz = %.1lf mm"), Print_Prefix, c->h_p,
+                      Compare_Sign_LE(static_cast<float>(c->h_p), static_cast<float>(2.73 * z - 0.001)), Times_Sign,
+                      2.73 * z);
+        if (c->level >= 2) VuzWrt_Printf(list, ",  z = %.1lf mm", z);
+        VuzWrt_Printf(list, ":\n");
+    }
+    if (c->h_p >= 2.73 * z - 0.001) {
+        Shear_Total(c, number, kNotLimited);
+        Value_kN(c, kNotLimited);
+        return kNotLimited;
+    }
+    double V = 0.0;
+    if (z >= kPresent && c->gamma_M0 >= kPresent) {
+        V = c->n_el * Elastic_Bending_Shear_Resistance(list, c->level >= 2 ? 1 : 0, c->t_p * c->h_p * c->h_p / 6.0,
+                                                       z, c->f_y, c->gamma_M0);
+    }
+    if (list != nullptr) {
+        Shear_Total(c, number, V);
+        if (c->n_el == 2) VuzWrt_Printf(list, cp850(" = %d%sV╬\\Rd╬r"), c->n_el, Times_Sign);
+        Value_kN(c, V);
+    }
+    return V;
+}
+
+// The net section of the element at its first bolt column: the holes of
+// the lower half of the rows deducted with the full thickness.
+struct NetSection {
+    bool formed = false;
+    double A_net = 0.0, W_el_net = 0.0, A_shear = 0.0;
+};
+
+NetSection Element_Net_Section(const NtPlateCheck* c, double A_v) {
+    NetSection n;
+    const int holed = c->n_z / 2;
+    if (holed == 0) return n;
+    const double h_p = c->h_p, t = c->t_p, d_0 = c->d_0;
+    double A_net = A_v, S = A_v * h_p / 2.0, I_top = A_v * (h_p * h_p / 12.0 + h_p * h_p / 4.0);
+    double z = 0.0;
+    for (int k = 0; k < c->n_z; ++k) {
+        z += c->d_z[k];
+        if (k < c->n_z - holed) continue;
+        A_net -= t * d_0;
+        S -= t * d_0 * z;
+        I_top -= t * d_0 * d_0 * d_0 / 12.0 + t * d_0 * z * z;
+    }
+    n.formed = true;
+    n.A_net = A_net;
+    if (A_net > kPresent) {
+        const double z_c = S / A_net;
+        if (h_p - z_c > kPresent) n.W_el_net = (I_top - A_net * z_c * z_c) / (h_p - z_c);
+    }
+    n.A_shear = 2.0 / 3.0 * A_net;
+    return n;
+}
+
+// The values above 0.001 and their minimum (0 when none).
+double Minimum_Present(const double* v, int n, int* count) {
+    double m = 0.0;
+    *count = 0;
+    for (int i = 0; i < n; ++i) {
+        if (v[i] <= kPresent) continue;
+        m = *count == 0 ? v[i] : std::min(m, v[i]);
+        ++*count;
+    }
+    return m;
+}
+
+// " = min(a,b)" of two section values when both exist, then the result.
+double Two_Section_Total(const NtPlateCheck* c, int number, double V_s, double V_t) {
+    const double v[2] = {V_s, V_t};
+    int count = 0;
+    const double V = Minimum_Present(v, 2, &count);
+    if (c->list != nullptr) {
+        Shear_Total(c, number, V);
+        if (count == 2) VuzWrt_Printf(c->list, " = min(%.2lf,%.2lf)", V_s * 0.001, V_t * 0.001);
+        Value_kN(c, V);
+    }
+    return V;
+}
+
+// Conventional: von Mises at the sections of the element.
+double Element_Bending_Shear(NtPlateCheck* c, int number) {
+    const ConnectionRecord* rec = c->rec;
+    const ConnectionSide* s = c->side;
+    FILE* list = c->list;
+    Open_Subsection(c, "%s mit Biegung und Schub", c->part1);
+    const double V_z = std::fabs(c->V_z);
+    const double e_y = c->hollow ? 0.0 : (c->t_p + c->t_w) / 2.0;
+    const double e_z = c->z_s - s->ue_o - c->h_p / 2.0;
+    const bool torsion_given = std::fabs(c->M_t_Ed) > kPresent;
+    double M_t = torsion_given ? std::fabs(c->M_t_Ed) : std::fabs(e_y * c->V_z + c->V_y * e_z);
+    // A cleat leg close to the beam web is held by it against twisting.
+    if (c->type == kTypeCleatsBolted && !c->hollow && s->s < c->t_p + 0.001 + c->r_corner) M_t = 0.0;
+    const double h_lever = V_z > 0.0 ? M_t / V_z : 0.0;
+    const ElementSection e = Element_Section(c);
+    const bool fin_hinged_at_beam = c->type == kTypeFinPlate && !rec->hinge_at_main_beam;
+
+    // 1. The section at the secondary beam.
+    const double b = fin_hinged_at_beam ? s->e_x_w - (s->s + rec->e_HT) : s->s;
+    if (list != nullptr) {
+        VuzWrt_Printf(list, cp850("%s╬SNachweis am Nebenträger bei b' = %.1lf mm"), Print_Prefix, b);
+        if (M_t > kPresent) {
+            VuzWrt_Printf(list, cp850(" (einschl. Exzentrizitätsmoment"));
+            if (torsion_given) {
+                VuzWrt_Printf(list, cp850(" M╬\\t,Ed╬r╬S = %.2lf kNm"), M_t * 1e-6);
+            } else {
+                const bool by_y = std::fabs(c->V_z * e_y) > 0.01, by_z = std::fabs(c->V_y * e_z) > 0.01;
+                VuzWrt_Printf(list, " infolge ");
+                if (by_y) VuzWrt_Printf(list, cp850("e╬\\y╬r╬S = %.1lf mm"), e_y);
+                if (by_y && by_z) VuzWrt_Printf(list, ", ");
+                if (by_z) VuzWrt_Printf(list, cp850("e╬\\z╬r╬S = %.1lf mm"), e_z);
+            }
+            VuzWrt_Printf(list, ")");
+        }
+        VuzWrt_Printf(list, "\n");
+    }
+    const double V_s1 = M_t > kPresent ? Elastic_Shear_Resistance(list, c->level, c->info, e.W_el, b, 0.0, e.W_t,
+                                                                  h_lever, c->f_y, c->gamma_M0, cp850(",╠+Í"))
+                                       : Elastic_Shear_Resistance(list, c->level, c->info, e.W_el, b, 0.0, 0.0, 0.0,
+                                                                  c->f_y, c->gamma_M0, cp850(",╠"));
+    const double V_t1 = Elastic_Shear_Resistance(list, c->level, c->info, 0.0, 0.0, e.A_shear, 0.0, 0.0, c->f_y,
+                                                 c->gamma_M0, cp850(",Í"));
+    if (list != nullptr && V_s1 < kPresent && V_t1 < kPresent) {
+        VuzWrt_Printf(list, cp850("%sNachweis nicht erforderlich %s\n"), Print_Prefix, Mark_Note());
+    }
+
+    // 2. A hollow beam: the element is welded into it, nothing else to check.
+    if (c->hollow) return Two_Section_Total(c, number, V_s1, V_t1);
+
+    // 3. A fin plate with the hinge at the secondary beam: beside the weld.
+    if (fin_hinged_at_beam) {
+        if (list != nullptr) VuzWrt_Printf(list, cp850("%s╬SNachweis neben der Schweißnaht\n"), Print_Prefix);
+        const double V_s2 = Elastic_Shear_Resistance(list, c->level, c->info, e.W_el, 0.0, 0.0, e.W_t, e_y, c->f_y,
+                                                     c->gamma_M0, cp850(",╠+Í"));
+        const double V_t2 = Elastic_Shear_Resistance(list, c->level, c->info, 0.0, 0.0, e.A_shear, 0.0, 0.0, c->f_y,
+                                                     c->gamma_M0, cp850(",Í"));
+        return Two_Section_Total(c, number, std::min(V_s2, static_cast<double>(FLT_MAX)), V_t2);
+    }
+
+    // 4. Two cleats, and a fin plate hinged at the main beam: the critical
+    //    line through the first bolt column.
+    const double b2 = c->a_p - (c->n_y >= 1 ? c->d_y[0] : 0.0);
+    if (list != nullptr) {
+        VuzWrt_Printf(list,
+                      cp850("%s╬SNachweis in der ersten vertikalen Schraubenreihe (maßgebende Risslinie bei b' = "
+                            "%.1lf mm)\n"),
+                      Print_Prefix, b2);
+    }
+    const NetSection n = Element_Net_Section(c, e.A_v);
+    const double W_el = n.formed ? n.W_el_net : e.W_el;
+    const double A_shear = n.formed ? n.A_shear : e.A_shear;
+    if (list != nullptr && n.formed && c->level >= 2 && c->inter) {
+        VuzWrt_Printf(list, cp850("%sQuerschnittswerte bei Lochabzug:  "), Print_Prefix);
+        if (n.W_el_net > kPresent) VuzWrt_Printf(list, cp850("W╬\\el╬r = %.2lf cm·"), n.W_el_net * 0.001);
+        if (n.W_el_net > kPresent && n.A_net > kPresent) VuzWrt_Printf(list, ",  ");
+        if (n.A_net > kPresent) VuzWrt_Printf(list, cp850("A = %.2lf cm²"), n.A_net * 0.01);
+        VuzWrt_Printf(list, "\n");
+    }
+    const bool with_torsion = c->type == kTypeFinPlate;
+    const double V_s2 = with_torsion ? Elastic_Shear_Resistance(list, c->level, c->info, W_el, b2, 0.0, e.W_t, e_y,
+                                                                c->f_y, c->gamma_M0, cp850(",╠+Í"))
+                                     : Elastic_Shear_Resistance(list, c->level, c->info, W_el, b2, 0.0, 0.0, 0.0,
+                                                                c->f_y, c->gamma_M0, cp850(",╠"));
+    const double V_t2 = Elastic_Shear_Resistance(list, c->level, c->info, 0.0, 0.0, A_shear, 0.0, 0.0, c->f_y,
+                                                 c->gamma_M0, cp850(",Í"));
+    const double v[4] = {std::min(V_s2, static_cast<double>(FLT_MAX)), V_t1, V_s1, V_t2};
+    int count = 0;
+    const double V = c->n_el * Minimum_Present(v, 4, &count);
+    if (list != nullptr) {
+        VuzWrt_Printf(list, cp850("%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = %d%s"), Print_Prefix, number,
+                      c->n_el, Times_Sign);
+        if (count > 1) VuzWrt_Printf(list, "min(");
+        bool first = true;
+        for (double value : v) {
+            if (value <= kPresent) continue;
+            VuzWrt_Printf(list, "%s%.1lf", first ? "" : ",", value * 0.001);
+            first = false;
+        }
+        if (count > 1) VuzWrt_Printf(list, ")");
+        VuzWrt_Printf(list, " = %.1lf kN\n", V * 0.001);
+    }
+    return V;
+}
+
+}  // namespace
+
+bool NT_Element_Bending(NtPlateCheck* c, int number, double* V_Rd) {
+    *V_Rd = c->eccs ? Element_Bending_Eccs(c, number) : Element_Bending_Shear(c, number);
+    return true;
+}
+
+// ---- Buckling and the hollow section ------------------------------------------
+
+bool NT_Element_Buckling(NtPlateCheck* c, int number, int bending_number, double V_bending, double* V_Rd) {
+    if (!c->eccs) return false;
+    double z_F = c->a_p;
+    for (int j = 0; j < c->n_y; ++j) z_F -= c->d_y[j];
+    const double limit = c->t_p * 6.666666666666667 + 0.001;
+    FILE* list = c->list;
+    Open_Subsection(c, "%s mit Beulen", c->part1);
+    if (list != nullptr) {
+        VuzWrt_Printf(list, cp850("%sz╬\\F╬r = %.1lf mm %s t╬\\F╬r/0.15 = %.1lf mm:\n"), Print_Prefix, z_F,
+                      Compare_Sign_GE(static_cast<float>(z_F), static_cast<float>(limit)), c->t_p / 0.15);
+    }
+    if (z_F > limit) {
+        // Left to a verification of its own; never governs here.
+        if (list != nullptr) {
+            VuzWrt_Printf(list, cp850("%sBeulen ist gesondert zu untersuchen %s\n"), Print_Prefix, Mark_Note());
+        }
+        *V_Rd = kNotLimited;
+        return true;
+    }
+    *V_Rd = V_bending;
+    if (list != nullptr) {
+        VuzWrt_Printf(list, cp850("%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = V╬\\Rd,%d╬r"), Print_Prefix, number,
+                      bending_number);
+        Value_kN(c, V_bending);
+    }
+    return true;
+}
+
+void NT_Hollow_Connection(NtPlateCheck* c) {
+    if (!c->hollow || c->list == nullptr) return;
+    VuzWrt_EndText(c->list);
+    VuzWrt_Heading(c->list, 0, "Anschluss des Hohlprofils");
+    VuzWrt_Printf(c->list, cp850("%ss. Schweißnahtnachweis für den Anschluss des Hohlprofils an den T-Steg\n"),
+                  Print_Prefix);
+}
+
+// ---- Normal force -------------------------------------------------------------
+
+bool NT_Normal_Force(NtPlateCheck* c, NtPart part, int number, double* N_Rd) {
+    const bool tension = c->N > 0.01;
+    if (!tension && c->N >= -0.01) return false;
+    if (part == NtPart::Web && (c->hollow || !c->flat_bar)) return false;
+    const PartValues p = Part_Values(c, part);
+    if (!tension) {
+        Open_Subsection(c, "%s mit Druck", p.name);
+        *N_Rd = Plate_Component_Resistance(c, part, false);
+    } else if (c->hollow) {
+        Open_Subsection(c, "%s mit Zug", p.name);
+        *N_Rd = Plate_Component_Resistance(c, part, true);
+    } else {
+        Open_Subsection(c, "%s mit Zug (Netto)", p.name);
+        const double b = part == NtPart::Element ? c->h_p : c->h;
+        *N_Rd = Plate_Tension_Resistance(0.0, p.f_u, p.t, b, b - c->n_z * c->d_0, 0.9, 0, 0.0, c->gamma_tension,
+                                         c->list, c->level);
+    }
+    if (c->list != nullptr) {
+        Normal_Total(c, number);
+        Value_kN(c, *N_Rd);
+    }
+    return true;
+}
+
+bool NT_Normal_Bending(NtPlateCheck* c, NtPart part, int number, double* N_Rd) {
+    const bool tension = c->N > 0.01;
+    if (c->eccs || (!tension && c->N >= -0.01)) return false;
+    if (part == NtPart::Web && (c->hollow || !c->flat_bar || c->type != kTypeFinPlate || !tension)) return false;
+    const PartValues p = Part_Values(c, part);
+    const double e_y = c->type == kTypeFinPlate && !c->hollow ? (c->t_p + c->t_w) / 2.0 : 0.0;
+    // The web carries the force in its own axis; only the element sits
+    // beside the beam's centroid.
+    const double e_z = part == NtPart::Element ? c->z_s - c->side->ue_o - c->h_p / 2.0 : 0.0;
+    if (std::fabs(e_z) <= kPresent && std::fabs(e_y) <= kPresent) return false;
+    const double b = part == NtPart::Element ? c->h_p : c->h;
+    const double A = b * p.t, W_y = p.t * b * b / 6.0, W_z = b * p.t * p.t / 6.0;
+    FILE* list = c->list;
+    Open_Subsection(c, "%s mit Biegung", p.name);
+    if (list != nullptr) {
+        VuzWrt_Printf(list, cp850("%s╬SNachweis"), Print_Prefix);
+        if (std::fabs(e_y) > kPresent) {
+            VuzWrt_Printf(list, cp850(" einschl. Exzentrizitätsmoment infolge e╬\\y╬r╬S = %.1lf mm"), e_y);
+        }
+        VuzWrt_Printf(list, "\n");
+    }
+    const double N = p.factor * Elastic_Normal_Resistance(list, c->level, c->info, A, W_y, e_z, W_z, e_y, p.f_y,
+                                                          c->gamma_M0);
+    if (N < kPresent) {
+        if (list != nullptr) {
+            VuzWrt_Printf(list, cp850("%sNachweis nicht erforderlich %s\n"), Print_Prefix, Mark_Note());
+        }
+        return false;
+    }
+    *N_Rd = N;
+    if (list != nullptr) {
+        Normal_Total(c, number);
+        if (p.factor == 2) VuzWrt_Printf(list, cp850(" = %d%sN╬\\Rd╬r"), p.factor, Times_Sign);
+        Value_kN(c, N);
+    }
+    return true;
+}

@@ -1,0 +1,47 @@
+// The side check without a load case (see side_check.h).
+
+#include "joint/side_check.h"
+
+#include "joint/side_components.h"
+#include "listout/headings.h"
+#include "listout/print_stream.h"
+#include "listout/report_heading_level.h"
+#include "platform/listlib/listlib.h"
+
+namespace {
+
+constexpr int kBookmarkNested = 16;
+constexpr int kBookmarkClose = 17;
+
+}  // namespace
+
+int Check_Side(ConnectionRecord* rec, int side, int no_normal_force, FILE* stream, int results_level,
+               int intermediate_results) {
+    if (rec == nullptr || side < 0 || side > 1) return 0;
+    ConnectionSide& s = rec->side[side];
+    if (!s.present) return 0;
+    const bool framed = stream != nullptr && rec->side[kSideRight].present && rec->side[kSideLeft].present;
+    const int level_at_entry = Report_Heading_Level;
+    if (framed) {
+        VuzWrt_EndText(stream);
+        VUZ_reserveSpaceCM(stream, 3.0f);
+        VuzWrt_HeadingEx(stream, Report_Heading_Level, kBookmarkNested, "Anschluss %s",
+                         side == kSideRight ? "rechts" : "links");
+        ++Report_Heading_Level;
+        VuzWrt_AddSpaceBefore(0.3);
+    }
+    const int result = Check_SideComponents(rec, nullptr, no_normal_force, side, stream, results_level,
+                                            intermediate_results, kSideModeNormal);
+    if (rec->subcomponent_a) {
+        // The required thickness is a chapter beside the side's heading.
+        if (framed) --Report_Heading_Level;
+        Check_RequiredThicknessHT(rec, side, stream, s.V_Rd_HT, results_level);
+        if (framed) ++Report_Heading_Level;
+    }
+    if (framed) {
+        VuzWrt_EndText(stream);
+        VUZ_setBookmark(stream, kBookmarkClose, nullptr);
+    }
+    Report_Heading_Level = level_at_entry;
+    return result;
+}

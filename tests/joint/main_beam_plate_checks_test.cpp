@@ -1,0 +1,226 @@
+// The plate and member checks of the connecting element at the main beam:
+// gross and net shear, block tearing (EN 1993-1-8 3.10.2), bending and
+// shear, the secondary-beam web beside the weld (EN 1993-1-1 6.2.6) and the
+// element in compression, each resistance worked by hand.
+// S235: f_y 235, f_u 360; γ_M0 1.0, γ_M2 1.25; bolts M20 in 22 mm holes.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "base/cp850.h"
+#include "joint/side_check_context.h"
+#include "joint/side_components.h"
+#include "listout/print_stream.h"
+#include "listout/report_heading_level.h"
+#include "side_check_support.h"
+
+namespace {
+
+constexpr int kSizeM20 = 6;
+const double kSqrt3 = std::sqrt(3.0);
+
+class MainBeamPlates : public SideCheckTest {
+protected:
+    ListCapture cap;
+    SideCheck c;
+
+    void SetUp() override {
+        SideCheckTest::SetUp();
+        End_Plate();
+        Bolt(&right->fastener_a, kSizeM20, kClass8_8);
+    }
+    // The side's working state as the flow derives it; nV numbers taken so far.
+    void Derive(int level = 1, int nV = 0) {
+        c = SideCheck{};
+        c.rec = rec.get(), c.side = right, c.comb = &comb;
+        c.list = level >= 1 ? cap.stream() : nullptr;
+        c.level = level;
+        ASSERT_TRUE(Choose_Side_Element(&c));
+        Derive_Side_Geometry(&c);
+        c.nV = nV;
+    }
+    void Eccs() {
+        rec->method = kMethodEccs;
+    }
+    void Plate(double b, double l, std::initializer_list<double> rows, double e_x0) {
+        right->plates[kEndPlate].b = b;
+        right->plates[kEndPlate].l = l;
+        right->n_z_ht = static_cast<int>(rows.size());
+        int k = 0;
+        for (double v : rows) right->e_z_ht[k++] = v;
+        right->e_x0_ht = e_x0;
+    }
+    std::vector<std::string> Printed() {
+        VuzWrt_EndText(cap.stream());
+        return Lines(cap.bytes());
+    }
+};
+
+TEST_F(MainBeamPlates, GrossAndNetShear) {
+    Eccs();
+    Derive(1, 3);
+    ASSERT_EQ(right->fastener_a.d + right->fastener_a.clearance, 22.0);
+    Check_Element_Gross_Net_Shear(&c);
+    // V = 200·10·235/√3 = 271.4 kN, ECCS 2·271.4/1.27 = 427.3 kN; net
+    // h_net = 200 - 3·22 = 134: 2·134·10·360/(√3·1.25) = 445.6 kN.
+    ASSERT_EQ(c.nV, 5);
+    EXPECT_NEAR(c.V_Rd[3], 2 * 200 * 10 * 235 / kSqrt3 / 1.27, 1e-6);
+    EXPECT_NEAR(c.V_Rd[4], 2 * 134 * 10 * 360 / (kSqrt3 * 1.25), 1e-6);
+    auto lines = Printed();
+    EXPECT_TRUE(Has_Line(lines, cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,4╬r = 2╬/.╬rV╬\\Rd╬r/1.27 = 427.3 kN\n")));
+    EXPECT_TRUE(Has_Line(lines, cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,5╬r = 2╬/.╬rV╬\\Rd╬r = 445.6 kN\n")));
+    EXPECT_TRUE(Has_Line(lines, "\xCEHStirnplatte mit Schub (Brutto)\xCEr\n"));
+    // Conventional (angle legs): no divisor, no net section.
+    rec->method = kMethodConventional;
+    cap.clear();
+    Derive(1, 3);
+    Check_Element_Gross_Net_Shear(&c);
+    EXPECT_EQ(c.nV, 4);
+    EXPECT_TRUE(Has_Line(Printed(), cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,4╬r = 2╬/.╬rV╬\\Rd╬r = 542.7 kN\n")));
+    // Many large holes: a net height below 0 gives a value the minimum skips.
+    Eccs();
+    right->fastener_a.clearance = 50.0;  // 3·70 > 200
+    Derive(0);
+    Check_Element_Gross_Net_Shear(&c);
+    EXPECT_LE(c.V_Rd[1], 0.001);
+}
+
+TEST_F(MainBeamPlates, BlockTearingOfOneHalfCountsTwice) {
+    // l_p 200, t 10, n_x 2, e_x,0 40, rows 40, 60, 60: b_net = 40 - 11 = 29,
+    // h_brut = 200 - 40 = 160, h_net = 160 - 2.5·22 = 105. Per half
+    // V_eff = 360·10·29/1.25 + 235·10·105/√3 = 83 520 + 142 461 = 225 981 N;
+    // V_Rd = 2·V_eff = 452.0 kN (the tension length of one half only).
+    Plate(150.0, 200.0, {40, 60, 60}, 40.0);
+    Derive(2);
+    Check_EndPlate_Block_Tearing(&c);
+    ASSERT_EQ(c.nV, 1);
+    EXPECT_NEAR(c.V_Rd[0], 2 * (360 * 10 * 29 / 1.25 + 235 * 10 * 105 / kSqrt3), 1e-6);
+    auto lines = Printed();
+    EXPECT_TRUE(Has_Line(lines, cp850("Zug: A╬\\nt╬r = t╬\\p╬r╬/.╬rb╬\\net╬r = 2.90 cm²,  b╬\\net╬r = e╬\\x,0╬r - "
+                                      "d╬\\0╬r/2 = 29.0 mm\n")));
+    EXPECT_TRUE(Has_Line(lines, cp850("Schub: A╬\\nv╬r = t╬\\p╬r╬/.╬rh╬\\net╬r = 10.50 cm²,  h╬\\net╬r = l╬\\p╬r - "
+                                      "e╬\\z,0╬r - (n╬\\z╬r-0.5)╬/.╬rd╬\\0╬r = 105.0 mm,  e╬\\z,0╬r = 40.0 mm\n")));
+    EXPECT_TRUE(Has_Line(lines, cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,1╬r = 2╬/.╬rV╬\\eff,Rd╬r = 452.0 kN\n")));
+    // Four bolts a row, p_x 60: b_net = 40 + 60 - 33 = 67.
+    right->n_x_ht = 4;
+    right->p_x_ht = 60.0;
+    cap.clear();
+    Derive(2);
+    Check_EndPlate_Block_Tearing(&c);
+    EXPECT_TRUE(Contains(Text_Lines(cap.bytes()),
+                         cp850("b╬\\net╬r = e╬\\x,0╬r + p╬\\x╬r - 3╬/.╬rd╬\\0╬r/2 = 67.0 mm\n")));
+}
+
+TEST_F(MainBeamPlates, EccsBlockTearingIsEccentricForAShortPlate) {
+    Eccs();
+    // e_x,n = 75 - 25 = 50, p_22 = 100, 1.36·p_22 = 136; b_net = 25 - 11 = 14.
+    auto block = [](double k, double h_net) { return 2 * (k * 360 * 10 * 14 / 1.25 + 235 * 10 * h_net / kSqrt3); };
+    const struct {
+        double l_p;
+        std::initializer_list<double> rows;
+        double k, h_net;  // h_net = l_p - max(e_z) - (n_z - 0.5)·22
+    } cases[] = {
+        {200, {40, 60, 60}, 1.0, 105},  // 200 ≥ 136: concentric
+        {120, {30, 60}, 0.5, 57},       // eccentric: 120 - 30 - 33
+        {120, {50}, 1.0, 39},           // one row: concentric, 120 - 70 - 11
+    };
+    for (const auto& k : cases) {
+        Plate(150.0, k.l_p, k.rows, 25.0);
+        Derive(0);
+        Check_EndPlate_Block_Tearing(&c);
+        ASSERT_EQ(c.nV, 1);
+        EXPECT_NEAR(c.V_Rd[0], block(k.k, k.h_net), 1e-6) << k.l_p;
+    }
+    // No bolt rows: no entry.
+    right->n_z_ht = 0;
+    Derive(0);
+    Check_EndPlate_Block_Tearing(&c);
+    EXPECT_EQ(c.nV, 0);
+}
+
+TEST_F(MainBeamPlates, BendingAndShearOfTheEndPlate) {
+    // l_p 160, t 10, e_x,n 60 (p_22 120), t_w 8: b' = 56, W_el = 160²·10/6 = 42 667 mm³.
+    Plate(150.0, 160.0, {40, 80}, 15.0);
+    Eccs();
+    Derive(1);
+    Check_Element_Bending_Shear(&c);
+    // ECCS, 160 < 163.2: V = 42 667·235/56 = 179.05 kN, twice 358.1 kN.
+    EXPECT_NEAR(c.V_Rd[0], 2 * 42666.667 * 235 / 56, 0.01);
+    EXPECT_TRUE(Has_Line(Printed(), cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,1╬r = 2╬/.╬r179.05 = 358.1 kN\n")));
+    // Conventional: V_τ = 2/3·1600·235/√3 = 144.72 kN < V_σ.
+    rec->method = kMethodConventional;
+    cap.clear();
+    Derive(1);
+    Check_Element_Bending_Shear(&c);
+    EXPECT_NEAR(c.V_Rd[0], 2 * 2.0 / 3.0 * 1600 * 235 / kSqrt3, 0.01);
+    EXPECT_TRUE(Has_Line(Printed(), cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,1╬r = "
+                                          "2╬/.╬rmin(179.05,144.72) = 289.4 kN\n")));
+    // ECCS, l_p 300 against 163.2: not limited.
+    Eccs();
+    Plate(150.0, 300.0, {40, 80}, 15.0);
+    cap.clear();
+    Derive(1);
+    Check_Element_Bending_Shear(&c);
+    EXPECT_EQ(c.V_Rd[0], kNotLimited);
+    EXPECT_TRUE(Has_Line(Printed(), cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,1╬r = ý\n")));
+    // b' = 0 (a web as wide as the gauge): 0, which the minimum skips.
+    Plate(150.0, 160.0, {40, 80}, 15.0);
+    right->beam.t_w = 120.0;
+    Derive(0);
+    Check_Element_Bending_Shear(&c);
+    EXPECT_EQ(c.V_Rd[0], 0.0);
+}
+
+TEST_F(MainBeamPlates, TheSecondaryBeamWebBesideTheWeld) {
+    Plate(150.0, 250.0, {40, 60, 60}, 30.0);
+    right->beam.t_w = 7.1;
+    Steel(&right->beam.material, 7.1);
+    right->beam.t_fo = right->beam.t_fu = 10.0;
+    right->ue_o = 5.0, right->ue_u = 20.0;
+    Derive(1);
+    Check_Beam_Web_Shear_At_Weld(&c);
+    // h_w = 250 - (10 - 5) - 0 = 245: 245·7.1·235/√3 = 236.0 kN.
+    EXPECT_NEAR(c.V_Rd[0], 245 * 7.1 * 235 / kSqrt3, 1e-6);
+    EXPECT_TRUE(Has_Line(Printed(), cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,1╬r = 236.0 kN\n")));
+    Eccs();  // the whole plate height
+    Derive(0);
+    Check_Beam_Web_Shear_At_Weld(&c);
+    EXPECT_NEAR(c.V_Rd[0], 250 * 7.1 * 235 / kSqrt3, 1e-6);
+}
+
+TEST_F(MainBeamPlates, CompressionOfTheEndPlateOnTheMainBeamWeb) {
+    // 2·8.6·200·235 = 808.4 kN.
+    Load(100000.0, -50000.0);
+    EXPECT_EQ(Check_SideComponents(rec.get(), &comb, 0, kSideRight, cap.stream(), 1, 0, kSideModeNormal), 0);
+    EXPECT_NEAR(right->N_Rd_HT, 2 * 8.6 * 200 * 235, 1e-6);
+    const std::string bytes = Text_Lines(cap.bytes());
+    EXPECT_TRUE(Contains(bytes, cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,1╬r = 808.4 kN\n")));
+    EXPECT_TRUE(Contains(bytes, "Stirnplatte mit Druck"));
+    const std::string heading = std::string("\xCEt") + cp850("Normalkrafttragfähigkeit") + "\n";
+    const size_t first = bytes.find(heading);
+    EXPECT_NE(first, std::string::npos);
+    EXPECT_EQ(bytes.find(heading, first + 1), std::string::npos);
+    EXPECT_EQ(Report_Heading_Level, 1);
+    // A compression of 0.005 N: no normal-force check.
+    Load(100000.0, -0.005);
+    cap.clear();
+    Check_SideComponents(rec.get(), &comb, 0, kSideRight, cap.stream(), 1, 0, kSideModeNormal);
+    EXPECT_FALSE(Contains(Text_Lines(cap.bytes()), "mit Druck"));
+    EXPECT_EQ(right->N_Rd_HT, 0.0);
+}
+
+TEST_F(MainBeamPlates, ConventionalAngleLegsGetGrossShearWithoutEccentricMoment) {
+    Cleats();
+    Bolt(&right->fastener_a, kSizeM16, kClass8_8);
+    Load(100000.0);
+    Check_SideComponents(rec.get(), &comb, 0, kSideRight, cap.stream(), 1, 0, kSideModeNormal);
+    const std::string bytes = Text_Lines(cap.bytes());
+    // 2·200·10·235/√3 = 542.7 kN, no divisor.
+    EXPECT_TRUE(Contains(bytes, cp850("Winkelschenkel 2 mit Schub")));
+    EXPECT_TRUE(Contains(bytes, cp850("2╬/.╬rV╬\\Rd╬r = 542.7 kN\n")));
+    EXPECT_FALSE(Contains(bytes, "mit Biegung und Schub"));
+}
+
+}  // namespace

@@ -1,0 +1,439 @@
+// The plate checks at the secondary beam: gross and net shear, block tearing
+// (EN 1993-1-8 3.10.2), bending with shear, buckling and the plates under
+// normal force (EN 1993-1-1 6.2.3), each resistance worked by hand.
+// S235: f_y 235, f_u 360; γ_M0 1.0, γ_M2 1.25; bolts M20 in 22 mm holes.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "base/cp850.h"
+#include "joint/nt_plate_checks.h"
+#include "joint/side_check_context.h"
+#include "listout/print_stream.h"
+#include "listout/report_markup.h"
+#include "side_check_support.h"
+
+namespace {
+
+constexpr int kSizeM20 = 6;
+const double kSqrt3 = std::sqrt(3.0);
+
+class NtPlateChecks : public SideCheckTest {
+protected:
+    ListCapture cap;
+    NtPlateCheck c;
+
+    void SetUp() override {
+        SideCheckTest::SetUp();
+        Set_No_Colour(1);
+        Bolt(&right->fastener_b, kSizeM20, kClass8_8);
+        right->beam.t_w = 7.1;
+        Steel(&right->beam.material, 7.1);
+        Rows({40, 60, 60});
+        Columns({50});
+    }
+    void TearDown() override {
+        Set_No_Colour(0);
+        SideCheckTest::TearDown();
+    }
+
+    // Two cleats 10 thick, 200 long, projecting 100.
+    void Two_Cleats() {
+        rec->type = kTypeCleatsBolted;
+        right->cleat.type = 6;
+        right->cleat.h = 100.0;
+        right->cleat.t_w = 10.0;
+        Steel(&right->cleat.material, 10.0);
+        right->b_a = 200.0;
+        right->s = 10.0;
+    }
+    // A fin plate of thickness t, height 200 and projection a_p.
+    void Fin_Plate(double t = 10.0, double a_p = 100.0) {
+        rec->type = kTypeFinPlate;
+        PlateRecord& p = right->plates[kFinPlate];
+        Init_Plate(&p);
+        p.t = t, p.b = 200.0, p.l = a_p;
+        Steel(&p.material, t);
+    }
+    void Rows(std::initializer_list<double> d) {
+        right->n_z = static_cast<int>(d.size());
+        int k = 0;
+        for (double v : d) right->d_z[k++] = v;
+    }
+    void Columns(std::initializer_list<double> d) {
+        right->n_y = static_cast<int>(d.size());
+        int k = 0;
+        for (double v : d) right->d_y[k++] = v;
+    }
+    void Setup(int level = 1, int inter = 0) {
+        ASSERT_TRUE(NtPlate_Setup(&c, rec.get(), &comb, kSideRight, cap.stream(), level, inter, 0));
+    }
+    std::vector<std::string> Printed() {
+        VuzWrt_EndText(cap.stream());
+        return Lines(cap.bytes());
+    }
+};
+
+TEST_F(NtPlateChecks, SetupNamesThePartsAndTheHoles) {
+    Two_Cleats();
+    Setup();
+    EXPECT_EQ(c.d_0, 22.0);
+    EXPECT_EQ(c.n_el, 2);
+    EXPECT_STREQ(c.part1, "Winkelschenkel 1");
+    EXPECT_STREQ(c.label, "a1");
+    // Type 0 with a hollow beam is a T-stem of type 1, a single plate.
+    rec->type = kTypeCleatsBoltedWelded;
+    right->beam.type = 8;
+    Setup();
+    EXPECT_EQ(c.type, kTypeCleatsBolted);
+    EXPECT_EQ(c.n_el, 1);
+    EXPECT_STREQ(c.part1, "T-Steg");
+    right->beam.type = 2;
+    EXPECT_FALSE(NtPlate_Setup(&c, rec.get(), &comb, kSideRight, nullptr, 1, 0, 0));
+    rec->type = kTypeEndPlate;
+    EXPECT_FALSE(NtPlate_Setup(&c, rec.get(), &comb, kSideRight, nullptr, 1, 0, 0));
+}
+
+TEST_F(NtPlateChecks, GrossAndNetShearOfTheEccsMethod) {
+    Two_Cleats();
+    rec->method = kMethodEccs;
+    right->beam.A_vz = 2570.0;
+    Setup();
+    double V = 0.0;
+    // V_pl = 200·10·235/√3 = 271 354 N; V_Rd,3 = 2·271.35/1.27 = 427.3 kN.
+    ASSERT_TRUE(NT_Gross_Shear_Element(&c, 3, &V));
+    EXPECT_NEAR(V, 2 * 200 * 10 * 235 / kSqrt3 / 1.27, 0.01);
+    // h_net = 200 - 3·22 = 134; V_u = 134·10·360/(√3·1.25) = 222 810 N, twice:
+    // 445.6 kN (the record's γ_M2, not the 1.1 of the ECCS bolts).
+    ASSERT_TRUE(NT_Net_Shear_Element(&c, 4, &V));
+    EXPECT_NEAR(V, 2 * 134 * 10 * 360 / (kSqrt3 * 1.25), 0.01);
+    // The web: h = 2570/7.1 = 362.0 mm, V_pl = 362.0·7.1·235/√3 = 348.7 kN;
+    // h_net = 362.0 - 66 = 296.0 mm, V_u = 296.0·7.1·360/(√3·1.25) = 349.4 kN.
+    ASSERT_TRUE(NT_Gross_Shear_Web(&c, 9, &V));
+    EXPECT_NEAR(V, 2570.0 * 235 / kSqrt3, 0.01);
+    ASSERT_TRUE(NT_Net_Shear_Web(&c, 10, &V));
+    EXPECT_NEAR(V, (2570.0 / 7.1 - 66) * 7.1 * 360 / (kSqrt3 * 1.25), 0.01);
+    const auto lines = Printed();
+    EXPECT_TRUE(Has_Line(lines, cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,3╬r = 2╬/.╬rV╬\\Rd╬r/1.27 = 427.3 kN\n")));
+    EXPECT_TRUE(Has_Line(lines, cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,4╬r = 2╬/.╬rV╬\\Rd╬r = 445.6 kN\n")));
+    EXPECT_TRUE(Has_Line(lines, cp850("Trägersteg (NT) mit Schub (Netto):\n")));
+    EXPECT_TRUE(Has_Line(lines, cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,10╬r = 349.4 kN\n")));
+    // A fin plate prints the divisor without a factor.
+    Fin_Plate();
+    Setup();
+    cap.clear();
+    ASSERT_TRUE(NT_Gross_Shear_Element(&c, 3, &V));
+    EXPECT_TRUE(Has_Line(Printed(), cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,3╬r = V╬\\Rd╬r/1.27 = 213.7 kN\n")));
+}
+
+TEST_F(NtPlateChecks, TheConventionalMethodAndHollowBeamsMakeNoGrossOrNetShear) {
+    Two_Cleats();
+    Setup();
+    double V = -1.0;
+    EXPECT_FALSE(NT_Gross_Shear_Element(&c, 3, &V));
+    EXPECT_FALSE(NT_Net_Shear_Element(&c, 4, &V));
+    EXPECT_FALSE(NT_Gross_Shear_Web(&c, 9, &V));
+    EXPECT_FALSE(NT_Net_Shear_Web(&c, 10, &V));
+    rec->method = kMethodEccs;
+    right->beam.type = 8;
+    Setup();
+    EXPECT_FALSE(NT_Gross_Shear_Element(&c, 3, &V));
+    EXPECT_EQ(V, -1.0);
+    EXPECT_TRUE(Printed().empty());
+}
+
+TEST_F(NtPlateChecks, BlockTearingInTheShearHalf) {
+    Two_Cleats();
+    Setup();
+    double V = 0.0;
+    // b_net = 50 - 11 = 39, e_top = e_bottom = 40, h_brut = 40 + 120 = 160,
+    // h_net = 160 - 2.5·22 = 105: V_eff = 0.5·360·10·39/1.25 + 235·10·105/√3
+    // = 56 160 + 142 461 = 198 621 N, stored twice: 397.2 kN.
+    ASSERT_TRUE(NT_Block_Tearing_Shear(&c, NtPart::Element, 3, &V));
+    EXPECT_NEAR(V, 2 * (0.5 * 360 * 10 * 39 / 1.25 + 235 * 10 * 105 / kSqrt3), 0.01);
+    EXPECT_TRUE(Has_Line(Printed(), cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,3╬r = 2╬/.╬rV╬\\eff,Rd╬r = 397.2 kN\n")));
+    // d_z[0] 30: e_top 30 governs, h_brut 150, h_net 95.
+    right->d_z[0] = 30.0;
+    Setup();
+    NT_Block_Tearing_Shear(&c, NtPart::Element, 3, &V);
+    EXPECT_NEAR(V, 2 * (0.5 * 360 * 10 * 39 / 1.25 + 235 * 10 * 95 / kSqrt3), 0.01);
+    // Two columns at 60: b_net = 50 - 11 + 38 = 77.
+    right->d_z[0] = 40.0;
+    Columns({50, 60});
+    Setup();
+    NT_Block_Tearing_Shear(&c, NtPart::Element, 3, &V);
+    EXPECT_NEAR(V, 2 * (0.5 * 360 * 10 * 77 / 1.25 + 235 * 10 * 105 / kSqrt3), 0.01);
+}
+
+TEST_F(NtPlateChecks, BlockTearingOfTheWebOnlyForAFlatBarInTheShearHalf) {
+    Fin_Plate(10.0, 100.0);
+    right->beam.h = 300.0;
+    right->ue_o = 50.0;
+    Setup();
+    double V = -1.0;
+    EXPECT_FALSE(NT_Block_Tearing_Shear(&c, NtPart::Web, 6, &V));  // a rolled beam
+    right->beam.type = 1;
+    right->s = 10.0;
+    // b_net = (100 - 10 - 50) - 0.5·22 = 29; h_brut = min(90, 90) + 120 = 210,
+    // h_net = 210 - 55 = 155 (t_w 7.1, no factor).
+    auto web = [](double l_nt, double l_nv) { return 0.5 * 360 * 7.1 * l_nt / 1.25 + 235 * 7.1 * l_nv / kSqrt3; };
+    const struct {
+        int notch_o, notch_u;
+        double h_brut;
+    } cases[] = {{0, 0, 210}, {1, 0, 190}, {0, 1, 180}};  // e_o 20 → e_top 70; e_u 30 → e_bottom 60
+    right->e_o = 20.0, right->e_u = 30.0;
+    for (const auto& k : cases) {
+        right->notch_o = k.notch_o, right->notch_u = k.notch_u;
+        Setup();
+        ASSERT_TRUE(NT_Block_Tearing_Shear(&c, NtPart::Web, 6, &V));
+        EXPECT_NEAR(V, web(29, k.h_brut - 55), 0.01) << k.h_brut;
+    }
+}
+
+TEST_F(NtPlateChecks, BlockTearingInTheNormalHalf) {
+    Two_Cleats();
+    Load(0.0, 100000.0);
+    Setup();
+    double N = 0.0;
+    // Concentric: tension h_net = 120 - 2·22 = 76, shear b_net = 50 - 11 = 39:
+    // V_eff = 360·10·76/1.25 + 235·10·39/√3 = 218 880 + 52 914 = 271 794 N, twice.
+    ASSERT_TRUE(NT_Block_Tearing_Normal(&c, NtPart::Element, 4, &N));
+    EXPECT_NEAR(N, 2 * (360 * 10 * 76 / 1.25 + 235 * 10 * 39 / kSqrt3), 0.01);
+    // The web: b_brut = 100 - 10 - 50 = 40, b_net = 40 - 11 = 29, no factor,
+    // whatever the beam's section type.
+    ASSERT_TRUE(NT_Block_Tearing_Normal(&c, NtPart::Web, 8, &N));
+    EXPECT_NEAR(N, 360 * 7.1 * 76 / 1.25 + 235 * 7.1 * 29 / kSqrt3, 0.01);
+    // Not with ECCS, not under compression.
+    rec->method = kMethodEccs;
+    Setup();
+    EXPECT_FALSE(NT_Block_Tearing_Normal(&c, NtPart::Element, 4, &N));
+    rec->method = kMethodConventional;
+    Load(0.0, -100000.0);
+    Setup();
+    EXPECT_FALSE(NT_Block_Tearing_Normal(&c, NtPart::Element, 4, &N));
+}
+
+TEST_F(NtPlateChecks, ConventionalCleatsInBendingAndShear) {
+    Two_Cleats();
+    Load(100000.0);
+    Setup(2, 1);
+    double V = 0.0;
+    // At the beam, b' = s = 10: W_el = 10·200²/6 = 66 667 mm³,
+    // V_σ,1 = 66 667·235/10 = 1566.67 kN; A' = 2/3·2000 = 1333.3 mm²,
+    // V_τ,1 = 1333.3·235/√3 = 180.90 kN. At the first column (b' = 50) the
+    // lowest hole (z 160) is deducted: A_net = 2000 - 220 = 1780 mm²,
+    // S = 2000·100 - 220·160 = 164 800, I_top = 2000·200²/3 - (10·22³/12 +
+    // 220·160²) = 21 025 793, z_c = 92.584, W_el,net = (I_top - A_net·z_c²) /
+    // (200 - z_c) = 53 697 mm³: V_σ,2 = 53 697·235/50 = 252.38 kN;
+    // A'_net = 1186.7 mm², V_τ,2 = 161.00 kN. Twice the least: 322.0 kN.
+    ASSERT_TRUE(NT_Element_Bending(&c, 4, &V));
+    EXPECT_NEAR(V, 2 * 2.0 / 3.0 * 1780 * 235 / kSqrt3, 0.01);
+    const auto lines = Printed();
+    EXPECT_TRUE(Has_Line(lines, cp850("Querschnittswerte bei Lochabzug:  W╬\\el╬r = 53.70 cm·,  A = 17.80 cm²\n")));
+    EXPECT_TRUE(Has_Line(lines, cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,4╬r = "
+                                      "2╬/.╬rmin(252.4,180.9,1566.7,161.0) = 322.0 kN\n")));
+    EXPECT_TRUE(Has_Line(lines, cp850("╬SNachweis am Nebenträger bei b' = 10.0 mm\n")));
+}
+
+TEST_F(NtPlateChecks, LateralShearReducesTheSectionOfTheCleats) {
+    Two_Cleats();
+    Load(100000.0, 0.0, 100000.0);
+    Setup();
+    double V = 0.0;
+    ASSERT_TRUE(NT_Element_Bending(&c, 4, &V));
+    // r = 1: A' = 2/3·1000 = 666.7 mm² → 90.45 kN; W_el = 66 667/21 = 3174.6
+    // mm³ → V_σ,1 = 3174.6·235/10 = 74.60 kN. At the critical line from
+    // A_v = 1000: A'_net = 2/3·780 = 520 mm² → 70.55 kN; S = 64 800,
+    // I_top = 1000·200²/3 - 5 640 873 = 7 692 460, z_c = 83.077,
+    // W_el,net = 19 748.7 mm³ → V_σ,2 = 92.82 kN. Twice the least: 141.1 kN.
+    EXPECT_NEAR(V, 2 * 520 * 235 / kSqrt3, 0.01);
+    EXPECT_TRUE(Has_Line(Printed(), cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,4╬r = "
+                                          "2╬/.╬rmin(92.8,90.5,74.6,70.6) = 141.1 kN\n")));
+}
+
+TEST_F(NtPlateChecks, TorsionCountsOnlyForACleatStandingFreeOfTheWeb) {
+    Two_Cleats();
+    Load(100000.0);
+    right->s = 20.0;  // corner size 0
+    Setup(2);
+    double V = 0.0;
+    NT_Element_Bending(&c, 4, &V);
+    // e_y = (10 + 7.1)/2 = 8.55, h' = 8.55, W_t = 10²·200/3 = 6666.7 mm³:
+    // V_σ,1 = 235/((20/66 667)² + 3·(8.55/6666.7)²)^1/2 = 235/2.2415e-3 = 104.84 kN.
+    const auto lines = Printed();
+    EXPECT_TRUE(Has_Line(lines, cp850("╬SNachweis am Nebenträger bei b' = 20.0 mm (einschl. Exzentrizitätsmoment "
+                                      "infolge e╬\\y╬r╬S = 8.6 mm)\n")));
+    EXPECT_TRUE(Contains(Text_Lines(cap.bytes()), cp850("W╬\\t╬r = 6.67 cm·,  h' = 8.6 mm")));
+    EXPECT_TRUE(Contains(Text_Lines(cap.bytes()), cp850("V╬\\Rd,╠+Í╬r = f╬\\y╬r/└╬\\M0╬r / ((b'/W╬\\el╬r)² + "
+                                                        "3╬/.╬r(h'/W╬\\t╬r)²)╬/1/2╬r = 104.84 kN")));
+    right->s = 10.0;  // = t_p: held by the web
+    cap.clear();
+    Setup(2);
+    NT_Element_Bending(&c, 4, &V);
+    EXPECT_TRUE(Has_Line(Printed(), cp850("╬SNachweis am Nebenträger bei b' = 10.0 mm\n")));
+}
+
+TEST_F(NtPlateChecks, EccsBendingOnlyForAShortElement) {
+    Two_Cleats();
+    rec->method = kMethodEccs;
+    Load(100000.0);
+    Setup();
+    double V = 0.0;
+    // z = 100 - 50 = 50, 2.73·z = 136.5 < b_F = 200: not required.
+    ASSERT_TRUE(NT_Element_Bending(&c, 6, &V));
+    EXPECT_EQ(V, kNotLimited);
+    auto lines = Printed();
+    EXPECT_TRUE(Has_Line(lines, cp850("b╬\\F╬r = 200.0 mm > 2.73╬/.╬rz = 136.5 mm:\n")));
+    EXPECT_TRUE(Has_Line(lines, cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,6╬r = ý\n")));
+    // Projection 150 with two columns at 60: z = 150 - 50 - 30 = 70,
+    // 2.73·z = 191.1 < 200 still; projection 160: z = 80, 218.4 > 200:
+    // V = 2·(10·200²/6)·235/80 = 391.7 kN.
+    right->cleat.h = 160.0;
+    Columns({50, 60});
+    Setup();
+    cap.clear();
+    NT_Element_Bending(&c, 6, &V);
+    EXPECT_NEAR(V, 2 * 10 * 200.0 * 200 / 6 * 235 / 80, 0.01);
+    EXPECT_TRUE(Has_Line(Printed(), cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,6╬r = 2╬/.╬rV╬\\Rd╬r = 391.7 kN\n")));
+}
+
+TEST_F(NtPlateChecks, FinPlateBesideTheWeld) {
+    Fin_Plate();
+    rec->hinge_at_main_beam = 0;
+    right->e_x_w = 80.0;
+    Load(100000.0);
+    Setup();
+    double V = 0.0;
+    ASSERT_TRUE(NT_Element_Bending(&c, 4, &V));
+    // Beside the weld b' = 0: V_σ,2 = 235/(√3·8.55/6666.7) = 105.79 kN,
+    // V_τ,2 = 1333.3·235/√3 = 180.90 kN; the section at the beam does not enter.
+    EXPECT_NEAR(V, 235 / (kSqrt3 * 8.55 / (100 * 200 / 3.0)), 0.01);
+    EXPECT_TRUE(Has_Line(Printed(), cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,4╬r = min(105.79,180.90) = 105.8 kN\n")));
+}
+
+TEST_F(NtPlateChecks, BucklingOfTheElement) {
+    Fin_Plate(8.0, 200.0);
+    rec->method = kMethodEccs;
+    Setup();
+    double V = 0.0;
+    // z_F = 200 - 50 = 150 > 8/0.15 = 53.3: left to a separate check.
+    ASSERT_TRUE(NT_Element_Buckling(&c, 7, 6, 123000.0, &V));
+    EXPECT_EQ(V, kNotLimited);
+    auto lines = Printed();
+    EXPECT_TRUE(Has_Line(lines, cp850("z╬\\F╬r = 150.0 mm > t╬\\F╬r/0.15 = 53.3 mm:\n")));
+    EXPECT_TRUE(Has_Line(lines, std::string("Beulen ist gesondert zu untersuchen ") + Mark_Note() + "\n"));
+    // t 7.5: z_F = 50 = t/0.15 passes and takes the bending value.
+    Fin_Plate(7.5, 100.0);
+    Setup();
+    cap.clear();
+    ASSERT_TRUE(NT_Element_Buckling(&c, 7, 6, 123000.0, &V));
+    EXPECT_EQ(V, 123000.0);
+    EXPECT_TRUE(Has_Line(Printed(), cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,7╬r = V╬\\Rd,6╬r = 123.0 kN\n")));
+    // Not with the conventional method.
+    rec->method = kMethodConventional;
+    Setup();
+    EXPECT_FALSE(NT_Element_Buckling(&c, 7, 6, 123000.0, &V));
+}
+
+TEST_F(NtPlateChecks, AHollowBeamStoresOneShearResistanceAndRefersToTheWeld) {
+    Two_Cleats();
+    rec->type = kTypeCleatsBoltedWelded;
+    right->beam.type = 8;
+    right->cleat.type = 11;
+    Load(100000.0);
+    Setup();
+    double V = 0.0;
+    ASSERT_TRUE(NT_Element_Bending(&c, 1, &V));
+    NT_Hollow_Connection(&c);
+    // No torsion (e_y 0, no lateral shear): V_σ,1 = 1566.67, V_τ,1 = 180.90 kN, once.
+    EXPECT_NEAR(V, 2.0 / 3.0 * 2000 * 235 / kSqrt3, 0.01);
+    const auto lines = Printed();
+    EXPECT_TRUE(Has_Line(lines, cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,1╬r = min(1566.67,180.90) = 180.9 kN\n")));
+    EXPECT_TRUE(Has_Line(lines, cp850("s. Schweißnahtnachweis für den Anschluss des Hohlprofils an den T-Steg\n")));
+    EXPECT_TRUE(Has_Line(lines, "\xCEHAnschluss des Hohlprofils\xCEr\n"));
+}
+
+TEST_F(NtPlateChecks, PlatesInTensionAndCompression) {
+    Fin_Plate();
+    Load(0.0, 100000.0);
+    Setup();
+    double N = 0.0;
+    // Net width 200 - 66 = 134: N = 0.9·134·10·360/1.25 = 347.3 kN; ECCS with 1.1: 394.7 kN.
+    ASSERT_TRUE(NT_Normal_Force(&c, NtPart::Element, 3, &N));
+    EXPECT_NEAR(N, 0.9 * 134 * 10 * 360 / 1.25, 0.01);
+    EXPECT_TRUE(Has_Line(Printed(), cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,3╬r = 347.3 kN\n")));
+    rec->method = kMethodEccs;
+    Setup();
+    NT_Normal_Force(&c, NtPart::Element, 3, &N);
+    EXPECT_NEAR(N, 0.9 * 134 * 10 * 360 / 1.1, 0.01);
+    // Compression of the 10 × 200 plate: 2000·235 = 470.0 kN.
+    Load(0.0, -100000.0);
+    Setup();
+    ASSERT_TRUE(NT_Normal_Force(&c, NtPart::Element, 3, &N));
+    EXPECT_NEAR(N, 470000.0, 0.01);
+    // The web only for a flat bar: 300 × 7.1 with net width 234 in tension.
+    EXPECT_FALSE(NT_Normal_Force(&c, NtPart::Web, 5, &N));
+    right->beam.type = 1;
+    right->beam.h = 300.0;
+    Load(0.0, 100000.0);
+    Setup();
+    ASSERT_TRUE(NT_Normal_Force(&c, NtPart::Web, 5, &N));
+    EXPECT_NEAR(N, 0.9 * 234 * 7.1 * 360 / 1.1, 0.01);
+    // No normal force, no check.
+    Load(0.0, 0.005);
+    Setup();
+    EXPECT_FALSE(NT_Normal_Force(&c, NtPart::Element, 3, &N));
+}
+
+TEST_F(NtPlateChecks, PlatesInBendingUnderNormalForce) {
+    Two_Cleats();
+    right->beam.z_s = 300.0;
+    right->ue_o = 50.0;  // e_z = 300 - 50 - 100 = 150
+    Load(0.0, 100000.0);
+    Setup();
+    double N = 0.0;
+    // 235/(1/2000 + 150/66 667) = 85.45 kN per leg, twice 170.9 kN.
+    ASSERT_TRUE(NT_Normal_Bending(&c, NtPart::Element, 5, &N));
+    EXPECT_NEAR(N, 2 * 235 / (1 / 2000.0 + 150 / (10 * 200.0 * 200 / 6)), 0.01);
+    EXPECT_TRUE(Has_Line(Printed(), cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,5╬r = 2╬/.╬rN╬\\Rd╬r = 170.9 kN\n")));
+    // A fin plate adds e_y = 8.55 with W_z = 200·10²/6 = 3333.3 mm³:
+    // 235/(0.0005 + 0.00225 + 0.002565) = 44.21 kN.
+    Fin_Plate();
+    Setup();
+    ASSERT_TRUE(NT_Normal_Bending(&c, NtPart::Element, 5, &N));
+    EXPECT_NEAR(N, 235 / (1 / 2000.0 + 150 / (10 * 200.0 * 200 / 6) + 8.55 / (200 * 100 / 6.0)), 0.01);
+    // Cleats centred on the beam's axis: no bending subsection.
+    Two_Cleats();
+    right->beam.z_s = 150.0;
+    Setup();
+    cap.clear();
+    EXPECT_FALSE(NT_Normal_Bending(&c, NtPart::Element, 5, &N));
+    EXPECT_TRUE(Printed().empty());
+    // ECCS makes no bending check.
+    right->beam.z_s = 300.0;
+    rec->method = kMethodEccs;
+    Setup();
+    EXPECT_FALSE(NT_Normal_Bending(&c, NtPart::Element, 5, &N));
+}
+
+TEST_F(NtPlateChecks, AWeldedTStemIsASinglePlateInBendingUnderNormalForce) {
+    Two_Cleats();
+    rec->type = kTypeCleatsBoltedWelded;
+    right->beam.type = 8;
+    right->cleat.type = 11;
+    right->beam.z_s = 300.0;
+    right->ue_o = 50.0;
+    Load(0.0, 100000.0);
+    Setup();
+    double N = 0.0;
+    ASSERT_TRUE(NT_Normal_Bending(&c, NtPart::Element, 2, &N));
+    EXPECT_NEAR(N, 235 / (1 / 2000.0 + 150 / (10 * 200.0 * 200 / 6)), 0.01);
+    EXPECT_TRUE(Has_Line(Printed(), cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,2╬r = 85.5 kN\n")));
+    // Its tension runs on the gross section: 2000·235 = 470.0 kN.
+    ASSERT_TRUE(NT_Normal_Force(&c, NtPart::Element, 1, &N));
+    EXPECT_NEAR(N, 470000.0, 0.01);
+}
+
+}  // namespace
