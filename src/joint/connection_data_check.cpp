@@ -1,8 +1,697 @@
-// The data check of the connection (see connection_data_check.h).
+// The connection data check (contract in connection_data_check.h).
+//
+// Order of one check:
+//   heading; corrections for the code; the annex's safety factors (EC 3);
+//   material kinds; layout kinds clamped; the main beam's section; the
+//   reference height D1 and eccentricity D2 of the main member; "no side";
+//   the side checks (right, then left); the fastener checks (left, then
+//   right); while nothing was found the closing bolt checks; the bolt-group
+//   positions; the space after the findings.
+//
+// Symbols of a side (mm): h, t_w, t_fo, t_fu of the secondary beam and its
+// corner fillets r_o, r_u; H, T_w, B_o, B_u, T_fo, T_fu, R_o, R_u of the main
+// beam; e_o, a_o, e_u, a_u the notches; s the gap at the main beam; ü_o the
+// element's top below the beam's top, ü_u its bottom above the beam's
+// bottom; h_o, h_u the beam's top and bottom below the main beam's; L and P
+// the element's height and projection; r_b the radius of drilled notches.
+//
+// The bearing share of slotted holes is the user's: the bearing checks of
+// the design read it, so the check leaves it as entered.
 
 #include "joint/connection_data_check.h"
 
-int Check_Connection_Data(int /*code*/, ConnectionRecord* /*record*/, FILE* /*list*/, int /*level*/,
-                          int /*show*/) {
-    return 0;
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+
+#include "base/cp850.h"
+#include "base/run_switches.h"
+#include "component/weld_limits.h"
+#include "component/weld_record.h"
+#include "joint/bolt_layout_check.h"
+#include "joint/connection_record.h"
+#include "joint/data_check_context.h"
+#include "listout/print_stream.h"
+#include "listout/report_markup.h"
+#include "material/material_grades.h"
+#include "platform/window/messages.h"
+#include "section/section_check.h"
+#include "section/section_values.h"
+
+namespace {
+
+constexpr int kGradeS700MC = 43;  // grade-list row of "S700 MC"
+constexpr int kLastCarbonClass = 6;  // classes above are stainless bolts
+constexpr int kSectionAngle = 3;
+constexpr int kSectionIBeam = 4;
+
+const char* const kMainBeamLabel = cp850("Hauptträger: ");
+const char* const kSideLabels[2] = {cp850("Träger rechts: "), cp850("Träger links: ")};
+
+bool Hollow_Section(const SectionRecord& section) { return section.type == 8 || section.type == 9; }
+
+bool Is_S700MC(const MaterialRecord& m) { return m.index == kGradeS700MC && !m.user_values; }
+
+bool Stainless_Without_Values(const FastenerRecord& f) {
+    return f.class_index > kLastCarbonClass && !f.material.user_values;
+}
+
+// ---------------------------------------------------------------- record corrections
+
+void Correct_For_Din(ConnectionRecord* r) {
+    r->hinge_at_main_beam = 1;
+    r->uniform_bolts = 1;
+    r->uniform_grade = 1;
+    if (Is_S700MC(r->uniform_material)) r->uniform_material.index = 0;
+    if (Stainless_Without_Values(r->fastener)) r->fastener.class_index = 0;
+    r->fastener.hole_kind = kHoleNormal;
+    for (ConnectionSide& s : r->side) {
+        if (!s.present || !Hollow_Section(s.beam)) continue;
+        s.beam.type = kSectionIBeam;
+        if (r->type == kTypeCleatsBoltedWelded || r->type == kTypeCleatsBolted) s.cleat.type = kSectionAngle;
+    }
+}
+
+// A part of a present side made of "S700 MC" without user values.
+bool Side_Uses_S700MC(const ConnectionRecord* r, const ConnectionSide& s) {
+    if (!s.present) return false;
+    if (Is_S700MC(s.beam.material)) return true;
+    switch (r->type) {
+        case kTypeCleatsBoltedWelded:
+        case kTypeCleatsBolted: return Is_S700MC(s.cleat.material);
+        case kTypeEndPlate: return Is_S700MC(s.plates[kEndPlate].material);
+        case kTypeFinPlate: return Is_S700MC(s.plates[kFinPlate].material);
+        default: return false;
+    }
+}
+
+// The conditions under which only the conventional design method applies.
+bool Needs_Conventional_Method(const ConnectionRecord* r) {
+    if (r->type == kTypeCleatsBolted || r->type == kTypeFinPlate) {
+        if (r->side[kSideRight].fastener_b.hole_kind >= 1 || r->side[kSideLeft].fastener_b.hole_kind >= 1 ||
+            r->fastener.hole_kind >= 1) {
+            return true;
+        }
+    }
+    if (r->uniform_grade) {
+        if (Is_S700MC(r->uniform_material)) return true;
+    } else if (Side_Uses_S700MC(r, r->side[kSideRight]) || Side_Uses_S700MC(r, r->side[kSideLeft])) {
+        return true;
+    }
+    if (r->uniform_bolts) {
+        if (Stainless_Without_Values(r->fastener)) return true;
+    } else {
+        for (const ConnectionSide& s : r->side) {
+            if (s.present && Stainless_Without_Values(s.fastener_b)) return true;
+        }
+    }
+    return false;
+}
+
+void Correct_For_Ec3(ConnectionRecord* r) {
+    for (ConnectionSide& s : r->side) {
+        if (!s.present || !Hollow_Section(s.beam)) continue;
+        r->no_contact_pressure = 1;
+        r->hinge_at_main_beam = 0;
+        r->method = kMethodConventional;
+        s.notch_ep_o = s.notch_ep_u = 0;
+        s.web_reinforced = 0;
+    }
+    if (Needs_Conventional_Method(r)) r->method = kMethodConventional;
+    if (r->method != kMethodConventional) r->hinge_at_main_beam = 1;
+}
+
+void Set_Material_Kinds(int code, ConnectionRecord* r) {
+    r->uniform_material.kind = code;
+    r->main_beam.material.kind = code;
+    for (ConnectionSide& s : r->side) {
+        s.beam.material.kind = code;
+        s.cleat.material.kind = code;
+        s.plates[kEndPlate].material.kind = code;
+        s.plates[kFinPlate].material.kind = code;
+    }
+}
+
+// D1, the reference height of the main member, and D2, its axis to the
+// contact face.
+void Derive_Main_Member_Values(ConnectionRecord* r) {
+    const SectionRecord& m = r->main_beam;
+    if (r->support == kSupportColumnFlange) {
+        double d1 = 0.0;
+        for (const ConnectionSide& s : r->side) {
+            if (s.present) d1 = std::max(d1, 2.0 * s.h_o + s.beam.h);
+        }
+        r->main_height = d1;
+        r->e_HT = static_cast<double>(Single(m.h) / 2.0f);
+    } else {
+        r->main_height = m.h;
+        r->e_HT = static_cast<double>(Single(m.t_w) / 2.0f);
+    }
+}
+
+// ---------------------------------------------------------------- side checks
+
+double Drill_Radius(const ConnectionSide& s) { return s.notch_drilled ? s.r_notch : 0.0; }
+
+// "+r_b" in a list line when the notch is drilled with a radius that shows.
+const char* Drill_Radius_Term(double r_b) { return r_b > 0.1 ? cp850("+r╬\\b╬r") : ""; }
+
+// The three element descriptions of a side stay equal: the connection
+// type's own element gives its values to the other two.
+void Synchronise_Elements(int type, ConnectionSide* s) {
+    PlateRecord& end_plate = s->plates[kEndPlate];
+    PlateRecord& fin_plate = s->plates[kFinPlate];
+    SectionRecord& cleat = s->cleat;
+    switch (type) {
+        case kTypeCleatsBoltedWelded:
+        case kTypeCleatsBolted:
+            Copy_Material(&cleat.material, &fin_plate.material);
+            fin_plate.t = cleat.t_w;
+            fin_plate.b = s->b_a;
+            fin_plate.l = cleat.h;
+            Copy_Material(&cleat.material, &end_plate.material);
+            end_plate.t = cleat.t_fo;
+            end_plate.l = s->b_a;
+            end_plate.b = 2.0 * cleat.b_fo + s->beam.t_w;
+            break;
+        case kTypeEndPlate:
+            Copy_Material(&end_plate.material, &fin_plate.material);
+            fin_plate.t = end_plate.t;
+            fin_plate.b = end_plate.l;
+            fin_plate.l = end_plate.b;
+            s->b_a = end_plate.l;
+            if (cleat.kind == 0) {
+                cleat.t_w = cleat.t_fo = end_plate.t;
+                cleat.h = cleat.b_fo = (end_plate.b - s->beam.t_w) / 2.0;
+            }
+            break;
+        case kTypeFinPlate:
+            Copy_Material(&fin_plate.material, &end_plate.material);
+            end_plate.t = fin_plate.t;
+            end_plate.l = fin_plate.b;
+            end_plate.b = fin_plate.l;
+            s->b_a = fin_plate.b;
+            if (cleat.kind == 0) {
+                cleat.t_w = cleat.t_fo = fin_plate.t;
+                cleat.h = cleat.b_fo = fin_plate.l;
+            }
+            break;
+        default: break;
+    }
+}
+
+// The element's own description: the cleat section, or the plate with its
+// thickness, width, length and material.
+void Check_Element(SideCheck* c, int type) {
+    DataCheckRun* run = c->run;
+    ConnectionSide* s = c->side;
+    const int plate_checks = kPlateThickness | kPlateWidth | kPlateLength | kPlateMaterial;
+    switch (type) {
+        case kTypeCleatsBoltedWelded:
+        case kTypeCleatsBolted:
+            if (Check_Section_Description(&s->cleat, run->list, run->show, c->label)) run->result = 1;
+            break;
+        case kTypeEndPlate:
+            if (Check_Plate(&s->plates[kEndPlate], run->list, run->show, plate_checks, c->label)) run->result = 1;
+            s->s = s->plates[kEndPlate].t;
+            break;
+        case kTypeFinPlate:
+            if (Check_Plate(&s->plates[kFinPlate], run->list, run->show, plate_checks, c->label)) run->result = 1;
+            break;
+        default: break;
+    }
+}
+
+// Cleat legs as web reinforcement need an end weld: without one the switch
+// goes off, on every road alike, so that the results page and the printed
+// list always design the same connection.
+void Drop_Reinforcement_Without_End_Weld(SideCheck* c, int type) {
+    ConnectionSide* s = c->side;
+    if (type != kTypeCleatsBoltedWelded || !s->web_reinforced || s->a_w2 >= 0.1) return;
+    if (Data_Check_Windows(c->run)) {
+        PrintMessage("%s", cp850("Stirnnaht aw,s nicht vorhanden: Stegverstärkung wird nicht berücksichtigt !!"));
+    }
+    s->web_reinforced = 0;
+}
+
+// The room the element leaves at the top and the bottom of the web: below
+// an active notch (with its drill radius) or below the flange and its fillet.
+double Top_Clearance(const SideCheck* c) {
+    const ConnectionSide* s = c->side;
+    return s->notch_o ? s->e_o + Drill_Radius(*s) : s->beam.t_fo + c->beam.upper;
+}
+
+double Bottom_Clearance(const SideCheck* c) {
+    const ConnectionSide* s = c->side;
+    return s->notch_u ? s->e_u + Drill_Radius(*s) : s->beam.t_fu + c->beam.lower;
+}
+
+// Where the element sits on the web, and the working values ü_u and h_u.
+void Place_Element(SideCheck* c, int type) {
+    ConnectionSide* s = c->side;
+    const double h = s->beam.h;
+    if (type == kTypeCleatsBoltedWelded && s->web_reinforced) {
+        const double weld_leg = s->a_w * std::sqrt(2.0);
+        const double top = Top_Clearance(c) + weld_leg;
+        const double bottom = Bottom_Clearance(c);
+        s->ue_o = top;
+        s->b_a = h - weld_leg - bottom - top;
+    } else if (s->centred) {
+        const double L = Side_Element_Height(type, s);
+        s->ue_o = (h - L + Top_Clearance(c) - Bottom_Clearance(c)) / 2.0;
+    }
+    s->ue_u = h - (s->ue_o + Side_Element_Height(type, s));
+    s->h_u = c->run->record->main_height - (h + s->h_o);
+}
+
+void Check_Notches(SideCheck* c) {
+    FILE* list = c->run->list;
+    const ConnectionSide* s = c->side;
+    const SectionRecord& beam = s->beam;
+    const SectionRecord& main = c->run->record->main_beam;
+    const double depth_o = beam.t_fo + c->beam.upper;
+    const double depth_u = beam.t_fu + c->beam.lower;
+    if (s->notch_o && s->e_o < depth_o - 0.01) {
+        Side_Fail(c, "Fehler in den Abmessungen der Ausklinkung (eo) !!");
+        if (list) {
+            VuzWrt_Printf(list, cp850("%s%sFehler Ausklinkung: e╬\\o╬r = %.1lf mm < t╬\\fo╬r+r╬\\o╬r = %.1lf mm %s\n"),
+                          Lib_Line_Prefix, c->label, s->e_o, depth_o, Mark_Error());
+        }
+    }
+    if (s->notch_u && s->e_u < depth_u - 0.01) {
+        Side_Fail(c, "Fehler in den Abmessungen der Ausklinkung (eu) !!");
+        if (list) {
+            VuzWrt_Printf(list, cp850("%s%sFehler Ausklinkung: e╬\\u╬r = %.1lf mm < t╬\\fu╬r+r╬\\u╬r = %.1lf mm %s\n"),
+                          Lib_Line_Prefix, c->label, s->e_u, depth_u, Mark_Error());
+        }
+    }
+    const double overhang_o = (main.b_fo - main.t_w) / 2.0;
+    if (s->notch_o && s->s + s->a_o < overhang_o + 0.01 && s->h_o < depth_o - 0.01) {
+        Side_Fail(c, "Fehler in den Abmessungen der Ausklinkung (ao) !!");
+        if (list) {
+            VuzWrt_Printf(list,
+                          cp850("%s%sFehler Ausklinkung: s+a╬\\o╬r = %.1lf mm < (b╬\\fo╬r-t╬\\w╬r)/2 = %.1lf mm %s\n"),
+                          Lib_Line_Prefix, c->label, s->s + s->a_o, overhang_o, Mark_Error());
+        }
+    }
+    const double overhang_u = (main.b_fu - main.t_w) / 2.0;
+    if (s->notch_u && s->s + s->a_u < overhang_u + 0.01 && s->h_u < depth_u - 0.01) {
+        Side_Fail(c, "Fehler in den Abmessungen der Ausklinkung (au) !!");
+        if (list) {
+            VuzWrt_Printf(list,
+                          cp850("%s%sFehler Ausklinkung: s+a╬\\u╬r = %.1lf mm < (b╬\\fu╬r-t╬\\w╬r)/2 = %.1lf mm %s\n"),
+                          Lib_Line_Prefix, c->label, s->s + s->a_u, overhang_u, Mark_Error());
+        }
+    }
+}
+
+// Type 0 at a beam that is not hollow: the gap of plain cleats (DIN 18800)
+// or the rules of cleat legs acting as web reinforcement.
+void Check_Cleat_Gap_And_Reinforcement(SideCheck* c, int code) {
+    FILE* list = c->run->list;
+    const ConnectionSide* s = c->side;
+    const SectionRecord& cleat = s->cleat;
+    const double t_w = s->beam.t_w;
+    const double r_b = Drill_Radius(*s);
+    if (!s->web_reinforced) {
+        if (code != kCodeDin18800) return;
+        const float limit = 4.0f * Single(cleat.t_fo);
+        if (Single(s->s) > limit + 0.001f) {
+            Side_Fail(c, "Fehler in den Abmessungen (s) !!");
+            if (list) {
+                VuzWrt_Printf(list, cp850("%s%sFehler in den Abmessungen: s = %.1lf mm > 4%st╬\\2╬r = %.1lf mm %s\n"),
+                              Lib_Line_Prefix, c->label, s->s, Lib_Mult_Dot, static_cast<double>(limit), Mark_Error());
+            }
+        }
+        return;
+    }
+    double a = 0.0;
+    if (s->notch_o && s->notch_u) {
+        a = std::min(s->a_o, s->a_u);
+    } else if (s->notch_o) {
+        a = s->a_o;
+    } else if (s->notch_u) {
+        a = s->a_u;
+    }
+    const double P = cleat.h;
+    if (P < s->s + a + r_b - 0.001) {
+        Side_Fail(c, cp850("Fehler Stegverstärkung (Schenkellänge l1) !!"));
+        if (list) {
+            VuzWrt_Printf(list,
+                          cp850("%s%sFehler Stegverstärkung (Schenkellänge 1 des Winkels): l╬\\1╬r = %.1lf mm < "
+                                "s+a%s = %.1lf mm %s\n"),
+                          Lib_Line_Prefix, c->label, P, Drill_Radius_Term(r_b), s->s + a + r_b, Mark_Error());
+        }
+    }
+    if (cleat.t_w < t_w - 0.001) {
+        Side_Fail(c, cp850("Fehler Stegverstärkung (Schenkeldicke t1) !!"));
+        if (list) {
+            VuzWrt_Printf(list,
+                          cp850("%s%sFehler Stegverstärkung (Schenkeldicke 1 des Winkels): t╬\\1╬r = %.1lf mm < "
+                                "t╬\\w╬r = %.1lf mm %s\n"),
+                          Lib_Line_Prefix, c->label, cleat.t_w, t_w, Mark_Error());
+        }
+    }
+    if (s->a_w2 > t_w + 0.001) {
+        Side_Fail(c, cp850("Fehler Stegverstärkung (Stirnnaht aw,s) !!"));
+        if (list) {
+            VuzWrt_Printf(list,
+                          cp850("%s%sFehler Stegverstärkung (Stirnnaht): a╬\\w,s╬r = %.1lf mm > t╬\\w╬r = %.1lf mm %s\n"),
+                          Lib_Line_Prefix, c->label, s->a_w2, t_w, Mark_Error());
+        }
+    }
+    const double s_min = std::min(s->a_w2 * std::sqrt(2.0), t_w / 2.0);
+    if (s->s < s_min - 0.001) {
+        Side_Fail(c, cp850("Fehler Stegverstärkung (s) !!"));
+        if (list) {
+            VuzWrt_Printf(list,
+                          cp850("%s%sFehler Stegverstärkung: s = %.1lf mm < min(a╬\\w,s╬r%s2╬/1/2╬r,t╬\\w╬r/2) = "
+                                "%.1lf mm %s\n"),
+                          Lib_Line_Prefix, c->label, s->s, Lib_Mult_Dot, s_min, Mark_Error());
+        }
+    }
+    const double s_max = cleat.t_fo + (cleat.rolled ? cleat.r2_o : 0.0);
+    if (s->s > s_max + 0.001) {
+        Side_Fail(c, cp850("Fehler Stegverstärkung (s) !!"));
+        if (list) {
+            VuzWrt_Printf(list,
+                          cp850("%s%sFehler Stegverstärkung (Schenkeldicke 2 des Winkels): s = %.1lf mm > "
+                                "t╬\\2╬r+r = %.1lf mm %s\n"),
+                          Lib_Line_Prefix, c->label, s->s, s_max, Mark_Error());
+        }
+    }
+    const double notch_length = std::max(s->notch_u ? r_b + s->a_u : 0.0, s->notch_o ? r_b + s->a_o : 0.0);
+    char weld_label[160];
+    std::snprintf(weld_label, sizeof weld_label, cp850("%sFehler Stegverstärkung: "), c->label);
+    if (Weld_Effective_Length(kWeldFillet, 0, s->a_w, cleat.h - s->s - notch_length, list, weld_label, 0)) {
+        Side_Fail(c, cp850("Fehler Stegverstärkung, Verankerungslänge der Schweißnähte !!"));
+    }
+}
+
+// The element's bottom line with the largest element height that fits.
+void Print_Fitting_Height(FILE* list, int type, double height) {
+    VuzWrt_Printf(list, cp850("╬r  ⇒  %s ≤ %.1lf mm\n"), type == kTypeFinPlate ? cp850("b╬\\F╬r") : cp850("b╬\\a╬r"),
+                  height);
+}
+
+// The element stays within the web: below the top flange or notch, above
+// the bottom ones; at a hollow beam it must not stand out at all.
+void Check_Element_Clearances(SideCheck* c, int type) {
+    FILE* list = c->run->list;
+    const ConnectionSide* s = c->side;
+    const SectionRecord& beam = s->beam;
+    const double r_b = Drill_Radius(*s);
+    const double L = Side_Element_Height(type, s);
+    if (Side_Is_Hollow(s)) {
+        if (s->ue_o > 0.001) {
+            Side_Fail(c, cp850("Fehler in den Abmessungen des Anschlussblechs (üo) !!"));
+            if (list) {
+                VuzWrt_Printf(list, cp850("%s%sFehler Anschlussblech: ü╬\\o╬r = %.1lf mm > 0 %s\n"), Lib_Line_Prefix,
+                              c->label, s->ue_o, Mark_Error());
+            }
+        }
+        if (s->ue_u > 0.001) {
+            Side_Fail(c, cp850("Fehler in den Abmessungen des Anschlussblechs (üu) !!"));
+            if (list) {
+                VuzWrt_Printf(list, cp850("%s%sFehler Anschlussblech: ü╬\\u╬r = %.1lf mm > 0 %s\n"), Lib_Line_Prefix,
+                              c->label, s->ue_u, Mark_Error());
+            }
+        }
+        return;
+    }
+    const bool notch_types = type == kTypeCleatsBoltedWelded || type == kTypeCleatsBolted || type == kTypeFinPlate;
+    const double fillet_o = beam.t_fo + c->beam.upper;
+    const double fillet_u = beam.t_fu + c->beam.lower;
+    if (!s->notch_o && type != kTypeEndPlate) {
+        if (s->ue_o < fillet_o - 0.001) {
+            Side_Fail(c, cp850("Fehler in den Abmessungen des Anschlussblechs (üo) !!"));
+            if (list) {
+                VuzWrt_Printf(list,
+                              cp850("%s%sFehler Anschlussblech: ü╬\\o╬r = %.1lf mm < t╬\\fo╬r+r╬\\o╬r = %.1lf mm %s\n"),
+                              Lib_Line_Prefix, c->label, s->ue_o, fillet_o, Mark_Error());
+            }
+        }
+    } else if (s->notch_o && notch_types) {
+        if (s->ue_o < s->e_o + r_b - 0.001) {
+            Side_Fail(c, cp850("Fehler in den Abmessungen des Aschlussblechs (üo) !!"));
+            if (list) {
+                VuzWrt_Printf(list, cp850("%s%sFehler Anschlussblech: ü╬\\o╬r = %.1lf mm < e╬\\o╬r%s = %.1lf mm %s\n"),
+                              Lib_Line_Prefix, c->label, s->ue_o, Drill_Radius_Term(r_b), s->e_o + r_b, Mark_Error());
+            }
+        }
+    }
+    char screen[96];
+    std::snprintf(screen, sizeof screen, cp850("Fehler in den Abmessungen des Aschlussblechs (%s) !!"),
+                  type == kTypeFinPlate ? "bF" : "ba");
+    if (!s->notch_u && type != kTypeEndPlate) {
+        if (s->ue_u < fillet_u - 0.001) {
+            Side_Fail(c, screen);
+            if (list) {
+                VuzWrt_Printf(list,
+                              cp850("%s%sFehler Anschlussblech: ü╬\\u╬r = %.1lf mm < t╬\\fu╬r+r╬\\u╬r = %.1lf mm %s"),
+                              Lib_Line_Prefix, c->label, s->ue_u, fillet_u, Mark_Error());
+                Print_Fitting_Height(list, type, s->ue_u - beam.t_fu - c->beam.lower + L);
+            }
+        }
+    } else if (s->notch_u && notch_types) {
+        if (s->ue_u < s->e_u + r_b - 0.001) {
+            Side_Fail(c, screen);
+            if (list) {
+                VuzWrt_Printf(list, cp850("%s%sFehler Anschlussblech: ü╬\\u╬r = %.1lf mm < e╬\\u╬r%s = %.1lf mm %s"),
+                              Lib_Line_Prefix, c->label, s->ue_u, Drill_Radius_Term(r_b), s->e_u + r_b, Mark_Error());
+                Print_Fitting_Height(list, type, s->ue_u - s->e_u - r_b + L);
+            }
+        }
+    }
+}
+
+// One flange of the main beam (top or bottom) and the secondary beam's end
+// beneath it, in the symbols of the top flange.
+struct FlangeFit {
+    bool top;
+    double B, T_w, T_f, R;   // the main beam's flange width, web, flange thickness, fillet
+    double h;                // h_o or h_u
+    double e, a;             // the notch's depth and length
+    bool notch;              // the notch is active
+};
+
+// The secondary beam's end at the main beam's web, under one flange: its
+// corner clears the fillet (or its notch is long and deep enough), the
+// flanges do not overlap, and a note where the element reaches into the fillet.
+void Check_Flange_Fit(SideCheck* c, const FlangeFit& f) {
+    FILE* list = c->run->list;
+    const double s = c->side->s;
+    const double reach = f.B / 2.0 - f.T_w;
+    if (!(s < reach - 0.001)) return;
+    if (!f.notch) {
+        const double d_y = f.R - s;
+        const double d_z = f.h - (f.R + f.T_f);
+        const double distance = std::sqrt(d_y * d_y + d_z * d_z);
+        if (d_y > -0.001 && d_z < 0.001 && distance > f.R - 0.001) {
+            Side_Fail(c, f.top ? "Fehler in den Abmessungen von NT an HT (ho,s) !!"
+                               : "Fehler in den Abmessungen von NT an HT (hu,s) !!");
+            if (list) {
+                VuzWrt_Printf(list,
+                              f.top ? cp850("%s%sFehler NT an HT: Δl╬\\o╬r = %.1lf mm ≥ r╬\\o╬r = %.1lf mm %s\n")
+                                    : cp850("%s%sFehler NT an HT: Δl╬\\u╬r = %.1lf mm ≥ r╬\\u╬r = %.1lf mm %s\n"),
+                              Lib_Line_Prefix, c->label, distance, f.R, Mark_Error());
+            }
+        }
+    } else {
+        const float limit = Single(f.R) / 2.0f + Single(f.T_f);
+        const double tolerance = f.top ? 0.0 : 0.001;
+        if (s + f.a < reach - 0.001 && f.h < static_cast<double>(limit) - tolerance) {
+            Side_Fail(c, f.top ? "Fehler in den Abmessungen von NT an HT (ho) !!"
+                               : "Fehler in den Abmessungen von NT an HT (hu) !!");
+            if (list) {
+                VuzWrt_Printf(list,
+                              f.top ? cp850("%s%sFehler NT an HT: h╬\\o╬r = %.1lf mm < t╬\\fo╬r+r╬\\o╬r/2 = %.1lf mm %s\n")
+                                    : cp850("%s%sFehler NT an HT: h╬\\u╬r = %.1lf mm < t╬\\fu╬r+r╬\\u╬r/2 = %.1lf mm %s\n"),
+                              Lib_Line_Prefix, c->label, f.h, static_cast<double>(limit), Mark_Error());
+            }
+        }
+    }
+    if (f.h + f.e < f.T_f - 0.001) {
+        Side_Fail(c, f.top ? "Fehler in den Abmessungen von NT an HT (ho+eo) !!"
+                           : "Fehler in den Abmessungen von NT an HT (hu+eu) !!");
+        if (list) {
+            VuzWrt_Printf(list,
+                          f.top ? cp850("%s%sFehler NT an HT: h╬\\o╬r+e╬\\o╬r = %.1lf mm < t╬\\fo╬r = %.1lf mm %s\n")
+                                : cp850("%s%sFehler NT an HT: h╬\\u╬r+e╬\\u╬r = %.1lf mm < t╬\\fu╬r = %.1lf mm %s\n"),
+                          Lib_Line_Prefix, c->label, f.h + f.e, f.T_f, Mark_Error());
+        }
+    } else if (list && f.h + f.e < f.T_f + f.R / 2.0 - 0.001) {
+        VuzWrt_Printf(list,
+                      f.top ? cp850("%s%sDas Anschlussblech ragt oben in die Ausrundung des Hauptträgers %s\n")
+                            : cp850("%s%sDas Anschlussblech ragt unten in die Ausrundung des Hauptträgers %s\n"),
+                      Lib_Line_Prefix, c->label, Mark_Note());
+    }
+}
+
+void Check_Fit_At_Main_Beam(SideCheck* c) {
+    const SectionRecord& m = c->run->record->main_beam;
+    const ConnectionSide* s = c->side;
+    Check_Flange_Fit(c, FlangeFit{true, m.b_fo, m.t_w, m.t_fo, c->main.upper, s->h_o, s->e_o, s->a_o, s->notch_o != 0});
+    Check_Flange_Fit(c, FlangeFit{false, m.b_fu, m.t_w, m.t_fu, c->main.lower, s->h_u, s->e_u, s->a_u, s->notch_u != 0});
+}
+
+// The weld of the element: fin plate to the main member, end plate or
+// cleat legs to the secondary beam's web.
+void Check_Element_Weld(SideCheck* c, int type) {
+    DataCheckRun* run = c->run;
+    const ConnectionRecord* r = run->record;
+    const ConnectionSide* s = c->side;
+    WeldRecord weld;
+    Set_Weld_Defaults(&weld);
+    weld.a = s->a_w;
+    const int details = run->level > 1 ? 1 : 0;
+    int failed = 0;
+    switch (type) {
+        case kTypeFinPlate: {
+            double t_main = r->main_beam.t_w;
+            if (r->support != kSupportBeamWeb) t_main = c->index == kSideRight ? r->main_beam.t_fu : r->main_beam.t_fo;
+            failed = Check_Weld(&weld, t_main, s->plates[kFinPlate].t, 1, 0, run->list, run->show, c->label, details);
+            break;
+        }
+        case kTypeEndPlate:
+            failed = Check_Weld(&weld, s->plates[kEndPlate].t, s->beam.t_w, 0, 0, run->list, run->show, c->label,
+                                details);
+            break;
+        case kTypeCleatsBoltedWelded:
+            failed = Check_Weld(&weld, s->cleat.t_w, s->beam.t_w, 0, 0, run->list, run->show, c->label, details);
+            break;
+        default: break;
+    }
+    if (failed) run->result = 1;
+}
+
+void Check_Side(DataCheckRun* run, int index) {
+    ConnectionRecord* r = run->record;
+    ConnectionSide* s = &r->side[index];
+    const int type = r->type;
+    SideCheck check{run, index, s, kSideLabels[index], 0, {}, {}};
+    SideCheck* c = &check;
+    const bool windows = Data_Check_Windows(run);
+    if (windows) {
+        Init_Message();
+        Fill_Message("%s", c->label);
+    }
+    if (Check_Section_Description(&s->beam, run->list, run->show, c->label)) run->result = 1;
+    c->beam = Section_Fillets(&s->beam);
+    c->main = Section_Fillets(&r->main_beam);
+
+    Synchronise_Elements(type, s);
+    Check_Element(c, type);
+    Drop_Reinforcement_Without_End_Weld(c, type);
+    if (r->support == kSupportColumnFlange || r->support == kSupportPlate) s->notch_ep_o = s->notch_ep_u = 0;
+    s->notch_o = (s->notch_ep_o && s->e_o > 0.01 && s->a_o > 0.01) ? 1 : 0;
+    s->notch_u = (s->notch_ep_u && s->e_u > 0.01 && s->a_u > 0.01) ? 1 : 0;
+    Place_Element(c, type);
+
+    const bool hollow = Side_Is_Hollow(s) != 0;
+    if (type == kTypeEndPlate && hollow) {
+        Side_Fail(c, cp850("Fehler Anschlussprofil: Der Anschluss mit einer Stirnplatte kann nur für ein "
+                           "Doppel-T-Profil erfolgen !!"));
+        if (run->list) {
+            VuzWrt_Printf(run->list,
+                          cp850("%s%sFehler Anschlussprofil: Der Anschluss mit einer Stirnplatte kann nur für ein "
+                                "Doppel-T-Profil erfolgen %s\n"),
+                          Lib_Line_Prefix, c->label, Mark_Error());
+        }
+    }
+    Check_Notches(c);
+    if (type == kTypeFinPlate && s->a_w > 0.01 && s->s < s->a_w - 0.001) {
+        Side_Fail(c, "Fehler in den Abmessungen (s) !!");
+        if (run->list) {
+            VuzWrt_Printf(run->list, cp850("%s%sFehler in den Abmessungen: s = %.1lf mm < a╬\\w╬r = %.1lf mm %s\n"),
+                          Lib_Line_Prefix, c->label, s->s, s->a_w, Mark_Error());
+        }
+    }
+    if (type == kTypeCleatsBoltedWelded || type == kTypeCleatsBolted || type == kTypeEndPlate) {
+        Check_Main_Beam_Bolt_Rows(c);
+    }
+    if (type == kTypeCleatsBolted || type == kTypeFinPlate) Check_Secondary_Beam_Bolt_Rows(c);
+    if (type == kTypeCleatsBoltedWelded && !hollow) Check_Cleat_Gap_And_Reinforcement(c, r->code);
+    if (type == kTypeCleatsBoltedWelded || type == kTypeCleatsBolted) Check_Cleat_Section_Kind(c);
+    if (type == kTypeCleatsBoltedWelded || type == kTypeCleatsBolted || type == kTypeEndPlate) {
+        Check_Bolt_Distance_Across_Web(c);
+    }
+    if (type == kTypeCleatsBolted) Check_Hole_To_Cleat_Fillet(c);
+    Check_Element_Clearances(c, type);
+    if (r->support == kSupportBeamWeb) Check_Fit_At_Main_Beam(c);
+    if (windows && c->errors > 0) Draw_Message();
+    Check_Element_Weld(c, type);
+}
+
+// The bolts of each present side (left first): those at the secondary beam
+// for bolted cleats and fin plates, then those at the main beam, each with
+// the normal wrench size.
+void Check_Fasteners(DataCheckRun* run) {
+    ConnectionRecord* r = run->record;
+    for (int index : {kSideLeft, kSideRight}) {
+        ConnectionSide& s = r->side[index];
+        if (!s.present) continue;
+        if (r->type == kTypeCleatsBolted || r->type == kTypeFinPlate) {
+            s.fastener_b.preloaded = 0;
+            if (Check_Fastener(&s.fastener_b, run->list, run->show)) run->result = 1;
+            if (s.n_y == 1) s.fastener_b.washer_sides = 2;
+        }
+        s.fastener_a.preloaded = 0;
+        if (Check_Fastener(&s.fastener_a, run->list, run->show)) run->result = 1;
+    }
+}
+
+}  // namespace
+
+bool Data_Check_Windows(const DataCheckRun* run) { return run->show != 0 && !Batch_Mode; }
+
+void Side_Fail(SideCheck* check, const char* screen_text) {
+    check->run->result = 1;
+    ++check->errors;
+    if (Data_Check_Windows(check->run)) Fill_Message("%s", screen_text);
+}
+
+float Single(double value) {
+    if (std::isnan(value) || std::fabs(value) <= static_cast<double>(FLT_MAX)) return static_cast<float>(value);
+    return value > 0.0 ? HUGE_VALF : -HUGE_VALF;
+}
+
+CornerFillets Section_Fillets(const SectionRecord* section) {
+    CornerFillets f{0.0, 0.0};
+    if (section != nullptr) Section_Corner_Fillets(section, &f.upper, &f.lower, nullptr, nullptr);
+    return f;
+}
+
+int Check_Connection_Data(int code, ConnectionRecord* r, FILE* list, int level, int show) {
+    if (r == nullptr) return 1;
+    DataCheckRun run{r, list, level, show, 0};
+    if (list && level > 0) VuzWrt_Printf(list, cp850("%s╬HDatencheck\n"), Lib_Line_Prefix);
+
+    if (code == kCodeDin18800) {
+        Correct_For_Din(r);
+    } else {
+        Correct_For_Ec3(r);
+        Update_Safety_Factors(&r->safety);
+    }
+    Set_Material_Kinds(code, r);
+    for (ConnectionSide& s : r->side) s.n_x_ht = std::clamp(s.n_x_ht, 2, 4);
+    if (Check_Section_Description(&r->main_beam, list, show, kMainBeamLabel)) run.result = 1;
+    Derive_Main_Member_Values(r);
+
+    if (!r->side[kSideRight].present && !r->side[kSideLeft].present) {
+        if (list) {
+            VuzWrt_Printf(list, cp850("%skeine Nebenträger vorhanden  ⇒  Berechnung wird nicht durchgeführt %s\n"),
+                          Lib_Line_Prefix, Mark_Error());
+        }
+        run.result = 1;
+    }
+    for (int index : {kSideRight, kSideLeft}) {
+        if (r->side[index].present) Check_Side(&run, index);
+    }
+    Check_Fasteners(&run);
+    if (run.result == 0) Check_Bolt_Layout_Closing(&run);
+    Bolt_Group_Positions(r);
+    if (list && (level > 0 || run.result)) VuzWrt_AddSpaceBefore(0.3);
+    return run.result;
 }

@@ -1,10 +1,18 @@
-// The data check of the connection: it brings the derived and working values
-// of the record up to date (reference height, eccentricities, the sides'
-// positions and active notches), corrects what its rules correct and reports
-// faulty data, in the list when one is given and on the screen when asked.
+// The data check of the connection ("Datencheck"). It brings a record into a
+// consistent state before anything reads it: it corrects the switches that
+// the code, the sections and the grades do not allow, keeps the three element
+// descriptions of a side equal, derives the element's position on the
+// secondary beam, the reference height and eccentricity of the main member
+// and the bolt-group positions of each side, and checks every section,
+// plate, weld, bolt layout and the fit of the secondary beams at the main
+// beam. Every finding is reported and the check goes on: the result tells
+// whether anything was found.
 //
-// What stands here is the check's first form: it derives nothing, corrects
-// nothing and finds nothing. The full rules replace it.
+// The check runs inside every read of the input file, after the defaults and
+// every change on the input pages, and at the head of every printed list. It
+// keeps no state between calls; the record is all it changes.
+//
+// The bolt half (rows, spacings, positions) lives in bolt_layout_check.h.
 
 #ifndef GK_JOINT_CONNECTION_DATA_CHECK_H
 #define GK_JOINT_CONNECTION_DATA_CHECK_H
@@ -13,8 +21,12 @@
 
 struct ConnectionRecord;
 
-// Non-zero when the data are faulty. level is the detail of the printed
-// findings; show asks for message windows (never in batch).
+// Checks and corrects the record for the design code (0 EC 3, 1 DIN 18800).
+// list: the printed list for the findings, or null. level: with a list and a
+// level above 0 the check writes its heading, its "ok" line and the bolt
+// spacings; above 1 the weld checks print their details too. show: findings
+// also in message windows (never in batch). Returns 1 when anything was
+// found, else 0; 1 for a null record.
 int Check_Connection_Data(int code, ConnectionRecord* record, FILE* list, int level, int show);
 
 #endif

@@ -15,6 +15,7 @@
 #include "base/cp850.h"
 #include "base/run_switches.h"
 #include "base/work_path.h"
+#include "joint/connection_data_check.h"
 #include "joint/connection_exchange.h"
 #include "support/connection_fixture.h"
 
@@ -48,6 +49,9 @@ void Build_Example(ConnectionRecord* r) {
         r->loads.cases_b[i] = c;
     }
     CombinationResults_Alloc(r);
+    // As after an edit on the pages: the data check brings the left side's
+    // elements and working values up to date.
+    Check_Connection_Data(r->code, r, nullptr, 0, 0);
 }
 
 // The whole input file of a record: the record and its annex block.

@@ -115,13 +115,17 @@ TEST(ProgramRun, BatchListCarriesTheShippedProgramLine) {
     ASSERT_EQ(version.substr(0, 8), "Q8-EC3GA");
 
     // Without an input file the record keeps its initial print control,
-    // whose drawings switch reserves 16 cm at the head of the list.
+    // whose drawings switch reserves 16 cm at the head of the list, and has
+    // no secondary beam, which the data check reports.
     EXPECT_EQ(Run_Program("'" + folder.file("POS") + "' 0 1 1 -refresh", folder.file("out.txt")), 1);
     EXPECT_EQ(File_Content(folder.file("POS_01.VUZ")),
               "#CONTENTS\n\n"
               "#LAYOUT RESERVE 16.0000\n#LAYOUT STOREY 1\n#LAYOUT MARGINS 1 12.0000 0.0000\n"
               "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n \xCES" + version + "\n#END_OF_TEXT\n"
-              "#LAYOUT RESTOREY 1\n#LAYOUT MARGINS 1 0.0000 0.0000\n");
+              "#LAYOUT RESTOREY 1\n#LAYOUT MARGINS 1 0.0000 0.0000\n"
+              "\n#SHOWPARA\n0x0\n4\n-1\n \xCEHDatencheck\n"
+              " keine Nebentr\x84ger vorhanden  \x88  Berechnung wird nicht durchgef\x81hrt "
+              "\xCE{C 1 230 0 0}\xCEH!!\xCE{C 768}\n#END_OF_TEXT\n0x1000\n2 0.3\n-1\n");
     EXPECT_EQ(File_Content(folder.file("out.txt")), "");
 }
 
@@ -270,6 +274,51 @@ TEST(ProgramRun, BatchRefreshWritesTheListOfTheInputFile) {
     EXPECT_EQ(File_Content(folder.file("POS_07.INP")), input);  // a batch run never writes the input file
     EXPECT_FALSE(Path_Exists(folder.file("POS_07.GRQ")));
     EXPECT_EQ(File_Content(folder.file("out.txt")), "");
+}
+
+// The list of the example carries the data check's findings: its heading,
+// the "ok" line and the bolt spacings of both sides, the left side first.
+TEST(ProgramRun, TheBatchListCarriesTheDataCheck) {
+    TempFolder folder;
+    EnvironmentOverride exec("EXEC", folder.path().c_str());
+    EnvironmentOverride dram("DRAM", folder.path().c_str());
+    EnvironmentOverride data("DATA", GK_SOURCE_DIR "/data");
+    ASSERT_TRUE(folder.write("POS_07.INP", Example_Input()));
+    EXPECT_EQ(Run_Program("'" + folder.file("POS") + "' 0 7 5 -refresh", folder.file("out.txt")), 1);
+    const std::string list = File_Content(folder.file("POS_07.VUZ"));
+    const size_t heading = list.find("\n \xCEHDatencheck\n");
+    ASSERT_NE(heading, std::string::npos) << list;
+    EXPECT_NE(list.find("\n \xCE{C 1 40 140 255}\xCEHok\xCE{C 768}\n", heading), std::string::npos);
+    const size_t left = list.find("\xCE_Schraubenabst\x84nde am Haupttr\x84ger (links)\n");
+    const size_t right = list.find("\xCE_Schraubenabst\x84nde am Haupttr\x84ger (rechts)\n");
+    ASSERT_NE(left, std::string::npos);
+    ASSERT_NE(right, std::string::npos);
+    EXPECT_LT(left, right);
+    EXPECT_EQ(list.find("\xCE{C 1 230 0 0}"), std::string::npos);  // nothing is in error
+    EXPECT_EQ(File_Content(folder.file("out.txt")), "");
+}
+
+// The same connection with the right side's top notch too shallow for the
+// flange and its fillet (e_o 20 < 10.7 + 15): the list names it.
+TEST(ProgramRun, TheBatchListNamesFaultyData) {
+    TempFolder folder;
+    EnvironmentOverride exec("EXEC", folder.path().c_str());
+    EnvironmentOverride dram("DRAM", folder.path().c_str());
+    EnvironmentOverride data("DATA", GK_SOURCE_DIR "/data");
+    std::string input = Example_Input();
+    const std::string right_side = " 1 150.000000 40.000000 0.000000 90.000000";
+    const size_t at = input.find(right_side);
+    ASSERT_NE(at, std::string::npos);
+    input.replace(at, right_side.size(), " 1 150.000000 20.000000 0.000000 90.000000");
+    ASSERT_TRUE(folder.write("POS_07.INP", input));
+    EXPECT_EQ(Run_Program("'" + folder.file("POS") + "' 0 7 5 -refresh", folder.file("out.txt")), 1);
+    const std::string list = File_Content(folder.file("POS_07.VUZ"));
+    EXPECT_NE(list.find("\n Tr\x84ger rechts: Fehler Ausklinkung: e\xCE\\o\xCEr = 20.0 mm < "
+                        "t\xCE\\fo\xCEr+r\xCE\\o\xCEr = 25.7 mm \xCE{C 1 230 0 0}\xCEH!!\xCE{C 768}\n"),
+              std::string::npos)
+        << list;
+    EXPECT_EQ(list.find("\xCEHok"), std::string::npos);  // no "ok" line after an error
+    EXPECT_EQ(File_Content(folder.file("POS_07.INP")), input);
 }
 
 TEST(ProgramRun, BatchRefreshWithAnUnreadableInputWritesNoList) {

@@ -72,7 +72,11 @@ TEST_F(ConnectionRecordTest, DefaultsAreAnIpe300WithBoltedCleatsOnTheRight) {
     EXPECT_EQ(right.beam.h, 300.0);
     EXPECT_EQ(right.cleat.type, 3);
     EXPECT_EQ(right.cleat.h, 100.0);
-    EXPECT_EQ(right.plates[kEndPlate].t, 20.0);
+    // The data check at the end makes the present side's plates follow its
+    // cleats: thickness t_o = 10, length b_a = 150, width 2·100 + t_w 7.1.
+    EXPECT_EQ(right.plates[kEndPlate].t, 10.0);
+    EXPECT_EQ(right.plates[kEndPlate].l, 150.0);
+    EXPECT_NEAR(right.plates[kEndPlate].b, 207.1, 1e-4);
     EXPECT_EQ(right.plates[kFinPlate].b, 150.0);
     EXPECT_EQ(right.notch_ep_o, 1);
     EXPECT_EQ(right.e_o, 40.0);
@@ -85,13 +89,20 @@ TEST_F(ConnectionRecordTest, DefaultsAreAnIpe300WithBoltedCleatsOnTheRight) {
     EXPECT_EQ(r->check_spacings, 1);
     EXPECT_EQ(r->model_safety, 1);
     EXPECT_EQ(r->print_control.drawing_scale, 7.5);
-    // The left side is the right side, not present.
+    // The left side is the right side as the defaults set it up, not
+    // present; the check leaves a side that is not present as it is.
     EXPECT_EQ(left.present, 0);
-    OwnedRecord mirrored;
-    ConnectionRecord_Copy(r.get(), mirrored.get());
-    ConnectionSide_Copy(&right, &mirrored->side[kSideLeft]);
-    mirrored->side[kSideLeft].present = 0;
-    EXPECT_EQ(ConnectionRecord_Compare(r.get(), mirrored.get()), 1);
+    EXPECT_EQ(Compare_Section_Records(&left.beam, &right.beam), 1);
+    EXPECT_EQ(Compare_Section_Records(&left.cleat, &right.cleat), 1);
+    EXPECT_EQ(left.plates[kEndPlate].t, 20.0);
+    EXPECT_EQ(left.plates[kFinPlate].t, 12.0);
+    EXPECT_EQ(left.b_a, right.b_a);
+    EXPECT_EQ(left.n_z_ht, right.n_z_ht);
+    EXPECT_EQ(left.e_z_ht[1], right.e_z_ht[1]);
+    EXPECT_EQ(left.n_z, right.n_z);
+    EXPECT_EQ(left.n_y, right.n_y);
+    EXPECT_EQ(left.d_y[0], right.d_y[0]);
+    EXPECT_EQ(left.e_x, 0.0);  // no bolt-group positions for it
 }
 
 TEST_F(ConnectionRecordTest, CompareToleratesFiveThousandthsAndIgnoresLoads) {

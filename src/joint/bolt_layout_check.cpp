@@ -1,0 +1,435 @@
+// The bolt half of the connection data check (contract in
+// bolt_layout_check.h).
+//
+// Symbols of a side (mm): n_H, e_H, p_H,i the main-beam rows; k, c_1, c_2 the
+// main-beam layout kind and its two edge distances; n_v, e_v, p_v,i the
+// vertical and n_h, e_h, p_h,i the horizontal rows at the secondary beam;
+// HW the element's half width; L, P its height and projection; s the gap at
+// the main beam; D2 the main member's axis to its contact face; z_s the
+// secondary beam's centroid below its top.
+//
+// The extent of an oversized hole or a slot beyond the normal hole is the
+// fastener's enlarged clearance less its nominal clearance: the hole is
+// d + enlarged clearance long across the row, and an edge distance measured
+// to a slot's end is half that extent shorter.
+
+#include "joint/bolt_layout_check.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/cp850.h"
+#include "joint/connection_record.h"
+#include "listout/print_stream.h"
+#include "listout/report_markup.h"
+#include "material/fastener_spacing.h"
+#include "material/material_grades.h"
+#include "platform/window/messages.h"
+
+namespace {
+
+const char* const kHorizontalLabel = "horizontal:";
+const char* const kVerticalLabel = "vertikal:  ";
+
+// The rows of a layout that its slots can hold.
+int Rows(int count) { return std::clamp(count, 0, kLayoutMaxRows); }
+
+// Sum of the pitches of a layout's rows (count - 1 of them).
+double Pitch_Sum(int count, const double* slots) {
+    double sum = 0.0;
+    for (int i = 1; i < Rows(count); ++i) sum += slots[i];
+    return sum;
+}
+
+bool Is_Cleat_Type(int type) { return type == kTypeCleatsBoltedWelded || type == kTypeCleatsBolted; }
+
+const char* Side_Word(int index) { return index == kSideRight ? "rechts" : "links"; }
+
+double Mean(int n, const double* values) {
+    if (n < 1) return 0.0;
+    double sum = 0.0;
+    for (int i = 0; i < n; ++i) sum += values[i];
+    return sum / n;
+}
+
+double Zero_When_Tiny(double value) { return std::fabs(value) < 0.001 ? 0.0 : value; }
+
+// The hole's extent beyond the normal hole of the fastener.
+double Hole_Extra_Length(const FastenerRecord& f) {
+    if (f.hole_kind == kHoleNormal) return 0.0;
+    return std::max(0.0, f.enlarged_clearance - f.clearance);
+}
+
+// An edge distance measured to the end of a slot lying in that direction.
+double Edge_To_Slot_End(double e, const FastenerRecord& f, bool slot_in_direction) {
+    if (!slot_in_direction) return e;
+    return std::max(e - Hole_Extra_Length(f) / 2.0, 0.2);
+}
+
+void Row_Pitch_Line(SideCheck* c, const char* screen, const char* format, int row) {
+    Side_Fail(c, screen);
+    if (c->run->list) VuzWrt_Printf(c->run->list, format, Lib_Line_Prefix, c->label, row, row + 1, Mark_Error());
+}
+
+void Edge_Line(SideCheck* c, const char* screen, const char* format, double value) {
+    Side_Fail(c, screen);
+    if (c->run->list) VuzWrt_Printf(c->run->list, format, Lib_Line_Prefix, c->label, value, Mark_Error());
+}
+
+// ---------------------------------------------------------------- spacings
+
+// The outcome of the spacing calls: a minimum not met, a maximum exceeded.
+struct SpacingOutcome {
+    bool minimum_violated = false;
+    bool maximum_exceeded = false;
+    void Add(int result) {
+        if (result & 1) minimum_violated = true;
+        if (result & 2) maximum_exceeded = true;
+    }
+};
+
+struct SpacingCall {
+    const FastenerRecord* fastener;
+    double t;
+    int weathering;
+    FILE* list;
+    int print;
+    SpacingOutcome* outcome;
+    void operator()(double e, double p, int along, const char* label) const {
+        outcome->Add(Check_Fastener_Spacing(fastener, t, e, p, along, weathering, label, list, 0, print, print));
+    }
+};
+
+void Main_Beam_Spacings(DataCheckRun* run, int index, SpacingOutcome* outcome) {
+    const ConnectionRecord* r = run->record;
+    const ConnectionSide& s = r->side[index];
+    const int rows = Rows(s.n_z_ht);
+    if (rows < 1) return;
+    const bool print = run->list && run->level > 0;
+    if (print) {
+        VuzWrt_Printf(run->list, cp850("%s╬_Schraubenabstände am Hauptträger (%s)\n"), Lib_Line_Prefix,
+                      Side_Word(index));
+    }
+    const SectionRecord& main = r->main_beam;
+    double t_main = main.t_w;
+    if (r->support != kSupportBeamWeb) t_main = index == kSideRight ? main.t_fu : main.t_fo;
+    const double t = std::min(Side_Element_Thickness_HT(r->type, &s), t_main);
+    const MaterialRecord& element = r->type == kTypeEndPlate ? s.plates[kEndPlate].material : s.cleat.material;
+    const int weathering = (Is_Weathering_Grade(element.ref_index) || Is_Weathering_Grade(main.material.ref_index)) ? 1 : 0;
+    const SpacingCall call{&s.fastener_a, t, weathering, run->list, print ? 1 : 0, outcome};
+
+    const double HW = Side_Element_HalfWidth(r->type, &s);
+    const double c_1 = s.e_x0_ht;
+    const double c_2 = s.p_x_ht;
+    if (r->support == kSupportColumnFlange) {
+        const float e = Single(main.b_fu) / 2.0f + Single(c_1) - Single(HW);
+        call(static_cast<double>(e), 0.0, 0, kHorizontalLabel);
+    }
+    if (s.n_x_ht == 4) {
+        call(c_1, 2.0 * (HW - c_1) - 2.0 * c_2, 0, kHorizontalLabel);
+        call(0.0, c_2, 0, kHorizontalLabel);
+    } else {
+        call(c_1, 2.0 * (HW - c_1), 0, kHorizontalLabel);
+    }
+    call(s.e_z_ht[0], 0.0, 1, kVerticalLabel);
+    for (int i = 1; i < rows; ++i) call(0.0, s.e_z_ht[i], 1, kVerticalLabel);
+    const double L = Side_Element_Height(r->type, &s);
+    call(L - s.e_z_ht[0] - Pitch_Sum(rows, s.e_z_ht), 0.0, 1, kVerticalLabel);
+}
+
+void Secondary_Beam_Spacings(DataCheckRun* run, int index, SpacingOutcome* outcome) {
+    const ConnectionRecord* r = run->record;
+    const ConnectionSide& s = r->side[index];
+    const int vertical = Rows(s.n_z);
+    const int horizontal = Rows(s.n_y);
+    if (vertical < 1 || horizontal < 1) return;
+    const bool print = run->list && run->level > 0;
+    if (print) {
+        VuzWrt_Printf(run->list, cp850("%s╬_Schraubenabstände am Nebenträger (%s)\n"), Lib_Line_Prefix,
+                      Side_Word(index));
+    }
+    const double t = std::min(Side_Element_Thickness_NT(r->type, &s), s.beam.t_w);
+    const MaterialRecord& element = r->type == kTypeFinPlate ? s.plates[kFinPlate].material : s.cleat.material;
+    const int weathering =
+        (Is_Weathering_Grade(element.ref_index) || Is_Weathering_Grade(s.beam.material.ref_index)) ? 1 : 0;
+    const FastenerRecord& f = s.fastener_b;
+    const SpacingCall call{&f, t, weathering, run->list, print ? 1 : 0, outcome};
+
+    const bool slot_across = f.hole_kind == kHoleShortSlotAcross || f.hole_kind == kHoleLongSlotAcross;
+    const bool slot_along = f.hole_kind == kHoleShortSlotAlong || f.hole_kind == kHoleLongSlotAlong;
+    const double P = Side_Element_Projection(r->type, &s);
+    const double L = Side_Element_Height(r->type, &s);
+    call(Edge_To_Slot_End(s.d_y[0], f, slot_across), 0.0, 0, kHorizontalLabel);
+    for (int i = 1; i < horizontal; ++i) call(0.0, s.d_y[i], 0, kHorizontalLabel);
+    const double e_x1 = P - (s.d_y[0] + s.s) - Pitch_Sum(horizontal, s.d_y);
+    call(Edge_To_Slot_End(e_x1, f, slot_across), 0.0, 0, kHorizontalLabel);
+    call(Edge_To_Slot_End(s.d_z[0], f, slot_along), 0.0, 1, kVerticalLabel);
+    for (int i = 1; i < vertical; ++i) call(0.0, s.d_z[i], 1, kVerticalLabel);
+    const double e_z1 = L - s.d_z[0] - Pitch_Sum(vertical, s.d_z);
+    call(Edge_To_Slot_End(e_z1, f, slot_along), 0.0, 1, kVerticalLabel);
+}
+
+// ---------------------------------------------------------------- positions
+
+struct GroupPosition {
+    double across;
+    double along;
+};
+
+GroupPosition Main_Beam_Group(const ConnectionRecord* r, const ConnectionSide& s) {
+    double y[kMainBeamBoltPointsMax];
+    double z[kMainBeamBoltPointsMax];
+    const int n = Main_Beam_Bolt_Points(r->type, &s, y, z);
+    return {r->e_HT, s.ue_o + Mean(n, z) - s.beam.z_s};
+}
+
+GroupPosition Secondary_Beam_Group(const ConnectionRecord* r, const ConnectionSide& s) {
+    double x[kSecondaryBeamBoltPointsMax];
+    double z[kSecondaryBeamBoltPointsMax];
+    const int n = Secondary_Beam_Bolt_Points(&s, x, z);
+    const double P = Side_Element_Projection(r->type, &s);
+    return {Zero_When_Tiny(P + r->e_HT - Mean(n, x)), Zero_When_Tiny(s.ue_o + Mean(n, z) - s.beam.z_s)};
+}
+
+void Side_Group_Positions(const ConnectionRecord* r, ConnectionSide* s) {
+    s->e_x = s->e_z_w = s->e_x_w = s->e_z_w_FB = 0.0;
+    if (!s->present) return;
+    const int type = r->type;
+    const bool hollow = Side_Is_Hollow(s) != 0;
+    const double D2 = r->e_HT;
+    if (type == kTypeCleatsBoltedWelded || type == kTypeCleatsBolted || type == kTypeEndPlate) {
+        const GroupPosition main = Main_Beam_Group(r, *s);
+        s->e_x = main.across;
+        s->e_z_w = main.along;
+    }
+    if (type == kTypeFinPlate && r->hinge_at_main_beam && !hollow) {
+        // The hinge lies at the main beam: both groups are the fin plate itself.
+        const float along = Single(s->plates[kFinPlate].b) / 2.0f - Single(s->beam.z_s) +
+                            Single(s->ue_o);
+        s->e_x = s->e_x_w = D2;
+        s->e_z_w = s->e_z_w_FB = static_cast<double>(along);
+        return;
+    }
+    if (type == kTypeEndPlate && !hollow) {
+        s->e_x_w = s->e_x;
+        s->e_z_w_FB = s->e_z_w;
+    } else if (type == kTypeCleatsBoltedWelded || hollow) {
+        s->e_x_w = (Side_Element_Projection(type, s) + s->s) / 2.0 + D2;
+        s->e_z_w_FB = 0.0;
+    } else if (type == kTypeCleatsBolted || type == kTypeFinPlate) {
+        const GroupPosition secondary = Secondary_Beam_Group(r, *s);
+        s->e_x_w = secondary.across;
+        s->e_z_w_FB = secondary.along;
+    }
+    if (type == kTypeFinPlate) {
+        // The hinge lies at the secondary beam: the main beam sees the bolt group's position.
+        s->e_x = s->e_x_w;
+        s->e_z_w = s->e_z_w_FB;
+    } else if (type == kTypeNone) {
+        s->e_x = D2;
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- row tests
+
+void Check_Main_Beam_Bolt_Rows(SideCheck* c) {
+    const ConnectionSide* s = c->side;
+    const int rows = Rows(s->n_z_ht);
+    for (int i = 1; i < rows; ++i) {
+        if (s->e_z_ht[i] < 0.01) {
+            Row_Pitch_Line(c, cp850("Fehler beim Schraubenabstand am Hauptträger !!"),
+                           cp850("%s%sFehler Schraubenabstand am Hauptträger: p╬\\z,%d-%d╬r ≤ 0 %s\n"), i);
+        }
+    }
+    if (rows < 1) return;
+    const double e_zn = Side_Element_Height(c->run->record->type, s) - s->e_z_ht[0] - Pitch_Sum(rows, s->e_z_ht);
+    if (e_zn < 0.01) {
+        Edge_Line(c, cp850("Fehler beim Schraubenrandabstand am Hauptträger !!"),
+                  cp850("%s%sFehler Schraubenrandabstand am Hauptträger: e╬\\z,n╬r = %.1lf mm ≤ 0 %s\n"), e_zn);
+    }
+}
+
+void Check_Cleat_Section_Kind(SideCheck* c) {
+    SectionRecord* cleat = &c->side->cleat;
+    if (!Side_Is_Hollow(c->side)) {
+        if (cleat->type != 3) Default_Section_L150X100X10(cleat);
+    } else if (cleat->type == 3) {
+        Default_Section_Half_IPE200(cleat);
+    }
+}
+
+void Check_Bolt_Distance_Across_Web(SideCheck* c) {
+    const int type = c->run->record->type;
+    const ConnectionSide* s = c->side;
+    const SectionRecord& cleat = s->cleat;
+    // Half the room a bolt needs beside the web: its washer and the web,
+    // the cleat's root radius, and the cleat's leg on the web.
+    double q = (s->fastener_a.d_p + s->beam.t_w) / 2.0;
+    if (cleat.rolled) q += cleat.r_o;
+    if (Is_Cleat_Type(type) && !Side_Is_Hollow(s)) q += cleat.t_w;
+    double available = Side_Element_HalfWidth(type, s) - s->e_x0_ht;
+    if (s->n_x_ht == 4) available -= s->p_x_ht;
+    if (available < q + 0.01) {
+        Side_Fail(c, cp850("Fehler beim Schraubenabstand am Hauptträger !!"));
+        if (c->run->list) {
+            VuzWrt_Printf(c->run->list, cp850("%s%sFehler Schraubenabstand am Hauptträger: p╬\\x,HT╬r = %.1lf mm ≤ %.1lf %s\n"),
+                          Lib_Line_Prefix, c->label, 2.0 * available, 2.0 * q, Mark_Error());
+        }
+    }
+}
+
+void Check_Secondary_Beam_Bolt_Rows(SideCheck* c) {
+    const int type = c->run->record->type;
+    const ConnectionSide* s = c->side;
+    const int vertical = Rows(s->n_z);
+    for (int i = 1; i < vertical; ++i) {
+        if (s->d_z[i] < 0.01) {
+            Row_Pitch_Line(c, cp850("Fehler beim Schraubenabstand am Nebenträger !!"),
+                           cp850("%s%sFehler Schraubenabstand am Nebenträger: p╬\\z,%d-%d╬r ≤ 0 %s\n"), i);
+        }
+    }
+    const char* edge_screen = cp850("Fehler beim Schraubenrandabstand am Nebenträger !!");
+    const char* vertical_edge = cp850("%s%sFehler Schraubenrandabstand am Nebenträger: e╬\\z,1╬r = %.1lf mm ≤ 0 %s\n");
+    if (vertical > 0) {
+        const double e_z1 = Side_Element_Height(type, s) - s->d_z[0] - Pitch_Sum(vertical, s->d_z);
+        if (e_z1 < 0.01) Edge_Line(c, edge_screen, vertical_edge, e_z1);
+        if (s->d_z[0] < 0.01) Edge_Line(c, edge_screen, vertical_edge, s->d_z[0]);
+    }
+    const int horizontal = Rows(s->n_y);
+    if (horizontal > 0) {
+        const double e_x1 = Side_Element_Projection(type, s) - (s->d_y[0] + s->s) - Pitch_Sum(horizontal, s->d_y);
+        if (e_x1 < 0.01) {
+            Edge_Line(c, edge_screen,
+                      cp850("%s%sFehler Schraubenrandabstand am Nebenträger: e╬\\x,1╬r = %.1lf mm ≤ 0 %s\n"), e_x1);
+        }
+    }
+}
+
+void Check_Hole_To_Cleat_Fillet(SideCheck* c) {
+    const ConnectionSide* s = c->side;
+    const FastenerRecord& f = s->fastener_b;
+    if (f.hole_kind != kHoleOversized && f.hole_kind != kHoleShortSlotAcross && f.hole_kind != kHoleLongSlotAcross) {
+        return;
+    }
+    const int vertical = Rows(s->n_z);
+    const int horizontal = Rows(s->n_y);
+    if (vertical < 2 || horizontal < 1) return;
+    // The column nearest the main beam, from the cleat's back, and the
+    // hole's extent across the rows.
+    const double x = Side_Element_Projection(c->run->record->type, s) - s->d_y[0] - Pitch_Sum(horizontal, s->d_y);
+    const double l = f.d + f.clearance + Hole_Extra_Length(f);
+    const double fillet = Section_Fillets(&s->cleat).upper;
+    if (x - l / 2.0 >= s->cleat.t_fo + fillet - 0.01) return;
+    for (int i = 1; i < vertical; ++i) {
+        Side_Fail(c, cp850("Fehler beim Schraubenlochabstand zur Ausrundung des Winkels am Nebenträger !!"));
+        if (c->run->list) {
+            VuzWrt_Printf(c->run->list,
+                          cp850("%s%sFehler Schraubenlochabstand zur Ausrundung des Winkels am Nebenträger %s\n"),
+                          Lib_Line_Prefix, c->label, Mark_Error());
+        }
+    }
+}
+
+// ---------------------------------------------------------------- closing steps
+
+void Check_Bolt_Layout_Closing(DataCheckRun* run) {
+    const ConnectionRecord* r = run->record;
+    const bool detailed = run->list && run->level > 0;
+    if (r->type == kTypeFinPlate) {
+        for (int index : {kSideRight, kSideLeft}) {
+            const ConnectionSide& s = r->side[index];
+            if (!s.present || Side_Is_Hollow(&s)) continue;
+            if ((s.n_y == 1 || s.n_z == 1) && s.fastener_b.washer_sides == 1) {
+                if (detailed) {
+                    VuzWrt_Printf(run->list,
+                                  cp850("%sEinschnittiger Anschluss mit nur einer Schraubenreihe in Kraftrichtung: "
+                                        "Unterlegscheiben beidseitig %s\n"),
+                                  Lib_Line_Prefix, Mark_Note());
+                }
+                break;
+            }
+        }
+    }
+    if (detailed) VuzWrt_Printf(run->list, "%s%s\n", Lib_Line_Prefix, Mark_Ok());
+    if (r->check_spacings && Check_Bolt_Spacings(run)) run->result = 1;
+}
+
+int Check_Bolt_Spacings(DataCheckRun* run) {
+    const ConnectionRecord* r = run->record;
+    SpacingOutcome outcome;
+    if (r->type == kTypeCleatsBoltedWelded || r->type == kTypeCleatsBolted || r->type == kTypeEndPlate) {
+        for (int index : {kSideLeft, kSideRight}) {
+            if (r->side[index].present) Main_Beam_Spacings(run, index, &outcome);
+        }
+    }
+    if (r->type == kTypeCleatsBolted || r->type == kTypeFinPlate) {
+        for (int index : {kSideLeft, kSideRight}) {
+            if (r->side[index].present) Secondary_Beam_Spacings(run, index, &outcome);
+        }
+    }
+    FILE* list = run->list;
+    if (outcome.maximum_exceeded && list) {
+        VuzWrt_Printf(list,
+                      cp850("%s╬SMaximale Rand- und Lochabstände sollten zur Vermeidung von Korrosion "
+                            "sowie zur Verhinderung lokalen Beulens eingehalten werden.\n"),
+                      Lib_Line_Prefix);
+    }
+    if (!outcome.minimum_violated) return 0;
+    if (list) {
+        VuzWrt_Printf(list, cp850("%s╬SMinimale Rand- und Lochabstände müssen immer eingehalten werden %s\n"),
+                      Lib_Line_Prefix, Mark_Error());
+        VuzWrt_Printf(list, cp850("%sSchraubenabstände überprüfen %s\n"), Lib_Line_Prefix, Mark_Error());
+    }
+    if (Data_Check_Windows(run)) PrintMessage("%s", cp850("Fehler bei den Schraubenabständen !!"));
+    return 1;
+}
+
+// ---------------------------------------------------------------- bolt points
+
+int Main_Beam_Bolt_Points(int type, const ConnectionSide* s, double* y, double* z) {
+    std::fill(y, y + kMainBeamBoltPointsMax, 0.0);
+    std::fill(z, z + kMainBeamBoltPointsMax, 0.0);
+    if (s == nullptr || !(type == kTypeCleatsBoltedWelded || type == kTypeCleatsBolted || type == kTypeEndPlate)) {
+        return 0;
+    }
+    const int per_side = std::clamp(s->n_x_ht / 2, 0, 2);
+    const double outer = Side_Element_HalfWidth(type, s) - s->e_x0_ht;
+    int n = 0;
+    double depth = s->e_z_ht[0];
+    for (int row = 0; row < Rows(s->n_z_ht); ++row) {
+        if (row > 0) depth += s->e_z_ht[row];
+        for (int m = 0; m < per_side; ++m) {
+            const double across = outer - m * s->p_x_ht;
+            y[n] = across;
+            z[n++] = depth;
+            y[n] = -across;
+            z[n++] = depth;
+        }
+    }
+    return n;
+}
+
+int Secondary_Beam_Bolt_Points(const ConnectionSide* s, double* x, double* z) {
+    std::fill(x, x + kSecondaryBeamBoltPointsMax, 0.0);
+    std::fill(z, z + kSecondaryBeamBoltPointsMax, 0.0);
+    if (s == nullptr) return 0;
+    int n = 0;
+    double down = s->d_z[0];
+    for (int v = 0; v < Rows(s->n_z); ++v) {
+        if (v > 0) down += s->d_z[v];
+        double along = s->d_y[0];
+        for (int h = 0; h < Rows(s->n_y); ++h) {
+            if (h > 0) along += s->d_y[h];
+            x[n] = along;
+            z[n++] = down;
+        }
+    }
+    return n;
+}
+
+void Bolt_Group_Positions(ConnectionRecord* r) {
+    if (r == nullptr) return;
+    for (int index : {kSideLeft, kSideRight}) Side_Group_Positions(r, &r->side[index]);
+}

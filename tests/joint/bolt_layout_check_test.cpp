@@ -1,0 +1,308 @@
+// The bolt half of the data check: row tests, the single-shear note, the
+// spacing check with its outcomes, and the bolt-group positions.
+//
+// The record is the defaults (see connection_data_check_test.cpp): the
+// cleats' half width at the main beam HW = b_o + t_w / 2 = 100 + 3.55 =
+// 103.55, edge distance c_1 40; M20 bolts (d_0 22, washer d_p 37); the main
+// beam's web T_w 8.6 gives D2 4.3.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "base/cp850.h"
+#include "data_check_fixture.h"
+#include "joint/bolt_layout_check.h"
+#include "material/fastener_record.h"
+
+namespace {
+
+const char* const kRight = cp850("Träger rechts: ");
+
+class BoltLayoutCheck : public DataCheckTest {
+protected:
+    // The text lines that begin with the given bytes.
+    std::vector<std::string> Lines_Starting(const std::string& start) {
+        std::vector<std::string> found;
+        for (const std::string& l : Text_Lines()) {
+            if (l.rfind(start, 0) == 0) found.push_back(l);
+        }
+        return found;
+    }
+    bool Window_Has(const std::string& text) {
+        for (const std::string& w : Windows()) {
+            if (w.find(text) != std::string::npos) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(BoltLayoutCheck, MainBeamRowsWithoutPitch) {
+    right().e_z_ht[1] = 0.0;
+    EXPECT_EQ(Check(1, 1), 1);
+    EXPECT_EQ(Error_Lines(), (std::vector<std::string>{Error_Line(
+                                 kRight, cp850("Fehler Schraubenabstand am Hauptträger: p╬\\z,1-2╬r ≤ 0"))}));
+    EXPECT_TRUE(Window_Has(cp850("|Fehler beim Schraubenabstand am Hauptträger !!")));
+
+    // An element shorter than e_H + p_H = 40 leaves no edge below the last row:
+    // e_z,n = 30 - 40 - 0 = -10.
+    cap.clear();
+    right().b_a = 30.0;
+    EXPECT_EQ(Check(), 1);
+    EXPECT_TRUE(Has_Line(Error_Line(kRight, cp850("Fehler Schraubenabstand am Hauptträger: p╬\\z,1-2╬r ≤ 0"))));
+    EXPECT_TRUE(Has_Line(
+        Error_Line(kRight, cp850("Fehler Schraubenrandabstand am Hauptträger: e╬\\z,n╬r = -10.0 mm ≤ 0"))));
+}
+
+TEST_F(BoltLayoutCheck, TheBoltsNeedRoomBesideTheWeb) {
+    // Needed: q = (d_p + t_w) / 2 + r + t_cleat = (37 + 7.1) / 2 + 12 + 10 = 44.05;
+    // left with c_1 = 70: 103.55 - 70 = 33.55. The line doubles both.
+    right().e_x0_ht = 70.0;
+    EXPECT_EQ(Check(), 1);
+    EXPECT_EQ(Error_Lines(),
+              (std::vector<std::string>{Error_Line(
+                  kRight, cp850("Fehler Schraubenabstand am Hauptträger: p╬\\x,HT╬r = 67.1 mm ≤ 88.1"))}));
+    // With four bolts a row the inner ones lie c_2 nearer: 103.55 - 40 - 30 = 33.55.
+    cap.clear();
+    right().e_x0_ht = 40.0;
+    right().n_x_ht = 4;
+    right().p_x_ht = 30.0;
+    EXPECT_EQ(Check(), 1);
+    EXPECT_EQ(Error_Lines().size(), 1u);
+}
+
+TEST_F(BoltLayoutCheck, SecondaryBeamRows) {
+    // Pitch 0 between the vertical rows, no top edge distance, and a
+    // horizontal row beyond the beam's end: e_x,1 = 100 - (95 + 10) = -5.
+    right().d_z[0] = 0.0;
+    right().d_z[1] = 0.0;
+    right().d_y[0] = 95.0;
+    EXPECT_EQ(Check(1, 1), 1);
+    const std::vector<std::string> errors = Error_Lines();
+    const std::vector<std::string> expected = {
+        Error_Line(kRight, cp850("Fehler Schraubenabstand am Nebenträger: p╬\\z,1-2╬r ≤ 0")),
+        Error_Line(kRight, cp850("Fehler Schraubenrandabstand am Nebenträger: e╬\\z,1╬r = 0.0 mm ≤ 0")),
+        Error_Line(kRight, cp850("Fehler Schraubenrandabstand am Nebenträger: e╬\\x,1╬r = -5.0 mm ≤ 0")),
+    };
+    for (const std::string& line : expected) {
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), line), 1) << line;
+    }
+    EXPECT_TRUE(Window_Has(cp850("|Fehler beim Schraubenabstand am Nebenträger !!")));
+    EXPECT_TRUE(Window_Has(cp850("|Fehler beim Schraubenrandabstand am Nebenträger !!")));
+}
+
+TEST_F(BoltLayoutCheck, OversizedHolesMustClearTheCleatsFillet) {
+    // Three vertical rows; the column nearest the main beam lies x = P - e_h
+    // from the cleat's back and must leave half the hole (d + Δd = 24) beyond
+    // t + r = 10 + 12 = 22.
+    r->uniform_bolts = 0;
+    right().fastener_b.hole_kind = kHoleOversized;
+    Check_Fastener(&right().fastener_b, nullptr, 0);
+    right().n_z = 3;
+    right().d_z[1] = right().d_z[2] = 35.0;
+    right().d_y[0] = 75.0;  // x = 25: 25 - 12 < 22
+    EXPECT_EQ(Check(), 1);
+    const std::string line =
+        Error_Line(kRight, cp850("Fehler Schraubenlochabstand zur Ausrundung des Winkels am Nebenträger"));
+    EXPECT_EQ(Count_Lines(line), 2);  // once for each pair of neighbouring rows
+
+    cap.clear();
+    right().d_y[0] = 50.0;  // x = 50: 50 - 12 >= 22
+    Check();
+    EXPECT_EQ(Count_Lines(line), 0);
+}
+
+TEST_F(BoltLayoutCheck, AnAngleCleatIsRequired) {
+    right().cleat.type = 11;  // a tee at an I-beam
+    Check_Quietly();
+    EXPECT_EQ(right().cleat.type, 3);
+    EXPECT_EQ(right().cleat.h, 150.0);  // L 150 x 100 x 10
+}
+
+// Layout kind 4 with c_2 = 30 (c_1 = 20 leaves room beside the web:
+// 103.55 - 50 = 53.55 >= 44.05): across the web the inner bolts are
+// 2 (HW - c_1) - 2 c_2 = 2 · 83.55 - 60 = 107.1 apart, inner to outer c_2.
+TEST_F(BoltLayoutCheck, FourBoltsARowAcrossTheWeb) {
+    right().n_x_ht = 4;
+    right().e_x0_ht = 20.0;
+    right().p_x_ht = 30.0;
+    Check();
+    EXPECT_EQ(Lines_Starting(cp850("horizontal: ╬tp╬\\2╬r = 107.1 mm")).size(), 1u);
+    EXPECT_EQ(Lines_Starting(cp850("horizontal: ╬tp╬\\2╬r = 30.0 mm")).size(), 1u);
+    EXPECT_EQ(Lines_Starting(cp850("horizontal: ╬te╬\\2╬r = 20.0 mm")).size(), 1u);
+
+    double y[kMainBeamBoltPointsMax];
+    double z[kMainBeamBoltPointsMax];
+    ASSERT_EQ(Main_Beam_Bolt_Points(r->type, &right(), y, z), 8);  // two rows of 2 + 2
+    EXPECT_NEAR(y[0], 83.55, 1e-5);
+    EXPECT_NEAR(y[1], -83.55, 1e-5);
+    EXPECT_NEAR(y[2], 53.55, 1e-5);
+    EXPECT_NEAR(y[3], -53.55, 1e-5);
+    EXPECT_EQ(z[3], 40.0);
+    EXPECT_EQ(z[4], 110.0);
+    EXPECT_EQ(y[8], 0.0);  // beyond the points in use
+}
+
+TEST_F(BoltLayoutCheck, MaximaExceededOnlyWriteTheirNote) {
+    // Across the web 2 (HW - c_1) = 127.1 > 14 · T_w = 120.4: a maximum only.
+    EXPECT_EQ(Check(1, 1), 0);
+    EXPECT_EQ(Lines_Starting(cp850("╬_Schraubenabstände am Hauptträger (rechts)")).size(), 1u);
+    EXPECT_EQ(Lines_Starting(cp850("╬_Schraubenabstände am Nebenträger (rechts)")).size(), 1u);
+    EXPECT_TRUE(Has_Line(cp850("╬SMaximale Rand- und Lochabstände sollten zur Vermeidung von Korrosion sowie zur "
+                               "Verhinderung lokalen Beulens eingehalten werden.")));
+    EXPECT_TRUE(Windows().empty());
+}
+
+TEST_F(BoltLayoutCheck, AMinimumNotMetIsAnError) {
+    right().e_x0_ht = 25.0;  // below 1.2 · d_0 = 26.4
+    EXPECT_EQ(Check(1, 1), 1);
+    EXPECT_TRUE(Has_Line(std::string(cp850("╬SMinimale Rand- und Lochabstände müssen immer eingehalten werden ")) +
+                         Mark_Error()));
+    EXPECT_TRUE(Has_Line(std::string(cp850("Schraubenabstände überprüfen ")) + Mark_Error()));
+    EXPECT_EQ(Windows(), (std::vector<std::string>{cp850("Fehler bei den Schraubenabständen !!")}));
+}
+
+TEST_F(BoltLayoutCheck, WithoutTheSwitchNoSpacingIsLookedAt) {
+    r->check_spacings = 0;
+    right().e_x0_ht = 25.0;
+    EXPECT_EQ(Check(1, 1), 0);
+    EXPECT_TRUE(Lines_Starting(cp850("╬_Schraubenabstände")).empty());
+    EXPECT_TRUE(Lines_Starting("horizontal:").empty());
+    EXPECT_TRUE(Lines_Starting("vertikal:").empty());
+    EXPECT_EQ(Text_Lines().back(), Mark_Ok());
+}
+
+TEST_F(BoltLayoutCheck, EdgesToASlotsEndAreShorterByHalfTheSlot) {
+    // A horizontal slot 10 longer than the bolt (2 more than the normal hole
+    // clearance): edge distances across the rows are measured to the slot's
+    // end, 4 nearer: e_h 40 -> 36, e_x,1 = 100 - 50 = 50 -> 46; the vertical
+    // ones stay.
+    r->uniform_bolts = 0;
+    right().fastener_b.hole_kind = kHoleShortSlotAcross;
+    right().fastener_b.enlarged_clearance = 10.0;
+    Check();
+    EXPECT_EQ(Lines_Starting(cp850("horizontal: ╬te╬\\2╬r = 36.0 mm")).size(), 1u);
+    EXPECT_EQ(Lines_Starting(cp850("horizontal: ╬te╬\\2╬r = 46.0 mm")).size(), 1u);
+    // e_H, the main beam's bottom edge, e_v and the secondary beam's bottom edge.
+    EXPECT_EQ(Lines_Starting(cp850("vertikal:   ╬te╬\\1╬r = 40.0 mm")).size(), 4u);
+}
+
+TEST_F(BoltLayoutCheck, SingleShearFinPlatesWithOneRowInTheForceDirection) {
+    r->type = kTypeFinPlate;
+    r->check_spacings = 0;
+    left().present = 1;
+    const std::string note =
+        std::string(cp850("Einschnittiger Anschluss mit nur einer Schraubenreihe in Kraftrichtung: Unterlegscheiben "
+                          "beidseitig ")) +
+        Mark_Note();
+    // One horizontal row: the washers go on both sides, no note.
+    EXPECT_EQ(Check(), 0);
+    EXPECT_EQ(right().fastener_b.washer_sides, 2);
+    EXPECT_EQ(Count_Lines(note), 0);
+    // One vertical row, two horizontal ones, washers on one side: the note, once.
+    cap.clear();
+    for (ConnectionSide* s : {&right(), &left()}) {
+        s->n_z = 1;
+        s->n_y = 2;
+        s->d_y[0] = 30.0;
+        s->d_y[1] = 40.0;
+    }
+    EXPECT_EQ(Check(), 0);
+    EXPECT_EQ(right().fastener_b.washer_sides, 1);
+    EXPECT_EQ(Count_Lines(note), 1);
+}
+
+// Positions of the groups, with z_s the secondary beam's centroid depth and
+// D2 = 4.3: the main-beam group's rows at 40 and 110 give
+// e_z,w = ü_o + 75 - z_s; the secondary-beam bolts (rows 40 and 110, one
+// column at 40) give across P + D2 - 40 = 100 + 4.3 - 40 = 64.3.
+TEST_F(BoltLayoutCheck, GroupPositionsByConnectionType) {
+    const double z_s = right().beam.z_s;
+    const double along = 60.0 + 75.0 - z_s;
+    struct Case {
+        const char* what;
+        int type;
+        int hinge;
+        double e_x, e_z_w, e_x_w, e_z_w_FB;
+    };
+    const Case cases[] = {
+        {"bolted cleats", kTypeCleatsBolted, 1, 4.3, along, 64.3, along},
+        // (P + s) / 2 + D2 = (100 + 10) / 2 + 4.3 = 59.3
+        {"welded cleats", kTypeCleatsBoltedWelded, 1, 4.3, along, 59.3, 0.0},
+        {"end plate: both groups alike", kTypeEndPlate, 1, 4.3, along, 4.3, along},
+        // the fin plate itself: along b_F / 2 - z_s + ü_o = 75 - z_s + 60
+        {"fin plate, hinge at the main beam", kTypeFinPlate, 1, 4.3, along, 4.3, along},
+        {"fin plate, hinge at the secondary beam", kTypeFinPlate, 0, 64.3, along, 64.3, along},
+        {"no element", kTypeNone, 1, 4.3, 0.0, 0.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OwnedRecord record;
+        ConnectionRecord_SetDefaults(record.get());
+        record->type = c.type;
+        record->hinge_at_main_beam = c.hinge;
+        Check_Connection_Data(kCodeEc3, record.get(), nullptr, 0, 0);
+        const ConnectionSide& s = record->side[kSideRight];
+        EXPECT_NEAR(s.e_x, c.e_x, 1e-5);
+        EXPECT_NEAR(s.e_z_w, c.e_z_w, 1e-4);
+        EXPECT_NEAR(s.e_x_w, c.e_x_w, 1e-5);
+        EXPECT_NEAR(s.e_z_w_FB, c.e_z_w_FB, 1e-4);
+        const ConnectionSide& absent = record->side[kSideLeft];
+        EXPECT_EQ(absent.e_x, 0.0);
+        EXPECT_EQ(absent.e_z_w_FB, 0.0);
+    }
+}
+
+TEST_F(BoltLayoutCheck, AHollowBeamsGroupSitsAtTheElementsMiddle) {
+    r->type = kTypeFinPlate;
+    r->hinge_at_main_beam = 0;
+    right().beam.type = 9;
+    Check_Quietly();
+    // (P + s) / 2 + D2 = (100 + 10) / 2 + 4.3 = 59.3, along 0; the main beam sees it.
+    EXPECT_NEAR(right().e_x_w, 59.3, 1e-5);
+    EXPECT_EQ(right().e_z_w_FB, 0.0);
+    EXPECT_NEAR(right().e_x, 59.3, 1e-5);
+    EXPECT_EQ(right().e_z_w, 0.0);
+}
+
+TEST_F(BoltLayoutCheck, TinyPositionsBecomeZero) {
+    // ü_o + 75 - z_s = 0.0005: below a thousandth.
+    right().ue_o = right().beam.z_s - 75.0 + 0.0005;
+    Check_Quietly();
+    EXPECT_EQ(right().e_z_w_FB, 0.0);
+}
+
+// The largest layout a record holds, 20 vertical times 20 horizontal rows:
+// every bolt enters the group. Columns at 10, 15, ..., 105 (mean 57.5), rows
+// at 10, 20, ..., 200 (mean 105): across 100 + 4.3 - 57.5 = 46.8, along
+// ü_o + 105 - z_s.
+TEST_F(BoltLayoutCheck, TheLargestLayoutFitsItsGroup) {
+    ConnectionSide& s = right();
+    s.n_z = s.n_y = kLayoutMaxRows;
+    s.d_z[0] = 10.0;
+    s.d_y[0] = 10.0;
+    for (int i = 1; i < kLayoutMaxRows; ++i) {
+        s.d_z[i] = 10.0;
+        s.d_y[i] = 5.0;
+    }
+    s.n_z_ht = kLayoutMaxRows;
+    s.n_x_ht = 4;
+    for (int i = 1; i < kLayoutMaxRows; ++i) s.e_z_ht[i] = 10.0;
+    Check_Quietly();
+    double x[kSecondaryBeamBoltPointsMax];
+    double z[kSecondaryBeamBoltPointsMax];
+    EXPECT_EQ(Secondary_Beam_Bolt_Points(&s, x, z), 400);
+    EXPECT_EQ(x[399], 105.0);
+    EXPECT_EQ(z[399], 200.0);
+    EXPECT_NEAR(s.e_x_w, 46.8, 1e-5);
+    EXPECT_NEAR(s.e_z_w_FB, s.ue_o + 105.0 - s.beam.z_s, 1e-9);
+    double y[kMainBeamBoltPointsMax];
+    double zm[kMainBeamBoltPointsMax];
+    EXPECT_EQ(Main_Beam_Bolt_Points(r->type, &s, y, zm), 80);
+    // A count beyond the layout's slots is never read past them.
+    s.n_z = kLayoutMaxRows + 5;
+    EXPECT_EQ(Secondary_Beam_Bolt_Points(&s, x, z), 400);
+}
+
+}  // namespace

@@ -1,0 +1,425 @@
+// The connection data check: corrections for the code, the element and its
+// position on the web, the notch and fit tests with their list lines and
+// message windows, the web-reinforcement switch and the bearing share of
+// slotted holes.
+//
+// The record is the defaults: IPE300 (h 300, t_w 7.1, t_f 10.7, r 15) on the
+// right of an IPE400 (h 400, b 180, t_w 8.6, t_f 13.5, r 21) with two
+// L100X10 cleats (t 10, r 12) 150 long, ü_o 60, a top notch e_o 40, a_o 90
+// drilled with r_b 8.5, s 10; two main-beam rows 40 + 70 and two vertical
+// rows 40 + 70 with one horizontal row at 40; M20 bolts.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "base/cp850.h"
+#include "base/run_switches.h"
+#include "data_check_fixture.h"
+#include "section/section_record.h"
+
+namespace {
+
+const char* const kRight = cp850("Träger rechts: ");
+const char* const kLeft = cp850("Träger links: ");
+
+class ConnectionDataCheck : public DataCheckTest {};
+
+TEST_F(ConnectionDataCheck, TheDefaultsPassWithHeadingAndOkLine) {
+    EXPECT_EQ(Check(), 0);
+    const std::vector<std::string> lines = Text_Lines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], cp850("╬HDatencheck"));
+    EXPECT_EQ(lines[1], Mark_Ok());
+    EXPECT_TRUE(Error_Lines().empty());
+    // Derived: D1 = H = 400, D2 = T_w / 2 = 4.3; ü_u = 300 - (60 + 150) = 90,
+    // h_u = 400 - (300 + 0) = 100; the top notch is active.
+    EXPECT_EQ(r->main_height, 400.0);
+    EXPECT_NEAR(r->e_HT, 4.3, 1e-6);
+    EXPECT_NEAR(right().ue_u, 90.0, 1e-9);
+    EXPECT_NEAR(right().h_u, 100.0, 1e-9);
+    EXPECT_EQ(right().notch_o, 1);
+    EXPECT_EQ(right().notch_u, 0);
+}
+
+TEST_F(ConnectionDataCheck, WithoutLevelNothingButFindingsIsPrinted) {
+    EXPECT_EQ(Check(0), 0);
+    EXPECT_EQ(cap.bytes(), "");
+}
+
+TEST_F(ConnectionDataCheck, NoSidePresentIsAnErrorWithoutSideChecks) {
+    right().present = 0;
+    right().e_o = 1.0;  // a notch that would fail its test on a present side
+    EXPECT_EQ(Check(1, 1), 1);
+    VuzWrt_EndText(cap.stream());
+    const std::string expected = std::string("\n#SHOWPARA\n0x0\n4\n-1\n") + cp850(" ╬HDatencheck\n") +
+                                 cp850(" keine Nebenträger vorhanden  ⇒  Berechnung wird nicht durchgeführt ") +
+                                 Mark_Error() + "\n#END_OF_TEXT\n0x1000\n2 0.3\n-1\n";  // the space after the findings
+    EXPECT_EQ(cap.bytes(), expected);
+    EXPECT_TRUE(Windows().empty());
+    EXPECT_EQ(right().e_x, 0.0);
+    EXPECT_EQ(right().e_z_w, 0.0);
+}
+
+TEST_F(ConnectionDataCheck, DinCorrectsGradeBoltsAndHollowSections) {
+    r->code = kCodeDin18800;
+    r->uniform_grade = 0;
+    r->uniform_material.index = 43;  // "S700 MC", not user-defined
+    r->uniform_bolts = 0;
+    r->fastener.class_index = 8;  // stainless, no user values
+    r->fastener.hole_kind = kHoleOversized;
+    r->hinge_at_main_beam = 0;
+    right().beam.type = 8;  // "Rechteck"
+    right().cleat.type = 11;
+    Check_Quietly();
+    EXPECT_EQ(r->uniform_grade, 1);
+    EXPECT_EQ(r->uniform_bolts, 1);
+    EXPECT_EQ(r->uniform_material.index, 0);
+    EXPECT_EQ(r->fastener.class_index, 0);
+    EXPECT_EQ(r->fastener.hole_kind, kHoleNormal);
+    EXPECT_EQ(r->hinge_at_main_beam, 1);
+    EXPECT_EQ(right().beam.type, 4);
+    EXPECT_EQ(right().cleat.type, 3);
+    EXPECT_EQ(right().beam.material.kind, kMaterialDin18800);
+    EXPECT_EQ(r->main_beam.material.kind, kMaterialDin18800);
+}
+
+TEST_F(ConnectionDataCheck, DinKeepsAUserDefinedS700MC) {
+    r->code = kCodeDin18800;
+    r->uniform_material.index = 43;
+    r->uniform_material.user_values = 1;
+    Check_Quietly();
+    EXPECT_EQ(r->uniform_material.index, 43);
+}
+
+TEST_F(ConnectionDataCheck, Ec3WithAHollowBeamDesignsConventionallyWithoutContactAndNotches) {
+    r->method = kMethodEccs;
+    r->hinge_at_main_beam = 1;
+    right().beam.type = 9;  // "Rohr"
+    right().notch_ep_u = 1;
+    right().web_reinforced = 1;
+    Check_Quietly();
+    EXPECT_EQ(r->no_contact_pressure, 1);
+    EXPECT_EQ(r->method, kMethodConventional);
+    EXPECT_EQ(r->hinge_at_main_beam, 0);
+    EXPECT_EQ(right().notch_ep_o, 0);
+    EXPECT_EQ(right().notch_ep_u, 0);
+    EXPECT_EQ(right().web_reinforced, 0);
+}
+
+TEST_F(ConnectionDataCheck, Ec3KeepsTheEccsMethodOnlyWhereNothingForbidsIt) {
+    struct Case {
+        const char* what;
+        void (*change)(ConnectionRecord*);
+        int method;
+    };
+    const Case cases[] = {
+        {"nothing forbids", [](ConnectionRecord*) {}, kMethodEccs},
+        {"oversized holes at the secondary beam",
+         [](ConnectionRecord* r) { r->side[kSideLeft].fastener_b.hole_kind = kHoleOversized; }, kMethodConventional},
+        {"uniform S700 MC", [](ConnectionRecord* r) { r->uniform_material.index = 43; }, kMethodConventional},
+        {"S700 MC cleats of a present side",
+         [](ConnectionRecord* r) {
+             r->uniform_grade = 0;
+             r->side[kSideRight].cleat.material.index = 43;
+         },
+         kMethodConventional},
+        {"S700 MC cleats of a side not present",
+         [](ConnectionRecord* r) {
+             r->uniform_grade = 0;
+             r->side[kSideLeft].cleat.material.index = 43;
+         },
+         kMethodEccs},
+        {"uniform stainless bolts", [](ConnectionRecord* r) { r->fastener.class_index = 9; }, kMethodConventional},
+        {"stainless bolts of a present side",
+         [](ConnectionRecord* r) {
+             r->uniform_bolts = 0;
+             r->side[kSideRight].fastener_b.class_index = 7;
+         },
+         kMethodConventional},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OwnedRecord record;
+        ConnectionRecord_SetDefaults(record.get());
+        record->method = kMethodEccs;
+        record->hinge_at_main_beam = 0;
+        c.change(record.get());
+        Check_Connection_Data(kCodeEc3, record.get(), nullptr, 0, 0);
+        EXPECT_EQ(record->method, c.method);
+        EXPECT_EQ(record->hinge_at_main_beam, c.method == kMethodEccs ? 1 : 0);
+    }
+}
+
+TEST_F(ConnectionDataCheck, AnEndPlateOnAHollowBeamIsRefused) {
+    r->type = kTypeEndPlate;
+    right().beam.type = 8;
+    EXPECT_EQ(Check(1, 1), 1);
+    EXPECT_TRUE(Has_Line(Error_Line(
+        kRight, cp850("Fehler Anschlussprofil: Der Anschluss mit einer Stirnplatte kann nur für ein Doppel-T-Profil "
+                      "erfolgen"))));
+    const std::vector<std::string> windows = Windows();
+    ASSERT_FALSE(windows.empty());
+    EXPECT_EQ(windows[0].rfind(std::string(kRight) +
+                                   cp850("|Fehler Anschlussprofil: Der Anschluss mit einer Stirnplatte kann nur für "
+                                         "ein Doppel-T-Profil erfolgen !!"),
+                               0),
+              0u);
+}
+
+// Notch depth against t_fo + r_o = 10.7 + 15 = 25.7 mm, with a tolerance of
+// 0.01 (the section's t_fo as the section table stores it).
+TEST_F(ConnectionDataCheck, NotchDepthBoundary) {
+    const double depth = right().beam.t_fo + right().beam.r_o;
+    right().e_o = depth - 0.01;
+    right().ue_o = 40.0;
+    EXPECT_EQ(Check(), 0);
+    EXPECT_TRUE(Error_Lines().empty());
+
+    cap.clear();
+    right().e_o = depth - 0.02;
+    EXPECT_EQ(Check(), 1);
+    EXPECT_EQ(Error_Lines(),
+              (std::vector<std::string>{Error_Line(
+                  kRight, cp850("Fehler Ausklinkung: e╬\\o╬r = 25.7 mm < t╬\\fo╬r+r╬\\o╬r = 25.7 mm"))}));
+}
+
+// A welded secondary beam: its fillet-welded flanges take the weld leg
+// a √2 in place of a radius, 10.7 + 8 √2 = 22.01 mm for a = 8.
+TEST_F(ConnectionDataCheck, AWeldedBeamsWeldLegsTakeThePlaceOfTheRadii) {
+    right().beam.rolled = 0;
+    right().beam.a_o = right().beam.a_u = 8.0;
+    right().beam.weld_o = right().beam.weld_u = 0;
+    right().e_o = 21.0;
+    EXPECT_EQ(Check(), 1);
+    EXPECT_TRUE(Has_Line(
+        Error_Line(kRight, cp850("Fehler Ausklinkung: e╬\\o╬r = 21.0 mm < t╬\\fo╬r+r╬\\o╬r = 22.0 mm"))));
+    // Full-penetration welds leave no fillet: the flange alone.
+    cap.clear();
+    right().beam.weld_o = 1;
+    EXPECT_EQ(Check(), 0);
+    EXPECT_TRUE(Error_Lines().empty());
+}
+
+TEST_F(ConnectionDataCheck, ANotchShorterThanAHundredthIsNotActive) {
+    right().e_o = 40.0;
+    right().a_o = 0.005;
+    right().ue_o = 30.0;  // fits below the flange and its fillet (25.7)
+    right().h_o = 40.0;   // the beam's flange clears the main beam's (T_fo + R_o = 34.5)
+    EXPECT_EQ(Check(), 0);
+    EXPECT_EQ(right().notch_o, 0);
+    // A notch too shallow is not tested either while it is not active.
+    right().e_o = 5.0;
+    EXPECT_EQ(Check(), 0);
+    EXPECT_TRUE(Error_Lines().empty());
+}
+
+TEST_F(ConnectionDataCheck, NotchLengthUnderTheMainBeamFlange) {
+    // (B_o - T_w) / 2 = (180 - 8.6) / 2 = 85.7; s + a_o = 10 + 70 = 80 with the
+    // beam's top 10 mm below the main beam's (h_o 10 < t_fo + r_o = 25.7).
+    right().a_o = 70.0;
+    right().h_o = 10.0;
+    EXPECT_EQ(Check(), 1);
+    EXPECT_TRUE(Has_Line(
+        Error_Line(kRight, cp850("Fehler Ausklinkung: s+a╬\\o╬r = 80.0 mm < (b╬\\fo╬r-t╬\\w╬r)/2 = 85.7 mm"))));
+}
+
+TEST_F(ConnectionDataCheck, AColumnFlangeClearsTheNotchesAndSkipsTheFitAtTheWeb) {
+    // At a beam web the beam's top 5 mm below the main beam's top with a
+    // 5 mm notch overlaps the flange: h_o + e_o = 10 < T_fo = 13.5.
+    auto prepare = [](ConnectionRecord* rec) {
+        ConnectionSide& s = rec->side[kSideRight];
+        s.notch_ep_o = 0;
+        s.e_o = 5.0;
+        s.h_o = 5.0;
+        s.ue_o = 30.0;
+    };
+    prepare(r.get());
+    EXPECT_EQ(Check(), 1);
+    EXPECT_TRUE(Has_Line(
+        Error_Line(kRight, cp850("Fehler NT an HT: h╬\\o╬r+e╬\\o╬r = 10.0 mm < t╬\\fo╬r = 13.5 mm"))));
+
+    cap.clear();
+    r->support = kSupportColumnFlange;
+    right().notch_ep_o = 1;
+    right().notch_ep_u = 1;
+    EXPECT_EQ(Check(), 0);
+    EXPECT_TRUE(Error_Lines().empty());
+    EXPECT_EQ(right().notch_ep_o, 0);
+    EXPECT_EQ(right().notch_ep_u, 0);
+    // D1 = 2 h_o + h = 310, D2 = H / 2 = 200.
+    EXPECT_EQ(r->main_height, 310.0);
+    EXPECT_EQ(r->e_HT, 200.0);
+}
+
+TEST_F(ConnectionDataCheck, TheElementReachingIntoTheFilletOfTheMainBeamIsNoted) {
+    // h_o + e_o = 0 + 20 lies above T_fo + R_o / 2 = 13.5 + 10.5 = 24: a note.
+    right().e_o = 20.0;
+    right().ue_o = 30.0;
+    // A welded secondary beam with 3 mm welds: a notch 10.7 + 3 √2 = 14.94 deep suffices.
+    right().beam.rolled = 0;
+    right().beam.a_o = right().beam.a_u = 3.0;
+    EXPECT_EQ(Check(), 0);
+    EXPECT_TRUE(Has_Line(std::string(kRight) + cp850("Das Anschlussblech ragt oben in die Ausrundung des Hauptträgers ") +
+                         Mark_Note()));
+}
+
+TEST_F(ConnectionDataCheck, TheElementBelowTheBottomFilletGivesTheHeightThatFits) {
+    // ü_u = 300 - (60 + 220) = 20 < t_fu + r_u = 25.7; the largest cleat
+    // length that fits: 20 - 25.7 + 220 = 214.3.
+    right().b_a = 220.0;
+    right().n_z_ht = 2;
+    EXPECT_EQ(Check(1, 1), 1);
+    EXPECT_TRUE(Has_Line(
+        std::string(kRight) + cp850("Fehler Anschlussblech: ü╬\\u╬r = 20.0 mm < t╬\\fu╬r+r╬\\u╬r = 25.7 mm ") +
+        Mark_Error() + cp850("╬r  ⇒  b╬\\a╬r ≤ 214.3 mm")));
+    bool found = false;
+    for (const std::string& w : Windows()) {
+        found = found || w.find(cp850("Fehler in den Abmessungen des Aschlussblechs (ba) !!")) != std::string::npos;
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST_F(ConnectionDataCheck, CentredElementsSitBetweenTheFlangeZones) {
+    // No notch: T = B = 25.7, ü_o = (300 - 150 + 25.7 - 25.7) / 2 = 75.
+    right().notch_ep_o = 0;
+    right().centred = 1;
+    Check_Quietly();
+    EXPECT_NEAR(right().ue_o, 75.0, 1e-9);
+    EXPECT_NEAR(right().ue_u, 75.0, 1e-9);
+    // Top notch active: T = e_o + r_b = 48.5, ü_o = (150 + 48.5 - 25.7) / 2 = 86.4.
+    right().notch_ep_o = 1;
+    Check_Quietly();
+    EXPECT_NEAR(right().ue_o, 86.4, 1e-5);
+}
+
+TEST_F(ConnectionDataCheck, TheElementsOfASideStayEqual) {
+    r->type = kTypeFinPlate;
+    right().plates[kFinPlate].t = 12.0;
+    right().plates[kFinPlate].b = 160.0;
+    right().plates[kFinPlate].l = 110.0;
+    right().cleat.kind = 0;
+    Check_Quietly();
+    EXPECT_EQ(right().plates[kEndPlate].t, 12.0);
+    EXPECT_EQ(right().plates[kEndPlate].l, 160.0);
+    EXPECT_EQ(right().plates[kEndPlate].b, 110.0);
+    EXPECT_EQ(right().b_a, 160.0);
+    EXPECT_EQ(right().cleat.t_w, 12.0);
+    EXPECT_EQ(right().cleat.h, 110.0);
+
+    r->type = kTypeEndPlate;
+    right().plates[kEndPlate].t = 15.0;
+    right().plates[kEndPlate].b = 157.1;
+    Check_Quietly();
+    EXPECT_EQ(right().s, 15.0);  // the gap is the end plate
+    EXPECT_EQ(right().plates[kFinPlate].t, 15.0);
+    EXPECT_EQ(right().plates[kFinPlate].l, 157.1);
+    EXPECT_NEAR(right().cleat.h, (157.1 - 7.1) / 2.0, 1e-4);  // (b - t_w) / 2 = 75
+}
+
+TEST_F(ConnectionDataCheck, AFinPlateNeedsAGapOfAtLeastTheWeld) {
+    r->type = kTypeFinPlate;
+    right().a_w = 12.0;
+    right().s = 10.0;
+    EXPECT_EQ(Check(), 1);
+    EXPECT_TRUE(
+        Has_Line(Error_Line(kRight, cp850("Fehler in den Abmessungen: s = 10.0 mm < a╬\\w╬r = 12.0 mm"))));
+}
+
+TEST_F(ConnectionDataCheck, DinLimitsTheGapOfPlainCleats) {
+    r->code = kCodeDin18800;
+    r->type = kTypeCleatsBoltedWelded;
+    right().s = 41.0;  // 4 · t_2 = 40
+    right().a_o = 120.0;
+    EXPECT_EQ(Check(), 1);
+    EXPECT_TRUE(Has_Line(Error_Line(kRight, cp850("Fehler in den Abmessungen: s = 41.0 mm > 4╬/.╬rt╬\\2╬r = 40.0 mm"))));
+}
+
+// Cleat legs as web reinforcement without an end weld: the switch goes off on
+// every road (the reader's, the page pass with messages, the list's), so the
+// results page and the printed list design the same connection.
+TEST_F(ConnectionDataCheck, WebReinforcementWithoutEndWeldIsOffOnEveryRoad) {
+    struct Road {
+        const char* what;
+        bool list;
+        int show;
+    };
+    const Road roads[] = {{"read", false, 0}, {"page pass", false, 1}, {"list", true, 0}};
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.what);
+        messages.Clear();
+        r->type = kTypeCleatsBoltedWelded;
+        right().web_reinforced = 1;
+        right().a_w2 = 0.0;
+        Check_Connection_Data(r->code, r.get(), road.list ? cap.stream() : nullptr, 1, road.show);
+        EXPECT_EQ(right().web_reinforced, 0);
+        EXPECT_EQ(right().b_a, 150.0);  // not fitted between the flanges
+        const std::vector<std::string> windows = Windows();
+        if (road.show) {
+            ASSERT_FALSE(windows.empty());
+            EXPECT_EQ(windows[0], cp850("Stirnnaht aw,s nicht vorhanden: Stegverstärkung wird nicht berücksichtigt !!"));
+        } else {
+            EXPECT_TRUE(windows.empty());
+        }
+    }
+}
+
+TEST_F(ConnectionDataCheck, WebReinforcementFitsTheCleatsBetweenTheFlanges) {
+    // Top: e_o + r_b + a_w √2 = 40 + 8.5 + 5.657 = 54.157; bottom t_fu + r_u = 25.7;
+    // cleat length 300 - 5.657 - 25.7 - 54.157 = 214.486.
+    r->type = kTypeCleatsBoltedWelded;
+    right().web_reinforced = 1;
+    right().a_w2 = 4.0;
+    right().s = 8.0;
+    Check_Quietly();
+    EXPECT_EQ(right().web_reinforced, 1);
+    EXPECT_NEAR(right().ue_o, 54.157, 1e-3);
+    EXPECT_NEAR(right().b_a, 214.486, 1e-3);
+}
+
+TEST_F(ConnectionDataCheck, WebReinforcementRules) {
+    // The leg l_1 = 100 must reach s + a_o + r_b = 3 + 90 + 8.5 = 101.5.
+    r->type = kTypeCleatsBoltedWelded;
+    right().web_reinforced = 1;
+    right().a_w2 = 8.0;  // above t_w = 7.1
+    right().s = 3.0;     // below min(8 √2, 7.1 / 2) = 3.55
+    EXPECT_EQ(Check(1, 1), 1);
+    const std::vector<std::string> expected = {
+        Error_Line(kRight, cp850("Fehler Stegverstärkung (Schenkellänge 1 des Winkels): l╬\\1╬r = 100.0 mm < "
+                                 "s+a+r╬\\b╬r = 101.5 mm")),
+        Error_Line(kRight, cp850("Fehler Stegverstärkung (Stirnnaht): a╬\\w,s╬r = 8.0 mm > t╬\\w╬r = 7.1 mm")),
+        Error_Line(kRight, cp850("Fehler Stegverstärkung: s = 3.0 mm < min(a╬\\w,s╬r╬/.╬r2╬/1/2╬r,t╬\\w╬r/2) = 3.5 mm")),
+    };
+    const std::vector<std::string> errors = Error_Lines();
+    for (const std::string& line : expected) {
+        EXPECT_NE(std::find(errors.begin(), errors.end(), line), errors.end()) << line;
+    }
+}
+
+TEST_F(ConnectionDataCheck, MessageWindowsCollectTheSidesFindings) {
+    left().present = 1;
+    left().e_o = 20.0;  // below 25.7
+    EXPECT_EQ(Check(1, 1), 1);
+    EXPECT_EQ(Windows(), (std::vector<std::string>{std::string(kLeft) +
+                                                   "|Fehler in den Abmessungen der Ausklinkung (eo) !!"}));
+    // In a batch run no window opens.
+    messages.Clear();
+    Set_Batch_Mode(1);
+    EXPECT_EQ(Check(1, 1), 1);
+    EXPECT_TRUE(Windows().empty());
+}
+
+// Slotted holes: the bearing share the user entered is what the bearing
+// checks of the design read, so the check keeps it.
+TEST_F(ConnectionDataCheck, TheSlottedHoleBearingShareIsKept) {
+    r->bearing_share_slotted = 0.5;
+    Check();
+    Check_Quietly();
+    EXPECT_EQ(r->bearing_share_slotted, 0.5);
+}
+
+TEST_F(ConnectionDataCheck, ANullRecordIsAnError) { EXPECT_EQ(Check_Connection_Data(0, nullptr, nullptr, 0, 0), 1); }
+
+}  // namespace
