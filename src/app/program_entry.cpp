@@ -40,6 +40,8 @@
 #include "section/lixa_files.h"
 #include "section/lixa_input.h"
 #include "section/section_qimport.h"
+#include "typified/typcon_draw.h"
+#include "typified/typcon_list_helpers.h"
 #include "platform/window/environment.h"
 #include "platform/window/fonts.h"
 
@@ -242,6 +244,10 @@ int Program_Main(int argc, char** argv) {
         Set_File_Number_Suffix_Source(File_Number_Suffix);
     }
     Set_Title_File_Name(Title_File_Name());
+    // The typified connections write the component's own list and keep the
+    // view's plot file under the position number.
+    TypCon_Set_List_File_Name(List_File_Name());
+    TypCon_Set_View_Plot_Number(pos);
     Read_Position_Info(work_prefix);
 
     const char* exec = KSVGetEnv("EXEC");

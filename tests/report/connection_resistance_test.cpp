@@ -11,7 +11,7 @@
 
 namespace {
 
-class ConnectionResistance : public ReportTest {
+class ConnectionResistance : public LoadCaseReportTest {
 protected:
     // An ECCS end plate takes its resistances from the sides (determined once
     // per run): the comparisons can be given their resistances directly.

@@ -10,10 +10,10 @@
 
 namespace {
 
-class DesignLoads : public ReportTest {
+class DesignLoads : public LoadCaseReportTest {
 protected:
     void SetUp() override {
-        ReportTest::SetUp();
+        LoadCaseReportTest::SetUp();
         lateral_shear_off = 0;
         JointLoads_Alloc(&calc.loads, 2, kLoadTableFirst);
         calc.side[kSideRight].present = 1;

@@ -8,7 +8,7 @@
 
 namespace {
 
-class FinalResult : public ReportTest {
+class FinalResult : public LoadCaseReportTest {
 protected:
     std::vector<std::string> Run(int level = 1) {
         Print_Final_Result(&result, cap.stream(), level);

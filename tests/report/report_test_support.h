@@ -10,7 +10,7 @@
 #include "joint/side_check_support.h"
 #include "report/calc_connection_record.h"
 
-class ReportTest : public JointTest {
+class LoadCaseReportTest : public JointTest {
 protected:
     ConnectionRecord& calc = CalcConnectionRecord;
     CombinationResult result{};

@@ -1,0 +1,431 @@
+// Fin plate (type 3) to DIN 18800-1: the plate is welded to the main beam
+// and bolted to the right secondary beam's web.
+//
+//        main beam web
+//             |<- s ->|<-e_1x->|<-e_x->|<- r ->|
+//             |       +--------------------------+  ---
+//             |=======|   o        o             |   e_1 (from the main-beam top)
+//             | weld  |   o        o             |   e
+//             |=======|   o        o             |  h_F
+//             |       +--------------------------+
+//
+// Checks: the beam web in shear at the holes, u_V = V / (0.9 A_net,w τ_R,d);
+// the plate's net section at the critical bolt column for bending
+// σ = M / W_n, shear τ_V = 1.5 V / A_n, torsion τ_T = M_T / W_T and their
+// sum; the double fillet weld τ_w = V / (2 a h_F) + M_T / (2 a A / ... );
+// the most loaded bolt of the group under V and V·a against its shear
+// resistance; bearing in web and plate for the two force components.
+
+#include "typified/typcon_fin_plate.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/cp850.h"
+#include "base/relation_signs.h"
+#include "dialog/list_text_block.h"
+#include "typified/typcon_shared_calc.h"
+#include "typified/typcon_symbols.h"
+
+namespace {
+
+constexpr double kInvSqrt3 = 0.5773502691896258;
+constexpr double kSqrt3 = 1.732050807568877;
+
+// The inputs in cm, kN and kN/cm².
+struct FinPlateInput {
+    double V;
+    double H_b, B_b, Tf_b, Tw_b, R_b;
+    double Tw_m;
+    double h_F, b_F, t_F;
+    int n_x, n_z;
+    double e_1x, e_x, e_1, e;
+    double s, d_L, gamma_M;
+    double f_yd, tau_Rd, sigma_wRd;
+};
+
+FinPlateInput Read_Input(const TypConRecord* record) {
+    FinPlateInput in{};
+    in.V = std::fabs(record->ShearRight);
+    in.H_b = 0.1 * record->RightBeam.H;
+    in.B_b = 0.1 * record->RightBeam.B;
+    in.Tf_b = 0.1 * record->RightBeam.Tf;
+    in.Tw_b = 0.1 * record->RightBeam.Tw;
+    in.R_b = 0.1 * record->RightBeam.R;
+    in.Tw_m = 0.1 * record->MainBeam.Tw;
+    in.h_F = 0.1 * record->RightElement.PlateH;
+    in.b_F = 0.1 * record->RightElement.PlateB;
+    in.t_F = 0.1 * record->RightElement.PlateT;
+    in.n_x = record->RightElement.BoltsHor;
+    in.e_1x = 0.1 * record->RightElement.EdgeHor;
+    in.e_x = 0.1 * record->RightElement.PitchHor;
+    in.n_z = record->RowsVert;
+    in.e_1 = 0.1 * record->EdgeVert;
+    in.e = 0.1 * record->PitchVert;
+    in.s = 0.1 * record->RightNotch.Gap;
+    in.d_L = 0.1 * (record->Bolt.D + record->Bolt.HoleClearance);
+    in.gamma_M = record->GammaM;
+    const TypConGrade& grade = record->Steel.Grade[1];
+    in.f_yd = 0.1 * grade.Fy / in.gamma_M;
+    in.tau_Rd = in.f_yd * kInvSqrt3;
+    in.sigma_wRd = TypCon_Grade_AlphaW(grade.Code) * in.f_yd;
+    return in;
+}
+
+// A stop: the web or the plate cannot be checked. The utilisation the run
+// enters is u (the web's, or -1.0 when there is none).
+int Stop(FinPlateResults* r, double u) {
+    r->DistanceFault = 0;
+    for (int& code : r->Code) code = 0;
+    r->BearingCase = 0;
+    r->UMax = u;
+    return 1;
+}
+
+// W_n: the gross modulus less the hole pairs symmetric about the centre.
+double Net_Modulus(const FinPlateInput& in, double A) {
+    double W = in.h_F * A / 6.0;
+    if (in.n_z > 1) {
+        double z = in.n_z % 2 == 0 ? in.e / 2.0 : in.e;
+        for (int pair = 0; pair < in.n_z / 2; ++pair) {
+            W -= 4.0 * z * z * in.t_F * in.d_L / in.h_F;
+            z += in.e;
+        }
+    }
+    return W;
+}
+
+struct BearingCheck {
+    bool plate;
+    bool horizontal;  // the horizontal force component (only with two or more rows)
+    int direction;
+    const char* name;
+};
+
+constexpr BearingCheck kBearingChecks[8] = {
+    {false, true, kTypConBearingEndDistance, "vertikaler Rand"},
+    {false, true, 0, "horiz. Schraubenabstand"},
+    {false, false, kTypConBearingEndDistance, "horizontaler Rand"},
+    {false, false, 0, "vertik. Schraubenabstand"},
+    {true, true, kTypConBearingEndDistance, "horiz. Randabstand"},
+    {true, true, 0, "horiz. Schraubenabstand"},
+    {true, false, kTypConBearingEndDistance, "vertikaler Randabstand"},
+    {true, false, 0, "vertik. Schraubenabstand"},
+};
+
+// The eight bearing checks with their running minimum (1000 kN before the
+// first); returns the smallest value of the plate checks (at most 1000).
+double Bearing_Checks(const TypConRecord* record, const FinPlateInput& in, double r, double* web_min,
+                      double* overall_min, FinPlateResults* res) {
+    TypConModuleState& state = TypCon_Module();
+    const double e_x1 = in.n_x == 1 ? 3.5 * in.d_L : in.e_x;
+    const double e_1 = in.n_z == 1 ? 3.5 * in.d_L : in.e;
+    double running = 1000.0;
+    double plate_min = 1000.0;
+    for (int k = 0; k < 8; ++k) {
+        const BearingCheck& check = kBearingChecks[k];
+        double resistance = 1000.0;
+        int code = 0;
+        if (!check.horizontal || in.n_z >= 2) {
+            const double t = check.plate ? in.t_F : in.Tw_b;
+            double e, end, e_2, e_3;
+            if (check.horizontal) {
+                e = e_x1;
+                end = check.plate ? r : in.e_1x;
+                e_2 = in.e_1;
+                e_3 = in.e;
+            } else {
+                e = e_1;
+                end = in.e_1;  // the end distance in cm, as the hole diameter
+                e_2 = check.plate ? r : in.e_1x;
+                e_3 = e_x1;
+            }
+            code = TypCon_Bearing_Resistance(&record->Bolt, &record->Steel, in.gamma_M, check.direction, t, e,
+                                             end, e_2, e_3, 0.0, 0.0, 0.0, &resistance);
+            if (check.plate) plate_min = std::min(plate_min, resistance);
+        }
+        res->Code[k] = code;
+        if (resistance < running) {
+            running = resistance;
+            res->BearingCase = k + 1;
+            TypCon_Copy_Text(state.TypConFinBearingText, check.name, sizeof state.TypConFinBearingText);
+            state.TypConFinAlpha[k] = state.TypConLastAlpha;
+        }
+        if (k == 3) *web_min = running;
+    }
+    *overall_min = running;
+    return plate_min;
+}
+
+}  // namespace
+
+int TypCon_CalcFinPlate(TypConRecord* record, FILE* errors) {
+    TypConModuleState& state = TypCon_Module();
+    FinPlateResults* res = &record->FinPlate;
+    state.TypConFinPlateMarker = 17;
+    state.TypConDebug = 0;
+    const FinPlateInput in = Read_Input(record);
+    res->MainCm[0] = 0.1 * record->MainBeam.H;
+    res->MainCm[1] = in.Tw_m;
+    res->MainCm[2] = 0.1 * record->MainBeam.B;
+    res->MainCm[3] = 0.1 * record->MainBeam.Tf;
+    res->SecCm[0] = in.H_b;
+    res->SecCm[1] = in.B_b;
+    res->SecCm[2] = in.Tf_b;
+    res->SecCm[3] = in.Tw_b;
+    res->SecCm[4] = in.R_b;
+    TypCon_Set_Grade_Text(record);
+    TypCon_Set_Bolt_Texts(record);
+
+    // Plate values.
+    const double A = in.t_F * in.h_F;
+    res->WT = in.t_F * A / 3.0;
+    res->ANet = A - in.n_z * in.t_F * in.d_L;
+    const double a_1 = in.s + in.e_1x;
+    const double c = (in.n_x - 1) * in.e_x;
+    const double r = in.b_F - a_1 - c;
+    const double a = a_1 + c / 2.0;
+    res->WNet = in.h_F > 0.0 ? Net_Modulus(in, A) : 0.0;
+
+    // Web shear of the secondary beam at the bolt holes.
+    res->V = in.V;
+    const double web_net = in.H_b - in.Tf_b - in.n_z * in.d_L;
+    if (web_net <= 0.0 || in.Tw_b <= 0.0) {
+        Write_VUZ_Text_Line(errors, 1, cp850("Nettosteghöhe des Querträgers <= 0"));
+        return Stop(res, -1.0);
+    }
+    if (in.h_F <= 0.0 || in.t_F <= 0.0 || res->ANet <= 0.0 || res->WNet <= 0.0) {
+        Write_VUZ_Text_Line(errors, 1, cp850("Nettoquerschnitt des Fahnenblechs <= 0"));
+        return Stop(res, -1.0);
+    }
+    if (in.n_x < 1 || in.n_z < 1) {
+        Write_VUZ_Text_Line(errors, 1, cp850("Keine Schrauben im Fahnenblech"));
+        return Stop(res, -1.0);
+    }
+    double u_V = in.V / (0.9 * web_net * in.Tw_b * in.tau_Rd);
+    if (in.V <= 0.0) {
+        Write_VUZ_Text_Line(errors, 0, "Querkraft <= 0");
+        u_V = 0.0;
+    }
+    if (u_V > 1.0) {
+        Write_VUZ_Text_Line(errors, 1, "Querkraft  > 0.9*Vz,pl,d");
+        return Stop(res, u_V);
+    }
+
+    // Forces and stresses of the plate.
+    res->MT = (in.Tw_b + in.t_F) * in.V / 2.0;
+    res->MY = in.V * a;
+    const int k = in.n_x % 2 == 0 ? in.n_x / 2 : (in.n_x + 1) / 2;
+    res->CritCol = k;
+    res->MCrit = in.V * (a_1 + (k - 1) * in.e_x);
+    res->SigmaB = res->MCrit / res->WNet;
+    res->TauV = 1.5 * in.V / res->ANet;
+    res->TauT = res->MT / res->WT;
+    res->TauSum = res->TauV + res->TauT;
+    res->UM = res->SigmaB / in.f_yd;
+    res->UQ = kSqrt3 * res->TauV / in.f_yd;
+    res->UT = 0.5 * kSqrt3 * res->TauT / in.f_yd;
+    res->UQT = kSqrt3 * res->TauSum / in.f_yd;
+
+    int stress_case = 1;
+    double stress_max = res->UM;
+    const double stress_u[3] = {res->UQ, res->UT, res->UQT};
+    for (int i = 0; i < 3; ++i) {
+        if (stress_u[i] > stress_max) {
+            stress_max = stress_u[i];
+            stress_case = i + 2;
+        }
+    }
+    double U = u_V;
+    int governing = 5;
+    if (stress_max >= u_V) {
+        U = stress_max;
+        governing = stress_case;
+    }
+
+    // The double fillet weld along h_F; a_w in mm.
+    res->AwReq = ((in.V / 2.0) / (in.h_F * in.sigma_wRd) + (res->MT / 2.0) / (A * in.sigma_wRd)) * 10.0;
+    res->WeldArea = 0.2 * in.h_F * res->AwReq;
+    res->WeldModulus = 0.2 * A * res->AwReq;
+    const double t_F_mm = 10.0 * in.t_F;
+    res->AwMin = t_F_mm < 6.249999999999998 ? 2.0 : std::sqrt(t_F_mm) - 0.5;
+    res->AwMax = 0.7 * std::min(t_F_mm, 10.0 * in.Tw_m);
+    res->Aw = static_cast<int>(std::max(res->AwReq, res->AwMin) + 1.0);
+    state.TypConFinWeldThroat = res->Aw;
+    res->TauWV = 5.0 * in.V / (in.h_F * res->Aw);
+    res->TauWT = 5.0 * res->MT / (res->Aw * A);
+    res->TauW = res->TauWV + res->TauWT;
+    res->UWeld = res->TauW / in.sigma_wRd;
+    U = std::max(U, res->UWeld);
+
+    // The most loaded bolt under V at the lever arm a (polar moment I_p).
+    const int n = in.n_x * in.n_z;
+    const double I_p = n * 0.08333333333333333 *
+                       (in.e * in.e * (in.n_z * in.n_z - 1) + in.e_x * in.e_x * (in.n_x * in.n_x - 1));
+    if (I_p <= 0.0) {
+        res->SMax = in.V / n;  // a single bolt takes the whole force
+    } else {
+        const double horizontal = 1.0 / n + (in.e_x / 2.0) * (a / I_p) * (in.n_x - 1);
+        const double vertical = (in.n_z - 1) * (a / I_p) * (in.e / 2.0);
+        res->SMax = in.V * std::sqrt(horizontal * horizontal + vertical * vertical);
+    }
+    TypCon_Bolt_Shear_Resistance(&record->Bolt, in.gamma_M, 1, &res->Va);
+    res->UBoltShear = res->SMax / res->Va;
+    if (res->UBoltShear > U) {
+        U = res->UBoltShear;
+        governing = 6;
+    }
+
+    double web_min = 1000.0, overall_min = 1000.0;
+    res->BearingCase = 0;
+    res->BearingPlate = Bearing_Checks(record, in, r, &web_min, &overall_min, res);
+    res->BearingWeb = web_min;
+    res->UBearingWeb = res->SMax / res->BearingWeb;
+    if (res->UBearingWeb > U) {
+        U = res->UBearingWeb;
+        governing = 7;
+    }
+    res->BearingMin = overall_min;
+    res->BoltResistance = std::min(res->BearingMin, res->Va);
+    if (res->Va < res->BearingMin) res->BearingCase = 0;
+    res->UBearing = res->SMax / res->BearingMin;
+    if (res->UBearing > U) {
+        U = res->UBearing;
+        governing = 8;
+    }
+    res->UBolt = res->SMax / res->BoltResistance;
+
+    res->Cols = in.n_x;
+    res->Rows = in.n_z;
+    res->StressCase = stress_case;
+    res->Governing = governing;
+    res->PitchXMm = static_cast<float>(in.e_x) * 10.0;
+    res->PitchZMm = static_cast<float>(in.e) * 10.0;
+    res->EdgePlateMm = static_cast<float>(r) * 10.0;
+    res->EdgeZMm = record->EdgeVert;
+    res->UMax = U;
+    res->DistanceFault = 0;
+    for (int code : res->Code) {
+        if (code > 0) res->DistanceFault = 1;
+    }
+    return 0;
+}
+
+// The printout.
+
+int TypCon_Print_FinPlate_Input(FILE* f, const TypConRecord* record) {
+    const FinPlateResults& r = record->FinPlate;
+    std::fprintf(f, cp850(" ╬bHauptträger:╬r %s   h = %5.1f mm    b = %5.1f mm\n"
+                          "                                s = %5.1f mm    t = %5.1f mm\n"),
+                 TypCon_Beam_Print_Name(record->MainBeam), 10 * r.MainCm[0], 10 * r.MainCm[2], 10 * r.MainCm[1],
+                 10 * r.MainCm[3]);
+    std::fprintf(f, cp850(" ╬bQuerträger:╬r  %s   h = %5.1f mm    b = %5.1f mm\n"
+                          "                                s = %5.1f mm    t = %5.1f mm\n"),
+                 TypCon_Beam_Print_Name(record->RightBeam), 10 * r.SecCm[0], 10 * r.SecCm[1], 10 * r.SecCm[3],
+                 10 * r.SecCm[2]);
+    std::fputs(cp850(" ╬bFahnenblechabmessungen\n"), f);
+    std::fprintf(f, cp850("   h╬\\F╬r = %.1f mm  b╬\\F╬r = %.1f mm  t╬\\F╬r = %.1f mm\n"),
+                 record->RightElement.PlateH, record->RightElement.PlateB, record->RightElement.PlateT);
+    std::fputs(cp850(" ╬bFahnenblechausrichtung\n"), f);
+    std::fprintf(f, cp850("   s = %.1f mm  ü = %.1f mm  h╬\\o╬r = %.1f mm\n"), record->RightNotch.Gap,
+                 record->RightNotch.Overhang, record->RightNotch.TopDist);
+    std::fputs(cp850(" ╬bAnzahl und Ausrichtung der Schrauben (horizontal)\n"), f);
+    std::fprintf(f, cp850("   n╬\\x╬r = %d  e╬\\1x╬r = %.1f mm  e╬\\x╬r = %.1f mm\n"),
+                 record->RightElement.BoltsHor, record->RightElement.EdgeHor, record->RightElement.PitchHor);
+    std::fputs(cp850(" ╬bAnzahl und Ausrichtung der Schrauben (vertikal)\n"), f);
+    std::fprintf(f, cp850("   n╬\\z╬r = %d  e╬\\1╬r = %.1f mm  e╬\\╬r = %.1f mm\n"), record->RowsVert,
+                 record->EdgeVert, record->PitchVert);
+    return std::fprintf(f, cp850(" ╬bQuerkraft:╬r V╬\\d╬r = %.1f kN\n"), record->ShearRight);
+}
+
+void TypCon_Print_FinPlate(FILE* f, const TypConRecord* record, int mode) {
+    if (f == nullptr) return;
+    const FinPlateResults& r = record->FinPlate;
+    const TypConModuleState& state = TypCon_Module();
+    if (mode == 0) {
+        TypCon_Print_FinPlate_Input(f, record);
+        std::fputs("\n", f);
+    }
+    std::fprintf(f, cp850("   ╬bQuerschnittswerte Fahnenblech (Schnitt Schraubenreihe %d)\n"), r.CritCol);
+    std::fprintf(f, cp850("     A╬\\n╬r = %.1f cm╬/2╬r   W╬\\yn╬r = %.1f cm╬/3╬r   W╬\\T╬r = %.1f cm╬/3╬r\n"), r.ANet,
+                 r.WNet, r.WT);
+    std::fputs(cp850("   ╬bSchnittgrößen\n"), f);
+    std::fprintf(f, cp850("     V = %.1f kN   M╬\\y╬r = %.1f kNcm   M╬\\T╬r = %.1f kNcm╬r"), r.V, r.MCrit, r.MT);
+    std::fputs(cp850(" \n   ╬bSpannungen\n"), f);
+    std::fprintf(f,
+                 cp850("     %s╬\\B╬r = %5.2f kN/cm╬/2╬r    %s╬\\V╬r = %5.2f kN/cm╬/2╬r   %s╬\\T╬r = %5.2f "
+                       "kN/cm╬/2╬r   %s = %5.2f kN/cm╬/2╬r\n"),
+                 kTcSigma, r.SigmaB, kTcTau, r.TauV, kTcTau, r.TauT, kTcTau, r.TauSum);
+    std::fprintf(f, cp850("     ╬b%s maßgebend wird Nachweis der"), kTcArrow);
+    switch (r.StressCase) {
+    case 1:
+        std::fprintf(f, cp850(" ╬r╬bBiegespannungen mit  ╬b%s╬\\B,d╬r╬b / %s╬\\R,d╬r╬b = %.2f\n"), kTcSigma,
+                     kTcSigma, r.UM);
+        break;
+    case 2:
+        std::fprintf(f, cp850(" ╬r╬bSchubspannungen aus V mit  ╬b%s╬\\V,d╬r╬b / %s╬\\R,d╬r╬b = %.2f\n"), kTcTau,
+                     kTcTau, r.UQ);
+        break;
+    case 3:
+        std::fprintf(f, cp850(" ╬r╬bTorsionsspannungen mit  ╬b%s╬\\T,d╬r╬b / %s╬\\R,d╬r╬b = %.2f\n"), kTcTau,
+                     kTcTau, r.UT);
+        break;
+    case 4:
+        std::fprintf(f, cp850(" ╬r╬bSchubspannungen aus V + M╬\\T╬r╬b mit  ╬b%s / %s╬\\R,d╬r╬b = %.2f\n"),
+                     kTcTau, kTcTau, r.UQT);
+        break;
+    default:
+        break;
+    }
+    std::fputs(cp850(" \n   ╬bSchraubenanschluss Querträger - Fahnenblech\n"), f);
+    std::fprintf(f, cp850("   ╬bMaximale Schraubenkraft\n     S╬\\R,d╬r = %.2f kN\n"), r.SMax);
+    std::fputs(cp850("   ╬bFür die Belastbarkeit je Schraube gilt: \n"), f);
+    std::fprintf(f, cp850("   ╬bAbscheren (einschnittig)\n     V╬\\a,R,d╬r = %.2f kN\n"), r.Va);
+    std::fprintf(f,
+                 cp850("   ╬bLochleibungsdruck (zul. Kräfte für Querträgersteg (Q) und Fahnenblech(F))\n"
+                       "     V╬\\lQ,R,d╬r = %.2f kN   V╬\\lF,R,d╬r = %.2f kN   %s V╬\\R,d╬r = %.2f kN\n"),
+                 r.BearingWeb, r.BearingPlate, kTcArrow, r.BoltResistance);
+    if (r.BearingCase == 0) {
+        std::fputs(cp850("     Nachweis Abscheren maßgebend.\n"), f);
+    } else if (r.BearingCase >= 1 && r.BearingCase <= 4) {
+        std::fprintf(f, cp850("     Lochleibungssp. im Querträger maßgebend, %s VZ%d,  %s╬\\l╬r = %4.2f\n"),
+                     state.TypConFinBearingText, r.BearingCase, kTcAlpha, state.TypConFinAlpha[r.BearingCase - 1]);
+    } else if (r.BearingCase >= 5 && r.BearingCase <= 8) {
+        std::fprintf(f, cp850("     Lochleibungssp. im Fahnenblech maßgebend, %s VZ%d,  %s╬\\l╬r = %4.2f\n"),
+                     state.TypConFinBearingText, r.BearingCase, kTcAlpha, state.TypConFinAlpha[r.BearingCase - 1]);
+    }
+    std::fprintf(f, cp850("   ╬b  %s Ausnutzung    ╬r S╬\\R,d╬r/V╬\\R,d╬r = %.2f\n"), kTcArrow, r.UBolt);
+    std::fputs(cp850("   ╬bSchweißnaht\n"), f);
+    std::fprintf(f, cp850("     V = %.1f kN   M╬\\T╬r = %.1f kNcm╬r\n"), r.V, r.MT);
+    std::fprintf(f,
+                 cp850("     l╬\\w╬r = 2 * h╬\\p╬r = %.1f mm   %s   erforderlich a╬\\w╬r = %.1f mm,   A╬\\w╬r = "
+                       "%.1f cm╬/2╬r   W╬\\wT╬r = %.1f cm╬/3╬r\n\n"),
+                 2 * record->RightElement.PlateH, kTcArrow, r.AwReq, r.WeldArea, r.WeldModulus);
+    std::fprintf(f, cp850("     ╬bgewählt: umlaufende Kehlnaht mit a╬\\w╬r╬b = %.1f mm\n\n"), r.Aw);
+    std::fprintf(f,
+                 cp850("     %s╬\\w╬r = %s╬\\V╬r + %s╬\\T╬r = %4.1f +%4.1f = %4.1f kN/cm╬/2╬r      %s    "
+                       "Ausnutzung %s╬\\w╬r / %s╬\\R,d╬r = %.2f\n\n"),
+                 kTcTau, kTcTau, kTcTau, r.TauWV, r.TauWT, r.TauW, kTcArrow, kTcTau, kTcTau, r.UWeld);
+    std::fputs(cp850("   ╬bEs ist zu beachten, dass ein Fahnenblechanschluss für den Querträger keine "
+                     "Gabellagerung bietet.\n"),
+               f);
+    std::fputs(cp850("   ╬bDer oben geführte Nachweis setzt voraus, dass Biegedrillknicken des Querträgers "
+                     "durch geeignete \n   ╬bMaßnahmen (seitliche Abstützung, Trapezbleche) verhindert wird.\n\n"),
+               f);
+    // A negative utilisation marks a check that could not be made: never met.
+    const float u = static_cast<float>(r.UMax);
+    const char* sign = Compare_Sign_LE(u, 1.0f);
+    if (u <= 1.0f && u > -0.001f) {
+        std::fprintf(f, cp850("   ╬bMaximale Ausnutzung  %.2f  %s  1╬r  ╬b%s Nachweis erfüllt!\n"), u, sign, kTcArrow);
+    } else {
+        std::fprintf(f, cp850("   ╬bMaximale Ausnutzung  %.2f  %s  1╬r  ╬b%s Nachweis nicht erfüllt!\n"), u, sign,
+                     kTcArrow);
+    }
+    if (r.DistanceFault) {
+        std::fputs("\n", f);
+        if (*std::max_element(r.Code, r.Code + 4) > 0)
+            std::fputs(cp850("\n   ╬bAchtung, unzulässige Schrauben-/ Randabstände im Querträger!"), f);
+        if (*std::max_element(r.Code + 4, r.Code + 8) > 0)
+            std::fputs(cp850("\n   ╬bAchtung, unzulässige Schrauben-/ Randabstände im Fahnenblech!"), f);
+    }
+}

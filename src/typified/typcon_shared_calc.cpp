@@ -1,0 +1,127 @@
+// Bolt shear and bearing to DIN 18800-1, the running maximum and the
+// rounding of lengths shared by the typified connection types.
+//
+// Bearing factor alpha_l (DIN 18800-1, Table 7), with r = e_1/d_L or e/d_L
+// and the distances across the force r_2 = e_2/d_L, r_3 = e_3/d_L:
+//   end distance: alpha_l = 1.1 r - 0.3         (r_2 > 1.5, r_3 > 3.0)
+//   spacing:      alpha_l = 1.08 r - 0.77
+// for smaller r_2 interpolated from the forms at r_2 = 1.2 (0.73 r - 0.2 and
+// 0.72 r - 0.51) to the full ones at r_2 = 1.5; at most 3.0. Preloaded bolts
+// in a fully used plate gain 0.5 (or reach 3.0) when their preload allows.
+
+#include "typified/typcon_shared_calc.h"
+
+#include <algorithm>
+
+namespace {
+
+struct Holes {
+    double d_Sch;  // bearing diameter, cm
+    double d_L;    // hole diameter, cm
+};
+
+Holes Hole_Diameters(const TypConBolt* bolt) {
+    if (bolt->HoleClearance > 0.3) return {0.1 * bolt->D, 0.1 * (bolt->D + bolt->HoleClearance)};
+    return {0.1 * bolt->DHole, 0.1 * bolt->DHole};
+}
+
+double Alpha_End_Distance(double r, double r_2, double r_3) {
+    if (r_2 > 1.5 && r_3 > 3.0) return 1.1 * r - 0.3;
+    const double q = std::min(r_2, 1.5);
+    return (0.73 * r - 0.2) + (q - 1.2) * ((1.1 * r - 0.09999999999999998) - 0.73 * r) * 3.3333333333333335;
+}
+
+double Alpha_Spacing(double r, double r_2, double r_3) {
+    if (r_2 > 1.5 && r_3 > 3.0) return 1.08 * r - 0.77;
+    const double q = std::min(r_2, 1.5);
+    return (0.72 * r - 0.51) + (q - 1.2) * ((1.08 * r - 0.26) - 0.72 * r) * 3.3333333333333335;
+}
+
+// The preload test: 1.15 T / (0.5 F_v (1 - N / F_v)) · γ_M > 1 fails a bolt
+// that is not slip-resistant preloaded.
+bool Preload_Fails(const TypConBolt* bolt, double gamma_M, double N, double T) {
+    if (bolt->Mode == 2) return false;
+    const double F_v = bolt->Preload;
+    return 1.15 * T / (0.5 * F_v * (1.0 - N / F_v)) * gamma_M > 1.0;
+}
+
+// The distance code and alpha_l of one bolt; shared by both forms.
+int Bearing_Factor(double d_L, bool end_distance, double distance, double e_2, double e_3, double threshold,
+                   double* alpha) {
+    const double r_2 = e_2 / d_L;
+    const double r_3 = e_3 / d_L;
+    int code = kTypConSpacingAcrossShort;
+    if (r_3 >= threshold) code = r_2 < 1.2 ? kTypConEdgeDistanceShort : kTypConDistancesOk;
+    const double r = distance / d_L;
+    if (end_distance) {
+        if (r < 1.2) code = kTypConEndDistanceShort;
+        *alpha = Alpha_End_Distance(r, r_2, r_3);
+    } else {
+        if (r < 2.2) code = kTypConSpacingShort;
+        *alpha = Alpha_Spacing(r, r_2, r_3);
+    }
+    *alpha = std::min(*alpha, 3.0);
+    return code;
+}
+
+}  // namespace
+
+int TypCon_Bolt_Shear_Resistance(const TypConBolt* bolt, double gamma_M, int m, double* resistance) {
+    const double alpha_a = bolt->Class == 3 ? 0.55 : 0.6;
+    const double d = 0.1 * (bolt->HoleClearance <= 0.3 ? bolt->DHole : bolt->D);
+    // 0.1 f_u,b · π d² / 4 with f_u,b in N/mm² and d in cm.
+    *resistance = alpha_a * bolt->FuB * m * d * d * 0.07853981633974483 / gamma_M;
+    return 0;
+}
+
+int TypCon_Bearing_Resistance(const TypConBolt* bolt, const TypConMaterialSet* set, double gamma_M,
+                              int direction, double t, double e, double e_1, double e_2, double e_3,
+                              double v, double N, double T, double* resistance) {
+    const double f_yk = 0.1 * set->Grade[1].Fy;
+    const Holes holes = Hole_Diameters(bolt);
+    const bool end_distance = direction == kTypConBearingEndDistance;
+    double alpha = 0.0;
+    const int code =
+        Bearing_Factor(holes.d_L, end_distance, end_distance ? e_1 : e, e_2, e_3, 2.399999, &alpha);
+    if (bolt->Mode > 0 && v >= 0.999 * f_yk / gamma_M) {
+        if (alpha > 2.5) {
+            if (Preload_Fails(bolt, gamma_M, N, T)) return kTypConEndDistanceShort;
+            alpha = 3.0;
+        } else {
+            alpha += 0.5;
+            if (Preload_Fails(bolt, gamma_M, N, T)) return kTypConEndDistanceShort;
+        }
+    }
+    if (alpha < 0.0) alpha = 0.001;
+    *resistance = holes.d_Sch * alpha * t * f_yk / gamma_M;
+    TypCon_Module().TypConLastAlpha = alpha;
+    return code;
+}
+
+int TypCon_Bearing_Resistance_Old(const TypConBolt* bolt, const TypConMaterialSet* set, double gamma_M,
+                                  int direction, double t, double distance, double across_1,
+                                  double across_2, double v, double N, double T, double* resistance) {
+    const double f_yk = 0.1 * set->Grade[1].Fy;
+    const Holes holes = Hole_Diameters(bolt);
+    const double e_2 = std::min(across_1, across_2);
+    const double e_3 = std::max(across_1, across_2);
+    double alpha = 0.0;
+    const int code = Bearing_Factor(holes.d_L, direction == 0, distance, e_2, e_3, 2.4, &alpha);
+    if (bolt->Mode > 0 && v >= 0.999 * f_yk / gamma_M) {
+        alpha = alpha > 2.5 ? 3.0 : alpha + 0.5;
+        if (Preload_Fails(bolt, gamma_M, N, T)) return kTypConEndDistanceShort;
+    }
+    *resistance = holes.d_Sch * alpha * t * f_yk / gamma_M;
+    return code;
+}
+
+void TypCon_Raise_Max(double value, double* maximum) {
+    if (value > *maximum) *maximum = value;
+}
+
+void TypCon_Round_Up_Half_Cm(double x, double* out) {
+    int n = static_cast<int>(10.0 * x);
+    if (n % 5 != 0) n = ((n + 4) / 5) * 5;
+    n = std::max(n, 15);
+    *out = n * 0.1;
+}

@@ -1,0 +1,52 @@
+// Calculations the four typified connection types share, to DIN 18800-1:
+// the shear resistance of one bolt, the bearing resistance of one bolt in a
+// plate (with the bearing factor alpha_l from the end distance or the
+// spacing in the direction of the force and the distances across it) in a
+// newer and an older form, a running maximum and a length rounded up to half
+// centimetres. Lengths cm, forces kN; strengths come from the bolt and the
+// second sub-block of the material set in N/mm² and are used as kN/cm².
+
+#ifndef GK_TYPIFIED_TYPCON_SHARED_CALC_H
+#define GK_TYPIFIED_TYPCON_SHARED_CALC_H
+
+#include "typified/typcon_record.h"
+
+// Distance codes of the bearing checks.
+inline constexpr int kTypConDistancesOk = 0;
+inline constexpr int kTypConEndDistanceShort = 1;    // e_1 < 1.2 d_L (also a failed preload test)
+inline constexpr int kTypConEdgeDistanceShort = 2;   // e_2 < 1.2 d_L
+inline constexpr int kTypConSpacingAcrossShort = 3;  // e_3 < 2.4 d_L
+inline constexpr int kTypConSpacingShort = 4;        // e < 2.2 d_L
+
+inline constexpr int kTypConBearingEndDistance = 1;  // direction of TypCon_Bearing_Resistance
+
+// V_a,R,d = alpha_a · f_u,b · m · π d² / 4 / γ_M with alpha_a 0.55 for 10.9,
+// else 0.6, and d the hole diameter of a fitted bolt (clearance up to
+// 0.3 mm), else the shank. Returns 0.
+int TypCon_Bolt_Shear_Resistance(const TypConBolt* bolt, double gamma_M, int m, double* resistance);
+
+// V_l,R,d = d_Sch · alpha_l · t · f_y,k / γ_M. Direction 1 takes alpha_l
+// from the end distance e_1, any other from the spacing e; e_2 and e_3 are
+// the edge distance and the spacing across the force. Returns the distance
+// code; 1 without a resistance when a preloaded bolt fails its preload test.
+// Writes the factor used into TypConLastAlpha.
+int TypCon_Bearing_Resistance(const TypConBolt* bolt, const TypConMaterialSet* set, double gamma_M,
+                              int direction, double t, double e, double e_1, double e_2, double e_3,
+                              double v, double N, double T, double* resistance);
+
+// The older form: direction 0 the end-distance form, any other the spacing
+// form, with the one distance in the force direction; the two distances
+// across it are sorted (the smaller is e_2). A negative alpha_l stays (and
+// gives a negative resistance); TypConLastAlpha is not written.
+int TypCon_Bearing_Resistance_Old(const TypConBolt* bolt, const TypConMaterialSet* set, double gamma_M,
+                                  int direction, double t, double distance, double across_1,
+                                  double across_2, double v, double N, double T, double* resistance);
+
+// The maximum becomes the value when the value is greater.
+void TypCon_Raise_Max(double value, double* maximum);
+
+// x rounded up to whole half centimetres (tenths truncated first), at least
+// 1.5: 2.31 gives 2.5, 2.0 stays, 0.8 gives 1.5.
+void TypCon_Round_Up_Half_Cm(double x, double* out);
+
+#endif

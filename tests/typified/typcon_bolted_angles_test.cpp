@@ -1,0 +1,243 @@
+// Angle cleats bolted on both legs (type 1) by hand: code 5, γ_M 1.1
+// (σ_R,d 21.818, τ_R,d 12.597 kN/cm²); beam H 320, Tw 7.5 with notch type 2
+// (e_T 40, a 100, s_W 10); cleats 100 × 60 × 8, 200 long; V 80 kN.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "base/cp850.h"
+#include "support/list_capture.h"
+#include "typcon_fixture.h"
+#include "typified/typcon_bolted_angles.h"
+#include "typified/typcon_run.h"
+
+namespace {
+
+constexpr double kFyd = 24.0 / 1.1;
+constexpr double kTau = kFyd * 0.5773502691896258;
+
+class TypConBoltedAngles : public TypConTest {
+protected:
+    TypConRecord record{};
+    ListCapture messages_out;
+    TypConBoltedAngles() { Fill_Bolted_Angle_Example(&record); }
+    TypConMirror& Mirror() { return TypCon_Module().TypConLayoutMirror; }
+    int Calc() {
+        messages_out.clear();
+        return TypCon_CalcBoltedAngles(&record, messages_out.stream());
+    }
+    std::string Printed() {
+        ListCapture list;
+        TypCon_Print_BoltedAngles(list.stream(), &record, 1);
+        return list.bytes();
+    }
+};
+
+TEST_F(TypConBoltedAngles, HandWorkedExample) {
+    EXPECT_EQ(Calc(), 0);
+    const BoltedAngleResults& r = record.BoltedAngle;
+    // h_1 = 32 - 1.7 - 8 = 22.3 cm; A = 0.75 · 22.3 = 16.725 cm²
+    EXPECT_NEAR(r.NotchH, 22.3, 1e-9);
+    EXPECT_NEAR(r.NotchA, 16.725, 1e-9);
+    // shear (2/3) · 16.725 · 12.597 = 140.45; bending (22.3 / 11) · 21.818 · 16.725 / 6 = 123.30 (governs)
+    EXPECT_NEAR(r.SectionResistance, (22.3 / 11.0) * kFyd * 16.725 / 6.0, 1e-9);
+    EXPECT_NEAR(r.SectionResistance, 123.30, 0.005);
+    EXPECT_EQ(TypCon_Module().TypConSectionCheck, 3);
+    EXPECT_NEAR(r.SectionUtil, 0.6489, 5e-5);  // 80 / 123.297
+    // beam leg, one column at w_1 55, two rows p 70: M = 80 · 5.5 = 440 kNcm; I_p = (2/12) · 7² · 3 = 24.5 cm²;
+    // S_d = √(40² + (440 · 3.5 / 24.5)²) = 74.50 kN
+    EXPECT_NEAR(r.OffsetMoment, 440.0, 1e-9);
+    EXPECT_NEAR(r.BoltForce, std::sqrt(40.0 * 40.0 + std::pow(440.0 * 3.5 / 24.5, 2)), 1e-9);
+    EXPECT_NEAR(r.BoltForce, 74.505, 5e-4);  // √(1600 + 3951.0)
+    // main leg, one row at z 10 cm, w = b_L / 2 = 3 cm: t* = 3/109 on the grid, R_H = 2 V_R1 · 10 / √109
+    EXPECT_NEAR(r.RotationParameter, 0.02752, 1e-9);
+    EXPECT_NEAR(r.MainGroupVRd / r.MainBoltVRd, 1.9157, 1e-4);
+    EXPECT_NEAR(r.MainSumNH / r.MainBoltVRd, 0.2873, 1e-4);
+    EXPECT_DOUBLE_EQ(r.MainSumNV, r.MainGroupVRd);
+    EXPECT_NEAR(r.MainUtil, 80.0 / r.MainGroupVRd, 1e-12);
+    EXPECT_EQ(record.Layout.LayoutRows, 2);
+    EXPECT_EQ(record.Layout.LayoutCols, 1);
+    EXPECT_EQ(record.Layout.LayoutMainRows, 1);
+    EXPECT_EQ(record.Layout.LayoutMainEdge, 100);
+}
+
+TEST_F(TypConBoltedAngles, UnnotchedBeamTakesTheDesignWebResistance) {
+    record.RightNotch = TypConNotch{0, 0, 0, 10, 10, 0};
+    TypCon_Fill_Layout_Mirror(&record);
+    EXPECT_EQ(Calc(), 0);
+    // 0.9 · 0.75 · (32 - 1.15) · 12.597 = 262.31 kN
+    EXPECT_NEAR(record.BoltedAngle.SectionResistance, 0.9 * 0.75 * 30.85 * kTau, 1e-9);
+    EXPECT_NEAR(record.BoltedAngle.SectionResistance, 262.31, 0.005);
+    EXPECT_EQ(TypCon_Module().TypConSectionCheck, 0);
+}
+
+TEST_F(TypConBoltedAngles, NoRotationWithoutAGauge) {
+    record.RightElement.Gauge1 = 50;  // w_a 5 cm
+    record.RightElement.Gauge3 = 0;   // the main leg's gauge: w = 0
+    TypCon_Fill_Layout_Mirror(&record);
+    EXPECT_EQ(Calc(), 0);
+    EXPECT_DOUBLE_EQ(record.BoltedAngle.RotationParameter, 0.0);
+    EXPECT_NEAR(record.BoltedAngle.MainGroupVRd, 2.0 * 1 * record.BoltedAngle.MainBoltVRd, 1e-12);
+    double t = 1.0;
+    const double z[2] = {5.0, 12.0};
+    TypCon_Rotation_Parameter(2, 0.0, z, 0.0, &t);
+    EXPECT_DOUBLE_EQ(t, 0.0);
+}
+
+TEST_F(TypConBoltedAngles, NotchHeights) {
+    record.RightBeam.H = 400;
+    record.RightNotch.Depth = 50;
+    const struct {
+        int type;
+        double h_1;
+    } cases[] = {{1, 34.15}, {3, 35.0}, {2, 28.3}};
+    for (const auto& c : cases) {
+        record.RightNotch.Type = c.type;
+        Calc();
+        EXPECT_NEAR(record.BoltedAngle.NotchH, c.h_1, 1e-9) << c.type;
+    }
+}
+
+TEST_F(TypConBoltedAngles, ZeroShearIsAnInputError) {
+    record.ShearRight = 0;
+    EXPECT_EQ(Calc(), 1);
+    EXPECT_EQ(messages_out.bytes(), " Querkraft <= 0\n");
+    EXPECT_EQ(TypCon_Module().TypConDefectFlag, 1);
+    EXPECT_EQ(record.Layout.LayoutRows, 0);
+    EXPECT_EQ(record.Layout.LayoutCols, 0);
+    EXPECT_DOUBLE_EQ(record.BoltedAngle.MaxUtil, -1.0);
+    const std::string out = Printed();
+    EXPECT_NE(out.find(cp850(" ╬b --- Achtung, Anschluss hat konstruktive Mängel, bitte prüfen!\n")), std::string::npos);
+    EXPECT_NE(out.find(cp850("nicht erfüllt")), std::string::npos);
+    EXPECT_EQ(out.find("0.00"), std::string::npos);
+}
+
+TEST_F(TypConBoltedAngles, OneBoltIsNoBoltPicture) {
+    Mirror().BoltedAngles.Rows2 = 1;
+    EXPECT_EQ(Calc(), 1);
+    EXPECT_EQ(messages_out.bytes(), cp850(" Es gibt kein zulässiges Schraubenbild für den Anschluss Querträger/Winkel\n"));
+    EXPECT_DOUBLE_EQ(record.BoltedAngle.MaxUtil, -1.0);
+    EXPECT_EQ(record.BoltedAngle.MainBoltRows, 0);
+    const std::string out = Printed();
+    EXPECT_EQ(out.find("STHLW"), std::string::npos);
+    EXPECT_EQ(out.find(" nan"), std::string::npos);
+    EXPECT_EQ(out.find("-nan"), std::string::npos);
+}
+
+TEST_F(TypConBoltedAngles, MainLegRowsOutsideThePositions) {
+    for (double rows : {0.0, 11.0}) {
+        Fill_Bolted_Angle_Example(&record);
+        record.RowsVert = static_cast<int>(rows);
+        record.PitchVert = 70;
+        TypCon_Fill_Layout_Mirror(&record);
+        EXPECT_EQ(Calc(), 1) << rows;
+        EXPECT_DOUBLE_EQ(record.BoltedAngle.MaxUtil, -1.0);
+        EXPECT_NE(Printed().find(cp850("nicht erfüllt")), std::string::npos);
+    }
+}
+
+TEST_F(TypConBoltedAngles, EqualLegsTakeTheBeamLegsGauge) {
+    record.RightElement.LegA = record.RightElement.LegB = 120;  // no gauge: w_a = 120 / 2 = 60 mm
+    TypCon_Fill_Layout_Mirror(&record);
+    Calc();
+    // w_t = 2 · 6.0 + 0.75 cm
+    EXPECT_NEAR(record.BoltedAngle.MainGaugeMm, 127.5, 1e-9);
+}
+
+TEST_F(TypConBoltedAngles, PicturesAndAssumptions) {
+    ASSERT_EQ(Calc(), 0);
+    std::string out = Printed();
+    EXPECT_NE(out.find("27 0 3.0 %FONT%\\STHLW523.OCM\n"), std::string::npos);  // one column
+    EXPECT_NE(out.find("27 0 3.0 %FONT%\\STHLW223.OCM\n"), std::string::npos);  // rows of the beam leg
+    EXPECT_EQ(out.find("Annahme"), std::string::npos);  // s_W 10
+
+    record.RightNotch.Gap = 12;
+    Mirror().BoltedAngles.Cols2 = 2;
+    Mirror().BoltedAngles.Rows2 = 1;
+    Mirror().BoltedAngles.Gauge2Dist = 60;
+    ASSERT_EQ(Calc(), 0);
+    out = Printed();
+    EXPECT_NE(out.find("27 0 3.0 %FONT%\\STHLW323.OCM\n"), std::string::npos);
+    EXPECT_NE(out.find("27 0 3.0 %FONT%\\STHLW123.OCM\n"), std::string::npos);
+    EXPECT_NE(out.find(cp850("   Annahme: s╬\\w╬r≤ 10 mm\n")), std::string::npos);
+    // one row: e_1 is half the cleat length
+    EXPECT_NE(out.find(cp850("   w╬\\1╬r = 55 mm   e╬\\1╬r = 100 mm \n")), std::string::npos);
+}
+
+TEST_F(TypConBoltedAngles, UtilisationOfExactlyOneIsMet) {
+    ASSERT_EQ(Calc(), 0);
+    record.BoltedAngle.MaxUtil = 1.0;
+    Printed();
+    EXPECT_EQ(TypCon_Module().TypConBoltedAnglesOk, 1);
+    record.BoltedAngle.MaxUtil = 1.001;
+    Printed();
+    EXPECT_EQ(TypCon_Module().TypConBoltedAnglesOk, 0);
+}
+
+TEST_F(TypConBoltedAngles, NotchWarningLeavesTheResult) {
+    record.ShearRight = 130;  // above the bending resistance 123.30
+    EXPECT_EQ(Calc(), 0);
+    EXPECT_NE(messages_out.bytes().find(cp850("Querkraft im ausgeklinkten Träger > als zulässige Querkraft (Nachweis "
+                                              "Biegespannungen)!\n  vorh Q = 130.00 kN > zul Q = 123.30 kN")),
+              std::string::npos);
+}
+
+class TypConBoltedAngleRun : public TypConRunTest {};
+
+TEST_F(TypConBoltedAngleRun, BothCalculationsAgreeAndTheRunEntersTheMaximum) {
+    TypConRecord* r = TypCon_Global_Record();
+    Fill_Bolted_Angle_Example(r);
+    TypCon_Run_First_Calculation(r);
+    EXPECT_EQ(r->Layout.LayoutRows, 2);  // for the drawing
+    const BoltedAngleResults first = r->BoltedAngle;
+    TypCon_CalcBoltedAngles(r, nullptr);
+    EXPECT_EQ(std::memcmp(&first, &r->BoltedAngle, sizeof first), 0);
+}
+
+TEST_F(TypConBoltedAngleRun, ConnectionRecordToUtilisation) {
+    ConnectionScope connection;
+    Fill_End_Plate_Connection(&connection.record);
+    ConnectionRecord& c = connection.record;
+    c.type = kTypeCleatsBolted;
+    ConnectionSide& side = c.side[kSideRight];
+    side.beam.h = 320;
+    side.beam.b_fo = 160;
+    side.beam.t_fo = 11.5;
+    side.beam.t_w = 7.5;
+    side.beam.r_o = 18;
+    side.e_o = side.e_u = 40;
+    side.a_o = 100;
+    side.notch_drilled = 1;
+    side.s = 10;
+    side.ue_o = 50;
+    side.cleat.h = 100;
+    side.cleat.b_fo = 60;
+    side.cleat.t_w = 8;
+    side.b_a = 200;
+    side.n_z_ht = 1;
+    side.e_z_ht[0] = 100;
+    side.n_z = 2;
+    side.d_z[0] = 65;
+    side.d_z[1] = 70;
+    side.n_y = 1;
+    side.d_y[0] = 45;
+    c.fastener.size_index = 6;
+    c.fastener.class_index = 0;
+    c.fastener.clearance = 2.0;
+    CombinationResult result{};
+    result.V_z_Ed[kSideRight] = 80000;
+    EXPECT_EQ(TypCon_Run(&c, &result, nullptr), 0);
+    const TypConRecord* r = TypCon_Global_Record();
+    EXPECT_EQ(r->RightNotch.Type, 2);
+    EXPECT_DOUBLE_EQ(r->RightNotch.Overhang, 10.0);
+    EXPECT_DOUBLE_EQ(r->Gauge2Pos, 55.0);  // 100 - 45
+    EXPECT_NEAR(r->BoltedAngle.SectionUtil, 0.6489, 5e-5);
+    EXPECT_NEAR(r->BoltedAngle.BoltForce, 74.505, 5e-4);
+    EXPECT_DOUBLE_EQ(result.U_a[kSideRight], r->BoltedAngle.MaxUtil);
+    EXPECT_GE(result.U_a[kSideRight], 74.505 / r->BoltedAngle.BoltVRd - 1e-12);
+}
+
+}  // namespace

@@ -1,0 +1,302 @@
+// End plate (type 2), the worked example recomputed by hand: code 5,
+// γ_M 1.1 (f_y,d 21.818, τ_R,d 12.597, σ_w,R,d 20.727 kN/cm²); main beam
+// h 500, b 200, t 16, s 10.2, r 21; beam h 300, b 150, t 10.7, s 7.1, r 15;
+// ü 20; plate 200 × 160 × 10; three rows M16 8.8 (Δd 1: d_L 1.7 cm) at
+// e_1 40, e 60, e_2 30, w 100; V 150 kN.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "base/cp850.h"
+#include "support/list_capture.h"
+#include "typcon_fixture.h"
+#include "typified/typcon_bolt_data.h"
+#include "typified/typcon_end_plate.h"
+#include "typified/typcon_run.h"
+
+namespace {
+
+constexpr double kFyd = 24.0 / 1.1;
+constexpr double kTau = kFyd * 0.5773502691896258;
+
+class TypConEndPlate : public TypConTest {
+protected:
+    TypConRecord record{};
+    ListCapture messages_out;
+    TypConEndPlate() { Fill_End_Plate_Example(&record); }
+    int Calc() {
+        messages_out.clear();
+        return TypCon_CalcEndPlate(&record, messages_out.stream(), nullptr);
+    }
+    std::string Printed() {
+        ListCapture list;
+        TypCon_Print_EndPlate(list.stream(), &record, 1);
+        return list.bytes();
+    }
+};
+
+TEST_F(TypConEndPlate, WorkedExample) {
+    EXPECT_EQ(Calc(), 0);
+    EXPECT_EQ(messages_out.bytes(), "");
+    const EndPlateResults& r = record.EndPlate;
+    // check 1 with min(h_w, h_V) = min(20, 30 - 2 · 2.57) = 20 cm: 0.71 · 12.597 · 20 = 178.87 kN
+    EXPECT_NEAR(r.SectionResistance, 0.71 * kTau * 20.0, 1e-9);
+    EXPECT_NEAR(r.SectionResistance, 178.87, 0.005);
+    EXPECT_NEAR(r.SectionUtil, 0.8386, 5e-5);
+    EXPECT_EQ(TypCon_Module().TypConSectionCheck, 1);
+    // V_a = 0.6 · 80 · π · 1.6² / 4 / 1.1 = 87.74 kN
+    EXPECT_NEAR(r.BoltShear, 87.738, 5e-3);
+    // plate at the end bolt: alpha_l = 1.1 · 40 / 17 - 0.3 = 2.288; 1.6 · 2.288 · 1.0 · 21.818 = 79.88
+    EXPECT_NEAR(r.BearingPlate, 1.6 * (1.1 * 4.0 / 1.7 - 0.3) * 1.0 * kFyd, 1e-9);
+    EXPECT_NEAR(r.BearingPlate, 79.88, 0.005);
+    // main web: alpha_l at its cap 3.0: 1.6 · 3.0 · 1.02 · 21.818 = 106.82
+    EXPECT_NEAR(r.BearingMainWeb, 1.6 * 3.0 * 1.02 * kFyd, 1e-9);
+    EXPECT_DOUBLE_EQ(r.BoltResistance, r.BearingPlate);
+    EXPECT_EQ(TypCon_Module().TypConBoltCheck, 2);
+    // a_w = int(5 · 150 / (20.727 · 20) + 0.99) = 2, at least 3 mm; τ_w = 750 / (20 · 3) = 12.50
+    EXPECT_DOUBLE_EQ(r.WeldThroat, 3.0);
+    EXPECT_NEAR(r.WeldStress, 12.5, 1e-9);
+    EXPECT_NEAR(r.WeldStrength, 20.727, 5e-4);
+    EXPECT_EQ(record.Layout.LayoutRows, 3);
+    EXPECT_DOUBLE_EQ(record.Layout.LayoutPlateH, 200.0);
+}
+
+TEST_F(TypConEndPlate, NotchTypeThree) {
+    record.RightNotch = TypConNotch{3, 40, 110, 0, 10, 30};
+    EXPECT_EQ(Calc(), 0);
+    const EndPlateResults& r = record.EndPlate;
+    // h_R = 30 - 4 = 26.0; A = 15 · 1.07 + 0.71 · 24.93 = 33.75 cm²
+    EXPECT_NEAR(r.NotchHeight, 26.0, 1e-9);
+    EXPECT_NEAR(r.NotchArea, 33.75, 0.005);
+    EXPECT_NEAR(r.NotchZo, 18.65, 0.005);
+    EXPECT_NEAR(r.NotchZu, 7.35, 0.005);
+    EXPECT_NEAR(r.NotchInertia, 2340.8, 0.05);
+    EXPECT_NEAR(r.NotchStatic, 123.44, 0.005);
+    EXPECT_NEAR(r.NotchStatic1, 109.43, 0.005);
+    EXPECT_NEAR(r.NotchSigmaTop, 14.34, 0.005);
+    EXPECT_NEAR(r.NotchTauMax, 11.14, 0.005);
+    EXPECT_NEAR(r.NotchSigma1, 4.83, 0.005);
+    EXPECT_NEAR(r.NotchTau1, 9.88, 0.005);
+    EXPECT_NEAR(r.NotchSigmaV, 17.78, 0.005);
+    EXPECT_EQ(TypCon_Module().TypConSectionCheck, 1);
+    EXPECT_NEAR(r.SectionResistance, 178.87, 0.005);
+    const std::string out = Printed();
+    EXPECT_NE(out.find(cp850("   ╬r⇒ Nachweis maxτ╬r an der Stirnplatte wird maßgebend!\n")), std::string::npos);
+}
+
+TEST_F(TypConEndPlate, NotchTypeTwoFailsInBending) {
+    record.RightNotch = TypConNotch{2, 35, 110, 0, 10, 30};
+    TypCon_Module().TypConLayoutMirror.PlateH = 180;
+    EXPECT_EQ(Calc(), 0);  // a failed section check is not a message
+    const EndPlateResults& r = record.EndPlate;
+    // h_R = 30 - 7 - 1.7 = 21.3; A = 0.71 · 21.3 = 15.12; I = 0.71 · 21.3³ / 12 = 571.76
+    EXPECT_NEAR(r.NotchHeight, 21.3, 1e-9);
+    EXPECT_NEAR(r.NotchArea, 15.123, 5e-4);
+    EXPECT_NEAR(r.NotchInertia, 571.76, 0.005);
+    // σ_o = 150 · 10.65 · 12 / 571.76 = 33.53; max τ = 1.5 · 150 / 15.12 = 14.88
+    EXPECT_NEAR(r.NotchSigmaTop, 33.53, 0.005);
+    EXPECT_NEAR(r.NotchTauMax, 14.88, 0.005);
+    // 1.1 · (21.818 / 6) · 15.12 · 21.3 / 12 = 107.37 kN
+    EXPECT_NEAR(r.SectionResistance, 107.37, 0.005);
+    EXPECT_EQ(TypCon_Module().TypConSectionCheck, 3);
+    EXPECT_NEAR(r.SectionUtil, 1.397, 5e-4);
+    EXPECT_DOUBLE_EQ(r.WeldThroat, 3.0);
+    EXPECT_NEAR(r.WeldStress, 750.0 / 54.0, 1e-9);  // 13.89
+}
+
+TEST_F(TypConEndPlate, LargeBoltsAreAnErrorThatOverloadDoesNotClear) {
+    TypCon_Set_Bolt(&record.Bolt, 5, 2, 0, 1.0);  // M27
+    EXPECT_EQ(Calc(), 1);
+    EXPECT_EQ(messages_out.bytes(), cp850(" Achtung, Schrauben > M24 können hier nicht eingesetzt werden!\n"));
+    record.ShearRight = 600;  // and the bolts overloaded
+    EXPECT_EQ(Calc(), 1);
+    EXPECT_NE(messages_out.bytes().find(cp850("Querkraft vom Stirnplattenstoß nicht aufnehmbar")), std::string::npos);
+    EXPECT_EQ(TypCon_CalcEndPlate(&record, nullptr, nullptr), 1);  // the same without a stream
+}
+
+TEST_F(TypConEndPlate, BoltUtilisationOfExactlyOne) {
+    Calc();
+    record.ShearRight = 6.0 * record.EndPlate.BoltResistance;  // V / (2 · 3 · V_R,d) = 1
+    EXPECT_EQ(Calc(), 0);
+    EXPECT_EQ(messages_out.bytes().find("Stirnplattenstoß"), std::string::npos);
+    record.ShearRight *= 1.01;
+    EXPECT_EQ(Calc(), 0);  // overloaded bolts are a warning
+    EXPECT_NE(messages_out.bytes().find(cp850("(Nachweis Lochleibungsspannungen in der Stirnplatte)")),
+              std::string::npos);
+}
+
+TEST_F(TypConEndPlate, GaugeFromThePlateWidth) {
+    TypConMirror& m = TypCon_Module().TypConLayoutMirror;
+    m.EndPlate.Gauge2Dist = 0;
+    m.EndPlate.Cols2 = 1;  // becomes 2
+    m.PlateB = 200;
+    Calc();
+    EXPECT_DOUBLE_EQ(m.EndPlate.Gauge2Pos, 50.0);
+    EXPECT_DOUBLE_EQ(m.EndPlate.Gauge2Dist, 100.0);
+    EXPECT_DOUBLE_EQ(record.EndPlate.BoltEdgeHor, 50.0);
+    EXPECT_DOUBLE_EQ(record.EndPlate.BoltGauge, 100.0);
+    EXPECT_EQ(record.EndPlate.BoltCols, 2);
+}
+
+TEST_F(TypConEndPlate, EqualBearingKeepsThePlate) {
+    // M20 8.8 with Δd 1, plate as thick as the main web: the inner bolts of
+    // both give 2.0 · alpha_l · 1.02 · 21.818 with the same alpha_l; the end
+    // bolt (e_1 70) is stronger and V_a = 137.1 kN above them.
+    TypCon_Set_Bolt(&record.Bolt, 2, 2, 0, 1.0);
+    TypConMirror& m = TypCon_Module().TypConLayoutMirror;
+    m.PlateT = 10.2;
+    m.EndPlate.Edge2 = 70;
+    Calc();
+    EXPECT_DOUBLE_EQ(record.EndPlate.BearingPlate, record.EndPlate.BearingMainWeb);
+    EXPECT_EQ(TypCon_Module().TypConBoltCheck, 2);
+}
+
+TEST_F(TypConEndPlate, PlateReachingTheFlange) {
+    TypConMirror& m = TypCon_Module().TypConLayoutMirror;
+    m.PlateH = 300 - 10.7 - 0.05;
+    record.RightNotch.Overhang = 0;
+    Calc();
+    EXPECT_EQ(TypCon_Module().TypConEndPlateOnFlange, 1);
+    // (30 - 1.07) · 0.71 · 12.597
+    EXPECT_NEAR(record.EndPlate.SectionResistance, (30.0 - 1.07) * 0.71 * kTau, 1e-9);
+}
+
+TEST_F(TypConEndPlate, ThroatsOfTheWebWeld) {
+    const double per_mm = 0.95 * kFyd * 20.0 / 5.0;  // V for a required throat of 1 mm
+    const struct {
+        double required, chosen;
+    } cases[] = {{1.2, 3.0}, {3.2, 4.0}, {2.95, 3.0}};
+    for (const auto& c : cases) {
+        record.ShearRight = c.required * per_mm;
+        Calc();
+        EXPECT_DOUBLE_EQ(record.EndPlate.WeldThroat, c.chosen) << c.required;
+    }
+}
+
+TEST_F(TypConEndPlate, NoBoltRowIsAnInputError) {
+    TypCon_Module().TypConLayoutMirror.EndPlate.Rows2 = 0;
+    EXPECT_EQ(Calc(), 1);
+    EXPECT_NE(messages_out.bytes().find(cp850("Keine Schraubenreihe im Stirnplattenstoß")), std::string::npos);
+    const std::string out = Printed();
+    EXPECT_EQ(out.find("max. S"), std::string::npos);
+    EXPECT_EQ(out.find(" nan"), std::string::npos);
+        EXPECT_EQ(out.find("-nan"), std::string::npos);
+    EXPECT_EQ(out.find(" inf"), std::string::npos);
+    EXPECT_NE(out.find("einzelne Nachweise konnten nicht"), std::string::npos);
+}
+
+TEST_F(TypConEndPlate, TypeSelectionModeAddsRowsUntilTheBoltsHold) {
+    TypConMirror& m = TypCon_Module().TypConLayoutMirror;
+    m.Flag = 1;
+    record.RightNotch.Gap = 10;                  // the plate thickness in this mode
+    TypCon_Set_Bolt(&record.Bolt, 2, 0, 0, 2.0);  // M20 4.6: e_1 40, e 70, e_2 40, w 80, up to 3 rows
+    EXPECT_EQ(Calc(), 0);
+    // one row: V_a = 68.54 governs, 150 / (2 · 68.54) = 1.09; two rows: 150 / (4 · 68.54) = 0.55 holds
+    EXPECT_EQ(record.EndPlate.BoltRows, 2);
+    EXPECT_DOUBLE_EQ(record.EndPlate.PlateWidth, 160.0);  // 2 · 40 + 80
+    EXPECT_DOUBLE_EQ(m.EndPlate.Gauge2Dist, 80.0);
+    EXPECT_EQ(messages_out.bytes(), "");
+    // the plate height is h_V = 30 - 2 · 2.57 = 24.86 cm
+    EXPECT_NEAR(record.Layout.LayoutPlateH, 248.6, 1e-9);
+    EXPECT_EQ(record.Layout.LayoutRows, 2);
+
+    record.ShearRight = 450;  // three rows: 450 / (6 · 68.54) = 1.09, the table's last row, then the message
+    EXPECT_EQ(Calc(), 0);
+    EXPECT_EQ(record.EndPlate.BoltRows, 3);
+    EXPECT_NE(messages_out.bytes().find(cp850("Querkraft vom Stirnplattenstoß nicht aufnehmbar")), std::string::npos);
+}
+
+TEST_F(TypConEndPlate, PrintoutLayoutAndVerdicts) {
+    Calc();
+    std::string out = Printed();
+    EXPECT_NE(out.find("27 0 3.0 %FONT%\\STHLS223.OCM\n"), std::string::npos);
+    EXPECT_NE(out.find(cp850("   e╬\\1╬r = 40 mm   e╬\\3╬r = 100 mm   e╬\\2╬r = 30 mm   e = 60 mm\n")), std::string::npos);
+    const std::string ok = cp850("  ╬bAlle Nachweise wurden erfolgreich geführt!\n");
+    EXPECT_EQ(out.substr(out.size() - ok.size()), ok);
+    EXPECT_EQ(TypCon_Module().TypConAllChecksMet, 1);
+
+    record.EndPlate.SectionUtil = 1.0;
+    out = Printed();
+    EXPECT_NE(out.find(cp850("Ausnutzung V╬\\d╬r╬b/V╬\\R,d╬r╬b = 1.000  ≤  1╬r\n")), std::string::npos);
+    EXPECT_EQ(TypCon_Module().TypConCheckFailures, 0);
+    record.EndPlate.SectionUtil = 1.01;
+    Printed();
+    EXPECT_EQ(TypCon_Module().TypConCheckFailures, 1);
+
+    record.EndPlate.SectionUtil = 1.2;
+    record.EndPlate.Shear = 600;  // 100 kN per bolt against 79.88
+    out = Printed();
+    EXPECT_EQ(TypCon_Module().TypConCheckFailures, 2);
+    const std::string failed = cp850(" \n ╬bAchtung, einzelne Nachweise konnten nicht geführt werden!\n");
+    EXPECT_EQ(out.substr(out.size() - failed.size()), failed);
+}
+
+TEST_F(TypConEndPlate, PrintedPitchIsTheCheckedOne) {
+    TypConMirror& m = TypCon_Module().TypConLayoutMirror;
+    m.PlateH = 300;
+    m.EndPlate.Rows2 = 2;
+    m.EndPlate.Edge2 = 50;
+    for (double e : {200.0, 120.0}) {
+        m.EndPlate.Pitch2 = e;
+        record.RightNotch.Overhang = 0;
+        Calc();
+        char line[64];
+        std::snprintf(line, sizeof line, "   e = %.0f mm\n", e);
+        EXPECT_NE(Printed().find(line), std::string::npos) << e;
+    }
+}
+
+TEST_F(TypConEndPlate, OneRowPicture) {
+    TypCon_Module().TypConLayoutMirror.EndPlate.Rows2 = 1;
+    Calc();
+    const std::string out = Printed();
+    EXPECT_NE(out.find("\n0 3.5 0 2.5\n27 0 2.5 %FONT%\\STHLS123.OCM\n"), std::string::npos);
+    EXPECT_NE(out.find(cp850("   e╬\\1╬r = 100 mm   e╬\\2╬r = 30 mm   e╬\\3╬r = 100 mm\n")), std::string::npos);
+}
+
+class TypConEndPlateRun : public TypConRunTest {
+protected:
+    ConnectionScope connection;
+    CombinationResult result{};
+    TypConEndPlateRun() {
+        Fill_End_Plate_Connection(&connection.record);
+        result.V_z_Ed[kSideRight] = 150000;
+    }
+};
+
+TEST_F(TypConEndPlateRun, EntersTheLargerOfBoltsAndSection) {
+    EXPECT_EQ(TypCon_Run(&connection.record, &result, nullptr), 0);
+    // max(25 / 79.88 = 0.313, 0.839)
+    EXPECT_NEAR(result.U_a[kSideRight], 0.8386, 5e-5);
+    const TypConRecord* r = TypCon_Global_Record();
+    EXPECT_DOUBLE_EQ(r->EndPlate.BoltEdgeHor, 30.0);
+    EXPECT_DOUBLE_EQ(r->EndPlate.BoltGauge, 100.0);
+    EXPECT_EQ(r->Layout.LayoutRows, 3);
+}
+
+TEST_F(TypConEndPlateRun, BothCalculationsOfALoadCaseAgree) {
+    TypConRecord r{};
+    ASSERT_EQ(TypCon_Fill_Record(&connection.record, &result, &r), 0);
+    TypCon_Fill_Layout_Mirror(&r);
+    TypCon_Run_First_Calculation(&r);
+    EXPECT_DOUBLE_EQ(r.Layout.LayoutPlateH, 200.0);  // there for the drawing
+    const EndPlateResults first = r.EndPlate;
+    TypCon_CalcEndPlate(&r, nullptr, nullptr);
+    EXPECT_EQ(std::memcmp(&first, &r.EndPlate, sizeof first), 0);
+}
+
+TEST_F(TypConEndPlateRun, WithoutBoltsTheLoadCaseFails) {
+    connection.record.side[kSideRight].n_z_ht = 0;
+    ListCapture list;
+    std::fputs("#START\n", list.stream());
+    EXPECT_EQ(TypCon_Run(&connection.record, &result, list.stream()), 1);
+    EXPECT_DOUBLE_EQ(result.U_a[kSideRight], -1.0);
+    // the finding stands in the list
+    EXPECT_NE(list.bytes().find(cp850(" \n ╬bDer Nachweis kann nicht geführt werden ==>╬r\n Keine Schraubenreihe im "
+                                      "Stirnplattenstoß\n#END_OF_TEXT\n")),
+              std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+// Fin plate (type 3) worked by hand: code 5 (f_y,k 240), γ_M 1.1, M20 4.6
+// with Δd 2 mm (d_L 2.2 cm); beam H 310, Tf 11, Tw 7; plate 230 × 120 × 10;
+// one column at e_1x 60, three rows at e_1 85 and e 70; s 10; V 60 kN.
+// f_y,d = 24 / 1.1 = 21.818, τ_R,d = 12.597, σ_w,R,d = 0.95 · 21.818 = 20.727.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/cp850.h"
+#include "support/list_capture.h"
+#include "typcon_fixture.h"
+#include "typified/typcon_fin_plate.h"
+
+namespace {
+
+class TypConFinPlate : public TypConTest {
+protected:
+    TypConRecord record{};
+    TypConFinPlate() { Fill_Fin_Plate_Example(&record); }
+};
+
+TEST_F(TypConFinPlate, HandWorkedExample) {
+    ASSERT_EQ(TypCon_CalcFinPlate(&record, nullptr), 0);
+    const FinPlateResults& r = record.FinPlate;
+    // A_n = 1.0 · 23 - 3 · 1.0 · 2.2 = 16.4 cm²
+    EXPECT_NEAR(r.ANet, 16.4, 1e-9);
+    // W_n = 23² / 6 - 4 · 7² · 1.0 · 2.2 / 23 = 88.167 - 18.748 = 69.42 cm³
+    EXPECT_NEAR(r.WNet, 23.0 * 23.0 / 6.0 - 4.0 * 49.0 * 2.2 / 23.0, 1e-9);
+    EXPECT_NEAR(r.WT, 23.0 / 3.0, 1e-9);
+    // M_T = (0.7 + 1.0) · 60 / 2 = 51 kNcm; M = 60 · (1.0 + 6.0) = 420 kNcm
+    EXPECT_NEAR(r.MT, 51.0, 1e-9);
+    EXPECT_NEAR(r.MCrit, 420.0, 1e-9);
+    EXPECT_EQ(r.CritCol, 1);
+    // U_M = 420 / 69.42 / 21.818 = 0.277; U_Q = √3 · 1.5 · 60 / 16.4 / 21.818 = 0.436
+    // U_T = √3 / 2 · 51 / 7.667 / 21.818 = 0.2640; U_QT = √3 · (5.488 + 6.652) / 21.818 = 0.9637
+    EXPECT_NEAR(r.UM, 0.2773, 5e-5);
+    EXPECT_NEAR(r.UQ, 0.4357, 5e-5);
+    EXPECT_NEAR(r.UT, 0.2640, 5e-5);
+    EXPECT_NEAR(r.UQT, 0.9637, 5e-5);
+    EXPECT_EQ(r.StressCase, 4);
+    EXPECT_EQ(r.Governing, 4);
+    // a_w,req = (30 / (23 · 20.727) + 25.5 / (23 · 20.727)) · 10 = 1.164 mm;
+    // a_w,min = √10 - 0.5 = 2.662; a_w = int(2.662 + 1) = 3 mm
+    EXPECT_NEAR(r.AwReq, 1.1642, 5e-5);
+    EXPECT_NEAR(r.AwMin, 2.6623, 5e-5);
+    EXPECT_DOUBLE_EQ(r.Aw, 3.0);
+    EXPECT_DOUBLE_EQ(TypCon_Module().TypConFinWeldThroat, 3.0);
+    // τ_w = 5 · 60 / (23 · 3) + 5 · 51 / (3 · 23) = 4.348 + 3.696 = 8.043; / 20.727 = 0.388
+    EXPECT_NEAR(r.UWeld, 0.3881, 5e-5);
+    // I_p = 3 / 12 · 7² · 8 = 98 cm²; S_max = 60 · √((1/3)² + (2 · 7 / 98 · 3.5)²) = 36.06 kN
+    EXPECT_NEAR(r.SMax, 36.056, 5e-4);
+    // V_a = 0.6 · 40 · π · 2² / 4 / 1.1 = 68.54 kN
+    EXPECT_NEAR(r.Va, 68.544, 5e-4);
+    // web, vertical spacing: r = 7 / 2.2, alpha_l = 1.08 r - 0.77 = 2.6664; 2.0 · 2.6664 · 0.7 · 21.818 = 81.45
+    EXPECT_NEAR(r.BearingWeb, 81.447, 5e-3);
+    // plate, horizontal end distance r = 5.0: alpha_l = 1.1 · 5 / 2.2 - 0.3 = 2.2; 2 · 2.2 · 1.0 · 21.818 = 96.00
+    EXPECT_NEAR(r.BearingPlate, 96.0, 1e-9);
+    EXPECT_NEAR(r.BoltResistance, r.Va, 1e-12);
+    EXPECT_EQ(r.BearingCase, 0);
+    // 36.06 / 68.54 = 0.526
+    EXPECT_NEAR(r.UBolt, 0.5260, 5e-5);
+    EXPECT_NEAR(r.UMax, r.UQT, 1e-12);
+    EXPECT_EQ(r.DistanceFault, 0);
+    EXPECT_DOUBLE_EQ(r.EdgePlateMm, 50.0);
+    EXPECT_EQ(TypCon_Module().TypConFinPlateMarker, 17);
+    EXPECT_STREQ(TypCon_Module().TypConGradeText, "S235 (St37)");
+    EXPECT_STREQ(TypCon_Module().TypConBoltClassText, "4.6SL");
+}
+
+TEST_F(TypConFinPlate, EndDistanceOfTheWebIsTakenInCentimetres) {
+    record.EdgeVert = 40;
+    ASSERT_EQ(TypCon_CalcFinPlate(&record, nullptr), 0);
+    // check 3: r = 4.0 / 2.2, alpha_l = 1.1 r - 0.3 = 1.7; 2.0 · 1.7 · 0.7 · 21.818 = 51.93 kN
+    EXPECT_NEAR(record.FinPlate.BearingWeb, 51.927, 5e-3);
+    EXPECT_NEAR(TypCon_Module().TypConFinAlpha[2], 1.7, 1e-9);
+    EXPECT_STREQ(TypCon_Module().TypConFinBearingText, "horizontaler Rand");
+    EXPECT_EQ(record.FinPlate.BearingCase, 3);  // 51.93 is below V_a 68.54
+}
+
+TEST_F(TypConFinPlate, WebShearFailureStopsWithItsUtilisation) {
+    record.ShearRight = 200;
+    ListCapture errors;
+    EXPECT_EQ(TypCon_CalcFinPlate(&record, errors.stream()), 1);
+    // 200 / (0.9 · (31 - 1.1 - 6.6) · 0.7 · 12.597) = 1.0815
+    EXPECT_NEAR(record.FinPlate.UMax, 200.0 / (0.9 * 23.3 * 0.7 * 24.0 / 1.1 * 0.5773502691896258), 1e-9);
+    EXPECT_GT(record.FinPlate.UMax, 1.0);
+    EXPECT_DOUBLE_EQ(record.FinPlate.UQT, 0.0);
+    EXPECT_EQ(errors.bytes(), " Querkraft  > 0.9*Vz,pl,d\n");
+}
+
+TEST_F(TypConFinPlate, InputErrorsMarkTheUtilisationFailed) {
+    struct Case {
+        const char* what;
+        void (*change)(TypConRecord*);
+    };
+    const Case cases[] = {
+        {"no net web height", [](TypConRecord* r) { r->RowsVert = 14; }},
+        {"no plate", [](TypConRecord* r) { r->RightElement.PlateT = 0; }},
+        {"no bolt columns", [](TypConRecord* r) { r->RightElement.BoltsHor = 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fill_Fin_Plate_Example(&record);
+        c.change(&record);
+        EXPECT_EQ(TypCon_CalcFinPlate(&record, nullptr), 1);
+        EXPECT_DOUBLE_EQ(record.FinPlate.UMax, -1.0);
+    }
+}
+
+TEST_F(TypConFinPlate, ZeroShearRunsOn) {
+    record.ShearRight = 0;
+    ListCapture errors;
+    EXPECT_EQ(TypCon_CalcFinPlate(&record, errors.stream()), 0);
+    EXPECT_EQ(errors.bytes(), " Querkraft <= 0\n");
+    EXPECT_DOUBLE_EQ(record.FinPlate.SMax, 0.0);
+}
+
+TEST_F(TypConFinPlate, PrintoutLines) {
+    ASSERT_EQ(TypCon_CalcFinPlate(&record, nullptr), 0);
+    ListCapture list;
+    TypCon_Print_FinPlate(list.stream(), &record, 1);
+    const std::string out = list.bytes();
+    EXPECT_EQ(out.rfind(cp850("   ╬bQuerschnittswerte Fahnenblech (Schnitt Schraubenreihe 1)\n"), 0), 0u);
+    EXPECT_NE(out.find(cp850("     Nachweis Abscheren maßgebend.\n")), std::string::npos);
+    const std::string last = cp850("   ╬bMaximale Ausnutzung  0.96  <  1╬r  ╬b⇒ Nachweis erfüllt!\n");
+    ASSERT_GE(out.size(), last.size());
+    EXPECT_EQ(out.substr(out.size() - last.size()), last);
+    EXPECT_NE(out.find(cp850("     A╬\\n╬r = 16.4 cm╬/2╬r   W╬\\yn╬r = 69.4 cm╬/3╬r   W╬\\T╬r = 7.7 cm╬/3╬r\n")),
+              std::string::npos);
+
+    TypConRecord none{};
+    TypCon_Print_FinPlate(nullptr, &none, 1);  // nothing without a stream
+}
+
+TEST_F(TypConFinPlate, FinalLineAtExactlyOneAndBeyond) {
+    ListCapture list;
+    record.FinPlate.UMax = 1.0;
+    TypCon_Print_FinPlate(list.stream(), &record, 1);
+    EXPECT_NE(list.bytes().find(cp850("Maximale Ausnutzung  1.00  ≤  1╬r  ╬b⇒ Nachweis erfüllt!\n")), std::string::npos);
+    list.clear();
+    record.FinPlate.UMax = 1.2;
+    TypCon_Print_FinPlate(list.stream(), &record, 1);
+    EXPECT_NE(list.bytes().find(cp850("Maximale Ausnutzung  1.20  >  1╬r  ╬b⇒ Nachweis nicht erfüllt!\n")),
+              std::string::npos);
+    list.clear();
+    record.FinPlate.UMax = -1.0;  // a check that could not be made is never met
+    TypCon_Print_FinPlate(list.stream(), &record, 1);
+    EXPECT_NE(list.bytes().find(cp850("Nachweis nicht erfüllt!\n")), std::string::npos);
+}
+
+TEST_F(TypConFinPlate, DistanceWarningsOnlyWhereTheyApply) {
+    ListCapture list;
+    record.FinPlate.DistanceFault = 1;
+    record.FinPlate.Code[5] = 4;
+    TypCon_Print_FinPlate(list.stream(), &record, 1);
+    const std::string out = list.bytes();
+    EXPECT_EQ(out.find(cp850("Randabstände im Querträger!")), std::string::npos);
+    const std::string tail = cp850("erfüllt!\n\n\n   ╬bAchtung, unzulässige Schrauben-/ Randabstände im Fahnenblech!");
+    EXPECT_EQ(out.substr(out.size() - tail.size()), tail);
+}
+
+TEST_F(TypConFinPlate, InputBlockNamesAPlateGirder) {
+    record.MainBeam.Kind = 3;
+    ASSERT_EQ(TypCon_CalcFinPlate(&record, nullptr), 0);
+    ListCapture list;
+    TypCon_Print_FinPlate(list.stream(), &record, 0);
+    const std::string out = list.bytes();
+    EXPECT_EQ(out.rfind(cp850(" ╬bHauptträger:╬r Blechträger       h = 400.0 mm    b = 180.0 mm\n"), 0), 0u);
+    EXPECT_NE(out.find(cp850(" ╬bQuerträger:╬r  IPE300   h = 310.0 mm")), std::string::npos);
+    EXPECT_NE(out.find(cp850("   n╬\\z╬r = 3  e╬\\1╬r = 85.0 mm  e╬\\╬r = 70.0 mm\n")), std::string::npos);
+}
+
+}  // namespace

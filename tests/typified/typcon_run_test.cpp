@@ -1,0 +1,225 @@
+// The run of a load case: the working record from the connection record,
+// the drawing's plot files, the tension note, the fin plate's printout and
+// utilisation, and the failures that end with an error block.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "base/cp850.h"
+#include "support/list_capture.h"
+#include "typcon_fixture.h"
+#include "typified/typcon_draw.h"
+#include "typified/typcon_run.h"
+
+namespace {
+
+class TypConRun : public TypConRunTest {
+protected:
+    ConnectionScope connection;
+    CombinationResult result{};
+    ListCapture list;
+    TypConRun() {
+        Fill_Fin_Plate_Connection(&connection.record);
+        result.V_z_Ed[kSideRight] = -60000.0;  // N; the sign does not matter
+        result.U_a[kSideRight] = result.U_a[kSideLeft] = 7.0;
+        std::fputs("#START\n", list.stream());  // the list has begun
+        list.clear();
+    }
+    void Plant_Plot_Files() {
+        for (int n = 0; n <= 4; ++n) {
+            char name[32];
+            std::snprintf(name, sizeof name, "B001%04d.SPF", n);
+            ASSERT_TRUE(folder.write(name, "view\n"));
+        }
+    }
+};
+
+TEST_F(TypConRun, FinPlateCalculatedPrintedAndEntered) {
+    EXPECT_EQ(TypCon_Run(&connection.record, &result, list.stream()), 0);
+    // U_QT of the hand-worked fin plate (see the fin plate's test): 0.9637
+    EXPECT_NEAR(result.U_a[kSideRight], 0.9637, 5e-5);
+    EXPECT_DOUBLE_EQ(result.U_a[kSideLeft], 7.0);
+    const std::string out = list.bytes();
+    EXPECT_EQ(out.rfind("#LAYOUT YPOS 1 0.5000\n", 0), 0u);
+    EXPECT_EQ(out.find(cp850("Zugkräfte")), std::string::npos);
+    EXPECT_NE(out.find(cp850("#LAYOUT YPOS 1 -0.3000\n#SHOWTABLE\n0 0 0\n0 0 -1 -1\n"
+                             "   ╬bQuerschnittswerte Fahnenblech")),
+              std::string::npos);
+    const std::string tail = cp850("   ╬bMaximale Ausnutzung  0.96  <  1╬r  ╬b⇒ Nachweis erfüllt!\n#END_OF_TEXT\n");
+    EXPECT_EQ(out.substr(out.size() - tail.size()), tail);
+    const TypConRecord* r = TypCon_Global_Record();
+    EXPECT_DOUBLE_EQ(r->RightElement.EdgeHor, 60.0);
+    EXPECT_DOUBLE_EQ(r->EdgeVert, 85.0);
+    EXPECT_EQ(r->RightBeam.Kind, 3);
+    EXPECT_EQ(r->MainBeam.Kind, 2);
+    EXPECT_STREQ(r->MainBeam.ShortName, "IPE400         ");
+    EXPECT_STREQ(r->MainBeam.Name, "IPE400");
+    EXPECT_EQ(r->LeftBeam.Kind, 3);  // a copy of the right side
+}
+
+TEST_F(TypConRun, DrawingRewritesThePlotFiles) {
+    Plant_Plot_Files();
+    ASSERT_EQ(TypCon_Run(&connection.record, &result, nullptr), 0);
+    for (int n = 1; n <= 4; ++n) EXPECT_FALSE(platform_test::Path_Exists(Plot(n))) << n;
+    const std::string plot = platform_test::File_Content(Plot(0));
+    EXPECT_NE(plot.find(cp850("keine Pläne vorh.")), std::string::npos);
+    const size_t entities = plot.find("*ENTITIES\n-setcoorsys 0\n-setlayer 0\n");
+    ASSERT_NE(entities, std::string::npos);
+    EXPECT_EQ(plot.substr(entities), "*ENTITIES\n-setcoorsys 0\n-setlayer 0\n*EOI\n\n");
+}
+
+TEST_F(TypConRun, TheConnectionViewsPlotFileIsKept) {
+    for (int pos_id : {0, 3}) {
+        SCOPED_TRACE(pos_id);
+        Plant_Plot_Files();
+        TypCon_Set_View_Plot_Number(pos_id);
+        ASSERT_EQ(TypCon_Run(&connection.record, &result, nullptr), 0);
+        EXPECT_EQ(platform_test::File_Content(Plot(pos_id)), "view\n");
+        for (int n = 1; n <= 4; ++n) {
+            if (n != pos_id) {
+                EXPECT_FALSE(platform_test::Path_Exists(Plot(n))) << n;
+            }
+        }
+        if (pos_id != 0) {
+            EXPECT_NE(platform_test::File_Content(Plot(0)).find("*EOI"), std::string::npos);
+        }
+    }
+}
+
+TEST_F(TypConRun, WithoutARightSideNothingHappens) {
+    Plant_Plot_Files();
+    connection.record.side[kSideRight].present = 0;
+    connection.record.side[kSideLeft].present = 1;
+    EXPECT_EQ(TypCon_Run(&connection.record, &result, list.stream()), 0);
+    EXPECT_EQ(list.bytes(), "");
+    EXPECT_DOUBLE_EQ(result.U_a[kSideRight], 7.0);
+    EXPECT_DOUBLE_EQ(result.U_a[kSideLeft], 7.0);
+    EXPECT_EQ(platform_test::File_Content(Plot(1)), "view\n");
+}
+
+TEST_F(TypConRun, TensionNote) {
+    const std::string note = cp850("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Achtung: Zugkräfte werden nicht berücksichtigt!\n"
+                                   "#END_OF_TEXT\n");
+    result.N_Ed[kSideLeft] = 0.2;  // N
+    TypCon_Run(&connection.record, &result, list.stream());
+    const std::string out = list.bytes();
+    const size_t at = out.find(note);
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(out.find(note, at + 1), std::string::npos);
+    EXPECT_EQ(out.substr(at + note.size()).rfind("#LAYOUT YPOS 1 -0.3000\n", 0), 0u);
+
+    list.clear();
+    result.N_Ed[kSideLeft] = 0.05;
+    result.N_Ed[kSideRight] = -0.05;
+    TypCon_Run(&connection.record, &result, list.stream());
+    EXPECT_EQ(list.bytes().find(cp850("Zugkräfte")), std::string::npos);
+}
+
+TEST_F(TypConRun, BoltsAndClassesOfTheFastener) {
+    struct Case {
+        int size_index, class_index;
+        int preloaded, slip;
+        const char* size;
+        const char* cls;
+    };
+    const Case cases[] = {
+        {4, 0, 0, 0, "M12", "4.6SL"},   {5, 5, 1, 0, "M16", "8.8SLV"}, {11, 6, 1, 1, "M36", "10.9GV"},
+        {12, 1, 0, 0, "M12", "4.6SL"},  {6, 2, 0, 0, "M20", "5.6SL"},   {6, 4, 0, 1, "M20", "5.6SL"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cls);
+        connection.record.fastener.size_index = c.size_index;
+        connection.record.fastener.class_index = c.class_index;
+        connection.record.fastener.preloaded = c.preloaded;
+        connection.record.fastener.slip_resistant = c.slip;
+        TypConRecord r{};
+        EXPECT_EQ(TypCon_Fill_Record(&connection.record, &result, &r), 0);
+        EXPECT_STREQ(r.Bolt.SizeName, c.size);
+        EXPECT_STREQ(r.Bolt.ClassName, c.cls);
+    }
+}
+
+TEST_F(TypConRun, BoltBelowM12EndsWithAnErrorBlock) {
+    connection.record.fastener.size_index = 3;  // M10
+    EXPECT_EQ(TypCon_Run(&connection.record, &result, list.stream()), -1);
+    EXPECT_DOUBLE_EQ(result.U_a[kSideRight], -1.0);
+    EXPECT_DOUBLE_EQ(result.U_a[kSideLeft], -1.0);
+    EXPECT_NE(list.bytes().find(cp850("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Fehler: Schrauben kleiner als M12 sind hier "
+                                      "nicht zulässig!\n#END_OF_TEXT\n")),
+              std::string::npos);
+}
+
+TEST_F(TypConRun, GradeWithoutDinValuesEndsWithAnErrorBlock) {
+    for (int row : {26, 3}) {  // stainless (no code) and S235J2 (code 32)
+        SCOPED_TRACE(row);
+        connection.record.main_beam.material.index = row;
+        list.clear();
+        EXPECT_EQ(TypCon_Run(&connection.record, &result, list.stream()), -1);
+        EXPECT_DOUBLE_EQ(result.U_a[kSideRight], -1.0);
+        EXPECT_NE(list.bytes().find(cp850(" Fehler: Stahlsorte ohne Kennwerte nach DIN 18800!\n")), std::string::npos);
+    }
+}
+
+TEST_F(TypConRun, UserStrengthsReachTheCalculation) {
+    MaterialRecord& m = connection.record.main_beam.material;
+    m.user_values = 1;
+    m.fy1 = 300;
+    m.fy2 = 280;
+    m.fu1 = 450;
+    m.E = 205000;
+    m.G = 79000;
+    ASSERT_EQ(TypCon_Run(&connection.record, &result, nullptr), 0);
+    const TypConRecord* r = TypCon_Global_Record();
+    EXPECT_EQ(r->Steel.Grade[1].Code, 14);
+    EXPECT_DOUBLE_EQ(r->Steel.Grade[1].Fy, 300.0);
+    EXPECT_DOUBLE_EQ(r->Steel.Grade[1].FyThick, 280.0);
+    EXPECT_DOUBLE_EQ(r->Steel.Grade[1].E, 205000.0);
+    // U_M = 420 / 69.42 / (30 / 1.1) = 0.2218: the user's 300, not the 240 of code 14
+    EXPECT_NEAR(r->FinPlate.UM, 420.0 / (23.0 * 23.0 / 6.0 - 4.0 * 49.0 * 2.2 / 23.0) / (30.0 / 1.1), 1e-9);
+    EXPECT_STREQ(r->Steel.Grade[1].Name, "Sondermaterial");
+}
+
+TEST_F(TypConRun, MissingSectionDatabase) {
+    Plant_Plot_Files();
+    platform_test::EnvironmentOverride no_data{"DATA", nullptr};
+    EXPECT_EQ(TypCon_Run(&connection.record, &result, list.stream()), -1);
+    EXPECT_DOUBLE_EQ(result.U_a[kSideRight], -1.0);
+    EXPECT_DOUBLE_EQ(result.U_a[kSideLeft], -1.0);
+    EXPECT_EQ(list.bytes(), "#LAYOUT YPOS 1 0.5000\n#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Fehler in der Profildatenbank!\n"
+                            "#END_OF_TEXT\n");
+    for (int n = 0; n <= 4; ++n) EXPECT_EQ(platform_test::File_Content(Plot(n)), "view\n") << n;
+}
+
+TEST_F(TypConRun, ConnectionWithoutTypeWritesAnEmptyBlock) {
+    connection.record.type = kTypeNone;
+    EXPECT_EQ(TypCon_Run(&connection.record, &result, list.stream()), 0);
+    const std::string block = "#LAYOUT YPOS 1 -0.3000\n#SHOWTABLE\n0 0 0\n0 0 -1 -1\n#END_OF_TEXT\n";
+    const std::string out = list.bytes();
+    EXPECT_EQ(out.substr(out.size() - block.size()), block);
+    EXPECT_DOUBLE_EQ(result.U_a[kSideRight], 7.0);
+}
+
+TEST(TypConReduce, RunningMaximumStopsAtAFailure) {
+    const double a[] = {0.3, -0.5, 0.9};
+    EXPECT_DOUBLE_EQ(TypCon_Reduce_Utilisations(a, 3), -0.5);
+    const double b[] = {0.3, 0.9, 0.5};
+    EXPECT_DOUBLE_EQ(TypCon_Reduce_Utilisations(b, 3), 0.9);
+    const double c[] = {-1.0, 2.0};
+    EXPECT_DOUBLE_EQ(TypCon_Reduce_Utilisations(c, 2), -1.0);
+}
+
+TEST(TypConScale, ExtentsOfAMetreByRoughlySixty) {
+    const TypConDrawingScale s = TypCon_Drawing_Scale(0, 0, 1000, 600);
+    // the width governs: s = 18 / (5.4 / s + 1000) gives s = 12.6 / 1000
+    EXPECT_NEAR(s.s, 0.0126, 1e-5);
+    EXPECT_DOUBLE_EQ(s.d, 10.0);
+    EXPECT_DOUBLE_EQ(s.factor, 0.01);
+    EXPECT_DOUBLE_EQ(s.x1, -300.0);
+    EXPECT_DOUBLE_EQ(s.x2, 1240.0);
+    EXPECT_DOUBLE_EQ(s.y1, -240.0);
+    EXPECT_DOUBLE_EQ(s.y2, 840.0);
+}
+
+}  // namespace
