@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -242,6 +243,67 @@ protected:
                       << want[2] << " " << want[3];
         return false;
     }
+    // The filled polygons of the bytes (" 18 n x y ..."), in page cm.
+    struct Polygon {
+        std::vector<double> x, y;
+        double Width() const { return *std::max_element(x.begin(), x.end()) - *std::min_element(x.begin(), x.end()); }
+        double Height() const { return *std::max_element(y.begin(), y.end()) - *std::min_element(y.begin(), y.end()); }
+    };
+    static std::vector<Polygon> Polygons(const std::string& b) {
+        std::vector<Polygon> out;
+        std::istringstream in(b);
+        std::string line;
+        while (std::getline(in, line)) {
+            if (line.rfind(" 18 ", 0) != 0) continue;
+            std::istringstream l(line.substr(4));
+            int n = 0;
+            l >> n;
+            Polygon p;
+            for (int i = 0; i < n; ++i) {
+                double x = 0, y = 0;
+                l >> x >> y;
+                p.x.push_back(x);
+                p.y.push_back(y);
+            }
+            out.push_back(p);
+        }
+        return out;
+    }
+    // The aligned texts (" 9 x y x y code «text»") and the centred turned
+    // ones of the dimensions (" 10 ..."): position in page cm, alignment
+    // code and text.
+    struct Label {
+        double x, y;
+        int code;
+        std::string text;
+    };
+    static std::vector<Label> Labels(const std::string& b) {
+        std::vector<Label> out;
+        std::istringstream in(b);
+        std::string line;
+        while (std::getline(in, line)) {
+            size_t skip = 0;
+            if (line.rfind(" 9 ", 0) == 0) skip = 3;
+            if (line.rfind(" 10 ", 0) == 0) skip = 4;
+            if (skip == 0) continue;
+            const size_t open = line.find('\xAE'), close = line.rfind('\xAF');
+            if (open == std::string::npos || close == std::string::npos) continue;
+            std::istringstream l(line.substr(skip, open - skip));
+            Label t{};
+            double x2 = 0, y2 = 0;
+            l >> t.x >> t.y >> x2 >> y2 >> t.code;
+            t.text = line.substr(open + 1, close - open - 1);
+            out.push_back(t);
+        }
+        return out;
+    }
+    static const Label* Find_Label(const std::vector<Label>& labels, const std::string& text, int nth = 0) {
+        for (const Label& t : labels) {
+            if (t.text == text && nth-- == 0) return &t;
+        }
+        return nullptr;
+    }
+
     static bool Near(const std::vector<double>& a, const std::vector<double>& b, double tol = 2e-6) {
         if (a.size() != b.size()) return false;
         for (size_t i = 0; i < a.size(); ++i) {
