@@ -3,6 +3,7 @@
 
 #include "report/connection_drawing_common.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -161,6 +162,31 @@ void Axis_Line(const Block& b, double x1, double y1, double x2, double y2) {
         Mirastel_SetLineType(0);
         Mirastel_SetPen(pen);
     }
+}
+
+double Max3(double a, double b, double c) { return std::max(a, std::max(b, c)); }
+
+double View_Half_Width(const ConnectionRecord& r, int i) {
+    const ConnectionSide& s = r.side[i];
+    const SectionRecord& mb = r.main_beam;
+    if (!s.present) {
+        if (r.support == kSupportColumnFlange) return mb.h / 2;
+        if (r.support == kSupportPlate) return mb.t_w / 2;
+        return std::max(mb.b_fo, mb.b_fu) / 2;
+    }
+    const double P = Side_Element_Projection(r.type, &s);
+    const double big = Max3(s.beam.h, s.beam.b_fo, s.beam.b_fu);
+    if (r.support == kSupportColumnFlange) return std::max(0.0, mb.h / 2 + P) + big / 2;
+    if (r.support == kSupportPlate) return std::max(0.0, mb.t_w / 2 + P) + big;
+    const double tw2 = mb.t_w / 2;
+    const double a = std::max(tw2 + s.s + s.a_o, tw2 + s.s + s.a_u);
+    const double b = std::max(std::max(s.beam.b_fo, s.beam.b_fu) / 2, std::max(0.0, tw2 + P));
+    return std::max(a, b) + big / 2;
+}
+
+double View_Side_Margin(const ConnectionRecord& r, int i) {
+    if (!r.side[i].present) return 1.2;
+    return r.type == kTypeEndPlate ? 1.8 : 2.4;
 }
 
 bool Is_Hollow(const ConnectionSide& s) { return s.beam.type == 8 || s.beam.type == 9; }

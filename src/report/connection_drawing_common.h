@@ -63,6 +63,13 @@ void Axis_Line(const Block& b, double x1, double y1, double x2, double y2);
 // Sets the plot pen (nothing while no plot file is open).
 void Plot_Pen(const Block& b, int pen);
 
+// The view's half-width of a side (0 right, 1 left) in mm, measured from the
+// main-member axis; a missing side takes the main member's own half.
+double View_Half_Width(const ConnectionRecord& r, int side);
+// The view's margin in cm on a side: 1.2 without it, 1.8 for an end plate,
+// 2.4 otherwise.
+double View_Side_Margin(const ConnectionRecord& r, int side);
+
 // Values of a side.
 bool Is_Hollow(const ConnectionSide& s);
 bool Upper_Notch(const ConnectionSide& s);  // notch_o with e_o and a_o above 0.01

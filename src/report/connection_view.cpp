@@ -64,35 +64,10 @@ struct ViewFrame {
     double BeamEnd(int i) const { return Face() + Side(i).s; }
 };
 
-double Max3(double a, double b, double c) { return std::max(a, std::max(b, c)); }
-
-double Half_Width(const ConnectionRecord& r, int i) {
-    const ConnectionSide& s = r.side[i];
-    const SectionRecord& mb = r.main_beam;
-    if (!s.present) {
-        if (r.support == kSupportColumnFlange) return mb.h / 2;
-        if (r.support == kSupportPlate) return mb.t_w / 2;
-        return std::max(mb.b_fo, mb.b_fu) / 2;
-    }
-    const double P = Side_Element_Projection(r.type, &s);
-    const double big = Max3(s.beam.h, s.beam.b_fo, s.beam.b_fu);
-    if (r.support == kSupportColumnFlange) return std::max(0.0, mb.h / 2 + P) + big / 2;
-    if (r.support == kSupportPlate) return std::max(0.0, mb.t_w / 2 + P) + big;
-    const double tw2 = mb.t_w / 2;
-    const double a = std::max(tw2 + s.s + s.a_o, tw2 + s.s + s.a_u);
-    const double b = std::max(std::max(s.beam.b_fo, s.beam.b_fu) / 2, std::max(0.0, tw2 + P));
-    return std::max(a, b) + big / 2;
-}
-
 int Bottom_K(int type) {
     if (type == kTypeEndPlate) return 1;
     if (type == kTypeCleatsBoltedWelded) return 2;
     return 3;
-}
-
-double Side_Margin(const ConnectionRecord& r, int i) {
-    if (!r.side[i].present) return 1.2;
-    return r.type == kTypeEndPlate ? 1.8 : 2.4;
 }
 
 // Polygon in x and y with a fixed room.
@@ -778,8 +753,8 @@ double Draw_Connection_View(FILE* list, int plot, double setting) {
     v.rec = &r;
     v.type = r.type;
     v.support = r.support;
-    v.HW[kSideRight] = Half_Width(r, kSideRight);
-    v.HW[kSideLeft] = Half_Width(r, kSideLeft);
+    v.HW[kSideRight] = View_Half_Width(r, kSideRight);
+    v.HW[kSideLeft] = View_Half_Width(r, kSideLeft);
     v.W = v.HW[0] + v.HW[1];
     double ho = 0.0, hu = 0.0;
     bool e_o = false, e_u = false;
@@ -794,8 +769,8 @@ double Draw_Connection_View(FILE* list, int plot, double setting) {
     v.H = r.main_height - ho - hu;
     if (!(v.W >= 1.0) || !(v.H >= 1.0)) return 0.0;
 
-    v.L = Side_Margin(r, kSideLeft);
-    v.R = Side_Margin(r, kSideRight);
+    v.L = View_Side_Margin(r, kSideLeft);
+    v.R = View_Side_Margin(r, kSideRight);
     v.T = e_o ? 1.8 : 1.2;
     v.B = (Bottom_K(v.type) + 1) * 0.6 + (e_u ? 0.6 : 0.0);
     if (setting > 0.001) {
