@@ -148,6 +148,45 @@ TEST_F(SectionAaTest, LowerNotchMovesTheBottomFlangeBack) {
     EXPECT_TRUE(web);
 }
 
+TEST_F(SectionAaTest, ColumnIsTurnedAndEachSideEndsAtItsOwnFlange) {
+    // Column 200 deep, 180 wide, flanges 15: its section turned by 90° spans
+    // the depth across x about the axis and the width across y. End plates
+    // on both sides: the right bolts end at the right flange's inner face
+    // (axis + 100 - 15), the left ones at the left flange's (axis - 85).
+    End_Plate_Example();
+    ConnectionRecord& r = rec();
+    r.support = 1;
+    r.main_beam.h = 200;
+    r.main_beam.b_fo = r.main_beam.b_fu = 180;
+    r.main_beam.t_w = 9;
+    r.main_beam.t_fo = r.main_beam.t_fu = 15;
+    r.e_HT = 100;
+    Copy_Right_To_Left();
+    ListCapture cap;
+    Draw_Section_AA(cap.stream(), 0, 10.0);
+    const double f = VuzGraf_State()->x_scale;
+    // HW = max(0, 100 + 10) + 300/2 = 260 each side; H = max(180, 150, 160) = 180.
+    const double axis = 260;
+    bool column = false;
+    for (const auto& p : Polygons(cap.bytes())) {
+        const double x0 = *std::min_element(p.x.begin(), p.x.end());
+        if (std::fabs(p.Width() - 200 * f) < 1e-4 && std::fabs(p.Height() - 180 * f) < 1e-4 &&
+            std::fabs(x0 - (axis - 100) * f) < 1e-4) {
+            column = true;
+        }
+    }
+    EXPECT_TRUE(column);
+    // The shanks: each side's bolts lie between its plate's outer face and
+    // its own flange, none crosses the column's middle.
+    int crossing = 0;
+    for (const auto& p : Polygons(cap.bytes())) {
+        const double x0 = *std::min_element(p.x.begin(), p.x.end());
+        const double x1 = *std::max_element(p.x.begin(), p.x.end());
+        if (x0 < (axis - 50) * f && x1 > (axis + 50) * f && p.Height() < 30 * f) ++crossing;
+    }
+    EXPECT_EQ(crossing, 0);
+}
+
 TEST_F(SectionAaTest, PlotFileTitle) {
     End_Plate_Example();
     Use_Plot_Names();
