@@ -315,8 +315,10 @@ void Draw_Element(const ViewFrame& v, int i) {
                 Sketch_Rectangle(v.X(i, F), yE, v.X(i, F + a), yE + pl.b, st.weld.fill, st.weld.code, 1,
                                  st.grey);
                 Sketch_Weld_Triangle_Oriented(v.X(i, F), yE, a, right ? 1 : 0, st.weld.fill, 1, st.black);
+                Weld_Label(v.blk, v.X(i, F), yE, s.a_w, right ? 1 : 0);
                 Sketch_Weld_Triangle_Oriented(v.X(i, F), yE + pl.b, a, right ? 2 : 3, st.weld.fill, 1,
                                               st.black);
+                Weld_Label(v.blk, v.X(i, F), yE + pl.b, s.a_w, right ? 2 : 3);
                 Weld_Label(v.blk, v.X(i, F + a), yE + pl.b / 2, s.a_w, right ? 0 : 1);
             }
             Sketch_Rectangle(xl, yE, v.X(i, F + pl.l), yE + pl.b, st.element.fill, st.element.code, 2,
