@@ -11,6 +11,9 @@ struct ConnectionRecord;
 struct ConnectionSide;
 struct FastenerRecord;
 
+// The view's width on the page in cm; only the view sets it.
+void Set_Connection_View_Width(double cm);
+
 namespace conn_draw {
 
 // Fill entry of the plot palette and list colour code of one kind of part.

@@ -33,7 +33,6 @@
 #include "report/connection_drawings.h"
 #include "section/section_values.h"
 
-void Set_Connection_View_Width(double cm);
 
 using namespace conn_draw;
 
