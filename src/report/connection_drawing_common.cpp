@@ -207,6 +207,25 @@ double Element_Thickness_HT(int type, const ConnectionSide& s) {
     return 0.0;
 }
 
+bool Cleats(int type) { return type == kTypeCleatsBoltedWelded || type == kTypeCleatsBolted; }
+
+double Element_Edge(int type, const ConnectionSide& s) {
+    switch (type) {
+        case kTypeCleatsBoltedWelded:
+        case kTypeCleatsBolted:
+            return Is_Hollow(s) ? s.cleat.b_fo / 2 : s.beam.t_w / 2 + s.cleat.b_fo;
+        case kTypeEndPlate: return s.plates[kEndPlate].b / 2;
+        case kTypeFinPlate: return s.beam.t_w / 2 + s.plates[kFinPlate].t;
+        default: return 0.0;
+    }
+}
+
+double Row_Y(double y_top, const double* pitches, int k) {
+    double y = y_top;
+    for (int j = 0; j <= k; ++j) y += pitches[j];
+    return y;
+}
+
 double Washer(const FastenerRecord& f) { return f.washer_sides == 2 ? f.t_p : 0.0; }
 
 Name Trimmed(const char* name) {

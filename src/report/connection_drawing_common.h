@@ -80,6 +80,15 @@ bool Lower_Notch(const ConnectionSide& s);
 double Effective_E_O(const ConnectionSide& s);  // e_o when the end-plate notch counts, else 0
 double Effective_E_U(const ConnectionSide& s);
 double Element_Thickness_HT(int type, const ConnectionSide& s);
+// Cleats (types 0 and 1).
+bool Cleats(int type);
+// Distance of the element's outer edge from the secondary beam's web axis
+// (the cleat leg beside the web, half the leg of a tee on a hollow beam,
+// half the end plate, web half plus fin plate; 0 otherwise).
+double Element_Edge(int type, const ConnectionSide& s);
+// The y of row k of a bolt layout: the element's top edge plus the first
+// k + 1 distances.
+double Row_Y(double y_top, const double* pitches, int k);
 // Washer thickness of a fastener: t_p with washers on both sides, else 0.
 double Washer(const FastenerRecord& f);
 // A copy of a section name without its trailing and leading blanks.

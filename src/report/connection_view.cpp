@@ -342,12 +342,6 @@ bool Has_Bolts_HT(const ViewFrame& v, int i) {
             v.type == kTypeEndPlate) &&
            v.Side(i).n_z_ht > 0;
 }
-double Row_Y(double yE, const double* pitches, int k) {
-    double y = yE;
-    for (int j = 0; j <= k; ++j) y += pitches[j];
-    return y;
-}
-
 // Step 8.
 void Draw_Bolts_NT(const ViewFrame& v, int i) {
     if (!Has_Bolts_NT(v, i)) return;

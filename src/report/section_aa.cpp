@@ -46,18 +46,10 @@ struct PlanFrame {
     double P(int i) const { return Side_Element_Projection(type, &Side(i)); }
 };
 
-bool Cleats(int type) { return type == kTypeCleatsBoltedWelded || type == kTypeCleatsBolted; }
-
 // Thickness of the element's stem in the slot of a hollow beam.
 double Stem(int type, const ConnectionSide& s) {
     if (Cleats(type)) return s.cleat.t_w;
     if (type == kTypeFinPlate) return s.plates[kFinPlate].t;
-    return 0.0;
-}
-
-double Edge_E(int type, const ConnectionSide& s) {
-    if (Cleats(type)) return Is_Hollow(s) ? s.cleat.b_fo / 2 : s.beam.t_w / 2 + s.cleat.b_fo;
-    if (type == kTypeEndPlate) return s.plates[kEndPlate].b / 2;
     return 0.0;
 }
 
@@ -314,7 +306,7 @@ void Draw_Bolts_NT(const PlanFrame& v, int i) {
 // The offsets of the bolts at the main member from the axis: the outer
 // pair and, with four in a row, the inner pair.
 int Bolt_Offsets(const PlanFrame& v, const ConnectionSide& s, double o[2]) {
-    o[0] = Edge_E(v.type, s) - s.e_x0_ht;
+    o[0] = Element_Edge(v.type, s) - s.e_x0_ht;
     if (s.n_x_ht >= 3) {
         o[1] = o[0] - s.p_x_ht;
         return 2;

@@ -44,26 +44,6 @@ struct SectionFrame {
     double xc() const { return W / 2; }
 };
 
-bool Cleats(int type) { return type == kTypeCleatsBoltedWelded || type == kTypeCleatsBolted; }
-
-// Distance of the element's outer edge from the web axis.
-double Edge_E(int type, const ConnectionSide& s) {
-    switch (type) {
-        case kTypeCleatsBoltedWelded:
-        case kTypeCleatsBolted:
-            return Is_Hollow(s) ? s.cleat.b_fo / 2 : s.beam.t_w / 2 + s.cleat.b_fo;
-        case kTypeEndPlate: return s.plates[kEndPlate].b / 2;
-        case kTypeFinPlate: return s.beam.t_w / 2 + s.plates[kFinPlate].t;
-        default: return 0.0;
-    }
-}
-
-double Row_Y(double yE, const double* pitches, int k) {
-    double y = yE;
-    for (int j = 0; j <= k; ++j) y += pitches[j];
-    return y;
-}
-
 void Text(double x, double y, int va, int ha, const char* text) {
     VuzGraf_TextAlignedF(x, y, va, ha, "%s", text);
 }
@@ -72,7 +52,7 @@ void Text(double x, double y, int va, int ha, const char* text) {
 // one row; numbers right (anchor 3) or left (anchor 1).
 int Main_Member_Columns(const SectionFrame& v, const ConnectionSide& s, double x[8], int anchor[8]) {
     const double xc = v.xc();
-    const double o1 = Edge_E(v.type, s) - s.e_x0_ht;
+    const double o1 = Element_Edge(v.type, s) - s.e_x0_ht;
     int n = 0;
     if (Cleats(v.type)) {
         const int per_leg = std::min(s.n_x_ht / 2, 2);
@@ -369,7 +349,7 @@ void Draw_Dimensions(const SectionFrame& v, int side, const ConnectionSide& s) {
     }
     const double yb = v.H + A;
     if (Cleats(v.type)) {
-        const double e = Edge_E(v.type, s);
+        const double e = Element_Edge(v.type, s);
         const double o1 = e - s.e_x0_ht;
         VuzGraf_DimensionLength(xc - tw / 2, yb, xc - e, yb, kDim, 2);
         VuzGraf_DimensionLength(xc + e, yb, xc + o1, yb, kDim, -2);
@@ -439,7 +419,7 @@ void Draw_Sections_BB_CC(FILE* list, int plot, double view_scale) {
         ho = std::min(ho, s.h_o);
         hu = std::min(hu, s.h_u);
         e_o = e_o || s.e_o != 0.0;
-        const double e = Edge_E(r.type, s);
+        const double e = Element_Edge(r.type, s);
         const double big = std::max(std::max(std::max(s.beam.b_fo, s.beam.b_fu) / 2, s.beam.h), e);
         hw = std::max(hw, std::max(big / 2, e));
     }
