@@ -37,6 +37,7 @@
 #include "drawing/drawing_hooks.h"
 #include "joint/connection_record.h"
 #include "material/material_grades.h"
+#include "report/connection_drawings.h"
 #include "section/lixa_files.h"
 #include "section/lixa_input.h"
 #include "section/section_qimport.h"
@@ -188,6 +189,12 @@ void Remove_Temp_Files() {
 
 namespace {
 
+// The plot files of the connection drawings: the view under the name formed
+// from "%s%04d.SPF", the sections under their lettered names.
+const char* Connection_Drawing_Name(int which) {
+    return which == 0 ? Typified_Drawing_File_Name() : Report_Drawing_File_Name(which - 1);
+}
+
 // The record starts empty: no load cases, no preface, no results; the
 // lateral shear is taken into account.
 void Empty_Connection_Record() {
@@ -263,6 +270,7 @@ int Program_Main(int argc, char** argv) {
     Install_Annex_Hooks();
     Init_Grade_Name_Table();
     Install_Section_Sketch_Hooks();
+    Set_Connection_Drawing_Name_Hook(Connection_Drawing_Name);
     Init_RFont();
     Empty_Connection_Record();
 

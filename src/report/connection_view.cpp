@@ -1,0 +1,800 @@
+// The view of the connection (see connection_drawings.h): the elevation with
+// the main member in the middle, each present side's secondary beam with its
+// notches and connecting element, bolts, axes, section marks, the pivot and
+// hinge, the dimension chains and the titles.
+//
+// Frame: x = 0 is the left end of the content, the main-member axis lies at
+// x = HW_L, the content ends at W = HW_L + HW_R; y grows downward from
+// Y_0 = min(0, h_o of the present sides). A side is built in u, the distance
+// from the axis outward, and placed at x = HW_L + sign·u (right +, left -).
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "base/cp850.h"
+#include "base/tool_file.h"
+#include "component/bolt_group.h"
+#include "drawing/bolt_sketch.h"
+#include "drawing/drawing_geometry.h"
+#include "drawing/plot_palette.h"
+#include "drawing/section_sketch.h"
+#include "drawing/sketch_figures.h"
+#include "drawing/sketch_primitives.h"
+#include "joint/connection_record.h"
+#include "listout/graphic_block.h"
+#include "listout/graphic_figures.h"
+#include "listout/graphic_text.h"
+#include "listout/plot_file.h"
+#include "material/fastener_tables.h"
+#include "material/material_grades.h"
+#include "report/calc_connection_record.h"
+#include "report/connection_drawing_common.h"
+#include "report/connection_drawings.h"
+#include "section/section_values.h"
+
+
+using namespace conn_draw;
+
+namespace {
+
+constexpr double kSqrt2 = 1.4142135623730951;
+constexpr double kDim = 0.1;  // dimension text height, cm
+
+struct ViewFrame {
+    const ConnectionRecord* rec;
+    int type, support;
+    double HW[2];  // half-widths: [0] right, [1] left
+    double W, H, Y0;
+    double L, R, T, B;
+    double f;
+    Block blk;
+
+    double Axis() const { return HW[1]; }
+    double Sign(int i) const { return i == kSideRight ? 1.0 : -1.0; }
+    double X(int i, double u) const { return Axis() + Sign(i) * u; }
+    const ConnectionSide& Side(int i) const { return rec->side[i]; }
+    bool Present(int i) const { return rec->side[i].present != 0; }
+    double YT(int i) const { return Side(i).h_o - Y0; }
+    double YE(int i) const { return YT(i) + Side(i).ue_o; }
+    double P(int i) const { return Side_Element_Projection(type, &Side(i)); }
+    double He(int i) const { return Side_Element_Height(type, &Side(i)); }
+    double Face() const { return rec->e_HT; }  // u of the face
+    double BeamEnd(int i) const { return Face() + Side(i).s; }
+};
+
+int Bottom_K(int type) {
+    if (type == kTypeEndPlate) return 1;
+    if (type == kTypeCleatsBoltedWelded) return 2;
+    return 3;
+}
+
+// Polygon in x and y with a fixed room.
+struct Poly {
+    int n = 0;
+    double x[64], y[64];
+    void Add(double px, double py) {
+        if (n < 64) {
+            x[n] = px;
+            y[n] = py;
+            ++n;
+        }
+    }
+};
+
+// The inner corner of a notch at (uc, yc) in u/y of the side: the rounded
+// corner from (uc, yc + dy·r) ... The points run from the notch's vertical
+// edge to its horizontal edge. dy = -1 for the upper notch (the vertical edge
+// comes from above), +1 for the lower one (traversed from the horizontal
+// edge, so the points are reversed by the caller through `reverse`).
+void Add_Corner(const ViewFrame& v, int i, Poly& p, double uc, double yc, double r, bool exists,
+                bool drilled, int dy, bool reverse) {
+    double pu[17], py[17];
+    int n = 0;
+    if (!exists || !(r > 0.01)) {
+        // Keeps the outline's size: every point at the corner.
+        n = 5;
+        for (int k = 0; k < n; ++k) {
+            pu[k] = uc;
+            py[k] = yc;
+        }
+    } else if (!drilled) {
+        // Quarter arc about (uc - r, yc + dy·r) from the vertical edge to the
+        // horizontal one, five points with the ends.
+        n = 5;
+        const double cu = uc - r, cy = yc + dy * r;
+        for (int k = 0; k < n; ++k) {
+            const double t = k * (M_PI / 2) / (n - 1);
+            pu[k] = cu + r * std::cos(t);
+            py[k] = cy - dy * r * std::sin(t);
+        }
+    } else {
+        // Three-quarter circle about the corner from the vertical edge round
+        // through the material to the horizontal edge, 17 points.
+        n = 17;
+        for (int k = 0; k < n; ++k) {
+            const double t = k * (1.5 * M_PI) / (n - 1);
+            // start straight above (dy -1) or below (dy +1) the corner
+            pu[k] = uc + r * std::sin(t);
+            py[k] = yc + dy * r * std::cos(t);
+        }
+    }
+    if (reverse) {
+        std::reverse(pu, pu + n);
+        std::reverse(py, py + n);
+    }
+    for (int k = 0; k < n; ++k) p.Add(v.X(i, pu[k]), py[k]);
+}
+
+void Text(double x, double y, int va, int ha, const char* text) {
+    VuzGraf_TextAlignedF(x, y, va, ha, "%s", text);
+}
+
+void Draw_Titles(const ViewFrame& v, double setting) {
+    const ConnectionRecord& r = *v.rec;
+    const StyleTable& st = Styles();
+    FILE* g = VuzGraf_Stream();
+    const double x0 = -v.L / v.f, y0 = -v.T / v.f;
+    double y = y0;
+    if (!r.subcomponent_a && !r.subcomponent_b && v.type != kTypeNone) {
+        Text(x0, y, 0, 3, cp850("Hauptträger:"));
+        y += 0.3 / v.f;
+    }
+    if (setting > 0.001) {
+        Set_Sketch_Colour(st.green);
+        VuzGraf_TextAlignedF(x0, y, 0, 3, cp850("Maßstab 1:%.1lf"), setting);
+        Set_Sketch_Colour(st.black);
+    }
+    // Fastener and grade at the bottom corner.
+    const bool right_edge = v.Present(kSideRight);
+    const double xe = right_edge ? v.W + v.R / v.f : x0;
+    const int ha = right_edge ? 1 : 3;
+    const double ybot = v.H + v.B / v.f;
+    double line_y = ybot;
+    const FastenerRecord& fa = r.fastener;
+    const bool bolt_text = v.type != kTypeNone && r.uniform_bolts && !fa.nonstandard_size;
+    if (bolt_text) {
+        Stream_Printf(g, " 7 %d\n", 7);
+        const bool hole_line = fa.hole_kind >= 1;
+        const double bolt_y = hole_line ? ybot - 0.4 / v.f : ybot;
+        VuzGraf_TextAlignedF(xe, bolt_y, 2, ha, "Schrauben M%-.0f-%-.1f",
+                             Bolt_Shank_Diameter(fa.size_index, 0.0, 0),
+                             std::atof(Bolt_Class_Label(fa.class_index)));
+        if (fa.hole_kind == 1) {
+            VuzGraf_TextAlignedF(xe, ybot, 2, ha,
+                                 right_edge ? cp850("übergroßes Loch úd=%.1f mm")
+                                            : cp850("übergroßes Loch úd=%.1fmm"),
+                                 fa.enlarged_clearance);
+        } else if (fa.hole_kind >= 2) {
+            VuzGraf_TextAlignedF(xe, ybot, 2, ha,
+                                 right_edge ? "Langloch L=%.1f mm" : "Langloch L=%.1fmm",
+                                 fa.enlarged_clearance + fa.d + fa.clearance);
+        }
+        Stream_Printf(g, " 7 %d\n", 9);
+        line_y = bolt_y;
+    }
+    if (r.uniform_grade && !r.uniform_material.user_values) {
+        Stream_Printf(g, " 7 %d\n", 7);
+        const double gy = bolt_text ? line_y - 0.4 / v.f : ybot;
+        VuzGraf_TextAlignedF(xe, gy, 2, ha, cp850("Stahlgüte %s"),
+                             Steel_Grade_Label(r.uniform_material.kind, r.uniform_material.index));
+        Stream_Printf(g, " 7 %d\n", 9);
+    }
+}
+
+// Step 6: the secondary beam of a side.
+void Draw_Secondary_Beam(const ViewFrame& v, int i) {
+    const ConnectionSide& s = v.Side(i);
+    const StyleTable& st = Styles();
+    const double uE = v.HW[i];  // far end
+    const double ub = v.BeamEnd(i);
+    const double yT = v.YT(i), h = s.beam.h;
+    if (Is_Hollow(s)) {
+        if (s.a_w2 > 0.1 && (v.type == kTypeCleatsBoltedWelded || v.type == kTypeCleatsBolted)) {
+            const double a = s.a_w2 * kSqrt2;
+            const double u2 = v.Face() + v.P(i);
+            Sketch_Rectangle(v.X(i, ub), yT - a, v.X(i, u2), yT, st.weld.fill, st.weld.code, 1, st.grey);
+            Sketch_Rectangle(v.X(i, ub), yT + h, v.X(i, u2), yT + h + a, st.weld.fill, st.weld.code, 1,
+                             st.grey);
+            Weld_Label(v.blk, v.X(i, u2), yT - a, s.a_w2, i == kSideRight ? 0 : 1);
+        }
+        Sketch_Rectangle(v.X(i, ub), yT, v.X(i, uE), yT + h, st.column.fill, st.column.code, 1, st.black);
+        Hidden_Line(v.blk, v.X(i, ub), yT + s.beam.t_w, v.X(i, uE), yT + s.beam.t_w, st.grey, true);
+        Hidden_Line(v.blk, v.X(i, ub), yT + h - s.beam.t_w, v.X(i, uE), yT + h - s.beam.t_w, st.grey,
+                    true);
+        return;
+    }
+    const bool up = Upper_Notch(s), lo = Lower_Notch(s);
+    const double eo = up ? s.e_o : 0.0, ao = up ? s.a_o : 0.0;
+    const double eu = lo ? s.e_u : 0.0, au = lo ? s.a_u : 0.0;
+    const double r = s.r_notch;
+    const bool drilled = s.notch_drilled == 1;
+    Poly p;
+    p.Add(v.X(i, uE), yT);
+    p.Add(v.X(i, ub + ao), yT);
+    Add_Corner(v, i, p, ub + ao, yT + eo, r, up, drilled, -1, false);
+    p.Add(v.X(i, ub), yT + eo);
+    p.Add(v.X(i, ub), yT + h - eu);
+    Add_Corner(v, i, p, ub + au, yT + h - eu, r, lo, drilled, +1, true);
+    p.Add(v.X(i, ub + au), yT + h);
+    p.Add(v.X(i, uE), yT + h);
+    Sketch_Polygon(p.n, p.x, p.y, st.web_face.fill, st.web_face.code, 1, st.black);
+
+    if (s.beam.kind == 1) {
+        const Name n = Trimmed(s.beam.name);
+        Text(v.X(i, uE), yT, 2, i == kSideRight ? 1 : 3, n.text);
+    }
+    if (s.notch_o && r > 0.01) {
+        VuzGraf_TextAlignedF(v.X(i, ub + ao + 0.02 / v.f), yT + eo, 4, i == kSideRight ? 3 : 1,
+                             cp850("î%.0lf"), 2 * r);
+    }
+    // Flanges: filled strips, their edges but the far one redrawn width 2.
+    const double to = s.beam.t_fo, tu = s.beam.t_fu;
+    const double xs_o = v.X(i, ub + ao), xs_u = v.X(i, ub + au), xe = v.X(i, uE);
+    Sketch_Rectangle(xs_o, yT, xe, yT + to, st.flange.fill, st.flange.code, 1, st.black);
+    Sketch_Line(xs_o, yT, xe, yT, st.black, 2);
+    Sketch_Line(xs_o, yT + to, xe, yT + to, st.black, 2);
+    Sketch_Line(xs_o, yT, xs_o, yT + to, st.black, 2);
+    Sketch_Rectangle(xs_u, yT + h - tu, xe, yT + h, st.flange.fill, st.flange.code, 1, st.black);
+    Sketch_Line(xs_u, yT + h, xe, yT + h, st.black, 2);
+    Sketch_Line(xs_u, yT + h - tu, xe, yT + h - tu, st.black, 2);
+    Sketch_Line(xs_u, yT + h - tu, xs_u, yT + h, st.black, 2);
+    double f1 = 0, f2 = 0;
+    Section_Corner_Fillets(&s.beam, &f1, &f2, nullptr, nullptr);
+    if (f1 > 0.01) Hidden_Line(v.blk, xs_o, yT + to + f1, xe, yT + to + f1, st.grey, true);
+    if (f2 > 0.01) Hidden_Line(v.blk, xs_u, yT + h - tu - f2, xe, yT + h - tu - f2, st.grey, true);
+}
+
+// Step 7: the connecting element of a side.
+void Draw_Element(const ViewFrame& v, int i) {
+    const ConnectionSide& s = v.Side(i);
+    const ConnectionRecord& r = *v.rec;
+    const StyleTable& st = Styles();
+    const double F = v.Face(), yE = v.YE(i);
+    const bool right = i == kSideRight;
+    switch (v.type) {
+        case kTypeCleatsBoltedWelded:
+        case kTypeCleatsBolted: {
+            const double hc = s.cleat.h, ba = s.b_a;
+            if (v.type == kTypeCleatsBoltedWelded && s.a_w > 0.1) {
+                const double a = s.a_w * kSqrt2;
+                Sketch_Rectangle(v.X(i, v.BeamEnd(i)), yE - a, v.X(i, F + hc + a), yE + ba + a,
+                                 st.weld.fill, st.weld.code, 1, st.grey);
+                Weld_Label(v.blk, v.X(i, F + hc + a), yE + ba / 2, s.a_w, right ? 0 : 1);
+            }
+            Sketch_Rectangle(v.X(i, F), yE, v.X(i, F + hc), yE + ba, st.element.fill, st.element.code,
+                             1, st.black);
+            Sketch_Rectangle(v.X(i, F), yE, v.X(i, F + s.cleat.t_fo), yE + ba, st.flange.fill,
+                             st.flange.code, 2, st.black);
+            if (v.type == kTypeCleatsBoltedWelded && s.web_reinforced && s.a_w2 > 0.1) {
+                const double a = s.a_w2 * kSqrt2;
+                const double xb = v.X(i, v.BeamEnd(i));
+                Sketch_Weld_Triangle_Oriented(xb, yE, a, right ? 1 : 0, st.weld.fill, 1, st.black);
+                Sketch_Weld_Triangle_Oriented(xb, yE + ba, a, right ? 2 : 3, st.weld.fill, 1, st.black);
+                Weld_Label(v.blk, xb, yE, s.a_w2, right ? 1 : 0);
+            }
+            if (s.cleat.kind == 1) {
+                const Name n = Trimmed(s.cleat.name);
+                VuzGraf_TextAlignedF(v.X(i, F + hc + 0.2 / v.f), yE + ba, 2, right ? 3 : 1, "%s-%d",
+                                     n.text, Round_Int(ba));
+            }
+            break;
+        }
+        case kTypeEndPlate: {
+            const PlateRecord& pl = s.plates[kEndPlate];
+            Sketch_Rectangle(v.X(i, F), yE, v.X(i, F + pl.t), yE + pl.l, st.element.fill,
+                             st.element.code, 2, st.black);
+            if (s.a_w > 0.1) {
+                const double a = s.a_w * kSqrt2;
+                const double top = std::max(s.ue_o, std::max(s.beam.t_fo, Effective_E_O(s)));
+                const double bottom = std::max(s.beam.t_fu, Effective_E_U(s));
+                double len = pl.l - (top - s.ue_o);
+                if (s.ue_u < bottom) len -= bottom - s.ue_u;
+                const double y1 = v.YT(i) + top;
+                Sketch_Rectangle(v.X(i, F + pl.t), y1, v.X(i, F + pl.t + a), y1 + len, st.weld.fill,
+                                 st.weld.code, 1, st.grey);
+                Weld_Label(v.blk, v.X(i, F + pl.t + a), y1 + len, s.a_w, right ? 3 : 2);
+            }
+            break;
+        }
+        case kTypeFinPlate: {
+            const PlateRecord& pl = s.plates[kFinPlate];
+            const double xl = r.subcomponent_b ? -v.L / v.f : v.X(i, F);
+            if (r.subcomponent_b) {
+                // Open at its left end: filled, the three other edges drawn.
+                const double x2 = v.X(i, F + pl.l);
+                Sketch_Rectangle(xl, yE, x2, yE + pl.b, st.element.fill, st.element.code, -1, -1);
+                Sketch_Line(xl, yE, x2, yE, st.black, 2);
+                Sketch_Line(x2, yE, x2, yE + pl.b, st.black, 2);
+                Sketch_Line(xl, yE + pl.b, x2, yE + pl.b, st.black, 2);
+                break;
+            }
+            if (s.a_w > 0.1) {
+                const double a = s.a_w * kSqrt2;
+                Sketch_Rectangle(v.X(i, F), yE, v.X(i, F + a), yE + pl.b, st.weld.fill, st.weld.code, 1,
+                                 st.grey);
+                Sketch_Weld_Triangle_Oriented(v.X(i, F), yE, a, right ? 1 : 0, st.weld.fill, 1, st.black);
+                Weld_Label(v.blk, v.X(i, F), yE, s.a_w, right ? 1 : 0);
+                Sketch_Weld_Triangle_Oriented(v.X(i, F), yE + pl.b, a, right ? 2 : 3, st.weld.fill, 1,
+                                              st.black);
+                Weld_Label(v.blk, v.X(i, F), yE + pl.b, s.a_w, right ? 2 : 3);
+                Weld_Label(v.blk, v.X(i, F + a), yE + pl.b / 2, s.a_w, right ? 0 : 1);
+            }
+            Sketch_Rectangle(xl, yE, v.X(i, F + pl.l), yE + pl.b, st.element.fill, st.element.code, 2,
+                             st.black);
+            const double drop = Is_Hollow(s) ? 0.3 / v.f : 0.0;
+            const double xt = v.X(i, F + pl.l + 0.2 / v.f);
+            Text(xt, yE + pl.b - 0.3 / v.f + drop, 2, 3, "Blech");
+            VuzGraf_TextAlignedF(xt, yE + pl.b + drop, 2, 3, "%.0lfx%.0lfx%.0lf", pl.b, pl.l, pl.t);
+            break;
+        }
+        default: break;
+    }
+}
+
+// The rows of bolts at the secondary beam (types 1 and 3, solid beam).
+bool Has_Bolts_NT(const ViewFrame& v, int i) {
+    return (v.type == kTypeCleatsBolted || v.type == kTypeFinPlate) && !Is_Hollow(v.Side(i)) &&
+           v.Side(i).n_z > 0 && v.Side(i).n_y > 0;
+}
+bool Has_Bolts_HT(const ViewFrame& v, int i) {
+    return (v.type == kTypeCleatsBoltedWelded || v.type == kTypeCleatsBolted ||
+            v.type == kTypeEndPlate) &&
+           v.Side(i).n_z_ht > 0;
+}
+// Step 8.
+void Draw_Bolts_NT(const ViewFrame& v, int i) {
+    if (!Has_Bolts_NT(v, i)) return;
+    const ConnectionSide& s = v.Side(i);
+    const FastenerRecord& fb = s.fastener_b;
+    const StyleTable& st = Styles();
+    const int nz = std::min(s.n_z, kLayoutMaxRows), ny = std::min(s.n_y, kLayoutMaxRows);
+    const double u0 = v.Face() + v.P(i);
+    auto col_u = [&](int c) {
+        double u = u0;
+        for (int j = 0; j <= c; ++j) u -= s.d_y[j];
+        return u;
+    };
+    for (int rz = 0; rz < nz; ++rz) {
+        const double y = Row_Y(v.YE(i), s.d_z, rz);
+        for (int c = 0; c < ny; ++c) {
+            const double x = v.X(i, col_u(c));
+            switch (fb.hole_kind) {
+                case kHoleOversized:
+                    Sketch_Hole(x, y, (fb.d + fb.enlarged_clearance) / 2, st.hole.fill, st.hole.code, 1,
+                                st.black);
+                    break;
+                case kHoleShortSlotAcross:
+                case kHoleLongSlotAcross:
+                case kHoleShortSlotAlong:
+                case kHoleLongSlotAlong: {
+                    const bool along_x = fb.hole_kind == kHoleShortSlotAcross ||
+                                         fb.hole_kind == kHoleLongSlotAcross;
+                    Sketch_Slotted_Hole(x, y, (fb.d + fb.clearance) / 2, fb.d + fb.enlarged_clearance,
+                                        along_x ? 0.0 : 90.0, st.hole.fill, st.hole.code, 1, st.black);
+                    break;
+                }
+                default: break;
+            }
+            Sketch_Bolt_Axial_View(x, y, fb.d / 2, fb.e / 2, fb.d_p / 2, st.bolt.fill, st.bolt.code,
+                                   st.black, 1);
+        }
+    }
+    Set_Sketch_Colour(st.green);
+    int number = 1;
+    for (int rz = 0; rz < nz; ++rz) {
+        const double y = Row_Y(v.YE(i), s.d_z, rz);
+        for (int c = 0; c < ny; ++c) {
+            const double x = v.X(i, col_u(c) + fb.d_p / 2 + 0.1 / v.f);
+            VuzGraf_TextAlignedF(x, y, 4, i == kSideRight ? 3 : 1, "%d", number++);
+        }
+    }
+    Set_Sketch_Colour(st.black);
+}
+
+// Step 9.
+void Draw_Main_Member(const ViewFrame& v) {
+    const ConnectionRecord& r = *v.rec;
+    if (r.subcomponent_b) return;
+    const SectionRecord& mb = r.main_beam;
+    const StyleTable& st = Styles();
+    const Name n = Trimmed(mb.name);
+    if (v.support == kSupportColumnFlange) {
+        const double xl = v.Axis() - v.Face(), xr = v.Axis() + v.Face();
+        Sketch_Rectangle(xl, 0, xr, v.H, st.column.fill, st.column.code, -1, -1);
+        Sketch_Line(xl, 0, xr, 0, st.black, 1);
+        Sketch_Line(xl, v.H, xr, v.H, st.black, 1);
+        const double t = mb.t_fu;
+        Sketch_Rectangle(xl, 0, xl + t, v.H, st.flange.fill, st.flange.code, -1, -1);
+        Sketch_Rectangle(xr - t, 0, xr, v.H, st.flange.fill, st.flange.code, -1, -1);
+        for (double x : {xl, xl + t, xr - t, xr}) Sketch_Line(x, 0, x, v.H, st.black, 2);
+        double f1 = 0, f2 = 0;
+        Section_Corner_Fillets(&mb, &f1, &f2, nullptr, nullptr);
+        if (f1 > 0.01) Hidden_Line(v.blk, xl + t + f1, 0, xl + t + f1, v.H, st.grey, true);
+        if (f2 > 0.01) Hidden_Line(v.blk, xr - t - f2, 0, xr - t - f2, v.H, st.grey, true);
+    } else {
+        SectionSketchParams p;
+        Init_Section_Sketch_Params(&p);
+        p.section = &mb;
+        p.x = v.Axis() - (mb.type == 1 ? mb.t_w / 2 : 0.0);
+        p.y = -v.Y0;
+        p.scale = 1.0 / v.f;
+        p.fill_colour = st.blue;
+        p.line_width = 2;
+        p.line_colour = st.black;
+        Sketch_Section(&p, v.blk.list, 1, 0, 0);
+    }
+    if (mb.kind == 1) Text(v.Axis(), -v.Y0, 2, 4, n.text);
+}
+
+// Step 10: bolts at the main member.
+void Draw_Bolts_HT(const ViewFrame& v, int i) {
+    if (!Has_Bolts_HT(v, i)) return;
+    const bool through = v.support != kSupportColumnFlange;
+    if (through && i == kSideLeft && v.Present(kSideRight)) return;  // drawn by the right side
+    const ConnectionSide& s = v.Side(i);
+    const ConnectionRecord& r = *v.rec;
+    const FastenerRecord& fa = s.fastener_a;
+    const double tR = v.Present(kSideRight) ? Element_Thickness_HT(v.type, r.side[kSideRight]) : 0.0;
+    const double tL = v.Present(kSideLeft) ? Element_Thickness_HT(v.type, r.side[kSideLeft]) : 0.0;
+    const double xFR = v.Axis() + v.Face(), xFL = v.Axis() - v.Face();
+    double x1, x2;
+    int orientation;
+    if (through) {
+        if (i == kSideRight) {
+            x1 = xFR + tR;
+            x2 = xFL - tL;
+            orientation = 0;
+        } else {
+            x1 = xFR;
+            x2 = xFL - tL;
+            orientation = 2;
+        }
+    } else if (i == kSideRight) {
+        x1 = xFR + tR;
+        x2 = v.Axis() + r.main_beam.h / 2 - r.main_beam.t_fu;
+        orientation = 0;
+    } else {
+        x1 = v.Axis() - r.main_beam.h / 2 + r.main_beam.t_fo;
+        x2 = xFL - tL;
+        orientation = 2;
+    }
+    const int nz = std::min(s.n_z_ht, kLayoutMaxRows);
+    for (int k = 0; k < nz; ++k) {
+        const double y = Row_Y(v.YE(i), s.e_z_ht, k);
+        Bolt_Side(fa, x1, y, x2, y, orientation);
+    }
+    const double t_el = i == kSideRight ? tR : tL;
+    const double xo = v.X(i, v.Face() + t_el + 2 * fa.t_k);
+    for (int k = 0; k < nz; ++k) {
+        VuzGraf_TextAlignedF(xo, Row_Y(v.YE(i), s.e_z_ht, k), 4, i == kSideRight ? 3 : 1, "R%d", k + 1);
+    }
+}
+
+// Step 11.
+void Draw_Axes(const ViewFrame& v) {
+    const ConnectionRecord& r = *v.rec;
+    for (int i = 0; i < 2; ++i) {
+        if (!v.Present(i)) continue;
+        const ConnectionSide& s = v.Side(i);
+        const double y = v.YT(i) + s.beam.z_s;
+        double u0 = v.Face();
+        if (i == kSideRight && r.subcomponent_b) u0 -= r.main_beam.h;
+        Axis_Line(v.blk, v.X(i, u0), y, v.X(i, v.HW[i]), y);
+    }
+    if (v.support == kSupportColumnFlange) Axis_Line(v.blk, v.Axis(), 0, v.Axis(), v.H);
+}
+
+// The level of the A-A cut of a side.
+double AA_Level(const ViewFrame& v, int i) {
+    const ConnectionSide& s = v.Side(i);
+    bool any = false;
+    double y = 0;
+    if (Has_Bolts_NT(v, i)) {
+        y = Row_Y(v.YE(i), s.d_z, std::min(s.n_z, kLayoutMaxRows) - 1) - 0.6 * s.fastener_b.d_p;
+        any = true;
+    }
+    if (Has_Bolts_HT(v, i)) {
+        const double yh =
+            Row_Y(v.YE(i), s.e_z_ht, std::min(s.n_z_ht, kLayoutMaxRows) - 1) - 0.6 * s.fastener_a.d_p;
+        y = any ? std::min(y, yh) : yh;
+        any = true;
+    }
+    if (!any) y = v.YT(i) + s.beam.z_s + s.e_z_w;
+    return y;
+}
+
+// Step 12.
+void Draw_Section_Marks(const ViewFrame& v) {
+    const StyleTable& st = Styles();
+    if (v.blk.plot_open) {
+        Mirastel_SetLayer(4);
+        Mirastel_SetLineType(2);
+        Mirastel_SetPen(2);
+    }
+    Set_Sketch_Colour(st.grey);
+    const double m = 0.3 / v.f;
+    if (Draw_Section_AA_On()) {
+        const bool both = v.Present(kSideRight) && v.Present(kSideLeft);
+        if (both) {
+            // Each half at its own side's level, joined along the axis.
+            const double yl = AA_Level(v, kSideLeft), yr = AA_Level(v, kSideRight);
+            VuzGraf_SectionMarkLine(-m, yl, v.Axis(), yl, 0.2, "A", nullptr);
+            VuzGraf_SectionMarkLine(v.Axis(), yr, v.W + m, yr, 0.2, nullptr, "A");
+            VuzGraf_SaveState();
+            Set_Sketch_Colour(st.grey);
+            VuzGraf_SetDash(3);
+            Write_Sketch_Width(2);
+            VuzGraf_Line(v.Axis(), yl, v.Axis(), yr);
+            VuzGraf_RestoreState();
+        } else if (v.Present(kSideRight) || v.Present(kSideLeft)) {
+            const int i = v.Present(kSideRight) ? kSideRight : kSideLeft;
+            const double y = AA_Level(v, i);
+            VuzGraf_SectionMarkLine(-m, y, v.W + m, y, 0.2, "A", "A");
+        }
+    }
+    if (Draw_Sections_BC_On()) {
+        for (int i = 0; i < 2; ++i) {
+            if (!v.Present(i)) continue;
+            const ConnectionSide& s = v.Side(i);
+            double u;
+            if (Has_Bolts_NT(v, i)) {
+                u = v.Face() + v.P(i) - s.d_y[0] + 0.6 * s.fastener_b.d_p;
+            } else {
+                const double notch = std::max(Upper_Notch(s) ? s.a_o : 0.0, Lower_Notch(s) ? s.a_u : 0.0);
+                u = (v.BeamEnd(i) + notch + v.HW[i]) / 2;
+            }
+            const double x = v.X(i, u);
+            const char* label = i == kSideRight ? "B" : "C";
+            VuzGraf_SectionMarkLine(x, -m, x, v.H + m, i == kSideRight ? 0.2 : -0.2, label, label);
+        }
+    }
+    Set_Sketch_Colour(st.black);
+    if (v.blk.plot_open) {
+        Mirastel_SetLayer(0);
+        Mirastel_SetLineType(0);
+        Mirastel_SetPen(1);
+    }
+}
+
+// Step 13.
+void Draw_Pivot(const ViewFrame& v) {
+    const ConnectionRecord& r = *v.rec;
+    if (r.subcomponent_b) return;
+    if (!v.Present(kSideRight) && !v.Present(kSideLeft)) return;
+    const StyleTable& st = Styles();
+    FILE* g = VuzGraf_Stream();
+    Stream_Printf(g, " 4 %d\n", 2);
+    Stream_Printf(g, " 7 %d\n", 7);
+    if (v.blk.plot_open) {
+        Mirastel_SetLayer(4);
+        Mirastel_SetPen(0);
+    }
+    const double d = 0.2 / v.f;
+    for (int i = 0; i < 2; ++i) {
+        if (!v.Present(i)) continue;
+        const ConnectionSide& s = v.Side(i);
+        Set_Sketch_Colour(st.blue);
+        VuzGraf_Arc(v.X(i, s.e_x), v.YT(i) + s.beam.z_s + s.e_z_w, d, 0, 360);
+    }
+    const bool has_right = v.Present(kSideRight);
+    const ConnectionSide& ref = v.Side(has_right ? kSideRight : kSideLeft);
+    const double xl = -v.L / v.f, xr = v.W + v.R / v.f, yb = v.H + v.B / v.f;
+    const double cx = has_right ? xl + d : xr - d, cy = yb - d;
+    Set_Sketch_Colour(st.blue);
+    VuzGraf_Arc(cx, cy, d, 0, 360);
+    Set_Sketch_Colour(st.black);
+    const double tx = has_right ? cx + 0.3 / v.f : cx - 0.3 / v.f;
+    Text(tx, yb, 2, has_right ? 3 : 1, std::fabs(ref.e_z_w) <= 0.1 ? "Drehpunkt (Gelenk)" : "Drehpunkt");
+    if (has_right && std::fabs(v.Side(kSideRight).e_z_w) > 0.1) {
+        const ConnectionSide& s = v.Side(kSideRight);
+        Set_Sketch_Colour(st.red);
+        VuzGraf_Arc(v.X(kSideRight, s.e_x), v.YT(kSideRight) + s.beam.z_s, d, 0, 360);
+        VuzGraf_Arc(cx, cy - 0.3 / v.f, d, 0, 360);
+        Set_Sketch_Colour(st.black);
+        Text(tx, cy - 0.3 / v.f, 4, 3, "Gelenk");
+    }
+    if (v.Present(kSideLeft) && std::fabs(v.Side(kSideLeft).e_z_w) > 0.1) {
+        const ConnectionSide& s = v.Side(kSideLeft);
+        Set_Sketch_Colour(st.red);
+        VuzGraf_Arc(v.X(kSideLeft, s.e_x), v.YT(kSideLeft) + s.beam.z_s, d, 0, 360);
+        const double lx = xl + d, ly = yb - 0.5 / v.f;
+        VuzGraf_Arc(lx, ly, d, 0, 360);
+        Set_Sketch_Colour(st.black);
+        if (!has_right) Text(lx + 0.3 / v.f, ly, 4, 3, "Gelenk");
+    }
+    Set_Sketch_Colour(st.black);
+    Stream_Printf(g, " 7 %d\n", 9);
+    if (v.blk.plot_open) {
+        Mirastel_SetLayer(0);
+        Mirastel_SetPen(1);
+    }
+}
+
+// A chain of points along x (y fixed) or y (x fixed): modes -2 first, 2
+// last, 0 between.
+void Chain_V(double x, const double* y, int n) {
+    for (int k = 0; k + 1 < n; ++k) {
+        const int mode = k == 0 ? -2 : (k + 2 == n ? 2 : 0);
+        VuzGraf_DimensionLength(x, y[k], x, y[k + 1], kDim, n == 2 ? -2 : mode);
+    }
+}
+void Chain_H(double y, const double* x, int n) {
+    for (int k = 0; k + 1 < n; ++k) {
+        const int mode = k == 0 ? -2 : (k + 2 == n ? 2 : 0);
+        VuzGraf_DimensionLength(x[k], y, x[k + 1], y, kDim, n == 2 ? -2 : mode);
+    }
+}
+
+// Step 14.
+void Draw_Dimensions(const ViewFrame& v) {
+    const ConnectionRecord& r = *v.rec;
+    const double A = 0.6 / v.f;
+    const int order[2] = {kSideRight, kSideLeft};
+    for (int i : order) {
+        if (!v.Present(i)) continue;
+        const ConnectionSide& s = v.Side(i);
+        const double edge = i == kSideRight ? v.W : 0.0;
+        const double sg = v.Sign(i);
+        const double yT = v.YT(i), h = s.beam.h;
+        // Column 1.
+        {
+            double y[5];
+            int n = 0;
+            const double x = edge + sg * A;
+            if (s.h_o < -0.1 || (s.h_o > 0.1 && !r.subcomponent_a)) {
+                VuzGraf_DimensionLength(x, -v.Y0, x, yT, kDim, -2);
+            }
+            y[n++] = yT;
+            const double eo = Effective_E_O(s), eu = Effective_E_U(s);
+            if (eo > 0.001) y[n++] = yT + eo;
+            if (eu > 0.001) y[n++] = yT + h - eu;
+            y[n++] = yT + h;
+            Chain_V(x, y, n);
+        }
+        // Column 2.
+        if (v.type != kTypeNone) {
+            const double x = edge + sg * 2 * A;
+            double y[4];
+            int n = 0;
+            if (!r.subcomponent_a) y[n++] = -v.Y0;
+            y[n++] = v.YE(i);
+            y[n++] = v.YE(i) + v.He(i);
+            y[n++] = r.subcomponent_a ? yT + h : r.main_height - v.Y0;
+            Chain_V(x, y, n);
+            if (!r.subcomponent_a && s.h_u < -0.1) {
+                VuzGraf_DimensionLength(x, y[n - 1], x, y[n - 1] - s.h_u, kDim, 2);
+            }
+        }
+        // Column 3.
+        if (Has_Bolts_NT(v, i)) {
+            const double x = edge + sg * 3 * A;
+            double y[kLayoutMaxRows + 2];
+            int n = 0;
+            y[n++] = v.YE(i);
+            const int nz = std::min(s.n_z, kLayoutMaxRows);
+            for (int k = 0; k < nz; ++k) y[n++] = Row_Y(v.YE(i), s.d_z, k);
+            y[n++] = v.YE(i) + v.He(i);
+            Chain_V(x, y, n);
+        }
+        // Rows above.
+        {
+            const double F = v.Face(), ub = v.BeamEnd(i);
+            VuzGraf_DimensionLength(v.X(i, F), -A, v.X(i, ub), -A, kDim, -2);
+            if (v.support == kSupportBeamWeb) {
+                double x[3];
+                int n = 0;
+                x[n++] = v.X(i, ub);
+                const double flange = r.main_beam.b_fo / 2;
+                if (!r.subcomponent_a && flange - ub > 0.1) x[n++] = v.X(i, flange);
+                if (Upper_Notch(s)) {
+                    x[n++] = v.X(i, ub + s.a_o);
+                    VuzGraf_DimensionLength(v.X(i, ub), -2 * A, v.X(i, ub + s.a_o), -2 * A, kDim, 0);
+                }
+                if (n > 1) Chain_H(-A, x, n);
+            }
+        }
+        // Rows below.
+        {
+            double yrow = v.H + A;
+            const double F = v.Face(), ub = v.BeamEnd(i);
+            if (v.support == kSupportBeamWeb) {
+                double x[3];
+                int n = 0;
+                x[n++] = v.X(i, ub);
+                const double flange = r.main_beam.b_fu / 2;
+                if (!r.subcomponent_a && flange - ub > 0.1) x[n++] = v.X(i, flange);
+                if (Lower_Notch(s)) x[n++] = v.X(i, ub + s.a_u);
+                if (n > 1) {
+                    Chain_H(yrow, x, n);
+                    yrow += A;
+                }
+                if (Lower_Notch(s)) {
+                    VuzGraf_DimensionLength(v.X(i, ub), yrow, v.X(i, ub + s.a_u), yrow, kDim, 0);
+                    yrow += A;
+                }
+            }
+            if (Has_Bolts_NT(v, i)) {
+                double x[kLayoutMaxRows + 2];
+                int n = 0;
+                double u = F + v.P(i);
+                x[n++] = v.X(i, u);
+                const int ny = std::min(s.n_y, kLayoutMaxRows);
+                for (int c = 0; c < ny; ++c) {
+                    u -= s.d_y[c];
+                    x[n++] = v.X(i, u);
+                }
+                x[n++] = v.X(i, ub);
+                Chain_H(yrow, x, n);
+                yrow += A;
+            }
+            if (v.type == kTypeCleatsBoltedWelded || v.type == kTypeCleatsBolted ||
+                v.type == kTypeFinPlate) {
+                VuzGraf_DimensionLength(v.X(i, F), yrow, v.X(i, F + v.P(i)), yrow, kDim, 0);
+                yrow += A;
+            }
+        }
+    }
+    if (v.support == kSupportPlate && !r.subcomponent_b) {
+        VuzGraf_DimensionLength(v.Axis() - v.Face(), v.H + A, v.Axis() + v.Face(), v.H + A, kDim, 0);
+    }
+}
+
+}  // namespace
+
+double Draw_Connection_View(FILE* list, int plot, double setting) {
+    const ConnectionRecord& r = CalcConnectionRecord;
+    ViewFrame v{};
+    v.rec = &r;
+    v.type = r.type;
+    v.support = r.support;
+    v.HW[kSideRight] = View_Half_Width(r, kSideRight);
+    v.HW[kSideLeft] = View_Half_Width(r, kSideLeft);
+    v.W = v.HW[0] + v.HW[1];
+    double ho = 0.0, hu = 0.0;
+    bool e_o = false, e_u = false;
+    for (const ConnectionSide& s : r.side) {
+        if (!s.present) continue;
+        ho = std::min(ho, s.h_o);
+        hu = std::min(hu, s.h_u);
+        e_o = e_o || s.e_o != 0.0;
+        e_u = e_u || s.e_u != 0.0;
+    }
+    v.Y0 = ho;
+    v.H = r.main_height - ho - hu;
+    if (!(v.W >= 1.0) || !(v.H >= 1.0)) return 0.0;
+
+    v.L = View_Side_Margin(r, kSideLeft);
+    v.R = View_Side_Margin(r, kSideRight);
+    v.T = e_o ? 1.8 : 1.2;
+    v.B = (Bottom_K(v.type) + 1) * 0.6 + (e_u ? 0.6 : 0.0);
+    if (setting > 0.001) {
+        v.f = 0.1 / setting;
+    } else {
+        const double w = 2 * std::max(v.HW[0], v.HW[1]);
+        v.f = Round_Divisions(w, v.H, 16 - v.L - v.R, 22 - v.T - v.B, 1);
+    }
+    Set_Connection_View_Width(v.L + v.W * v.f + v.R);
+    Set_Section_X_Offset(0.0);
+
+    Init_Styles();
+    v.blk = Open_Block(list, plot, 0, "HT", -v.L / v.f, v.H + v.B / v.f, v.W + v.R / v.f, -v.T / v.f,
+                       v.f, true);
+    Draw_Titles(v, setting);
+    for (int i : {kSideLeft, kSideRight}) {
+        if (!v.Present(i)) continue;
+        Draw_Secondary_Beam(v, i);
+        Draw_Element(v, i);
+        Draw_Bolts_NT(v, i);
+    }
+    Draw_Main_Member(v);
+    for (int i : {kSideRight, kSideLeft}) {
+        if (v.Present(i)) Draw_Bolts_HT(v, i);
+    }
+    Draw_Axes(v);
+    Draw_Section_Marks(v);
+    Draw_Pivot(v);
+    Draw_Dimensions(v);
+    Close_Block(v.blk, true);
+    return 1.0 / v.f;
+}
