@@ -245,7 +245,7 @@ void Print_Report_Closing(FILE* list) {
     if (list == nullptr) return;
     const PrintControl& pc = r.print_control;
     if (pc.annex_parameters) {
-        Chapter(list, "Ausgewählte Bemessungsparameter des nationalen Anhangs");
+        Chapter(list, cp850("Ausgewählte Bemessungsparameter des nationalen Anhangs"));
         Print_NAD_DI3(list);
     }
     if (!pc.regulations) return;
