@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
-# Builds the program and runs its main job on the bundled example: the batch
-# refresh of one component, which writes the component's printed list (so far
-# its header: contents entry and program line), then renders that list (and
-# the sample list of examples/) to PDF.
+# Builds the program and runs its main job on the bundled fin-plate example:
+# the batch refresh of one component, which writes the component's printed
+# list (the whole verification), then renders that list (and the sample list
+# of examples/) to PDF.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh build
 
 work=${GK_EXAMPLE_DIR:-$(mktemp -d)}
 mkdir -p "$work"
-cp -r examples/work/. "$work/"
+cp -r examples/fin_plate/POS1_01.INP examples/fin_plate/POS1_01.TXT "$work/"
 export EXEC="$PWD/build/bin" DATA="$PWD/build/data" TEMP="$work" DRAM="$work"
 set +e
 build/bin/gelenkanschl "$work/POS1" 0 1 1 -refresh

@@ -14,7 +14,7 @@
 
 #include "app/printed_list_file.h"
 #include "app/program_entry.h"
-#include "app/report_entry.h"
+#include "report/print_run.h"
 #include "base/cp850.h"
 #include "base/file_replace.h"
 #include "base/messages.h"
@@ -167,7 +167,7 @@ int Write_Printed_List() {
     const int open_error = errno;
     int result = 1;
     if (list != nullptr) {
-        Run_Connection_Report(&record, list);
+        Print_Connection_Report(&record, list);
         errno = 0;
         if (Close_Printed_List(list) == 0) {
             result = 0;

@@ -28,7 +28,6 @@
 #include "annex/standards.h"
 #include "app/connection_run.h"
 #include "app/printed_list_file.h"
-#include "app/report_entry.h"
 #include "base/run_switches.h"
 #include "base/tool_file.h"
 #include "base/work_path.h"
@@ -43,6 +42,8 @@
 #include "section/section_qimport.h"
 #include "typified/typcon_draw.h"
 #include "typified/typcon_list_helpers.h"
+#include "report/print_run.h"
+#include "report/report_hooks.h"
 #include "platform/window/environment.h"
 #include "platform/window/fonts.h"
 
@@ -217,7 +218,7 @@ int Run_Batch() {
 // environment's window library, so the run then ends without saving.
 int Run_Interactive() {
     Read_Input_File();
-    Run_Connection_Report(Connection_Record(), nullptr);
+    Print_Connection_Report(Connection_Record(), nullptr);
     std::fprintf(stderr,
                  "%s: the interactive run needs the desktop environment's window library, "
                  "which is not available here; use -refresh for the batch run\n",
@@ -271,6 +272,7 @@ int Program_Main(int argc, char** argv) {
     Init_Grade_Name_Table();
     Install_Section_Sketch_Hooks();
     Set_Connection_Drawing_Name_Hook(Connection_Drawing_Name);
+    Set_Photo_Name_Hook(Make_3D_Photo_Name);
     Init_RFont();
     Empty_Connection_Record();
 

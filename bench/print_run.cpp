@@ -1,0 +1,91 @@
+// The print run of a two-sided end plate on a main-beam web with 100 load
+// cases into a scratch list file, at the standard extent (every case with
+// its chapter) and the tabular one (the table and one case in detail).
+// The checks built elsewhere are stood in by passing ones that print
+// nothing, so every case goes through the whole run.
+//
+// Run from the source folder with its data folder: DATA=data build/bench/bench_print_run
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+#include "joint/connection_data_check.h"
+#include "joint/connection_record.h"
+#include "listout/headings.h"
+#include "listout/print_stream.h"
+#include "platform/listlib/listlib.h"
+#include "report/calc_connection_record.h"
+#include "report/print_run.h"
+#include "report/report_hooks.h"
+
+namespace {
+
+int Pass_Model_Safety(ConnectionRecord*, int, FILE*, int) { return 0; }
+int Pass_Weld(CombinationResult* result, FILE*, int, int, int) {
+    result->U_w[0] = result->U_w[1] = 0.3;
+    return 0;
+}
+int Pass_Notch(CombinationResult* result, FILE*, int, int) {
+    result->U_sigma[0] = result->U_sigma[1] = 0.4;
+    return 0;
+}
+
+void BM_PrintRun(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
+    Set_Check_ModelSafetyHT_Hook(Pass_Model_Safety);
+    Set_Check_ModelSafetyNT_Hook(Pass_Model_Safety);
+    Set_Print_EndPlate_Welds_Hook(Pass_Weld);
+    Set_Print_Notch_Section_Check_Hook(Pass_Notch);
+    // The bundled end-plate example, its side mirrored to the left.
+    ConnectionRecord record;
+    ConnectionRecord_SetDefaults(&record);
+    FILE* input = std::fopen("examples/end_plate/POS1_01.INP", "r");
+    if (input == nullptr || ConnectionRecord_Read(input, &record) != 0) {
+        if (input) std::fclose(input);
+        state.SkipWithError("run from the source folder: examples/end_plate/POS1_01.INP cannot be read");
+        ConnectionRecord_Release(&record);
+        return;
+    }
+    std::fclose(input);
+    ConnectionSide_Copy(&record.side[kSideRight], &record.side[kSideLeft]);
+    record.print_control.results_level = level;
+    record.print_control.detail = 1;
+    constexpr int kCases = 100;
+    JointLoads_Alloc(&record.loads, kCases, kLoadTableFirst);
+    for (int c = 0; c < kCases; ++c) {
+        record.loads.cases_a[c].V1z = 10000.0 + 400.0 * c;
+        record.loads.cases_a[c].V2z = 8000.0 + 300.0 * c;
+        record.loads.cases_a[c].N1 = (c % 3) * 2000.0;
+    }
+    CombinationResults_Alloc(&record);
+    if (Check_Connection_Data(record.code, &record, nullptr, 0, 0) != 0) {
+        state.SkipWithError("the connection does not pass its data check (is DATA set to the data folder?)");
+        ConnectionRecord_Release(&record);
+        return;
+    }
+    FILE* list = std::tmpfile();
+    if (list == nullptr) {
+        state.SkipWithError("no scratch file");
+        ConnectionRecord_Release(&record);
+        return;
+    }
+    for (auto _ : state) {
+        std::rewind(list);
+        std::fputc('\n', list);  // a list never starts with a layout line
+        VuzWrt_ResetHeadings();
+        Print_Connection_Report(&record, list);
+        benchmark::DoNotOptimize(record.U_max);
+    }
+    std::fclose(list);
+    ConnectionRecord_Release(&record);
+    Listlib_Reset();
+    VuzWrt_ResetPrintStream();
+    Reset_Calc_Connection_Record();
+    Reset_Report_Hooks();
+    state.SetItemsProcessed(state.iterations() * kCases);
+}
+
+BENCHMARK(BM_PrintRun)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,307 @@
+// The design run and its printed list (see print_run.h).
+
+#include "report/print_run.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "base/cp850.h"
+#include "base/run_switches.h"
+#include "joint/connection_data_check.h"
+#include "joint/connection_record.h"
+#include "listout/headings.h"
+#include "listout/print_stream.h"
+#include "listout/report_heading_level.h"
+#include "listout/report_markup.h"
+#include "platform/listlib/listlib.h"
+#include "platform/window/messages.h"
+#include "report/calc_connection_record.h"
+#include "report/connection_resistance.h"
+#include "report/design_forces.h"
+#include "report/design_loads.h"
+#include "report/final_result.h"
+#include "report/notes_printout.h"
+#include "report/print_prefix.h"
+#include "report/report_front.h"
+#include "report/report_hooks.h"
+#include "report/report_summary.h"
+#include "typified/typcon_run.h"
+
+namespace {
+
+void Space() { VuzWrt_AddSpaceBefore(0.3); }
+
+bool Show_Messages() { return !Batch_Mode; }
+
+// The load case's name from the table in force, trimmed; empty when none.
+std::string Case_Name(const ConnectionRecord& r, int c) {
+    const JointLoadCase* table = Active_Load_Table(&r.loads);
+    if (table == nullptr || c < 0 || c >= r.loads.count) return {};
+    std::string name(table[c].name, strnlen(table[c].name, sizeof table[c].name));
+    const auto first = name.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return name.substr(first, name.find_last_not_of(' ') - first + 1);
+}
+
+// True when no load case of the table in force carries an axial force on a
+// present side; a set without a table in force carries none.
+bool No_Axial_Force(const ConnectionRecord& r) {
+    const JointLoadCase* table = Active_Load_Table(&r.loads);
+    if (table == nullptr) return true;
+    for (int c = 0; c < r.loads.count; ++c) {
+        if (r.side[kSideRight].present && std::fabs(table[c].N1) > 0.001) return false;
+        if (r.side[kSideLeft].present && std::fabs(table[c].N2) > 0.001) return false;
+    }
+    return true;
+}
+
+// The model-safety checks and, for the ECCS end plate, the side checks
+// without load case. True when one failed.
+bool Pre_Checks_Fail(ConnectionRecord& r, FILE* stream) {
+    if (!r.check_connection) return false;
+    if (r.type == kTypeFinPlate && !r.hinge_at_main_beam) return false;
+    const PrintControl& pc = r.print_control;
+    const int level = pc.results_level;
+    const bool both = r.side[kSideRight].present && r.side[kSideLeft].present;
+    bool failed = false;
+    for (int s : {kSideLeft, kSideRight}) {
+        if (!r.side[s].present) continue;
+        if (stream && both && (r.method == kMethodEccs || (r.type == kTypeEndPlate && r.model_safety))) {
+            VuzWrt_Printf(stream, "%s", Print_Prefix);
+            if (level > 1) VuzWrt_Printf(stream, cp850("╬H"));
+            VuzWrt_Printf(stream, cp850("╬_Anschluss %s:\n"), s == kSideLeft ? "links" : "rechts");
+            if (level > 1) Space();
+        }
+        if (r.type == kTypeCleatsBoltedWelded || r.type == kTypeCleatsBolted || r.type == kTypeEndPlate) {
+            if (Report_Hooks.model_safety_ht(&r, s, stream, pc.intermediate_results) != 0) failed = true;
+        }
+        if (r.type == kTypeCleatsBolted || r.type == kTypeFinPlate) {
+            if (Report_Hooks.model_safety_nt(&r, s, stream, pc.intermediate_results) != 0) failed = true;
+        }
+    }
+    if (failed || !(r.type == kTypeEndPlate && r.method == kMethodEccs)) return failed;
+
+    const int no_axial = No_Axial_Force(r) ? 1 : 0;
+    const bool heading = stream != nullptr && level > 0;
+    if (heading) {
+        VuzWrt_EndText(stream);
+        VUZ_reserveSpaceCM(stream, 3.0f);
+        VuzWrt_Heading(stream, Report_Heading_Level, "%s", cp850("Tragfähigkeit der Verbindung"));
+        ++Report_Heading_Level;
+        Space();
+    }
+    for (int s : {kSideLeft, kSideRight}) {
+        if (!r.side[s].present) continue;
+        if (Report_Hooks.check_side(&r, s, no_axial, stream, level, pc.intermediate_results) != 0) failed = true;
+    }
+    if (heading) --Report_Heading_Level;
+    return failed;
+}
+
+// The checks of one load case after its design forces; sets the
+// calculation-error flag when one failed.
+void Check_Load_Case(ConnectionRecord& r, CombinationResult* res, FILE* stream, bool verified, int sketches,
+                     int intermediate) {
+    const int level = r.print_control.results_level;
+    bool tail = !verified;
+    bool error = false;
+    if (!tail && r.code == kCodeDin18800) {
+        if (TypCon_Run(&r, res, stream) != 0) {
+            tail = true;
+        } else {
+            if (r.verifying) Print_Final_Result(res, stream, level);
+            return;
+        }
+    }
+    if (!tail) {
+        if (r.check_connection && Print_Connection_Resistance(res, stream, level) != 0) {
+            Space();
+            Print_Calc_Error_Line(stream, cp850("der Anschlusstragfähigkeit"));
+            Space();
+            error = true;
+        }
+        if (r.check_welds && r.verify) {
+            WeldCheckFn welds = nullptr;
+            if (r.type == kTypeEndPlate) {
+                welds = Report_Hooks.end_plate_welds;
+            } else if (r.type == kTypeCleatsBoltedWelded || (r.type == kTypeCleatsBolted && Any_Side_Hollow(&r))) {
+                welds = Report_Hooks.hollow_section_welds;
+            } else if (r.type == kTypeFinPlate) {
+                welds = Report_Hooks.fin_plate_welds;
+            }
+            if (welds != nullptr && welds(res, stream, level, sketches && intermediate, intermediate) != 0) {
+                Space();
+                Print_Calc_Error_Line(stream, cp850("der Schweißnähte"));
+                Space();
+                if (!r.check_section) {
+                    tail = true;
+                } else {
+                    error = true;
+                }
+            }
+        }
+        if (!tail && r.check_section) {
+            const int notch = Report_Hooks.notch_section_check(res, stream, level, sketches);
+            if (notch != 0) {
+                if (notch == 2 && Show_Messages()) {
+                    PrintMessage("%s", cp850("Fehler bei der Profilbezeichnung\nBitte wählen Sie das Profil erneut aus !"));
+                }
+                Space();
+                Print_Calc_Error_Line(stream, cp850("der Querschnittstragfähigkeit"));
+                Space();
+                tail = true;
+            }
+        }
+    }
+    if (r.verifying) Print_Final_Result(res, stream, level);
+    if (tail || error) r.not_provable = 1;
+}
+
+// The notes, the pre-checks and the load cases from `start` on, into
+// stream; in the detail pass (detail >= 0) only that case, without its
+// heading. A failing silent pass is run again into the list so that the
+// failing check prints its derivation.
+void Design_Pass(FILE* stream, FILE* list, int start, int detail) {
+    ConnectionRecord& r = CalcConnectionRecord;
+    for (;;) {
+        if (Print_Notes(stream) != 0 && stream) Space();
+        if (!Pre_Checks_Fail(r, stream)) break;
+        if (stream) {
+            Print_Calc_Error_Line(stream, cp850("der Anschlusstragfähigkeit"));
+            Space();
+            r.not_provable = 1;
+            return;
+        }
+        if (list == nullptr || r.not_provable) {
+            r.not_provable = 1;
+            return;
+        }
+        stream = list;
+    }
+
+    const PrintControl& pc = r.print_control;
+    const int count = r.loads.count < 1 ? 1 : r.loads.count;
+    for (int c = start; c < count; ++c) {
+        const int sketches = pc.results_level < 1 ? 0 : pc.explanatory_sketches;
+        const int intermediate = pc.results_level < 1 ? 0 : pc.intermediate_results;
+        if (c > start && count > 1 && !JointLoads_CaseActive(&r.loads, c)) continue;
+        CombinationResult* res = &r.results[c];
+        if (stream && detail < 0) {
+            Report_Heading_Level = 1;
+            VuzWrt_EndText(stream);
+            VUZ_reserveSpaceCM(stream, 3.0f);
+            std::string text = "Lk " + std::to_string(c + 1);
+            const std::string name = Case_Name(r, c);
+            if (!name.empty()) text += std::string(": ") + Mark_Grey_Text(name.c_str());
+            VUZ_setBookmark(stream, 19, nullptr);
+            // The name comes from the input file: never a format.
+            VuzWrt_HeadingEx(stream, Report_Heading_Level, 16, "%s", text.c_str());
+            ++Report_Heading_Level;
+            Space();
+        }
+        const bool verified = Design_Load_Case_Forces(c, res, stream) != 0;
+        Check_Load_Case(r, res, stream, verified, sketches, intermediate);
+        if (stream) {
+            VuzWrt_EndText(stream);
+            VUZ_setBookmark(stream, 17, nullptr);
+            --Report_Heading_Level;
+            VUZ_setBookmark(stream, 20, nullptr);
+        }
+        if (detail >= 0) {
+            if (stream) {
+                VuzWrt_EndText(stream);
+                VuzWrt_ResetParaFormat();
+            }
+            return;
+        }
+    }
+}
+
+// The case shown in detail after the closing chapters, or -1.
+int Detail_Case(const PrintControl& caller, int governing) {
+    if (caller.results_level == kResultsTabular && caller.detail < 0) return -caller.detail - 1;
+    if ((caller.results_level == kResultsTabular && caller.detail > 0) || caller.results_level == kResultsGoverning) {
+        return governing >= 1 ? governing - 1 : -1;
+    }
+    return -1;
+}
+
+}  // namespace
+
+void Print_Connection_Report(ConnectionRecord* record, FILE* list) {
+    if (record == nullptr) return;
+    const int show = Show_Messages() ? 1 : 0;
+
+    // Preparation: the caller's record gets its derived values and a result
+    // array that follows its cases.
+    Check_Connection_Data(record->code, record, nullptr, 0, 0);
+    JointLoads_DropZero(&record->loads);
+    CombinationResults_Alloc(record);
+
+    ConnectionRecord& r = CalcConnectionRecord;
+    Reset_Calc_Connection_Record();
+    ConnectionRecord_Copy(record, &r);
+    CombinationResults_Alloc(&r);
+    Reset_Report_Heading_Level();
+    Prepare_Design_Loads(show);
+
+    const int count = r.loads.count < 1 ? 1 : r.loads.count;
+    r.active_cases = 0;
+    for (int c = 0; c < count; ++c) r.active_cases += JointLoads_CaseActive(&r.loads, c);
+    r.verifying = (r.check_connection || r.check_section || r.check_welds) ? r.verify : 0;
+
+    const PrintControl caller = record->print_control;  // switches only; the preface is not used below
+    const bool tabular = caller.results_level == kResultsTabular || caller.results_level == kResultsGoverning;
+
+    if (list) Print_Report_Front(list);
+
+    const int level = tabular ? 1 : r.print_control.results_level;
+    const int input_error = Check_Connection_Data(r.code, &r, list, level, show);
+    if (input_error) {
+        if (list) {
+            VuzWrt_Printf(list, cp850("%s╬H%sFehler in den Eingabedaten !!%s\n"), Print_Prefix, Colour_On_Red(),
+                          Colour_Off());
+            Space();
+        }
+        r.not_provable = 1;
+    } else {
+        if (r.active_cases == 0 && list) {
+            VuzWrt_Printf(list, cp850("%skeine Belastung vorhanden  ê  Nachweise werden nicht geführt %s\n"),
+                          Print_Prefix, Mark_Note());
+            Space();
+            VuzWrt_EndText(list);
+            VuzWrt_ResetParaFormat();
+            return;
+        }
+        Design_Pass(tabular ? nullptr : list, list, 0, -1);
+        Summarise_Results();
+        Print_Summary(list, caller.results_level);
+    }
+    Write_Back_Results(record);
+    if (list == nullptr) return;
+
+    Print_Report_Closing(list);
+
+    // Never a detail chapter designed on data the check rejected.
+    const int detail = input_error ? -1 : Detail_Case(caller, r.governing);
+    if (detail >= 0 && detail < count) {
+        VuzWrt_EndText(list);
+        VUZ_reserveSpaceCM(list, 3.0f);
+        std::string text = "Lk " + std::to_string(detail + 1);
+        if (caller.detail > 0) text += cp850(" (maßgebend)");
+        Report_Heading_Level = 1;
+        VUZ_setBookmark(list, 19, nullptr);
+        VuzWrt_HeadingEx(list, 1, 16, "%s", text.c_str());
+        ++Report_Heading_Level;
+        Space();
+        r.print_control.results_level = kResultsStandard;
+        r.results[detail] = CombinationResult{};
+        Design_Pass(list, list, detail, detail);
+        return;
+    }
+    VuzWrt_EndText(list);
+    VuzWrt_ResetParaFormat();
+}

@@ -1,0 +1,264 @@
+// The dialog state and its transfer (see connection_dialog_state.h).
+
+#include "sheets/connection_dialog_state.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "joint/connection_data_check.h"
+#include "joint/connection_exchange.h"
+#include "joint/connection_record.h"
+
+ConnectionDialogState Dialog_State;
+SketchFrame Sketch_Frame;
+
+namespace {
+
+FastenerUnitsFn to_form_units = nullptr;
+FastenerUnitsFn from_form_units = nullptr;
+FormResetFn reset_fastener_forms = nullptr;
+FormResetFn reset_material_forms = nullptr;
+
+// The five fasteners in the order of their conversion.
+FastenerRecord* const* Fasteners(ConnectionRecord* r) {
+    static FastenerRecord* list[5];
+    list[0] = &r->fastener;
+    list[1] = &r->side[kSideRight].fastener_a;
+    list[2] = &r->side[kSideLeft].fastener_a;
+    list[3] = &r->side[kSideRight].fastener_b;
+    list[4] = &r->side[kSideLeft].fastener_b;
+    return list;
+}
+
+// The first distance less the first count - 1 pitches of a layout.
+double Remaining(double length, const double* layout, int count) {
+    double rest = length - layout[0];
+    for (int k = 1; k < std::min(count, kLayoutMaxRows + 1) && k < kLayoutSlots; ++k) rest -= layout[k];
+    return rest;
+}
+
+// The count a number field holds: its integer part after + 0.1.
+int Count_Of(double value) { return static_cast<int>(value + 0.1); }
+
+void Copy_Notch(double* depth_to, double* length_to, double depth_from, double length_from) {
+    *depth_to = depth_from;
+    *length_to = length_from;
+}
+
+void Notch_Requests(ConnectionSide* side, int* top_as_bottom, int* bottom_as_top) {
+    if (*top_as_bottom) {
+        if (side->notch_ep_u) Copy_Notch(&side->e_o, &side->a_o, side->e_u, side->a_u);
+        *top_as_bottom = 0;
+    } else if (*bottom_as_top) {
+        if (side->notch_ep_o) Copy_Notch(&side->e_u, &side->a_u, side->e_o, side->a_o);
+        *bottom_as_top = 0;
+    }
+}
+
+void Silent_Data_Check(ConnectionRecord* r) { Check_Connection_Data(r->code, r, nullptr, 0, 0); }
+
+}  // namespace
+
+void Set_Fastener_Form_Hooks(FastenerUnitsFn to_form, FastenerUnitsFn from_form, FormResetFn reset_fastener,
+                             FormResetFn reset_material) {
+    to_form_units = to_form;
+    from_form_units = from_form;
+    reset_fastener_forms = reset_fastener;
+    reset_material_forms = reset_material;
+}
+
+void Record_To_Dialog(ConnectionRecord* r) {
+    if (r == nullptr) return;
+    if (to_form_units != nullptr) {
+        for (int i = 0; i < 5; ++i) to_form_units(Fasteners(r)[i]);
+    }
+    ConnectionDialogState& d = Dialog_State;
+    d.no_check = r->verify == 0 ? 1 : 0;
+    d.uniform_thread_in_shear = r->uniform_thread & 1;
+    for (int s = 0; s < 2; ++s) {
+        const ConnectionSide& side = r->side[s];
+        d.mb_thread_in_shear[s] = side.bolt_opts_ht & 1;
+        d.mb_four_bolts[s] = side.n_x_ht == 4 ? 1 : 0;
+        d.mb_rows[s] = side.n_z_ht;
+        d.mb_inner_distance[s] = 2.0 * (Side_Element_HalfWidth(r->type, &side) - side.e_x0_ht -
+                                        (d.mb_four_bolts[s] ? side.p_x_ht : 0.0));
+        d.mb_bottom_edge[s] = Remaining(Side_Element_Height(r->type, &side), side.e_z_ht, side.n_z_ht);
+        d.sb_thread_in_shear[s] = side.bolt_opts_nt & 1;
+        d.sb_rows_vertical[s] = side.n_z;
+        d.sb_rows_horizontal[s] = side.n_y;
+        if (r->type == kTypeCleatsBolted || r->type == kTypeFinPlate) {
+            d.sb_bottom_edge[s] = Remaining(Side_Element_Height(r->type, &side), side.d_z, side.n_z);
+            d.sb_outer_edge[s] = Remaining(Side_Element_Projection(r->type, &side) - side.s, side.d_y, side.n_y);
+        } else {
+            d.sb_bottom_edge[s] = 0.0;
+            d.sb_outer_edge[s] = 0.0;
+        }
+    }
+}
+
+void Dialog_To_Record(ConnectionRecord* r) {
+    if (r == nullptr) return;
+    if (from_form_units != nullptr) {
+        for (int i = 0; i < 5; ++i) from_form_units(Fasteners(r)[i]);
+    }
+    const ConnectionDialogState& d = Dialog_State;
+    r->verify = d.no_check == 0 ? 1 : 0;
+    r->uniform_thread = d.uniform_thread_in_shear != 0 ? 1 : 0;
+    for (int s = 0; s < 2; ++s) {
+        ConnectionSide& side = r->side[s];
+        side.bolt_opts_ht = d.mb_thread_in_shear[s] != 0 ? 1 : 0;
+        side.n_z_ht = Count_Of(d.mb_rows[s]);
+        side.n_x_ht = d.mb_four_bolts[s] == 1 ? 4 : 2;
+        side.bolt_opts_nt = d.sb_thread_in_shear[s] != 0 ? 1 : 0;
+        side.n_z = Count_Of(d.sb_rows_vertical[s]);
+        // The layout holds 20 horizontal spacings: a larger count would
+        // reach past them.
+        side.n_y = std::clamp(Count_Of(d.sb_rows_horizontal[s]), 1, kLayoutMaxRows);
+    }
+}
+
+int After_Sheet_Edit(ConnectionRecord* r) {
+    if (r == nullptr) return 0;
+    Dialog_To_Record(r);
+    int result = 0;
+    if (Dialog_State.req_import == 1) {
+        Import_Connection_Data(r);
+        if (reset_fastener_forms != nullptr) reset_fastener_forms();
+        if (reset_material_forms != nullptr) reset_material_forms();
+        result = 1;
+    }
+    Dialog_State.req_import = 0;
+    if (Dialog_State.req_export == 1) Export_Connection_Data(r);
+    Dialog_State.req_export = 0;
+    Record_To_Dialog(r);
+    return result;
+}
+
+void Copy_Main_Beam_Layout(ConnectionRecord* r, int from, int to) {
+    if (r == nullptr || from == to) return;
+    const ConnectionSide& a = r->side[from];
+    ConnectionSide& b = r->side[to];
+    b.n_z_ht = a.n_z_ht;
+    for (int k = 1; k < kLayoutSlots; ++k) b.e_z_ht[k] = a.e_z_ht[k];
+    b.n_x_ht = a.n_x_ht;
+    b.p_x_ht = a.p_x_ht;
+    // The top bolt row stays at the same height below the main beam's top.
+    b.e_z_ht[0] = a.e_z_ht[0] + a.ue_o + a.h_o - b.ue_o - b.h_o;
+    // The bolts keep their lateral position.
+    b.e_x0_ht = Side_Element_HalfWidth(r->type, &b) - Side_Element_HalfWidth(r->type, &a) + a.e_x0_ht;
+}
+
+void Apply_Dialog_Change(ConnectionRecord* r) {
+    if (r == nullptr) return;
+    ConnectionDialogState& d = Dialog_State;
+    Dialog_To_Record(r);
+    Apply_Uniform_Grade_And_Bolts(r);
+    ConnectionSide& right = r->side[kSideRight];
+    ConnectionSide& left = r->side[kSideLeft];
+    if (right.present && left.present) {
+        if (d.req_copy_left_to_right) {
+            ConnectionSide_CopyChecked(&left, &right);
+            d.req_copy_left_to_right = 0;
+        } else if (d.req_copy_right_to_left) {
+            ConnectionSide_CopyChecked(&right, &left);
+            d.req_copy_right_to_left = 0;
+        }
+    }
+    Notch_Requests(&right, &d.req_right_top_as_bottom, &d.req_right_bottom_as_top);
+    Notch_Requests(&left, &d.req_left_top_as_bottom, &d.req_left_bottom_as_top);
+    Silent_Data_Check(r);
+
+    if (r->support == kSupportColumnFlange) {
+        d.right_governs = 1;
+        d.left_governs = 1;
+    } else if (right.present && left.present) {
+        if (d.right_governs) {
+            Copy_Main_Beam_Layout(r, kSideRight, kSideLeft);
+        } else {
+            Copy_Main_Beam_Layout(r, kSideLeft, kSideRight);
+        }
+    } else if (left.present) {
+        d.left_governs = 1, d.right_governs = 0;
+        Copy_Main_Beam_Layout(r, kSideLeft, kSideRight);
+    } else if (right.present) {
+        d.left_governs = 0, d.right_governs = 1;
+        Copy_Main_Beam_Layout(r, kSideRight, kSideLeft);
+    } else {
+        d.left_governs = 1, d.right_governs = 0;
+        Copy_Main_Beam_Layout(r, kSideRight, kSideLeft);
+    }
+    Silent_Data_Check(r);
+    Record_To_Dialog(r);
+}
+
+double* Clamp_Count_Min_One(double* value) {
+    if (value != nullptr && *value < 1.0) *value = 1.0;
+    return value;
+}
+
+double* Clamp_Row_Count(double* value) {
+    if (value == nullptr) return value;
+    if (*value < 1.0) *value = 1.0;
+    if (*value > 20.0) *value = 20.0;
+    return value;
+}
+
+void Fit_Sketch_Frame(const ConnectionRecord* r) {
+    SketchFrame& f = Sketch_Frame;
+    f.scale = 0.0;
+    if (r == nullptr) return;
+    const SectionRecord& m = r->main_beam;
+    const double half_t_w = m.t_w * 0.5;
+    double extent[2] = {0.0, 0.0};
+    int present = 0;
+    for (int s = 0; s < 2; ++s) {
+        const ConnectionSide& side = r->side[s];
+        if (!side.present) continue;
+        ++present;
+        const SectionRecord& b = side.beam;
+        const double size = std::max({b.h, b.b_fo, b.b_fu});
+        const double P = Side_Element_Projection(r->type, &side);
+        switch (r->support) {
+            case kSupportBeamWeb:
+                extent[s] = std::max({side.a_o + side.s + half_t_w, side.a_u + side.s + half_t_w, b.b_fo * 0.5,
+                                      b.b_fu * 0.5, std::max(0.0, half_t_w + P)}) +
+                            size * 0.5;
+                break;
+            case kSupportColumnFlange: extent[s] = std::max(0.0, m.h * 0.5 + P) + size * 0.5; break;
+            default: extent[s] = std::max(0.0, half_t_w + P) + size; break;
+        }
+    }
+    double W;
+    if (present == 2) {
+        W = extent[0] + extent[1];
+    } else if (present == 1) {
+        W = 2.0 * (extent[0] + extent[1]);
+    } else {
+        W = r->support == kSupportBeamWeb ? std::max(m.b_fo, m.b_fu) : r->support == kSupportColumnFlange ? m.h : m.t_w;
+    }
+    double H = r->main_height;
+    if (r->support != kSupportColumnFlange) {
+        double top = 0.0, bottom = 0.0;
+        for (int s = 0; s < 2; ++s) {
+            if (!r->side[s].present) continue;
+            top = std::min(top, std::min(r->side[s].h_o, 0.0));
+            bottom = std::min(bottom, std::min(r->side[s].h_u, 0.0));
+        }
+        H -= top + bottom;
+    }
+    if (W >= 1.0 && H >= 1.0) {
+        f.scale = std::min(f.width / W, f.height / H);
+        f.height = static_cast<int>(f.scale * H);
+    }
+}
+
+void Install_Connection_Dialog_Bridge() {
+    static const ConnectionDialogBridge bridge{Dialog_To_Record, Record_To_Dialog, Apply_Dialog_Change};
+    Set_Connection_Dialog_Bridge(&bridge);
+}
+
+void Reset_Connection_Dialog_State() {
+    Dialog_State = ConnectionDialogState{};
+    Sketch_Frame = SketchFrame{};
+    Set_Fastener_Form_Hooks(nullptr, nullptr, nullptr, nullptr);
+}

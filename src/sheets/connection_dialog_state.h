@@ -1,0 +1,97 @@
+// The dialog state of the connection's input pages and its transfer to and
+// from the connection record: the values the pages cannot bind to the record
+// directly (counts edited as numbers, bit flags, values shown because they
+// follow from others, the one-shot requests of the action buttons), the
+// operations that move them, the change callbacks of the bolt-row counts,
+// and the fitting of a page's sketch into its frame.
+//
+// While the sheet is up the record's fasteners hold the units of the
+// fastener form: Record_To_Dialog converts them into form units and
+// Dialog_To_Record back, so the two always come in pairs around every use of
+// the record that needs stored units. Per-side arrays: [0] the right side,
+// [1] the left side. Program-wide state, used by one caller at a time.
+
+#ifndef GK_SHEETS_CONNECTION_DIALOG_STATE_H
+#define GK_SHEETS_CONNECTION_DIALOG_STATE_H
+
+struct ConnectionRecord;
+struct FastenerRecord;
+
+struct ConnectionDialogState {
+    int left_governs = 0;   // the left side's main-beam bolts are edited and copied to the right
+    int req_left_bottom_as_top = 0;   // "wie oben" of the left page
+    int req_left_top_as_bottom = 0;   // "wie unten" of the left page
+    int req_right_bottom_as_top = 0;  // "wie oben" of the right page
+    int req_right_top_as_bottom = 0;  // "wie unten" of the right page
+    int req_copy_right_to_left = 0;   // "wie rechts" of the left page
+    int req_copy_left_to_right = 0;   // "wie links" of the right page
+    int no_check = 0;                 // "ohne Nachweisführung"
+    double sb_outer_edge[2] = {};     // e_x,n at the secondary beam (shown only)
+    double sb_bottom_edge[2] = {};    // e_z,n at the secondary beam (shown only)
+    double mb_bottom_edge[2] = {};    // e_z,n at the main beam (shown only)
+    double mb_inner_distance[2] = {}; // p_x between the inner bolts of a main-beam row (shown only)
+    double sb_rows_horizontal[2] = {};
+    double sb_rows_vertical[2] = {};
+    double mb_rows[2] = {};
+    int sb_thread_in_shear[2] = {};
+    int mb_thread_in_shear[2] = {};
+    int uniform_thread_in_shear = 0;
+    int mb_four_bolts[2] = {};  // 0 two bolts per main-beam row, 1 four
+    int req_export = 0;         // "Daten exportieren"
+    int req_import = 0;         // "Daten importieren"
+    int right_governs = 1;      // the right side's main-beam bolts are edited and copied to the left
+};
+
+extern ConnectionDialogState Dialog_State;
+
+// The frame of a page's sketch: its size in pixels, the scale in pixels per
+// mm (0 when the sketch does not fit) and the page (1 general, 2 main beam,
+// 3 left, 4 right).
+struct SketchFrame {
+    int width = 0;
+    int height = 0;
+    double scale = 0.0;
+    int page_mode = 0;
+};
+
+extern SketchFrame Sketch_Frame;
+
+void Record_To_Dialog(ConnectionRecord* record);
+void Dialog_To_Record(ConnectionRecord* record);
+// Dialog_To_Record, a requested import or export, Record_To_Dialog; 1 when
+// an import ran, else 0.
+int After_Sheet_Edit(ConnectionRecord* record);
+// Takes over a page change: uniform grade and bolts, the requested side and
+// notch copies, the data check (silent), the main-beam bolt layout shared
+// through the main-beam web, the data check again, Record_To_Dialog.
+void Apply_Dialog_Change(ConnectionRecord* record);
+
+// Change callbacks of number fields: below 1 becomes 1; the row count also
+// above 20 becomes 20. Both return their argument.
+double* Clamp_Count_Min_One(double* value);
+double* Clamp_Row_Count(double* value);
+
+// Sets Sketch_Frame's scale from the record's extent and may lower its pixel
+// height; the page builder has set width and height before.
+void Fit_Sketch_Frame(const ConnectionRecord* record);
+
+// Copies the main-beam bolt layout of side `from` to side `to` so that both
+// describe the same bolts through the main-beam web.
+void Copy_Main_Beam_Layout(ConnectionRecord* record, int from, int to);
+
+// The fastener form's unit conversions and the form state resets live with
+// the fastener and material forms of the pages; they are installed here.
+// Not installed: no conversion, nothing reset.
+using FastenerUnitsFn = void (*)(FastenerRecord* fastener);
+using FormResetFn = void (*)();
+void Set_Fastener_Form_Hooks(FastenerUnitsFn to_form, FastenerUnitsFn from_form, FormResetFn reset_fastener_forms,
+                             FormResetFn reset_material_forms);
+
+// Installs the transfer as the record's dialog bridge (the window road does
+// at start-up; the batch road never runs a transfer).
+void Install_Connection_Dialog_Bridge();
+
+// Back to the start values (tests).
+void Reset_Connection_Dialog_State();
+
+#endif

@@ -1,0 +1,141 @@
+// The bundled examples: one work folder per connection type under
+// examples/, written by the program's own record writer, and the batch
+// run's printed list of each compared byte for byte with the one committed
+// beside it.
+//
+//     GK_WRITE_EXAMPLES=1 build/tests/test_app --gtest_filter='BundledExamples.*'
+//
+// writes the input and title files and the expected lists anew (only when
+// a change of the list is meant; look at the difference before committing).
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "base/cp850.h"
+#include "joint/connection_exchange.h"
+#include "joint/connection_record.h"
+#include "sheets/connection_dialog_state.h"
+#include "support/connection_fixture.h"
+
+namespace {
+
+using platform_test::EnvironmentOverride;
+using platform_test::File_Content;
+using platform_test::Path_Exists;
+using platform_test::TempFolder;
+
+struct Example {
+    const char* folder;
+    const char* title;
+    int type;
+};
+
+const Example kExamples[] = {
+    {"cleats_bolted_welded", cp850("Winkelanschluss geschraubt/geschweißt"), kTypeCleatsBoltedWelded},
+    {"cleats_bolted", "Winkelanschluss geschraubt/geschraubt", kTypeCleatsBolted},
+    {"end_plate", "Stirnplattenanschluss", kTypeEndPlate},
+    {"fin_plate", "Fahnenblechanschluss", kTypeFinPlate},
+};
+
+bool Writing() {
+    const char* write = std::getenv("GK_WRITE_EXAMPLES");
+    return write != nullptr && std::string(write) == "1";
+}
+
+std::string Folder_Of(const Example& e) { return std::string(GK_SOURCE_DIR) + "/examples/" + e.folder; }
+
+// The example's connection as the pages leave it before saving.
+void Build(const Example& e, ConnectionRecord* r) {
+    ConnectionRecord_SetDefaults(r);
+    r->type = e.type;
+    if (e.type == kTypeCleatsBolted) {
+        // Two cases at the standard extent, with the annex parameters.
+        r->print_control.results_level = kResultsStandard;
+        r->print_control.annex_parameters = 1;
+        JointLoads_Alloc(&r->loads, 2, kLoadTableFirst);
+        std::snprintf(r->loads.cases_a[0].name, kJointLoadNameSize, "%s", "Eigengewicht");
+        r->loads.cases_a[0].V1z = 30000.0;
+        std::snprintf(r->loads.cases_a[1].name, kJointLoadNameSize, "%s", "G + S");
+        r->loads.cases_a[1].V1z = 45000.0;
+        r->loads.cases_a[1].N1 = 5000.0;
+    } else {
+        JointLoads_Alloc(&r->loads, 1, kLoadTableFirst);
+        std::snprintf(r->loads.cases_a[0].name, kJointLoadNameSize, "%s", "G + S");
+        r->loads.cases_a[0].V1z = 40000.0;
+    }
+    for (int i = 0; i < r->loads.count; ++i) r->loads.cases_b[i] = r->loads.cases_a[i];
+    CombinationResults_Alloc(r);
+    Reset_Connection_Dialog_State();
+    Record_To_Dialog(r);
+    Apply_Dialog_Change(r);
+    Dialog_To_Record(r);
+}
+
+void Write_Input(const Example& e) {
+    OwnedRecord record;
+    Build(e, record.get());
+    const std::string folder = Folder_Of(e);
+    std::filesystem::create_directories(folder);
+    FILE* file = std::fopen((folder + "/POS1_01.INP").c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(ConnectionRecord_Write(file, record.get()), 0);
+    Write_Connection_Annex_Block(file);
+    ASSERT_EQ(std::fclose(file), 0);
+    FILE* title = std::fopen((folder + "/POS1_01.TXT").c_str(), "w");
+    ASSERT_NE(title, nullptr);
+    std::fprintf(title, "1: %s\n", e.title);
+    ASSERT_EQ(std::fclose(title), 0);
+}
+
+class BundledExamples : public JointTest {};
+
+// Each example reads back as the connection its generator builds, and its
+// batch run writes the committed list and leaves no temporary file.
+TEST_F(BundledExamples, EachBatchListIsTheCommittedOne) {
+    for (const Example& e : kExamples) {
+        SCOPED_TRACE(e.folder);
+        const std::string folder = Folder_Of(e);
+        if (Writing()) Write_Input(e);
+        ASSERT_TRUE(Path_Exists(folder + "/POS1_01.INP"));
+
+        TempFolder work;
+        std::filesystem::copy(folder + "/POS1_01.INP", work.file("POS1_01.INP"));
+        std::filesystem::copy(folder + "/POS1_01.TXT", work.file("POS1_01.TXT"));
+        EnvironmentOverride exec_env("EXEC", GK_BIN_DIR);
+        EnvironmentOverride temp_env("TEMP", work.path().c_str());
+        EnvironmentOverride dram_env("DRAM", work.path().c_str());
+        const std::string command = std::string(GK_BIN_DIR) + "/gelenkanschl '" + work.file("POS1") +
+                                    "' 0 1 1 -refresh > '" + work.file("out.txt") + "' 2>&1";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        EXPECT_EQ(File_Content(work.file("out.txt")), "");
+        for (const char* temp : {"POS1_01.XPR", "POS1_01.GRQ", "POS1_01.QIN"}) {
+            EXPECT_FALSE(Path_Exists(work.file(temp))) << temp;
+        }
+        const std::string list = File_Content(work.file("POS1_01.VUZ"));
+        ASSERT_FALSE(list.empty());
+        for (const char* chapter : {"Eingabeprotokoll", "Endergebnis", "Vorschriften"}) {
+            EXPECT_NE(list.find(chapter), std::string::npos) << chapter;
+        }
+        if (e.type == kTypeCleatsBolted) {
+            EXPECT_NE(list.find("Ausgew\x84hlte Bemessungsparameter des nationalen Anhangs"), std::string::npos);
+        }
+        const std::string expected_path = folder + "/POS1_01.VUZ";
+        if (Writing()) {
+            FILE* file = std::fopen(expected_path.c_str(), "wb");
+            ASSERT_NE(file, nullptr);
+            std::fwrite(list.data(), 1, list.size(), file);
+            ASSERT_EQ(std::fclose(file), 0);
+        }
+        EXPECT_EQ(list, File_Content(expected_path)) << "regenerate with GK_WRITE_EXAMPLES=1 (see the test's head)";
+    }
+}
+
+}  // namespace

@@ -1,0 +1,409 @@
+// The print run: the design forces of a load case, the summary with the
+// verdict and the write-back, the run itself, the front and the closing
+// chapters.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/cp850.h"
+#include "listout/print_stream.h"
+#include "listout/report_markup.h"
+#include "report/design_forces.h"
+#include "report/print_run.h"
+#include "report/report_front.h"
+#include "report/report_hooks.h"
+#include "report/report_summary.h"
+#include "report_test_support.h"
+
+namespace {
+
+int Passing_Model_Safety(ConnectionRecord*, int, FILE*, int) { return 0; }
+int Passing_Weld_Check(CombinationResult*, FILE*, int, int, int) { return 0; }
+int Passing_Notch_Check(CombinationResult* result, FILE*, int, int) {
+    result->U_sigma[kSideRight] = 0.5;
+    return 0;
+}
+
+class PrintRunTest : public LoadCaseReportTest {
+protected:
+    void SetUp() override {
+        LoadCaseReportTest::SetUp();
+        VuzWrt_ResetPrintStream();
+        Reset_Report_Markup();
+        Reset_Report_Hooks();
+    }
+    void TearDown() override {
+        Reset_Report_Hooks();
+        LoadCaseReportTest::TearDown();
+    }
+    // count cases of the table in force, the results allocated.
+    void Cases(int count, int active = kLoadTableSecond) {
+        JointLoads_Alloc(&calc.loads, count, active);
+        CombinationResults_Alloc(&calc);
+    }
+    JointLoadCase& Case(int i) { return calc.loads.active == kLoadTableSecond ? calc.loads.cases_b[i] : calc.loads.cases_a[i]; }
+    void Print_Design_Values(int level = 1) {
+        calc.print_control.design_values = 1;
+        calc.print_control.results_level = level;
+    }
+    std::string Text() { return Text_Lines(Bytes()); }
+};
+
+// --- design forces --------------------------------------------------------
+
+TEST_F(PrintRunTest, TwoCutsMoveTheRightShearIntoTheReferencePoint) {
+    calc.side[kSideRight].present = 1;
+    calc.side[kSideRight].e_x = 100.0;  // hinge offset: e1x = -100 mm
+    Cases(1);
+    Case(0).N1 = 1000.0, Case(0).V1z = 2000.0;
+    Print_Design_Values();
+    CombinationResult& r = calc.results[0];
+    EXPECT_EQ(Design_Load_Case_Forces(0, &r, cap.stream()), 1);
+    // M1 = V1 · e1x = 2000 N · (-100 mm) = -200 000 N mm
+    EXPECT_DOUBLE_EQ(r.M_y_Ed[kSideRight], -200000.0);
+    EXPECT_DOUBLE_EQ(r.N_Ed[kSideRight], 1000.0);
+    EXPECT_DOUBLE_EQ(r.V_z_Ed[kSideRight], 2000.0);
+    const std::string text = Text();
+    EXPECT_TRUE(Contains(text, cp850("Bemessungsgrößen")));
+    EXPECT_TRUE(Contains(text, cp850("M╬\\1,Ed╬r ╬t= V╬\\1,Ed╬r╬/.╬re╬\\1x╬r = -0.20 kNm,  e╬\\1x╬r = -100.0 mm\n")));
+    EXPECT_TRUE(Contains(text, cp850("N╬\\1,Ed╬r ╬t= 1.00 kN\n")));
+    EXPECT_FALSE(Contains(text, "Anschluss rechts"));
+}
+
+TEST_F(PrintRunTest, TheLeftCutsShearCountsWithTheOppositeSign) {
+    calc.side[kSideLeft].present = 1;
+    calc.side[kSideLeft].e_x = 200.0;
+    Cases(1);
+    Case(0).V2z = 4000.0;
+    Print_Design_Values();
+    CombinationResult& r = calc.results[0];
+    Design_Load_Case_Forces(0, &r, cap.stream());
+    // V2 = -4000 N, M2 = (-4000) · (-200) = 800 000 N mm
+    EXPECT_DOUBLE_EQ(r.V_z_Ed[kSideLeft], -4000.0);
+    EXPECT_DOUBLE_EQ(r.M_y_Ed[kSideLeft], 800000.0);
+    const std::string text = Text();
+    EXPECT_TRUE(Contains(text, cp850("V╬\\2,Ed╬r ╬t= -4.00 kN\n")));
+    EXPECT_TRUE(Contains(text, cp850(" = 0.80 kNm,  e╬\\2x╬r = -200.0 mm\n")));
+}
+
+TEST_F(PrintRunTest, OneCutTakesTheForcesAsTheyStandAndAnAbsentSideGivesNone) {
+    calc.side[kSideRight].present = 1;
+    calc.side[kSideRight].e_x = 100.0;
+    Cases(1, kLoadTableFirst);
+    Case(0).N1 = 1000.0, Case(0).V1z = 2000.0, Case(0).V2z = 5000.0;
+    Print_Design_Values();
+    CombinationResult& r = calc.results[0];
+    Design_Load_Case_Forces(0, &r, cap.stream());
+    EXPECT_DOUBLE_EQ(r.V_z_Ed[kSideRight], 2000.0);
+    EXPECT_DOUBLE_EQ(r.M_y_Ed[kSideRight], 0.0);
+    EXPECT_DOUBLE_EQ(r.V_z_Ed[kSideLeft], 0.0);
+    const std::vector<std::string> lines = Printed();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(Contains(lines[0], cp850("Bemessungsgrößen\n")));
+}
+
+TEST_F(PrintRunTest, EccsRejectsCompressionAndSaysWhyAlsoBelowAFlag) {
+    calc.side[kSideRight].present = 1;
+    calc.method = kMethodEccs;
+    Print_Design_Values();
+    struct Row {
+        double N1;
+        unsigned flags;
+    };
+    for (const Row& row : {Row{-1.0, kResultRightNotVerified}, Row{-0.05, 0u}}) {
+        SCOPED_TRACE(row.N1);
+        cap.clear();
+        Cases(1);
+        Case(0).N1 = row.N1, Case(0).V1z = 2000.0;
+        CombinationResult& r = calc.results[0];
+        EXPECT_EQ(Design_Load_Case_Forces(0, &r, cap.stream()), 0);
+        EXPECT_EQ(r.flags, row.flags);
+        const std::string text = Text();
+        EXPECT_TRUE(Contains(text, cp850("ECCS: Es werden nur Zugkräfte berücksichtigt. ")));
+        EXPECT_TRUE(Contains(text, kRed + "Der Lastfall wird nicht nachgewiesen"));
+    }
+}
+
+TEST_F(PrintRunTest, EccsIgnoresTheLateralForces) {
+    calc.side[kSideRight].present = 1;
+    calc.method = kMethodEccs;
+    Print_Design_Values();
+    for (double V1y : {0.05, 1000.0}) {
+        cap.clear();
+        Cases(1, kLoadTableFirst);
+        Case(0).V1z = 2000.0, Case(0).V1y = V1y;
+        CombinationResult& r = calc.results[0];
+        EXPECT_EQ(Design_Load_Case_Forces(0, &r, cap.stream()), 1);
+        EXPECT_EQ(r.V_y_Ed[kSideRight], 0.0);
+        EXPECT_EQ(Contains(Text(), "Nur einachsige Beanspruchung"), V1y > 1.0);
+    }
+}
+
+// --- summary, verdict, write-back --------------------------------------------
+
+class ReportSummaryTest : public PrintRunTest {
+protected:
+    void Two_Cases() {
+        Cases(2);
+        calc.verifying = 1;
+        calc.active_cases = 2;
+    }
+    std::string Verdict(double maxU, double tolerance, int governing = 1, int count = 1) {
+        Cases(count);
+        calc.verifying = 1;
+        calc.active_cases = count;
+        calc.U_max = maxU;
+        calc.governing = governing;
+        calc.print_control.tolerance = tolerance;
+        cap.clear();
+        Print_Summary(cap.stream(), 1);
+        return Text();
+    }
+};
+
+TEST_F(ReportSummaryTest, TheLargestValueGovernsAndEachSideKeepsItsOwn) {
+    Two_Cases();
+    calc.results[0].U_a[kSideRight] = 0.5, calc.results[0].U_a[kSideLeft] = 0.7;
+    calc.results[1].U_a[kSideRight] = 0.6, calc.results[1].U_sigma[kSideLeft] = 0.1;
+    Summarise_Results();
+    EXPECT_DOUBLE_EQ(calc.U_max, 0.7);
+    EXPECT_EQ(calc.governing, 1);
+    EXPECT_DOUBLE_EQ(calc.side[kSideRight].U_max, 0.6);
+    EXPECT_DOUBLE_EQ(calc.side[kSideLeft].U_max, 0.7);
+    EXPECT_EQ(calc.not_provable, 0);
+}
+
+TEST_F(ReportSummaryTest, TheBothSidedWebCountsForBothSides) {
+    Two_Cases();
+    calc.results[0].U_both_sided = 1.1;
+    Summarise_Results();
+    EXPECT_DOUBLE_EQ(calc.U_max, 1.1);
+    EXPECT_DOUBLE_EQ(calc.side[kSideRight].U_max, 1.1);
+    EXPECT_DOUBLE_EQ(calc.side[kSideLeft].U_max, 1.1);
+}
+
+// A failed value is outdone by a later larger one, but the run is no longer
+// provable: the verdict must not say proven.
+TEST_F(ReportSummaryTest, AFailedValueMarksTheRunAsNotProvable) {
+    Two_Cases();
+    calc.results[0].U_a[kSideRight] = -0.5;
+    calc.results[1].U_a[kSideRight] = 0.3, calc.results[1].U_a[kSideLeft] = 0.1;
+    Summarise_Results();
+    EXPECT_DOUBLE_EQ(calc.U_max, 0.3);
+    EXPECT_EQ(calc.governing, 2);
+    EXPECT_DOUBLE_EQ(calc.side[kSideRight].U_max, 0.3);
+    EXPECT_EQ(calc.not_provable, 1);
+    Print_Summary(cap.stream(), 1);
+    const std::string text = Text();
+    EXPECT_TRUE(Contains(text, Verdict_Capacity_Exceeded()));
+    EXPECT_FALSE(Contains(text, "Nachweis erbracht"));
+}
+
+TEST_F(ReportSummaryTest, AFlaggedCaseEndsTheSearchAndIsNotProvable) {
+    Two_Cases();
+    calc.results[0].flags = kResultRedistributionNotEnsured;
+    calc.results[0].U_a[kSideRight] = 0.4;
+    calc.results[1].U_a[kSideRight] = 0.9;
+    Summarise_Results();
+    EXPECT_DOUBLE_EQ(calc.U_max, 0.0);
+    EXPECT_EQ(calc.governing, 1);
+    EXPECT_EQ(calc.not_provable, 1);
+    Print_Summary(cap.stream(), 1);
+    EXPECT_TRUE(Contains(Text(), Verdict_Capacity_Exceeded()));
+}
+
+TEST_F(ReportSummaryTest, TheSlendernessMaximumAndItsFailures) {
+    struct Row {
+        double ct[2][2];  // per case: right, left
+        double maxct;
+    };
+    const Row rows[] = {
+        {{{0.4, 0.6}, {0.9, 0.1}}, 0.9},
+        {{{-0.4, 0.6}, {0.9, 0.1}}, -0.4},
+        {{{0.4, -0.6}, {0.9, 0.1}}, -0.6},  // a left failure ends the search too
+    };
+    for (const Row& row : rows) {
+        Two_Cases();
+        for (int c = 0; c < 2; ++c) {
+            calc.results[c].U_ct[kSideRight] = row.ct[c][0];
+            calc.results[c].U_ct[kSideLeft] = row.ct[c][1];
+        }
+        Summarise_Results();
+        EXPECT_DOUBLE_EQ(calc.U_ct_max, row.maxct);
+    }
+}
+
+TEST_F(ReportSummaryTest, TheVerdictFollowsTheToleranceAndTheGoverningCase) {
+    const std::string proven = std::string(cp850("╬B")) + Verdict_Proven();
+    EXPECT_TRUE(Contains(Verdict(1.03, 5.0), proven + cp850("╬r  (5% Toleranz)\n")));
+    const std::string exceeded = Verdict(1.03, 2.0);
+    EXPECT_TRUE(Contains(exceeded, std::string(cp850("╬B")) + Verdict_Capacity_Exceeded() + "\n"));
+    EXPECT_FALSE(Contains(exceeded, "Nachweis erbracht"));
+    const std::string exactly_one = Verdict(1.0, 5.0);
+    EXPECT_TRUE(Contains(exactly_one, proven + "\n"));
+    EXPECT_FALSE(Contains(exactly_one, "Toleranz"));
+    EXPECT_TRUE(Contains(Verdict(0.5, 0.0, 2, 2),
+                         cp850("╬HMaximale Ausnutzung [Lk 2]:╬r ╬tTragfähigkeit  ╬tmax U = 0.500")));
+    EXPECT_TRUE(Contains(Verdict(0.5, 0.0, 1, 1), cp850("╬HMaximale Ausnutzung:╬r ╬tTragfähigkeit")));
+}
+
+TEST_F(ReportSummaryTest, TheWriteBackCopiesTheSummaryAndTheUtilisationsOnly) {
+    Two_Cases();
+    calc.results[1].U_a[kSideLeft] = 0.8;
+    calc.results[1].U_w[kSideRight] = 0.4;
+    calc.results[1].V_z_Ed[kSideRight] = 5000.0;
+    calc.results[1].U_both_sided = 0.2;
+    calc.results[1].flags = kResultWeldAbovePlate;
+    calc.U_max = 0.8, calc.governing = 2, calc.U_ct_max = 0.3, calc.not_provable = 1;
+    calc.side[kSideLeft].U_max = 0.8;
+    OwnedRecord caller;
+    ConnectionRecord_Init(caller.get());
+    JointLoads_Alloc(&caller->loads, 2, kLoadTableSecond);
+    CombinationResults_Alloc(caller.get());
+    Write_Back_Results(caller.get());
+    EXPECT_DOUBLE_EQ(caller->U_max, 0.8);
+    EXPECT_EQ(caller->governing, 2);
+    EXPECT_DOUBLE_EQ(caller->U_ct_max, 0.3);
+    EXPECT_EQ(caller->not_provable, 1);
+    EXPECT_DOUBLE_EQ(caller->side[kSideLeft].U_max, 0.8);
+    EXPECT_DOUBLE_EQ(caller->results[1].U_a[kSideLeft], 0.8);
+    EXPECT_DOUBLE_EQ(caller->results[1].U_w[kSideRight], 0.4);
+    EXPECT_EQ(caller->results[1].flags, kResultWeldAbovePlate);
+    EXPECT_DOUBLE_EQ(caller->results[1].V_z_Ed[kSideRight], 0.0);
+    EXPECT_DOUBLE_EQ(caller->results[1].U_both_sided, 0.0);
+}
+
+// --- the run ----------------------------------------------------------------
+
+class PrintRunRecord : public PrintRunTest {
+protected:
+    OwnedRecord record;
+    void SetUp() override {
+        PrintRunTest::SetUp();
+        ConnectionRecord_SetDefaults(record.get());
+    }
+    void Loads(int count) {
+        JointLoads_Alloc(&record->loads, count, kLoadTableFirst);
+        for (int c = 0; c < count; ++c) record->loads.cases_a[c].V1z = 20000.0 * (c + 1);
+    }
+    std::string Run() {
+        Print_Connection_Report(record.get(), cap.stream());
+        return Bytes();
+    }
+};
+
+TEST_F(PrintRunRecord, WithoutLoadsTheListStopsAfterTheNoLoadLine) {
+    JointLoads_Alloc(&record->loads, 3, kLoadTableFirst);
+    const std::string text = Text_Lines(Run());
+    const std::string line = std::string(cp850("keine Belastung vorhanden  ê  Nachweise werden nicht geführt ")) +
+                             Mark_Note() + "\n";
+    ASSERT_TRUE(Contains(text, line)) << text;
+    EXPECT_EQ(text.substr(text.size() - line.size()), line);
+    EXPECT_FALSE(Contains(text, "Endergebnis"));
+}
+
+TEST_F(PrintRunRecord, AnInputErrorWritesNoLoadCaseButTheClosingChapters) {
+    Loads(1);
+    record->side[kSideRight].present = 0;  // no secondary beam at all
+    record->print_control.results_level = kResultsStandard;
+    record->print_control.regulations = 1;
+    const std::string text = Text_Lines(Run());
+    EXPECT_TRUE(Contains(text, kRed + "Fehler in den Eingabedaten !!"));
+    EXPECT_FALSE(Contains(text, "Lk 1"));
+    EXPECT_TRUE(Contains(text, "Vorschriften"));
+    EXPECT_EQ(record->not_provable, 1);
+    EXPECT_EQ(record->governing, -1);
+}
+
+TEST_F(PrintRunRecord, TwoRunsGiveOneSummary) {
+    Set_Check_ModelSafetyHT_Hook(Passing_Model_Safety);
+    Set_Check_ModelSafetyNT_Hook(Passing_Model_Safety);
+    Set_Print_Notch_Section_Check_Hook(Passing_Notch_Check);
+    Set_Print_Hollow_Section_Welds_Hook(Passing_Weld_Check);
+    Loads(2);
+    Print_Connection_Report(record.get(), nullptr);
+    const double U = record->U_max;
+    const int governing = record->governing;
+    const double right = record->side[kSideRight].U_max;
+    EXPECT_GT(U, 0.0);
+    Print_Connection_Report(record.get(), nullptr);
+    EXPECT_DOUBLE_EQ(record->U_max, U);
+    EXPECT_EQ(record->governing, governing);
+    EXPECT_DOUBLE_EQ(record->side[kSideRight].U_max, right);
+}
+
+TEST_F(PrintRunRecord, AMissingCheckNeverReadsAsProven) {
+    Loads(1);
+    record->print_control.results_level = kResultsStandard;
+    const std::string text = Text_Lines(Run());
+    EXPECT_FALSE(Contains(text, "Nachweis erbracht")) << text;
+    EXPECT_TRUE(Contains(text, Verdict_Capacity_Exceeded()));
+    EXPECT_EQ(record->not_provable, 1);
+}
+
+TEST_F(PrintRunRecord, TheSelectedCaseIsShownLastInDetail) {
+    Set_Check_ModelSafetyHT_Hook(Passing_Model_Safety);
+    Set_Check_ModelSafetyNT_Hook(Passing_Model_Safety);
+    Loads(2);
+    record->print_control.results_level = kResultsTabular;
+    record->print_control.detail = -2;
+    record->print_control.regulations = 1;
+    const std::string text = Text_Lines(Run());
+    const size_t detail = text.rfind(cp850("╬tLk 2\n"));
+    ASSERT_NE(detail, std::string::npos) << text;
+    EXPECT_GT(detail, text.find("Vorschriften"));
+    EXPECT_EQ(text.find(cp850("╬tLk 1")), std::string::npos);  // no case chapter at the tabular level
+    EXPECT_TRUE(Contains(text.substr(detail), cp850("Bemessungsgrößen")) ||
+                Contains(text.substr(detail), "Tragf"));
+}
+
+TEST_F(PrintRunRecord, ACaseNameIsTextNotAFormat) {
+    Set_Check_ModelSafetyHT_Hook(Passing_Model_Safety);
+    Set_Check_ModelSafetyNT_Hook(Passing_Model_Safety);
+    Loads(1);
+    std::snprintf(record->loads.cases_a[0].name, kJointLoadNameSize, "%s", "G %n%s 100%");
+    record->print_control.results_level = kResultsStandard;
+    const std::string text = Text_Lines(Run());
+    EXPECT_TRUE(Contains(text, "Lk 1: " + std::string("\xCE{C 1 110 110 110}") + "G %n%s 100%")) << text;
+}
+
+// --- front and closing --------------------------------------------------------
+
+TEST_F(PrintRunRecord, DinHasOneFactorNoAnnexAndOnlyItsStandard) {
+    Loads(1);
+    record->code = kCodeDin18800;
+    record->gamma_M = 1.1;
+    record->print_control.safety_factors = 1;
+    record->print_control.regulations = 1;
+    const std::string text = Text_Lines(Run());
+    EXPECT_FALSE(Contains(text, "NA: "));
+    EXPECT_TRUE(Contains(text, cp850("╬HMaterialsicherheitsbeiwert╬r  └╬\\M╬r = 1.10\n")));
+    EXPECT_TRUE(Contains(text, "DIN 18800"));
+    EXPECT_FALSE(Contains(text, "EN 1990"));
+    EXPECT_FALSE(Contains(text, "ECCS"));
+}
+
+TEST_F(PrintRunRecord, ASlottedTubeNamesItsConnection) {
+    Reset_Calc_Connection_Record();
+    calc.type = kTypeCleatsBoltedWelded;
+    calc.side[kSideRight].present = 1;
+    calc.side[kSideRight].beam.type = 8;  // rectangular tube
+    Print_Input_Echo(cap.stream());
+    const std::string text = Text_Lines(Bytes());
+    EXPECT_TRUE(Contains(text, cp850("Trägeranschluss mit Hohlprofil geschlitzt am T-Profil, Anschluss an den Steg des "
+                                     "Hauptträgers\n")));
+    EXPECT_TRUE(Contains(text, cp850("Gelenk im Anschnitt von Anschlussprofil und Hauptträger\n")));
+}
+
+TEST_F(PrintRunRecord, EcThreeClosesWithItsStandardsAndTheLiterature) {
+    Reset_Calc_Connection_Record();
+    calc.print_control.regulations = 1;
+    Print_Report_Closing(cap.stream());
+    const std::string text = Text_Lines(Bytes());
+    EXPECT_TRUE(Contains(text, "EN 1990"));
+    EXPECT_TRUE(Contains(text, "EN 1993-1-8"));
+    EXPECT_TRUE(Contains(text, "  ECCS TC10 - Structural Connections, 2009\n"));
+}
+
+}  // namespace

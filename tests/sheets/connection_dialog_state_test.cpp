@@ -1,0 +1,117 @@
+// The dialog state of the input pages and its transfer to the record.
+
+#include <gtest/gtest.h>
+
+#include "joint/connection_record.h"
+#include "sheets/connection_dialog_state.h"
+#include "support/connection_fixture.h"
+
+namespace {
+
+class DialogTransferTest : public JointTest {
+protected:
+    OwnedRecord record;
+    void SetUp() override {
+        JointTest::SetUp();
+        Reset_Connection_Dialog_State();
+        ConnectionRecord_SetDefaults(record.get());
+    }
+    void TearDown() override {
+        Reset_Connection_Dialog_State();
+        JointTest::TearDown();
+    }
+};
+
+TEST_F(DialogTransferTest, CountsAreTruncatedAfterATenthAndTheHorizontalOneStaysInTheLayout) {
+    struct Row {
+        double value;
+        int count;
+        int horizontal;
+    };
+    for (const Row& row : {Row{2.95, 3, 3}, Row{2.85, 2, 2}, Row{25.0, 25, 20}, Row{0.0, 0, 1}}) {
+        SCOPED_TRACE(row.value);
+        Record_To_Dialog(record.get());
+        Dialog_State.mb_rows[kSideRight] = row.value;
+        Dialog_State.sb_rows_vertical[kSideRight] = row.value;
+        Dialog_State.sb_rows_horizontal[kSideRight] = row.value;
+        Dialog_To_Record(record.get());
+        EXPECT_EQ(record->side[kSideRight].n_z_ht, row.count);
+        EXPECT_EQ(record->side[kSideRight].n_z, row.count);
+        EXPECT_EQ(record->side[kSideRight].n_y, row.horizontal);
+    }
+}
+
+TEST_F(DialogTransferTest, FlagsAndChoicesGoBothWays) {
+    record->verify = 0;
+    record->side[kSideLeft].n_x_ht = 4;
+    record->side[kSideLeft].bolt_opts_ht = 3;  // bit 0 is the thread
+    Record_To_Dialog(record.get());
+    EXPECT_EQ(Dialog_State.no_check, 1);
+    EXPECT_EQ(Dialog_State.mb_four_bolts[kSideLeft], 1);
+    EXPECT_EQ(Dialog_State.mb_thread_in_shear[kSideLeft], 1);
+    Dialog_State.no_check = 0;
+    Dialog_State.mb_four_bolts[kSideLeft] = 0;
+    Dialog_To_Record(record.get());
+    EXPECT_EQ(record->verify, 1);
+    EXPECT_EQ(record->side[kSideLeft].n_x_ht, 2);
+    EXPECT_EQ(record->side[kSideLeft].bolt_opts_ht, 1);
+}
+
+TEST_F(DialogTransferTest, TheMainBeamLayoutKeepsTheTopRowsHeight) {
+    ConnectionSide& a = record->side[kSideRight];
+    ConnectionSide& b = record->side[kSideLeft];
+    a.e_z_ht[0] = 40.0, a.ue_o = 10.0, a.h_o = 0.0;
+    a.n_z_ht = 3, a.e_z_ht[1] = 70.0, a.e_z_ht[2] = 65.0;
+    b.ue_o = 20.0, b.h_o = 5.0;
+    Copy_Main_Beam_Layout(record.get(), kSideRight, kSideLeft);
+    EXPECT_DOUBLE_EQ(b.e_z_ht[0], 25.0);  // 40 + 10 + 0 - 20 - 5
+    EXPECT_EQ(b.n_z_ht, 3);
+    EXPECT_DOUBLE_EQ(b.e_z_ht[2], 65.0);
+}
+
+TEST_F(DialogTransferTest, AChangeCopiesThePresentSidesLayoutAndCarriesOutNotchRequests) {
+    ConnectionSide& right = record->side[kSideRight];
+    record->side[kSideLeft].present = 0;
+    right.notch_ep_u = 1, right.e_u = 30.0, right.a_u = 80.0;
+    Record_To_Dialog(record.get());
+    Dialog_State.req_right_top_as_bottom = 1;
+    Dialog_State.req_copy_right_to_left = 1;  // needs both sides: stays
+    Apply_Dialog_Change(record.get());
+    EXPECT_DOUBLE_EQ(right.e_o, 30.0);
+    EXPECT_DOUBLE_EQ(right.a_o, 80.0);
+    EXPECT_EQ(Dialog_State.req_right_top_as_bottom, 0);
+    EXPECT_EQ(Dialog_State.req_copy_right_to_left, 1);
+    EXPECT_EQ(Dialog_State.right_governs, 1);
+    EXPECT_EQ(Dialog_State.left_governs, 0);
+    EXPECT_EQ(record->side[kSideLeft].n_z_ht, right.n_z_ht);
+}
+
+TEST_F(DialogTransferTest, TheCountCallbacksClamp) {
+    double v = 0.4;
+    EXPECT_EQ(Clamp_Count_Min_One(&v), &v);
+    EXPECT_DOUBLE_EQ(v, 1.0);
+    v = 30.0;
+    Clamp_Count_Min_One(&v);
+    EXPECT_DOUBLE_EQ(v, 30.0);
+    EXPECT_EQ(Clamp_Row_Count(&v), &v);
+    EXPECT_DOUBLE_EQ(v, 20.0);
+    v = -2.0;
+    Clamp_Row_Count(&v);
+    EXPECT_DOUBLE_EQ(v, 1.0);
+}
+
+TEST_F(DialogTransferTest, TheSketchFitsTheSmallerScale) {
+    Sketch_Frame.width = 400;
+    Sketch_Frame.height = 400;
+    Fit_Sketch_Frame(record.get());
+    EXPECT_GT(Sketch_Frame.scale, 0.0);
+    EXPECT_LE(Sketch_Frame.height, 400);
+    record->main_height = 0.0;  // nothing to fit
+    record->side[kSideRight].h_o = 0.0, record->side[kSideRight].h_u = 0.0;
+    Sketch_Frame = SketchFrame{300, 200, 0.0, 2};
+    Fit_Sketch_Frame(record.get());
+    EXPECT_EQ(Sketch_Frame.scale, 0.0);
+    EXPECT_EQ(Sketch_Frame.height, 200);
+}
+
+}  // namespace
