@@ -183,12 +183,15 @@ protected:
     }
 
     // Plot files into a scratch folder, and the position "12A" "Halle Nord".
+    // A second call within one test keeps the folder.
     void Use_Plot_Names() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "conndrawXXXXXX").string();
-        std::vector<char> buf(pattern.begin(), pattern.end());
-        buf.push_back('\0');
-        ASSERT_NE(mkdtemp(buf.data()), nullptr);
-        folder_ = buf.data();
+        if (folder_.empty()) {
+            std::string pattern = (std::filesystem::temp_directory_path() / "conndrawXXXXXX").string();
+            std::vector<char> buf(pattern.begin(), pattern.end());
+            buf.push_back('\0');
+            ASSERT_NE(mkdtemp(buf.data()), nullptr);
+            folder_ = buf.data();
+        }
         Plot_Folder() = folder_;
         Set_Connection_Drawing_Name_Hook(Plot_Name_Hook);
         const std::string title = folder_ + "/title.txt";

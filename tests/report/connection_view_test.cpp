@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <string>
@@ -205,6 +206,29 @@ TEST_F(ConnectionViewTest, SubcomponentLeavesOutTheMainMemberAndThePivot) {
     EXPECT_EQ(without.bytes().find(cp850("Hauptträger:")), std::string::npos);
     EXPECT_EQ(without.bytes().find("Drehpunkt"), std::string::npos);
     EXPECT_EQ(without.bytes().find("Blech"), std::string::npos);
+    // The main beam's section (150 wide over its 400 at the axis) only
+    // without the subcomponent.
+    auto main_section = [](const std::string& b) {
+        for (const auto& p : Polygons(b)) {
+            if (std::fabs(p.Width() - 1.5) < 1e-6 && std::fabs(p.Height() - 4.0) < 1e-6) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(main_section(with.bytes()));
+    EXPECT_FALSE(main_section(without.bytes()));
+    // The fin plate runs from the block's left edge (-L/f = -120) to the
+    // face plus l (75 + 5 + 100) over Y_E 50 to 250, with no edge at its
+    // left end.
+    bool plate = false;
+    for (const auto& p : Polygons(without.bytes())) {
+        if (p.x.size() == 4 && std::fabs(*std::min_element(p.x.begin(), p.x.end()) + 1.2) < 1e-6 &&
+            std::fabs(p.Width() - 3.0) < 1e-6 && std::fabs(p.Height() - 2.0) < 1e-6) {
+            plate = true;
+        }
+    }
+    EXPECT_TRUE(plate);
+    EXPECT_EQ(without.bytes().find(" 1  -1.200000 0.500000 -1.200000 2.500000"), std::string::npos);
+    EXPECT_NE(without.bytes().find(" 1  1.800000 0.500000 1.800000 2.500000"), std::string::npos);
 }
 
 TEST_F(ConnectionViewTest, DimensionChainsRunPointToPointInTheirOrder) {
