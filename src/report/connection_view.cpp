@@ -657,8 +657,8 @@ void Chain_H(double y, const Chain& c) {
     for (int k = 0; k + 1 < c.n; ++k) VuzGraf_DimensionLength(c.p[k], y, c.p[k + 1], y, kDim, c.Mode(k));
 }
 
-// Step 14: per side, right side first, columns beside the content and rows
-// above and below it, A apart.
+// The dimension chains: per side, right side first, columns beside the
+// content and rows above and below it, A apart.
 void Draw_Dimensions(const ViewFrame& v) {
     const ConnectionRecord& r = *v.rec;
     const double A = 0.6 / v.f;
