@@ -8,9 +8,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <stdlib.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <string>
 
 #include "app/calculation_hooks.h"
+#include "base/work_path.h"
 #include "classify/section_checks.h"
 #include "joint/connection_data_check.h"
 #include "joint/connection_record.h"
@@ -25,9 +30,31 @@
 
 namespace {
 
+// A folder of its own under the system's temporary folder, removed with
+// everything in it when it goes; empty path when it could not be made.
+struct ScratchFolder {
+    std::string path;
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "gk_bench_XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) path = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        if (!path.empty()) std::filesystem::remove_all(path, ignored);
+    }
+};
+
 void BM_PrintRun(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
     Install_Calculation_Hooks();
+    // The section services write their scratch files beside the work prefix:
+    // a folder of the run's own, removed at the end.
+    ScratchFolder scratch;
+    if (scratch.path.empty()) {
+        state.SkipWithError("no scratch folder");
+        return;
+    }
+    Set_Work_Path((scratch.path + "/POS1").c_str());
     // The bundled end-plate example, its side mirrored to the left.
     ConnectionRecord record;
     ConnectionRecord_SetDefaults(&record);
@@ -77,6 +104,7 @@ void BM_PrintRun(benchmark::State& state) {
     Set_Print_Section_Record_Hook(nullptr);
     Set_Section_Check_Hooks(nullptr, nullptr);
     Set_Section_Check_Hooks(SectionCheckHooks{});
+    Set_Work_Path(nullptr);
     state.SetItemsProcessed(state.iterations() * kCases);
 }
 
