@@ -136,7 +136,7 @@ TEST(ExampleResistances, EndPlateAsWorkedOutByHand) {
     }
 }
 
-TEST(ExampleResistances, FinPlateBearingKeepsTheSingleLapLimit) {
+TEST(ExampleResistances, FinPlateBearingKeepsTheSingleLapLimitAndItsWeldTakesTheOffset) {
     // Vertical share on the fin plate: k_1 = 2.5 (e_2 = 50 mm: 2.8·50/22 - 1.7
     // = 4.66), α_b = 40/66 = 0.606: F_b = 2.5 · 0.606 · 360 · 20 · 10 / 1.25
     // = 87 273 N, below the single-lap limit of 3.6.1 (10) only for the
@@ -151,6 +151,22 @@ TEST(ExampleResistances, FinPlateBearingKeepsTheSingleLapLimit) {
     // The fin-plate weld must not be weaker than the plate, 4.9 (6):
     //   a_w ≥ 0.8/√2 · 235/360 · 1.25/1.0 · 10 = 4.62 mm (the example has 5).
     const double a_required = 0.8 / std::sqrt(2.0) * 235.0 / 360.0 * 1.25 / 1.0 * 10.0;
+    // The weld all round the 150 x 10 mm plate end (a 5 mm), directional
+    // method 4.5.3.2, forces at the main-beam face:
+    //   M_y = V e_HT = 40 000 · 4.3 = 172 000 N mm over I/z, with the two
+    //     long welds and the two 10 mm welds at z = ±75 mm:
+    //     I = 2·5·150³/12 + 2·(10·5)·75² = 3 375 000 mm⁴, I/z = 45 000 mm³:
+    //     σ_w = 3.82, σ_⊥ = τ_⊥ = 3.82/√2 = 2.70 N/mm²;
+    //   V over the two long welds: 40 000 / (2·5·150) = 26.67 N/mm², plus the
+    //   torsion of the plate's offset from the web axis, t_w/2 + t/2 = 8.55 mm:
+    //   M_x = 40 000 · 8.55 = 342 000 N mm over W_t = 2·(150·10)·5 = 15 000 mm³
+    //   (closed weld ring) = 22.80 N/mm²; τ_∥ = 26.67 + 22.80 = 49.47 N/mm²;
+    //   √(2.70² + 3 (2.70² + 49.47²)) = 85.85 N/mm².
+    const double fin_I = 2.0 * 5.0 * 150.0 * 150.0 * 150.0 / 12.0 + 2.0 * (10.0 * 5.0) * 75.0 * 75.0;
+    const double fin_sigma_perp = 40000.0 * 4.3 / (fin_I / 75.0) / std::sqrt(2.0);
+    const double fin_tau_par = 40000.0 / (2.0 * 5.0 * 150.0) + 40000.0 * (7.1 / 2.0 + 10.0 / 2.0) / (2.0 * 150.0 * 10.0 * 5.0);
+    const double fin_sigma_eq = std::sqrt(fin_sigma_perp * fin_sigma_perp +
+                                          3.0 * (fin_sigma_perp * fin_sigma_perp + fin_tau_par * fin_tau_par));
 
     const std::string list = Example_List("fin_plate");
     ASSERT_FALSE(list.empty());
@@ -163,6 +179,10 @@ TEST(ExampleResistances, FinPlateBearingKeepsTheSingleLapLimit) {
     const std::string web = Line_After(list, "(NT) mit Lochleibung", "Schraube 1");
     std::snprintf(text, sizeof text, "= %.2f kN", F_by_web / 1000.0);
     EXPECT_NE(web.find(text), std::string::npos) << web;
+    Expect_Printed(list, {"fin-plate weld, equivalent stress", "Schwei\xe1nahtnachweis", "1,w,Ed", fin_sigma_eq,
+                          "N/mm\xfd"});
+    Expect_Printed(list, {"fin-plate weld, normal stress", "Schwei\xe1nahtnachweis", "2,w,Ed", fin_sigma_perp,
+                          "N/mm\xfd"});
     const std::string weld = Line_After(list, "Sicherheit der Modellbildung", "erf a");
     std::snprintf(text, sizeof text, "= %.2f mm", a_required);
     EXPECT_NE(weld.find(text), std::string::npos) << weld;
