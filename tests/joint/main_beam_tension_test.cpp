@@ -176,6 +176,23 @@ TEST_F(MainBeamTension, ThreeRowsTakeAModelOfTwo) {
     EXPECT_TRUE(Has_Line(lines, cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,2╬r = 3╬/.╬rF╬\\t,wb,Rd╬r = 380.7 kN\n")));
 }
 
+TEST_F(MainBeamTension, FourBoltsARowCountTheInnerTwo) {
+    // Plate 300 wide, e_x,0 30, p_x 60: the inner bolts lie e_x = 90 from the
+    // side edge, m_x = (300 - 8)/2 - 90 - 0.8·√2·4 = 51.475 as before; e = 40,
+    // w = 80, b_p = 160: l_nc = min(318.4, 199.2, 80, 199.2) = 80 < l_cp 241.7;
+    // n = min(e_x = 90, 1.25·51.475 = 64.34) = 64.34:
+    //   F_T,1 = (514.75 - 18.5)·470 000/(2·51.475·64.34 - 9.25·115.82) = 42 003 N
+    //   F_T,2 = (940 000 + 64.34·282 240)/115.82 = 164 915 N
+    // N_Rd = 2·2·42.0/2 = 84.0 kN.
+    Plate(300.0, 160.0, {40, 80}, 30.0);
+    right->n_x_ht = 4;
+    right->p_x_ht = 60.0;
+    EXPECT_EQ(Run(1, nullptr), 0);
+    const double F = TStub(kMx, 1.25 * kMx, 37.0, 80.0, 80.0, 10.0, 235.0, 1.0, 2 * kTensionM20);
+    EXPECT_NEAR(F, 42003.0, 2.0);
+    EXPECT_NEAR(right->N_Rd_HT, 2 * F, 1e-6);
+}
+
 TEST_F(MainBeamTension, ModelOfTheRowsAlongTheWeb) {
     struct Case {
         double l_p;
