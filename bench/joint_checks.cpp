@@ -76,8 +76,10 @@ void BM_SideComponents_Cleats(benchmark::State& state) {
 }
 BENCHMARK(BM_SideComponents_Cleats);
 
-void BM_SideComponents_Cleats_Printed(benchmark::State& state) {
-    CleatConnection c;
+// The side checks of a connection printed in detail into /dev/null.
+template <typename Connection>
+void Side_Components_Printed(benchmark::State& state) {
+    Connection c;
     FILE* list = std::fopen("/dev/null", "w");
     if (list == nullptr) {
         state.SkipWithError("no /dev/null");
@@ -90,6 +92,8 @@ void BM_SideComponents_Cleats_Printed(benchmark::State& state) {
     }
     std::fclose(list);
 }
+
+void BM_SideComponents_Cleats_Printed(benchmark::State& state) { Side_Components_Printed<CleatConnection>(state); }
 BENCHMARK(BM_SideComponents_Cleats_Printed);
 
 // An end plate 10 × 200 × 230 with three rows of two bolts M20 8.8 (e_z 40,
@@ -149,18 +153,7 @@ void BM_SideComponents_EndPlateOnColumnFlange(benchmark::State& state) {
 BENCHMARK(BM_SideComponents_EndPlateOnColumnFlange);
 
 void BM_SideComponents_EndPlateOnColumnFlange_Printed(benchmark::State& state) {
-    EndPlateOnColumn c;
-    FILE* list = std::fopen("/dev/null", "w");
-    if (list == nullptr) {
-        state.SkipWithError("no /dev/null");
-        return;
-    }
-    for (auto _ : state) {
-        const int result = Check_SideComponents(&c.rec, &c.comb, 0, kSideRight, list, 2, 1, kSideModeNormal);
-        benchmark::DoNotOptimize(result);
-        Reset_Report_Heading_Level();
-    }
-    std::fclose(list);
+    Side_Components_Printed<EndPlateOnColumn>(state);
 }
 BENCHMARK(BM_SideComponents_EndPlateOnColumnFlange_Printed);
 
