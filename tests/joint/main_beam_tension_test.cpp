@@ -193,6 +193,24 @@ TEST_F(MainBeamTension, FourBoltsARowCountTheInnerTwo) {
     EXPECT_NEAR(right->N_Rd_HT, 2 * F, 1e-6);
 }
 
+TEST_F(MainBeamTension, FiveRowsTakeAModelOfFour) {
+    // Rows at 35, +65, +85, +80, +75 (e_z,u 45): four model bolts along the web,
+    // p_m 65, p' 75, b_p = 2·(35 + 65) + 75 = 275. Four bolts a row follow the
+    // handbook's rules: mode 1 F_T,1 = 4·M_pl/m. The row outside the tension
+    // flange is capped at l_eff = 0.5·b_p = 137.5 (Table 6.6), the shortest
+    // pattern here; M_pl = 0.25·137.5·10²·235 = 807 813 N mm,
+    //   F_T,1 = 4·807 813/51.475 = 62 773 N  (mode 2, mode 3 = 4·141.12 kN above),
+    // N_Rd = 2·5/4·62.77 = 156.9 kN; the web 5·137.5·8·235 = 1292.5 kN.
+    Plate(200.0, 385.0, {35, 65, 85, 80, 75}, 40.0);
+    EXPECT_EQ(Run(1, nullptr), 0);
+    const double F = 4 * (0.25 * 137.5 * 100 * 235) / kMx;
+    EXPECT_NEAR(right->N_Rd_HT, 2.0 * 5 / 4 * F, 1e-6);
+    const auto lines = Printed();
+    EXPECT_TRUE(Has_Line(lines, cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,1╬r = 2╬/.╬r5/4╬/.╬rF╬\\t,ep,Rd,1╬r = "
+                                      "156.9 kN\n")));
+    EXPECT_TRUE(Has_Line(lines, cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,2╬r = 5╬/.╬rF╬\\t,wb,Rd╬r = 1292.5 kN\n")));
+}
+
 TEST_F(MainBeamTension, ModelOfTheRowsAlongTheWeb) {
     struct Case {
         double l_p;
