@@ -1,8 +1,7 @@
 // The plate and member checks of the connecting element at the main beam:
 // gross and net shear, block tearing of the end plate, bending and shear,
-// the secondary-beam web beside the weld, the element in compression; and,
-// still without resistance of their own, the element and the column flange
-// in bending as equivalent T-stubs and the secondary-beam web in tension.
+// the secondary-beam web beside the weld and the element in compression
+// (the tying checks in bending live in main_beam_tension.cpp).
 //
 //   gross shear    V_Rd = 2·l_p·t_p·f_y/(√3·γ_M0) / c_V       (ECCS: c_V 1.27)
 //   net shear      V_Rd = 2·(l_p - n_z·d_0)·t_p·f_u/(√3·γ_M2)
@@ -208,13 +207,6 @@ void Check_Beam_Web_Shear_At_Weld(SideCheck* c) {
                       V * 0.001);
     }
 }
-
-// The element and the column flange as equivalent T-stubs and the
-// secondary-beam web in tension are not built yet: they yield no resistance,
-// so the side's tying resistance comes from its bolts alone.
-void Check_Element_Bending_Tension(SideCheck*) {}
-void Check_Column_Flange_Bending(SideCheck*) {}
-void Check_Beam_Web_Tension(SideCheck*) {}
 
 void Check_Element_Compression(SideCheck* c) {
     FILE* list = c->list;

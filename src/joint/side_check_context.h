@@ -84,6 +84,7 @@ struct SideCheck {
     int nN = 0;
     int failed = 0;
     double U_member = 0.0;  // largest bolt utilisation of the bearing on the main-beam member
+    double l_eff_tstub = 0.0;  // effective length of the element's T-stub, for the web in tension
 };
 
 // Takes the next number for a shear (or normal-force) resistance; returns
@@ -148,8 +149,7 @@ const char* Main_Member_Name(const ConnectionRecord* rec);
 // per-bolt bearing on the main-beam member.
 void Required_Thickness_Per_Bolt(SideCheck* c);
 
-// The plate and member checks of the element at the main beam. They hold
-// their places in the flow and yield no resistance yet.
+// The plate and member checks of the element at the main beam.
 void Check_Element_Gross_Net_Shear(SideCheck* c);
 void Check_EndPlate_Block_Tearing(SideCheck* c);
 void Check_Element_Bending_Shear(SideCheck* c);
@@ -158,5 +158,22 @@ void Check_Element_Bending_Tension(SideCheck* c);
 void Check_Column_Flange_Bending(SideCheck* c);
 void Check_Beam_Web_Tension(SideCheck* c);
 void Check_Element_Compression(SideCheck* c);
+
+// The equivalent T-stub of one half of the element (one angle leg) in
+// bending: n_m bolts along the web, end distance e_1, the pitch p_m beside
+// the end bolts (four bolts) and p' between the inner ones, and the length
+// 2·(e_1 + p_m) + p'. d_p: the washer diameter, the least p' of one row.
+struct ElementTStubModel {
+    int n_m = 2;
+    double e_1 = 0.0, p_m = 0.0, p_between = 0.0, length = 0.0;
+};
+ElementTStubModel Element_TStub_Model(const SideCheck* c, double d_p);
+
+// The tying resistance of a column flange: the sum of its n_rows row
+// resistances less the largest shortfall of a row group g (the rows first[g]
+// .. last[g], 0-based) whose resistance lies above 0.001 and below the sum of
+// its rows.
+double Column_Flange_Tying(int n_rows, const double* F_row, int n_groups, const int* first, const int* last,
+                           const double* F_group);
 
 #endif

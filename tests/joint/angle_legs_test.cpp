@@ -39,18 +39,26 @@ TEST_F(AngleLegs, ASideWithoutLoadPrintsNothing) {
 }
 
 TEST_F(AngleLegs, BoltedCleatsShowTheirMinimumWithoutAMissingShearResistance) {
-    // Tension alone: no shear half (V_Rd_HT 0), N_Rd_HT = 4·90 432 = 361.7 kN (the
-    // web's punching 0.6·π·25.085·8.6·360/1.25 = 117 115 N per bolt does not govern).
+    // Tension alone: no shear half (V_Rd_HT 0). The bolts take 4·90 432 = 361.7 kN
+    // (the web's punching 0.6·π·25.085·8.6·360/1.25 = 117 115 N per bolt does not
+    // govern); the angle legs in bending govern (EN 1993-1-8 Tables 6.2, 6.6):
+    // m_x = 80 - 10 - 25 = 45, e_x 25, bolts e = 50 from the ends, w = 100,
+    // b_p = 200: l_eff = min(l_cp 241.4, l_nc = min(211.25, 155.6, 100, 155.6)) = 100;
+    // M_pl = 0.25·100·10²·235 = 587 500, n = 25, e_w = 30/4:
+    // F_T,1 = (200 - 15)·587 500/(2·45·25 - 7.5·70) = 63 007 N (F_T,2 = 81 380 N),
+    // N_Rd = 2·2·63 007/2 = 126.0 kN.
     Cleats();
     Load(0.0, 50000.0);
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(comb.min_V_Rd[kSideRight], 0.0);
-    EXPECT_NEAR(comb.min_N_Rd[kSideRight], 4 * kTensionM16, 1e-6);
+    const double M_pl = 0.25 * 100 * 100 * 235;
+    EXPECT_NEAR(comb.min_N_Rd[kSideRight], 2 * (200 - 15) * M_pl / (2 * 45 * 25 - 7.5 * 70), 1e-6);
+    EXPECT_LT(comb.min_N_Rd[kSideRight], 4 * kTensionM16);
     const std::vector<std::string> lines = Lines(Bytes());
     bool heading = false;
     for (const std::string& l : lines) heading = heading || Contains(l, cp850("Minimale Tragfähigkeit"));
     EXPECT_TRUE(heading);
-    EXPECT_TRUE(Has_Line(lines, cp850("min N╬\\Rd╬r = 361.7 kN\n")));
+    EXPECT_TRUE(Has_Line(lines, cp850("min N╬\\Rd╬r = 126.0 kN\n")));
     EXPECT_EQ(comb.N_Ed[kSideRight], 50000.0);
 }
 

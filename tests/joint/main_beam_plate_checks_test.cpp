@@ -209,6 +209,21 @@ TEST_F(MainBeamPlates, CompressionOfTheEndPlateOnTheMainBeamWeb) {
     Check_SideComponents(rec.get(), &comb, 0, kSideRight, cap.stream(), 1, 0, kSideModeNormal);
     EXPECT_FALSE(Contains(Text_Lines(cap.bytes()), "mit Druck"));
     EXPECT_EQ(right->N_Rd_HT, 0.0);
+
+    // After a failed shear check (bolts in oversized holes without shear
+    // resistance) both chapters still print, and the heading level is balanced.
+    FastenerRecord& f = right->fastener_a;
+    f.hole_kind = kHoleOversized;
+    f.enlarged_clearance = 6.0;
+    Check_Fastener(&f, nullptr, 0);
+    Load(100000.0, -50000.0);
+    cap.clear();
+    EXPECT_EQ(Check_SideComponents(rec.get(), &comb, 0, kSideRight, cap.stream(), 1, 0, kSideModeNormal), 1);
+    const std::string failed = Text_Lines(cap.bytes());
+    EXPECT_TRUE(Contains(failed, std::string("\xCEt") + cp850("Querkrafttragfähigkeit") + "\n"));
+    EXPECT_TRUE(Contains(failed, heading));
+    EXPECT_TRUE(Contains(failed, "Stirnplatte mit Druck"));
+    EXPECT_EQ(Report_Heading_Level, 1);
 }
 
 TEST_F(MainBeamPlates, ConventionalAngleLegsGetGrossShearWithoutEccentricMoment) {

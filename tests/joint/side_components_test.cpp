@@ -151,7 +151,17 @@ TEST_F(SideChecks, TheEccsMethodWithoutLoadCaseTakesEightyPercentOfTheBoltGroup)
     // (punching of the web, 0.6·π·25.085·8.6·360/1.1 = 133 085 N, does not govern).
     EXPECT_TRUE(Has_Line(lines, cp850("╬SSicherheitsbeiwert └╬\\M2╬r╬S = └╬\\Mu╬r╬S = 1.10\n")));
     EXPECT_TRUE(Has_Line(lines, cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,1╬r = 6╬/.╬rF╬\\t,Rd╬r = 685.1 kN\n")));
-    EXPECT_NEAR(right->N_Rd_HT, 6 * 800 * 157 / 1.1, 1e-6);
+    // The end plate in bending governs (EN 1993-1-8 Tables 6.2, 6.6, from f_u/γ_Mu):
+    // m_x = (150 - 8)/2 - 30 = 41, e_x 30, the model's bolts e = 40 from its ends,
+    // w = 60, b_p = 140: l_eff = min(l_cp 188.8, l_nc = min(201.5, 140.75, 70, 130.75))
+    // = 70; M_pl = 0.25·70·10²·360/1.1 = 572 727, n = 30, e_w = 30/4:
+    // F_T,1 = (240 - 15)·572 727/(2·41·30 - 7.5·71) = 66 855 N (F_T,2 = 102 976 N);
+    // N_Rd,2 = 2·3/2·66 855 = 200.6 kN. The web: 3·70·8·360/1.1 = 549.8 kN.
+    const double M_pl = 0.25 * 70 * 100 * 360 / 1.1;
+    EXPECT_NEAR(right->N_Rd_HT, 3 * 225 * M_pl / (2 * 41 * 30 - 7.5 * 71), 1e-6);
+    EXPECT_TRUE(Has_Line(lines, cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,2╬r = 2╬/.╬r3/2╬/.╬rF╬\\t,ep,Rd,1╬r = "
+                                      "200.6 kN\n")));
+    EXPECT_TRUE(Has_Line(lines, cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,3╬r = 3╬/.╬rF╬\\t,wb,Rd╬r = 549.8 kN\n")));
 
     // Without any normal force in the load cases the tension half is left out.
     cap.clear();
@@ -200,16 +210,25 @@ TEST_F(SideChecks, ABoltUtilisationJustAboveOneCountsAsOne) {
 
 TEST_F(SideChecks, BoltsInTensionStoreTheirUtilisationUnlimited) {
     // N_Rd,1 = 4·90 432 = 361 728 N (punching of the web 0.6·π·25.085·8.6·360/1.25
-    // = 117 115 N does not govern); N = 1.5·N_Rd,1.
+    // = 117 115 N does not govern); N = 1.5·N_Rd,1. The flange 190 wide with
+    // e_x 20 keeps the bolts at ±75 and 20 mm from the edge.
+    // The T-flange in bending governs (EN 1993-1-8 Tables 6.2, 6.6): projection
+    // (190 - 10)/2 = 90, m_x = 70, e_x 20, the model's bolts e = 50 from its ends,
+    // w = 100, b_p = 200: l_eff = min(l_cp 319.9, l_nc = min(305, 202.5, 100, 202.5))
+    // = 100; M_pl = 0.25·100·12²·235 = 846 000, n = 20, e_w = 30/4:
+    // F_T,1 = (160 - 15)·846 000/(2·70·20 - 7.5·90) = 57 727 N (F_T,2 = 58 992 N);
+    // N_Rd,2 = 2·2·57 727/2 = 115.5 kN.
     T_Flange();
+    right->cleat.b_fo = 190.0;
+    right->e_x0_ht = 20.0;
     Load(0.0, 1.5 * 4 * kTensionM16);
     EXPECT_EQ(Run(1, 1, &comb), 0);
     const std::vector<std::string> lines = Printed();
     EXPECT_TRUE(Has_Line(lines, cp850("Zugtragfähigkeit gesamt:  N╬\\Rd,1╬r = 4╬/.╬rF╬\\t,Rd╬r = 361.7 kN\n")));
     EXPECT_TRUE(Has_Line(lines, cp850("für Abscheren mit Zug:  U╬\\t╬r = 542.6 / 361.7 = 1.500\n")));
-    EXPECT_TRUE(Has_Line(lines, Heading_Line(cp850("Zugtragfähigkeit: min N╬\\Rd,t╬r = N╬\\Rd,1╬r = 361.7 kN"))));
+    EXPECT_TRUE(Has_Line(lines, Heading_Line(cp850("Zugtragfähigkeit: min N╬\\Rd,t╬r = N╬\\Rd,2╬r = 115.5 kN"))));
     EXPECT_DOUBLE_EQ(comb.U_t_bolts[kSideRight], 1.5);
-    EXPECT_NEAR(right->N_Rd_HT, 4 * kTensionM16, 1e-6);
+    EXPECT_NEAR(right->N_Rd_HT, 2 * 145 * 846000.0 / (2 * 70 * 20 - 7.5 * 90), 1e-6);
     EXPECT_EQ(right->V_Rd_HT, 0.0);  // no shear half
 }
 
