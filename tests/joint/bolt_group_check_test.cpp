@@ -61,22 +61,42 @@ protected:
 //   vertical   α_b = min(80/54 - 1/4, 1) = 1, F_b = 2.5·1·360·16·8/1.25 = 92160 N
 //   horizontal α_b = 40/54 = 0.741, k_1·α_b = 1.85 → 1.5, F_b = 1.5·360·16·8/1.25 = 55296 N,
 //              U_y = 34375/55296 = 0.6217
-//   V_Rd,3 = 50000/0.6217 = 80430.5 N (governs)
+//   V_Rd,5 = 50000/0.6217 = 80430.5 N
+// The fin plate (d_0 18, hinge at the main beam) between the bearing checks:
+//   block tearing (eccentric): b_net = 50 - 9 = 41, e_top = e_bottom = 35,
+//     h_brut = 35 + 80 = 115, h_net = 115 - 1.5·18 = 88:
+//     V_Rd,3 = 0.5·360·10·41/1.25 + 235·10·88/√3 = 59040 + 119396 = 178436 N
+//   bending and shear: e_y = (10 + 8)/2 = 9 mm, h' = 9, W_el = 10·150²/6 = 37500,
+//     W_t = 10²·150/3 = 5000, A' = 2/3·1500 = 1000 mm²;
+//     at the beam (b' = s = 10): V_σ,1 = 235/((10/37500)² + 3(9/5000)²)^½ = 75102 N,
+//       V_τ,1 = 1000·235/√3 = 135677 N;
+//     at the first column (b' = 100 - 50 = 50) the lower hole (z 115) deducted:
+//       A_net = 1500 - 180 = 1320, S = 1500·75 - 180·115 = 91800, z_c = 69.545,
+//       I_top = 1500·150²/3 - (10·18³/12 + 180·115²) = 8 864 640,
+//       W_el,net = (I_top - 1320·69.545²)/(150 - 69.545) = 30 829 mm³,
+//       V_σ,2 = 235/((50/30829)² + 3(9/5000)²)^½ = 66870 N, V_τ,2 = 2/3·1320·235/√3 = 119396 N
+//     V_Rd,4 = 1·min(66.9, 135.7, 75.1, 119.4) = 66869.6 N (governs)
 TEST_F(BoltGroupCheckTest, ConventionalFinPlateResistancesByHand) {
     Load(50000.0);
     const int type_before = rec->type;
     ListCapture cap;
     ASSERT_EQ(Run(cap.stream(), 1, 1), 0);
     EXPECT_EQ(rec->type, type_before);
-    EXPECT_NEAR(right->V_Rd_NT, 80430.5, 1.0);
+    EXPECT_NEAR(right->V_Rd_NT, 66869.6, 1.0);
     EXPECT_EQ(right->N_Rd_NT, 0.0);
     EXPECT_NEAR(comb.U_v[kSideRight], 0.6217, 0.0005);
     const std::vector<std::string> lines = Lines(cap.bytes());
     const std::string prefix = Lib_Line_Prefix;
     EXPECT_TRUE(Has_Line(lines, prefix + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,1╬r = 90.8 kN\n")));
     EXPECT_TRUE(Has_Line(lines, prefix + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,2╬r = 100.5 kN\n")));
-    EXPECT_TRUE(Has_Line(lines, prefix + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,3╬r = 80.4 kN\n")));
-    EXPECT_TRUE(Contains(cap.bytes(), cp850("Querkrafttragfähigkeit: min V╬\\Rd,F╬r = V╬\\Rd,3╬r")));
+    EXPECT_TRUE(Has_Line(lines, prefix + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,3╬r = 178.4 kN\n")));
+    EXPECT_TRUE(Has_Line(lines, prefix + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,4╬r = "
+                                               "1╬/.╬rmin(66.9,135.7,75.1,119.4) = 66.9 kN\n")));
+    EXPECT_TRUE(Has_Line(lines, prefix + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,5╬r = 80.4 kN\n")));
+    EXPECT_FALSE(Contains(cap.bytes(), cp850("V╬\\Rd,6╬r")));  // a rolled web tears no block out
+    EXPECT_TRUE(Contains(cap.bytes(), "Fahnenblech mit Zug und Schub (Blockversagen)"));
+    EXPECT_TRUE(Contains(cap.bytes(), "Fahnenblech mit Biegung und Schub"));
+    EXPECT_TRUE(Contains(cap.bytes(), cp850("Querkrafttragfähigkeit: min V╬\\Rd,F╬r = V╬\\Rd,4╬r")));
     EXPECT_TRUE(Contains(cap.bytes(), cp850("╬tU╬\\1╬r = 0.551")));
     EXPECT_FALSE(Has_Utf8_Text(cap.bytes()));
 }
@@ -239,8 +259,12 @@ TEST_F(BoltGroupCheckTest, SlotAlongTheForceNeedsNoBoltShear) {
     const size_t bearing = bytes.find("Fahnenblech mit Lochleibung");
     ASSERT_NE(bearing, std::string::npos);
     EXPECT_EQ(bytes.find(cp850("V╬\\Rd,1╬r = ")), bytes.find(cp850("V╬\\Rd,1╬r = "), bearing));
-    EXPECT_TRUE(Contains(bytes, cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,2╬r")));
-    EXPECT_FALSE(Contains(bytes, cp850("V╬\\Rd,3╬r")));
+    // Then the plate checks in their order: block tearing (178.4 kN, worked
+    // out above), bending and shear, the web's bearing; nothing more.
+    EXPECT_TRUE(Contains(bytes, cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,2╬r = 178.4 kN\n")));
+    EXPECT_LT(bytes.find("Fahnenblech mit Biegung und Schub"), bytes.find(cp850("V╬\\Rd,3╬r")));
+    EXPECT_LT(bytes.find(cp850("Trägersteg (NT) mit Lochleibung")), bytes.find(cp850("V╬\\Rd,4╬r")));
+    EXPECT_FALSE(Contains(bytes, cp850("V╬\\Rd,5╬r")));
     EXPECT_EQ(comb.U_vt[kSideRight], 0.0);
 }
 
@@ -256,10 +280,34 @@ TEST_F(BoltGroupCheckTest, FailedDataCheckFailsTheSideWithoutNormalHalf) {
     EXPECT_EQ(right->N_Rd_NT, 0.0);
 }
 
-TEST_F(BoltGroupCheckTest, NoResistanceDeterminedIsNotUnlimited) {
-    // A fin plate welded into a hollow beam has no bolts; without any
-    // resistance the side holds 0 (not determined), never 1e20.
+// A fin plate welded into a hollow beam has no bolts: the plate alone, in
+// one shear and one normal resistance of its own (e_y 0, no torsion).
+//   shear: V_σ,1 = 37500·235/10 = 881.3 kN, V_τ,1 = 1000·235/√3 = 135677.3 N → V_Rd,1
+//   tension on the gross section: 1500·235/1.0 = 352500 N (N_Rd,1);
+//   bending from e_z = 150 - 50 - 75 = 25: 235/(1/1500 + 25/37500) = 176250 N (N_Rd,2, governs;
+//   printed 176.2, 176.25 lying just below in binary)
+TEST_F(BoltGroupCheckTest, AFinPlateInAHollowBeamIsCheckedAsAPlateAlone) {
     right->beam.type = 8;
+    Load(50000.0, 20000.0);
+    ListCapture cap;
+    ASSERT_EQ(Run(cap.stream(), 1, 0), 0);
+    EXPECT_NEAR(right->V_Rd_NT, 135677.3, 0.5);
+    EXPECT_NEAR(right->N_Rd_NT, 176250.0, 0.5);
+    const std::string bytes = cap.bytes();
+    EXPECT_TRUE(Contains(bytes, cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,1╬r = min(881.25,135.68) = 135.7 kN\n")));
+    EXPECT_TRUE(Contains(bytes, cp850("s. Schweißnahtnachweis für den Anschluss des Hohlprofils an den T-Steg\n")));
+    EXPECT_FALSE(Contains(bytes, cp850("V╬\\Rd,2╬r")));
+    EXPECT_TRUE(Contains(bytes, cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,1╬r = 352.5 kN\n")));
+    EXPECT_TRUE(Contains(bytes, cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,2╬r = 176.2 kN\n")));
+    EXPECT_TRUE(Contains(bytes, cp850("Normalkrafttragfähigkeit: min N╬\\Rd,F╬r = N╬\\Rd,2╬r")));
+    EXPECT_FALSE(Contains(bytes, "Schrauben mit Abscheren"));
+}
+
+TEST_F(BoltGroupCheckTest, NoResistanceDeterminedIsNotUnlimited) {
+    // The hollow beam's plate without a partial factor γ_M0 yields no
+    // resistance: the side holds 0 (not determined), never 1e20.
+    right->beam.type = 8;
+    rec->safety.gamma_M0 = 0.0;
     Load(50000.0, 20000.0);
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(right->V_Rd_NT, 0.0);
