@@ -118,7 +118,10 @@ bool Shear_Half(BoltGroupCheck* c) {
     c->side->V_Rd_NT = List_Minimum(c->V_Rd, kGroupShearChecks, &g);
     Print_Minimum(c, "Querkraft", 'V', g, c->side->V_Rd_NT);
 
-    if (c->type == kTypeFinPlate && c->eccs) {
+    // The redistribution between bolts and plate reads the list of a bolted
+    // fin plate; a fin plate welded into a hollow beam has no bolts and a
+    // list of its own (bending, buckling), which would read as bolt shear.
+    if (c->type == kTypeFinPlate && c->eccs && !c->hollow) {
         RedistributionParts parts;
         parts.V1h = c->V1h, parts.V1v = c->V1v, parts.V2h = c->V2h, parts.V2v = c->V2v;
         parts.V8h = c->V8h, parts.V8v = c->V8v;

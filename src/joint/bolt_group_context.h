@@ -152,8 +152,9 @@ int Group_Hole_Kind_For_Force(int hole_kind, bool horizontal);
 // not made takes no number (conventional) or leaves its fixed number absent
 // (ECCS). Each stores its resistance with Group_Add_Resistance under its
 // ECCS number (kEccs*), or, at a hollow beam with ECCS, bending as 1 and
-// buckling as 2. Block tearing in the shear half only when the bolts carry
-// load; a plate whose data check fails sets failed and stores nothing.
+// buckling as 2. Block tearing of part 1 in the shear half only when the
+// bolts carry load; a plate whose data check fails sets failed and stores
+// nothing.
 void Check_Group_Plate_Shear(BoltGroupCheck* c, GroupPart part);          // gross (and net) shear
 void Check_Group_Plate_Block_Tearing(BoltGroupCheck* c, GroupPart part);  // block tearing
 void Check_Group_Plate_Bending(BoltGroupCheck* c);                        // part 1 in bending (and shear)

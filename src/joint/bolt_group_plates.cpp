@@ -50,8 +50,8 @@ void Check_Group_Plate_Block_Tearing(BoltGroupCheck* c, GroupPart part) {
         Place(c, 0, [p, nt](int n, double* v) { return NT_Block_Tearing_Normal(p, nt, n, v); });
         return;
     }
-    // Unloaded bolts tear nothing out.
-    if (!c->loaded) return;
+    // Unloaded bolts tear nothing out of the element.
+    if (part == GroupPart::Element && !c->loaded) return;
     const int number = part == GroupPart::Element ? kEccsBlockElement : kEccsBlockWeb;
     Place(c, number, [p, nt](int n, double* v) { return NT_Block_Tearing_Shear(p, nt, n, v); });
 }

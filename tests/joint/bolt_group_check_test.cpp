@@ -12,7 +12,7 @@
 #include "joint/bolt_group_context.h"
 #include "joint/plastic_redistribution.h"
 #include "material/material_grades.h"
-#include "side_check_support.h"
+#include "nt_cleats_support.h"
 
 namespace {
 
@@ -320,6 +320,33 @@ TEST_F(BoltGroupCheckTest, AFinPlateInAHollowBeamIsCheckedAsAPlateAlone) {
     EXPECT_FALSE(Contains(bytes, "Schrauben mit Abscheren"));
 }
 
+// ECCS with the fin plate welded into a hollow beam (no bolts): bending and
+// buckling open the list.
+//   V_Rd,1: z = a_p = 100, b_F 150 < 2.73·100 = 273: W_el·f_y/z = 37500·235/100 = 88125 N
+//   V_Rd,2: z_F = 100 > 10/0.15 = 66.7: left to its own verification (1e20)
+//   N_Rd,1: tension on the gross section 1500·235 = 352500 N; no bending with ECCS.
+// No bolts, so no plastic redistribution between bolts and plate: the
+// bending in the first place must not be taken for bolt shear.
+TEST_F(BoltGroupCheckTest, EccsFinPlateInAHollowBeam) {
+    rec->method = kMethodEccs;
+    right->beam.type = 8;
+    right->n_z = right->n_y = 0;
+    Load(50000.0, 20000.0);
+    ListCapture cap;
+    ASSERT_EQ(Run(cap.stream(), 1, 0), 0);
+    EXPECT_NEAR(right->V_Rd_NT, 88125.0, 0.5);
+    EXPECT_NEAR(right->N_Rd_NT, 352500.0, 0.5);
+    const std::string bytes = cap.bytes();
+    EXPECT_TRUE(Contains(bytes, cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,1╬r = 88.1 kN\n")));
+    EXPECT_TRUE(Contains(bytes, "Beulen ist gesondert zu untersuchen"));
+    EXPECT_LT(bytes.find("Anschluss des Hohlprofils"), bytes.find("Fahnenblech mit Beulen"));
+    EXPECT_TRUE(Contains(bytes, cp850("Querkrafttragfähigkeit: min V╬\\Rd,F╬r = V╬\\Rd,1╬r")));
+    EXPECT_TRUE(Contains(bytes, cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,1╬r = 352.5 kN\n")));
+    EXPECT_FALSE(Contains(bytes, cp850("N╬\\Rd,2╬r")));
+    EXPECT_FALSE(Contains(bytes, "Umlagerungsf"));
+    EXPECT_EQ(comb.flags & kResultRedistributionNotEnsured, 0u);
+}
+
 TEST_F(BoltGroupCheckTest, NoResistanceDeterminedIsNotUnlimited) {
     // The hollow beam's plate without a partial factor γ_M0 yields no
     // resistance: the side holds 0 (not determined), never 1e20.
@@ -373,12 +400,7 @@ class BoltGroupCleatsTest : public BoltGroupCheckTest {
 protected:
     void SetUp() override {
         BoltGroupCheckTest::SetUp();
-        rec->type = kTypeCleatsBolted;
-        right->cleat.type = 6;
-        right->cleat.h = 100.0;
-        right->cleat.t_w = 10.0;
-        Steel(&right->cleat.material, 10.0);
-        right->b_a = 200.0;
+        Nt_Two_Cleats(rec.get(), kSideRight);
         Bolt(&right->fastener_b, kSizeM20, kClass8_8);
         right->n_z = 3;
         right->d_z[0] = 40.0, right->d_z[1] = 60.0, right->d_z[2] = 60.0;
@@ -388,7 +410,6 @@ protected:
         Steel(&right->beam.material, 20.0);
         right->beam.A_vz = 6000.0;  // h = 300
     }
-    static constexpr int kSizeM20 = 6;
 };
 
 // Conventional, V_z 100 kN:
@@ -442,7 +463,7 @@ TEST_F(BoltGroupCleatsTest, EccsCleatsByHand) {
     EXPECT_TRUE(Has_Line(lines, total + cp850("9╬r = 814.1 kN\n")));
     EXPECT_TRUE(Has_Line(lines, total + cp850("10╬r = 778.2 kN\n")));
     EXPECT_FALSE(Contains(cap.bytes(), cp850("V╬\\Rd,11╬r")));
-    EXPECT_FALSE(Contains(cap.bytes(), "plastischen Umlagerungsf"));
+    EXPECT_FALSE(Contains(cap.bytes(), "Umlagerungsf"));
     EXPECT_TRUE(Contains(cap.bytes(), cp850("Querkrafttragfähigkeit: min V╬\\Rd,a1╬r = V╬\\Rd,5╬r")));
 }
 
