@@ -16,7 +16,6 @@
 
 namespace {
 
-
 // The heading of the side section: two cleats and the T-stem have one.
 const char* Side_Heading(const BoltGroupCheck* c) {
     if (c->type != kTypeCleatsBolted) return nullptr;
@@ -267,12 +266,9 @@ int Check_BoltGroup(ConnectionRecord* record, CombinationResult* result, int sid
     c.part1 = c.plates.part1, c.part2 = c.plates.part2, c.label = c.plates.label;
     c.n_s = c.plates.n_s;
     c.gamma_normal = c.plates.gamma_tension;
-    c.h_p = Side_Element_Height(type, &s);
-    c.projection = Side_Element_Projection(type, &s);
-    c.t_p = Side_Element_Thickness_NT(type, &s);
+    c.h_p = c.plates.h_p, c.projection = c.plates.a_p, c.t_p = c.plates.t_p;
+    c.f_y = c.plates.f_y, c.f_u = c.plates.f_u;
     c.element_material = type == kTypeCleatsBolted ? &s.cleat.material : &s.plates[kFinPlate].material;
-    c.f_y = c.element_material->fy;
-    c.f_u = c.element_material->fu;
     c.N_Ed = result->N_Ed[side];
     c.V_z_Ed = result->V_z_Ed[side];
     c.M_y_Ed = result->M_y_Ed[side];
