@@ -1,15 +1,22 @@
 // The print run of a two-sided end plate on a main-beam web with 100 load
 // cases into a scratch list file, at the standard extent (every case with
 // its chapter) and the tabular one (the table and one case in detail).
-// The checks built elsewhere are stood in by passing ones that print
-// nothing, so every case goes through the whole run.
+// The checks, welds, notch check and drawings are the program's own, as
+// start-up installs them.
 //
 // Run from the source folder with its data folder: DATA=data build/bench/bench_print_run
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
+#include <stdlib.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "app/calculation_hooks.h"
+#include "base/work_path.h"
+#include "classify/section_checks.h"
 #include "joint/connection_data_check.h"
 #include "joint/connection_record.h"
 #include "listout/headings.h"
@@ -18,25 +25,36 @@
 #include "report/calc_connection_record.h"
 #include "report/print_run.h"
 #include "report/report_hooks.h"
+#include "report/section_check_hooks.h"
+#include "report/section_print_hook.h"
 
 namespace {
 
-int Pass_Model_Safety(ConnectionRecord*, int, FILE*, int) { return 0; }
-int Pass_Weld(CombinationResult* result, FILE*, int, int, int) {
-    result->U_w[0] = result->U_w[1] = 0.3;
-    return 0;
-}
-int Pass_Notch(CombinationResult* result, FILE*, int, int) {
-    result->U_sigma[0] = result->U_sigma[1] = 0.4;
-    return 0;
-}
+// A folder of its own under the system's temporary folder, removed with
+// everything in it when it goes; empty path when it could not be made.
+struct ScratchFolder {
+    std::string path;
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "gk_bench_XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) path = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        if (!path.empty()) std::filesystem::remove_all(path, ignored);
+    }
+};
 
 void BM_PrintRun(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
-    Set_Check_ModelSafetyHT_Hook(Pass_Model_Safety);
-    Set_Check_ModelSafetyNT_Hook(Pass_Model_Safety);
-    Set_Print_EndPlate_Welds_Hook(Pass_Weld);
-    Set_Print_Notch_Section_Check_Hook(Pass_Notch);
+    Install_Calculation_Hooks();
+    // The section services write their scratch files beside the work prefix:
+    // a folder of the run's own, removed at the end.
+    ScratchFolder scratch;
+    if (scratch.path.empty()) {
+        state.SkipWithError("no scratch folder");
+        return;
+    }
+    Set_Work_Path((scratch.path + "/POS1").c_str());
     // The bundled end-plate example, its side mirrored to the left.
     ConnectionRecord record;
     ConnectionRecord_SetDefaults(&record);
@@ -83,6 +101,10 @@ void BM_PrintRun(benchmark::State& state) {
     VuzWrt_ResetPrintStream();
     Reset_Calc_Connection_Record();
     Reset_Report_Hooks();
+    Set_Print_Section_Record_Hook(nullptr);
+    Set_Section_Check_Hooks(nullptr, nullptr);
+    Set_Section_Check_Hooks(SectionCheckHooks{});
+    Set_Work_Path(nullptr);
     state.SetItemsProcessed(state.iterations() * kCases);
 }
 

@@ -26,6 +26,7 @@
 
 #include "annex/program_version.h"
 #include "annex/standards.h"
+#include "app/calculation_hooks.h"
 #include "app/connection_run.h"
 #include "app/printed_list_file.h"
 #include "base/run_switches.h"
@@ -273,6 +274,7 @@ int Program_Main(int argc, char** argv) {
     Install_Section_Sketch_Hooks();
     Set_Connection_Drawing_Name_Hook(Connection_Drawing_Name);
     Set_Photo_Name_Hook(Make_3D_Photo_Name);
+    Install_Calculation_Hooks();
     Init_RFont();
     Empty_Connection_Record();
 

@@ -38,7 +38,7 @@ int Description_Family(const int* ints, const char* name) {
 }  // namespace
 
 std::uint32_t Elastic_Default_Bits(std::uint32_t material_kind) {
-    return material_kind == kMaterialEnSteel ? 0x10u : 0x3FCu;
+    return material_kind == kCheckMaterialEnSteel ? 0x10u : 0x3FCu;
 }
 
 std::uint32_t Check_Code_Word(float stored, int eurocode) {
@@ -53,9 +53,9 @@ std::uint32_t Member_Check_Flags(const MemberCheckOptions* options, const int* i
                                  const float* floats, int space) {
     if (ints == nullptr || floats == nullptr) return 0;
     const std::uint32_t w0 = options ? options->word0 : 0, w1 = options ? options->word1 : 0;
-    const std::uint32_t kind = w0 & kMaterialKindMask;
-    const bool eurocode = kind == kMaterialEnSteel || kind == kMaterialAluminium;
-    const bool en_steel = kind == kMaterialEnSteel;
+    const std::uint32_t kind = w0 & kCheckMaterialKindMask;
+    const bool eurocode = kind == kCheckMaterialEnSteel || kind == kCheckMaterialAluminium;
+    const bool en_steel = kind == kCheckMaterialEnSteel;
     std::uint32_t c[4];
     for (int i = 0; i < 4; ++i) c[i] = Check_Code_Word(floats[16 + i], eurocode);
     const std::uint32_t A = Elastic_Default_Bits(kind);
@@ -171,31 +171,35 @@ double Set_Alloy_C(double C) {
 void** Kept_Plastic_Data() { return settings.keep_plastic_data ? settings.kept : nullptr; }
 
 std::uint32_t Grade_Code_For_Kind(std::uint32_t kind, std::uint32_t code) {
-    if (kind == kMaterialAluminium) return code;
-    return kind == kMaterialEnSteel ? code | kSteelGradeEnSet : code;
+    if (kind == kCheckMaterialAluminium) return code;
+    return kind == kCheckMaterialEnSteel ? code | kSteelGradeEnSet : code;
 }
 
 std::uint32_t Grade_Code_For_Options(const MemberCheckOptions* options, std::uint32_t code) {
     if (options == nullptr) return code | kSteelGradeEnSet;
-    return Grade_Code_For_Kind(options->word0 & kMaterialKindMask, code);
+    return Grade_Code_For_Kind(options->word0 & kCheckMaterialKindMask, code);
 }
 
 double Yield_Strength_For_Options(const MemberCheckOptions* options, std::uint32_t code, double t_mm) {
     if (options == nullptr) return 235.0;
-    if ((options->word0 & kMaterialKindMask) == kMaterialAluminium) return Alloy_Proof_Strength(static_cast<int>(code));
+    if ((options->word0 & kCheckMaterialKindMask) == kCheckMaterialAluminium) {
+        return Alloy_Proof_Strength(static_cast<int>(code));
+    }
     return Steel_Grade_Yield_Strength(code, t_mm);
 }
 
 double Moduli_For_Options(const MemberCheckOptions* options, std::uint32_t code, double* G) {
     if (G) *G = 81000.0;
     if (options == nullptr) return 210000.0;
-    if ((options->word0 & kMaterialKindMask) == kMaterialAluminium) return Alloy_Moduli(static_cast<int>(code), G);
+    if ((options->word0 & kCheckMaterialKindMask) == kCheckMaterialAluminium) {
+        return Alloy_Moduli(static_cast<int>(code), G);
+    }
     return Steel_Grade_Moduli(code, G);
 }
 
 const char* Grade_Name_For_Options(const MemberCheckOptions* options, std::uint32_t code) {
     if (options == nullptr) return "?????";
-    if ((options->word0 & kMaterialKindMask) == kMaterialAluminium) return Alloy_Name(static_cast<int>(code));
+    if ((options->word0 & kCheckMaterialKindMask) == kCheckMaterialAluminium) return Alloy_Name(static_cast<int>(code));
     return Steel_Grade_Name(code);
 }
 

@@ -34,10 +34,12 @@ struct MemberCheckOptions {
     std::uint32_t word1;
 };
 
+// The material kinds of word 0 are the check's own coding; a material
+// record counts its kinds differently (kMaterialEn 0 there).
 enum : std::uint32_t {
-    kMaterialKindMask = 0xFFFF,
-    kMaterialEnSteel = 1,
-    kMaterialAluminium = 2,
+    kCheckMaterialKindMask = 0xFFFF,
+    kCheckMaterialEnSteel = 1,
+    kCheckMaterialAluminium = 2,
     kOptionNoPlaneBuckling = 0x10000,  // no in-plane buckling (in space: no out-of-plane either)
     kOptionNoSectionChecks = 0x20000,  // only buckling bits can remain
     kOptionNoBuckling = 0x40000,

@@ -182,9 +182,9 @@ std::uint32_t Check_Member_Section_Core(const MemberCheckOptions* options, doubl
     r.options = options;
     r.word0 = options ? options->word0 : 0;
     r.word1 = options ? options->word1 : 0;
-    r.material_kind = r.word0 & kMaterialKindMask;
-    r.aluminium = r.material_kind == kMaterialAluminium;
-    r.en_steel = r.material_kind == kMaterialEnSteel;
+    r.material_kind = r.word0 & kCheckMaterialKindMask;
+    r.aluminium = r.material_kind == kCheckMaterialAluminium;
+    r.en_steel = r.material_kind == kCheckMaterialEnSteel;
     r.din = !r.aluminium && !r.en_steel;
     r.symbols = r.din && !(Get_Symbol_Style() & 0x1) ? kDinSymbols : kEurocodeSymbols;
     r.N = N, r.V_y = V_y, r.V_z = V_z, r.T_t = T_t, r.M_y = M_y, r.M_z = M_z, r.T_w = T_w, r.B = B;

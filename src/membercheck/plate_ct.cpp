@@ -154,9 +154,9 @@ void Core_Limits(const CoreInput& in, PartCtLimits* L) {
 }
 
 Code Code_Of(std::uint32_t options, bool steel_twin) {
-    const std::uint32_t kind = options & kMaterialKindMask;
-    if (kind == kMaterialEnSteel) return Code::EnSteel;
-    if (kind == kMaterialAluminium && !steel_twin) return Code::Aluminium;
+    const std::uint32_t kind = options & kCheckMaterialKindMask;
+    if (kind == kCheckMaterialEnSteel) return Code::EnSteel;
+    if (kind == kCheckMaterialAluminium && !steel_twin) return Code::Aluminium;
     return Code::Din;
 }
 

@@ -193,10 +193,16 @@ void Draw_Secondary_Beam(const ViewFrame& v, int i) {
         if (s.a_w2 > 0.1 && (v.type == kTypeCleatsBoltedWelded || v.type == kTypeCleatsBolted)) {
             const double a = s.a_w2 * kSqrt2;
             const double u2 = v.Face() + v.P(i);
+            const bool right = i == kSideRight;
             Sketch_Rectangle(v.X(i, ub), yT - a, v.X(i, u2), yT, st.weld.fill, st.weld.code, 1, st.grey);
             Sketch_Rectangle(v.X(i, ub), yT + h, v.X(i, u2), yT + h + a, st.weld.fill, st.weld.code, 1,
                              st.grey);
-            Weld_Label(v.blk, v.X(i, u2), yT - a, s.a_w2, i == kSideRight ? 0 : 1);
+            Weld_Label(v.blk, v.X(i, u2), yT - a, s.a_w2, right ? 0 : 1);
+            // The seams turn down the tube's end at its top and bottom corner:
+            // outward over the beam end, beside the strips above and below.
+            Sketch_Weld_Triangle_Oriented(v.X(i, ub), yT, a, right ? 1 : 0, st.weld.fill, 1, st.black);
+            Sketch_Weld_Triangle_Oriented(v.X(i, ub), yT + h, a, right ? 2 : 3, st.weld.fill, 1,
+                                          st.black);
         }
         Sketch_Rectangle(v.X(i, ub), yT, v.X(i, uE), yT + h, st.column.fill, st.column.code, 1, st.black);
         Hidden_Line(v.blk, v.X(i, ub), yT + s.beam.t_w, v.X(i, uE), yT + s.beam.t_w, st.grey, true);
@@ -257,9 +263,21 @@ void Draw_Element(const ViewFrame& v, int i) {
         case kTypeCleatsBolted: {
             const double hc = s.cleat.h, ba = s.b_a;
             if (v.type == kTypeCleatsBoltedWelded && s.a_w > 0.1) {
+                // The seam along the leg's top edge, round its free end and
+                // back along its bottom edge to the beam end: a band of a·√2
+                // outside the leg, open toward the main member.
                 const double a = s.a_w * kSqrt2;
-                Sketch_Rectangle(v.X(i, v.BeamEnd(i)), yE - a, v.X(i, F + hc + a), yE + ba + a,
-                                 st.weld.fill, st.weld.code, 1, st.grey);
+                const double ub = v.BeamEnd(i), ul = F + hc;
+                Poly w;
+                w.Add(v.X(i, ub), yE - a);
+                w.Add(v.X(i, ul + a), yE - a);
+                w.Add(v.X(i, ul + a), yE + ba + a);
+                w.Add(v.X(i, ub), yE + ba + a);
+                w.Add(v.X(i, ub), yE + ba);
+                w.Add(v.X(i, ul), yE + ba);
+                w.Add(v.X(i, ul), yE);
+                w.Add(v.X(i, ub), yE);
+                Sketch_Polygon(w.n, w.x, w.y, st.weld.fill, st.weld.code, 1, st.grey);
                 Weld_Label(v.blk, v.X(i, F + hc + a), yE + ba / 2, s.a_w, right ? 0 : 1);
             }
             Sketch_Rectangle(v.X(i, F), yE, v.X(i, F + hc), yE + ba, st.element.fill, st.element.code,
@@ -611,132 +629,145 @@ void Draw_Pivot(const ViewFrame& v) {
     }
 }
 
-// A chain of points along x (y fixed) or y (x fixed): modes -2 first, 2
-// last, 0 between.
-void Chain_V(double x, const double* y, int n) {
-    for (int k = 0; k + 1 < n; ++k) {
-        const int mode = k == 0 ? -2 : (k + 2 == n ? 2 : 0);
-        VuzGraf_DimensionLength(x, y[k], x, y[k + 1], kDim, n == 2 ? -2 : mode);
+// The points of one dimension chain in their order. A point closer than
+// 0.01 mm to the one before adds nothing (the writer would leave that
+// segment out), so the text modes fall on the segments that are drawn.
+struct Chain {
+    double p[kLayoutMaxRows + 6];
+    int n = 0;
+    void Add(double q) {
+        if (n > 0 && std::fabs(q - p[n - 1]) < 0.01) return;
+        if (n < static_cast<int>(sizeof p / sizeof p[0])) p[n++] = q;
     }
+    // Text mode of segment k: the first puts its text before the chain when
+    // it does not fit, the last behind it, the others and a lone segment
+    // keep it in the middle.
+    int Mode(int k) const {
+        if (n == 2) return 0;
+        if (k == 0) return -2;
+        return k + 2 == n ? 2 : 0;
+    }
+    bool Any() const { return n >= 2; }
+};
+// A chain down the column at x, or along the row at y.
+void Chain_V(double x, const Chain& c) {
+    for (int k = 0; k + 1 < c.n; ++k) VuzGraf_DimensionLength(x, c.p[k], x, c.p[k + 1], kDim, c.Mode(k));
 }
-void Chain_H(double y, const double* x, int n) {
-    for (int k = 0; k + 1 < n; ++k) {
-        const int mode = k == 0 ? -2 : (k + 2 == n ? 2 : 0);
-        VuzGraf_DimensionLength(x[k], y, x[k + 1], y, kDim, n == 2 ? -2 : mode);
-    }
+void Chain_H(double y, const Chain& c) {
+    for (int k = 0; k + 1 < c.n; ++k) VuzGraf_DimensionLength(c.p[k], y, c.p[k + 1], y, kDim, c.Mode(k));
 }
 
-// Step 14.
+// The dimension chains: per side, right side first, columns beside the
+// content and rows above and below it, A apart.
 void Draw_Dimensions(const ViewFrame& v) {
     const ConnectionRecord& r = *v.rec;
     const double A = 0.6 / v.f;
-    const int order[2] = {kSideRight, kSideLeft};
-    for (int i : order) {
+    for (int i : {kSideRight, kSideLeft}) {
         if (!v.Present(i)) continue;
         const ConnectionSide& s = v.Side(i);
         const double edge = i == kSideRight ? v.W : 0.0;
         const double sg = v.Sign(i);
         const double yT = v.YT(i), h = s.beam.h;
-        // Column 1.
+        const double F = v.Face(), ub = v.BeamEnd(i);
+        // Column 1: the offset of the beam's top, the notch depths, the beam.
         {
-            double y[5];
-            int n = 0;
-            const double x = edge + sg * A;
-            if (s.h_o < -0.1 || (s.h_o > 0.1 && !r.subcomponent_a)) {
-                VuzGraf_DimensionLength(x, -v.Y0, x, yT, kDim, -2);
-            }
-            y[n++] = yT;
-            const double eo = Effective_E_O(s), eu = Effective_E_U(s);
-            if (eo > 0.001) y[n++] = yT + eo;
-            if (eu > 0.001) y[n++] = yT + h - eu;
-            y[n++] = yT + h;
-            Chain_V(x, y, n);
+            Chain c;
+            if (s.h_o < -0.1 || (s.h_o > 0.1 && !r.subcomponent_a)) c.Add(-v.Y0);
+            c.Add(yT);
+            c.Add(yT + Effective_E_O(s));
+            c.Add(yT + h - Effective_E_U(s));
+            c.Add(yT + h);
+            Chain_V(edge + sg * A, c);
         }
-        // Column 2.
-        if (v.type != kTypeNone) {
-            const double x = edge + sg * 2 * A;
-            double y[4];
-            int n = 0;
-            if (!r.subcomponent_a) y[n++] = -v.Y0;
-            y[n++] = v.YE(i);
-            y[n++] = v.YE(i) + v.He(i);
-            y[n++] = r.subcomponent_a ? yT + h : r.main_height - v.Y0;
-            Chain_V(x, y, n);
-            if (!r.subcomponent_a && s.h_u < -0.1) {
-                VuzGraf_DimensionLength(x, y[n - 1], x, y[n - 1] - s.h_u, kDim, 2);
+        // Column 2: the element within the main member's height.
+        {
+            Chain c;
+            if (!r.subcomponent_a) c.Add(-v.Y0);
+            c.Add(v.YE(i));
+            c.Add(v.YE(i) + v.He(i));
+            if (r.subcomponent_a) {
+                c.Add(yT + h);
+            } else {
+                c.Add(r.main_height - v.Y0);
+                if (s.h_u < -0.1) c.Add(r.main_height - v.Y0 - s.h_u);
             }
+            Chain_V(edge + sg * 2 * A, c);
         }
-        // Column 3.
+        // Column 3: the rows of bolts at the secondary beam.
         if (Has_Bolts_NT(v, i)) {
-            const double x = edge + sg * 3 * A;
-            double y[kLayoutMaxRows + 2];
-            int n = 0;
-            y[n++] = v.YE(i);
+            Chain c;
+            c.Add(v.YE(i));
             const int nz = std::min(s.n_z, kLayoutMaxRows);
-            for (int k = 0; k < nz; ++k) y[n++] = Row_Y(v.YE(i), s.d_z, k);
-            y[n++] = v.YE(i) + v.He(i);
-            Chain_V(x, y, n);
+            for (int k = 0; k < nz; ++k) c.Add(Row_Y(v.YE(i), s.d_z, k));
+            c.Add(v.YE(i) + v.He(i));
+            Chain_V(edge + sg * 3 * A, c);
         }
-        // Rows above.
+        // Rows above: the gap, on a beam web on to the flange edge and the
+        // notch end; the notch length in the second row.
         {
-            const double F = v.Face(), ub = v.BeamEnd(i);
-            VuzGraf_DimensionLength(v.X(i, F), -A, v.X(i, ub), -A, kDim, -2);
+            Chain c;
+            c.Add(v.X(i, F));
+            c.Add(v.X(i, ub));
             if (v.support == kSupportBeamWeb) {
-                double x[3];
-                int n = 0;
-                x[n++] = v.X(i, ub);
                 const double flange = r.main_beam.b_fo / 2;
-                if (!r.subcomponent_a && flange - ub > 0.1) x[n++] = v.X(i, flange);
-                if (Upper_Notch(s)) {
-                    x[n++] = v.X(i, ub + s.a_o);
-                    VuzGraf_DimensionLength(v.X(i, ub), -2 * A, v.X(i, ub + s.a_o), -2 * A, kDim, 0);
-                }
-                if (n > 1) Chain_H(-A, x, n);
+                if (!r.subcomponent_a && flange - ub > 0.1) c.Add(v.X(i, flange));
+                if (Upper_Notch(s)) c.Add(v.X(i, ub + s.a_o));
+            }
+            Chain_H(-A, c);
+            if (v.support == kSupportBeamWeb && Upper_Notch(s)) {
+                Chain n;
+                n.Add(v.X(i, ub));
+                n.Add(v.X(i, ub + s.a_o));
+                Chain_H(-2 * A, n);
             }
         }
-        // Rows below.
-        {
-            double yrow = v.H + A;
-            const double F = v.Face(), ub = v.BeamEnd(i);
-            if (v.support == kSupportBeamWeb) {
-                double x[3];
-                int n = 0;
-                x[n++] = v.X(i, ub);
-                const double flange = r.main_beam.b_fu / 2;
-                if (!r.subcomponent_a && flange - ub > 0.1) x[n++] = v.X(i, flange);
-                if (Lower_Notch(s)) x[n++] = v.X(i, ub + s.a_u);
-                if (n > 1) {
-                    Chain_H(yrow, x, n);
-                    yrow += A;
-                }
-                if (Lower_Notch(s)) {
-                    VuzGraf_DimensionLength(v.X(i, ub), yrow, v.X(i, ub + s.a_u), yrow, kDim, 0);
-                    yrow += A;
-                }
-            }
-            if (Has_Bolts_NT(v, i)) {
-                double x[kLayoutMaxRows + 2];
-                int n = 0;
-                double u = F + v.P(i);
-                x[n++] = v.X(i, u);
-                const int ny = std::min(s.n_y, kLayoutMaxRows);
-                for (int c = 0; c < ny; ++c) {
-                    u -= s.d_y[c];
-                    x[n++] = v.X(i, u);
-                }
-                x[n++] = v.X(i, ub);
-                Chain_H(yrow, x, n);
+        // Rows below, each in the next free row.
+        double yrow = v.H + A;
+        if (v.support == kSupportBeamWeb) {
+            Chain c;
+            c.Add(v.X(i, ub));
+            const double flange = r.main_beam.b_fu / 2;
+            if (!r.subcomponent_a && flange - ub > 0.1) c.Add(v.X(i, flange));
+            if (Lower_Notch(s)) c.Add(v.X(i, ub + s.a_u));
+            if (c.Any()) {
+                Chain_H(yrow, c);
                 yrow += A;
             }
-            if (v.type == kTypeCleatsBoltedWelded || v.type == kTypeCleatsBolted ||
-                v.type == kTypeFinPlate) {
-                VuzGraf_DimensionLength(v.X(i, F), yrow, v.X(i, F + v.P(i)), yrow, kDim, 0);
+            if (Lower_Notch(s)) {
+                Chain n;
+                n.Add(v.X(i, ub));
+                n.Add(v.X(i, ub + s.a_u));
+                Chain_H(yrow, n);
                 yrow += A;
             }
+        }
+        if (Has_Bolts_NT(v, i)) {
+            // From the element's free end over the columns to the beam end.
+            Chain c;
+            double u = F + v.P(i);
+            c.Add(v.X(i, u));
+            const int ny = std::min(s.n_y, kLayoutMaxRows);
+            for (int k = 0; k < ny; ++k) {
+                u -= s.d_y[k];
+                c.Add(v.X(i, u));
+            }
+            c.Add(v.X(i, ub));
+            Chain_H(yrow, c);
+            yrow += A;
+        }
+        if (Cleats(v.type) || v.type == kTypeFinPlate) {
+            Chain c;
+            c.Add(v.X(i, F));
+            c.Add(v.X(i, F + v.P(i)));
+            Chain_H(yrow, c);
+            yrow += A;
         }
     }
     if (v.support == kSupportPlate && !r.subcomponent_b) {
-        VuzGraf_DimensionLength(v.Axis() - v.Face(), v.H + A, v.Axis() + v.Face(), v.H + A, kDim, 0);
+        Chain c;
+        c.Add(v.Axis() - v.Face());
+        c.Add(v.Axis() + v.Face());
+        Chain_H(v.H + A, c);
     }
 }
 

@@ -153,6 +153,18 @@ void Print_Resistance_Options(FILE* list, const ConnectionRecord& r) {
     }
 }
 
+// True when the connection has a present side and every present side is a
+// slotted hollow section.
+bool All_Present_Sides_Hollow(const ConnectionRecord& r) {
+    bool any = false;
+    for (const ConnectionSide& s : r.side) {
+        if (!s.present) continue;
+        if (!Side_Is_Hollow(&s)) return false;
+        any = true;
+    }
+    return any;
+}
+
 }  // namespace
 
 void Print_Input_Echo(FILE* list) {
@@ -168,7 +180,12 @@ void Print_Input_Echo(FILE* list) {
     }
     if (r.uniform_bolts && r.type != kTypeNone) {
         VuzWrt_Printf(list, cp850("%s╬HSchrauben\n"), Print_Prefix);
-        Print_Fastener(&r.fastener, r.uniform_thread, 22, list, pc.additional_info);
+        // A slotted hollow section is welded to its tee: the only bolts are
+        // those at the main member, which always sit in normal holes, so the
+        // uniform bolts are described with that hole.
+        FastenerRecord bolts = r.fastener;
+        if (r.type != kTypeEndPlate && All_Present_Sides_Hollow(r)) bolts.hole_kind = kHoleNormal;
+        Print_Fastener(&bolts, r.uniform_thread, 22, list, pc.additional_info);
     }
 
     VuzWrt_Printf(list, cp850("%s╬HGeometrie\n"), Print_Prefix);

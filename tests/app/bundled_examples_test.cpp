@@ -20,6 +20,7 @@
 #include "base/cp850.h"
 #include "joint/connection_exchange.h"
 #include "joint/connection_record.h"
+#include "listout/report_markup.h"
 #include "sheets/connection_dialog_state.h"
 #include "support/connection_fixture.h"
 
@@ -68,6 +69,21 @@ void Build(const Example& e, ConnectionRecord* r) {
         JointLoads_Alloc(&r->loads, 1, kLoadTableFirst);
         std::snprintf(r->loads.cases_a[0].name, kJointLoadNameSize, "%s", "G + S");
         r->loads.cases_a[0].V1z = 40000.0;
+    }
+    if (e.type == kTypeCleatsBoltedWelded || e.type == kTypeCleatsBolted) {
+        // The gauge of the main-beam bolts, t_w + 2 (100 - e), stays within
+        // min(14 t, 200) = 14 * 8.6 = 120.4 mm of the IPE400 web: e = 50 gives
+        // 7.1 + 100 = 107.1 mm.
+        for (ConnectionSide& s : r->side) s.e_x0_ht = 50.0;
+    }
+    if (e.type == kTypeEndPlate) {
+        // An end plate 170 mm wide: gauge 170 - 2 * 40 = 90 mm < 120.4 mm.
+        for (ConnectionSide& s : r->side) s.plates[kEndPlate].b = 170.0;
+    }
+    if (e.type == kTypeFinPlate) {
+        // The fin plate's welds must not be weaker than the 10 mm plate:
+        // a_w >= 0.8/sqrt(2) * 235/360 * 1.25/1.0 * 10 = 4.62 mm.
+        for (ConnectionSide& s : r->side) s.a_w = 5.0;
     }
     for (int i = 0; i < r->loads.count; ++i) r->loads.cases_b[i] = r->loads.cases_a[i];
     CombinationResults_Alloc(r);
@@ -124,8 +140,17 @@ TEST_F(BundledExamples, EachBatchListIsTheCommittedOne) {
         for (const char* chapter : {"Eingabeprotokoll", "Endergebnis", "Vorschriften"}) {
             EXPECT_NE(list.find(chapter), std::string::npos) << chapter;
         }
+        // Every example is a sound connection: the verdict says so.
+        EXPECT_NE(list.find(std::string("\xce" "B") + Verdict_Proven()), std::string::npos);
+        EXPECT_EQ(list.find("Tragf\x84higkeit nicht gew\x84hrleistet"), std::string::npos);
+        EXPECT_EQ(list.find("Fehler bei der Berechnung"), std::string::npos);
         if (e.type == kTypeCleatsBolted) {
             EXPECT_NE(list.find("Ausgew\x84hlte Bemessungsparameter des nationalen Anhangs"), std::string::npos);
+            for (const char* chapter : {"\xce@2. Lk 1: ", "\xce@3. Lk 2: "}) {
+                EXPECT_NE(list.find(chapter), std::string::npos) << chapter;
+            }
+        } else {
+            EXPECT_NE(list.find("Lk 1 (ma\xe1gebend)"), std::string::npos);
         }
         const std::string expected_path = folder + "/POS1_01.VUZ";
         if (Writing()) {

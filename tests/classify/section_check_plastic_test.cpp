@@ -3,6 +3,7 @@
 // EN 1993-1-1, 6.2, and the sections it refuses.
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -14,20 +15,20 @@
 #include "material/material_record.h"
 #include "section/section_record.h"
 #include "section/section_values.h"
+#include "thinwall/dwqb_memory.h"
+#include "thinwall/dwqb_model.h"
 #include "support/list_capture.h"
 
 namespace {
 
+// The fixtures give dimensions and material only: the check's own section
+// check computes areas, moduli and the torsion constant from them.
 SectionRecord Plastic_Flat_Bar(double h, double t) {
     SectionRecord s;
     Init_Section_Record(&s);
     s.type = 1;
     s.h = h;
     s.t_w = t;
-    s.A = s.A_vz = h * t;
-    s.A_vy = h * t;
-    s.W_pl_y = t * h * h / 4.0;
-    s.W_pl_z = h * t * t / 4.0;
     Init_Material_Checked(&s.material);
     s.material.fy = 235.0;
     return s;
@@ -44,13 +45,6 @@ SectionRecord Plastic_I(double b_u) {
     s.t_fo = 10.7;
     s.b_fu = b_u;
     s.t_fu = 10.7;
-    s.A = 200 * 10.7 + b_u * 10.7 + (300 - 21.4) * 7.1;
-    s.A_vz = (300 - 21.4) * 7.1;
-    s.A_vy = 2 * 200 * 10.7;
-    s.z_s = 150;
-    s.W_pl_y = 200 * 10.7 * 289.3 + 7.1 * 278.6 * 278.6 / 4.0;
-    s.W_pl_z = 2 * 10.7 * 200 * 200 / 4.0;
-    s.I_T = 1.0e5;
     Init_Material_Checked(&s.material);
     s.material.fy = 235.0;
     return s;
@@ -64,11 +58,6 @@ SectionRecord Plastic_Box() {
     s.h = 200;
     s.b_fo = s.b_fu = 100;
     s.t_w = s.t_fo = s.t_fu = 5;
-    s.A = 2 * 200 * 5 + 2 * 90 * 5;
-    s.A_vz = 2 * 200 * 5;
-    s.A_vy = 2 * 90 * 5;
-    s.W_pl_y = 2.0e5;
-    s.W_pl_z = 1.2e5;
     Init_Material_Checked(&s.material);
     s.material.fy = 235.0;
     return s;
@@ -93,6 +82,19 @@ PlasticRun Plastic(SectionRecord& s, const double f[8], int verify = 1, int leve
 
 bool Has(const std::string& list, const std::string& line) { return list.find(line) != std::string::npos; }
 
+// The number printed right after the label, NaN when the label is missing.
+double Printed(const std::string& list, const std::string& label) {
+    const std::size_t at = list.find(label);
+    if (at == std::string::npos) return std::nan("");
+    return std::strtod(list.c_str() + at + label.size(), nullptr);
+}
+
+// The plastic moduli come from the outline model's limit state, whose steel
+// law hardens by a thousandth up to its ultimate strain: a rectangle's W_pl
+// lies 0.035 % under b h²/4 (224 921.6 instead of 225 000 mm³ for 300 × 10).
+// Resistances worked out with b h²/4 agree within 0.05 %.
+void Expect_Close(double printed, double by_hand) { EXPECT_NEAR(printed, by_hand, 5e-4 * by_hand); }
+
 int Class_Fine(SectionRecord*, int, double, double, double, double, int, int, FILE*, int) { return 0; }
 int No_Shear_Buckling(double, double, double, double, FILE*, int) { return 0; }
 
@@ -101,8 +103,16 @@ protected:
     void SetUp() override {
         Set_Section_Check_Hooks(SectionCheckHooks{});
         VuzWrt_ResetParaFormat();
+        // The thin-walled switches as the section lookup sets them at program
+        // start: the plastic moduli need the outline engine, and another
+        // test of this program may have reset the module.
+        Set_DWQB_Outline_Switch(1);
+        Set_DWQB_Thick_Wall_Switch(1);
     }
-    void TearDown() override { Set_Section_Check_Hooks(SectionCheckHooks{}); }
+    void TearDown() override {
+        Set_Section_Check_Hooks(SectionCheckHooks{});
+        Set_DWQB_Allocation_Failure(-1);
+    }
     void Install_Class_Checks() {
         SectionCheckHooks hooks;
         hooks.class_exceeded = &Class_Fine;
@@ -139,11 +149,10 @@ TEST_F(SectionPlasticTest, FlatBarShearAndResistances) {
     EXPECT_FALSE(Has(r.list, "Nachweis: "));
 }
 
-// Disabled until its hand values are set after the section check, which now
-// recomputes the moduli the test sets by hand.
-TEST_F(SectionPlasticTest, DISABLED_FlatBarBendingWithShearByHand) {
-    // V_z 300 kN, M_y 30 kNm: U_z = 300/407.03 = 0.737; ρ_z = (300/203.52 − 1)² = 0.2248;
-    // W_V,y = (1 − ρ_z) · 10 · 300²/4 = 174.43 cm³, M_y,Rd = 174.43 · 23.5 = 40.99 kNm, U_M = 0.732.
+TEST_F(SectionPlasticTest, FlatBarBendingWithShearByHand) {
+    // V_z 300 kN, M_y 30 kNm: V_pl,z,Rd = 3000 · 235/√3 = 407 031 N, U_z = 300/407.03 = 0.737;
+    // ρ_z = (300/203.52 − 1)² = 0.474089² = 0.22476; W_V,y = (1 − ρ_z) · 10 · 300²/4 = 0.77524 · 225 000
+    // = 174 429 mm³ = 174.43 cm³, M_y,Rd = 174 429 · 235 = 40.991 kNm; U_M = 30/40.991 = 0.732.
     SectionRecord s = Plastic_Flat_Bar(300, 10);
     const double f[8] = {0, 30e6, 0, 0, 300e3, 0, 0, 0};
     PlasticRun r = Plastic(s, f);
@@ -153,11 +162,13 @@ TEST_F(SectionPlasticTest, DISABLED_FlatBarBendingWithShearByHand) {
     EXPECT_NEAR(r.U[1], 300e3 / kVplFlat, 1e-9);
     EXPECT_TRUE(Has(r.list, cp850("╦╬\\z╬r = (|V╬\\z,Ed╬r|/(0.5")));
     EXPECT_TRUE(Has(r.list, "- 1)\xFD = 0.225"));
-    EXPECT_TRUE(Has(r.list, "= 174.43 cm\xFA"));
-    EXPECT_TRUE(Has(r.list, "= 40.99 kNm"));
+    Expect_Close(Printed(r.list, cp850("(1-╦╬\\z╬r)╬/.╬rW╬\\pl,y╬r = ")), 174.429);  // cm³
+    Expect_Close(Printed(r.list, cp850("W╬\\V,y╬r╬/.╬rf╬\\y╬r/└╬\\M0╬r = ")), 40.991);  // kNm
     const double U_M = 30e6 / ((1.0 - rho) * 225000.0 * 235.0);
     EXPECT_NEAR(U_M, 0.732, 5e-4);
     EXPECT_TRUE(Has(r.list, "/M\xCE\\pl,V,y,Rd\xCEr = 0.732"));
+    // M_pl,y,Rd = 225 000 · 235 = 52.875 kNm.
+    Expect_Close(Printed(r.list, cp850("W╬\\pl,y╬r╬/.╬rf╬\\y╬r/└╬\\M0╬r = ")), 52.875);
 }
 
 TEST_F(SectionPlasticTest, ShearReductionThresholds) {
@@ -173,9 +184,8 @@ TEST_F(SectionPlasticTest, ShearReductionThresholds) {
     EXPECT_FALSE(Has(r.list, "pl,V,y,Rd"));
 }
 
-// Disabled: as above.
-TEST_F(SectionPlasticTest, DISABLED_FlatBarNormalForceAndBending) {
-    // N = 0.5 N_pl, M_y 10 kNm: f_N = 1 − 0.25 = 0.75, M_y,Rd = 0.75 · 225000 · 235 = 39.66 kNm, U = 0.252;
+TEST_F(SectionPlasticTest, FlatBarNormalForceAndBending) {
+    // N = 0.5 N_pl, M_y 10 kNm: f_N = 1 − 0.25 = 0.75, M_y,Rd = 0.75 · 225000 · 235 = 39.656 kNm, U = 0.252;
     // result 2 = max(n 0.5, 0.252).
     SectionRecord s = Plastic_Flat_Bar(300, 10);
     const double f[8] = {0.5 * 705e3, 10e6, 0, 0, 0, 0, 0, 0};
@@ -183,7 +193,7 @@ TEST_F(SectionPlasticTest, DISABLED_FlatBarNormalForceAndBending) {
     EXPECT_EQ(r.result, 0);
     EXPECT_NEAR(r.U[1], 0.5, 1e-9);
     EXPECT_TRUE(Has(r.list, cp850("M╬\\pl,N,y,Rd╬r = M╬\\pl,y,Rd╬r")));
-    EXPECT_TRUE(Has(r.list, "= 39.66 kNm"));
+    Expect_Close(Printed(r.list, cp850("M╬\\pl,y,Rd╬r╬/.╬rf╬\\N,y╬r = ")), 39.656);  // kNm
     EXPECT_TRUE(Has(r.list, "/M\xCE\\pl,N,y,Rd\xCEr = 0.252"));
 
     // N and V_z = V_Rd: ρ_z 1 takes the whole area (h ≥ 5 t), N_Rd vanishes: result 2 = −1.
@@ -194,8 +204,7 @@ TEST_F(SectionPlasticTest, DISABLED_FlatBarNormalForceAndBending) {
     EXPECT_EQ(r.U[0], 0.0);
 }
 
-// Disabled: the section check now restores the torsion constant set to 0.
-TEST_F(SectionPlasticTest, DISABLED_TorsionRatioClampAndMissingTorsionModulus) {
+TEST_F(SectionPlasticTest, TorsionRatioClampAndMissingTorsionModulus) {
     SectionRecord s = Plastic_Flat_Bar(300, 10);
     double W_t = 0.0;
     Rect_Torsion_Constant(300, 10, &W_t);
@@ -210,12 +219,16 @@ TEST_F(SectionPlasticTest, DISABLED_TorsionRatioClampAndMissingTorsionModulus) {
     EXPECT_NEAR(r.U[1], 1.002, 1e-9);
 
     // An I without torsion constant cannot take a torsion moment here: the
-    // caller's elastic check carries it.
+    // caller's elastic check carries it. The section check recomputes I_T, so
+    // the thin-walled analysis is made to fail (out of memory), which leaves
+    // the torsion constant at 0.
     SectionRecord i = Plastic_I(200);
-    i.I_T = 0.0;
     Install_Class_Checks();
     const double torsion[8] = {0, 0, 0, 0, 0, 1e6, 0, 0};
+    Set_DWQB_Allocation_Failure(0);
     r = Plastic(i, torsion);
+    Set_DWQB_Allocation_Failure(-1);
+    EXPECT_EQ(i.I_T, 0.0);
     EXPECT_EQ(r.result, 2);
     EXPECT_EQ(r.U[1], 0.0);
     EXPECT_TRUE(Has(r.list, cp850("Nachweis nicht möglich ")));
@@ -259,28 +272,30 @@ TEST_F(SectionPlasticTest, ScopeAndPrerequisites) {
 
 TEST_F(SectionPlasticTest, BiaxialExponents) {
     Install_Class_Checks();
-    SectionRecord i = Plastic_I(200);
-    const double N_pl = i.A * 235.0;
+    // A of the I: 2 · 200 · 10.7 + (300 − 21.4) · 7.1 = 4280 + 1978.06 = 6258.06 mm²;
+    // of the box: 2 · 200 · 5 + 2 · 90 · 5 = 2900 mm².
+    const double A_I = 6258.06, A_box = 2900.0;
     struct Case {
         SectionRecord s;
+        double A;
         double n;
         const char* line;
     } cases[] = {
-        {Plastic_I(200), 0.1, "mit \xBA = 2.00,  \xBB = 1.00"},
-        {Plastic_I(200), 0.3, "mit \xBA = 2.00,  \xBB = 1.50"},
+        {Plastic_I(200), A_I, 0.1, "mit \xBA = 2.00,  \xBB = 1.00"},
+        {Plastic_I(200), A_I, 0.3, "mit \xBA = 2.00,  \xBB = 1.50"},
         // 1.66 / (1 − 1.13 · 0.81) = 19.6 → 6; at 0.95 the denominator is negative → 1.
-        {Plastic_Box(), 0.9, "mit \xBA = 6.00,  \xBB = 6.00"},
-        {Plastic_Box(), 0.95, "mit \xBA = 1.00,  \xBB = 1.00"},
+        {Plastic_Box(), A_box, 0.9, "mit \xBA = 6.00,  \xBB = 6.00"},
+        {Plastic_Box(), A_box, 0.95, "mit \xBA = 1.00,  \xBB = 1.00"},
     };
     for (Case& c : cases) {
         SCOPED_TRACE(c.line);
-        const double N = c.n * c.s.A * 235.0;
+        const double N = c.n * c.A * 235.0;
         const double f[8] = {N, 1e5, 1e5, 0, 0, 0, 0, 0};
         PlasticRun r = Plastic(c.s, f);
         EXPECT_EQ(r.result, 0);
         EXPECT_TRUE(Has(r.list, c.line));
+        EXPECT_NEAR(c.s.A, c.A, 1e-6);
     }
-    (void)N_pl;
 }
 
 }  // namespace

@@ -187,16 +187,17 @@ TEST_F(ConnectionDataCheck, NotchDepthBoundary) {
 }
 
 // A welded secondary beam: its fillet-welded flanges take the weld leg
-// a √2 in place of a radius, 10.7 + 8 √2 = 22.01 mm for a = 8.
-// Disabled until the fixture sets the weld throats the section check keeps.
-TEST_F(ConnectionDataCheck, DISABLED_AWeldedBeamsWeldLegsTakeThePlaceOfTheRadii) {
+// a √2 in place of a radius, 10.7 + 5 √2 = 10.7 + 7.07 = 17.77 mm for a = 5
+// (a throat the section check keeps: not below 3 mm nor above t_w 7.1).
+TEST_F(ConnectionDataCheck, AWeldedBeamsWeldLegsTakeThePlaceOfTheRadii) {
     right().beam.rolled = 0;
-    right().beam.a_o = right().beam.a_u = 8.0;
+    right().beam.a_o = right().beam.a_u = 5.0;
     right().beam.weld_o = right().beam.weld_u = 0;
-    right().e_o = 21.0;
+    right().e_o = 17.0;
     EXPECT_EQ(Check(), 1);
+    EXPECT_EQ(right().beam.a_o, 5.0);
     EXPECT_TRUE(Has_Line(
-        Error_Line(kRight, cp850("Fehler Ausklinkung: e╬\\o╬r = 21.0 mm < t╬\\fo╬r+r╬\\o╬r = 22.0 mm"))));
+        Error_Line(kRight, cp850("Fehler Ausklinkung: e╬\\o╬r = 17.0 mm < t╬\\fo╬r+r╬\\o╬r = 17.8 mm"))));
     // Full-penetration welds leave no fillet: the flange alone.
     cap.clear();
     right().beam.weld_o = 1;

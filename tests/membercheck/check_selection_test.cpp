@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "material/alloy_grade.h"
+#include "material/material_record.h"
 #include "member_fixture.h"
 #include "membercheck/plastic_section_code.h"
 #include "thinwall/section_description.h"
@@ -148,6 +150,15 @@ TEST(CheckSelection, SymmetryCaseAndSettings) {
     Reset_Member_Check_Settings();
     EXPECT_EQ(Kept_Plastic_Data(), nullptr);
     EXPECT_EQ(Get_Symmetry_Case(), kSymmetryAutomatic);
+}
+
+// The option word and the material record count material kinds apart (EN
+// steel 1 in the one, 0 in the other); both headers go into one unit.
+TEST(CheckSelection, OptionWordAndMaterialRecordKeepTheirOwnKinds) {
+    static_assert(kCheckMaterialEnSteel == kEn && kCheckMaterialAluminium == kAlu);
+    static_assert(kMaterialEn == 0 && kMaterialDin18800 == 1 && kMaterialAluminium == 2);
+    MemberCheckOptions alu{kCheckMaterialAluminium, 0};
+    EXPECT_STREQ(Grade_Name_For_Options(&alu, 0), Alloy_Name(0));
 }
 
 TEST(CheckSelection, GradeServicesForOptions) {

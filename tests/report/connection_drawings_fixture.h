@@ -183,12 +183,15 @@ protected:
     }
 
     // Plot files into a scratch folder, and the position "12A" "Halle Nord".
+    // A second call within one test keeps the folder.
     void Use_Plot_Names() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "conndrawXXXXXX").string();
-        std::vector<char> buf(pattern.begin(), pattern.end());
-        buf.push_back('\0');
-        ASSERT_NE(mkdtemp(buf.data()), nullptr);
-        folder_ = buf.data();
+        if (folder_.empty()) {
+            std::string pattern = (std::filesystem::temp_directory_path() / "conndrawXXXXXX").string();
+            std::vector<char> buf(pattern.begin(), pattern.end());
+            buf.push_back('\0');
+            ASSERT_NE(mkdtemp(buf.data()), nullptr);
+            folder_ = buf.data();
+        }
         Plot_Folder() = folder_;
         Set_Connection_Drawing_Name_Hook(Plot_Name_Hook);
         const std::string title = folder_ + "/title.txt";
@@ -300,6 +303,57 @@ protected:
     static const Label* Find_Label(const std::vector<Label>& labels, const std::string& text, int nth = 0) {
         for (const Label& t : labels) {
             if (t.text == text && nth-- == 0) return &t;
+        }
+        return nullptr;
+    }
+
+    // The dimensions of the bytes: the dimension line between its two
+    // points (the writer draws it 0.1 cm longer at each end), in page cm,
+    // and its text with the text's position.
+    struct Dimension {
+        double x1, y1, x2, y2;
+        std::string text;
+        double tx, ty;
+    };
+    static std::vector<Dimension> Dimensions(const std::string& b) {
+        std::vector<std::string> lines;
+        std::istringstream in(b);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        std::vector<Dimension> out;
+        for (size_t i = 1; i + 2 < lines.size(); ++i) {
+            if (lines[i - 1] != " 52" || lines[i] != " 4 1" || lines[i + 1] != " 38 0   0" ||
+                lines[i + 2].rfind(" 1  ", 0) != 0) {
+                continue;
+            }
+            Dimension d{};
+            std::istringstream l(lines[i + 2].substr(4));
+            l >> d.x1 >> d.y1 >> d.x2 >> d.y2;
+            const double len = std::hypot(d.x2 - d.x1, d.y2 - d.y1);
+            if (len < 0.2) continue;
+            const double cx = (d.x2 - d.x1) / len * 0.1, cy = (d.y2 - d.y1) / len * 0.1;
+            d.x1 += cx, d.y1 += cy, d.x2 -= cx, d.y2 -= cy;
+            bool text = false;
+            for (size_t k = i + 3; k < lines.size() && k < i + 16 && !text; ++k) {
+                if (lines[k - 1].rfind(" 14 ", 0) != 0 || lines[k].rfind(" 10 ", 0) != 0) continue;
+                const auto labels = Labels(lines[k] + "\n");
+                if (labels.empty()) break;
+                d.text = labels[0].text;
+                d.tx = labels[0].x;
+                d.ty = labels[0].y;
+                text = true;
+            }
+            if (text) out.push_back(d);
+        }
+        return out;
+    }
+    // The dimension of the bytes between the two points (either way), or null.
+    static const Dimension* Find_Dimension(const std::vector<Dimension>& dims, double x1, double y1,
+                                           double x2, double y2, double tol = 1e-5) {
+        for (const Dimension& d : dims) {
+            if (Near({d.x1, d.y1, d.x2, d.y2}, {x1, y1, x2, y2}, tol) ||
+                Near({d.x1, d.y1, d.x2, d.y2}, {x2, y2, x1, y1}, tol)) {
+                return &d;
+            }
         }
         return nullptr;
     }

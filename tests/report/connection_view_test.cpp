@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "base/cp850.h"
 #include "drawing/plot_palette.h"
@@ -203,6 +206,261 @@ TEST_F(ConnectionViewTest, SubcomponentLeavesOutTheMainMemberAndThePivot) {
     EXPECT_EQ(without.bytes().find(cp850("Hauptträger:")), std::string::npos);
     EXPECT_EQ(without.bytes().find("Drehpunkt"), std::string::npos);
     EXPECT_EQ(without.bytes().find("Blech"), std::string::npos);
+    // The main beam's section (150 wide over its 400 at the axis) only
+    // without the subcomponent.
+    auto main_section = [](const std::string& b) {
+        for (const auto& p : Polygons(b)) {
+            if (std::fabs(p.Width() - 1.5) < 1e-6 && std::fabs(p.Height() - 4.0) < 1e-6) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(main_section(with.bytes()));
+    EXPECT_FALSE(main_section(without.bytes()));
+    // The fin plate runs from the block's left edge (-L/f = -120) to the
+    // face plus l (75 + 5 + 100) over Y_E 50 to 250, with no edge at its
+    // left end.
+    bool plate = false;
+    for (const auto& p : Polygons(without.bytes())) {
+        if (p.x.size() == 4 && std::fabs(*std::min_element(p.x.begin(), p.x.end()) + 1.2) < 1e-6 &&
+            std::fabs(p.Width() - 3.0) < 1e-6 && std::fabs(p.Height() - 2.0) < 1e-6) {
+            plate = true;
+        }
+    }
+    EXPECT_TRUE(plate);
+    EXPECT_EQ(without.bytes().find(" 1  -1.200000 0.500000 -1.200000 2.500000"), std::string::npos);
+    EXPECT_NE(without.bytes().find(" 1  1.800000 0.500000 1.800000 2.500000"), std::string::npos);
+}
+
+TEST_F(ConnectionViewTest, DimensionChainsRunPointToPointInTheirOrder) {
+    // End plate, right side, 1:10 (f = 0.01 cm per mm, A = 60 mm). The beam
+    // top 20 below the main beam's, an upper notch 30 deep and 80 long that
+    // counts for the plate (notch_ep_o). HW_R = max(5 + 10 + 80, 15, 75, 15)
+    // + 300/2 = 245, HW_L = 75, W = 320; Y_0 = 0, Y_T = 20, Y_E = 70.
+    End_Plate_Example();
+    auto& s = rec().side[0];
+    s.h_o = 20;
+    s.notch_o = 1;
+    s.notch_ep_o = 1;
+    s.e_o = 30;
+    s.a_o = 80;
+    ListCapture cap;
+    Draw_Connection_View(cap.stream(), 0, 10.0);
+    const auto dims = Dimensions(cap.bytes());
+    struct Want {
+        double x1, y1, x2, y2;  // mm of the model
+        const char* text;
+    };
+    const Want want[] = {
+        // Column 1 at W + A = 380: main top 0 → Y_T 20 → Y_T + e_o 50 →
+        // Y_T + h 320.
+        {380, 0, 380, 20, "20"},
+        {380, 20, 380, 50, "30"},
+        {380, 50, 380, 320, "270"},
+        // Column 2 at W + 2A = 440: 0 → Y_E 70 → + l 270 → main bottom 400.
+        {440, 0, 440, 70, "70"},
+        {440, 70, 440, 270, "200"},
+        {440, 270, 440, 400, "130"},
+        // Row at -A: face 75 + 5 → beam end 90 → flange edge 75 + 75 →
+        // notch end 90 + 80; at -2A the notch length.
+        {80, -60, 90, -60, "10"},
+        {90, -60, 150, -60, "60"},
+        {150, -60, 170, -60, "20"},
+        {90, -120, 170, -120, "80"},
+        // Row at H + A: beam end → bottom-flange edge.
+        {90, 460, 150, 460, "60"},
+    };
+    const double f = 0.01;
+    for (const Want& w : want) {
+        const auto* d = Find_Dimension(dims, w.x1 * f, w.y1 * f, w.x2 * f, w.y2 * f);
+        ASSERT_NE(d, nullptr) << w.x1 << " " << w.y1 << " " << w.x2 << " " << w.y2;
+        EXPECT_EQ(d->text, w.text) << w.x1 << " " << w.y1;
+    }
+    EXPECT_EQ(dims.size(), std::size(want));
+    // Too short for its text (room 2·0.1·2 cm = 40 mm): the chain's first
+    // segment puts it before its first point, a middle one keeps it in the
+    // middle, so the two texts at the beam's top do not fall together.
+    const auto* offset = Find_Dimension(dims, 3.8, 0, 3.8, 0.2);
+    const auto* notch = Find_Dimension(dims, 3.8, 0.2, 3.8, 0.5);
+    ASSERT_TRUE(offset && notch);
+    EXPECT_LT(offset->ty, 0.0);
+    EXPECT_NEAR(notch->ty, 0.35, 1e-6);
+    const auto* gap = Find_Dimension(dims, 0.8, -0.6, 0.9, -0.6);
+    ASSERT_TRUE(gap);
+    EXPECT_LT(gap->tx, 0.8);
+}
+
+TEST_F(ConnectionViewTest, DimensionChainsOfBoltedCleatsWithALowerNotch) {
+    // Cleats bolted to both members (type 1), right side, 1:10. Cleat leg
+    // 109.3, bolts at the secondary beam in rows 50 and 100 below Y_E = 50
+    // and one column 50 inside the free end; a lower notch 40 deep and 70
+    // long, the beam 20 below the main beam's bottom (h_u -20).
+    // HW_R = max(15, 15 + 70, 75, 5 + 109.3) + 150 = 264.3, axis at 75.
+    Two_Sided_Cleats();
+    rec().side[1].present = 0;
+    auto& s = rec().side[0];
+    s.e_o = 0;
+    s.notch_u = 1;
+    s.e_u = 40;
+    s.a_u = 70;
+    s.h_u = -20;
+    rec().main_height = 300;
+    ListCapture cap;
+    Draw_Connection_View(cap.stream(), 0, 10.0);
+    const auto dims = Dimensions(cap.bytes());
+    // H = 300 + 20 = 320, W = 339.3; Y_T = 0, Y_E = 50, b_a 200.
+    struct Want {
+        double x1, y1, x2, y2;
+        const char* text;
+    };
+    const Want want[] = {
+        // Column 1: the lower notch does not count without notch_ep_u.
+        {399.3, 0, 399.3, 300, "300"},
+        // Column 2: main top → Y_E → + b_a → main bottom 300 → + 20.
+        {459.3, 0, 459.3, 50, "50"},
+        {459.3, 50, 459.3, 250, "200"},
+        {459.3, 250, 459.3, 300, "50"},
+        {459.3, 300, 459.3, 320, "20"},
+        // Column 3: Y_E → rows 100, 200 → element bottom 250.
+        {519.3, 50, 519.3, 100, "50"},
+        {519.3, 100, 519.3, 200, "100"},
+        {519.3, 200, 519.3, 250, "50"},
+        // Row at -A: only the gap (the top flange's edge at 75 + 75 lies
+        // beyond the beam end at 90, but no upper notch follows it).
+        {80, -60, 90, -60, "10"},
+        {90, -60, 150, -60, "60"},
+        // Rows below: beam end → flange edge → notch end 160; a_u; the
+        // bolts from the free end 75 + 114.3 over the column 139.3 to the
+        // beam end; the leg 109.3.
+        {90, 380, 150, 380, "60"},
+        {150, 380, 160, 380, "10"},
+        {90, 440, 160, 440, "70"},
+        {189.3, 500, 139.3, 500, "50"},
+        {139.3, 500, 90, 500, "49"},
+        {80, 560, 189.3, 560, "109"},
+    };
+    const double f = 0.01;
+    for (const Want& w : want) {
+        const auto* d = Find_Dimension(dims, w.x1 * f, w.y1 * f, w.x2 * f, w.y2 * f);
+        ASSERT_NE(d, nullptr) << w.x1 << " " << w.y1 << " " << w.x2 << " " << w.y2;
+        EXPECT_EQ(d->text, w.text) << w.x1 << " " << w.y1;
+    }
+    EXPECT_EQ(dims.size(), std::size(want));
+}
+
+TEST_F(ConnectionViewTest, WeldOfTheCleatLegIsABandRoundItsThreeEdges) {
+    // Type 0, right side, 1:10: leg 100 long from the face (u 5 to 105),
+    // b_a 200 from Y_E 50, a_w 4 → a·√2 = 5.657. The seam runs from the beam
+    // end (u 15) along the top, round the free end and back along the bottom,
+    // its inner edge on the leg's edges. Axis at HW_L = 75.
+    End_Plate_Example();
+    rec().type = 0;
+    auto& s = rec().side[0];
+    s.cleat.kind = 0;
+    s.cleat.type = 3;
+    s.cleat.h = 100;
+    s.cleat.b_fo = 80;
+    s.cleat.t_fo = s.cleat.t_w = 10;
+    s.b_a = 200;
+    s.a_w = 4;
+    ListCapture cap;
+    Draw_Connection_View(cap.stream(), 0, 10.0);
+    const double a = 4 * std::sqrt(2.0), f = 0.01;
+    const std::vector<double> wx = {90, 180 + a, 180 + a, 90, 90, 180, 180, 90};
+    const std::vector<double> wy = {50 - a, 50 - a, 250 + a, 250 + a, 250, 250, 50, 50};
+    int found = 0;
+    for (const auto& p : Polygons(cap.bytes())) {
+        if (p.x.size() != 8) continue;
+        std::vector<double> px, py;
+        for (double x : p.x) px.push_back(x / f);
+        for (double y : p.y) py.push_back(y / f);
+        if (Near(px, wx, 1e-3) && Near(py, wy, 1e-3)) ++found;
+    }
+    EXPECT_EQ(found, 1);
+    // The left side mirrors it about the axis, now at HW_L = 255.
+    Copy_Right_To_Left();
+    rec().side[1].cleat = rec().side[0].cleat;
+    ListCapture both;
+    Draw_Connection_View(both.stream(), 0, 10.0);
+    int mirrored = 0;
+    for (const auto& p : Polygons(both.bytes())) {
+        if (p.x.size() != 8) continue;
+        std::vector<double> px, py;
+        for (double x : p.x) px.push_back(x / f);
+        for (double y : p.y) py.push_back(y / f);
+        std::vector<double> mx;
+        for (double x : wx) mx.push_back(255 - (x - 75));
+        if (Near(px, mx, 1e-3) && Near(py, wy, 1e-3)) ++mirrored;
+    }
+    EXPECT_EQ(mirrored, 1);
+}
+
+TEST_F(ConnectionViewTest, SlotWeldsOfAHollowBeamTurnRoundTheTubeCorners) {
+    // Tube 200 high (type 8, walls 8) on a tee of stem length 100 from the
+    // face, right side, 1:10, a_w2 4 → 5.657. Beam end at u 15 (x 90), stem
+    // end at u 105 (x 180), tube top at 0. Strips above and below the tube
+    // from the beam end to the stem end; triangles outside the beam end at
+    // the tube's top and bottom corner, their legs a·√2.
+    Two_Sided_Cleats();
+    rec().side[1].present = 0;
+    auto& s = rec().side[0];
+    s.beam.type = 8;
+    s.beam.h = 200;
+    s.beam.t_w = 8;
+    s.beam.b_fo = s.beam.b_fu = 100;
+    s.cleat.h = 100;
+    s.e_o = 0;
+    s.ue_o = 0;
+    s.b_a = 200;
+    s.a_w2 = 4;
+    ListCapture cap;
+    Draw_Connection_View(cap.stream(), 0, 10.0);
+    const double a = 4 * std::sqrt(2.0), f = 0.01;
+    auto has_in = [&](const std::string& bytes, const std::vector<double>& x,
+                      const std::vector<double>& y) {
+        for (const auto& p : Polygons(bytes)) {
+            if (p.x.size() != x.size()) continue;
+            std::vector<double> px, py;
+            for (double v : p.x) px.push_back(v / f);
+            for (double v : p.y) py.push_back(v / f);
+            if (Near(px, x, 1e-3) && Near(py, y, 1e-3)) return true;
+        }
+        return false;
+    };
+    auto has = [&](const std::vector<double>& x, const std::vector<double>& y) {
+        return has_in(cap.bytes(), x, y);
+    };
+    EXPECT_TRUE(has({90, 90, 180, 180}, {-a, 0, 0, -a}));
+    EXPECT_TRUE(has({90, 90, 180, 180}, {200, 200 + a, 200 + a, 200}));
+    EXPECT_TRUE(has({90, 90, 90 - a}, {0, -a, 0}));
+    EXPECT_TRUE(has({90, 90 - a, 90}, {200, 200, 200 + a}));
+    // Without a_w2 no weld at all.
+    s.a_w2 = 0;
+    ListCapture none;
+    Draw_Connection_View(none.stream(), 0, 10.0);
+    EXPECT_FALSE(has_in(none.bytes(), {90, 90, 180, 180}, {-a, 0, 0, -a}));
+    EXPECT_FALSE(has_in(none.bytes(), {90, 90, 90 - a}, {0, -a, 0}));
+}
+
+TEST_F(ConnectionViewTest, SlotsRunAlongXForKindsTwoAndFourAndAlongYForThreeAndFive) {
+    // Slot of end radius (20 + 2)/2 = 11 and centre distance 20 + 12 = 32:
+    // 54 by 22 mm, at 1:10 0.54 by 0.22 cm; two bolts (two rows, one column).
+    Two_Sided_Cleats();
+    rec().side[1].present = 0;
+    auto& fb = rec().side[0].fastener_b;
+    fb.enlarged_clearance = 12;
+    for (int kind : {2, 3, 4, 5}) {
+        fb.hole_kind = kind;
+        ListCapture cap;
+        Draw_Connection_View(cap.stream(), 0, 10.0);
+        const bool along_x = kind == 2 || kind == 4;
+        int slots = 0;
+        for (const auto& p : Polygons(cap.bytes())) {
+            if (p.x.size() != 18) continue;
+            const double w = along_x ? 0.54 : 0.22, h = along_x ? 0.22 : 0.54;
+            if (std::fabs(p.Width() - w) < 1e-4 && std::fabs(p.Height() - h) < 1e-4) ++slots;
+        }
+        EXPECT_EQ(slots, 2) << "kind " << kind;
+    }
 }
 
 }  // namespace

@@ -396,6 +396,40 @@ TEST_F(PrintRunRecord, ASlottedTubeNamesItsConnection) {
     EXPECT_TRUE(Contains(text, cp850("Gelenk im Anschnitt von Anschlussprofil und Hauptträger\n")));
 }
 
+// A slotted tube is welded to its tee, so its only bolts sit at the main
+// member in normal holes: the uniform bolts are described so, while the
+// record keeps the hole the user chose for other connections.
+TEST_F(PrintRunRecord, TheUniformBoltsOfSlottedTubesAreDescribedInNormalHoles) {
+    struct Case {
+        const char* what;
+        int type;
+        int beam_type;
+        bool oversized_named;
+    };
+    const Case cases[] = {
+        {"cleats, slotted tube", kTypeCleatsBolted, 8, false},
+        {"fin plate, slotted tube", kTypeFinPlate, 9, false},
+        {"cleats, I-beam", kTypeCleatsBolted, 0, true},
+        {"end plate, slotted tube", kTypeEndPlate, 8, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_Calc_Connection_Record();
+        cap.clear();
+        calc.type = c.type;
+        calc.uniform_bolts = 1;
+        Init_Fastener_Checked(&calc.fastener);
+        calc.fastener.hole_kind = kHoleOversized;
+        calc.fastener.enlarged_clearance = 4.0;
+        calc.side[kSideRight].present = 1;
+        calc.side[kSideRight].beam.type = c.beam_type;
+        Print_Input_Echo(cap.stream());
+        const std::string text = Text_Lines(Bytes());
+        EXPECT_EQ(Contains(text, cp850("übergroßes Loch")), c.oversized_named);
+        EXPECT_EQ(calc.fastener.hole_kind, kHoleOversized);
+    }
+}
+
 TEST_F(PrintRunRecord, EcThreeClosesWithItsStandardsAndTheLiterature) {
     Reset_Calc_Connection_Record();
     calc.print_control.regulations = 1;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "base/cp850.h"
 #include "base/run_switches.h"
@@ -413,6 +414,31 @@ TEST_F(SectionCheckTest, RolledIpe300ByHand) {
     EXPECT_GT(r.I_T, 0.0);
     EXPECT_NEAR(r.y_s, -75.0, 0.01);
     Release_Section_Record(&r);
+}
+
+// Plastic moduli of flat bars with the plastic-values switch on: a stocky bar
+// takes t h²/4 exactly; a slender one (h above 5 t) goes to the outline
+// model, whose limit state with a steel law hardening by a thousandth up to
+// its ultimate strain lies a little under the rigid-plastic value, never
+// above it: 300 × 10 gives 224 921.6 mm³ for 10 · 300²/4 = 225 000.
+TEST_F(SectionCheckTest, PlasticModuliOfFlatBars) {
+    Set_Plastic_Values_Flag(1);
+    SectionRecord stocky = Parametric(1, 40, 10);
+    ASSERT_EQ(Check_Section_Description(&stocky, nullptr, 0, ""), 0);
+    EXPECT_DOUBLE_EQ(stocky.W_pl_y, 10.0 * 40 * 40 / 4);  // 4000
+    EXPECT_DOUBLE_EQ(stocky.W_pl_z, 40.0 * 10 * 10 / 4);  // 1000
+    SectionRecord slender = Parametric(1, 300, 10);
+    ASSERT_EQ(Check_Section_Description(&slender, nullptr, 0, ""), 0);
+    const std::pair<double, double> moduli[] = {{slender.W_pl_y, 10.0 * 300 * 300 / 4},
+                                                {slender.W_pl_z, 300.0 * 10 * 10 / 4}};
+    for (auto [value, exact] : moduli) {
+        EXPECT_LE(value, exact);
+        EXPECT_GE(value, exact * (1 - 5e-4));
+    }
+    Set_Plastic_Values_Flag(0);
+    SectionRecord without = Parametric(1, 300, 10);
+    ASSERT_EQ(Check_Section_Description(&without, nullptr, 0, ""), 0);
+    EXPECT_EQ(without.W_pl_y, 0.0);  // only with the switch on
 }
 
 // Perimeters: every outer face, less 2K r at each rounded corner of a
