@@ -16,26 +16,10 @@
 
 namespace {
 
-constexpr double kEccsTensionFactor = 1.1;  // γ_Mu in place of γ_M2
-constexpr double kEccsGrossDivisor = 1.27;
-
-// The parts under verification and the heading of the side section.
-const char* Choose_Parts(BoltGroupCheck* c) {
-    if (c->type == kTypeCleatsBolted) {
-        if (c->hollow) {
-            c->part1 = "T-Steg", c->part2 = "Hohlprofil (NT)", c->label = "t";
-            return cp850("T-Steg am Nebenträger");
-        }
-        c->part1 = "Winkelschenkel 1", c->part2 = cp850("Trägersteg (NT)"), c->label = "a1";
-        return cp850("Winkelschenkel am Nebenträger");
-    }
-    if (c->rec->subcomponent_b) {
-        c->part1 = "Anschlussblech", c->part2 = cp850("Nebenträger"), c->label = "p";
-    } else {
-        c->part1 = "Fahnenblech", c->part2 = c->hollow ? "Hohlprofil (NT)" : cp850("Trägersteg (NT)");
-        c->label = "F";
-    }
-    return nullptr;
+// The heading of the side section: two cleats and the T-stem have one.
+const char* Side_Heading(const BoltGroupCheck* c) {
+    if (c->type != kTypeCleatsBolted) return nullptr;
+    return c->hollow ? cp850("T-Steg am Nebenträger") : cp850("Winkelschenkel am Nebenträger");
 }
 
 // The smallest entry above 0.001 (the first of equal ones), its index in g;
@@ -133,7 +117,10 @@ bool Shear_Half(BoltGroupCheck* c) {
     c->side->V_Rd_NT = List_Minimum(c->V_Rd, kGroupShearChecks, &g);
     Print_Minimum(c, "Querkraft", 'V', g, c->side->V_Rd_NT);
 
-    if (c->type == kTypeFinPlate && c->eccs) {
+    // The redistribution between bolts and plate reads the list of a bolted
+    // fin plate; a fin plate welded into a hollow beam has no bolts and a
+    // list of its own (bending, buckling), which would read as bolt shear.
+    if (c->type == kTypeFinPlate && c->eccs && !c->hollow) {
         RedistributionParts parts;
         parts.V1h = c->V1h, parts.V1v = c->V1v, parts.V2h = c->V2h, parts.V2v = c->V2v;
         parts.V8h = c->V8h, parts.V8v = c->V8v;
@@ -161,7 +148,7 @@ bool Normal_Half(BoltGroupCheck* c) {
         }
         if (tension && c->eccs) {
             VuzWrt_Printf(list, cp850("%s╬SSicherheitsbeiwert └╬\\M2╬r╬S = └╬\\Mu╬r╬S = %.2lf\n"), Lib_Line_Prefix,
-                          kEccsTensionFactor);
+                          c->gamma_normal);
         }
         VuzWrt_AddSpaceBefore(0.3);
     }
@@ -189,7 +176,7 @@ bool Normal_Half(BoltGroupCheck* c) {
 }
 
 int Run(BoltGroupCheck* c) {
-    const char* heading = Choose_Parts(c);
+    const char* heading = Side_Heading(c);
     if (c->list && heading) {
         VuzWrt_EndText(c->list);
         VuzWrt_Heading(c->list, Report_Heading_Level, "%s", heading);
@@ -275,15 +262,13 @@ int Check_BoltGroup(ConnectionRecord* record, CombinationResult* result, int sid
     c.type = type;
     c.hollow = hollow;
     c.eccs = record->method == kMethodEccs ? 1 : 0;
-    c.n_s = hollow ? 0 : (type == kTypeCleatsBolted ? 2 : 1);
-    c.c_gross = c.eccs ? kEccsGrossDivisor : 1.0;
-    c.gamma_normal = c.eccs ? kEccsTensionFactor : record->safety.gamma_M2;
-    c.h_p = Side_Element_Height(type, &s);
-    c.projection = Side_Element_Projection(type, &s);
-    c.t_p = Side_Element_Thickness_NT(type, &s);
+    NtPlate_Setup(&c.plates, record, result, side, stream, results_level, intermediate_results, additional_info);
+    c.part1 = c.plates.part1, c.part2 = c.plates.part2, c.label = c.plates.label;
+    c.n_s = c.plates.n_s;
+    c.gamma_normal = c.plates.gamma_tension;
+    c.h_p = c.plates.h_p, c.projection = c.plates.a_p, c.t_p = c.plates.t_p;
+    c.f_y = c.plates.f_y, c.f_u = c.plates.f_u;
     c.element_material = type == kTypeCleatsBolted ? &s.cleat.material : &s.plates[kFinPlate].material;
-    c.f_y = c.element_material->fy;
-    c.f_u = c.element_material->fu;
     c.N_Ed = result->N_Ed[side];
     c.V_z_Ed = result->V_z_Ed[side];
     c.M_y_Ed = result->M_y_Ed[side];

@@ -11,6 +11,11 @@
 //   U_i = T_i / (n_s·F_v,Rd),  bearing U_z,i = T_z,i / F_b,z,Rd, U_y,i = T_y,i / F_b,y,Rd
 //   V_Rd = |V_z,Ed| / max U_i,  N_Rd = |N_Ed| / max U_i
 //
+// Between the bolt checks the plates are checked at their places in the
+// lists (nt_plate_checks.h): gross and net shear (ECCS), block tearing,
+// bending with shear, buckling (ECCS), tension or compression and bending
+// under the normal force.
+//
 // With ECCS the shear and the normal force are distributed separately, and a
 // fin plate must show its plastic redistribution capacity.
 

@@ -10,7 +10,8 @@
 //
 // Internal to the checks at the secondary beam. The plate checks of both
 // halves (gross and net shear, block tearing, bending, buckling, tension and
-// compression) plug in through the Check_Group_Plate_* functions below.
+// compression) are those of nt_plate_checks.h, run at their places through
+// the Check_Group_Plate_* functions below.
 
 #ifndef GK_JOINT_BOLT_GROUP_CONTEXT_H
 #define GK_JOINT_BOLT_GROUP_CONTEXT_H
@@ -18,6 +19,7 @@
 #include <cstdio>
 
 #include "joint/connection_record.h"
+#include "joint/nt_plate_checks.h"
 #include "material/material_record.h"
 
 inline constexpr int kGroupBoltsMax = 100;    // room of the coordinate arrays
@@ -55,11 +57,13 @@ struct BoltGroupCheck {
     int type = kTypeCleatsBolted;  // kTypeCleatsBolted or kTypeFinPlate for the whole call
     bool hollow = false;           // no bolts: the element is welded into a slotted hollow section
     int eccs = 0;
+    // The plate checks' own view of the side: it names the parts, the label
+    // and the shear planes for the whole call.
+    NtPlateCheck plates;
     const char* part1 = "";  // "Winkelschenkel 1", "T-Steg", "Fahnenblech", "Anschlussblech"
     const char* part2 = "";  // "Trägersteg (NT)", "Hohlprofil (NT)", "Nebenträger"
     const char* label = "";  // "a1", "t", "F", "p"
     int n_s = 1;             // shear planes per bolt
-    double c_gross = 1.0;    // divisor of the gross shear resistance of part 1
     double gamma_normal = 0.0;  // partial factor of the normal-force half (1.1 with ECCS)
 
     // Part 1 and the loads of the side.
@@ -144,11 +148,13 @@ void Group_Bolt_Distances(const BoltGroupCheck* c, GroupPart part, int row, int 
 // the beam's axes.
 int Group_Hole_Kind_For_Force(int hole_kind, bool horizontal);
 
-// The plate checks of both halves, at their places in the lists. They yield
-// nothing yet: a check not made takes no number (conventional) or leaves its
-// fixed number absent (ECCS). Each stores its resistance with
-// Group_Add_Resistance under its ECCS number (kEccs*), or, at a hollow beam
-// with ECCS, bending as 1 and buckling as 2.
+// The plate checks of both halves, at their places in the lists: a check
+// not made takes no number (conventional) or leaves its fixed number absent
+// (ECCS). Each stores its resistance with Group_Add_Resistance under its
+// ECCS number (kEccs*), or, at a hollow beam with ECCS, bending as 1 and
+// buckling as 2. Block tearing of part 1 in the shear half only when the
+// bolts carry load; a plate whose data check fails sets failed and stores
+// nothing.
 void Check_Group_Plate_Shear(BoltGroupCheck* c, GroupPart part);          // gross (and net) shear
 void Check_Group_Plate_Block_Tearing(BoltGroupCheck* c, GroupPart part);  // block tearing
 void Check_Group_Plate_Bending(BoltGroupCheck* c);                        // part 1 in bending (and shear)

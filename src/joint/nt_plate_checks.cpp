@@ -134,8 +134,9 @@ PartValues Part_Values(const NtPlateCheck* c, NtPart part) {
     return {c->part2, c->t_w, c->f_y_w, c->f_u_w, 1};
 }
 
-// A plate in tension on its gross section or in compression (component 9).
-double Plate_Component_Resistance(NtPlateCheck* c, NtPart part, bool tension) {
+// A plate in tension on its gross section or in compression (component 9);
+// refused when the component's data check fails (0, red line printed).
+double Plate_Component_Resistance(NtPlateCheck* c, NtPart part, bool tension, bool* refused) {
     const ConnectionSide* s = c->side;
     PlateComponent p;
     PlateComponent_Init(&p);
@@ -160,6 +161,7 @@ double Plate_Component_Resistance(NtPlateCheck* c, NtPart part, bool tension) {
     p.b_eff = p.b;
     if (PlateComponent_Check(&p, c->list, 0, 0) != 0) {
         Data_Check_Error(c);
+        *refused = true;
         return 0.0;
     }
     PlateComponent_Calc(&p, c->list, c->level);
@@ -247,8 +249,9 @@ bool NtPlate_Setup(NtPlateCheck* c, ConnectionRecord* rec, CombinationResult* co
     c->gamma_M2 = rec->safety.gamma_M2;
     c->gamma_tension = c->eccs ? kEccsTensionFactor : c->gamma_M2;
 
-    c->n_z = std::clamp(s->n_z, 0, kLayoutMaxRows);
-    c->n_y = std::clamp(s->n_y, 0, kLayoutMaxRows);
+    // Never beyond the distance lists (the bolt group refuses such a layout).
+    c->n_z = std::clamp(s->n_z, 0, kLayoutSlots);
+    c->n_y = std::clamp(s->n_y, 0, kLayoutSlots);
     c->d_z = s->d_z;
     c->d_y = s->d_y;
     const FastenerRecord& f = s->fastener_b;
@@ -613,19 +616,21 @@ bool NT_Normal_Force(NtPlateCheck* c, NtPart part, int number, double* N_Rd) {
     if (!tension && c->N >= -0.01) return false;
     if (part == NtPart::Web && (c->hollow || !c->flat_bar)) return false;
     const PartValues p = Part_Values(c, part);
+    bool refused = false;
     if (!tension) {
         Open_Subsection(c, "%s mit Druck", p.name);
-        *N_Rd = Plate_Component_Resistance(c, part, false);
+        *N_Rd = Plate_Component_Resistance(c, part, false, &refused);
     } else if (c->hollow) {
         Open_Subsection(c, "%s mit Zug", p.name);
-        *N_Rd = Plate_Component_Resistance(c, part, true);
+        *N_Rd = Plate_Component_Resistance(c, part, true, &refused);
     } else {
         Open_Subsection(c, "%s mit Zug (Netto)", p.name);
         const double b = part == NtPart::Element ? c->h_p : c->h;
         *N_Rd = Plate_Tension_Resistance(0.0, p.f_u, p.t, b, b - c->n_z * c->d_0, 0.9, 0, 0.0, c->gamma_tension,
                                          c->list, c->level);
     }
-    if (c->list != nullptr) {
+    // A plate refused by its data check has its red line in place of a result.
+    if (c->list != nullptr && !refused) {
         Normal_Total(c, number);
         Value_kN(c, *N_Rd);
     }

@@ -12,7 +12,7 @@
 #include "joint/bolt_group_context.h"
 #include "joint/plastic_redistribution.h"
 #include "material/material_grades.h"
-#include "side_check_support.h"
+#include "nt_cleats_support.h"
 
 namespace {
 
@@ -61,22 +61,42 @@ protected:
 //   vertical   α_b = min(80/54 - 1/4, 1) = 1, F_b = 2.5·1·360·16·8/1.25 = 92160 N
 //   horizontal α_b = 40/54 = 0.741, k_1·α_b = 1.85 → 1.5, F_b = 1.5·360·16·8/1.25 = 55296 N,
 //              U_y = 34375/55296 = 0.6217
-//   V_Rd,3 = 50000/0.6217 = 80430.5 N (governs)
+//   V_Rd,5 = 50000/0.6217 = 80430.5 N
+// The fin plate (d_0 18, hinge at the main beam) between the bearing checks:
+//   block tearing (eccentric): b_net = 50 - 9 = 41, e_top = e_bottom = 35,
+//     h_brut = 35 + 80 = 115, h_net = 115 - 1.5·18 = 88:
+//     V_Rd,3 = 0.5·360·10·41/1.25 + 235·10·88/√3 = 59040 + 119396 = 178436 N
+//   bending and shear: e_y = (10 + 8)/2 = 9 mm, h' = 9, W_el = 10·150²/6 = 37500,
+//     W_t = 10²·150/3 = 5000, A' = 2/3·1500 = 1000 mm²;
+//     at the beam (b' = s = 10): V_σ,1 = 235/((10/37500)² + 3(9/5000)²)^½ = 75102 N,
+//       V_τ,1 = 1000·235/√3 = 135677 N;
+//     at the first column (b' = 100 - 50 = 50) the lower hole (z 115) deducted:
+//       A_net = 1500 - 180 = 1320, S = 1500·75 - 180·115 = 91800, z_c = 69.545,
+//       I_top = 1500·150²/3 - (10·18³/12 + 180·115²) = 8 864 640,
+//       W_el,net = (I_top - 1320·69.545²)/(150 - 69.545) = 30 829 mm³,
+//       V_σ,2 = 235/((50/30829)² + 3(9/5000)²)^½ = 66870 N, V_τ,2 = 2/3·1320·235/√3 = 119396 N
+//     V_Rd,4 = 1·min(66.9, 135.7, 75.1, 119.4) = 66869.6 N (governs)
 TEST_F(BoltGroupCheckTest, ConventionalFinPlateResistancesByHand) {
     Load(50000.0);
     const int type_before = rec->type;
     ListCapture cap;
     ASSERT_EQ(Run(cap.stream(), 1, 1), 0);
     EXPECT_EQ(rec->type, type_before);
-    EXPECT_NEAR(right->V_Rd_NT, 80430.5, 1.0);
+    EXPECT_NEAR(right->V_Rd_NT, 66869.6, 1.0);
     EXPECT_EQ(right->N_Rd_NT, 0.0);
     EXPECT_NEAR(comb.U_v[kSideRight], 0.6217, 0.0005);
     const std::vector<std::string> lines = Lines(cap.bytes());
     const std::string prefix = Lib_Line_Prefix;
     EXPECT_TRUE(Has_Line(lines, prefix + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,1╬r = 90.8 kN\n")));
     EXPECT_TRUE(Has_Line(lines, prefix + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,2╬r = 100.5 kN\n")));
-    EXPECT_TRUE(Has_Line(lines, prefix + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,3╬r = 80.4 kN\n")));
-    EXPECT_TRUE(Contains(cap.bytes(), cp850("Querkrafttragfähigkeit: min V╬\\Rd,F╬r = V╬\\Rd,3╬r")));
+    EXPECT_TRUE(Has_Line(lines, prefix + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,3╬r = 178.4 kN\n")));
+    EXPECT_TRUE(Has_Line(lines, prefix + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,4╬r = "
+                                               "1╬/.╬rmin(66.9,135.7,75.1,119.4) = 66.9 kN\n")));
+    EXPECT_TRUE(Has_Line(lines, prefix + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,5╬r = 80.4 kN\n")));
+    EXPECT_FALSE(Contains(cap.bytes(), cp850("V╬\\Rd,6╬r")));  // a rolled web tears no block out
+    EXPECT_TRUE(Contains(cap.bytes(), "Fahnenblech mit Zug und Schub (Blockversagen)"));
+    EXPECT_TRUE(Contains(cap.bytes(), "Fahnenblech mit Biegung und Schub"));
+    EXPECT_TRUE(Contains(cap.bytes(), cp850("Querkrafttragfähigkeit: min V╬\\Rd,F╬r = V╬\\Rd,4╬r")));
     EXPECT_TRUE(Contains(cap.bytes(), cp850("╬tU╬\\1╬r = 0.551")));
     EXPECT_FALSE(Has_Utf8_Text(cap.bytes()));
 }
@@ -170,14 +190,31 @@ TEST_F(BoltGroupCheckTest, ConventionalNormalHalfTakesTheShearHalfsBolts) {
 //   U_y = 0.3223, U_z = 0.3348, U = (0.3223² + 0.3348²)^½ = 0.4647, V_Rd,2 = 107592.7 N
 //   web, horizontal: F_b = 2.5·0.741·360·16·8/1.25 = 68266.7 N, U_y = 0.5035,
 //   U_z = 0.2713, U = 0.5720, V_Rd,8 = 87418.7 N (governs)
+// The plates at their fixed numbers (d_0 18; web A_vz 2400, t_w 8: h = 300):
+//   V_Rd,3 = 150·10·235/√3/1.27 = 160248.8 N; V_Rd,4 = (150 - 36)·10·360/(√3·1.25) = 189555.6 N
+//   V_Rd,5 = 0.5·360·10·41/1.25 + 235·10·88/√3 = 178436.0 N (b_net 41, h_net 88)
+//   V_Rd,6: z = 100 - 50 = 50, b_F 150 > 2.73·50 = 136.5: 1e20; V_Rd,7: z_F 50 < 66.7: V_Rd,6
+//   V_Rd,9 = 2400·235/√3 = 325625.6 N; V_Rd,10 = (300 - 36)·8·360/(√3·1.25) = 351176.8 N
+//   no V_Rd,11: a rolled web.
 TEST_F(BoltGroupCheckTest, EccsFinPlateByHand) {
     rec->method = kMethodEccs;
+    right->beam.A_vz = 2400.0;
     Load(50000.0);
     ListCapture cap;
     ASSERT_EQ(Run(cap.stream(), 1, 0), 0);
     EXPECT_NEAR(right->V_Rd_NT, 87418.7, 1.0);
-    // Fixed numbers: the plate checks 3 to 7 leave gaps the minimum ignores.
     EXPECT_TRUE(Contains(cap.bytes(), cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,2╬r = 107.6 kN")));
+    const std::vector<std::string> lines = Lines(cap.bytes());
+    const std::string total = std::string(Lib_Line_Prefix) + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,");
+    EXPECT_TRUE(Has_Line(lines, total + cp850("3╬r = V╬\\Rd╬r/1.27 = 160.2 kN\n")));
+    EXPECT_TRUE(Has_Line(lines, total + "4" + cp850("╬r = 189.6 kN\n")));
+    EXPECT_TRUE(Has_Line(lines, total + "5" + cp850("╬r = 178.4 kN\n")));
+    EXPECT_TRUE(Has_Line(lines, total + cp850("6╬r = ý\n")));
+    EXPECT_TRUE(Has_Line(lines, total + cp850("7╬r = V╬\\Rd,6╬r = ý\n")));
+    EXPECT_TRUE(Has_Line(lines, total + "9" + cp850("╬r = 325.6 kN\n")));
+    EXPECT_TRUE(Has_Line(lines, total + "10" + cp850("╬r = 351.2 kN\n")));
+    // The absent web block tearing leaves a gap the minimum ignores.
+    EXPECT_FALSE(Contains(cap.bytes(), cp850("V╬\\Rd,11╬r")));
     EXPECT_TRUE(Contains(cap.bytes(), cp850("min V╬\\Rd,F╬r = V╬\\Rd,8╬r")));
 
     // The shear half does not see the normal force.
@@ -239,8 +276,12 @@ TEST_F(BoltGroupCheckTest, SlotAlongTheForceNeedsNoBoltShear) {
     const size_t bearing = bytes.find("Fahnenblech mit Lochleibung");
     ASSERT_NE(bearing, std::string::npos);
     EXPECT_EQ(bytes.find(cp850("V╬\\Rd,1╬r = ")), bytes.find(cp850("V╬\\Rd,1╬r = "), bearing));
-    EXPECT_TRUE(Contains(bytes, cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,2╬r")));
-    EXPECT_FALSE(Contains(bytes, cp850("V╬\\Rd,3╬r")));
+    // Then the plate checks in their order: block tearing (178.4 kN, worked
+    // out above), bending and shear, the web's bearing; nothing more.
+    EXPECT_TRUE(Contains(bytes, cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,2╬r = 178.4 kN\n")));
+    EXPECT_LT(bytes.find("Fahnenblech mit Biegung und Schub"), bytes.find(cp850("V╬\\Rd,3╬r")));
+    EXPECT_LT(bytes.find(cp850("Trägersteg (NT) mit Lochleibung")), bytes.find(cp850("V╬\\Rd,4╬r")));
+    EXPECT_FALSE(Contains(bytes, cp850("V╬\\Rd,5╬r")));
     EXPECT_EQ(comb.U_vt[kSideRight], 0.0);
 }
 
@@ -256,14 +297,200 @@ TEST_F(BoltGroupCheckTest, FailedDataCheckFailsTheSideWithoutNormalHalf) {
     EXPECT_EQ(right->N_Rd_NT, 0.0);
 }
 
-TEST_F(BoltGroupCheckTest, NoResistanceDeterminedIsNotUnlimited) {
-    // A fin plate welded into a hollow beam has no bolts; without any
-    // resistance the side holds 0 (not determined), never 1e20.
+// A fin plate welded into a hollow beam has no bolts: the plate alone, in
+// one shear and one normal resistance of its own (e_y 0, no torsion).
+//   shear: V_σ,1 = 37500·235/10 = 881.3 kN, V_τ,1 = 1000·235/√3 = 135677.3 N → V_Rd,1
+//   tension on the gross section: 1500·235/1.0 = 352500 N (N_Rd,1);
+//   bending from e_z = 150 - 50 - 75 = 25: 235/(1/1500 + 25/37500) = 176250 N (N_Rd,2, governs;
+//   printed 176.2, 176.25 lying just below in binary)
+TEST_F(BoltGroupCheckTest, AFinPlateInAHollowBeamIsCheckedAsAPlateAlone) {
     right->beam.type = 8;
+    Load(50000.0, 20000.0);
+    ListCapture cap;
+    ASSERT_EQ(Run(cap.stream(), 1, 0), 0);
+    EXPECT_NEAR(right->V_Rd_NT, 135677.3, 0.5);
+    EXPECT_NEAR(right->N_Rd_NT, 176250.0, 0.5);
+    const std::string bytes = cap.bytes();
+    EXPECT_TRUE(Contains(bytes, cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,1╬r = min(881.25,135.68) = 135.7 kN\n")));
+    EXPECT_TRUE(Contains(bytes, cp850("s. Schweißnahtnachweis für den Anschluss des Hohlprofils an den T-Steg\n")));
+    EXPECT_FALSE(Contains(bytes, cp850("V╬\\Rd,2╬r")));
+    EXPECT_TRUE(Contains(bytes, cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,1╬r = 352.5 kN\n")));
+    EXPECT_TRUE(Contains(bytes, cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,2╬r = 176.2 kN\n")));
+    EXPECT_TRUE(Contains(bytes, cp850("Normalkrafttragfähigkeit: min N╬\\Rd,F╬r = N╬\\Rd,2╬r")));
+    EXPECT_FALSE(Contains(bytes, "Schrauben mit Abscheren"));
+}
+
+// ECCS with the fin plate welded into a hollow beam (no bolts): bending and
+// buckling open the list.
+//   V_Rd,1: z = a_p = 100, b_F 150 < 2.73·100 = 273: W_el·f_y/z = 37500·235/100 = 88125 N
+//   V_Rd,2: z_F = 100 > 10/0.15 = 66.7: left to its own verification (1e20)
+//   N_Rd,1: tension on the gross section 1500·235 = 352500 N; no bending with ECCS.
+// No bolts, so no plastic redistribution between bolts and plate: the
+// bending in the first place must not be taken for bolt shear.
+TEST_F(BoltGroupCheckTest, EccsFinPlateInAHollowBeam) {
+    rec->method = kMethodEccs;
+    right->beam.type = 8;
+    right->n_z = right->n_y = 0;
+    Load(50000.0, 20000.0);
+    ListCapture cap;
+    ASSERT_EQ(Run(cap.stream(), 1, 0), 0);
+    EXPECT_NEAR(right->V_Rd_NT, 88125.0, 0.5);
+    EXPECT_NEAR(right->N_Rd_NT, 352500.0, 0.5);
+    const std::string bytes = cap.bytes();
+    EXPECT_TRUE(Contains(bytes, cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,1╬r = 88.1 kN\n")));
+    EXPECT_TRUE(Contains(bytes, "Beulen ist gesondert zu untersuchen"));
+    EXPECT_LT(bytes.find("Anschluss des Hohlprofils"), bytes.find("Fahnenblech mit Beulen"));
+    EXPECT_TRUE(Contains(bytes, cp850("Querkrafttragfähigkeit: min V╬\\Rd,F╬r = V╬\\Rd,1╬r")));
+    EXPECT_TRUE(Contains(bytes, cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,1╬r = 352.5 kN\n")));
+    EXPECT_FALSE(Contains(bytes, cp850("N╬\\Rd,2╬r")));
+    EXPECT_FALSE(Contains(bytes, "Umlagerungsf"));
+    EXPECT_EQ(comb.flags & kResultRedistributionNotEnsured, 0u);
+}
+
+TEST_F(BoltGroupCheckTest, NoResistanceDeterminedIsNotUnlimited) {
+    // The hollow beam's plate without a partial factor γ_M0 yields no
+    // resistance: the side holds 0 (not determined), never 1e20.
+    right->beam.type = 8;
+    rec->safety.gamma_M0 = 0.0;
     Load(50000.0, 20000.0);
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(right->V_Rd_NT, 0.0);
     EXPECT_EQ(right->N_Rd_NT, 0.0);
+}
+
+// The fin plate on a flat bar 300 × 8 (S235) under tension 50 kN alone, the
+// plate's centre at the bar's (ü_o 75): each bolt carries T_y = 25 kN. All
+// nine checks of the normal half, γ_M2 1.25:
+//   N_Rd,1 bolts: 2·F_v,Rd = 2·0.6·800·201.06/1.25 = 154415.6 N
+//   N_Rd,2 fin-plate bearing, horizontal (one row: ≤ 1.5·f_u·d·t/γ_M2):
+//          2·1.5·360·16·10/1.25 = 138240 N
+//   N_Rd,3 net tension: 0.9·(150 - 2·18)·10·360/1.25 = 295488 N
+//   N_Rd,4 block tearing (concentric): h_net = 80 - 18 = 62, b_net = 50 - 9 = 41:
+//          360·620/1.25 + 235·410/√3 = 178560 + 55627.7 = 234187.7 N
+//   N_Rd,5 bending from e_y = (10 + 8)/2 = 9 (e_z = 150 - 75 - 75 = 0),
+//          W_z = 150·10²/6 = 2500: 235/(1/1500 + 9/2500) = 55078.1 N (governs)
+//   N_Rd,6 web bearing (e = 100 - 10 - 50 = 40, capped as above): 2·1.5·360·16·8/1.25 = 110592 N
+//   N_Rd,7 web net tension: 0.9·(300 - 36)·8·360/1.25 = 547430.4 N
+//   N_Rd,8 web block tearing: b_brut = 40, b_net = 40 - 9 = 31:
+//          360·62·8/1.25 + 235·31·8/√3 = 142848 + 33648.0 = 176496.0 N
+//   N_Rd,9 web bending, e_y 9, W_z = 300·8²/6 = 3200: 235/(1/2400 + 9/3200) = 72774.2 N
+TEST_F(BoltGroupCheckTest, ConventionalFinPlateOnAFlatBarInTensionMakesAllNine) {
+    right->beam.type = 1;
+    right->ue_o = 75.0;
+    Load(0.0, 50000.0);
+    ListCapture cap;
+    ASSERT_EQ(Run(cap.stream(), 1, 0), 0);
+    EXPECT_EQ(right->V_Rd_NT, 0.0);
+    EXPECT_NEAR(right->N_Rd_NT, 55078.1, 0.5);
+    const std::vector<std::string> lines = Lines(cap.bytes());
+    const std::string prefix = Lib_Line_Prefix;
+    const char* expected[] = {"154.4", "138.2", "295.5", "234.2", "55.1", "110.6", "547.4", "176.5", "72.8"};
+    for (int i = 0; i < 9; ++i) {
+        const std::string line = prefix + cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,") + std::to_string(i + 1) +
+                                 cp850("╬r = ") + expected[i] + " kN\n";
+        EXPECT_TRUE(Has_Line(lines, line)) << line;
+    }
+    EXPECT_TRUE(Contains(cap.bytes(), cp850("Normalkrafttragfähigkeit: min N╬\\Rd,F╬r = N╬\\Rd,5╬r")));
+}
+
+// Two cleats 10 × 200 projecting 100 (S235), one column of three M20 8.8 in
+// 22 mm holes at d_y[0] 50, rows 40, 60, 60, gap s 10 = t_p (the cleats are
+// held by the web: no torsion); a web 20 thick so that the cleats govern.
+class BoltGroupCleatsTest : public BoltGroupCheckTest {
+protected:
+    void SetUp() override {
+        BoltGroupCheckTest::SetUp();
+        Nt_Two_Cleats(rec.get(), kSideRight);
+        Bolt(&right->fastener_b, kSizeM20, kClass8_8);
+        right->n_z = 3;
+        right->d_z[0] = 40.0, right->d_z[1] = 60.0, right->d_z[2] = 60.0;
+        right->n_y = 1;
+        right->d_y[0] = 50.0;
+        right->beam.t_w = 20.0;
+        Steel(&right->beam.material, 20.0);
+        right->beam.A_vz = 6000.0;  // h = 300
+    }
+};
+
+// Conventional, V_z 100 kN:
+//   block tearing: b_net = 50 - 11 = 39, h_brut = 40 + 120 = 160, h_net = 160 - 2.5·22 = 105,
+//     V_Rd,3 = 2·(0.5·360·10·39/1.25 + 235·10·105/√3) = 2·(56160 + 142461) = 397242 N
+//   bending and shear: at the beam (b' 10) V_σ,1 = 66667·235/10 = 1566.7 kN,
+//     V_τ,1 = 2/3·2000·235/√3 = 180.9 kN; at the column (b' 50) the lowest hole
+//     deducted: A_net = 1780, W_el,net = 53697 mm³, V_σ,2 = 53697·235/50 = 252.4 kN,
+//     V_τ,2 = 2/3·1780·235/√3 = 161.0 kN; V_Rd,4 = 2·161004 = 322007 N (governs)
+//   the bolts (y_0 = 100 + e_HT 5, M' = (105 - 50)·100000 = 5.5e6 N mm, I_p = 2·60² = 7200,
+//     T = (45833² + 33333²)^½ = 56673 N, F_v,Rd = 0.6·800·314.16/1.25 = 120637 N,
+//     V_Rd,1 = 100000·2·120637/56673 = 425.7 kN) and the bearing stay above it.
+TEST_F(BoltGroupCleatsTest, ConventionalCleatsByHand) {
+    Load(100000.0);
+    ListCapture cap;
+    ASSERT_EQ(Run(cap.stream(), 1, 0), 0);
+    EXPECT_NEAR(right->V_Rd_NT, 322007.5, 1.0);
+    const std::vector<std::string> lines = Lines(cap.bytes());
+    const std::string prefix = Lib_Line_Prefix;
+    EXPECT_TRUE(Has_Line(lines, prefix + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,1╬r = 425.7 kN\n")));
+    EXPECT_TRUE(Has_Line(lines, prefix + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,3╬r = "
+                                               "2╬/.╬rV╬\\eff,Rd╬r = 397.2 kN\n")));
+    EXPECT_TRUE(Has_Line(lines, prefix + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,4╬r = "
+                                               "2╬/.╬rmin(252.4,180.9,1566.7,161.0) = 322.0 kN\n")));
+    EXPECT_TRUE(Contains(cap.bytes(), cp850("Trägersteg (NT) mit Lochleibung")));
+    EXPECT_FALSE(Contains(cap.bytes(), cp850("V╬\\Rd,6╬r")));
+    EXPECT_FALSE(Contains(cap.bytes(), "(Brutto)"));  // no gross shear with the conventional method
+    EXPECT_TRUE(Contains(cap.bytes(), cp850("Querkrafttragfähigkeit: min V╬\\Rd,a1╬r = V╬\\Rd,4╬r")));
+}
+
+// ECCS, V_z 100 kN, every plate check at its fixed number:
+//   V_Rd,3 = 2·200·10·235/√3/1.27 = 427330 N; V_Rd,4 = 2·(200 - 66)·10·360/(√3·1.25) = 445622 N
+//   V_Rd,5 = 397242 N as above (governs)
+//   V_Rd,6: z = 100 - 50 = 50, b_F 200 > 2.73·50 = 136.5: not required (1e20)
+//   V_Rd,7: z_F = 50 < 10/0.15 = 66.7: the value of V_Rd,6 (1e20)
+//   V_Rd,9 = 6000·235/√3 = 814064 N; V_Rd,10 = (300 - 66)·20·360/(√3·1.25) = 778176 N
+//   no V_Rd,11 (a rolled web); two cleats: no plastic redistribution check.
+TEST_F(BoltGroupCleatsTest, EccsCleatsByHand) {
+    rec->method = kMethodEccs;
+    Load(100000.0);
+    ListCapture cap;
+    ASSERT_EQ(Run(cap.stream(), 1, 0), 0);
+    EXPECT_NEAR(right->V_Rd_NT, 397242.4, 1.0);
+    const std::vector<std::string> lines = Lines(cap.bytes());
+    const std::string total = std::string(Lib_Line_Prefix) + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,");
+    EXPECT_TRUE(Has_Line(lines, total + cp850("3╬r = 2╬/.╬rV╬\\Rd╬r/1.27 = 427.3 kN\n")));
+    EXPECT_TRUE(Has_Line(lines, total + cp850("4╬r = 2╬/.╬rV╬\\Rd╬r = 445.6 kN\n")));
+    EXPECT_TRUE(Has_Line(lines, total + cp850("5╬r = 2╬/.╬rV╬\\eff,Rd╬r = 397.2 kN\n")));
+    EXPECT_TRUE(Has_Line(lines, total + cp850("6╬r = ý\n")));
+    EXPECT_TRUE(Has_Line(lines, total + cp850("7╬r = V╬\\Rd,6╬r = ý\n")));
+    EXPECT_TRUE(Has_Line(lines, total + cp850("9╬r = 814.1 kN\n")));
+    EXPECT_TRUE(Has_Line(lines, total + cp850("10╬r = 778.2 kN\n")));
+    EXPECT_FALSE(Contains(cap.bytes(), cp850("V╬\\Rd,11╬r")));
+    EXPECT_FALSE(Contains(cap.bytes(), "Umlagerungsf"));
+    EXPECT_TRUE(Contains(cap.bytes(), cp850("Querkrafttragfähigkeit: min V╬\\Rd,a1╬r = V╬\\Rd,5╬r")));
+}
+
+// A plate refused by its data check (a stem material without modulus) under
+// compression: its red line stands in place of its result, it takes no
+// number, and the side fails; the shear half before it keeps its minimum
+// (135677.3 N, see the hollow beam above).
+TEST_F(BoltGroupCheckTest, APlateRefusedByItsDataCheckFailsTheSide) {
+    right->beam.type = 8;
+    MaterialRecord& m = right->plates[kFinPlate].material;
+    m.user_values = 1;
+    m.fy1 = 235.0, m.fu1 = 360.0;
+    m.E = 0.0;
+    Load(50000.0, -20000.0);
+    ListCapture cap;
+    EXPECT_EQ(Run(cap.stream(), 1, 0), 1);
+    EXPECT_NEAR(right->V_Rd_NT, 135677.3, 0.5);
+    EXPECT_EQ(right->N_Rd_NT, 0.0);
+    const std::string bytes = cap.bytes();
+    const size_t red = bytes.find("Fehler beim Datencheck");
+    ASSERT_NE(red, std::string::npos);
+    EXPECT_GT(red, bytes.find("Fahnenblech mit Druck"));
+    // The bending from e_z = 25 follows as the first number: 176.2 kN.
+    EXPECT_TRUE(Contains(bytes, cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,1╬r = 176.2 kN\n")));
+    EXPECT_FALSE(Contains(bytes, cp850("N╬\\Rd,2╬r")));
+    EXPECT_FALSE(Contains(bytes, "min N"));
+    EXPECT_EQ(rec->type, kTypeFinPlate);
 }
 
 TEST(BoltGroupHelpers, UtilisationSnapAndHoleKinds) {

@@ -13,11 +13,10 @@
 #include "joint/side_check_context.h"
 #include "listout/print_stream.h"
 #include "listout/report_markup.h"
-#include "side_check_support.h"
+#include "nt_cleats_support.h"
 
 namespace {
 
-constexpr int kSizeM20 = 6;
 const double kSqrt3 = std::sqrt(3.0);
 
 class NtPlateChecks : public SideCheckTest {
@@ -40,15 +39,7 @@ protected:
     }
 
     // Two cleats 10 thick, 200 long, projecting 100.
-    void Two_Cleats() {
-        rec->type = kTypeCleatsBolted;
-        right->cleat.type = 6;
-        right->cleat.h = 100.0;
-        right->cleat.t_w = 10.0;
-        Steel(&right->cleat.material, 10.0);
-        right->b_a = 200.0;
-        right->s = 10.0;
-    }
+    void Two_Cleats() { Nt_Two_Cleats(rec.get(), kSideRight); }
     // A fin plate of thickness t, height 200 and projection a_p.
     void Fin_Plate(double t = 10.0, double a_p = 100.0) {
         rec->type = kTypeFinPlate;
