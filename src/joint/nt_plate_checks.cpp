@@ -617,21 +617,28 @@ bool NT_Normal_Force(NtPlateCheck* c, NtPart part, int number, double* N_Rd) {
     if (part == NtPart::Web && (c->hollow || !c->flat_bar)) return false;
     const PartValues p = Part_Values(c, part);
     bool refused = false;
+    double N = 0.0;
     if (!tension) {
         Open_Subsection(c, "%s mit Druck", p.name);
-        *N_Rd = Plate_Component_Resistance(c, part, false, &refused);
+        N = Plate_Component_Resistance(c, part, false, &refused);
     } else if (c->hollow) {
         Open_Subsection(c, "%s mit Zug", p.name);
-        *N_Rd = Plate_Component_Resistance(c, part, true, &refused);
+        N = Plate_Component_Resistance(c, part, true, &refused);
     } else {
         Open_Subsection(c, "%s mit Zug (Netto)", p.name);
         const double b = part == NtPart::Element ? c->h_p : c->h;
-        *N_Rd = Plate_Tension_Resistance(0.0, p.f_u, p.t, b, b - c->n_z * c->d_0, 0.9, 0, 0.0, c->gamma_tension,
-                                         c->list, c->level);
+        N = Plate_Tension_Resistance(0.0, p.f_u, p.t, b, b - c->n_z * c->d_0, 0.9, 0, 0.0, c->gamma_tension,
+                                     c->list, c->level);
     }
+    // Both cleats carry the normal force, as they carry it in block tearing
+    // and bending: the value of one leg counts n_el times.
+    *N_Rd = p.factor * N;
     // A plate refused by its data check has its red line in place of a result.
     if (c->list != nullptr && !refused) {
         Normal_Total(c, number);
+        if (p.factor == 2) {
+            VuzWrt_Printf(c->list, cp850(" = %d%sN╬\\%s,Rd╬r"), p.factor, Times_Sign, tension ? "t" : "c");
+        }
         Value_kN(c, *N_Rd);
     }
     return true;

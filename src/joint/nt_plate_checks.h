@@ -104,7 +104,8 @@ void NT_Hollow_Connection(NtPlateCheck* c);
 // of a hollow beam on its gross section) or compression, and in bending from
 // the eccentricities (conventional method; the web only for a fin plate on a
 // flat bar under tension). Part 2 is not checked for a hollow beam, its
-// tension and compression only for a flat bar.
+// tension and compression only for a flat bar. The element's value counts
+// n_el times.
 bool NT_Normal_Force(NtPlateCheck* c, NtPart part, int number, double* N_Rd);
 bool NT_Normal_Bending(NtPlateCheck* c, NtPart part, int number, double* N_Rd);
 

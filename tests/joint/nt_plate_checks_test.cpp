@@ -378,6 +378,42 @@ TEST_F(NtPlateChecks, PlatesInTensionAndCompression) {
     EXPECT_FALSE(NT_Normal_Force(&c, NtPart::Element, 3, &N));
 }
 
+// Two cleats share the normal force: each leg's net section or gross
+// section counts, as in block tearing and bending. Legs 10 × 200 with three
+// rows of 22 mm holes, S235 (f_u 360, f_y 235), γ_M2 1.25, γ_M0 1.0.
+TEST_F(NtPlateChecks, TwoCleatsCarryTheNormalForceTogether) {
+    Two_Cleats();
+    double N = 0.0;
+    // Tension: A_net = (200 - 3·22)·10 = 1340 mm², one leg
+    // 0.9·1340·360/1.25 = 347 328 N, both 2·347 328 = 694 656 N = 694.7 kN.
+    Load(0.0, 100000.0);
+    Setup();
+    ASSERT_TRUE(NT_Normal_Force(&c, NtPart::Element, 3, &N));
+    EXPECT_NEAR(N, 694656.0, 0.01);
+    EXPECT_TRUE(Has_Line(Printed(), cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,3╬r = 2╬/.╬rN╬\\t,Rd╬r = 694.7 kN\n")));
+    // With ECCS the factor 1.1: 2·0.9·1340·360/1.1 = 789 382 N.
+    rec->method = kMethodEccs;
+    Setup();
+    ASSERT_TRUE(NT_Normal_Force(&c, NtPart::Element, 3, &N));
+    EXPECT_NEAR(N, 2 * 0.9 * 1340 * 360 / 1.1, 0.01);
+    // Compression on the gross section: 2·200·10·235/1.0 = 940 000 N.
+    rec->method = kMethodConventional;
+    Load(0.0, -100000.0);
+    Setup();
+    cap.clear();
+    ASSERT_TRUE(NT_Normal_Force(&c, NtPart::Element, 3, &N));
+    EXPECT_NEAR(N, 940000.0, 0.01);
+    EXPECT_TRUE(Has_Line(Printed(), cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,3╬r = 2╬/.╬rN╬\\c,Rd╬r = 940.0 kN\n")));
+    // The web is one plate whatever the element: a flat bar 300 × 7.1 in
+    // tension, 0.9·(300 - 66)·7.1·360/1.25 = 430 634.9 N, once.
+    right->beam.type = 1;
+    right->beam.h = 300.0;
+    Load(0.0, 100000.0);
+    Setup();
+    ASSERT_TRUE(NT_Normal_Force(&c, NtPart::Web, 5, &N));
+    EXPECT_NEAR(N, 0.9 * 234 * 7.1 * 360 / 1.25, 0.01);
+}
+
 TEST_F(NtPlateChecks, PlatesInBendingUnderNormalForce) {
     Two_Cleats();
     right->beam.z_s = 300.0;
