@@ -4,8 +4,8 @@
 //   heading; corrections for the code; the annex's safety factors (EC 3);
 //   material kinds; layout kinds clamped; the main beam's section; the
 //   reference height D1 and eccentricity D2 of the main member; "no side";
-//   the side checks (right, then left); the fastener checks (left, then
-//   right); while nothing was found the closing bolt checks; the bolt-group
+//   the side checks (right, then left); the uniform bolts' head (EC 3); the
+//   fastener checks (left, then right); while nothing was found the closing bolt checks; the bolt-group
 //   positions; the space after the findings.
 //
 // Symbols of a side (mm): h, t_w, t_fo, t_fu of the secondary beam and its
@@ -642,6 +642,17 @@ void Check_Fasteners(DataCheckRun* run) {
     }
 }
 
+// The uniform bolts (EC 3), whose description heads the list, take the
+// normal head of the sides' bolts, so that the list names the head the
+// checks compute with (d_m of the punching resistance); errors are reported
+// with the sides' copies. The typified connections (DIN 18800) read the
+// uniform bolts' preloading and keep it.
+void Uniform_Bolts_With_Normal_Head(ConnectionRecord* r) {
+    if (!r->uniform_bolts) return;
+    r->fastener.preloaded = 0;
+    Check_Fastener(&r->fastener, nullptr, 0);
+}
+
 }  // namespace
 
 bool Data_Check_Windows(const DataCheckRun* run) { return run->show != 0 && !Batch_Mode; }
@@ -689,6 +700,7 @@ int Check_Connection_Data(int code, ConnectionRecord* r, FILE* list, int level, 
     for (int index : {kSideRight, kSideLeft}) {
         if (r->side[index].present) Check_Side(&run, index);
     }
+    if (code != kCodeDin18800) Uniform_Bolts_With_Normal_Head(r);
     Check_Fasteners(&run);
     if (run.result == 0) Check_Bolt_Layout_Closing(&run);
     Bolt_Group_Positions(r);

@@ -18,6 +18,9 @@
 #include "base/cp850.h"
 #include "base/run_switches.h"
 #include "data_check_fixture.h"
+#include "material/bolted_joint.h"
+#include "material/bolted_joint_tension.h"
+#include "material/fastener_record.h"
 #include "section/section_record.h"
 
 namespace {
@@ -420,6 +423,52 @@ TEST_F(ConnectionDataCheck, TheSlottedHoleBearingShareIsKept) {
     Check();
     Check_Quietly();
     EXPECT_EQ(r->bearing_share_slotted, 0.5);
+}
+
+// Uniform bolts M20 10.9 given with the large wrench size (s 32) as a file
+// may hold them: the sides' bolts are checked with the normal one, and the
+// uniform bolts, whose description heads the list, take that head too, so
+// that the description and the punching resistance name the same head.
+// M20 normal: s 30, e 32.95, d_m = 31.475 mm; 10 mm S235 plate (f_u 360),
+// γ_M2 1.25: B_p,Rd = 0.6·π·31.475·10·360/1.25 = 170 867.5 N.
+TEST_F(ConnectionDataCheck, TheUniformBoltsNameTheHeadTheChecksComputeWith) {
+    r->fastener.preloaded = 1;
+    Apply_Uniform_Grade_And_Bolts(r.get());
+    ASSERT_EQ(r->fastener.s, 32.0);
+    ASSERT_EQ(right().fastener_b.s, 32.0);
+    EXPECT_EQ(Check_Quietly(), 0);
+    for (const FastenerRecord* f : {&r->fastener, &right().fastener_a, &right().fastener_b}) {
+        EXPECT_EQ(f->preloaded, 0);
+        EXPECT_DOUBLE_EQ(f->s, 30.0);
+        EXPECT_DOUBLE_EQ(f->e, 32.95);
+    }
+    Print_Fastener(&r->fastener, 0, 22, cap.stream(), 1);
+    VuzWrt_EndText(cap.stream());
+    EXPECT_NE(cap.bytes().find(cp850("normale Schlüsselweite")), std::string::npos);
+    EXPECT_EQ(cap.bytes().find(cp850("große Schlüsselweite")), std::string::npos);
+    EXPECT_NE(cap.bytes().find(cp850("(Schlüsselweite) d╬\\s╬r = 30.00 mm")), std::string::npos);
+
+    SafetyFactorSet factors;
+    Init_Safety_Factors(&factors);
+    factors.gamma_M2 = 1.25;
+    BoltedJoint joint;
+    Init_Bolted_Joint(&joint);
+    joint.safety_factors = &factors;
+    joint.plate1.t = joint.plate2.t = 10.0;
+    joint.plate1.material.fu = joint.plate2.material.fu = 360.0;
+    for (const FastenerRecord* f : {&r->fastener, &right().fastener_b}) {
+        Copy_Fastener(f, &joint.fastener);
+        Punching_Shear_Resistance(&joint, nullptr, 0);
+        EXPECT_NEAR(joint.B_p_Rd, 170867.5, 0.1);
+    }
+}
+
+// The typified connections (DIN 18800) read the uniform bolts' preloading.
+TEST_F(ConnectionDataCheck, DinKeepsThePreloadingOfTheUniformBolts) {
+    r->code = kCodeDin18800;
+    r->fastener.preloaded = 1;
+    Check_Quietly();
+    EXPECT_EQ(r->fastener.preloaded, 1);
 }
 
 TEST_F(ConnectionDataCheck, ANullRecordIsAnError) { EXPECT_EQ(Check_Connection_Data(0, nullptr, nullptr, 0, 0), 1); }

@@ -457,6 +457,30 @@ TEST_F(Joint, PunchingShear) {
     EXPECT_DOUBLE_EQ(joint.B_p_Rd, 7);
 }
 
+// The head that punches is the one of the wrench size: the checked record
+// takes s and e from the normal or the large table, and d_m = (s + e)/2
+// follows them. M20 in a 10 mm S235 plate (f_u 360), γ_M2 1.25.
+TEST_F(Joint, PunchingTakesTheHeadOfTheWrenchSize) {
+    struct Case { const char* what; int preloaded; double s, e, want_N; const char* d_m; };
+    const Case cases[] = {
+        // normal: d_m = (30 + 32.95)/2 = 31.475; 0.6·π·31.475·10·360/1.25 = 170 867.5 N
+        {"normal wrench size", 0, 30.0, 32.95, 170867.5, "d\xCE\\m\xCEr = 31.5 mm"},
+        // large (HV): d_m = (32 + 35.03)/2 = 33.515; 0.6·π·33.515·10·360/1.25 = 181 941.9 N
+        {"large wrench size", 1, 32.0, 35.03, 181941.9, "d\xCE\\m\xCEr = 33.5 mm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Set_Bolt(kM20, k10_9, c.preloaded);
+        EXPECT_DOUBLE_EQ(joint.fastener.s, c.s);
+        EXPECT_DOUBLE_EQ(joint.fastener.e, c.e);
+        ListCapture cap;
+        Punching_Shear_Resistance(&joint, cap.stream(), 2);
+        VuzWrt_EndText(cap.stream());
+        EXPECT_NEAR(joint.B_p_Rd, c.want_N, 0.1);
+        EXPECT_NE(Text_Lines(cap.bytes()).find(c.d_m), std::string::npos) << Text_Lines(cap.bytes());
+    }
+}
+
 // F_s,Rd = k_s · n · μ · F_p,C / γM3, F_p,C = 0.7 · f_ub · A_s = 171 500 N.
 TEST_F(Joint, SlipResistance) {
     Set_Bolt(kM20, k10_9, 1, 1);
