@@ -21,6 +21,7 @@
 #include "joint/connection_exchange.h"
 #include "joint/connection_record.h"
 #include "listout/report_markup.h"
+#include "section/section_values.h"
 #include "sheets/connection_dialog_state.h"
 #include "support/connection_fixture.h"
 
@@ -160,6 +161,54 @@ TEST_F(BundledExamples, EachBatchListIsTheCommittedOne) {
             ASSERT_EQ(std::fclose(file), 0);
         }
         EXPECT_EQ(list, File_Content(expected_path)) << "regenerate with GK_WRITE_EXAMPLES=1 (see the test's head)";
+    }
+}
+
+// Every example's cleats are the catalogue's L100X10 (data/sections/l.csv:
+// legs 100 and 100, t 10, root radius 12, toe radius 6). The committed input
+// and the record the program writes back hold each of these values in the
+// angle's fields; the fields of a second flange (b_fu, t_fu) and its root
+// radius r_u are 0, as an angle has none. The hole-to-fillet check and the
+// sketches take the root radius 12 from r_o.
+TEST_F(BundledExamples, TheCleatRecordsHoldTheCataloguesAngle) {
+    auto expect_catalogue_angle = [](const SectionRecord& cleat) {
+        EXPECT_EQ(cleat.kind, 1);
+        EXPECT_EQ(cleat.type, 3);
+        EXPECT_EQ(cleat.rolled, 1);
+        EXPECT_NEAR(cleat.h, 100.0, 1e-4);
+        EXPECT_NEAR(cleat.b_fo, 100.0, 1e-4);
+        EXPECT_NEAR(cleat.t_w, 10.0, 1e-4);
+        EXPECT_NEAR(cleat.t_fo, 10.0, 1e-4);
+        EXPECT_NEAR(cleat.r_o, 12.0, 1e-4);
+        EXPECT_NEAR(cleat.r2_o, 6.0, 1e-4);
+        EXPECT_NEAR(cleat.r2_u, 6.0, 1e-4);
+        EXPECT_EQ(cleat.b_fu, 0.0);
+        EXPECT_EQ(cleat.t_fu, 0.0);
+        EXPECT_EQ(cleat.r_u, 0.0);
+        double root = 0.0;
+        Section_Corner_Fillets(&cleat, &root, nullptr, nullptr, nullptr);
+        EXPECT_NEAR(root, 12.0, 1e-4);
+    };
+    for (const Example& e : kExamples) {
+        SCOPED_TRACE(e.folder);
+        OwnedRecord record;
+        FILE* in = std::fopen((Folder_Of(e) + "/POS1_01.INP").c_str(), "r");
+        ASSERT_NE(in, nullptr);
+        ASSERT_EQ(ConnectionRecord_Read(in, record.get()), 0);
+        std::fclose(in);
+        for (const ConnectionSide& s : record->side) expect_catalogue_angle(s.cleat);
+
+        TempFolder work;
+        FILE* out = std::fopen(work.file("back.INP").c_str(), "w");
+        ASSERT_NE(out, nullptr);
+        ASSERT_EQ(ConnectionRecord_Write(out, record.get()), 0);
+        ASSERT_EQ(std::fclose(out), 0);
+        OwnedRecord back;
+        in = std::fopen(work.file("back.INP").c_str(), "r");
+        ASSERT_NE(in, nullptr);
+        ASSERT_EQ(ConnectionRecord_Read(in, back.get()), 0);
+        std::fclose(in);
+        for (const ConnectionSide& s : back->side) expect_catalogue_angle(s.cleat);
     }
 }
 

@@ -22,6 +22,7 @@
 #include "material/bolted_joint_tension.h"
 #include "material/fastener_record.h"
 #include "section/section_record.h"
+#include "section/section_values.h"
 
 namespace {
 
@@ -469,6 +470,37 @@ TEST_F(ConnectionDataCheck, DinKeepsThePreloadingOfTheUniformBolts) {
     r->fastener.preloaded = 1;
     Check_Quietly();
     EXPECT_EQ(r->fastener.preloaded, 1);
+}
+
+// The angle cleats from the catalogue (L100X10: legs 100 and 100, t 10,
+// root radius r_1 12, toe radius r_2 6) keep every catalogue value in the
+// fields of an angle: legs h and b_fo, thicknesses t_w and t_fo, root
+// radius r_o and the toe radii r2_o, r2_u. An angle has no second flange:
+// its fields b_fu, t_fu and their root radius r_u are cleared. The checks
+// and the sketches take the root radius from r_o.
+TEST_F(ConnectionDataCheck, TheCataloguesAngleKeepsItsRootRadius) {
+    EXPECT_EQ(Check_Quietly(), 0);
+    const SectionRecord& cleat = right().cleat;
+    EXPECT_EQ(cleat.kind, 1);
+    EXPECT_EQ(cleat.type, 3);
+    EXPECT_EQ(cleat.rolled, 1);
+    const double catalogue[] = {100.0, 10.0, 100.0, 10.0, 12.0, 6.0, 6.0};
+    const double record[] = {cleat.h, cleat.t_w, cleat.b_fo, cleat.t_fo, cleat.r_o, cleat.r2_o, cleat.r2_u};
+    for (int i = 0; i < 7; ++i) EXPECT_NEAR(record[i], catalogue[i], 1e-4) << "field " << i;
+    EXPECT_EQ(cleat.b_fu, 0.0);
+    EXPECT_EQ(cleat.t_fu, 0.0);
+    EXPECT_EQ(cleat.r_u, 0.0);
+    // Corner values of the outline: root 12, no second root, toes 6 and 6.
+    double f1 = 0.0, f2 = -1.0, f3 = 0.0, f4 = 0.0;
+    Section_Corner_Fillets(&cleat, &f1, &f2, &f3, &f4);
+    EXPECT_NEAR(f1, 12.0, 1e-4);
+    EXPECT_EQ(f2, 0.0);
+    EXPECT_NEAR(f3, 6.0, 1e-4);
+    EXPECT_NEAR(f4, 6.0, 1e-4);
+    // A second check keeps the values: the record written back holds them.
+    EXPECT_EQ(Check_Quietly(), 0);
+    EXPECT_NEAR(right().cleat.r_o, 12.0, 1e-4);
+    EXPECT_NEAR(right().cleat.b_fo, 100.0, 1e-4);
 }
 
 TEST_F(ConnectionDataCheck, ANullRecordIsAnError) { EXPECT_EQ(Check_Connection_Data(0, nullptr, nullptr, 0, 0), 1); }
