@@ -1,6 +1,6 @@
-// The resistances the batch run prints for the bundled end-plate and
-// fin-plate examples, checked against values worked out by hand from
-// EN 1993-1-8. Both examples: IPE300 (t_w 7.1 mm) on the web of an IPE400
+// The resistances the batch run prints for the bundled examples, checked
+// against values worked out by hand from EN 1993-1-8. The end-plate and
+// fin-plate examples: IPE300 (t_w 7.1 mm) on the web of an IPE400
 // (t_w 8.6 mm, so the axis lies e_HT = 4.3 mm behind the face), S235
 // (f_y 235, f_u 360 N/mm²), one bolt column of two M20 10.9 bolts
 // (d 20, d_0 22 mm, f_ub 1000 N/mm², shank in the shear plane), rows at
@@ -186,6 +186,28 @@ TEST(ExampleResistances, FinPlateBearingKeepsTheSingleLapLimitAndItsWeldTakesThe
     const std::string weld = Line_After(list, "Sicherheit der Modellbildung", "erf a");
     std::snprintf(text, sizeof text, "= %.2f mm", a_required);
     EXPECT_NE(weld.find(text), std::string::npos) << weld;
+}
+
+// The bolted cleats (two L100X10, 150 long, S235, two rows of M20 10.9 in
+// 22 mm holes at the secondary beam) under the second case, N_Ed 5 kN.
+TEST(ExampleResistances, BothCleatsCarryTheNormalForceAndTheBoltsHaveTheNormalHead) {
+    // Net section of one leg, EN 1993-1-1 6.2.3 (2)(b):
+    //   A_net = (150 - 2·22) · 10 = 1060 mm²;
+    //   N_u,Rd = 0.9 · 1060 · 360 / 1.25 = 274 752 N per cleat,
+    //   both cleats N_Rd,3 = 2 · 274 752 = 549 504 N = 549.5 kN.
+    const double N_u = 0.9 * (150.0 - 2.0 * 22.0) * 10.0 * 360.0 / 1.25;
+
+    const std::string list = Example_List("cleats_bolted");
+    ASSERT_FALSE(list.empty());
+    const std::string line = Line_After(list, "Winkelschenkel 1 mit Zug (Netto)", "Rd,3");
+    char text[48];
+    std::snprintf(text, sizeof text, "= %.1f kN", 2.0 * N_u / 1000.0);
+    EXPECT_NE(line.find(text), std::string::npos) << line;
+    EXPECT_NE(line.find("= 2\xCE/.\xCErN\xCE\\t,Rd\xCEr"), std::string::npos) << line;
+    // The bolts are described with the normal head the checks compute with
+    // (d_m of the punching resistance from s 30 and e 32.95 mm).
+    EXPECT_NE(list.find("Schraubengr\x94\xe1" "e M20, normale Schl\x81sselweite"), std::string::npos);
+    EXPECT_EQ(list.find("gro\xe1" "e Schl\x81sselweite"), std::string::npos);
 }
 
 }  // namespace
