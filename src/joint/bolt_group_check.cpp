@@ -37,6 +37,20 @@ double List_Minimum(const double* list, int count, int* g) {
     return *g < 0 ? 0.0 : minimum;
 }
 
+// A loaded half whose list holds a resistance that could not be determined
+// ("nicht ermittelbar"), or no resistance at all, rests on a check not made:
+// its utilisation becomes the error marker, so that no minimum passes over
+// the gap and the verdict cannot say proven.
+void Mark_Check_Not_Made(BoltGroupCheck* c, const double* list, int count, int g) {
+    bool not_made = g < 0;
+    for (int i = 0; i < count; ++i) {
+        if (list[i] < -0.001) not_made = true;
+    }
+    if (!not_made) return;
+    double* stored = c->half == GroupHalf::Normal ? &c->comb->U_t[c->s] : &c->comb->U_v[c->s];
+    Group_Update_Utilisation(stored, -1.0);
+}
+
 void Print_Minimum(const BoltGroupCheck* c, const char* what, char symbol, int g, double R) {
     FILE* list = c->list;
     if (list == nullptr || g < 0) return;
@@ -116,6 +130,7 @@ bool Shear_Half(BoltGroupCheck* c) {
     int g = -1;
     c->side->V_Rd_NT = List_Minimum(c->V_Rd, kGroupShearChecks, &g);
     Print_Minimum(c, "Querkraft", 'V', g, c->side->V_Rd_NT);
+    Mark_Check_Not_Made(c, c->V_Rd, kGroupShearChecks, g);
 
     // The redistribution between bolts and plate reads the list of a bolted
     // fin plate; a fin plate welded into a hollow beam has no bolts and a
@@ -169,6 +184,7 @@ bool Normal_Half(BoltGroupCheck* c) {
             int g = -1;
             c->side->N_Rd_NT = List_Minimum(c->N_Rd, kGroupNormalChecks, &g);
             Print_Minimum(c, c->N_Ed < -0.01 ? "Druck" : "Normalkraft", 'N', g, c->side->N_Rd_NT);
+            Mark_Check_Not_Made(c, c->N_Rd, kGroupNormalChecks, g);
         }
     }
     Report_Heading_Level = depth;

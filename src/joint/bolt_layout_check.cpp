@@ -76,6 +76,13 @@ void Edge_Line(SideCheck* c, const char* screen, const char* format, double valu
     if (c->run->list) VuzWrt_Printf(c->run->list, format, Lib_Line_Prefix, c->label, value, Mark_Error());
 }
 
+// A bolted member without a bolt: a count below one leaves nothing to hold
+// the element there.
+void Count_Line(SideCheck* c, const char* screen, const char* format, int count) {
+    Side_Fail(c, screen);
+    if (c->run->list) VuzWrt_Printf(c->run->list, format, Lib_Line_Prefix, c->label, count, Mark_Error());
+}
+
 // ---------------------------------------------------------------- spacings
 
 // The outcome of the spacing calls: a minimum not met, a maximum exceeded.
@@ -236,6 +243,10 @@ void Side_Group_Positions(const ConnectionRecord* r, ConnectionSide* s) {
 
 void Check_Main_Beam_Bolt_Rows(SideCheck* c) {
     const ConnectionSide* s = c->side;
+    if (s->n_z_ht < 1) {
+        Count_Line(c, cp850("Fehler bei der Schraubenanzahl am Hauptträger !!"),
+                   cp850("%s%sFehler Schraubenanzahl am Hauptträger: n╬\\z╬r = %d < 1 %s\n"), s->n_z_ht);
+    }
     const int rows = Rows(s->n_z_ht);
     for (int i = 1; i < rows; ++i) {
         if (s->e_z_ht[i] < 0.01) {
@@ -283,6 +294,18 @@ void Check_Bolt_Distance_Across_Web(SideCheck* c) {
 void Check_Secondary_Beam_Bolt_Rows(SideCheck* c) {
     const int type = c->run->record->type;
     const ConnectionSide* s = c->side;
+    // A hollow beam takes the element in a welded slot: it has no bolts here.
+    if (!Side_Is_Hollow(s)) {
+        const char* count_screen = cp850("Fehler bei der Schraubenanzahl am Nebenträger !!");
+        if (s->n_z < 1) {
+            Count_Line(c, count_screen, cp850("%s%sFehler Schraubenanzahl am Nebenträger: n╬\\z╬r = %d < 1 %s\n"),
+                       s->n_z);
+        }
+        if (s->n_y < 1) {
+            Count_Line(c, count_screen, cp850("%s%sFehler Schraubenanzahl am Nebenträger: n╬\\x╬r = %d < 1 %s\n"),
+                       s->n_y);
+        }
+    }
     const int vertical = Rows(s->n_z);
     for (int i = 1; i < vertical; ++i) {
         if (s->d_z[i] < 0.01) {

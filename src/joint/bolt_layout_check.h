@@ -31,13 +31,16 @@ inline constexpr int kMainBeamBoltPointsMax = kLayoutMaxRows * 4;
 inline constexpr int kSecondaryBeamBoltPointsMax = kLayoutMaxRows * kLayoutMaxRows;
 
 // Row tests, run inside the side checks of the data check.
-// Main-beam rows (types 0 to 2): pitches and the edge distance below the last row.
+// Main-beam rows (types 0 to 2): at least one row, the pitches and the edge
+// distance below the last row.
 void Check_Main_Beam_Bolt_Rows(SideCheck* check);
 // Types 0 and 1: an angle cleat (a tee at a hollow secondary beam), else the default section.
 void Check_Cleat_Section_Kind(SideCheck* check);
 // Types 0 to 2: the room for the main-beam bolts beside the secondary beam's web.
 void Check_Bolt_Distance_Across_Web(SideCheck* check);
-// Secondary-beam rows (types 1 and 3): vertical pitches and the edge distances.
+// Secondary-beam rows (types 1 and 3): at least one vertical and one
+// horizontal row where the beam is not hollow, the vertical pitches and the
+// edge distances.
 void Check_Secondary_Beam_Bolt_Rows(SideCheck* check);
 // Type 1 with oversized or horizontally slotted holes: the holes clear the cleat's fillet.
 void Check_Hole_To_Cleat_Fillet(SideCheck* check);

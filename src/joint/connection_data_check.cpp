@@ -45,6 +45,10 @@ constexpr int kGradeS700MC = 43;  // grade-list row of "S700 MC"
 constexpr int kLastCarbonClass = 6;  // classes above are stainless bolts
 constexpr int kSectionAngle = 3;
 constexpr int kSectionIBeam = 4;
+// The smallest effective throat of a fillet weld (EN 1993-1-8, 4.5.2(2)),
+// with the tolerance of the weld limits' own line.
+constexpr double kMinimumThroat = 3.0;
+constexpr double kThroatTolerance = 0.001;
 
 const char* const kMainBeamLabel = cp850("Hauptträger: ");
 const char* const kSideLabels[2] = {cp850("Träger rechts: "), cp850("Träger links: ")};
@@ -536,6 +540,40 @@ void Check_Fit_At_Main_Beam(SideCheck* c) {
     Check_Flange_Fit(c, FlangeFit{false, m.b_fu, m.t_w, m.t_fu, c->main.lower, s->h_u, s->e_u, s->a_u, s->notch_u != 0});
 }
 
+void Check_Throat(SideCheck* c, double a, const char* screen, const char* format) {
+    if (a >= kMinimumThroat - kThroatTolerance) return;
+    Side_Fail(c, screen);
+    if (c->run->list) {
+        VuzWrt_Printf(c->run->list, format, Lib_Line_Prefix, c->label, a, kMinimumThroat, Mark_Error());
+    }
+}
+
+// EC 3: every weld the connection is made with is there and at least the
+// smallest throat: a_w of the cleat legs at a solid beam, of the end plate
+// and of the fin plate; a_w,s of the end weld where the legs reinforce the
+// web; a_w,h of the element in a slotted hollow beam. A throat of 0 is a
+// weld left out, which the weld checks would pass over. The typified
+// connections of DIN 18800 size their own welds.
+void Check_Required_Welds(SideCheck* c, int type) {
+    const ConnectionSide* s = c->side;
+    if (c->run->record->code != kCodeEc3) return;
+    const bool hollow = Side_Is_Hollow(s) != 0;
+    const bool element_weld = type == kTypeEndPlate || type == kTypeFinPlate ||
+                              (type == kTypeCleatsBoltedWelded && !hollow);
+    if (element_weld) {
+        Check_Throat(c, s->a_w, cp850("Fehler in der Nahtdicke (aw) !!"),
+                     cp850("%s%sFehler Nahtdicke: a╬\\w╬r = %.1lf mm < a╬\\min╬r = %.0lf mm %s\n"));
+    }
+    if (type == kTypeCleatsBoltedWelded && !hollow && s->web_reinforced) {
+        Check_Throat(c, s->a_w2, cp850("Fehler in der Nahtdicke (aw,s) !!"),
+                     cp850("%s%sFehler Nahtdicke: a╬\\w,s╬r = %.1lf mm < a╬\\min╬r = %.0lf mm %s\n"));
+    }
+    if (hollow && type != kTypeEndPlate && type != kTypeNone) {
+        Check_Throat(c, s->a_w2, cp850("Fehler in der Nahtdicke (aw,h) !!"),
+                     cp850("%s%sFehler Nahtdicke: a╬\\w,h╬r = %.1lf mm < a╬\\min╬r = %.0lf mm %s\n"));
+    }
+}
+
 // The weld of the element: fin plate to the main member, end plate or
 // cleat legs to the secondary beam's web.
 void Check_Element_Weld(SideCheck* c, int type) {
@@ -620,6 +658,7 @@ void Check_Side(DataCheckRun* run, int index) {
     if (type == kTypeCleatsBolted) Check_Hole_To_Cleat_Fillet(c);
     Check_Element_Clearances(c, type);
     if (r->support == kSupportBeamWeb) Check_Fit_At_Main_Beam(c);
+    Check_Required_Welds(c, type);
     if (windows && c->errors > 0) Draw_Message();
     Check_Element_Weld(c, type);
 }

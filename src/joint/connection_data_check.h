@@ -5,7 +5,9 @@
 // secondary beam, the reference height and eccentricity of the main member
 // and the bolt-group positions of each side, and checks every section,
 // plate, weld, bolt layout and the fit of the secondary beams at the main
-// beam. Every finding is reported and the check goes on: the result tells
+// beam. A connection that lacks a part its type is made with (a bolted
+// member without a bolt row; under EC 3 a weld left out or thinner than the
+// smallest throat) is a finding like any other. Every finding is reported and the check goes on: the result tells
 // whether anything was found.
 //
 // The check runs inside every read of the input file, after the defaults and

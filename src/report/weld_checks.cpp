@@ -79,7 +79,9 @@ void Side_Heading(FILE* stream, int level, int s) {
     }
 }
 
-// The note of a side that has no weld; false when the side has one.
+// The note of a side that has no weld; false when the side has one. A side
+// without its weld is a check not made: the callers count it as failed, so
+// that the verdict never says proven over a missing weld.
 bool No_Weld(FILE* stream, int level, double throat) {
     if (throat >= 0.1) return false;
     if (stream != nullptr) {
@@ -307,7 +309,10 @@ int Weld_Sides(CombinationResult* result, FILE* stream, int level, int sketch, i
         if (lateral) loaded = loaded || !Within(result->M_z_Ed[s]) || !Within(result->V_y_Ed[s]);
         if (!loaded) continue;
         if (stream != nullptr && Both_Sides(r)) Side_Heading(stream, level, s);
-        if (No_Weld(stream, level, sd.a_w)) continue;
+        if (No_Weld(stream, level, sd.a_w)) {
+            failed = 1;
+            continue;
+        }
         failed |= check(result, s, stream, level, sketch, intermediate);
     }
     return failed;
@@ -526,7 +531,10 @@ int Print_Hollow_Section_Welds(CombinationResult* result, FILE* stream, int leve
         // solid beam has no weld of this kind to check.
         if (!hollow && r.type != kTypeCleatsBoltedWelded) continue;
         if (stream != nullptr && Both_Sides(r)) Side_Heading(stream, level, s);
-        if (No_Weld(stream, level, hollow ? sd.a_w2 : sd.a_w)) continue;
+        if (No_Weld(stream, level, hollow ? sd.a_w2 : sd.a_w)) {
+            failed = 1;
+            continue;
+        }
         if (Hollow_Side(result, s, stream, level, sketch, intermediate) > 0) failed = 1;
     }
     return failed;

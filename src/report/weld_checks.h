@@ -14,9 +14,10 @@
 // the load case's result, the list (null: compute only), the results level,
 // the sketch switch (intermediate results and explanatory sketches) and the
 // intermediate-results switch. Each returns 1 when a weld check of the load
-// case failed (U_w above 1.001), could not be made (U_w below -0.001) or
-// showed the weld weaker than the plate, else 0; 0 at once for a connection
-// type that is not its own.
+// case failed (U_w above 1.001), could not be made (U_w below -0.001, or a
+// loaded side without its weld: "keine Schweißnaht vorhanden") or showed the
+// weld weaker than the plate, else 0; 0 at once for a connection type that
+// is not its own.
 
 #ifndef GK_REPORT_WELD_CHECKS_H
 #define GK_REPORT_WELD_CHECKS_H

@@ -358,6 +358,32 @@ TEST_F(BoltGroupCheckTest, NoResistanceDeterminedIsNotUnlimited) {
     EXPECT_EQ(right->N_Rd_NT, 0.0);
 }
 
+// A loaded half that determined no resistance, or one whose list holds a
+// resistance "nicht ermittelbar", rests on a check not made: its utilisation
+// is the error marker, so that no minimum over the other checks passes it.
+TEST_F(BoltGroupCheckTest, ACheckNotMadeMarksTheHalfFailed) {
+    // No resistance: the hollow beam's plate without γ_M0, as above.
+    const int solid = right->beam.type;
+    right->beam.type = 8;
+    rec->safety.gamma_M0 = 0.0;
+    Load(50000.0, 20000.0);
+    Run();
+    EXPECT_EQ(comb.U_v[kSideRight], -1.0);
+    EXPECT_EQ(comb.U_t[kSideRight], -1.0);
+
+    // No bolt in the layout: bolt shear and bearing find no loaded bolt and
+    // print "nicht ermittelbar" beside the plate's own resistances.
+    comb = CombinationResult{};
+    right->beam.type = solid;
+    rec->safety.gamma_M0 = 1.0;
+    right->n_y = 0;
+    Load(50000.0);
+    ListCapture cap;
+    Run(cap.stream(), 1, 0);
+    EXPECT_TRUE(Contains(cap.bytes(), "nicht ermittelbar"));
+    EXPECT_EQ(comb.U_v[kSideRight], -1.0);
+}
+
 // The fin plate on a flat bar 300 × 8 (S235) under tension 50 kN alone, the
 // plate's centre at the bar's (ü_o 75): each bolt carries T_y = 25 kN. All
 // nine checks of the normal half, γ_M2 1.25:

@@ -92,6 +92,73 @@ TEST_F(BoltLayoutCheck, SecondaryBeamRows) {
     EXPECT_TRUE(Window_Has(cp850("|Fehler beim Schraubenrandabstand am Nebenträger !!")));
 }
 
+// A bolted member without a bolt row is an input error: the row tests alone
+// find nothing in a layout that has no rows, and the design would pass over
+// the missing bolts.
+TEST_F(BoltLayoutCheck, ABoltedMemberWithoutABoltRowIsAnError) {
+    const std::string main_screen = cp850("|Fehler bei der Schraubenanzahl am Hauptträger !!");
+    const std::string secondary_screen = cp850("|Fehler bei der Schraubenanzahl am Nebenträger !!");
+    struct Case {
+        const char* what;
+        int type;
+        void (*change)(ConnectionSide*);
+        const char* line;  // the error line after the side label, null for none
+        const std::string* screen;
+    };
+    const Case cases[] = {
+        {"cleats bolted/welded, main-beam rows 0", kTypeCleatsBoltedWelded, [](ConnectionSide* s) { s->n_z_ht = 0; },
+         cp850("Fehler Schraubenanzahl am Hauptträger: n╬\\z╬r = 0 < 1"), &main_screen},
+        {"cleats bolted/bolted, main-beam rows 0", kTypeCleatsBolted, [](ConnectionSide* s) { s->n_z_ht = 0; },
+         cp850("Fehler Schraubenanzahl am Hauptträger: n╬\\z╬r = 0 < 1"), &main_screen},
+        {"end plate, main-beam rows 0", kTypeEndPlate, [](ConnectionSide* s) { s->n_z_ht = 0; },
+         cp850("Fehler Schraubenanzahl am Hauptträger: n╬\\z╬r = 0 < 1"), &main_screen},
+        {"cleats bolted/bolted, vertical rows 0", kTypeCleatsBolted, [](ConnectionSide* s) { s->n_z = 0; },
+         cp850("Fehler Schraubenanzahl am Nebenträger: n╬\\z╬r = 0 < 1"), &secondary_screen},
+        {"cleats bolted/bolted, horizontal rows 0", kTypeCleatsBolted, [](ConnectionSide* s) { s->n_y = 0; },
+         cp850("Fehler Schraubenanzahl am Nebenträger: n╬\\x╬r = 0 < 1"), &secondary_screen},
+        {"fin plate, vertical rows 0", kTypeFinPlate, [](ConnectionSide* s) { s->n_z = 0; },
+         cp850("Fehler Schraubenanzahl am Nebenträger: n╬\\z╬r = 0 < 1"), &secondary_screen},
+        {"fin plate, horizontal rows 0", kTypeFinPlate, [](ConnectionSide* s) { s->n_y = 0; },
+         cp850("Fehler Schraubenanzahl am Nebenträger: n╬\\x╬r = 0 < 1"), &secondary_screen},
+        // The fin plate and the welded cleats have no bolts at the main beam,
+        // the welded cleats and the end plate none at the secondary beam.
+        {"fin plate, main-beam rows 0", kTypeFinPlate, [](ConnectionSide* s) { s->n_z_ht = 0; }, nullptr, nullptr},
+        {"end plate, vertical rows 0", kTypeEndPlate, [](ConnectionSide* s) { s->n_z = s->n_y = 0; }, nullptr,
+         nullptr},
+        {"cleats bolted/welded, vertical rows 0", kTypeCleatsBoltedWelded,
+         [](ConnectionSide* s) { s->n_z = s->n_y = 0; }, nullptr, nullptr},
+        // A hollow beam takes the element in a welded slot, without bolts.
+        {"cleats bolted/bolted at a hollow beam, no rows at it", kTypeCleatsBolted,
+         [](ConnectionSide* s) {
+             s->beam.type = 8;
+             s->n_z = s->n_y = 0;
+         },
+         nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ConnectionRecord_SetDefaults(r.get());
+        Apply_Uniform_Grade_And_Bolts(r.get());
+        r->type = c.type;
+        c.change(&right());
+        cap.clear();
+        messages.Clear();
+        Check(1, 1);
+        std::vector<std::string> count_lines;
+        for (const std::string& l : Error_Lines()) {
+            if (l.find("Schraubenanzahl") != std::string::npos) count_lines.push_back(l);
+        }
+        if (c.line == nullptr) {
+            EXPECT_TRUE(count_lines.empty()) << count_lines.front();
+            continue;
+        }
+        EXPECT_EQ(count_lines, (std::vector<std::string>{Error_Line(kRight, c.line)}));
+        EXPECT_TRUE(Window_Has(*c.screen));
+        // No "ok" line after a finding.
+        EXPECT_FALSE(Has_Line(Mark_Ok()));
+    }
+}
+
 TEST_F(BoltLayoutCheck, OversizedHolesMustClearTheCleatsFillet) {
     // Three vertical rows; the column nearest the main beam lies x = P - e_h
     // from the cleat's back and must leave half the hole (d + Δd = 24) beyond

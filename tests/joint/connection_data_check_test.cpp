@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "base/cp850.h"
@@ -401,6 +402,70 @@ TEST_F(ConnectionDataCheck, WebReinforcementRules) {
     const std::vector<std::string> errors = Error_Lines();
     for (const std::string& line : expected) {
         EXPECT_NE(std::find(errors.begin(), errors.end(), line), errors.end()) << line;
+    }
+}
+
+// Under EC 3 every weld the connection is made with must be there and reach
+// the smallest effective throat of EN 1993-1-8, 4.5.2(2): a = 3 mm (with the
+// weld limits' tolerance, 2.999 mm passes). A throat of 0 is a weld left out.
+TEST_F(ConnectionDataCheck, EveryWeldOfTheConnectionReachesTheSmallestThroat) {
+    const char* const a_w = cp850("Fehler Nahtdicke: a╬\\w╬r = %.1lf mm < a╬\\min╬r = 3 mm");
+    const char* const a_ws = cp850("Fehler Nahtdicke: a╬\\w,s╬r = %.1lf mm < a╬\\min╬r = 3 mm");
+    const char* const a_wh = cp850("Fehler Nahtdicke: a╬\\w,h╬r = %.1lf mm < a╬\\min╬r = 3 mm");
+    struct Case {
+        const char* what;
+        int code;
+        int type;
+        int hollow_type;  // 0 an I beam, 8 "Rechteck"
+        double a_w, a_w2;
+        int reinforced;
+        const char* format;  // the finding with the throat, null for none
+        double shown;
+    };
+    const Case cases[] = {
+        {"cleat legs without weld", kCodeEc3, kTypeCleatsBoltedWelded, 0, 0.0, 0.0, 0, a_w, 0.0},
+        {"cleat legs, 2.9 mm", kCodeEc3, kTypeCleatsBoltedWelded, 0, 2.9, 0.0, 0, a_w, 2.9},
+        {"cleat legs, 2.999 mm", kCodeEc3, kTypeCleatsBoltedWelded, 0, 2.999, 0.0, 0, nullptr, 0.0},
+        {"end plate without weld", kCodeEc3, kTypeEndPlate, 0, 0.0, 0.0, 0, a_w, 0.0},
+        {"end plate, 0.5 mm", kCodeEc3, kTypeEndPlate, 0, 0.5, 0.0, 0, a_w, 0.5},
+        {"end plate, 3 mm", kCodeEc3, kTypeEndPlate, 0, 3.0, 0.0, 0, nullptr, 0.0},
+        {"fin plate without weld", kCodeEc3, kTypeFinPlate, 0, 0.0, 0.0, 0, a_w, 0.0},
+        {"fin plate, 2.5 mm", kCodeEc3, kTypeFinPlate, 0, 2.5, 0.0, 0, a_w, 2.5},
+        // Bolted cleats have no weld at a solid beam.
+        {"cleats bolted/bolted", kCodeEc3, kTypeCleatsBolted, 0, 0.0, 0.0, 0, nullptr, 0.0},
+        // The end weld is the legs' own choice, needed where they reinforce the web.
+        {"end weld of reinforcing legs, 2 mm", kCodeEc3, kTypeCleatsBoltedWelded, 0, 4.0, 2.0, 1, a_ws, 2.0},
+        {"end weld of plain legs, 2 mm", kCodeEc3, kTypeCleatsBoltedWelded, 0, 4.0, 2.0, 0, nullptr, 0.0},
+        // In a slotted hollow beam the element is welded with a_w,h.
+        {"bolted cleats' tee in a hollow beam without weld", kCodeEc3, kTypeCleatsBolted, 8, 0.0, 0.0, 0, a_wh, 0.0},
+        {"welded cleats' tee in a hollow beam, 1 mm", kCodeEc3, kTypeCleatsBoltedWelded, 8, 0.0, 1.0, 0, a_wh, 1.0},
+        {"fin plate in a hollow beam without slot weld", kCodeEc3, kTypeFinPlate, 8, 4.0, 0.0, 0, a_wh, 0.0},
+        // The typified connections of DIN 18800 size their welds themselves.
+        {"DIN 18800 end plate without weld", kCodeDin18800, kTypeEndPlate, 0, 0.0, 0.0, 0, nullptr, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ConnectionRecord_SetDefaults(r.get());
+        Apply_Uniform_Grade_And_Bolts(r.get());
+        r->code = c.code;
+        r->type = c.type;
+        if (c.hollow_type != 0) right().beam.type = c.hollow_type;
+        right().a_w = c.a_w;
+        right().a_w2 = c.a_w2;
+        right().web_reinforced = c.reinforced;
+        cap.clear();
+        Check();
+        std::vector<std::string> throat_lines;
+        for (const std::string& l : Error_Lines()) {
+            if (l.find("Fehler Nahtdicke") != std::string::npos) throat_lines.push_back(l);
+        }
+        if (c.format == nullptr) {
+            EXPECT_TRUE(throat_lines.empty()) << throat_lines.front();
+            continue;
+        }
+        char text[160];
+        std::snprintf(text, sizeof text, c.format, c.shown);
+        EXPECT_EQ(throat_lines, (std::vector<std::string>{Error_Line(kRight, text)}));
     }
 }
 

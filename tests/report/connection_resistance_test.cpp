@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/cp850.h"
 #include "report/connection_resistance.h"
 #include "report_test_support.h"
@@ -159,6 +161,13 @@ TEST_F(ConnectionResistance, OneSideWithoutForceOrVerificationIsLeftOut) {
 TEST_F(ConnectionResistance, CleatsGetTheirResistancesFromTheSideChecks) {
     Base_Connection(&calc, kSideRight);
     Cleat_Side(&calc, kSideRight);
+    // The legs on the secondary beam: two rows of one M16 bolt.
+    ConnectionSide& legs = calc.side[kSideRight];
+    Bolt(&legs.fastener_b, kSizeM16, kClass8_8);
+    legs.n_z = 2;
+    legs.d_z[0] = 50.0, legs.d_z[1] = 100.0;
+    legs.n_y = 1;
+    legs.d_y[0] = 40.0;
     calc.verifying = 1;
     result.V_z_Ed[kSideRight] = 50000.0;
     Report_Heading_Level = 2;
@@ -166,8 +175,10 @@ TEST_F(ConnectionResistance, CleatsGetTheirResistancesFromTheSideChecks) {
     EXPECT_EQ(Report_Heading_Level, 2);
     const ConnectionSide& s = calc.side[kSideRight];
     EXPECT_GT(s.V_Rd_HT, 0.0);
-    EXPECT_DOUBLE_EQ(result.min_V_Rd[kSideRight], s.V_Rd_HT);
-    EXPECT_GE(result.U_v[kSideRight], 50000.0 / s.V_Rd_HT - 1e-12);  // the side checks may have stored more
+    EXPECT_GT(s.V_Rd_NT, 0.0);
+    const double min_V_Rd = std::min(s.V_Rd_HT, s.V_Rd_NT);
+    EXPECT_DOUBLE_EQ(result.min_V_Rd[kSideRight], min_V_Rd);
+    EXPECT_GE(result.U_v[kSideRight], 50000.0 / min_V_Rd - 1e-12);  // the side checks may have stored more
     EXPECT_DOUBLE_EQ(result.U_a[kSideRight], result.U_v[kSideRight]);
     const std::string bytes = Bytes();
     EXPECT_TRUE(Contains(bytes, cp850("Tragfähigkeit der Verbindung")));

@@ -279,11 +279,12 @@ TEST_F(WeldChecksTest, FailingLeftSideAndErrorMarkerThatStays) {
     EXPECT_DOUBLE_EQ(res.U_a[kSideLeft], 1.2);
     EXPECT_DOUBLE_EQ(res.U_a[kSideRight], -1.0);
 
-    // A side without weld is noted, not checked; an unloaded side is passed over.
+    // A loaded side without weld is noted, not checked, and counts as a check
+    // not made; an unloaded side is passed over.
     g_calls.clear();
     rec.side[kSideLeft].a_w = 0.05;
     res.V_z_Ed[kSideRight] = 0.0005;
-    EXPECT_EQ(Run(Print_EndPlate_Welds, 1, 0, &text), 0);
+    EXPECT_EQ(Run(Print_EndPlate_Welds, 1, 0, &text), 1);
     EXPECT_TRUE(g_calls.empty());
     EXPECT_TRUE(Has(text, cp850("keine Schweißnaht vorhanden  ê  Nachweis wird nicht geführt !")));
     EXPECT_FALSE(Has(text, "rechts"));
@@ -338,6 +339,16 @@ TEST_F(HollowWeldsTest, TorsionPassesAsACoupleThroughTheWalls) {
     Print_Hollow_Section_Welds(&res, nullptr, 2, 0, 1);
     ASSERT_EQ(g_calls.size(), 1u);
     EXPECT_DOUBLE_EQ(g_calls[0].group.V_y, -10000.0);
+}
+
+// The tee in a slotted hollow beam without its weld: noted, not checked,
+// and a check not made.
+TEST_F(HollowWeldsTest, ALoadedSlotWithoutWeldIsACheckNotMade) {
+    rec.side[kSideRight].a_w2 = 0.0;
+    std::string text;
+    EXPECT_EQ(Run(Print_Hollow_Section_Welds, 1, 0, &text), 1);
+    EXPECT_TRUE(g_calls.empty());
+    EXPECT_TRUE(Has(text, cp850("keine Schweißnaht vorhanden  ê  Nachweis wird nicht geführt !")));
 }
 
 TEST_F(HollowWeldsTest, TorsionNeglectedWhereTheGapIsTooSmall) {
