@@ -43,6 +43,16 @@ void Report_Unreadable(const char* reason) {
                  reason);
 }
 
+// A file of a negative format version holds no connection: it is read as a
+// new one (the defaults), which the batch list would otherwise not show.
+void Report_Read_As_New() {
+    char path[kWorkPathMax + 1];
+    if (!Input_Path(path)) std::snprintf(path, sizeof path, "%s", Input_File_Name());
+    std::fprintf(stderr, "%s: the input file %s has a negative format version; it was read as a new connection "
+                         "with the default values\n",
+                 Program_Name(), path);
+}
+
 void Read_Error_Window() {
     if (Batch_Mode) return;
     Init_Message();
@@ -110,11 +120,12 @@ int Read_Input_File() {
     input_unreadable = 0;
     const char* name = Input_File_Name();
     errno = 0;
-    FILE* file = Work_Path_Fopen(name, "r");
+    int not_regular = 0;
+    FILE* file = Work_Path_Open_Regular(name, &not_regular);
     const int open_error = errno;
     int result = kInputRead;
     if (file == nullptr) {
-        if (!Work_Path_Exists(name)) {
+        if (!not_regular && !Work_Path_Exists(name)) {
             ConnectionRecord_Init(&record);
         } else {
             // There is a file, but it cannot be opened: it counts as unreadable,
@@ -122,7 +133,9 @@ int Read_Input_File() {
             input_unreadable = 1;
             result = kInputUnreadable;
             if (Batch_Mode) {
-                Report_Unreadable(open_error != 0 ? std::strerror(open_error) : "it cannot be opened");
+                Report_Unreadable(not_regular ? "it is not a regular file"
+                                  : open_error != 0 ? std::strerror(open_error)
+                                                    : "it cannot be opened");
                 return result;
             }
             Read_Error_Window();
@@ -130,6 +143,7 @@ int Read_Input_File() {
         }
     } else {
         const int read = ConnectionRecord_Read(file, &record);
+        if (read == 2 && Batch_Mode) Report_Read_As_New();
         if (read & ~2) {
             input_unreadable = 1;
             result = kInputUnreadable;
@@ -154,8 +168,8 @@ int Read_Input_File() {
 static void Report_List_Failure(const char* reason) {
     // The full name even where it is too long for the work-path buffer.
     const char* prefix = Get_Work_Path();
-    std::fprintf(stderr, "%s: cannot write the printed list %s%s: %s\n", Program_Name(), prefix ? prefix : "",
-                 List_File_Name(), reason);
+    std::fprintf(stderr, "%s: cannot write the printed list %s%s: %s; a list already under that name is kept\n",
+                 Program_Name(), prefix ? prefix : "", List_File_Name(), reason);
 }
 
 int Write_Printed_List() {

@@ -21,6 +21,7 @@
 
 #include "annex/program_version.h"
 #include "base/markup_bytes.h"
+#include "base/file_replace.h"
 #include "base/tool_file.h"
 #include "base/work_path.h"
 #include "listout/headings.h"
@@ -65,6 +66,11 @@ constexpr ProgramCodeTables kCodes = Family_Tables();
 constexpr int kProgramLineSlot = 1;
 
 int g_file_id = 0;
+
+// The list being written: a new file beside the list's name, put under it
+// by Close_Printed_List once complete. The old list stays whole until then,
+// whatever happens to the run.
+FileReplace g_list_file;
 
 bool Is_Program(int app) { return app >= kFirstApplication && app <= kLastApplication; }
 bool Is_EC2(int app) { return app >= kFirstEC2 && app <= kLastEC2; }
@@ -133,7 +139,17 @@ FILE* Open_Printed_List(const char* position, const char* title, int no_new_page
                         int suppress_numbering) {
     char name[32];
     std::snprintf(name, sizeof name, "_%02d.VUZ", g_file_id);
-    FILE* stream = Work_Path_Fopen(name, "w");
+    // A list its caller closed itself is never put under the name.
+    if (g_list_file.temporary[0] != '\0') {
+        std::remove(g_list_file.temporary);
+        g_list_file = FileReplace{};
+    }
+    char path[kWorkPathMax + 1];
+    if (Work_Path_Name(path, name, sizeof path) == nullptr) {
+        errno = ENAMETOOLONG;
+        return nullptr;
+    }
+    FILE* stream = File_Replace_Open(&g_list_file, path);
     if (!stream) return nullptr;
     // A paragraph left open in an earlier list, or layout lines the list
     // library still holds for it, must not continue here, even when the
@@ -164,6 +180,11 @@ int Close_Printed_List(FILE* stream) {
     VuzWrt_EndText(stream);
     VUZ_flushDirectives(stream);
     errno = 0;
+    if (stream == g_list_file.stream) {
+        const int committed = File_Replace_Commit(&g_list_file);
+        g_list_file = FileReplace{};
+        return committed ? 0 : 1;
+    }
     bool failed = std::fflush(stream) != 0 || std::ferror(stream) != 0;
     int error = errno;
     if (std::fclose(stream) != 0 && !failed) {

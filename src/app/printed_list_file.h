@@ -22,14 +22,18 @@ void Set_Printed_List_File_Id(int file_id);
 // Opens the list file for writing and writes its header: an optional page
 // directive, the contents line " POS. <number>: <title>" and, when the
 // program's version text can be read, the program line 12 cm from the left.
-// Null (and nothing written) when the file cannot be opened.
+// The stream writes a new file beside the list's name; the list already
+// under the name stays as it is until Close_Printed_List puts the complete
+// new one there. Null (and nothing written, errno telling why) when the file
+// cannot be made.
 FILE* Open_Printed_List(const char* position, const char* title, int no_new_page, double reserve_cm,
                         int suppress_numbering);
 
 // Ends the open paragraph, writes what the list library still holds for the
-// stream and closes it. 0 when everything reached the file (also for a null
+// stream and closes it; a list of Open_Printed_List then replaces the old
+// list under its name. 0 when everything reached the file (also for a null
 // stream, which is left alone); 1 when a write or the close failed, with
-// errno telling why.
+// errno telling why: the new list is then removed and the old one kept.
 int Close_Printed_List(FILE* stream);
 
 // Codes of the current application number (two characters each, no

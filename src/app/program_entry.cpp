@@ -17,12 +17,16 @@
 
 #include "app/program_entry.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
+
+#include <unistd.h>
 
 #include "annex/program_version.h"
 #include "annex/standards.h"
@@ -65,6 +69,13 @@ char suffix[32] = "";
 
 char program_folder[kNameSize] = "";
 char private_data_path[kNameSize] = "";
+
+// A batch run's own section import files (see Name_Run_Exchange_Files).
+bool run_files_named = false;
+char run_suffix[48] = "";
+// The component's conversion file "_NN.GRQ" where the section import makes
+// it; empty when its name does not fit.
+char component_conversion_path[kWorkPathMax + 1] = "";
 
 // For the reports on the standard error stream: the program's name as it was
 // started.
@@ -110,6 +121,68 @@ void Copy_Whole(char* target, int size, const char* text) {
     std::snprintf(target, static_cast<size_t>(size), "%s", text ? text : "");
 }
 
+// The section import's files of a batch run (the section input file, the
+// exchange file, the model file and the conversion file) carry the File-Id
+// and the process id: "_NN.<pid>" instead of "_NN". Two runs side by side,
+// of one component or of two components of one prefix, then never write or
+// read each other's files. The '.' keeps these names apart from every
+// component's "<prefix>_NN.<ext>".
+const char* Run_File_Suffix() { return run_suffix; }
+
+void Name_Run_Exchange_Files() {
+    std::snprintf(run_suffix, sizeof run_suffix, "%s.%ld", File_Number_Suffix(), static_cast<long>(getpid()));
+    char name[64];
+    std::snprintf(name, sizeof name, "%s.QIN", run_suffix);
+    Set_Lixa_Input_File_Name(name);
+    std::snprintf(name, sizeof name, "%s.GRQ", run_suffix);
+    Set_Import_File_Suffix(name);
+    std::snprintf(name, sizeof name, "XPRT%s.TMP", run_suffix);
+    Set_Xprt_File_Name(name);
+    Set_File_Number_Suffix_Source(Run_File_Suffix);
+    run_files_named = true;
+}
+
+// True when every file the run names beside the prefix fits a path of 260
+// characters and a file name of 255: the component's files, the drawings,
+// the scene photo, the section import's files and the new files that a
+// list or drawing is first written to (the folder, "/" and 12 characters).
+// Otherwise one line on the standard error stream names the longest.
+bool Prefix_Fits_Every_Name(const char* work_prefix) {
+    const std::string prefix = work_prefix ? work_prefix : "";
+    const size_t cut = prefix.find_last_of("/\\");
+    const std::string folder = cut == std::string::npos ? "" : prefix.substr(0, cut + 1);
+    std::vector<std::string> names;
+    for (const char* ext : {".INP", ".VUZ", ".TXT", ".XPR", ".QIN", ".json", ".json.png"}) {
+        names.push_back(prefix + File_Number_Suffix() + ext);
+    }
+    // The run's own section input and model files, with the widest process
+    // id (7 digits), so that whether a prefix fits never depends on the
+    // process.
+    if (run_files_named) {
+        for (const char* ext : {".QIN", ".XPR"}) names.push_back(prefix + File_Number_Suffix() + ".9999999" + ext);
+    }
+    names.push_back(Typified_Drawing_File_Name());
+    for (int i = 0; i < 3; ++i) names.push_back(Report_Drawing_File_Name(i));
+    names.push_back((folder.empty() ? std::string("./") : folder) + "gkXXXXXX.TMP");
+    char path[kWorkPathMax + 1];
+    const bool section_files = Conversion_File_Path(-1, path) && Xprt_File_Path(path);
+    const std::string* longest = &names.front();
+    size_t longest_name_part = 0;
+    for (const std::string& n : names) {
+        if (n.size() > longest->size()) longest = &n;
+        const size_t slash = n.find_last_of("/\\");
+        longest_name_part = std::max(longest_name_part, n.size() - (slash == std::string::npos ? 0 : slash + 1));
+    }
+    if (section_files && longest->size() <= static_cast<size_t>(kWorkPathMax) && longest_name_part <= 255) {
+        return true;
+    }
+    std::fprintf(stderr,
+                 "%s: the work prefix %s is too long: the run's file %s would have %zu characters (at most %d, "
+                 "and 255 in a file name); nothing is computed or written\n",
+                 program_name.c_str(), prefix.c_str(), longest->c_str(), longest->size(), kWorkPathMax);
+    return false;
+}
+
 }  // namespace
 
 void Reset_Program_Entry() {
@@ -118,6 +191,9 @@ void Reset_Program_Entry() {
     for (auto& n : report_drawing_names) n[0] = '\0';
     suffix[0] = '\0';
     program_folder[0] = private_data_path[0] = '\0';
+    run_files_named = false;
+    run_suffix[0] = '\0';
+    component_conversion_path[0] = '\0';
     program_name = "gelenkanschl";
     Reset_Position_Info();
 }
@@ -181,11 +257,25 @@ char* Photo_Template_Name(char* buffer) {
 }
 
 void Remove_Temp_Files() {
-    static const char* const kTempSuffixes[] = {".XPR", ".GRQ", ".QIN"};
+    static const char* const kTempSuffixes[] = {".XPR", ".QIN"};
     for (const char* ext : kTempSuffixes) {
         char name[64];
         std::snprintf(name, sizeof name, "%s%s", File_Number_Suffix(), ext);
         Work_Path_Remove(name);
+    }
+    // The conversion files and the exchange file lie under the first four
+    // characters of the prefix's name; a batch run's own files carry its
+    // process.
+    if (component_conversion_path[0] != '\0') std::remove(component_conversion_path);
+    char path[kWorkPathMax + 1];
+    if (run_files_named) {
+        if (Conversion_File_Path(-1, path)) std::remove(path);
+        if (Xprt_File_Path(path)) std::remove(path);
+        for (const char* ext : {".XPR", ".QIN"}) {
+            char name[64];
+            std::snprintf(name, sizeof name, "%s%s", run_suffix, ext);
+            Work_Path_Remove(name);
+        }
     }
 }
 
@@ -251,7 +341,11 @@ int Program_Main(int argc, char** argv) {
         std::snprintf(name, sizeof name, "%s.GRQ", File_Number_Suffix());
         Set_Import_File_Suffix(name);
         Set_File_Number_Suffix_Source(File_Number_Suffix);
+        if (!Conversion_File_Path(-1, component_conversion_path)) component_conversion_path[0] = '\0';
     }
+    if (batch) Name_Run_Exchange_Files();
+    // A name cut to fit would silently name another file, or none.
+    if (!Prefix_Fits_Every_Name(work_prefix)) return batch ? 1 : 0;
     Set_Title_File_Name(Title_File_Name());
     // The typified connections write the component's own list and keep the
     // view's plot file under the position number.

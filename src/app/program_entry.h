@@ -56,8 +56,11 @@ char* Photo_Template_Name(char* buffer);
 const char* Program_Folder();
 const char* Private_Data_Path();
 
-// Removes the component's temporary files "_NN.XPR", "_NN.GRQ" and "_NN.QIN"
-// beside the work prefix (a missing file is no error).
+// Removes the component's temporary files "_NN.XPR" and "_NN.QIN" beside the
+// work prefix and its conversion file "_NN.GRQ" where the section import
+// makes it (beside the first four characters of the prefix's name); in a
+// batch run also the run's own model, section input, conversion and exchange
+// files, which carry its process id (a missing file is no error).
 void Remove_Temp_Files();
 
 // The program's name as it was started (argument 0), for the lines on the

@@ -1,10 +1,17 @@
 // Writing a file through a new file beside it (see file_replace.h).
+//
+// The new file is written on the descriptor of its exclusive creation, so
+// its name is never opened again, and it reaches the disk (fsync) before the
+// rename: after a crash the name holds the old or the whole new file, never
+// an empty one.
 
 #include "base/file_replace.h"
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/os/os.h"
 
@@ -16,32 +23,38 @@ void Forget(FileReplace* r) {
     r->target[0] = '\0';
 }
 
+// The new file's permissions: those of the regular file it replaces, else
+// those the process gives a new file.
+mode_t Mode_For(const char* path) {
+    struct stat info;
+    if (stat(path, &info) == 0 && S_ISREG(info.st_mode)) return info.st_mode & 07777;
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
 }  // namespace
 
 FILE* File_Replace_Open(FileReplace* r, const char* path) {
     if (r == nullptr) return nullptr;
     Forget(r);
-    if (path == nullptr || *path == '\0' || std::strlen(path) > static_cast<size_t>(kWorkPathMax)) return nullptr;
+    if (path == nullptr || *path == '\0' || std::strlen(path) > static_cast<size_t>(kWorkPathMax)) {
+        errno = ENAMETOOLONG;
+        return nullptr;
+    }
     const std::string target = path;
     const size_t cut = target.find_last_of('/');
     const std::string folder = cut == std::string::npos ? "." : cut == 0 ? "/" : target.substr(0, cut);
-    if (!GetTempFileNameA(folder.c_str(), "gk", 0, r->temporary)) return nullptr;
-    // The new file is made for the owner only; it takes the old file's
-    // permissions, or those the process gives a new file.
-    struct stat info;
-    mode_t mode;
-    if (stat(path, &info) == 0 && S_ISREG(info.st_mode)) {
-        mode = info.st_mode & 07777;
-    } else {
-        const mode_t mask = umask(0);
-        umask(mask);
-        mode = 0666 & ~mask;
-    }
-    chmod(r->temporary, mode);
-    r->stream = std::fopen(r->temporary, "w");
+    const int fd = Create_Temp_File(folder.c_str(), "gk", r->temporary);
+    if (fd < 0) return nullptr;
+    fchmod(fd, Mode_For(path));
+    r->stream = fdopen(fd, "w");
     if (r->stream == nullptr) {
+        const int error = errno;
+        close(fd);
         DeleteFileA(r->temporary);
         Forget(r);
+        errno = error;
         return nullptr;
     }
     std::memcpy(r->target, path, std::strlen(path) + 1);
@@ -50,15 +63,26 @@ FILE* File_Replace_Open(FileReplace* r, const char* path) {
 
 int File_Replace_Commit(FileReplace* r) {
     if (r == nullptr || r->stream == nullptr) return 0;
+    errno = 0;
     bool failed = std::fflush(r->stream) != 0 || std::ferror(r->stream) != 0;
-    if (std::fclose(r->stream) != 0) failed = true;
+    int error = errno;
+    if (!failed && fsync(fileno(r->stream)) != 0) {
+        failed = true;
+        error = errno;
+    }
+    if (std::fclose(r->stream) != 0 && !failed) {
+        failed = true;
+        error = errno;
+    }
     r->stream = nullptr;
     if (!failed && std::rename(r->temporary, r->target) == 0) {
         Forget(r);
         return 1;
     }
+    if (!failed) error = errno;
     DeleteFileA(r->temporary);
     Forget(r);
+    errno = error != 0 ? error : EIO;
     return 0;
 }
 

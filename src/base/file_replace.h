@@ -20,12 +20,13 @@ struct FileReplace {
 
 // Makes the new file beside path and opens it for writing (text); it gets the
 // permissions of the file it replaces, or those of a new file. Null when the
-// path is too long or no file can be made there.
+// path is too long or no file can be made there (errno tells why).
 FILE* File_Replace_Open(FileReplace* replace, const char* path);
 
 // Closes the new file and puts it under the name. 1 when the name now holds
-// the complete new text; 0 when a write, the close or the rename failed (the
-// old file is then untouched and the new one removed).
+// the complete new text; 0 when a write, the sync to disk, the close or the
+// rename failed (the old file is then untouched, the new one removed, and
+// errno tells why).
 int File_Replace_Commit(FileReplace* replace);
 
 // Closes and removes the new file; the old one stays.

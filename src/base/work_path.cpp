@@ -8,6 +8,8 @@
 
 #include "base/work_path.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -210,6 +212,33 @@ FILE* Work_Path_Fopen(const char* name, const char* mode) {
     char path[kWorkPathMax + 1];
     if (mode == nullptr || !Join(path, name)) return nullptr;
     return std::fopen(path, mode);
+}
+
+FILE* Work_Path_Open_Regular(const char* name, int* not_regular) {
+    if (not_regular != nullptr) *not_regular = 0;
+    char path[kWorkPathMax + 1];
+    if (!Join(path, name)) {
+        errno = ENAMETOOLONG;
+        return nullptr;
+    }
+    // O_NONBLOCK: opening a FIFO without a writer would wait for one. The
+    // kind is taken from the open descriptor, so the name cannot be swapped
+    // between the check and the read.
+    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat info;
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const int error = errno;
+        close(fd);
+        if (not_regular != nullptr) *not_regular = 1;
+        errno = error;
+        return nullptr;
+    }
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    FILE* stream = fdopen(fd, "r");
+    if (stream == nullptr) close(fd);
+    return stream;
 }
 
 int Work_Path_Exists(const char* name) {

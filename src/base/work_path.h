@@ -40,6 +40,12 @@ const char* Work_Path_Static(const char* name);
 // fopen of the joined path; null when it is too long or the open fails.
 FILE* Work_Path_Fopen(const char* name, const char* mode);
 
+// Opens the joined path for reading only when it names a regular file; a
+// FIFO, a device or a folder is never read (nor waited for) and sets
+// *not_regular to 1. Null when the path is too long, cannot be opened or is
+// no regular file.
+FILE* Work_Path_Open_Regular(const char* name, int* not_regular);
+
 // 1 when the joined path exists, else 0.
 int Work_Path_Exists(const char* name);
 

@@ -287,10 +287,18 @@ void Mirastel_HeaderGrey(FILE* stream, const char* title, double minus_xmin, dou
 // Ends an open plot file with "*EOI" and an empty line, closes its stream and
 // forgets it. Nothing while no plot file is open.
 void Mirastel_Close() {
-    if (plot.stream == nullptr) return;
-    Stream_Printf(plot.stream, "*EOI\n\n");
-    std::fclose(plot.stream);
+    FILE* stream = Mirastel_End();
+    if (stream != nullptr) std::fclose(stream);
+}
+
+// Ends an open plot file with "*EOI" and an empty line and forgets its
+// stream, which stays open for the caller. Null while no plot file is open.
+FILE* Mirastel_End() {
+    FILE* stream = plot.stream;
+    if (stream == nullptr) return nullptr;
+    Stream_Printf(stream, "*EOI\n\n");
     plot.stream = nullptr;
+    return stream;
 }
 
 // Pen of the next records: negative gives 0, at most (colours + 1) * 7 - 1.

@@ -5,7 +5,8 @@
 //
 // One plot file is open at a time. The caller opens the stream ("w") and
 // names the file; Mirastel_Close ends the file and closes that stream, so the
-// caller must not close it again.
+// caller must not close it again (Mirastel_End ends it and hands the stream
+// back).
 
 #ifndef GK_LISTOUT_PLOT_FILE_H
 #define GK_LISTOUT_PLOT_FILE_H
@@ -31,6 +32,10 @@ void Mirastel_HeaderColour(FILE* stream, const char* title, double minus_xmin, d
 void Mirastel_HeaderGrey(FILE* stream, const char* title, double minus_xmin, double minus_ymin,
                          double width, double height);
 void Mirastel_Close();
+// Ends the file as Mirastel_Close does but leaves its stream open and returns
+// it (null while no plot file is open): the caller closes it, and can then
+// tell whether every record reached the file.
+FILE* Mirastel_End();
 
 // Current attributes of the next entity records.
 void Mirastel_SetPen(int pen);

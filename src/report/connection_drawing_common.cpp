@@ -4,6 +4,7 @@
 #include "report/connection_drawing_common.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 
@@ -31,6 +32,13 @@ int draw_sections_bc = 1;
 DrawingFileNameFn drawing_name_hook = nullptr;
 
 conn_draw::StyleTable styles{};
+
+// One line on the standard error stream: the drawing's plot file that could
+// not be written; its old file, if any, is still under the name.
+void Report_Plot_Failure(const char* name, int error) {
+    std::fprintf(stderr, "gelenkanschl: cannot write the drawing file %s: %s; a file already under that name is kept\n", name,
+                 std::strerror(error != 0 ? error : EIO));
+}
 
 }  // namespace
 
@@ -100,7 +108,12 @@ Block Open_Block(FILE* list, int plot, int which, const char* tag, double x1, do
     Set_Sketch_Colour(styles.black);
     if (plot) {
         const char* name = Connection_Drawing_File_Name(which);
-        FILE* file = name[0] != '\0' ? std::fopen(name, "w") : nullptr;
+        FILE* file = nullptr;
+        if (name[0] != '\0') {
+            errno = 0;
+            file = File_Replace_Open(&b.plot_file, name);
+            if (file == nullptr) Report_Plot_Failure(name, errno);
+        }
         if (file != nullptr) {
             Mirastel_OpenColour(file, x1, y1, x2, y2, f, 0.0, "%s: %s (%s)", Position_Number(),
                                 Position_Title(), tag);
@@ -120,7 +133,10 @@ void Close_Block(Block& b, bool move) {
     VuzGraf_RestoreState();
     Stream_Printf(VuzGraf_Stream(), " -1\n");
     if (b.plot_open) {
-        Mirastel_Close();  // closes the file as well
+        Mirastel_End();  // the stream stays open for the commit
+        char name[kWorkPathMax + 1];
+        std::memcpy(name, b.plot_file.target, sizeof name);
+        if (!File_Replace_Commit(&b.plot_file)) Report_Plot_Failure(name, errno);
         b.plot_open = false;
     }
     if (move) VUZ_setYPositionCM(b.list, 1, -0.5f);

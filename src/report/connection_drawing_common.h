@@ -7,6 +7,8 @@
 
 #include <cstdio>
 
+#include "base/file_replace.h"
+
 struct ConnectionRecord;
 struct ConnectionSide;
 struct FastenerRecord;
@@ -39,9 +41,12 @@ const StyleTable& Init_Styles();
 const StyleTable& Styles();
 
 // One open drawing block.
+// Its plot file is written under a new name beside the drawing's name and
+// put under that name only when complete (Close_Block).
 struct Block {
     FILE* list = nullptr;
     bool plot_open = false;
+    FileReplace plot_file;
     double f = 0.0;  // cm per mm
 };
 
@@ -53,7 +58,8 @@ struct Block {
 Block Open_Block(FILE* list, int plot, int which, const char* tag, double x1, double y1, double x2,
                  double y2, double f, bool pen_now);
 // Restore, " -1", the plot file closed; with move the list position moves
-// by -0.5 cm.
+// by -0.5 cm. A plot file that could not be written whole leaves the old
+// file under its name and is named on the standard error stream.
 void Close_Block(Block& b, bool move);
 
 // A grey (or the given colour) hidden line of width 1 between the dash

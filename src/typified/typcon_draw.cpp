@@ -6,10 +6,13 @@
 
 #include "typified/typcon_draw.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "base/cp850.h"
+#include "base/file_replace.h"
 #include "base/work_path.h"
 #include "listout/plot_file.h"
 #include "platform/listlib/listlib.h"
@@ -134,10 +137,22 @@ int TypCon_Draw(TypConRecord* record, const TypConBolt* bolt, int draw_pages) {
         if (Plot_File_Name(n, path, sizeof path)) std::remove(path);
     }
     if (view_plot_number != 0 && Plot_File_Name(0, path, sizeof path)) {
-        FILE* plot = std::fopen(path, "w");
-        Mirastel_OpenGrey(plot, scale.x1, scale.y2, scale.x2, scale.y1, scale.factor, 0.0, "%s",
-                          cp850("keine Pläne vorh."));
-        Mirastel_Close();
+        // Written whole under a new name, then put under its own: a failed
+        // write leaves the file that was there.
+        FileReplace replace;
+        errno = 0;
+        FILE* plot = File_Replace_Open(&replace, path);
+        if (plot != nullptr) {
+            Mirastel_OpenGrey(plot, scale.x1, scale.y2, scale.x2, scale.y1, scale.factor, 0.0, "%s",
+                              cp850("keine Pläne vorh."));
+            Mirastel_End();
+            errno = 0;
+        }
+        if (plot == nullptr || !File_Replace_Commit(&replace)) {
+            std::fprintf(stderr, "gelenkanschl: cannot write the drawing file %s: %s; a file already under that "
+                                 "name is kept\n",
+                         path, std::strerror(errno != 0 ? errno : EIO));
+        }
     }
     ConnPartModel_Free(model);
     ConnBoltPart_Release(bolt_part);

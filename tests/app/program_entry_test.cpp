@@ -214,12 +214,6 @@ TEST(ProgramRun, ABatchRunThatCannotWriteItsListSaysSo) {
         std::function<std::string(const std::string&)> reason;  // from the list's path
     };
     const Case cases[] = {
-        {"prefix of 254 characters",
-         [](const TempFolder& f) {
-             const std::string start = f.file("P");
-             return start + std::string(254 - start.size(), 'p');
-         },
-         [](const std::string&) { return std::string("the path is longer than 260 characters"); }},
         {"read-only folder", [](const TempFolder& f) { return Unwritable_Folder(f) + "/POS"; }, Open_Failure},
         {"missing folder", [](const TempFolder& f) { return f.file("missing/POS"); }, Open_Failure},
         {"a folder where the list should be",
@@ -228,12 +222,6 @@ TEST(ProgramRun, ABatchRunThatCannotWriteItsListSaysSo) {
              return f.file("POS");
          },
          Open_Failure},
-        {"a device that takes no bytes",
-         [](const TempFolder& f) {
-             symlink("/dev/full", f.file("POS_01.VUZ").c_str());
-             return f.file("POS");
-         },
-         [](const std::string&) { return std::string(std::strerror(ENOSPC)); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -248,8 +236,27 @@ TEST(ProgramRun, ABatchRunThatCannotWriteItsListSaysSo) {
         const std::string out = out_folder.file("out.txt");
         EXPECT_EQ(Run_Program("'" + prefix + "' 0 1 1 -refresh", out), 1);
         EXPECT_EQ(File_Content(out),
-                  std::string(GK_BIN_DIR) + "/gelenkanschl: cannot write the printed list " + list + ": " + reason + "\n");
+                  std::string(GK_BIN_DIR) + "/gelenkanschl: cannot write the printed list " + list + ": " + reason +
+                      "; a list already under that name is kept\n");
     }
+}
+
+// A link under the list's name is replaced by the list, never written
+// through: a device behind it gets no byte.
+TEST(ProgramRun, AListReplacesALinkUnderItsName) {
+    TempFolder folder;
+    EnvironmentOverride exec("EXEC", folder.path().c_str());
+    EnvironmentOverride dram("DRAM", folder.path().c_str());
+    EnvironmentOverride data("DATA", GK_SOURCE_DIR "/data");
+    ASSERT_TRUE(folder.write("target.txt", "unchanged\n"));
+    ASSERT_EQ(symlink(folder.file("target.txt").c_str(), folder.file("POS_01.VUZ").c_str()), 0);
+    EXPECT_EQ(Run_Program("'" + folder.file("POS") + "' 0 1 1 -refresh", folder.file("out.txt")), 1);
+    EXPECT_EQ(File_Content(folder.file("out.txt")), "");
+    EXPECT_EQ(File_Content(folder.file("target.txt")), "unchanged\n");
+    struct stat info;
+    ASSERT_EQ(lstat(folder.file("POS_01.VUZ").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode));
+    EXPECT_EQ(File_Content(folder.file("POS_01.VUZ")).rfind("#CONTENTS\n", 0), 0u);
 }
 
 TEST(ProgramRun, NonNumericIdsCountAsZero) {

@@ -1,0 +1,400 @@
+// What a batch run does to the files around it: a list or drawing that
+// cannot be written whole leaves the old one, a killed run leaves the old
+// list or the complete new one, runs side by side never read each other's
+// files, a FIFO or device at the input name is refused at once, the run
+// removes exactly the files it made, and a prefix too long for the run's
+// file names is refused before anything is computed.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/platform_fixtures.h"
+
+namespace {
+
+using platform_test::EnvironmentOverride;
+using platform_test::File_Content;
+using platform_test::Path_Exists;
+using platform_test::TempFolder;
+
+const char* const kExamples[] = {"cleats_bolted_welded", "cleats_bolted", "end_plate", "fin_plate"};
+
+std::string Example_File(const char* example, const char* name) {
+    return std::string(GK_SOURCE_DIR) + "/examples/" + example + "/" + name;
+}
+
+// Copies the example's input and title file into the folder, as the
+// component with the File-Id.
+void Copy_Example(const char* example, const TempFolder& folder, const std::string& prefix_name, int file_id) {
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, "_%02d", file_id);
+    for (const char* ext : {".INP", ".TXT"}) {
+        const std::string target = folder.file(prefix_name + suffix + ext);
+        std::filesystem::remove(target);
+        std::filesystem::copy_file(Example_File(example, (std::string("POS1_01") + ext).c_str()), target);
+    }
+}
+
+// Starts the program in batch mode with both output streams into the file
+// descriptor; with a file-size limit (bytes, -1 none) every write to a file
+// beyond it fails, as on a full disk (the signal the limit raises is
+// ignored, so the write fails with EFBIG instead of ending the run).
+pid_t Start_Batch_To(const std::string& prefix, int file_id, int out_fd, long long size_limit) {
+    const std::string id = std::to_string(file_id);
+    const std::string program = std::string(GK_BIN_DIR) + "/gelenkanschl";
+    const pid_t pid = fork();
+    if (pid != 0) return pid;
+    dup2(out_fd, 1);
+    dup2(out_fd, 2);
+    close(out_fd);
+    if (size_limit >= 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{static_cast<rlim_t>(size_limit), static_cast<rlim_t>(size_limit)};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    execl(program.c_str(), "gelenkanschl", prefix.c_str(), "0", id.c_str(), "1", "-refresh",
+          static_cast<char*>(nullptr));
+    _exit(127);
+}
+
+// The same with both output streams into the file.
+pid_t Start_Batch(const std::string& prefix, int file_id, const std::string& out) {
+    const int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const pid_t pid = Start_Batch_To(prefix, file_id, fd, -1);
+    close(fd);
+    return pid;
+}
+
+// Waits for the run; its exit code, -1 when a signal ended it, -2 when it
+// was still running after the time (it is then killed).
+int Wait_Batch(pid_t pid, int seconds = 120) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return -2;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int Run_Batch(const std::string& prefix, int file_id, const std::string& out) {
+    return Wait_Batch(Start_Batch(prefix, file_id, out));
+}
+
+// A run under a file-size limit; its exit code, and its output in the text.
+// The output goes through a pipe, which the limit does not reach.
+int Run_Batch_Limited(const std::string& prefix, int file_id, long long size_limit, std::string* output) {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) return -3;
+    const pid_t pid = Start_Batch_To(prefix, file_id, ends[1], size_limit);
+    close(ends[1]);
+    char piece[4096];
+    ssize_t n;
+    while ((n = read(ends[0], piece, sizeof piece)) > 0) output->append(piece, static_cast<size_t>(n));
+    close(ends[0]);
+    return Wait_Batch(pid);
+}
+
+// The environment of a batch run, with a temporary and user folder of its
+// own (apart from the work folder, whose names the tests look at).
+struct BatchEnvironment {
+    TempFolder user;
+    EnvironmentOverride exec{"EXEC", GK_BIN_DIR};
+    EnvironmentOverride data{"DATA", GK_SOURCE_DIR "/data"};
+    EnvironmentOverride temp{"TEMP", user.path().c_str()};
+    EnvironmentOverride dram{"DRAM", user.path().c_str()};
+    BatchEnvironment() = default;
+};
+
+// The files a run wrote beside its inputs: the names in the folder
+// without the inputs and the output capture.
+std::vector<std::string> Names_Without(const TempFolder& folder, const std::vector<std::string>& left_out) {
+    std::vector<std::string> names = folder.names();
+    names.erase(std::remove_if(names.begin(), names.end(),
+                               [&](const std::string& n) {
+                                   return std::find(left_out.begin(), left_out.end(), n) != left_out.end();
+                               }),
+                names.end());
+    return names;
+}
+
+const char* const kDrawings[] = {"POS10001.SPF", "POS1001a.SPF", "POS1001b.SPF"};
+
+// The list and drawings one run alone writes for the example.
+struct SoloRun {
+    std::string list;
+    std::vector<std::string> drawings;
+};
+
+SoloRun Solo_Run(const char* example, int file_id = 1) {
+    TempFolder folder;
+    BatchEnvironment env;
+    Copy_Example(example, folder, "POS1", file_id);
+    SoloRun run;
+    EXPECT_EQ(Run_Batch(folder.file("POS1"), file_id, folder.file("out.txt")), 1);
+    EXPECT_EQ(File_Content(folder.file("out.txt")), "");
+    char list[32];
+    std::snprintf(list, sizeof list, "POS1_%02d.VUZ", file_id);
+    run.list = File_Content(folder.file(list));
+    for (const char* d : kDrawings) run.drawings.push_back(File_Content(folder.file(d)));
+    return run;
+}
+
+// A full disk: with an old list and old drawings present, a run whose writes
+// fail from the first byte, or from the middle of the list, keeps the old
+// list byte for byte, leaves each drawing old or complete, leaves no new
+// file behind and says on the standard error stream what it could not write.
+TEST(BatchRunFiles, AFailedWriteKeepsTheOldListByteForByte) {
+    const SoloRun solo = Solo_Run("fin_plate");
+    ASSERT_GT(solo.list.size(), 4000u);
+    const std::string old_list = "#CONTENTS\n POS. 1: the old list\n" + std::string(3000, 'x') + "\n";
+    const std::string old_drawing = "an old drawing\n";
+    for (const long long limit : {0LL, static_cast<long long>(solo.list.size() / 2)}) {
+        SCOPED_TRACE("writes fail beyond " + std::to_string(limit) + " bytes");
+        TempFolder folder;
+        BatchEnvironment env;
+        Copy_Example("fin_plate", folder, "POS1", 1);
+        ASSERT_TRUE(folder.write("POS1_01.VUZ", old_list));
+        for (const char* d : kDrawings) ASSERT_TRUE(folder.write(d, old_drawing));
+        std::string errors;
+        EXPECT_EQ(Run_Batch_Limited(folder.file("POS1"), 1, limit, &errors), 1);
+        EXPECT_EQ(File_Content(folder.file("POS1_01.VUZ")), old_list);
+        for (size_t i = 0; i < std::size(kDrawings); ++i) {
+            const std::string drawing = File_Content(folder.file(kDrawings[i]));
+            EXPECT_TRUE(drawing == old_drawing || drawing == solo.drawings[i]) << kDrawings[i];
+            if (limit == 0) {
+                EXPECT_EQ(drawing, old_drawing) << kDrawings[i];
+            }
+        }
+        EXPECT_NE(errors.find("gelenkanschl: cannot write the printed list " + folder.file("POS1_01.VUZ") +
+                              ": File too large; a list already under that name is kept\n"),
+                  std::string::npos)
+            << errors;
+        if (limit == 0) {
+            EXPECT_NE(errors.find("cannot write the drawing file " + folder.file("POS10001.SPF")), std::string::npos)
+                << errors;
+        }
+        const std::vector<std::string> left = {"POS1_01.INP", "POS1_01.TXT", "POS1_01.VUZ", "POS10001.SPF",
+                                               "POS1001a.SPF", "POS1001b.SPF"};
+        EXPECT_EQ(Names_Without(folder, left), std::vector<std::string>{});
+    }
+}
+
+// A run killed at a random moment leaves the old list or the complete new
+// one under the list's name, never a part of either.
+TEST(BatchRunFiles, AKilledRunLeavesTheOldOrTheCompleteNewList) {
+    const SoloRun solo = Solo_Run("cleats_bolted");
+    ASSERT_FALSE(solo.list.empty());
+    // How long a whole run takes here: the kills fall within it.
+    TempFolder timing;
+    long long run_us = 0;
+    {
+        BatchEnvironment env;
+        Copy_Example("cleats_bolted", timing, "POS1", 1);
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_EQ(Run_Batch(timing.file("POS1"), 1, timing.file("out.txt")), 1);
+        run_us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
+                     .count();
+    }
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<long long> delay_us(0, run_us);
+    const std::string old_list = "#CONTENTS\n POS. 1: the old list\n";
+    int old_kept = 0, new_written = 0;
+    for (int i = 0; i < 12; ++i) {
+        TempFolder folder;
+        BatchEnvironment env;
+        Copy_Example("cleats_bolted", folder, "POS1", 1);
+        ASSERT_TRUE(folder.write("POS1_01.VUZ", old_list));
+        const long long delay = delay_us(random);
+        SCOPED_TRACE("killed after " + std::to_string(delay) + " us");
+        const pid_t pid = Start_Batch(folder.file("POS1"), 1, folder.file("out.txt"));
+        std::this_thread::sleep_for(std::chrono::microseconds(delay));
+        kill(pid, SIGKILL);
+        Wait_Batch(pid);
+        const std::string list = File_Content(folder.file("POS1_01.VUZ"));
+        EXPECT_TRUE(list == old_list || list == solo.list) << list.size() << " bytes";
+        old_kept += list == old_list;
+        new_written += list == solo.list;
+    }
+    EXPECT_EQ(old_kept + new_written, 12);
+}
+
+// Two runs at once, of one component or of components 1 and 2 of one
+// prefix, each leave the list a run alone writes. 50 pairs over the four
+// examples, ten pairs at a time.
+TEST(BatchRunFiles, RunsSideBySideEachWriteTheListOfARunAlone) {
+    std::vector<SoloRun> first, second;
+    for (const char* e : kExamples) {
+        first.push_back(Solo_Run(e, 1));
+        second.push_back(Solo_Run(e, 2));
+    }
+    constexpr int kPairs = 50;
+    constexpr int kAtOnce = 10;
+    for (int batch = 0; batch < kPairs; batch += kAtOnce) {
+        struct Pair {
+            std::unique_ptr<TempFolder> folder;
+            int example;
+            bool same_component;
+            pid_t a, b;
+        };
+        std::vector<Pair> pairs;
+        for (int i = batch; i < batch + kAtOnce; ++i) {
+            Pair p{std::make_unique<TempFolder>(), i % 4, (i / 4) % 2 == 0, 0, 0};
+            Copy_Example(kExamples[p.example], *p.folder, "POS1", 1);
+            Copy_Example(kExamples[p.example], *p.folder, "POS1", 2);
+            pairs.push_back(std::move(p));
+        }
+        // One user and temporary folder for the runs of the batch, as for
+        // one user's runs.
+        BatchEnvironment env;
+        for (Pair& p : pairs) {
+            p.a = Start_Batch(p.folder->file("POS1"), 1, p.folder->file("out_a.txt"));
+            p.b = Start_Batch(p.folder->file("POS1"), p.same_component ? 1 : 2, p.folder->file("out_b.txt"));
+        }
+        for (Pair& p : pairs) {
+            SCOPED_TRACE(std::string(kExamples[p.example]) + (p.same_component ? ", one component twice"
+                                                                                : ", components 1 and 2"));
+            EXPECT_EQ(Wait_Batch(p.a), 1);
+            EXPECT_EQ(Wait_Batch(p.b), 1);
+            EXPECT_EQ(File_Content(p.folder->file("out_a.txt")), "");
+            EXPECT_EQ(File_Content(p.folder->file("out_b.txt")), "");
+            EXPECT_TRUE(File_Content(p.folder->file("POS1_01.VUZ")) == first[p.example].list);
+            if (!p.same_component) {
+                EXPECT_TRUE(File_Content(p.folder->file("POS1_02.VUZ")) == second[p.example].list);
+            }
+            const std::vector<std::string> left = {"POS1_01.INP", "POS1_01.TXT", "POS1_01.VUZ", "POS1_02.INP",
+                                                   "POS1_02.TXT", "POS1_02.VUZ", "POS10001.SPF", "POS1001a.SPF",
+                                                   "POS1001b.SPF", "out_a.txt", "out_b.txt"};
+            EXPECT_EQ(Names_Without(*p.folder, left), std::vector<std::string>{});
+        }
+    }
+}
+
+// Something other than a regular file at the input name is refused at once:
+// no wait for a FIFO's writer, no list, one line naming the file.
+TEST(BatchRunFiles, AnInputThatIsNoRegularFileIsRefusedAtOnce) {
+    struct Case {
+        const char* what;
+        bool (*make)(const std::string& path);
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const std::string& p) { return mkfifo(p.c_str(), 0600) == 0; }},
+        {"a device", [](const std::string& p) { return symlink("/dev/zero", p.c_str()) == 0; }},
+        {"a folder", [](const std::string& p) { return mkdir(p.c_str(), 0700) == 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        BatchEnvironment env;
+        ASSERT_TRUE(c.make(folder.file("POS1_01.INP")));
+        TempFolder out_folder;
+        const std::string out = out_folder.file("out.txt");
+        EXPECT_EQ(Wait_Batch(Start_Batch(folder.file("POS1"), 1, out), 20), 1);
+        EXPECT_FALSE(Path_Exists(folder.file("POS1_01.VUZ")));
+        EXPECT_EQ(File_Content(out), "gelenkanschl: cannot read the input file " + folder.file("POS1_01.INP") +
+                                         ": it is not a regular file; no list is written\n");
+    }
+}
+
+// With a prefix whose name part is longer than four characters the section
+// import's conversion file lies under the first four: the run removes it
+// there, and leaves a file under the whole prefix that it did not make.
+TEST(BatchRunFiles, TheRunRemovesExactlyTheFilesItMade) {
+    for (const char* name : {"POS1", "POS12345"}) {
+        SCOPED_TRACE(name);
+        TempFolder folder;
+        BatchEnvironment env;
+        Copy_Example("end_plate", folder, name, 1);
+        const std::string prefix = name;
+        const bool long_name = prefix.size() > 4;
+        if (long_name) {
+            ASSERT_TRUE(folder.write(prefix + "_01.GRQ", "not the run's\n"));
+        }
+        EXPECT_EQ(Run_Batch(folder.file(name), 1, folder.file("out.txt")), 1);
+        EXPECT_EQ(File_Content(folder.file("out.txt")), "");
+        std::vector<std::string> expected = {prefix + "001a.SPF", prefix + "001b.SPF", prefix + "0001.SPF",
+                                             prefix + "_01.INP",  prefix + "_01.TXT",  prefix + "_01.VUZ",
+                                             "out.txt"};
+        if (long_name) expected.push_back(prefix + "_01.GRQ");
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(folder.names(), expected);
+        if (long_name) {
+            EXPECT_EQ(File_Content(folder.file(prefix + "_01.GRQ")), "not the run's\n");
+        }
+    }
+}
+
+// The longest name a run makes beside the prefix is its own section input
+// file "<prefix>_NN.<process>.QIN", counted with a process id of 7 digits:
+// 15 characters, so a prefix of 245 fits 260 and one of 246 does not. A
+// prefix that does not fit is refused before anything is computed or
+// written, with one line naming the file.
+TEST(BatchRunFiles, APrefixTooLongForTheRunsFilesIsRefusedFirst) {
+    for (const size_t length : {245u, 246u, 251u, 253u, 254u}) {
+        SCOPED_TRACE(length);
+        TempFolder folder;
+        BatchEnvironment env;
+        const std::string start = folder.file("P");
+        ASSERT_LT(start.size(), 200u);
+        const std::string name = "P" + std::string(length - start.size(), 'p');
+        const std::string prefix = folder.file(name);
+        ASSERT_EQ(prefix.size(), length);
+        Copy_Example("fin_plate", folder, name, 1);
+        TempFolder out_folder;
+        const std::string out = out_folder.file("out.txt");
+        EXPECT_EQ(Run_Batch(prefix, 1, out), 1);
+        const std::string errors = File_Content(out);
+        if (length <= 245) {
+            EXPECT_EQ(errors, "");
+            const std::string list = File_Content(prefix + "_01.VUZ");
+            EXPECT_NE(list.find("Endergebnis"), std::string::npos);
+            EXPECT_EQ(list.find("Fehler bei der Berechnung"), std::string::npos);
+        } else {
+            EXPECT_EQ(errors, "gelenkanschl: the work prefix " + prefix + " is too long: the run's file " + prefix +
+                                  "_01.9999999.QIN would have " + std::to_string(length + 15) +
+                                  " characters (at most 260, and 255 in a file name); nothing is computed or "
+                                  "written\n");
+            EXPECT_EQ(folder.names(), (std::vector<std::string>{name + "_01.INP", name + "_01.TXT"}));
+        }
+    }
+}
+
+// A negative format version: the file is read as a new connection (the
+// defaults), the list of the defaults is written and one line says so.
+TEST(BatchRunFiles, ANegativeFormatVersionIsReadAsANewConnectionAndSaysSo) {
+    TempFolder folder;
+    BatchEnvironment env;
+    ASSERT_TRUE(folder.write("POS1_01.INP", "-1\n"));
+    TempFolder out_folder;
+    const std::string out = out_folder.file("out.txt");
+    EXPECT_EQ(Run_Batch(folder.file("POS1"), 1, out), 1);
+    EXPECT_EQ(File_Content(out), "gelenkanschl: the input file " + folder.file("POS1_01.INP") +
+                                     " has a negative format version; it was read as a new connection with the "
+                                     "default values\n");
+    EXPECT_NE(File_Content(folder.file("POS1_01.VUZ")).find("Eingabeprotokoll"), std::string::npos);
+    EXPECT_EQ(File_Content(folder.file("POS1_01.INP")), "-1\n");
+}
+
+}  // namespace
