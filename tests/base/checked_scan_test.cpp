@@ -153,12 +153,16 @@ TEST(CheckedScan, IntegersMustFitTheirField) {
         }
         EXPECT_EQ(count, c.want_count);
         EXPECT_EQ(got, c.want);
-        if (count == 1) EXPECT_STREQ(c.text + n, c.rest);
+        if (count == 1) {
+            EXPECT_STREQ(c.text + n, c.rest);
+        }
         FILE* stream = Stream(c.text);
         int v = 0;
         if (c.format[1] == 'd' || c.format[1] == 'i' || c.format[1] == '4') {
             EXPECT_EQ(Scan_File(stream, c.format, &v), c.want_count);
-            if (c.want_count == 1) EXPECT_EQ(Rest(stream), c.rest);
+            if (c.want_count == 1) {
+                EXPECT_EQ(Rest(stream), c.rest);
+            }
         }
         std::fclose(stream);
     }
