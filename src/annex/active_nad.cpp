@@ -18,6 +18,7 @@
 #include "annex/nad_file.h"
 #include "annex/nad_selection.h"
 #include "annex/nad_text_io.h"
+#include "base/checked_scan.h"
 #include "base/cp850.h"
 #include "base/markup_bytes.h"
 #include "base/messages.h"
@@ -65,7 +66,7 @@ std::vector<int> User_File_Numbers(const char* user_folder) {
     for (int found = DOSFindFirstFile(pattern.c_str(), &record); found == 0; found = DOSFindNext(&record)) {
         int number = 0;
         char tail = '\0';
-        if (std::sscanf(record.name, "%d.NA%c", &number, &tail) != 2 || number < 1) continue;
+        if (Scan_Text(record.name, "%d.NA%c", &number, &tail) != 2 || number < 1) continue;
         // Only a name the program itself forms for that number can be opened by it.
         if (std::string(record.name) != std::to_string(number) + ".NAD") continue;
         numbers.push_back(number);
@@ -83,7 +84,7 @@ bool Read_User_Entry(int number, ListEntry* entry) {
     char header[200];
     nad_io::Read_Line(file, header, sizeof header);
     entry->country_code = kCountryUnknown;
-    std::fscanf(file, " %d", &entry->country_code);
+    Scan_File(file, " %d", &entry->country_code);
     char name[kDelimitedNameMax + 1] = "";
     Read_Delimited_Name(file, name);
     entry->name = name;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "annex/nad_text_io.h"
+#include "base/checked_scan.h"
 #include "base/cp850.h"
 #include "base/run_switches.h"
 #include "base/text_fields.h"
@@ -41,7 +42,7 @@ int g_show_all = 1;
 int App_Number_Of(const char* file_name) {
     if (std::strlen(file_name) < 3) return 0;
     int number = 0;
-    if (std::sscanf(file_name + 3, "%4d", &number) != 1) return 0;
+    if (Scan_Text(file_name + 3, "%4d", &number) != 1) return 0;
     return number;
 }
 

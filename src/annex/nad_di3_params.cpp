@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "annex/nad_file.h"
+#include "base/checked_scan.h"
 
 namespace {
 
@@ -23,8 +24,8 @@ constexpr double kGermanDivisors[5] = {600, 550, 350, 250, 150};
 
 bool Reals_Differ(double a, double b) { return std::fabs(a - b) > kTolerance; }
 
-bool Read_Real(FILE* file, double* value) { return std::fscanf(file, "%lf", value) == 1; }
-bool Read_Int(FILE* file, int* value) { return std::fscanf(file, "%d", value) == 1; }
+bool Read_Real(FILE* file, double* value) { return Scan_File(file, "%lf", value) == 1; }
+bool Read_Int(FILE* file, int* value) { return Scan_File(file, "%d", value) == 1; }
 
 }  // namespace
 
@@ -217,7 +218,7 @@ int NadDi3Part1_Read(FILE* file, NadDi3Part1* p) {
     if (version > 1 && !Read_Int(file, &p->f_in_general_case)) return 1;
     if (version > 2 && !Read_Real(file, &p->gamma_M_fi)) return 1;
     if (version > 3) {
-        if (std::fscanf(file, "%lf%lf%d%lf%d%lf", &p->lambda_LT0, &p->beta_LT, &p->f_given, &p->f_value,
+        if (Scan_File(file, "%lf%lf%d%lf%d%lf", &p->lambda_LT0, &p->beta_LT, &p->f_given, &p->f_value,
                         &p->kc_from_table, &p->kc_value) != 6)
             return 1;
     }
@@ -243,7 +244,7 @@ int NadDi3Part8_Read(FILE* file, NadDi3Part8* p) {
     for (double* value : joint_factors) {
         if (!Read_Real(file, value)) return 1;
     }
-    if (version > 1 && std::fscanf(file, "%d%lf", &p->shear_lag_note, &p->eta) != 2) return 1;
+    if (version > 1 && Scan_File(file, "%d%lf", &p->shear_lag_note, &p->eta) != 2) return 1;
     if (version > 2) {
         if (!Read_Real(file, &p->gamma_Mf_dt_low) || !Read_Real(file, &p->gamma_Mf_sl_low) ||
             !Read_Real(file, &p->gamma_Mf_dt_high) || !Read_Real(file, &p->gamma_Mf_sl_high))

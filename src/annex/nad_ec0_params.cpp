@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "annex/nad_file.h"
+#include "base/checked_scan.h"
 
 namespace {
 
@@ -74,14 +75,14 @@ void For_Each_Value(Block& b, Visit visit) {
 
 void Read_Pair(FILE* file, double* pair) {
     double a = 0, b = 0;
-    const int n = std::fscanf(file, "%lf%lf", &a, &b);
+    const int n = Scan_File(file, "%lf%lf", &a, &b);
     if (n >= 1) pair[0] = a;
     if (n >= 2) pair[1] = b;
 }
 
 void Read_Triple(FILE* file, double* triple) {
     double a = 0, b = 0, c = 0;
-    const int n = std::fscanf(file, "%lf%lf%lf", &a, &b, &c);
+    const int n = Scan_File(file, "%lf%lf%lf", &a, &b, &c);
     if (n >= 1) triple[0] = a;
     if (n >= 2) triple[1] = b;
     if (n >= 3) triple[2] = c;
@@ -144,7 +145,7 @@ void NadEc0Params_Read(FILE* file, NadEc0Params* b, int current_format) {
     for (auto& row : b->building_combination) Read_Triple(file, row);
     b->version = 2;
     int inner = 0;
-    if (std::fscanf(file, "%d", &inner) != 1) return;
+    if (Scan_File(file, "%d", &inner) != 1) return;
     b->version = inner;
     for (auto& situation : b->bridge_factors) {
         for (int r = 0; r < 15; ++r) {
@@ -163,7 +164,7 @@ void NadEc0Params_Read(FILE* file, NadEc0Params* b, int current_format) {
     if (inner >= 5) {
         for (auto& row : b->building_combination) {
             double value = 0;
-            if (std::fscanf(file, "%lf", &value) == 1) row[3] = value;
+            if (Scan_File(file, "%lf", &value) == 1) row[3] = value;
         }
     }
 }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "annex/nad_text_io.h"
+#include "base/checked_scan.h"
 #include "base/memory.h"
 #include "platform/window/environment.h"
 
@@ -57,9 +58,9 @@ NadEc1Table* Read_Definition(FILE* file) {
     ok = ok && nad_io::Read_Line(file, line, sizeof line);
     if (ok) Set_Text(&table->subtitle, line);
     int second[4] = {};
-    ok = ok && std::fscanf(file, "%d%d%d%d", &table->left, &table->top, &table->extra_1, &table->extra_2) == 4;
-    ok = ok && std::fscanf(file, "%d%d%d%d", &second[0], &second[1], &second[2], &second[3]) == 4;
-    ok = ok && std::fscanf(file, "%d%d", &table->columns, &table->rows) == 2;
+    ok = ok && Scan_File(file, "%d%d%d%d", &table->left, &table->top, &table->extra_1, &table->extra_2) == 4;
+    ok = ok && Scan_File(file, "%d%d%d%d", &second[0], &second[1], &second[2], &second[3]) == 4;
+    ok = ok && Scan_File(file, "%d%d", &table->columns, &table->rows) == 2;
     char format[64] = "";
     ok = ok && nad_io::Read_Word(file, format, sizeof format) >= 0;
     ok = ok && table->columns >= 1 && table->columns <= kNadEc1MaxColumns && table->rows >= 1 &&
@@ -118,7 +119,7 @@ int NadEc1Tables_Load_Definitions(NadEc1Tables* tables) {
     while (nad_io::Read_Line(file, line, sizeof line)) {
         if (!Starts_With(line, "#TAB")) continue;
         int n = 0;
-        if (std::sscanf(line + 4, "%d", &n) != 1 || n < 1 || n > kNadEc1TableCount) continue;
+        if (Scan_Text(line + 4, "%d", &n) != 1 || n < 1 || n > kNadEc1TableCount) continue;
         NadEc1Table* table = Read_Definition(file);
         if (!table) break;
         Free_Table(&tables->tables[n - 1]);
@@ -159,7 +160,7 @@ void NadEc1Tables_Search(const char* path, const char* set_name, NadEc1Tables* t
         if (!Starts_With(line, "#NAD")) continue;
         if (!nad_io::Read_Line(file, line, sizeof line)) break;
         if (!Starts_With(line, wanted)) continue;
-        std::fscanf(file, "%d", &tables->mode);
+        Scan_File(file, "%d", &tables->mode);
         NadEc1Tables_Read_Body(file, tables);
     }
     std::fclose(file);
@@ -177,13 +178,13 @@ void NadEc1Tables_Read_Body(FILE* file, NadEc1Tables* tables) {
         }
         if (Starts_With(line, "~TAB")) {
             int n = 0;
-            if (std::sscanf(line + 4, "%d", &n) != 1) continue;
+            if (Scan_Text(line + 4, "%d", &n) != 1) continue;
             if (n == 99) {
                 int count = 0, ignored = 0;
-                if (std::fscanf(file, "%d%d", &count, &ignored) != 2) continue;
+                if (Scan_File(file, "%d%d", &count, &ignored) != 2) continue;
                 if (count > kNadEc1TableCount) count = kNadEc1TableCount;
                 for (int i = 0; i < count; ++i) {
-                    if (std::fscanf(file, "%d", &tables->choices[i]) != 1) break;
+                    if (Scan_File(file, "%d", &tables->choices[i]) != 1) break;
                 }
                 continue;
             }
@@ -192,14 +193,14 @@ void NadEc1Tables_Read_Body(FILE* file, NadEc1Tables* tables) {
             if (!nad_io::Read_Line(file, line, sizeof line)) return;
             Set_Text(&table->label, line);
             for (int i = 0; i < Value_Count(*table); ++i) {
-                if (std::fscanf(file, "%lf", &table->values[i]) != 1) break;
+                if (Scan_File(file, "%lf", &table->values[i]) != 1) break;
             }
             table->filled = 1;
             continue;
         }
         if (Starts_With(line, "~DATA")) {
             int ignored = 0;
-            std::fscanf(file, "%d%d%d", &ignored, &tables->data_a, &tables->data_b);
+            Scan_File(file, "%d%d%d", &ignored, &tables->data_a, &tables->data_b);
         }
     }
 }

@@ -12,6 +12,7 @@
 #include "annex/nad_set.h"
 #include "annex/nad_text_io.h"
 #include "annex/standards.h"
+#include "base/checked_scan.h"
 #include "base/cp850.h"
 
 namespace {
@@ -32,10 +33,10 @@ public:
     explicit ItemReader(FILE* file) : file_(file) {}
     bool ok() const { return ok_; }
     void I(int* value) {
-        if (ok_ && std::fscanf(file_, "%d", value) != 1) ok_ = false;
+        if (ok_ && Scan_File(file_, "%d", value) != 1) ok_ = false;
     }
     void D(double* value) {
-        if (ok_ && std::fscanf(file_, "%lf", value) != 1) ok_ = false;
+        if (ok_ && Scan_File(file_, "%lf", value) != 1) ok_ = false;
     }
     void Ds(double* values, int n) {
         for (int i = 0; i < n; ++i) D(&values[i]);
@@ -411,7 +412,7 @@ void NadEc2Params_Read(FILE* file, NadEc2Params* b) {
 
     if (v != 12) {
         double value = 0;
-        if (std::sscanf(reserved_3_token, "%lf", &value) != 1) return;
+        if (Scan_Text(reserved_3_token, "%lf", &value) != 1) return;
         b->reserved_3 = value;
     }
     if (v >= 1) {

@@ -8,6 +8,7 @@
 #include "annex/active_nad.h"
 #include "annex/app_registry.h"
 #include "annex/nad_file.h"
+#include "base/checked_scan.h"
 #include "platform/window/environment.h"
 
 namespace {
@@ -21,10 +22,10 @@ public:
     explicit ItemReader(FILE* file) : file_(file) {}
     bool ok() const { return ok_; }
     void I(int* value) {
-        if (ok_ && std::fscanf(file_, "%d", value) != 1) ok_ = false;
+        if (ok_ && Scan_File(file_, "%d", value) != 1) ok_ = false;
     }
     void D(double* value) {
-        if (ok_ && std::fscanf(file_, "%lf", value) != 1) ok_ = false;
+        if (ok_ && Scan_File(file_, "%lf", value) != 1) ok_ = false;
     }
     void Skip_I() {
         int scratch;
@@ -135,8 +136,8 @@ void NadEc5Params_Read(FILE* file, NadEc5Params* b, int current_format) {
     NadEc5Params_Defaults(b);
     if (!current_format && Spool_To_Key(file, " EC5 Parameter", "#NAD", nullptr) != 1) return;
     int v = 0;
-    if (std::fscanf(file, "%d", &v) != 1) return;
-    if (std::fscanf(file, "%d", &b->variant) != 1) return;
+    if (Scan_File(file, "%d", &v) != 1) return;
+    if (Scan_File(file, "%d", &b->variant) != 1) return;
     b->version = v;
 
     ItemReader in(file);

@@ -9,6 +9,7 @@
 #include "annex/app_registry.h"
 #include "annex/nad_view_area.h"
 #include "annex/standards.h"
+#include "base/checked_scan.h"
 #include "base/cp850.h"
 #include "base/markup_bytes.h"
 #include "listout/list_stream_io.h"
@@ -69,12 +70,12 @@ void NadEc6Params_Read(FILE* file, NadEc6Params* b) {
     if (!file || !b) return;
     NadEc6Params_Defaults(b);
     int version = 0;
-    if (std::fscanf(file, "%d", &version) != 1) return;
-    if (std::fscanf(file, "%d", &b->variant) != 1) return;
+    if (Scan_File(file, "%d", &version) != 1) return;
+    if (Scan_File(file, "%d", &b->variant) != 1) return;
     if (version < 1) return;
     double* const values[] = {&b->gamma_m_persistent, &b->gamma_m_accidental, &b->gamma_m_seismic, &b->gamma_m_ser};
     for (double* value : values) {
-        if (std::fscanf(file, "%lf", value) != 1) return;
+        if (Scan_File(file, "%lf", value) != 1) return;
     }
 }
 

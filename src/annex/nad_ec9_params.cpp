@@ -2,13 +2,15 @@
 
 #include "annex/nad_ec9_params.h"
 
+#include "base/checked_scan.h"
+
 #include <cmath>
 
 namespace {
 
 constexpr int kSectionVersion = 5;
 
-bool Read_Real(FILE* file, double* value) { return std::fscanf(file, "%lf", value) == 1; }
+bool Read_Real(FILE* file, double* value) { return Scan_File(file, "%lf", value) == 1; }
 
 }  // namespace
 
@@ -78,8 +80,8 @@ void NadEc9Params_Write(FILE* file, const NadEc9Params* b) {
 void NadEc9Params_Read(FILE* file, NadEc9Params* b) {
     if (!file || !b) return;
     NadEc9Params_Defaults(b);
-    if (std::fscanf(file, "%d", &b->version) != 1) return;
-    if (std::fscanf(file, "%d", &b->variant) != 1) return;
+    if (Scan_File(file, "%d", &b->version) != 1) return;
+    if (Scan_File(file, "%d", &b->variant) != 1) return;
     const int version = b->version;
     if (version <= 0) return;
     if (!Read_Real(file, &b->gamma_M0)) return;

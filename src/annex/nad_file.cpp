@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "annex/nad_text_io.h"
+#include "base/checked_scan.h"
 #include "base/markup_bytes.h"
 #include "base/text_tokens.h"
 #include "platform/window/environment.h"
@@ -83,9 +84,9 @@ void Read_Old_Set_Head(FILE* store, const char* line, int* country_code, char* n
     name[0] = '\0';
     const char* rest = line + std::strlen(kSetStartKey);
     int consumed = 0;
-    bool code_on_line = std::sscanf(rest, " %d%n", country_code, &consumed) == 1;
+    bool code_on_line = Scan_Text(rest, " %d%n", country_code, &consumed) == 1;
     if (!code_on_line) {
-        std::fscanf(store, " %d", country_code);
+        Scan_File(store, " %d", country_code);
         Read_Delimited_Name(store, name);
         return;
     }
@@ -134,10 +135,10 @@ void Write_NAD_File(FILE* file, const NadSet* set) {
 int Read_NAD_File(FILE* file, NadSet* set) {
     if (!file || !set) return 0;
     int header_version = 0;
-    if (std::fscanf(file, "NAD/Version %d", &header_version) != 1) return 0;
-    std::fscanf(file, "%d", &set->country_code);
+    if (Scan_File(file, "NAD/Version %d", &header_version) != 1) return 0;
+    Scan_File(file, "%d", &set->country_code);
     Read_Set_Name(file, set);
-    std::fscanf(file, "%d", &set->variant);
+    Scan_File(file, "%d", &set->variant);
 
     if (nad_io::Find_Key_Line(kKeyEc0, file, nullptr)) NadEc0Params_Read(file, &set->ec0, 1);
     if (nad_io::Find_Key_Line(kKeyEc2, file, nullptr)) NadEc2Params_Read(file, &set->ec2);
@@ -191,7 +192,7 @@ int Spool_To_Key(FILE* file, const char* key, const char* stop_key, int* value) 
         if (std::strncmp(line, key, key_length) == 0) {
             if (value) {
                 int number = 0;
-                if (std::strlen(line) >= key_length && std::sscanf(line + key_length, "%d", &number) == 1)
+                if (std::strlen(line) >= key_length && Scan_Text(line + key_length, "%d", &number) == 1)
                     *value = number;
             }
             return 1;

@@ -17,6 +17,7 @@
 #include "annex/nad_file.h"
 #include "annex/nad_selection.h"
 #include "annex/nad_text_io.h"
+#include "base/checked_scan.h"
 #include "base/cp850.h"
 #include "base/markup_bytes.h"
 #include "base/messages.h"
@@ -68,16 +69,16 @@ void Read_Load_Factors(FILE* file, long head, LegacyNadRecord* record) {
     const long here = std::ftell(file);
     char word[32];
     if (nad_io::Read_Word(file, word, sizeof word) >= 0 && std::strcmp(word, "Lastfaktoren") == 0) {
-        std::fscanf(file, "%d", &version);
+        Scan_File(file, "%d", &version);
     } else {
         if (here >= 0) std::fseek(file, head >= 0 ? head : here, SEEK_SET);
         if (Spool_To_Key(file, " Lastfaktoren", "#NAD", &version) != 1) return;
     }
     for (int g = 0; g < 4; ++g) {
         if (g > 0 && version < 1) break;
-        for (auto& row : record->load_factors[g]) std::fscanf(file, "%lf%lf", &row[0], &row[1]);
+        for (auto& row : record->load_factors[g]) Scan_File(file, "%lf%lf", &row[0], &row[1]);
     }
-    for (auto& row : record->combination_factors) std::fscanf(file, "%lf%lf%lf", &row[0], &row[1], &row[2]);
+    for (auto& row : record->combination_factors) Scan_File(file, "%lf%lf%lf", &row[0], &row[1], &row[2]);
 }
 
 // The EC2 block stands right after the set's head; the DI3 and EC5 blocks

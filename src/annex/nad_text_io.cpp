@@ -2,6 +2,8 @@
 
 #include "annex/nad_text_io.h"
 
+#include "base/checked_scan.h"
+
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -34,7 +36,7 @@ int Find_Key_Line(const char* key, FILE* file, int* value) {
         if (std::strncmp(line, key, key_length) != 0) continue;
         if (value) {
             int number = 0;
-            if (std::strlen(line) >= key_length && std::sscanf(line + key_length, "%d", &number) == 1) *value = number;
+            if (std::strlen(line) >= key_length && Scan_Text(line + key_length, "%d", &number) == 1) *value = number;
         }
         return 1;
     }

@@ -33,6 +33,7 @@
 #include "app/calculation_hooks.h"
 #include "app/connection_run.h"
 #include "app/printed_list_file.h"
+#include "base/checked_scan.h"
 #include "base/run_switches.h"
 #include "base/tool_file.h"
 #include "base/work_path.h"
@@ -113,7 +114,7 @@ bool Read_Id_Arguments(char** argv, int* icon, int* id, int* pos) {
 // The first word of the argument (up to white space), as "%s" reads it.
 bool First_Word_Is(const char* text, const char* word) {
     char first[64] = "";
-    if (text == nullptr || std::sscanf(text, "%63s", first) != 1) return false;
+    if (text == nullptr || Scan_Text(text, "%63s", first) != 1) return false;
     return std::strcmp(first, word) == 0;
 }
 

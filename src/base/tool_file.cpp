@@ -21,6 +21,7 @@
 #include <ctime>
 #include <string>
 
+#include "base/checked_scan.h"
 #include "base/cp850.h"
 #include "base/memory.h"
 #include "base/numeric.h"
@@ -324,7 +325,7 @@ void Version_Parse(const char* text, int* first, int* second, char* suffix) {
     char word[5] = {};
     int got = 0;
     if (text != nullptr) {
-        got = std::sscanf(Last_Word(text), "%d%c%d%c%4s", &a, &separator1, &b, &separator2, word);
+        got = Scan_Text(Last_Word(text), "%d%c%d%c%4s", &a, &separator1, &b, &separator2, word);
     }
     if (got < 1) a = 0;
     if (got < 3) b = 0;

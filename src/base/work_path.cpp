@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/checked_scan.h"
 #include "platform/os/os.h"
 #include "platform/window/environment.h"
 
@@ -159,32 +160,16 @@ template <typename T>
 int Read_Numbers(FILE* stream, T* values, int n, const char* format) {
     if (stream == nullptr || values == nullptr || n < 1) return 0;
     int count = 0;
-    while (count < n && std::fscanf(stream, format, &values[count]) == 1) ++count;
+    while (count < n && Scan_File(stream, format, &values[count]) == 1) ++count;
     for (int i = count; i < n; ++i) values[i] = 0;
     return count;
 }
 
-bool Parse_Int(const char* p, int* value) {
-    char* end = nullptr;
-    errno = 0;
-    const long v = std::strtol(p, &end, 0);
-    if (end == p) return false;
-    // Out-of-range numbers saturate instead of wrapping.
-    if (v > INT_MAX) {
-        *value = INT_MAX;
-    } else if (v < INT_MIN) {
-        *value = INT_MIN;
-    } else {
-        *value = static_cast<int>(v);
-    }
-    return true;
-}
+// Both parsers take what the readers' scanner takes ("%i", "%lf"): a number
+// that does not fit an int, or is no finite decimal, is no number.
+bool Parse_Int(const char* p, int* value) { return Scan_Text(p, "%i", value) == 1; }
 
-bool Parse_Double(const char* p, double* value) {
-    char* end = nullptr;
-    *value = std::strtod(p, &end);
-    return end != p;
-}
+bool Parse_Double(const char* p, double* value) { return Scan_Text(p, "%lf", value) == 1; }
 
 }  // namespace
 

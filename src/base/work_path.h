@@ -85,8 +85,9 @@ int Temp_File_Close(FILE* stream);
 
 // Reads one line (at most 199 characters) and parses up to n numbers from it
 // ("%i" for integers, so 0x and leading-zero forms are hexadecimal and
-// octal); parsing stops at the first word that is no number. Values not read
-// are 0. Returns 1 when a line was read, 0 at the end of the file or without
+// octal); parsing stops at the first word that is no number (also one that
+// does not fit an int, or is no finite decimal: see checked_scan.h). Values
+// not read are 0. Returns 1 when a line was read, 0 at the end of the file or without
 // a stream (then all n values are 0).
 int Read_Int_Line(FILE* stream, int* values, int n);
 int Read_Double_Line(FILE* stream, double* values, int n);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/checked_scan.h"
 #include "base/cp850.h"
 #include "base/relation_signs.h"
 #include "base/run_switches.h"
@@ -38,7 +39,7 @@ int Component_Verdict(FILE* list, double resistance) {
 
 int Component_Read_Version(FILE* file, int known_version, int* version) {
     if (file == nullptr || version == nullptr) return 1;
-    if (std::fscanf(file, "%d", version) != 1) return 1;
+    if (Scan_File(file, "%d", version) != 1) return 1;
     return Check_File_Version(*version, known_version, 0) ? 0 : 1;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "base/checked_scan.h"
 #include "base/cp850.h"
 #include "component/basic_component.h"
 #include "component/weld_resistance.h"
@@ -197,20 +198,20 @@ unsigned BeamWebTensionComponent_Read(FILE* file, BeamWebTensionComponent* c) {
         c->welds_considered = 0;
     }
     if (version < 1) return 0;
-    if (std::fscanf(file, "%lf%lf%lf", &c->t_wb, &c->b_eff_t_wb, &c->gamma_M0) != 3) return 1;
+    if (Scan_File(file, "%lf%lf%lf", &c->t_wb, &c->b_eff_t_wb, &c->gamma_M0) != 3) return 1;
     if (Read_Material(file, &c->material) != 0) return 1;
     if (version < 2) return 0;
-    if (std::fscanf(file, "%d", &c->normed) != 1) return 1;
+    if (Scan_File(file, "%d", &c->normed) != 1) return 1;
     if (version < 3) return 0;
-    if (std::fscanf(file, "%d %lf %lf", &c->welds_considered, &c->a_w, &c->gamma_M2) != 3) return 1;
+    if (Scan_File(file, "%d %lf %lf", &c->welds_considered, &c->a_w, &c->gamma_M2) != 3) return 1;
     if (version < 4) return 0;
     int reserved = 0;
-    if (std::fscanf(file, "%d", &reserved) != 1) return 1;
+    if (Scan_File(file, "%d", &reserved) != 1) return 1;
     if (Read_Reserved_Section_Block(file) != 0) return 1;
     if (version < 5) return 0;
     int r1 = 0, r2 = 0, r3 = 0;
     double r4 = 0.0;
-    if (std::fscanf(file, "%d%d%d%lf", &r1, &r2, &r3, &r4) != 4) return 1;
+    if (Scan_File(file, "%d%d%d%lf", &r1, &r2, &r3, &r4) != 4) return 1;
     return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "component/bolt_bearing_component.h"
 
+#include "base/checked_scan.h"
 #include "base/cp850.h"
 #include "base/run_switches.h"
 #include "component/basic_component.h"
@@ -19,8 +20,12 @@ bool Single_Lap_Row(const BoltBearingComponent* c) {
     return c->single_lap && c->shear_planes == 1 && c->p1 < 0.01 && c->n_s1 == 1;
 }
 
+bool Counts_Fit(const BoltBearingComponent* c) {
+    return c->n_s1 <= kBoltBearingCountMax && c->n_s2 <= kBoltBearingCountMax;
+}
+
 void Print_Result(const BoltBearingComponent* c, FILE* list, int level) {
-    const int n = c->n_s1 * c->n_s2;
+    const long long n = static_cast<long long>(c->n_s1) * c->n_s2;
     if (level < 1) {
         VuzWrt_Printf(list, cp850("%s%sF╬\\b,Rd"), Lib_Line_Prefix, n > 1 ? cp850("Σ") : "");
         if (c->bolt_index > 0) VuzWrt_Printf(list, ",%d", c->bolt_index);
@@ -125,6 +130,7 @@ unsigned BoltBearingComponent_Check(BoltBearingComponent* c, FILE* list, int, in
     unsigned error = 0;
     if (c->n_s1 >= 2 && c->p1 < 0.01) error = 1;
     if (c->n_s2 >= 2 && c->p2 < 0.01) error = 1;
+    if (!Counts_Fit(c)) error = 1;
     if (Check_Fastener(&c->fastener, list, show)) error = 1;
     if (Check_Plate(&c->plate, list, show, kPlateMaterial | kPlateThickness, "Anschlussblech: ")) error = 1;
     if (!(c->n_s1 < 2 && c->n_s2 != 1)) c->bolt_index = 0;
@@ -172,8 +178,8 @@ namespace {
 
 unsigned Read_Groups(FILE* file, BoltBearingComponent* c, int version) {
     int reserved = 0;
-    if (std::fscanf(file, "%d%lf", &reserved, &c->gamma_M2) != 2) return 1;
-    if (std::fscanf(file, "%lf%lf%lf%lf", &c->e1, &c->e2, &c->p1, &c->p2) != 4) return 1;
+    if (Scan_File(file, "%d%lf", &reserved, &c->gamma_M2) != 2) return 1;
+    if (Scan_File(file, "%lf%lf%lf%lf", &c->e1, &c->e2, &c->p1, &c->p2) != 4) return 1;
     if (Read_Fastener(file, &c->fastener) != 0) return 1;
     if (Read_Plate(file, &c->plate) != 0) return 1;
     if (version == 1) {
@@ -182,17 +188,17 @@ unsigned Read_Groups(FILE* file, BoltBearingComponent* c, int version) {
         if (Read_Plate(file, &dropped) != 0) return 1;
     }
     if (version < 3) return 0;
-    if (std::fscanf(file, "%d", &c->normed) != 1) return 1;
+    if (Scan_File(file, "%d", &c->normed) != 1) return 1;
     if (version < 4) return 0;
-    if (std::fscanf(file, "%d", &c->n_s2) != 1) return 1;
+    if (Scan_File(file, "%d", &c->n_s2) != 1) return 1;
     if (version < 5) return 0;
-    if (std::fscanf(file, "%d%lf", &c->single_lap, &c->t_packing) != 2) return 1;
+    if (Scan_File(file, "%d%lf", &c->single_lap, &c->t_packing) != 2) return 1;
     if (version < 7) c->single_lap = 1;
     if (version < 6) return 0;
-    if (std::fscanf(file, "%d%d", &c->shear_planes, &c->n_s1) != 2) return 1;
+    if (Scan_File(file, "%d%d", &c->shear_planes, &c->n_s1) != 2) return 1;
     if (version < 8) return 0;
     int r[5];
-    if (std::fscanf(file, "%d%d%d%d%d", &r[0], &r[1], &r[2], &r[3], &r[4]) != 5) return 1;
+    if (Scan_File(file, "%d%d%d%d%d", &r[0], &r[1], &r[2], &r[3], &r[4]) != 5) return 1;
     return Read_Reserved_Section_Block(file) ? 1u : 0u;
 }
 
@@ -204,6 +210,7 @@ unsigned BoltBearingComponent_Read(FILE* file, BoltBearingComponent* c) {
     if (Component_Read_Version(file, kBlockVersion, &version) != 0) return 1;
     if (version < 1) return 0;
     if (Read_Groups(file, c, version) != 0) return 1;
+    if (!Counts_Fit(c)) return 1;
     if (version < 6) {
         // Older blocks knew one or two rows only.
         if (c->p1 <= 0.01) {

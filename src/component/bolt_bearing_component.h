@@ -20,7 +20,8 @@
 //   " %d %d %d %d %d\n"      0 0 0 0 0 (reserved)
 //   reserved empty section block
 // The reader accepts 0 to 8; a version-1 block holds a second plate block,
-// which is dropped; blocks below version 6 hold no row count.
+// which is dropped; blocks below version 6 hold no row count. A row count or
+// a count of bolts per row above kBoltBearingCountMax is a read error.
 
 #ifndef GK_COMPONENT_BOLT_BEARING_COMPONENT_H
 #define GK_COMPONENT_BOLT_BEARING_COMPONENT_H
@@ -29,6 +30,9 @@
 
 #include "material/fastener_record.h"
 #include "material/plate_record.h"
+
+// The most rows, and bolts per row, a layout holds; the reader refuses more.
+inline constexpr int kBoltBearingCountMax = 20;
 
 struct BoltBearingComponent {
     int normed = 1;                     // the partial factors follow the annex

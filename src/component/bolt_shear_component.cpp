@@ -2,6 +2,7 @@
 
 #include "component/bolt_shear_component.h"
 
+#include "base/checked_scan.h"
 #include "base/cp850.h"
 #include "component/basic_component.h"
 #include "listout/print_stream.h"
@@ -55,7 +56,7 @@ int Shear_Part(BoltShearComponent* c, FILE* list, int level) {
         // A missing γM2 is no check that is not needed: the part fails.
         if (c->gamma_M2 < 0.001) return Component_Verdict(list, 0.0);
         if (joint.F_v_Rd < 0.001) return error;
-        c->F_v_Rd_group = c->shear_planes * c->n_s * joint.F_v_Rd;
+        c->F_v_Rd_group = static_cast<double>(c->shear_planes) * c->n_s * joint.F_v_Rd;
     } else {
         joint.shear_planes = c->shear_planes;
         joint.f_t_ed = 0.0;
@@ -190,7 +191,7 @@ unsigned BoltShearComponent_Read(FILE* file, BoltShearComponent* c) {
     if (Component_Read_Version(file, kBlockVersion, &version) != 0) return 1;
     if (version < 1) return 0;
     int reserved = 0;
-    if (std::fscanf(file, "%d%d%lf", &reserved, &c->flags, &c->gamma_M2) != 3) return 1;
+    if (Scan_File(file, "%d%d%lf", &reserved, &c->flags, &c->gamma_M2) != 3) return 1;
     if (Read_Fastener(file, &c->fastener) != 0) return 1;
     if (version == 1) {
         PlateRecord packing;
@@ -199,22 +200,22 @@ unsigned BoltShearComponent_Read(FILE* file, BoltShearComponent* c) {
         c->t_packing = packing.t;
         return 0;
     }
-    if (std::fscanf(file, "%lf", &c->t_packing) != 1) return 1;
+    if (Scan_File(file, "%lf", &c->t_packing) != 1) return 1;
     if (version < 3) return 0;
-    if (std::fscanf(file, "%d", &c->normed) != 1) return 1;
+    if (Scan_File(file, "%d", &c->normed) != 1) return 1;
     if (version < 4) return 0;
-    if (std::fscanf(file, "%d", &c->n_s) != 1) return 1;
+    if (Scan_File(file, "%d", &c->n_s) != 1) return 1;
     if (version < 5) return 0;
-    if (std::fscanf(file, "%d%lf", &c->slip_class, &c->gamma_M3) != 2) return 1;
+    if (Scan_File(file, "%d%lf", &c->slip_class, &c->gamma_M3) != 2) return 1;
     if (version < 6) return 0;
-    if (std::fscanf(file, "%d", &c->with_tension) != 1) return 1;
+    if (Scan_File(file, "%d", &c->with_tension) != 1) return 1;
     if (version < 7) return 0;
-    if (std::fscanf(file, "%d", &c->shear_planes) != 1) return 1;
+    if (Scan_File(file, "%d", &c->shear_planes) != 1) return 1;
     if (version < 8) return 0;
-    if (std::fscanf(file, "%lf", &c->L_j) != 1) return 1;
+    if (Scan_File(file, "%lf", &c->L_j) != 1) return 1;
     if (version < 9) return 0;
     double dropped = 0.0;
-    if (std::fscanf(file, "%lf", &dropped) != 1) return 1;
+    if (Scan_File(file, "%lf", &dropped) != 1) return 1;
     return 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/checked_scan.h"
 #include "base/cp850.h"
 #include "component/basic_component.h"
 #include "listout/print_stream.h"
@@ -166,18 +167,18 @@ unsigned BoltTensionComponent_Read(FILE* file, BoltTensionComponent* c) {
     int version = 0;
     if (Component_Read_Version(file, kBlockVersion, &version) != 0) return 1;
     if (version < 1) return 0;
-    if (std::fscanf(file, "%lf", &c->gamma_M2) != 1) return 1;
+    if (Scan_File(file, "%lf", &c->gamma_M2) != 1) return 1;
     if (Read_Fastener(file, &c->fastener) != 0) return 1;
     if (version < 2) return 0;
-    if (std::fscanf(file, "%d", &c->normed) != 1) return 1;
+    if (Scan_File(file, "%d", &c->normed) != 1) return 1;
     if (version < 3) return 0;
-    if (std::fscanf(file, "%d", &c->n_s) != 1) return 1;
+    if (Scan_File(file, "%d", &c->n_s) != 1) return 1;
     if (version < 4) return 0;
     if (Read_Plate(file, &c->plate) != 0) return 1;
     if (version < 5) return 0;
-    if (std::fscanf(file, "%lf", &c->gamma_M7) != 1) return 1;
+    if (Scan_File(file, "%lf", &c->gamma_M7) != 1) return 1;
     if (version < 6) return 0;
-    if (std::fscanf(file, "%d%d", &c->check_tension, &c->check_punching) != 2) return 1;
+    if (Scan_File(file, "%d%d", &c->check_tension, &c->check_punching) != 2) return 1;
     return 0;
 }
 

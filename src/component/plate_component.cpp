@@ -2,6 +2,7 @@
 
 #include "component/plate_component.h"
 
+#include "base/checked_scan.h"
 #include "base/cp850.h"
 #include "base/run_switches.h"
 #include "component/basic_component.h"
@@ -202,22 +203,22 @@ namespace {
 
 unsigned Read_Groups(FILE* file, PlateComponent* c, int version) {
     if (version < 1) return 0;
-    if (std::fscanf(file, "%d%d%d%d", &c->with_tension, &c->with_compression, &c->with_shear,
+    if (Scan_File(file, "%d%d%d%d", &c->with_tension, &c->with_compression, &c->with_shear,
                     &c->section_class) != 4) {
         return 1;
     }
     double dropped = 0.0;
-    if (std::fscanf(file, "%lf%lf%lf%lf%lf", &c->b_net, &c->b, &c->t, &dropped, &c->gamma_M0) != 5) return 1;
-    if (version >= 2 && std::fscanf(file, "%lf", &c->gamma_M2) != 1) return 1;
+    if (Scan_File(file, "%lf%lf%lf%lf%lf", &c->b_net, &c->b, &c->t, &dropped, &c->gamma_M0) != 5) return 1;
+    if (version >= 2 && Scan_File(file, "%lf", &c->gamma_M2) != 1) return 1;
     if (Read_Material(file, &c->material) != 0) return 1;
     if (version < 3) return 0;
-    if (std::fscanf(file, "%d", &c->normed) != 1) return 1;
+    if (Scan_File(file, "%d", &c->normed) != 1) return 1;
     if (version < 4) return 0;
-    if (std::fscanf(file, "%lf", &c->b_eff) != 1) return 1;
+    if (Scan_File(file, "%lf", &c->b_eff) != 1) return 1;
     if (version < 5) return 0;
     int r1 = 0, r2 = 0, r3 = 0, r4 = 0;
     double r5 = 0.0;
-    if (std::fscanf(file, "%d %lf %d %d %d", &r1, &r5, &r2, &r3, &r4) != 5) return 1;
+    if (Scan_File(file, "%d %lf %d %d %d", &r1, &r5, &r2, &r3, &r4) != 5) return 1;
     return 0;
 }
 

@@ -3,6 +3,7 @@
 
 #include "component/tstub_record.h"
 
+#include "base/checked_scan.h"
 #include "base/cp850.h"
 #include "base/file_version.h"
 #include "base/run_switches.h"
@@ -246,28 +247,28 @@ int TStubRecord_Write(FILE* file, const TStubRecord* rec) {
 int TStubRecord_Read(FILE* file, TStubRecord* rec) {
     if (file == nullptr || rec == nullptr) return 1;
     int V = 0, W = 0;
-    if (std::fscanf(file, "%d", &V) != 1) return 1;
+    if (Scan_File(file, "%d", &V) != 1) return 1;
     if (!Check_File_Version(V, kOuterVersion, 0)) return 1;
     TStubRecord_Clear_Geometry(rec);
-    if (std::fscanf(file, "%d", &W) != 1) return 1;
+    if (Scan_File(file, "%d", &W) != 1) return 1;
     if (!Check_File_Version(W, kInnerVersion, 0)) return 1;
 
-    if (std::fscanf(file, "%d%d%d", &rec->given_lengths, &rec->inner_row, &rec->beside_stiffener) != 3) return 1;
-    if (std::fscanf(file, "%lf%lf", &rec->sum_l_eff_1, &rec->sum_l_eff_2) != 2) return 1;
-    if (std::fscanf(file, "%lf%lf%d%lf%lf%lf%lf%lf", &rec->e, &rec->e1, &rec->rows, &rec->p, &rec->m, &rec->b_p,
+    if (Scan_File(file, "%d%d%d", &rec->given_lengths, &rec->inner_row, &rec->beside_stiffener) != 3) return 1;
+    if (Scan_File(file, "%lf%lf", &rec->sum_l_eff_1, &rec->sum_l_eff_2) != 2) return 1;
+    if (Scan_File(file, "%lf%lf%d%lf%lf%lf%lf%lf", &rec->e, &rec->e1, &rec->rows, &rec->p, &rec->m, &rec->b_p,
                     &rec->m2, &rec->m1) != 8) {
         return 1;
     }
     // The row forces are held for 20 rows; a larger count would index past them.
     if (rec->rows > kTStubMaxRows) return 1;
-    if (W >= 1 && std::fscanf(file, "%d", &rec->rows_individually) != 1) return 1;
-    if (W >= 2 && std::fscanf(file, "%d%lf%lf%lf", &rec->bolts_per_row, &rec->w, &rec->b_st, &rec->a_st) != 4) {
+    if (W >= 1 && Scan_File(file, "%d", &rec->rows_individually) != 1) return 1;
+    if (W >= 2 && Scan_File(file, "%d%lf%lf%lf", &rec->bolts_per_row, &rec->w, &rec->b_st, &rec->a_st) != 4) {
         return 1;
     }
-    if (W >= 3 && std::fscanf(file, "%d", &rec->four_bolt_method) != 1) return 1;
-    if (W >= 4 && std::fscanf(file, "%lf", &rec->w_overhang) != 1) return 1;
-    if (W >= 5 && std::fscanf(file, "%d", &rec->overhang_stiffener) != 1) return 1;
-    if (W >= 6 && std::fscanf(file, "%d", &rec->at_free_edge) != 1) return 1;
+    if (W >= 3 && Scan_File(file, "%d", &rec->four_bolt_method) != 1) return 1;
+    if (W >= 4 && Scan_File(file, "%lf", &rec->w_overhang) != 1) return 1;
+    if (W >= 5 && Scan_File(file, "%d", &rec->overhang_stiffener) != 1) return 1;
+    if (W >= 6 && Scan_File(file, "%d", &rec->at_free_edge) != 1) return 1;
 
     if (Read_Plate(file, &rec->flange)) return 1;
     if (V < 2) {
@@ -280,20 +281,20 @@ int TStubRecord_Read(FILE* file, TStubRecord* rec) {
     rec->t_bp = backing.t;
     if (Read_Fastener(file, &rec->bolt)) return 1;
 
-    if (std::fscanf(file, "%d%d%lf", &rec->kind, &rec->mode1_method, &rec->F_t_Ed[0]) != 3) return 1;
+    if (Scan_File(file, "%d%d%lf", &rec->kind, &rec->mode1_method, &rec->F_t_Ed[0]) != 3) return 1;
     if (V >= 1) {
         for (int i = 1; i < rec->rows; ++i) {
-            if (std::fscanf(file, "%lf", &rec->F_t_Ed[i]) != 1) return 1;
+            if (Scan_File(file, "%lf", &rec->F_t_Ed[i]) != 1) return 1;
         }
     }
     if (V <= 2) {
         rec->backing = rec->t_bp > 0.1 ? 1 : 0;
         rec->t_other = 0.0;
     } else if (V == 3) {
-        if (std::fscanf(file, "%d", &rec->backing) != 1) return 1;
+        if (Scan_File(file, "%d", &rec->backing) != 1) return 1;
         rec->t_other = 0.0;
     } else {
-        if (std::fscanf(file, "%d%lf", &rec->backing, &rec->t_other) != 2) return 1;
+        if (Scan_File(file, "%d%lf", &rec->backing, &rec->t_other) != 2) return 1;
     }
     if (V <= 4) {
         Init_Plate(&rec->stiffener);
@@ -301,13 +302,13 @@ int TStubRecord_Read(FILE* file, TStubRecord* rec) {
         rec->ih2 = 0;
     } else {
         if (Read_Plate(file, &rec->stiffener)) return 1;
-        if (std::fscanf(file, "%lf%d", &rec->t_w, &rec->ih2) != 2) return 1;
+        if (Scan_File(file, "%lf%d", &rec->t_w, &rec->ih2) != 2) return 1;
     }
     // The web-weld check stays as it was stored; blocks older than the
     // field check the weld.
     rec->no_weld_check = 0;
-    if (V >= 6 && std::fscanf(file, "%d", &rec->no_weld_check) != 1) return 1;
-    if (V >= 7 && std::fscanf(file, "%d", &rec->l_stub) != 1) return 1;
-    if (V >= 8 && std::fscanf(file, "%d", &rec->one_bolt_overhang) != 1) return 1;
+    if (V >= 6 && Scan_File(file, "%d", &rec->no_weld_check) != 1) return 1;
+    if (V >= 7 && Scan_File(file, "%d", &rec->l_stub) != 1) return 1;
+    if (V >= 8 && Scan_File(file, "%d", &rec->one_bolt_overhang) != 1) return 1;
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/checked_scan.h"
 #include "base/cp850.h"
 #include "base/relation_signs.h"
 #include "component/basic_component.h"
@@ -213,17 +214,17 @@ unsigned WeldComponent_Read(FILE* file, WeldComponent* c) {
     int version = 0;
     if (Component_Read_Version(file, kBlockVersion, &version) != 0) return 1;
     if (version < 1) return 0;
-    if (std::fscanf(file, "%lf%d%d%lf", &c->gamma_M2, &c->side, &c->packing, &c->t_packing) != 4) return 1;
+    if (Scan_File(file, "%lf%d%d%lf", &c->gamma_M2, &c->side, &c->packing, &c->t_packing) != 4) return 1;
     if (Read_Weld(file, &c->weld) != 0) return 1;
     if (Read_Plate(file, &c->plate1) != 0) return 1;
     if (Read_Plate(file, &c->plate2) != 0) return 1;
     if (version < 2) return 0;
-    if (std::fscanf(file, "%d", &c->normed) != 1) return 1;
+    if (Scan_File(file, "%d", &c->normed) != 1) return 1;
     if (version < 3) return 0;
-    if (std::fscanf(file, "%d", &c->directional) != 1) return 1;
+    if (Scan_File(file, "%d", &c->directional) != 1) return 1;
     if (version < 4) return 0;
     int r1 = 0, r2 = 0;
-    if (std::fscanf(file, "%d%d", &r1, &r2) != 2) return 1;
+    if (Scan_File(file, "%d%d", &r1, &r2) != 2) return 1;
     return Read_Reserved_Section_Block(file) != 0 ? 1 : 0;
 }
 

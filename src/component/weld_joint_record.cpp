@@ -3,6 +3,7 @@
 
 #include "component/weld_joint_record.h"
 
+#include "base/checked_scan.h"
 #include "base/cp850.h"
 #include "base/file_version.h"
 #include "base/run_switches.h"
@@ -95,7 +96,7 @@ int Write_Weld_Joint(FILE* stream, const WeldJointRecord* joint) {
 int Read_Weld_Joint(FILE* stream, WeldJointRecord* joint) {
     if (stream == nullptr || joint == nullptr) return 1;
     int version = 0;
-    if (std::fscanf(stream, "%d", &version) != 1) return 1;
+    if (Scan_File(stream, "%d", &version) != 1) return 1;
     if (!Check_File_Version(version, kWeldJointBlockVersion, 0)) return 1;
     if (Read_Weld(stream, &joint->weld) != 0) return 1;
     if (Read_Plate(stream, &joint->plate1) != 0) return 1;
@@ -105,20 +106,20 @@ int Read_Weld_Joint(FILE* stream, WeldJointRecord* joint) {
     if (Read_Plate(stream, &packing) != 0) return 1;
     joint->t_p = packing.t;
 
-    if (std::fscanf(stream, "%d%d%lf%lf%lf", &joint->flags, &joint->method, &joint->N_Ed, &joint->V_p_Ed,
+    if (Scan_File(stream, "%d%d%lf%lf%lf", &joint->flags, &joint->method, &joint->N_Ed, &joint->V_p_Ed,
                     &joint->M_s_Ed) != 5) {
         return 1;
     }
     double sixth = 0.0;
-    if (std::fscanf(stream, "%lf", &sixth) != 1) return 1;
+    if (Scan_File(stream, "%lf", &sixth) != 1) return 1;
     if (version == 0) {
         joint->weld.l_w = sixth;  // version 0 kept the weld length here
         joint->V_s_Ed = 0.0;
     } else {
         joint->V_s_Ed = sixth;
     }
-    if (std::fscanf(stream, "%lf%lf%lf", &joint->F_sig, &joint->F_tau_s, &joint->F_tau_p) != 3) return 1;
-    if (std::fscanf(stream, "%lf%lf%lf%lf%lf", &joint->sig_s, &joint->tau_s, &joint->tau_p, &joint->F_w_Ed,
+    if (Scan_File(stream, "%lf%lf%lf", &joint->F_sig, &joint->F_tau_s, &joint->F_tau_p) != 3) return 1;
+    if (Scan_File(stream, "%lf%lf%lf%lf%lf", &joint->sig_s, &joint->tau_s, &joint->tau_p, &joint->F_w_Ed,
                     &joint->sig_w_Ed) != 5) {
         return 1;
     }
@@ -128,13 +129,13 @@ int Read_Weld_Joint(FILE* stream, WeldJointRecord* joint) {
         joint->side = 0;
         joint->has_packing = packing_from_thickness;
     } else {
-        if (std::fscanf(stream, "%d", &joint->side) != 1) return 1;
+        if (Scan_File(stream, "%d", &joint->side) != 1) return 1;
         if (version < 6) joint->side = joint->side == 0 ? 1 : 0;
         if (version == 2) joint->has_packing = packing_from_thickness;
     }
-    if (version >= 3 && std::fscanf(stream, "%d", &joint->has_packing) != 1) return 1;
-    if (version >= 4 && std::fscanf(stream, "%lf", &joint->M_p_Ed) != 1) return 1;
-    if (version >= 7 && std::fscanf(stream, "%d%lf", &joint->reserved_int, &joint->reserved_real) != 2) return 1;
+    if (version >= 3 && Scan_File(stream, "%d", &joint->has_packing) != 1) return 1;
+    if (version >= 4 && Scan_File(stream, "%lf", &joint->M_p_Ed) != 1) return 1;
+    if (version >= 7 && Scan_File(stream, "%d%lf", &joint->reserved_int, &joint->reserved_real) != 2) return 1;
 
     if (version < 5 && joint->side == 0 && joint->method == kWeldForcesPerLength) {
         // Older programs stored the forces of a both-sided weld per half weld.

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "base/checked_scan.h"
 #include "base/cp850.h"
 #include "base/file_version.h"
 #include "component/weld_limits.h"
@@ -147,10 +148,10 @@ int Write_Weld(FILE* stream, const WeldRecord* weld) {
 int Read_Weld(FILE* stream, WeldRecord* weld) {
     if (stream == nullptr || weld == nullptr) return 1;
     int version = 0;
-    if (std::fscanf(stream, "%d", &version) != 1) return 1;
+    if (Scan_File(stream, "%d", &version) != 1) return 1;
     if (!Check_File_Version(version, kWeldBlockVersion, 0)) return 1;
     int reserved = 0;
-    if (std::fscanf(stream, "%d%lf%lf%lf%d%d%lf", &weld->kind, &weld->a, &weld->d, &weld->l, &weld->through_welded,
+    if (Scan_File(stream, "%d%lf%lf%lf%d%d%lf", &weld->kind, &weld->a, &weld->d, &weld->l, &weld->through_welded,
                     &reserved, &weld->theta) != 7) {
         return 1;
     }
@@ -163,16 +164,16 @@ int Read_Weld(FILE* stream, WeldRecord* weld) {
         weld->e = 0.0;
         return 0;
     }
-    if (std::fscanf(stream, "%lf%d", &weld->l_w, &weld->full_length) != 2) return 1;
+    if (Scan_File(stream, "%lf%d", &weld->l_w, &weld->full_length) != 2) return 1;
     if (version < 2) {
         weld->e = 0.0;
         return 0;
     }
-    if (std::fscanf(stream, "%lf", &weld->e) != 1) return 1;
+    if (Scan_File(stream, "%lf", &weld->e) != 1) return 1;
     if (version >= 3) {
         int r1 = 0, r2 = 0, r3 = 0;
         double r4 = 0.0;
-        if (std::fscanf(stream, "%d%d%d%lf", &r1, &r2, &r3, &r4) != 4) return 1;
+        if (Scan_File(stream, "%d%d%d%lf", &r1, &r2, &r3, &r4) != 4) return 1;
     }
     return 0;
 }

@@ -37,7 +37,9 @@
 //
 // A layout line writes as many pitch values as it has rows (the last carries
 // no meaning). The reader accepts every older V and S and fills what they
-// lack with reset values; a row count outside 0 to 20 is a read error.
+// lack with reset values; a row count outside 0 to 20, a main-beam count of
+// bolts per row outside 0 to 4, and a number that is no finite number or does
+// not fit its field are read errors.
 
 #include "joint/connection_record.h"
 
@@ -45,6 +47,7 @@
 #include <cstdarg>
 #include <cstring>
 
+#include "base/checked_scan.h"
 #include "base/cp850.h"
 #include "base/file_version.h"
 #include "base/memory.h"
@@ -655,7 +658,7 @@ bool Read_Pitches(FILE* file, int count, double* slots, const char* what) {
         return false;
     }
     for (int i = 1; i <= count; ++i) {
-        if (std::fscanf(file, "%lf", &slots[i]) != 1) {
+        if (Scan_File(file, "%lf", &slots[i]) != 1) {
             Set_Read_Error("%s: pitch %d missing", what, i);
             return false;
         }
@@ -663,9 +666,17 @@ bool Read_Pitches(FILE* file, int count, double* slots, const char* what) {
     return true;
 }
 
+// The main-beam layout holds at most kMainBeamColumnsMax bolts per row; a
+// larger count is no layout of this record.
+bool Check_Main_Beam_Columns(int count, const char* what) {
+    if (count >= 0 && count <= kMainBeamColumnsMax) return true;
+    Set_Read_Error("%s: %d bolts per row, a layout holds 0 to %d", what, count, kMainBeamColumnsMax);
+    return false;
+}
+
 bool Read_Side_Part(FILE* file, ConnectionSide& s, int sub, int index) {
     const char* side = Side_Name(index);
-    if (std::fscanf(file, "%d%lf%lf%lf%lf%lf%lf%lf%lf", &s.present, &s.b_a, &s.e_o, &s.e_u, &s.a_o, &s.a_u, &s.s,
+    if (Scan_File(file, "%d%lf%lf%lf%lf%lf%lf%lf%lf", &s.present, &s.b_a, &s.e_o, &s.e_u, &s.a_o, &s.a_u, &s.s,
                     &s.ue_o, &s.h_o) != 9) {
         Set_Read_Error("%s: geometry", side);
         return false;
@@ -684,25 +695,25 @@ bool Read_Side_Part(FILE* file, ConnectionSide& s, int sub, int index) {
     }
     char what[64];
     std::snprintf(what, sizeof what, "%s: vertical bolt rows", side);
-    if (std::fscanf(file, "%d%lf", &s.n_z, &s.d_z[0]) != 2) {
+    if (Scan_File(file, "%d%lf", &s.n_z, &s.d_z[0]) != 2) {
         Set_Read_Error("%s", what);
         return false;
     }
     if (!Read_Pitches(file, s.n_z, s.d_z, what)) return false;
     std::snprintf(what, sizeof what, "%s: horizontal bolt rows", side);
-    if (std::fscanf(file, "%d%lf", &s.n_y, &s.d_y[0]) != 2) {
+    if (Scan_File(file, "%d%lf", &s.n_y, &s.d_y[0]) != 2) {
         Set_Read_Error("%s", what);
         return false;
     }
     if (!Read_Pitches(file, s.n_y, s.d_y, what)) return false;
     double dropped = 0.0;
-    if (std::fscanf(file, "%lf%lf%lf%d%lf%d", &s.a_w, &dropped, &s.a_w2, &s.notch_drilled, &s.r_notch,
+    if (Scan_File(file, "%lf%lf%lf%d%lf%d", &s.a_w, &dropped, &s.a_w2, &s.notch_drilled, &s.r_notch,
                     &s.side_option) != 6) {
         Set_Read_Error("%s: welds and notch finish", side);
         return false;
     }
     if (sub > 1) {
-        if (std::fscanf(file, "%d%d%d", &s.centred, &s.bolt_opts_ht, &s.bolt_opts_nt) != 3) {
+        if (Scan_File(file, "%d%d%d", &s.centred, &s.bolt_opts_ht, &s.bolt_opts_nt) != 3) {
             Set_Read_Error("%s: bolt options", side);
             return false;
         }
@@ -714,11 +725,11 @@ bool Read_Side_Part(FILE* file, ConnectionSide& s, int sub, int index) {
             Set_Read_Error("%s: bolts at the secondary beam", side);
             return false;
         }
-        if (sub > 3 && std::fscanf(file, "%d", &s.web_reinforced) != 1) {
+        if (sub > 3 && Scan_File(file, "%d", &s.web_reinforced) != 1) {
             Set_Read_Error("%s: web reinforcement", side);
             return false;
         }
-        if (sub > 7 && std::fscanf(file, "%d%d", &s.notch_ep_o, &s.notch_ep_u) != 2) {
+        if (sub > 7 && Scan_File(file, "%d%d", &s.notch_ep_o, &s.notch_ep_u) != 2) {
             Set_Read_Error("%s: notch flags", side);
             return false;
         }
@@ -769,7 +780,7 @@ void Adjust_Older_Sub_Versions(ConnectionRecord* r, int sub) {
 
 int Read_Body(FILE* file, ConnectionRecord* r) {
     int version = 0;
-    if (std::fscanf(file, "%d", &version) != 1) {
+    if (Scan_File(file, "%d", &version) != 1) {
         Set_Read_Error("no format version");
         return 1;
     }
@@ -782,14 +793,14 @@ int Read_Body(FILE* file, ConnectionRecord* r) {
         Set_Read_Error("format version %d is newer than this program's %d", version, kFormatVersion);
         return 1;
     }
-    if (std::fscanf(file, "%d%d%d%d", &r->code, &r->check_section, &r->section_method, &r->check_welds) != 4 ||
-        (version > 0 && std::fscanf(file, "%d", &r->check_connection) != 1) ||
-        (version > 1 && std::fscanf(file, "%d", &r->verify) != 1)) {
+    if (Scan_File(file, "%d%d%d%d", &r->code, &r->check_section, &r->section_method, &r->check_welds) != 4 ||
+        (version > 0 && Scan_File(file, "%d", &r->check_connection) != 1) ||
+        (version > 1 && Scan_File(file, "%d", &r->verify) != 1)) {
         Set_Read_Error("check switches");
         return 1;
     }
     int sub = 0;
-    if (std::fscanf(file, "%d", &sub) != 1) {
+    if (Scan_File(file, "%d", &sub) != 1) {
         Set_Read_Error("no sub-version");
         return 1;
     }
@@ -798,7 +809,7 @@ int Read_Body(FILE* file, ConnectionRecord* r) {
         return 1;
     }
     ConnectionRecord_Clear(r);
-    if (std::fscanf(file, "%d%d%d%d%lf", &r->model_safety, &r->uniform_grade, &r->type, &r->weld_method,
+    if (Scan_File(file, "%d%d%d%d%lf", &r->model_safety, &r->uniform_grade, &r->type, &r->weld_method,
                     &r->gamma_M) != 5) {
         Set_Read_Error("connection type and methods");
         return 1;
@@ -822,30 +833,32 @@ int Read_Body(FILE* file, ConnectionRecord* r) {
         Set_Read_Error("uniform fastener");
         return 1;
     }
-    if (std::fscanf(file, "%d%d%d%d", &r->uniform_thread, &r->method, &r->support, &r->check_spacings) != 4) {
+    if (Scan_File(file, "%d%d%d%d", &r->uniform_thread, &r->method, &r->support, &r->check_spacings) != 4) {
         Set_Read_Error("design method and support");
         return 1;
     }
     ConnectionSide& right = r->side[kSideRight];
-    if (std::fscanf(file, "%d%lf%lf%d%lf%lf", &right.n_z_ht, &right.e_z_ht[0], &r->bearing_share_slotted,
+    if (Scan_File(file, "%d%lf%lf%d%lf%lf", &right.n_z_ht, &right.e_z_ht[0], &r->bearing_share_slotted,
                     &right.n_x_ht, &right.e_x0_ht, &right.p_x_ht) != 6) {
         Set_Read_Error("right side: bolt rows at the main beam");
         return 1;
     }
+    if (!Check_Main_Beam_Columns(right.n_x_ht, "right side: bolt rows at the main beam")) return 1;
     if (!Read_Pitches(file, right.n_z_ht, right.e_z_ht, "right side: bolt rows at the main beam")) return 1;
     if (sub > 0) {
         ConnectionSide& left = r->side[kSideLeft];
-        if (std::fscanf(file, "%d%lf%d%lf%lf", &left.n_z_ht, &left.e_z_ht[0], &left.n_x_ht, &left.e_x0_ht,
+        if (Scan_File(file, "%d%lf%d%lf%lf", &left.n_z_ht, &left.e_z_ht[0], &left.n_x_ht, &left.e_x0_ht,
                         &left.p_x_ht) != 5) {
             Set_Read_Error("left side: bolt rows at the main beam");
             return 1;
         }
+        if (!Check_Main_Beam_Columns(left.n_x_ht, "left side: bolt rows at the main beam")) return 1;
         if (!Read_Pitches(file, left.n_z_ht, left.e_z_ht, "left side: bolt rows at the main beam")) return 1;
-        if ((sub > 2 && std::fscanf(file, "%d", &r->uniform_bolts) != 1) ||
-            (sub > 4 && std::fscanf(file, "%d", &r->no_contact_pressure) != 1) ||
-            (sub > 5 && std::fscanf(file, "%d%lf", &r->hinge_at_main_beam, &r->contact_height) != 2) ||
-            (sub > 6 && std::fscanf(file, "%d", &r->ignore_prerequisites) != 1) ||
-            (sub > 8 && std::fscanf(file, "%d", &r->no_bearing_limit) != 1)) {
+        if ((sub > 2 && Scan_File(file, "%d", &r->uniform_bolts) != 1) ||
+            (sub > 4 && Scan_File(file, "%d", &r->no_contact_pressure) != 1) ||
+            (sub > 5 && Scan_File(file, "%d%lf", &r->hinge_at_main_beam, &r->contact_height) != 2) ||
+            (sub > 6 && Scan_File(file, "%d", &r->ignore_prerequisites) != 1) ||
+            (sub > 8 && Scan_File(file, "%d", &r->no_bearing_limit) != 1)) {
             Set_Read_Error("options");
             return 1;
         }
@@ -862,7 +875,7 @@ int Read_Body(FILE* file, ConnectionRecord* r) {
         Set_Read_Error("print control");
         return 1;
     }
-    if (version > 2 && std::fscanf(file, "%d", &r->notch_region_only) != 1) {
+    if (version > 2 && Scan_File(file, "%d", &r->notch_region_only) != 1) {
         Set_Read_Error("notch region switch");
         return 1;
     }
@@ -875,7 +888,7 @@ int Read_Body(FILE* file, ConnectionRecord* r) {
         r->viewer_on = 1;
     } else if (version == 4) {
         r->viewer_on = 1;
-    } else if (std::fscanf(file, "%d", &r->viewer_on) != 1) {
+    } else if (Scan_File(file, "%d", &r->viewer_on) != 1) {
         Set_Read_Error("viewer switch");
         return 1;
     }

@@ -35,6 +35,8 @@
 
 inline constexpr int kLayoutMaxRows = 20;
 inline constexpr int kLayoutSlots = kLayoutMaxRows + 1;
+// Bolts per row at the main beam (n_x_ht): 2, or 4 for two columns each side.
+inline constexpr int kMainBeamColumnsMax = 4;
 inline constexpr int kBoltsPerSideMax = 30;
 
 inline constexpr int kSideRight = 0;

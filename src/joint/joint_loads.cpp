@@ -12,6 +12,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "base/checked_scan.h"
 #include "base/cp850.h"
 #include "base/file_version.h"
 #include "base/memory.h"
@@ -85,7 +86,7 @@ bool Write_Case(FILE* file, JointLoadCase& c) {
 // Reads a name word of at most 47 characters; a longer word is damage.
 bool Read_Name(FILE* file, char* name) {
     char word[kJointLoadNameSize];
-    if (std::fscanf(file, "%47s", word) != 1) return false;
+    if (Scan_File(file, "%47s", word) != 1) return false;
     const int next = std::fgetc(file);
     if (next != EOF && !std::isspace(next)) return false;
     std::memcpy(name, word, sizeof word);
@@ -96,8 +97,8 @@ bool Read_Name(FILE* file, char* name) {
 
 bool Read_Case(FILE* file, JointLoadCase& c, int version) {
     if (!Read_Name(file, c.name)) return false;
-    if (std::fscanf(file, "%lf%lf%lf%lf", &c.N1, &c.V1z, &c.N2, &c.V2z) != 4) return false;
-    return version < 1 || std::fscanf(file, "%lf%lf", &c.V1y, &c.V2y) == 2;
+    if (Scan_File(file, "%lf%lf%lf%lf", &c.N1, &c.V1z, &c.N2, &c.V2z) != 4) return false;
+    return version < 1 || Scan_File(file, "%lf%lf", &c.V1y, &c.V2y) == 2;
 }
 
 }  // namespace
@@ -145,10 +146,10 @@ int JointLoads_Write(FILE* file, JointLoadSet* set) {
 int JointLoads_Read(FILE* file, JointLoadSet* set) {
     if (file == nullptr || set == nullptr) return 1;
     int version = 0;
-    if (std::fscanf(file, "%d", &version) != 1) return 1;
+    if (Scan_File(file, "%d", &version) != 1) return 1;
     if (!Check_File_Version(version, kJointLoadBlockVersion, Get_Import_Flag())) return 1;
     int active = 0, count = 0, dropped = 0;
-    if (std::fscanf(file, "%d%d%d", &active, &count, &dropped) != 3) return 1;
+    if (Scan_File(file, "%d%d%d", &active, &count, &dropped) != 3) return 1;
     if (count > kJointLoadMaxCases) return 1;
     JointLoads_Alloc(set, count, active);
     if (count < 1) return 0;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/checked_scan.h"
 #include "base/cp850.h"
 #include "base/file_version.h"
 #include "base/memory.h"
@@ -99,28 +100,28 @@ int PrintControl_Read(FILE* file, PrintControl* control) {
     if (file == nullptr || control == nullptr) return 1;
     PrintControl& c = *control;
     int version = 0;
-    if (std::fscanf(file, "%d", &version) != 1) return 1;
+    if (Scan_File(file, "%d", &version) != 1) return 1;
     if (!Check_File_Version(version, kPrintControlBlockVersion, Get_Import_Flag())) return 1;
-    if (std::fscanf(file, "%d%d%d%d%d%lf%d%d%d", &c.graphics, &c.additional_info, &c.safety_factors,
+    if (Scan_File(file, "%d%d%d%d%d%lf%d%d%d", &c.graphics, &c.additional_info, &c.safety_factors,
                     &c.input_parameters, &c.results_level, &c.drawing_scale, &c.annex_parameters, &c.regulations,
                     &c.design_values) != 9) {
         return 1;
     }
-    if (version >= 1 && std::fscanf(file, "%d", &c.intermediate_results) != 1) return 1;
-    if (version >= 2 && std::fscanf(file, "%d", &c.explanatory_sketches) != 1) return 1;
-    if (version >= 3 && std::fscanf(file, "%d", &c.detail) != 1) return 1;
-    if (version >= 4 && std::fscanf(file, "%d", &c.suppress_numbering) != 1) return 1;
-    if (version >= 6 && std::fscanf(file, "%d", &c.photorealistic) != 1) return 1;
-    if (version >= 7 && std::fscanf(file, "%lf", &c.tolerance) != 1) return 1;
+    if (version >= 1 && Scan_File(file, "%d", &c.intermediate_results) != 1) return 1;
+    if (version >= 2 && Scan_File(file, "%d", &c.explanatory_sketches) != 1) return 1;
+    if (version >= 3 && Scan_File(file, "%d", &c.detail) != 1) return 1;
+    if (version >= 4 && Scan_File(file, "%d", &c.suppress_numbering) != 1) return 1;
+    if (version >= 6 && Scan_File(file, "%d", &c.photorealistic) != 1) return 1;
+    if (version >= 7 && Scan_File(file, "%lf", &c.tolerance) != 1) return 1;
     if (version < 5) return 0;
     int length = 0;
-    if (std::fscanf(file, "%d", &length) != 1) return 1;
+    if (Scan_File(file, "%d", &length) != 1) return 1;
     if (length <= 0) return 0;
     if (length > kPrefaceMaxLength) return 1;
     char* text = New_Text(static_cast<size_t>(length));
     char separator = 0;
-    bool complete = std::fscanf(file, "%c", &separator) == 1;
-    for (int i = 0; complete && i < length; ++i) complete = std::fscanf(file, "%c", &text[i]) == 1;
+    bool complete = Scan_File(file, "%c", &separator) == 1;
+    for (int i = 0; complete && i < length; ++i) complete = Scan_File(file, "%c", &text[i]) == 1;
     if (!complete) {
         Track_Free(__FILE__, __LINE__, "PrintControl", text);
         return 1;

@@ -12,6 +12,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "base/checked_scan.h"
 #include "base/markup_bytes.h"
 #include "base/text_tokens.h"
 #include "base/tool_file.h"
@@ -145,11 +146,11 @@ int VuzWrt_ReadPictureInfo(FILE* stream, VuzPictureInfo* info) {
     VuzWrt_InitPictureInfo(info);
     if (!stream) return 0;
     char word[64];
-    if (std::fscanf(stream, "%63s", word) != 1 || std::strcmp(word, kInfoKeyword) != 0) return 0;
+    if (Scan_File(stream, "%63s", word) != 1 || std::strcmp(word, kInfoKeyword) != 0) return 0;
     if (Read_Enclosed_String(stream, info->name, sizeof info->name, kNameOpen, kNameClose) < 1) return 0;
-    if (std::fscanf(stream, " %d%d", &info->pixel_width, &info->pixel_height) != 2) return 0;
-    if (std::fscanf(stream, " %d", &info->resolution) != 1) return 0;
-    if (std::fscanf(stream, " %lf%lf", &info->sizes[0], &info->sizes[1]) != 2) return 0;
+    if (Scan_File(stream, " %d%d", &info->pixel_width, &info->pixel_height) != 2) return 0;
+    if (Scan_File(stream, " %d", &info->resolution) != 1) return 0;
+    if (Scan_File(stream, " %lf%lf", &info->sizes[0], &info->sizes[1]) != 2) return 0;
     return 1;
 }
 

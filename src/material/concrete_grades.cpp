@@ -13,6 +13,7 @@
 
 #include "annex/active_nad.h"
 #include "annex/nad_text_io.h"
+#include "base/checked_scan.h"
 #include "base/cp850.h"
 #include "base/messages.h"
 #include "base/numeric.h"
@@ -148,11 +149,11 @@ void Skip_Comments(FILE* f) {
 
 bool Read_Real(FILE* f, double* value) {
     Skip_Comments(f);
-    return std::fscanf(f, "%lf", value) == 1;
+    return Scan_File(f, "%lf", value) == 1;
 }
 bool Read_Int(FILE* f, int* value) {
     Skip_Comments(f);
-    return std::fscanf(f, "%d", value) == 1;
+    return Scan_File(f, "%d", value) == 1;
 }
 bool Read_Text(FILE* f, char* buffer, std::size_t size) {
     Skip_Comments(f);

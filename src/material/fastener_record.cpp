@@ -22,6 +22,7 @@
 #include <cstring>
 
 #include "annex/active_nad.h"
+#include "base/checked_scan.h"
 #include "base/cp850.h"
 #include "base/file_version.h"
 #include "base/relation_signs.h"
@@ -444,9 +445,9 @@ int Write_Fastener(FILE* file, const FastenerRecord* f) {
 int Read_Fastener(FILE* file, FastenerRecord* f) {
     if (file == nullptr || f == nullptr) return 1;
     int version = 0;
-    if (std::fscanf(file, "%d", &version) != 1) return 1;
+    if (Scan_File(file, "%d", &version) != 1) return 1;
     if (!Check_File_Version(version, kFastenerBlockVersion, 0)) return 1;
-    if (std::fscanf(file, "%d%d%d%d%lf%d%d%d%d%d %lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%d%d", &f->kind,
+    if (Scan_File(file, "%d%d%d%d%lf%d%d%d%d%d %lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%d%d", &f->kind,
                     &f->class_index, &f->slip_resistant, &f->hole_kind, &f->head_countersink, &f->preloaded,
                     &f->fit_bolt, &f->size_index, &f->user_strengths, &f->nonstandard_size, &f->f_yb, &f->f_ub,
                     &f->d, &f->clearance, &f->d0, &f->A, &f->A_s, &f->s, &f->e, &f->t_p, &f->d_p, &f->t_k,
@@ -455,19 +456,19 @@ int Read_Fastener(FILE* file, FastenerRecord* f) {
         return 1;
     }
     if (version >= 2 &&
-        std::fscanf(file, "%d%lf%lf", &f->countersunk, &f->nut_countersink, &f->countersink_diameter) != 3) {
+        Scan_File(file, "%d%lf%lf", &f->countersunk, &f->nut_countersink, &f->countersink_diameter) != 3) {
         return 1;
     }
-    if (version >= 3 && std::fscanf(file, "%lf", &f->elongation) != 1) return 1;
-    if (version >= 4 && std::fscanf(file, "%lf", &f->preload_given) != 1) return 1;
-    if (version >= 5 && std::fscanf(file, "%d", &f->washer_sides) != 1) return 1;
-    if (version >= 6 && std::fscanf(file, "%d%lf", &f->threaded_hole, &f->embedment_depth) != 2) return 1;
-    if (version >= 7 && std::fscanf(file, "%d", &f->two_mm_clearance) != 1) return 1;
+    if (version >= 3 && Scan_File(file, "%lf", &f->elongation) != 1) return 1;
+    if (version >= 4 && Scan_File(file, "%lf", &f->preload_given) != 1) return 1;
+    if (version >= 5 && Scan_File(file, "%d", &f->washer_sides) != 1) return 1;
+    if (version >= 6 && Scan_File(file, "%d%lf", &f->threaded_hole, &f->embedment_depth) != 2) return 1;
+    if (version >= 7 && Scan_File(file, "%d", &f->two_mm_clearance) != 1) return 1;
     if (Read_Material(file, &f->material)) return 1;
     int reserved_i = 0;
     double reserved_d1 = 0.0, reserved_d2 = 0.0;
-    if (version >= 8 && std::fscanf(file, " %d%lf%lf", &reserved_i, &reserved_d1, &reserved_d2) != 3) return 1;
-    if (version >= 9 && std::fscanf(file, " %d", &reserved_i) != 1) return 1;
+    if (version >= 8 && Scan_File(file, " %d%lf%lf", &reserved_i, &reserved_d1, &reserved_d2) != 3) return 1;
+    if (version >= 9 && Scan_File(file, " %d", &reserved_i) != 1) return 1;
     if (version == 0) f->size_index += 4;  // version 0 counted its sizes from M12
     return 0;
 }

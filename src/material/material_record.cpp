@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/checked_scan.h"
 #include "base/cp850.h"
 #include "base/file_version.h"
 #include "base/run_switches.h"
@@ -227,7 +228,7 @@ void Name_Token(const char* name, char token[kMaterialNameSize]) {
 // longer token is skipped so that the next item is read in its place.
 int Read_Name_Token(FILE* file, char name[kMaterialNameSize]) {
     char token[kMaterialNameSize];
-    if (std::fscanf(file, "%25s", token) != 1) return 0;
+    if (Scan_File(file, "%25s", token) != 1) return 0;
     int c;
     while ((c = std::fgetc(file)) != EOF && !std::isspace(c)) {
     }
@@ -438,20 +439,20 @@ int Write_Material(FILE* file, const MaterialRecord* m) {
 int Read_Material(FILE* file, MaterialRecord* m) {
     if (file == nullptr || m == nullptr) return 1;
     int version = 0;
-    if (std::fscanf(file, "%d", &version) != 1) return 1;
+    if (Scan_File(file, "%d", &version) != 1) return 1;
     if (!Check_File_Version(version, kMaterialBlockVersion, 0)) return 1;
     double fy = 0.0, fu = 0.0;
-    if (std::fscanf(file, "%d%d%lf%lf%lf", &m->index, &m->user_values, &fy, &fu, &m->beta_w) != 5) return 1;
-    if (std::fscanf(file, "%lf%lf%lf%lf", &m->E, &m->nu, &m->G, &m->alpha_T) != 4) return 1;
+    if (Scan_File(file, "%d%d%lf%lf%lf", &m->index, &m->user_values, &fy, &fu, &m->beta_w) != 5) return 1;
+    if (Scan_File(file, "%lf%lf%lf%lf", &m->E, &m->nu, &m->G, &m->alpha_T) != 4) return 1;
     if (version == 0) {
         m->fy1 = m->fy2 = m->fy3 = fy;
         m->fu1 = m->fu2 = m->fu3 = fu;
     } else {
-        if (std::fscanf(file, "%lf%lf%lf%lf%lf%lf", &m->fy1, &m->fu1, &m->fy2, &m->fu2, &m->fy3, &m->fu3) != 6) {
+        if (Scan_File(file, "%lf%lf%lf%lf%lf%lf", &m->fy1, &m->fu1, &m->fy2, &m->fu2, &m->fy3, &m->fu3) != 6) {
             return 1;
         }
         if (version >= 2 && !Read_Name_Token(file, m->name)) return 1;
-        if (version >= 3 && std::fscanf(file, "%d", &m->class_flag) != 1) return 1;
+        if (version >= 3 && Scan_File(file, "%d", &m->class_flag) != 1) return 1;
     }
     Check_Material(m, 0.0, nullptr, 0, nullptr);
     return 0;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/checked_scan.h"
 #include "base/cp850.h"
 #include "base/file_version.h"
 #include "base/run_switches.h"
@@ -103,9 +104,9 @@ int Write_Plate(FILE* file, const PlateRecord* p) {
 int Read_Plate(FILE* file, PlateRecord* p) {
     if (file == nullptr || p == nullptr) return 1;
     int version = 0;
-    if (std::fscanf(file, "%d", &version) != 1) return 1;
+    if (Scan_File(file, "%d", &version) != 1) return 1;
     if (!Check_File_Version(version, kPlateBlockVersion, 0)) return 1;
-    if (std::fscanf(file, "%lf%lf%lf", &p->t, &p->b, &p->l) != 3) return 1;
+    if (Scan_File(file, "%lf%lf%lf", &p->t, &p->b, &p->l) != 3) return 1;
     return Read_Material(file, &p->material);
 }
 

@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include "base/checked_scan.h"
 #include "base/cp850.h"
 #include "base/file_version.h"
 #include "base/messages.h"
@@ -129,18 +130,18 @@ int Write_Safety_Factors(FILE* file, const SafetyFactorSet* set) {
 int Read_Safety_Factors(FILE* file, SafetyFactorSet* set) {
     if (file == nullptr || set == nullptr) return 1;
     int version = 0;
-    if (std::fscanf(file, "%d", &version) != 1) return 1;
+    if (Scan_File(file, "%d", &version) != 1) return 1;
     if (!Check_File_Version(version, kFactorsBlockVersion, 0)) return 1;
-    if (std::fscanf(file, "%d", &set->normed) != 1) return 1;
+    if (Scan_File(file, "%d", &set->normed) != 1) return 1;
     double* nine[9];
     Nine_Factors(set, nine);
     for (double* f : nine) {
-        if (std::fscanf(file, "%lf", f) != 1) return 1;
+        if (Scan_File(file, "%lf", f) != 1) return 1;
     }
-    if (version >= 1 && std::fscanf(file, "%lf", &set->gamma_M_ser) != 1) return 1;
-    if (version >= 2 && std::fscanf(file, "%lf", &set->gamma_M_fi) != 1) return 1;
+    if (version >= 1 && Scan_File(file, "%lf", &set->gamma_M_ser) != 1) return 1;
+    if (version >= 2 && Scan_File(file, "%lf", &set->gamma_M_fi) != 1) return 1;
     double spare = 0.0;
-    if (version >= 3 && std::fscanf(file, "%lf", &spare) != 1) return 1;
+    if (version >= 3 && Scan_File(file, "%lf", &spare) != 1) return 1;
     return 0;
 }
 

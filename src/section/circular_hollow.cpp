@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/checked_scan.h"
 #include "base/text_tokens.h"
 #include "section/profil_file.h"
 #include "section/section_text.h"
@@ -41,7 +42,7 @@ const char kUnknownName[] = " ??? ";
 
 float Text_Value(const char* text) {
     float value = 0.0f;
-    return std::sscanf(text, "%f", &value) == 1 ? value : 0.0f;
+    return Scan_Text(text, "%f", &value) == 1 ? value : 0.0f;
 }
 
 }  // namespace
@@ -73,7 +74,7 @@ void Circular_Hollow_Name(int diameter_index, int thickness_index, char* name) {
             if (std::fread(field, 1, kProfilNameField, stream) != kProfilNameField) break;
             field[kProfilNameLength] = '\0';
             float d = 0.0f, t = 0.0f;
-            if (std::sscanf(field, "R%fX%f", &d, &t) != 2) break;
+            if (Scan_Text(field, "R%fX%f", &d, &t) != 2) break;
             if (std::fabs(d - diameter) < 0.01f && std::fabs(t - thickness) < 0.01f) {
                 std::memcpy(name, field, kProfilNameLength + 1);
                 break;
@@ -96,7 +97,7 @@ int Circular_Hollow_Indexes(const char* name, int* diameter_index, int* relative
             if (*p == 'X') *p = ' ';
         }
         float d = 0.0f, t = 0.0f;
-        if (std::sscanf(copy, "%f%f", &d, &t) == 2) {
+        if (Scan_Text(copy, "%f%f", &d, &t) == 2) {
             for (int i = 0; i < kCircularHollowRows && d_index < 0; ++i) {
                 if (std::fabs(Text_Value(kRows[i].diameter) - d) < 0.01f) d_index = i;
             }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <utility>
 
+#include "base/checked_scan.h"
 #include "base/text_tokens.h"
 #include "section/circular_hollow.h"
 #include "section/lixa_files.h"
@@ -483,22 +484,22 @@ int Read_Cross_Section(FILE* stream, CrossSectionRecord* rec) {
     if (stream == nullptr || rec == nullptr) return 0;
     CrossSectionRecord r;
     Init_Cross_Section(&r);
-    if (std::fscanf(stream, " %d%d%d", &r.kind, &r.material, &r.code2) != 3) return 0;
+    if (Scan_File(stream, " %d%d%d", &r.kind, &r.material, &r.code2) != 3) return 0;
     int* ints[10] = {&r.parametric, &r.table_group, &r.table_row, &r.tapered, &r.thickness_index,
                      &r.record_number, &r.reserved_a, &r.turned, &r.reserved_b, &r.marker};
     for (int* v : ints) {
-        if (std::fscanf(stream, " %d", v) != 1) return 0;
+        if (Scan_File(stream, " %d", v) != 1) return 0;
     }
     for (double* row : {r.carried, r.start, r.end}) {
         for (int i = 0; i < 10; ++i) {
-            if (std::fscanf(stream, " %lf", &row[i]) != 1) return 0;
+            if (Scan_File(stream, " %lf", &row[i]) != 1) return 0;
         }
     }
     char name[kDelimitedNameMax + 1];
     if (Read_Delimited_Name(stream, name) < 1) return 0;
     Copy_Name(&r, name);
     int number = 0;
-    if (std::fscanf(stream, " %d", &number) != 1) return 0;
+    if (Scan_File(stream, " %d", &number) != 1) return 0;
     ImportedSection* imported = nullptr;
     if (number != 0) {
         imported = Find_Imported_Section(number);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "base/checked_scan.h"
 #include "section/imported_section.h"
 #include "section/imported_section_text.h"
 #include "section/section_line_model.h"
@@ -51,14 +52,14 @@ bool Read_Polygons(const ImportedSection* entry, std::vector<Polygon>* polygons)
     if (!Find_Imported_Section_Keyword(entry, "NEWPOLYS", nullptr)) return false;
     for (const char* line; (line = Next_Imported_Line()) != nullptr;) {
         int kind = 0, count = 0;
-        if (std::sscanf(line, "%d%d", &kind, &count) < 1 || kind < 0) break;
+        if (Scan_Text(line, "%d%d", &kind, &count) < 1 || kind < 0) break;
         if (count < 0 || count > kMaxRecords) break;
         Polygon p{kind, {}, {}, {}};
         for (int i = 0; i < count; ++i) {
             const char* point = Next_Imported_Line();
             int id;
             double y, z, w = 0.0;
-            if (point == nullptr || std::sscanf(point, "%d%lf%lf%lf", &id, &y, &z, &w) < 3) break;
+            if (point == nullptr || Scan_Text(point, "%d%lf%lf%lf", &id, &y, &z, &w) < 3) break;
             p.y.push_back(y), p.z.push_back(z), p.w.push_back(w);
         }
         polygons->push_back(p);
@@ -76,7 +77,7 @@ SectionLineModel* Parse_Imported_Newlines(const ImportedSection* entry) {
     for (int i = 0; i < node_count; ++i) {
         const char* line = Next_Imported_Line();
         Node n{};
-        if (line == nullptr || std::sscanf(line, "%d%lf%lf", &n.id, &n.y, &n.z) != 3) break;
+        if (line == nullptr || Scan_Text(line, "%d%lf%lf", &n.id, &n.y, &n.z) != 3) break;
         nodes.push_back(n);
     }
     if (!Find_Imported_Section_Keyword(entry, "NEWLINES", nullptr)) return nullptr;
@@ -84,7 +85,7 @@ SectionLineModel* Parse_Imported_Newlines(const ImportedSection* entry) {
     for (const char* line; (line = Next_Imported_Line()) != nullptr && lines.size() < kMaxRecords;) {
         Line l{};
         int kind = 0;
-        int got = std::sscanf(line, "%d%d%d%*d%*d%lf%lf%lf%d%lf%lf%lf%lf%*d%lf%lf", &l.id, &l.a, &l.b, &l.ta, &l.tb,
+        int got = Scan_Text(line, "%d%d%d%*d%*d%lf%lf%lf%d%lf%lf%lf%lf%*d%lf%lf", &l.id, &l.a, &l.b, &l.ta, &l.tb,
                               &l.sag, &kind, &l.f[0], &l.f[1], &l.f[2], &l.f[3], &l.cut1, &l.cut2);
         if (got < 1 || l.id < 0) break;
         if (got < 13) break;
@@ -157,7 +158,7 @@ void Draw_Imported_Section_Picture(const PictureCanvas* canvas, const ImportedSe
         for (int i = 0; i < n; ++i) {
             const char* line = Next_Imported_Line();
             double a, b, c, d, t;
-            if (line == nullptr || std::sscanf(line, "%lf%lf%lf%lf%lf", &a, &b, &c, &d, &t) != 5) return;
+            if (line == nullptr || Scan_Text(line, "%lf%lf%lf%lf%lf", &a, &b, &c, &d, &t) != 5) return;
             double dy = c - a, dz = d - b, L = std::sqrt(dy * dy + dz * dz);
             double oy = L > 0.0 ? -dz / L * t / 2.0 : 0.0, oz = L > 0.0 ? dy / L * t / 2.0 : 0.0;
             const int xs[4] = {px(a + oy), px(c + oy), px(c - oy), px(a - oy)};
@@ -168,12 +169,12 @@ void Draw_Imported_Section_Picture(const PictureCanvas* canvas, const ImportedSe
         for (int p = 0; p <= n; ++p) {
             const char* line = Next_Imported_Line();
             int count = 0;
-            if (line == nullptr || std::sscanf(line, "%d", &count) != 1 || count < 0 || count > kMaxRecords) return;
+            if (line == nullptr || Scan_Text(line, "%d", &count) != 1 || count < 0 || count > kMaxRecords) return;
             std::vector<int> xs, ys;
             for (int i = 0; i < count; ++i) {
                 const char* point = Next_Imported_Line();
                 double y, z;
-                if (point == nullptr || std::sscanf(point, "%lf%lf", &y, &z) != 2) return;
+                if (point == nullptr || Scan_Text(point, "%lf%lf", &y, &z) != 2) return;
                 xs.push_back(px(y)), ys.push_back(py(z));
             }
             if (p == 0) canvas->polygon(count, xs.data(), ys.data(), 200, 200, 170, 0, 0, 0, canvas->data);

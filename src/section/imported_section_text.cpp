@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/checked_scan.h"
 #include "section/imported_section.h"
 
 namespace {
@@ -52,7 +53,7 @@ int Find_Imported_Section_Keyword(const ImportedSection* entry, const char* key,
         for (const char* p = line + n; p < end && *p != '\n' && m < sizeof copy - 1; ++p) copy[m++] = *p;
         copy[m] = '\0';
         int value;
-        if (std::sscanf(copy, "%d", &value) == 1) *count = value;
+        if (Scan_Text(copy, "%d", &value) == 1) *count = value;
     }
     cursor_entry = entry;
     cursor = Next_Line_Start(line, end);
@@ -88,7 +89,7 @@ int Get_Imported_Section_Value(const ImportedSection* entry, const char* key, do
         for (const char* q = p + n; q < end && *q != '\n' && m < sizeof copy - 1; ++q) copy[m++] = *q;
         copy[m] = '\0';
         double v;
-        if (std::sscanf(copy, "%lf", &v) == 1) {
+        if (Scan_Text(copy, "%lf", &v) == 1) {
             if (value) *value = v;
             return 1;
         }

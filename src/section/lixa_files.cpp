@@ -6,6 +6,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "base/checked_scan.h"
 #include "base/cp850.h"
 #include "base/memory.h"
 #include "base/run_switches.h"
@@ -192,7 +193,7 @@ void Read_Lixa_Export(ImportedSection* entry) {
     }
     int kind = 0, a = 0, b = 0;
     char name[kDelimitedNameMax + 1];
-    bool usable = Seek_Keyword_Line(f, "OBJECT", 1) && std::fscanf(f, "%d%d%d", &kind, &a, &b) == 3 &&
+    bool usable = Seek_Keyword_Line(f, "OBJECT", 1) && Scan_File(f, "%d%d%d", &kind, &a, &b) == 3 &&
                   Read_Delimited_Name(f, name) == kImportedNameLength;
     long size = -1;
     if (usable && std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
@@ -262,7 +263,7 @@ int Load_Imported_Sections(int number) {
         std::snprintf(sync, sizeof sync, "@SYNC%d@", k);
         int kind = 0, length = 0;
         char name[kDelimitedNameMax + 1];
-        if (!Seek_Keyword_Line(f, sync, 0) || std::fscanf(f, "%d%d", &kind, &length) != 2) break;
+        if (!Seek_Keyword_Line(f, sync, 0) || Scan_File(f, "%d%d", &kind, &length) != 2) break;
         if (Read_Delimited_Name(f, name) != kImportedNameLength) break;
         long here = std::ftell(f);
         if (length < 1 || here < 0 || static_cast<long>(length) - 1 > size - here) break;

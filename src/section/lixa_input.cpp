@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "base/checked_scan.h"
 #include "base/cp850.h"
 #include "base/run_switches.h"
 #include "base/work_path.h"
@@ -37,7 +38,7 @@ void Write_Values_Line(FILE* f, const ImportedSection* e) {
     const char* line = nullptr;
     if (Find_Imported_Section_Keyword(e, "FEMVALUES", nullptr)) line = Next_Imported_Line();
     if (line) {
-        fields = std::sscanf(line, "%d%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf", &c, &r[0], &r[1], &r[2], &r[3], &r[4], &r[5],
+        fields = Scan_Text(line, "%d%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf", &c, &r[0], &r[1], &r[2], &r[3], &r[4], &r[5],
                              &r[6], &r[7], &r[8], &r[9]);
         if (fields < 0) fields = 0;
     }
@@ -70,7 +71,7 @@ void Write_Thin_Walled(FILE* f, const ImportedSection* e, int installed) {
     auto node = [](FILE* out, const char* line) {
         int id;
         double y, z;
-        if (std::sscanf(line, "%d%lf%lf", &id, &y, &z) != 3) return 0;
+        if (Scan_Text(line, "%d%lf%lf", &id, &y, &z) != 3) return 0;
         std::fprintf(out, " %d %f %f /\n", id, y, z);
         return 1;
     };
@@ -87,7 +88,7 @@ void Write_Thin_Walled(FILE* f, const ImportedSection* e, int installed) {
     auto plain = [](FILE* out, const char* line) {
         int id, a, b;
         double t;
-        if (std::sscanf(line, "%d%d%d%lf", &id, &a, &b, &t) != 4) return 0;
+        if (Scan_Text(line, "%d%d%d%lf", &id, &a, &b, &t) != 4) return 0;
         std::fprintf(out, " %d %d %d %f /\n", id, a, b, t);
         return 1;
     };
@@ -103,7 +104,7 @@ void Write_Thin_Walled(FILE* f, const ImportedSection* e, int installed) {
         auto full = [](FILE* out, const char* line) {
             int id, a, b, kind;
             double ta, tb, sag, f1, f2, f3, f4, c1, c2;
-            if (std::sscanf(line, "%d%d%d%*d%*d%lf%lf%lf%d%lf%lf%lf%lf%*d%lf%lf%*d", &id, &a, &b, &ta, &tb, &sag, &kind,
+            if (Scan_Text(line, "%d%d%d%*d%*d%lf%lf%lf%d%lf%lf%lf%lf%*d%lf%lf%*d", &id, &a, &b, &ta, &tb, &sag, &kind,
                             &f1, &f2, &f3, &f4, &c1, &c2) != 13) {
                 return 0;
             }
@@ -129,7 +130,7 @@ void Write_Polygons(FILE* f, const ImportedSection* e) {
     for (int p = 0; p <= polygons; ++p) {
         const char* line = Next_Imported_Line();
         int count = 0;
-        if (line == nullptr || std::sscanf(line, "%d", &count) != 1) {
+        if (line == nullptr || Scan_Text(line, "%d", &count) != 1) {
             std::fprintf(f, " -1\n");
             return;
         }
@@ -137,7 +138,7 @@ void Write_Polygons(FILE* f, const ImportedSection* e) {
         auto point = [](FILE* out, const char* text) {
             int id;
             double y, z, w;
-            if (std::sscanf(text, "%d%lf%lf%lf", &id, &y, &z, &w) != 4) return 0;
+            if (Scan_Text(text, "%d%lf%lf%lf", &id, &y, &z, &w) != 4) return 0;
             std::fprintf(out, " %d %f %f %f /\n", id, y, z, w);
             return 1;
         };

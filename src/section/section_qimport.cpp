@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/checked_scan.h"
 #include "base/cp850.h"
 #include "base/memory.h"
 #include "base/messages.h"
@@ -336,7 +337,7 @@ int Import_Section_Polygon(SectionRecord* rec, int messages) {
     if (!Find_Imported_Section_Keyword(e, "OBJECT", nullptr)) return Import_Failed(rec);
     const char* line = Next_Imported_Line();
     int kind = 0, a = 0, b = 0;
-    if (line == nullptr || std::sscanf(line, "%d%d%d", &kind, &a, &b) != 3) return Import_Failed(rec);
+    if (line == nullptr || Scan_Text(line, "%d%d%d", &kind, &a, &b) != 3) return Import_Failed(rec);
     rec->object_a = a;
     rec->object_b = b;
     rec->poly_kind = kind - 1;
@@ -350,7 +351,7 @@ int Import_Section_Polygon(SectionRecord* rec, int messages) {
         int points = 0;
         for (const char* header; (header = Next_Imported_Line()) != nullptr;) {
             int pk = 0, count = 0;
-            if (std::sscanf(header, "%d%d", &pk, &count) < 1 || pk < 0) break;
+            if (Scan_Text(header, "%d%d", &pk, &count) < 1 || pk < 0) break;
             if (count < 0) count = 0;
             points += count;
             if (points > kMaxImportedItems) {
@@ -370,13 +371,13 @@ int Import_Section_Polygon(SectionRecord* rec, int messages) {
         int n = 0, outer = 0, holes = 0;
         for (const char* header; n < points && (header = Next_Imported_Line()) != nullptr;) {
             int pk = 0, count = 0;
-            if (std::sscanf(header, "%d%d", &pk, &count) < 1 || pk < 0) break;
+            if (Scan_Text(header, "%d%d", &pk, &count) < 1 || pk < 0) break;
             int number = pk == 0 ? ++outer : -(++holes);
             for (int i = 0; i < count && n < points; ++i) {
                 const char* p = Next_Imported_Line();
                 PolygonNode& node = rec->nodes[n];
                 int extra = 0;
-                if (p == nullptr || std::sscanf(p, "%d%lf%lf%lf%d", &node.id, &node.y, &node.z, &node.w, &extra) < 4) {
+                if (p == nullptr || Scan_Text(p, "%d%lf%lf%lf%d", &node.id, &node.y, &node.z, &node.w, &extra) < 4) {
                     break;
                 }
                 node.y *= 10.0;
@@ -402,7 +403,7 @@ int Import_Section_Polygon(SectionRecord* rec, int messages) {
         for (; n < nodes; ++n) {
             const char* p = Next_Imported_Line();
             PolygonNode& node = rec->nodes[n];
-            if (p == nullptr || std::sscanf(p, "%d%lf%lf", &node.id, &node.y, &node.z) != 3) break;
+            if (p == nullptr || Scan_Text(p, "%d%lf%lf", &node.id, &node.y, &node.z) != 3) break;
             node.y *= 10.0;
             node.z *= 10.0;
         }
@@ -423,7 +424,7 @@ int Import_Section_Polygon(SectionRecord* rec, int messages) {
             for (const char* p; stored < lines && (p = Next_Imported_Line()) != nullptr;) {
                 int id = 0, na = 0, nb = 0, x1, x2, lk = 0, x3;
                 double ta, tb, sag, f[4], c1, c2;
-                int got = std::sscanf(p, "%d%d%d%d%d%lf%lf%lf%d%lf%lf%lf%lf%d%lf%lf", &id, &na, &nb, &x1, &x2, &ta, &tb,
+                int got = Scan_Text(p, "%d%d%d%d%d%lf%lf%lf%d%lf%lf%lf%lf%d%lf%lf", &id, &na, &nb, &x1, &x2, &ta, &tb,
                                       &sag, &lk, &f[0], &f[1], &f[2], &f[3], &x3, &c1, &c2);
                 if (got < 1 || id < 0) break;
                 if (got < 13 || lk != 0) continue;

@@ -38,6 +38,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/checked_scan.h"
 #include "base/cp850.h"
 #include "base/file_version.h"
 #include "base/markup_bytes.h"
@@ -164,7 +165,7 @@ int Write_Imported_Part(FILE* file, const SectionRecord* rec) {
 // for a short read or counts and lengths that do not fit.
 int Read_Imported_Part(FILE* file, SectionRecord* rec) {
     int poly_kind = 0, object_a = 0, object_b = 0, nodes = 0, lines = 0;
-    if (std::fscanf(file, "%d%d%d%d%d", &poly_kind, &object_a, &object_b, &nodes, &lines) != 5) return 1;
+    if (Scan_File(file, "%d%d%d%d%d", &poly_kind, &object_a, &object_b, &nodes, &lines) != 5) return 1;
     if (nodes < 0 || nodes > kMaxPolygonItems || lines < 0 || lines > kMaxPolygonItems) return 1;
     rec->poly_kind = poly_kind;
     rec->object_a = object_a;
@@ -174,7 +175,7 @@ int Read_Imported_Part(FILE* file, SectionRecord* rec) {
         rec->node_count = nodes;
         for (int i = 0; i < nodes; ++i) {
             PolygonNode& n = rec->nodes[i];
-            if (std::fscanf(file, "%d%lf%lf%lf%d", &n.id, &n.y, &n.z, &n.w, &n.polygon) != 5) return 1;
+            if (Scan_File(file, "%d%lf%lf%lf%d", &n.id, &n.y, &n.z, &n.w, &n.polygon) != 5) return 1;
         }
     }
     if (lines > 0) {
@@ -182,17 +183,17 @@ int Read_Imported_Part(FILE* file, SectionRecord* rec) {
         rec->line_count = lines;
         for (int i = 0; i < lines; ++i) {
             PolygonLine& l = rec->lines[i];
-            if (std::fscanf(file, "%d%d%d%lf%lf%lf%lf%lf%lf%lf", &l.id, &l.node_a, &l.node_b, &l.t_a, &l.t_b,
+            if (Scan_File(file, "%d%d%d%lf%lf%lf%lf%lf%lf%lf", &l.id, &l.node_a, &l.node_b, &l.t_a, &l.t_b,
                             &l.sagitta, &l.fillet[0], &l.fillet[1], &l.fillet[2], &l.fillet[3]) != 10)
                 return 1;
         }
     }
     for (double& v : rec->imp_values) {
-        if (std::fscanf(file, "%lf", &v) != 1) return 1;
+        if (Scan_File(file, "%lf", &v) != 1) return 1;
     }
 
     int kind = 0, length = 0;
-    if (std::fscanf(file, "%d%d", &kind, &length) != 2) return 1;
+    if (Scan_File(file, "%d%d", &kind, &length) != 2) return 1;
     if (length < 0 || length > kMaxImportedText) return 1;
     // The name between 0xAE and 0xAF; without the opening byte there is no
     // entry to read.
@@ -228,7 +229,7 @@ int Read_Imported_Part(FILE* file, SectionRecord* rec) {
 // back into blanks, padded to 39. A longer token is a read error.
 int Read_Name(FILE* file, SectionRecord* rec) {
     char token[kSectionNameSize];
-    if (std::fscanf(file, "%39s", token) != 1) return 1;
+    if (Scan_File(file, "%39s", token) != 1) return 1;
     int next = std::fgetc(file);
     if (next != EOF) {
         if (next != ' ' && next != '\t' && next != '\n' && next != '\r') return 1;
@@ -344,9 +345,9 @@ int Read_Section_Record(FILE* file, SectionRecord* rec) {
     Release_Section_Record(rec);
 
     int version = 0;
-    if (std::fscanf(file, "%d", &version) != 1) return 1;
+    if (Scan_File(file, "%d", &version) != 1) return 1;
     if (!Check_File_Version(version, kSectionBlockVersionImported, 0)) return 1;
-    if (std::fscanf(file, "%d%d%lf%lf%lf%lf%lf%lf%d%lf%lf%lf", &rec->kind, &rec->type, &rec->h, &rec->t_w,
+    if (Scan_File(file, "%d%d%lf%lf%lf%lf%lf%lf%d%lf%lf%lf", &rec->kind, &rec->type, &rec->h, &rec->t_w,
                     &rec->b_fo, &rec->t_fo, &rec->b_fu, &rec->t_fu, &rec->rolled, &rec->r_o, &rec->a_o,
                     &rec->a_u) != 12)
         return 1;
@@ -363,11 +364,11 @@ int Read_Section_Record(FILE* file, SectionRecord* rec) {
             rec->type += 1;
         }
     } else if (version >= 3) {
-        if (std::fscanf(file, "%lf", &rec->r2_o) != 1) return 1;
+        if (Scan_File(file, "%lf", &rec->r2_o) != 1) return 1;
     }
     if (version >= 4) {
         int stored = 0;
-        if (std::fscanf(file, "%d", &stored) != 1) return 1;
+        if (Scan_File(file, "%d", &stored) != 1) return 1;
         if (!available && stored != 0 && rec->kind == 1) {
             // The section keeps its dimensions as a parametric section.
             Show_Once(&manager_missing_shown, kManagerMissing);
@@ -379,15 +380,15 @@ int Read_Section_Record(FILE* file, SectionRecord* rec) {
         if (available && rec->kind == 1) Show_Once(&manager_present_shown, kManagerPresent);
     }
 
-    if (version >= 5 && std::fscanf(file, "%lf%lf", &rec->b_uo, &rec->b_uu) != 2) return 1;
-    if (version >= 6 && std::fscanf(file, "%d%d", &rec->weld_o, &rec->weld_u) != 2) return 1;
-    if (version >= 10 && std::fscanf(file, "%d", &rec->hot_finished) != 1) return 1;
+    if (version >= 5 && Scan_File(file, "%lf%lf", &rec->b_uo, &rec->b_uu) != 2) return 1;
+    if (version >= 6 && Scan_File(file, "%d%d", &rec->weld_o, &rec->weld_u) != 2) return 1;
+    if (version >= 10 && Scan_File(file, "%d", &rec->hot_finished) != 1) return 1;
     if (version < 11) {
         rec->r_u = rec->r_o;
         rec->r2_u = rec->r2_o;
         return 0;
     }
-    if (std::fscanf(file, "%lf %lf", &rec->r_u, &rec->r2_u) != 2) return 1;
+    if (Scan_File(file, "%lf %lf", &rec->r_u, &rec->r2_u) != 2) return 1;
     if (version >= kSectionBlockVersionImported && rec->kind == 2) return Read_Imported_Part(file, rec);
     return 0;
 }

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <utility>
 
+#include "base/checked_scan.h"
 #include "base/text_tokens.h"
 #include "section/analytic_values.h"
 #include "section/family_line_model.h"
@@ -289,7 +290,7 @@ int Build_From_Imported_Block(const SectionDescription& key, FILE* input, FILE* 
     char line[kImportedReplacementLineSize];
     if (!Read_Line(input, line, kImportedLineSize)) return kImportFailed;
     int source = 0, extended = 0;
-    int got = std::sscanf(line, " %i %i", &source, &extended);
+    int got = Scan_Text(line, " %i %i", &source, &extended);
     if (got < 1) return kImportFailed;
     m.kind = source;
     m.id1 = m.id2 = 0;
@@ -307,21 +308,21 @@ int Build_From_Imported_Block(const SectionDescription& key, FILE* input, FILE* 
     static ImportedNode nodes[kDwqbMaxNodes];
     static ImportedLine lines[kDwqbMaxLines];
     int node_count = 0, line_count = 0;
-    if (!Read_Line(input, line, kImportedLineSize) || std::sscanf(line, " %d", &node_count) != 1) return kImportFailed;
+    if (!Read_Line(input, line, kImportedLineSize) || Scan_Text(line, " %d", &node_count) != 1) return kImportFailed;
     if (node_count > kDwqbMaxNodes) return Import_Failed_With(messages, "Es sind zuviele Knoten im Q8-LIXA-Profil vorhanden.");
     if (node_count < 0) return kImportFailed;
     for (int i = 0; i < node_count; ++i) {
         if (!Read_Line(input, line, kImportedLineSize)) return kImportFailed;
-        if (std::sscanf(line, " %d%lf%lf", &nodes[i].id, &nodes[i].y, &nodes[i].z) != 3) return kImportFailed;
+        if (Scan_Text(line, " %d%lf%lf", &nodes[i].id, &nodes[i].y, &nodes[i].z) != 3) return kImportFailed;
     }
-    if (!Read_Line(input, line, kImportedLineSize) || std::sscanf(line, " %d", &line_count) != 1) return kImportFailed;
+    if (!Read_Line(input, line, kImportedLineSize) || Scan_Text(line, " %d", &line_count) != 1) return kImportFailed;
     if (line_count > kDwqbMaxLines) return Import_Failed_With(messages, "Es sind zuviele Kanten im Q8-LIXA-Profil vorhanden.");
     if (line_count < 0) return kImportFailed;
     for (int i = 0; i < line_count; ++i) {
         ImportedLine& l = lines[i];
         double t = 0.0;
         if (!Read_Line(input, line, kImportedLineSize)) return kImportFailed;
-        if (std::sscanf(line, " %d%d%d%lf", &l.id, &l.start_id, &l.end_id, &t) != 4) return kImportFailed;
+        if (Scan_Text(line, " %d%d%d%lf", &l.id, &l.start_id, &l.end_id, &t) != 4) return kImportFailed;
         int start = -1, end = -1;
         for (int k = 0; k < node_count && (start < 0 || end < 0); ++k) {
             if (nodes[k].id == l.start_id) start = k;
@@ -335,13 +336,13 @@ int Build_From_Imported_Block(const SectionDescription& key, FILE* input, FILE* 
 
     if (extended_part && Lixa_Link_Available()) {
         int n = 0;
-        if (!Read_Line(input, line, kImportedLineSize) || std::sscanf(line, " %d", &n) != 1) return kImportFailed;
+        if (!Read_Line(input, line, kImportedLineSize) || Scan_Text(line, " %d", &n) != 1) return kImportFailed;
         if (n > line_count) n = line_count;
         for (int j = 0; j < n; ++j) {
             if (!Read_Line(input, line, kImportedReplacementLineSize)) return kImportFailed;
             int type, unused[3];
             double f[9];
-            if (std::sscanf(line, " %d %d %d %d %lf %lf %lf %lf %lf %lf %lf %lf %lf", &type, &unused[0], &unused[1],
+            if (Scan_Text(line, " %d %d %d %d %lf %lf %lf %lf %lf %lf %lf %lf %lf", &type, &unused[0], &unused[1],
                             &unused[2], &f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &f[7], &f[8]) != 13) {
                 return kImportFailed;
             }
@@ -355,7 +356,7 @@ int Build_From_Imported_Block(const SectionDescription& key, FILE* input, FILE* 
         if (!Read_Line(input, line, kImportedLineSize)) return kImportFailed;
         int mask = 0;
         double x[8] = {};
-        int items = std::sscanf(line, " %d %lf %lf %lf %lf %lf %lf %lf %lf", &mask, &x[0], &x[1], &x[2], &x[3], &x[4],
+        int items = Scan_Text(line, " %d %lf %lf %lf %lf %lf %lf %lf %lf", &mask, &x[0], &x[1], &x[2], &x[3], &x[4],
                                 &x[5], &x[6], &x[7]);
         if (items < 1) return kImportFailed;
         DwqbSectionBlock& b = m.values;

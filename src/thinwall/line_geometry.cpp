@@ -8,6 +8,7 @@
 
 #include "thinwall/line_geometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -20,6 +21,10 @@ const double kDwqbGauss5Weights[5] = {0.1184634425280945, 0.239314335249683, 0.2
                                       0.239314335249683, 0.1184634425280945};
 
 namespace {
+
+// Half the most chords an arc is split into (a tolerance far below the
+// callers' 0.001 could ask for more).
+constexpr double kMaxHalfSubdivisions = 1000.0;
 
 struct Gauss16 {
     double x[16];
@@ -127,7 +132,12 @@ void Init_DWQB_Line_Geometry(double y1, double z1, double y2, double z2, double 
     double shift = (f - g->R) / L;
     g->yc += shift * (-dz);
     g->zc += shift * dy;
-    int n = static_cast<int>((std::fabs(phi) / 2.0) / std::sqrt(6.0 * g->tolerance));
+    // |phi| is at most pi, so the count is small for any usable line; a line
+    // whose geometry is not finite (a NaN angle) takes one chord instead of
+    // reaching the integer conversion, and the count is capped for the rest.
+    const double half_count = (std::fabs(phi) / 2.0) / std::sqrt(6.0 * g->tolerance);
+    int n = 0;
+    if (half_count >= 1.0) n = static_cast<int>(std::min(half_count, kMaxHalfSubdivisions));
     g->subdivisions = n < 1 ? 1 : 2 * n;
     g->length = std::fabs(2.0 * g->R * phi);
 }

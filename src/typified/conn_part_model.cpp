@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/checked_scan.h"
 #include "base/markup_bytes.h"
 #include "base/memory.h"
 #include "typified/typcon_record.h"
@@ -394,7 +395,7 @@ ConnPartModel* ConnPartModel_Read(FILE* f) {
     ConnPart head;
     ConnPart_InitHeader(&head);
     int type = 0;
-    if (!TypCon_ReadPartHeader(f, &head) || std::fscanf(f, " %d", &type) != 1) {
+    if (!TypCon_ReadPartHeader(f, &head) || Scan_File(f, " %d", &type) != 1) {
         ConnPart_FreeName(&head);
         return nullptr;
     }
@@ -413,7 +414,7 @@ ConnPartModel* ConnPartModel_Read(FILE* f) {
         std::ungetc(c, f);
     }
     int flags[9] = {};
-    bool ok = std::fscanf(f, " %d %d %d %d %d %d %d %d %d", &flags[0], &flags[1], &flags[2], &flags[3], &flags[4],
+    bool ok = Scan_File(f, " %d %d %d %d %d %d %d %d %d", &flags[0], &flags[1], &flags[2], &flags[3], &flags[4],
                           &flags[5], &flags[6], &flags[7], &flags[8]) == 9;
     ConnSectionPart *main = nullptr, *left = nullptr, *right = nullptr;
     ConnElementPart *left_el = nullptr, *right_el = nullptr;

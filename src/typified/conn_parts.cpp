@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/checked_scan.h"
 #include "base/cp850.h"
 #include "base/markup_bytes.h"
 #include "base/memory.h"
@@ -253,7 +254,7 @@ int TypCon_ReadPartHeader(FILE* stream, ConnPart* head) {
     if (stream == nullptr || head == nullptr) return 0;
     ConnPart_FreeName(head);
     ConnPart_InitHeader(head);
-    if (std::fscanf(stream, " %i%d", &head->Kind, &head->Number) != 2) return 0;
+    if (Scan_File(stream, " %i%d", &head->Kind, &head->Number) != 2) return 0;
     char name[200] = {};
     int c;
     while ((c = std::fgetc(stream)) == ' ' || c == '\t') {
@@ -268,7 +269,7 @@ int TypCon_ReadPartHeader(FILE* stream, ConnPart* head) {
     }
     char rest[202] = {};
     if (std::fgets(rest, sizeof rest, stream) != nullptr) {
-        if (std::sscanf(rest, "%d", &head->Count) != 1) head->Count = 0;
+        if (Scan_Text(rest, "%d", &head->Count) != 1) head->Count = 0;
         if (std::strchr(rest, '\n') == nullptr) {
             while ((c = std::fgetc(stream)) != EOF && c != '\n') {
             }
@@ -546,7 +547,7 @@ bool Read_Head_And_Kind(FILE* f, ConnPart* head, int* kind, int* second) {
         ConnPart_FreeName(head);
         return false;
     }
-    const bool ok = second ? std::fscanf(f, " %d %d", kind, second) == 2 : std::fscanf(f, " %d", kind) == 1;
+    const bool ok = second ? Scan_File(f, " %d %d", kind, second) == 2 : Scan_File(f, " %d", kind) == 1;
     if (!ok) ConnPart_FreeName(head);
     return ok;
 }
@@ -558,7 +559,7 @@ ConnSectionPart* ConnSectionPart_Read(FILE* f) {
     auto* p = Allocate<ConnSectionPart>();
     if (p == nullptr) return nullptr;
     if (!Read_Head_And_Kind(f, &p->head, &p->KindCopy, nullptr) || Read_Optional_Comment(f, &p->Comment) < 0 ||
-        std::fscanf(f, " %lf %lf %lf %lf %lf", &p->H, &p->B, &p->Tf, &p->Tw, &p->R) != 5) {
+        Scan_File(f, " %lf %lf %lf %lf %lf", &p->H, &p->B, &p->Tf, &p->Tw, &p->R) != 5) {
         ConnSectionPart_Release(p);
         return nullptr;
     }
@@ -570,7 +571,7 @@ ConnElementPart* ConnElementPart_Read(FILE* f) {
     auto* p = Allocate<ConnElementPart>();
     if (p == nullptr) return nullptr;
     if (!Read_Head_And_Kind(f, &p->head, &p->KindCopy, &p->BoltsHor) || Read_Optional_Comment(f, &p->Comment) < 0 ||
-        std::fscanf(f, " %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf", &p->LegA, &p->LegB, &p->T,
+        Scan_File(f, " %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf", &p->LegA, &p->LegB, &p->T,
                     &p->Gauge1, &p->Gauge2, &p->Gauge3, &p->Spare, &p->WeldGap, &p->PlateH, &p->PlateB,
                     &p->PlateT, &p->EdgeHor, &p->PitchHor) != 13) {
         ConnElementPart_Release(p);
@@ -584,7 +585,7 @@ ConnNotchPart* ConnNotchPart_Read(FILE* f) {
     auto* p = Allocate<ConnNotchPart>();
     if (p == nullptr) return nullptr;
     if (!Read_Head_And_Kind(f, &p->head, &p->KindCopy, nullptr) || Read_Optional_Comment(f, &p->Comment) < 0 ||
-        std::fscanf(f, " %d %lf %lf %lf %lf %lf %lf", &p->Flag, &p->Depth, &p->Length, &p->Gap, &p->Overhang,
+        Scan_File(f, " %d %lf %lf %lf %lf %lf %lf", &p->Flag, &p->Depth, &p->Length, &p->Gap, &p->Overhang,
                     &p->TopDist, &p->Rounding) != 7) {
         ConnNotchPart_Release(p);
         return nullptr;
@@ -599,7 +600,7 @@ ConnBoltPart* ConnBoltPart_Read(FILE* f) {
     if (!Read_Head_And_Kind(f, &head, &kind, nullptr)) return nullptr;
     int size = 0, cls = 0, mode = 0;
     float v[7];
-    const bool ok = std::fscanf(f, " %d %d %d %f %f %f %f %f %f %f", &size, &cls, &mode, &v[0], &v[1], &v[2], &v[3],
+    const bool ok = Scan_File(f, " %d %d %d %f %f %f %f %f %f %f", &size, &cls, &mode, &v[0], &v[1], &v[2], &v[3],
                                 &v[4], &v[5], &v[6]) == 10;
     ConnBoltPart* p = ok ? ConnBoltPart_Create(size, cls, mode, v[0], kind, head.Count, head.Number, head.Name, 0, 0)
                          : nullptr;
@@ -620,7 +621,7 @@ ConnBoltRowPart* ConnBoltRowPart_Read(FILE* f) {
     auto* p = Allocate<ConnBoltRowPart>();
     if (p == nullptr) return nullptr;
     if (!Read_Head_And_Kind(f, &p->head, &p->KindCopy, nullptr) ||
-        std::fscanf(f, " %d %lf %lf %d", &p->Rows, &p->Edge, &p->Pitch, &p->HasBolt) != 4) {
+        Scan_File(f, " %d %lf %lf %d", &p->Rows, &p->Edge, &p->Pitch, &p->HasBolt) != 4) {
         ConnBoltRowPart_Release(p);
         return nullptr;
     }

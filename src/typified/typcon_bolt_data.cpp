@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/checked_scan.h"
 #include "dialog/list_text_block.h"
 
 namespace {
@@ -50,7 +51,7 @@ int Map_Old_Code(int code) {
 }
 
 int Read_Value_Line(FILE* stream, TypConGrade* grade) {
-    return std::fscanf(stream, " %d %lf %lf %lf %lf", &grade->Code, &grade->E, &grade->G, &grade->Fy,
+    return Scan_File(stream, " %d %lf %lf %lf %lf", &grade->Code, &grade->E, &grade->G, &grade->Fy,
                        &grade->FyThick) == 5;
 }
 
@@ -104,7 +105,7 @@ int TypCon_Set_Bolt(TypConBolt* bolt, int size, int bolt_class, int mode, double
 
 int TypCon_Read_Bolt(FILE* stream, TypConBolt* bolt) {
     if (stream == nullptr ||
-        std::fscanf(stream, " %d %d %d %lf", &bolt->Size, &bolt->Class, &bolt->Mode, &bolt->HoleClearance) != 4)
+        Scan_File(stream, " %d %d %d %lf", &bolt->Size, &bolt->Class, &bolt->Mode, &bolt->HoleClearance) != 4)
         return Show_Read_Error();
     if (TypCon_Derive_Bolt(bolt)) return Show_Data_Error();
     return 0;
@@ -118,11 +119,11 @@ int TypCon_Write_Bolt(FILE* stream, const TypConBolt* bolt) {
 }
 
 int TypCon_Read_Material_Set(FILE* stream, TypConMaterialSet* set) {
-    if (stream == nullptr || std::fscanf(stream, " %d", &set->Grade[0].Code) != 1) return Show_Read_Error();
+    if (stream == nullptr || Scan_File(stream, " %d", &set->Grade[0].Code) != 1) return Show_Read_Error();
     char rest[20] = {};
     int values[4] = {};
     if (std::fgets(rest, sizeof rest, stream) != nullptr &&
-        std::sscanf(rest, "%d %d %d %d", &values[0], &values[1], &values[2], &values[3]) == 4) {
+        Scan_Text(rest, "%d %d %d %d", &values[0], &values[1], &values[2], &values[3]) == 4) {
         set->UserBlocks = values[0];
         for (int i = 0; i < 3; ++i) set->Extra[i] = values[i + 1];
     } else {
@@ -186,7 +187,7 @@ int TypCon_Set_Local_Grade(TypConLocalGrade* grade, int index) {
 }
 
 int TypCon_Read_Local_Grade(FILE* stream, TypConLocalGrade* grade) {
-    if (stream == nullptr || std::fscanf(stream, " %d", &grade->Index) != 1) return Show_Read_Error();
+    if (stream == nullptr || Scan_File(stream, " %d", &grade->Index) != 1) return Show_Read_Error();
     if (TypCon_Local_Grade_Invalid(grade)) return Show_Data_Error();
     TypCon_Fill_Local_Grade(grade);
     return 0;

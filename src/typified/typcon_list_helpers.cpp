@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "annex/program_version.h"
+#include "base/checked_scan.h"
 #include "base/cp850.h"
 #include "base/markup_bytes.h"
 #include "base/relation_signs.h"
@@ -258,7 +259,7 @@ void TypCon_Show_Table_Sheet(FILE* f) {
 int TypCon_Read_Name16(FILE* f, char* buffer) {
     if (f == nullptr || buffer == nullptr) return 1;
     const char format[] = {' ', kNameOpen, '%', '1', '6', '[', '^', kNameClose, ']', kNameClose, '\0'};
-    return std::fscanf(f, format, buffer) == 1 ? 0 : 1;
+    return Scan_File(f, format, buffer) == 1 ? 0 : 1;
 }
 
 int TypCon_Write_Name(FILE* f, const char* text) {

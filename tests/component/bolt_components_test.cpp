@@ -338,6 +338,41 @@ TEST_F(BoltComponents, BearingTextBlock) {
     std::fclose(f);
 }
 
+// A layout holds at most 20 rows and 20 bolts per row: a block with more is
+// refused by the reader and by the check, so the calculation never loops
+// over counts no layout has.
+TEST_F(BoltComponents, BearingCountsBeyondALayoutAreRefused) {
+    Set_Batch_Mode(1);
+    struct Case { int rows, per_row; unsigned want; };
+    const Case cases[] = {
+        {20, 20, 0u}, {21, 2, 1u}, {2, 21, 1u}, {2147483647, 2, 1u}, {2, 2147483647, 1u}, {2147483647, 2147483647, 1u},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.rows) + " x " + std::to_string(k.per_row));
+        BoltBearingComponent c = Bearing_Component(2, 2, 40, 70, 40, 60);
+        c.n_s1 = k.rows, c.n_s2 = k.per_row;
+        const std::string text = Written([&](FILE* f) { EXPECT_EQ(BoltBearingComponent_Write(f, &c), 0); });
+        BoltBearingComponent back;
+        BoltBearingComponent_Init(&back);
+        FILE* f = Text_File(text);
+        EXPECT_EQ(BoltBearingComponent_Read(f, &back), k.want);
+        std::fclose(f);
+        EXPECT_EQ(BoltBearingComponent_Check(&c, nullptr, 0, 0), k.want);
+    }
+
+    // The largest layout: every bolt has k1 = min(1.4·60/22 - 1.7, 2.5) = 2.1182
+    // (the outer ones also 2.8·40/22 - 1.7 = 3.39), the first row α_b = 40/66,
+    // the 19 others α_b = 70/66 - 1/4 = 0.8106:
+    // ΣF_b,Rd = 20 · 2.1182 · 57 600 · (0.6061 + 19 · 0.8106) = 39 060.8 kN.
+    BoltBearingComponent c = Bearing_Component(20, 20, 40, 70, 40, 60);
+    const double k1 = 1.4 * 60 / 22 - 1.7;
+    EXPECT_EQ(BoltBearingComponent_Calc(&c, nullptr, 0), 0);
+    EXPECT_NEAR(c.F_b_Rd_group, 20 * k1 * 57600 * (40.0 / 66 + 19 * (70.0 / 66 - 0.25)), 1e-3);
+    EXPECT_NEAR(c.F_b_Rd_group * 0.001, 39060.8, 0.1);
+    const std::string text = Lines_Of([&](FILE* list) { BoltBearingComponent_Calc(&c, list, 0); });
+    EXPECT_EQ(text.find(cp850("ΣF╬\\b,Rd╬r = ")), 0u) << text;
+}
+
 TEST_F(BoltComponents, BearingPrintedInput) {
     BoltBearingComponent c = Bearing_Component(1, 2, 40, 0, 30, 80);
     const std::string text = Lines_Of([&](FILE* list) { BoltBearingComponent_PrintInput(&c, list, 0); });

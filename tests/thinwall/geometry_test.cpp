@@ -33,6 +33,28 @@ TEST_F(Geometry, SagittaDecidesBetweenStraightAndArc) {
     EXPECT_GE(g.subdivisions, 1);
 }
 
+// A line whose geometry is not finite still gets a chord count: NaN never
+// reaches the integer conversion (the sanitizer build checks it), and a tiny
+// tolerance cannot ask for an unbounded count.
+TEST_F(Geometry, NonFiniteGeometryTakesOneChord) {
+    const double nan = std::nan("");
+    const double inf = INFINITY;
+    struct Case { const char* what; double y2, z2, f, tolerance; int want; };
+    const Case cases[] = {
+        {"sagitta NaN", 10.0, 0.0, nan, 0.001, 1},
+        {"end point NaN", 10.0, nan, 1.0, 0.001, 1},
+        {"chord and sagitta infinite", inf, 0.0, inf, 0.001, 0},  // |f| <= tol * L: straight
+        {"sagitta infinite", 10.0, 0.0, inf, 0.001, 1},
+        {"half circle, tiny tolerance", 10.0, 0.0, 5.0, 1e-300, 2000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DwqbLineGeometry g;
+        Init_DWQB_Line_Geometry(0, 0, c.y2, c.z2, c.f, 1.0, 1.0, c.tolerance, &g);
+        EXPECT_EQ(g.subdivisions, c.want);
+    }
+}
+
 TEST_F(Geometry, HalfCircle) {
     // f = L/2: phi = pi/2, R = L/2, centre on the chord's midpoint, length
     // pi L / 2, subdivisions 2 trunc((pi/4) / sqrt(0.006)) = 2 * 10 = 20.

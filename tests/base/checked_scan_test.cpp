@@ -1,0 +1,235 @@
+// The readers' scanner: numbers that are no finite numbers, or do not fit
+// their field, fail the conversion; everything else reads as fscanf reads it
+// and leaves the input where fscanf leaves it.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "base/checked_scan.h"
+
+namespace {
+
+FILE* Stream(const std::string& content) {
+    FILE* f = std::tmpfile();
+    std::fwrite(content.data(), 1, content.size(), f);
+    std::rewind(f);
+    return f;
+}
+
+std::string Rest(FILE* f) {
+    std::string s;
+    int c;
+    while ((c = std::getc(f)) != EOF) s += static_cast<char>(c);
+    return s;
+}
+
+TEST(CheckedScan, RefusesDecimalsThatAreNoFiniteNumbers) {
+    const std::string thousand_digits = "1" + std::string(999, '0');
+    const std::string long_zeros = std::string(300, '0') + "5";  // longer than any number written
+    const char* cases[] = {
+        "nan", "-nan", "NaN", "nan(0x1)", "inf", "-inf", "+INF", "Infinity", "-infinity",
+        "1e400", "-1e400", "1.8e308",
+        "0x1p1023", "-0x1p3", "0X10", "0x0",
+        thousand_digits.c_str(), long_zeros.c_str(),
+        "1e31", "-1.000001e30",  // finite, above the magnitude a value may have
+        "", "   ", "x", ".", "-", "+.", ".e5", "1e", "1e+", "2E-x", "--5",
+    };
+    for (const char* text : cases) {
+        SCOPED_TRACE(std::string(text).substr(0, 40));
+        double d = 7.0;
+        EXPECT_LT(Scan_Text(text, "%lf", &d), 1);
+        EXPECT_EQ(d, 7.0);
+        float f = 7.0f;
+        EXPECT_LT(Scan_Text(text, "%f", &f), 1);
+        EXPECT_EQ(f, 7.0f);
+        FILE* stream = Stream(text);
+        d = 7.0;
+        EXPECT_LT(Scan_File(stream, " %lf", &d), 1);
+        EXPECT_EQ(d, 7.0);
+        std::fclose(stream);
+    }
+}
+
+TEST(CheckedScan, ReadsPlainDecimalsAsFscanfDoes) {
+    struct Case {
+        const char* text;
+        double want;
+        const char* rest;  // what fscanf leaves after the number
+    };
+    const Case cases[] = {
+        {"1.5", 1.5, ""},
+        {"  -2e3 4", -2000.0, " 4"},
+        {"\n\t.5", 0.5, ""},
+        {"5.", 5.0, ""},
+        {"+7E+2", 700.0, ""},
+        {"1e30", 1e30, ""},
+        {"-1e30", -1e30, ""},
+        {"1e-400", 0.0, ""},  // underflows to 0: a number near 0, kept
+        {"12.5kg", 12.5, "kg"},
+        {"12,5", 12.0, ",5"},
+        {"3nan", 3.0, "nan"},
+        {"00x5", 0.0, "x5"},
+        {"2.000000 -0.100000", 2.0, " -0.100000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        double got = 0.0;
+        int n = -1;
+        ASSERT_EQ(Scan_Text(c.text, "%lf%n", &got, &n), 1);
+        EXPECT_EQ(got, c.want);
+        EXPECT_STREQ(c.text + n, c.rest);
+        // The C library reads the same value and stops at the same place.
+        double want = 0.0;
+        int want_n = -1;
+        ASSERT_EQ(std::sscanf(c.text, "%lf%n", &want, &want_n), 1);
+        EXPECT_EQ(got, want);
+        EXPECT_EQ(n, want_n);
+        FILE* stream = Stream(c.text);
+        got = 0.0;
+        ASSERT_EQ(Scan_File(stream, "%lf", &got), 1);
+        EXPECT_EQ(Rest(stream), c.rest);
+        std::fclose(stream);
+    }
+}
+
+TEST(CheckedScan, IntegersMustFitTheirField) {
+    struct Case {
+        const char* format;
+        const char* text;
+        int want_count;
+        long long want;
+        const char* rest;
+    };
+    const Case cases[] = {
+        {"%d", "2147483647", 1, 2147483647LL, ""},
+        {"%d", "-2147483648", 1, -2147483648LL, ""},
+        {"%d", "2147483648", 0, 0, ""},
+        {"%d", "-2147483649", 0, 0, ""},
+        {"%d", "99999999999", 0, 0, ""},
+        {"%d", "99999999999999999999999", 0, 0, ""},
+        {"%d", "+5 6", 1, 5, " 6"},
+        {"%d", "0x10", 1, 0, "x10"},       // decimal only: stops at the x
+        {"%d", "12.5", 1, 12, ".5"},
+        {"%d", "007", 1, 7, ""},
+        {"%d", "nan", 0, 0, "nan"},
+        {"%d", "- 5", 0, 0, " 5"},
+        {"%4d", "123456", 1, 1234, "56"},
+        {"%i", "0x10", 1, 16, ""},
+        {"%i", "-0x7fffffff", 1, -0x7fffffffLL, ""},
+        {"%i", "0xFFFFFFFF", 0, 0, ""},
+        {"%i", "010", 1, 8, ""},
+        {"%i", "09", 1, 0, "9"},
+        {"%i", "0xg", 0, 0, "g"},
+        {"%hd", "32767", 1, 32767, ""},
+        {"%hd", "40000", 0, 0, ""},
+        {"%ld", "99999999999", 1, 99999999999LL, ""},
+        {"%lld", "99999999999999999999", 0, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.format) + " on " + c.text);
+        long long got = 0;
+        int count = 0;
+        int n = -1;
+        const std::string with_n = std::string(c.format) + "%n";
+        const char* f = c.format;
+        if (f[1] == 'h') {
+            short v = 0;
+            count = Scan_Text(c.text, with_n.c_str(), &v, &n);
+            got = v;
+        } else if (f[1] == 'l' && f[2] == 'l') {
+            long long v = 0;
+            count = Scan_Text(c.text, with_n.c_str(), &v, &n);
+            got = v;
+        } else if (f[1] == 'l') {
+            long v = 0;
+            count = Scan_Text(c.text, with_n.c_str(), &v, &n);
+            got = v;
+        } else {
+            int v = 0;
+            count = Scan_Text(c.text, with_n.c_str(), &v, &n);
+            got = v;
+        }
+        EXPECT_EQ(count, c.want_count);
+        EXPECT_EQ(got, c.want);
+        if (count == 1) {
+            EXPECT_STREQ(c.text + n, c.rest);
+        }
+        FILE* stream = Stream(c.text);
+        int v = 0;
+        if (c.format[1] == 'd' || c.format[1] == 'i' || c.format[1] == '4') {
+            EXPECT_EQ(Scan_File(stream, c.format, &v), c.want_count);
+            if (c.want_count == 1) {
+                EXPECT_EQ(Rest(stream), c.rest);
+            }
+        }
+        std::fclose(stream);
+    }
+}
+
+// The count, EOF and the other directives keep fscanf's meaning.
+TEST(CheckedScan, CountsAndDirectivesAsFscanf) {
+    int a = 0, b = 0, n = 0;
+    double x = 0.0, y = 0.0;
+    EXPECT_EQ(Scan_Text("", "%d", &a), EOF);
+    EXPECT_EQ(Scan_Text("  \n ", " %d", &a), EOF);
+    EXPECT_EQ(Scan_Text("x", "%d", &a), 0);
+    EXPECT_EQ(Scan_Text("1 x", "%d%d", &a, &b), 1);
+    EXPECT_EQ(Scan_Text("1", "%d%d", &a, &b), 1);
+    EXPECT_EQ(Scan_Text("1 2 3.5 nan", "%d%d%lf%lf", &a, &b, &x, &y), 3);
+    EXPECT_EQ(x, 3.5);
+    EXPECT_EQ(Scan_Text("4 9 7", "%d%*d%d", &a, &b), 2);
+    EXPECT_EQ(a, 4);
+    EXPECT_EQ(b, 7);
+    EXPECT_EQ(Scan_Text("1 99999999999 2", "%d%*d%d", &a, &b), 1);  // a suppressed int is checked too
+
+    float d = 0.0f, t = 0.0f;
+    EXPECT_EQ(Scan_Text("R88.9X5", "R%fX%f", &d, &t), 2);
+    EXPECT_EQ(d, 88.9f);
+    EXPECT_EQ(t, 5.0f);
+    EXPECT_EQ(Scan_Text("Rinfx5", "R%fX%f", &d, &t), 0);
+    EXPECT_EQ(Scan_Text("NAD/Version 3", "NAD/Version %d", &a), 1);
+    EXPECT_EQ(a, 3);
+    EXPECT_EQ(Scan_Text("NAD/Versio", "NAD/Version %d", &a), EOF);
+    char tail = 0;
+    EXPECT_EQ(Scan_Text("12.NAD", "%d.NA%c", &a, &tail), 2);
+    EXPECT_EQ(tail, 'D');
+
+    char word[5] = {};
+    char c1 = 0, c2 = 0;
+    EXPECT_EQ(Scan_Text("10/12/2003abc", "%d%c%d%c%4s", &a, &c1, &b, &c2, word), 5);
+    EXPECT_EQ(c1, '/');
+    EXPECT_STREQ(word, "2003");
+    char name[17] = {};
+    EXPECT_EQ(Scan_Text(" \xAEHEA 200\xAF", " \xAE%16[^\xAF]\xAF", name), 1);
+    EXPECT_STREQ(name, "HEA 200");
+    EXPECT_EQ(Scan_Text("\xAE\xAF", "\xAE%16[^\xAF]\xAF", name), 0);  // an empty set match fails
+    EXPECT_EQ(Scan_Text("  7 rest", " %d%n", &a, &n), 1);
+    EXPECT_EQ(n, 3);
+    EXPECT_EQ(Scan_Text("50%", "%d%%", &a), 1);
+    EXPECT_EQ(Scan_Text("5", "%x", &a), 0);  // not supported: fails, never guesses
+}
+
+TEST(CheckedScan, StreamIsLeftWhereFscanfLeavesIt) {
+    const char* text = "1 2.5 abc\n 0x1p3";
+    FILE* ours = Stream(text);
+    FILE* theirs = Stream(text);
+    int a = 0, b = 0;
+    double x = 0.0, y = 0.0;
+    char w[8] = {}, v[8] = {};
+    EXPECT_EQ(Scan_File(ours, "%d%lf%7s", &a, &x, w), 3);
+    EXPECT_EQ(std::fscanf(theirs, "%d%lf%7s", &b, &y, v), 3);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(x, y);
+    EXPECT_STREQ(w, v);
+    EXPECT_EQ(std::ftell(ours), std::ftell(theirs));
+    // fscanf would take the hexadecimal number; this scanner refuses it.
+    EXPECT_EQ(Scan_File(ours, "%lf", &x), 0);
+    EXPECT_EQ(x, 2.5);
+    std::fclose(ours);
+    std::fclose(theirs);
+    EXPECT_EQ(Scan_File(nullptr, "%d", &a), EOF);
+}
+
+}  // namespace
