@@ -25,6 +25,7 @@
 #include "base/work_path.h"
 #include "listout/headings.h"
 #include "listout/print_stream.h"
+#include "platform/listlib/list_stream.h"
 #include "platform/listlib/listlib.h"
 #include "platform/window/environment.h"
 
@@ -133,7 +134,7 @@ FILE* Open_Printed_List(const char* position, const char* title, int no_new_page
                         int suppress_numbering) {
     char name[32];
     std::snprintf(name, sizeof name, "_%02d.VUZ", g_file_id);
-    FILE* stream = Work_Path_Fopen(name, "w");
+    FILE* stream = Listlib_List_Stream(Work_Path_Fopen(name, "w"));
     if (!stream) return nullptr;
     // A paragraph left open in an earlier list, or layout lines the list
     // library still holds for it, must not continue here, even when the
