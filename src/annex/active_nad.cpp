@@ -16,6 +16,7 @@
 
 #include "annex/app_registry.h"
 #include "annex/nad_file.h"
+#include "annex/nad_file_cache.h"
 #include "annex/nad_selection.h"
 #include "annex/nad_text_io.h"
 #include "base/checked_scan.h"
@@ -79,7 +80,7 @@ std::vector<int> User_File_Numbers(const char* user_folder) {
 
 // Reads the list entry of a user file: its country code and list name.
 bool Read_User_Entry(int number, ListEntry* entry) {
-    FILE* file = std::fopen(User_NAD_Path(number).c_str(), "r");
+    FILE* file = Open_Annex_File(User_NAD_Path(number));
     if (!file) return false;
     char header[200];
     nad_io::Read_Line(file, header, sizeof header);
@@ -160,6 +161,7 @@ void Ensure_Active(bool with_registry, bool for_block) {
 }  // namespace
 
 void Reset_Active_NAD() {
+    Forget_Annex_Files();
     NadEc1Tables_Free(&g_active.ec1);
     g_active = Never_Filled();
     g_ec1_pending = true;
@@ -314,6 +316,7 @@ const char* Ensure_Active_NAD_Without_Registry() {
 int Dump_Active_NAD(const char* path_prefix) {
     Ensure_Active(false, false);
     const std::string path = std::string(path_prefix ? path_prefix : "") + "_EC2.NAD";
+    Forget_Annex_Files();
     FILE* file = std::fopen(path.c_str(), "w");
     if (!file) return 0;
     Write_NAD_File(file, &g_active);

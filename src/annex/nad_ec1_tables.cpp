@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "annex/nad_file_cache.h"
 #include "annex/nad_text_io.h"
 #include "base/checked_scan.h"
 #include "base/memory.h"
@@ -112,7 +113,7 @@ int NadEc1Tables_Load_Definitions(NadEc1Tables* tables) {
     for (int& choice : tables->choices) choice = 0;
     const char* data = KSVGetEnv("DATA");
     if (!data) return 0;
-    FILE* file = std::fopen((std::string(data) + "/NAD/ZEDA-Tabs.def").c_str(), "r");
+    FILE* file = Open_Annex_File(std::string(data) + "/NAD/ZEDA-Tabs.def");
     if (!file) return 0;
     int count = 0;
     char line[199];
@@ -152,7 +153,7 @@ void NadEc1Tables_Load(int set_number, const char* set_name, NadEc1Tables* table
 
 void NadEc1Tables_Search(const char* path, const char* set_name, NadEc1Tables* tables) {
     if (!path || !tables) return;
-    FILE* file = std::fopen(path, "r");
+    FILE* file = Open_Annex_File(path);
     if (!file) return;
     const char* wanted = set_name ? set_name : "";
     char line[300];
@@ -229,6 +230,7 @@ int NadEc1Tables_Save_User(int append, const char* set_name, const NadEc1Tables*
     if (!tables) return 0;
     const std::string path = User_Values_Path();
     if (path.empty()) return 0;
+    Forget_Annex_Files();
     FILE* file = std::fopen(path.c_str(), append ? "a" : "w");
     if (!file) return 0;
     std::fprintf(file, "#NAD\n");

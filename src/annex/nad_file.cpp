@@ -12,6 +12,7 @@
 #include <string>
 #include <system_error>
 
+#include "annex/nad_file_cache.h"
 #include "annex/nad_text_io.h"
 #include "base/checked_scan.h"
 #include "base/markup_bytes.h"
@@ -71,6 +72,7 @@ void Migrate_Old_Set(FILE* store, const char* line, const std::string& target) {
     if (head >= 0) std::fseek(store, head, SEEK_SET);
     NadEc0Params_Read(store, &set.ec0, 0);
 
+    Forget_Annex_Files();
     FILE* out = std::fopen(target.c_str(), "w");
     if (!out) return;
     Write_NAD_File(out, &set);
@@ -153,7 +155,7 @@ int Read_NAD_By_Number(int number, const char* file_name, NadSet* set) {
     if (!set) return 0;
     const std::string path = number != 0 ? User_NAD_Path(number) : Shipped_NAD_Path(file_name);
     if (path.empty()) return 0;
-    FILE* file = std::fopen(path.c_str(), "r");
+    FILE* file = Open_Annex_File(path);
     if (!file) return 0;
     if (!Read_NAD_File(file, set)) {
         std::fclose(file);
@@ -174,6 +176,7 @@ int Read_NAD_By_Number(int number, const char* file_name, NadSet* set) {
 int Store_User_NAD(int number, const NadSet* set) {
     const std::string path = User_NAD_Path(number);
     if (path.empty()) return 0;
+    Forget_Annex_Files();
     if (!set) return std::remove(path.c_str()) == 0 ? 1 : 0;
     FILE* file = std::fopen(path.c_str(), "w");
     if (!file) return 0;

@@ -26,6 +26,7 @@
 #include "base/work_path.h"
 #include "listout/headings.h"
 #include "listout/print_stream.h"
+#include "platform/listlib/list_stream.h"
 #include "platform/listlib/listlib.h"
 #include "platform/window/environment.h"
 
@@ -71,6 +72,7 @@ int g_file_id = 0;
 // by Close_Printed_List once complete. The old list stays whole until then,
 // whatever happens to the run.
 FileReplace g_list_file;
+FILE* g_list_stream = nullptr;  // the list library's stream into it
 
 bool Is_Program(int app) { return app >= kFirstApplication && app <= kLastApplication; }
 bool Is_EC2(int app) { return app >= kFirstEC2 && app <= kLastEC2; }
@@ -149,8 +151,18 @@ FILE* Open_Printed_List(const char* position, const char* title, int no_new_page
         errno = ENAMETOOLONG;
         return nullptr;
     }
-    FILE* stream = File_Replace_Open(&g_list_file, path);
-    if (!stream) return nullptr;
+    FILE* file = File_Replace_Open(&g_list_file, path);
+    if (!file) return nullptr;
+    // The list library writes the list through a stream of its own that
+    // counts the bytes; the new file stays ours to sync, close and rename.
+    FILE* stream = Listlib_List_Stream(file);
+    if (!stream) {  // the new file was closed with it
+        g_list_file.stream = nullptr;
+        File_Replace_Abandon(&g_list_file);
+        g_list_file = FileReplace{};
+        return nullptr;
+    }
+    g_list_stream = stream;
     // A paragraph left open in an earlier list, or layout lines the list
     // library still holds for it, must not continue here, even when the
     // runtime gives this stream the earlier one's address.
@@ -180,7 +192,17 @@ int Close_Printed_List(FILE* stream) {
     VuzWrt_EndText(stream);
     VUZ_flushDirectives(stream);
     errno = 0;
-    if (stream == g_list_file.stream) {
+    if (stream == g_list_stream && g_list_file.stream != nullptr) {
+        g_list_stream = nullptr;
+        bool failed = false;
+        Listlib_List_Release(stream, &failed);
+        if (failed) {
+            const int error = errno != 0 ? errno : EIO;
+            File_Replace_Abandon(&g_list_file);
+            g_list_file = FileReplace{};
+            errno = error;
+            return 1;
+        }
         const int committed = File_Replace_Commit(&g_list_file);
         g_list_file = FileReplace{};
         return committed ? 0 : 1;

@@ -121,6 +121,12 @@ int Stream_Printf(FILE* stream, const char* format, ...) {
     return n;
 }
 
+int Stream_Write(FILE* stream, const char* text, std::size_t n) {
+    if (stream == nullptr || text == nullptr) return 0;
+    if (n == 0) return 0;
+    return std::fwrite(text, 1, n, stream) == n ? static_cast<int>(n) : -1;
+}
+
 // Prints on standard output and flushes while console output is on; returns
 // the printed length, 0 while it is off.
 int Console_Printf(const char* format, ...) {

@@ -10,6 +10,7 @@
 #ifndef GK_BASE_TOOL_FILE_H
 #define GK_BASE_TOOL_FILE_H
 
+#include <cstddef>
 #include <cstdio>
 
 #ifndef GK_PRINTF
@@ -18,6 +19,9 @@
 
 // Output.
 int Stream_Printf(FILE* stream, const char* format, ...) GK_PRINTF(2, 3);
+// Writes n bytes of text unchanged; returns n, 0 for a null stream or text,
+// and a negative number when the write fails.
+int Stream_Write(FILE* stream, const char* text, std::size_t n);
 int Console_Printf(const char* format, ...) GK_PRINTF(1, 2);
 void Set_Console_Output(int on);
 

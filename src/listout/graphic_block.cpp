@@ -18,8 +18,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "base/cp850.h"
+#include "base/fixed_number.h"
 #include "base/numeric.h"
 #include "base/messages.h"
 #include "base/tool_file.h"
@@ -60,19 +62,44 @@ void To_Page(double x, double y, double* page_x, double* page_y) {
     *page_y = Page_Y(ty);
 }
 
+// Graphic commands with many numbers are put together as text ("%lf" for
+// every coordinate) and written at once.
+void Write_Text(const std::string& text) { Stream_Write(g.stream, text.data(), text.size()); }
+
+// " %lf %lf"
+void Append_Point(std::string* text, double x, double y) {
+    *text += ' ';
+    Append_Fixed(text, x, 6);
+    *text += ' ';
+    Append_Fixed(text, y, 6);
+}
+
+// The command, " %lf %lf %lf %lf" and the line end.
+void Write_Line_Command(const char* command, double x1, double y1, double x2, double y2) {
+    std::string text = command;
+    text.reserve(80);
+    Append_Point(&text, x1, y1);
+    Append_Point(&text, x2, y2);
+    text += '\n';
+    Write_Text(text);
+}
+
 // A plot area is written only while a plot file is open and a filling is set.
 bool Plot_Areas_On() { return Mirastel_Stream() != nullptr && Mirastel_Filling() >= 0; }
 
 // " 18 n" with the n world points turned and scaled. Polygons end their line
 // with a blank, the circles of discs and rings without.
 void Write_Polygon_Command(int n, const double* x, const double* y, bool trailing_blank) {
-    Stream_Printf(g.stream, " 18 %d", n);
+    std::string text = " 18 ";
+    text.reserve(32 + 24 * static_cast<std::size_t>(n > 0 ? n : 0));
+    Append_Int(&text, n);
     for (int i = 0; i < n; ++i) {
         double px = 0.0, py = 0.0;
         To_Page(x[i], y[i], &px, &py);
-        Stream_Printf(g.stream, " %lf %lf", px, py);
+        Append_Point(&text, px, py);
     }
-    Stream_Printf(g.stream, trailing_blank ? " \n" : "\n");
+    text += trailing_blank ? " \n" : "\n";
+    Write_Text(text);
 }
 
 // The plot contour of n world points, turned and mirrored point by point.
@@ -90,12 +117,15 @@ void Plot_Polygon_Contour(int n, const double* x, const double* y, int polygon_f
 // or the x scale for round discs).
 void Write_Circle_Points(double turned_cx, double turned_cy, double r, int count,
                          double y_offset_scale) {
+    std::string text;
+    text.reserve(24 * static_cast<std::size_t>(count > 0 ? count : 0));
     for (int i = 0; i < count; ++i) {
         const double t = i * kPi / 16.0;
         const double px = (turned_cx + r * std::cos(t)) * g.x_scale;
         const double py = turned_cy * g.y_scale + r * std::sin(t) * y_offset_scale;
-        Stream_Printf(g.stream, " %lf %lf", px, py);
+        Append_Point(&text, px, py);
     }
+    Write_Text(text);
 }
 
 // Orders two turned corners along the block: x with the block's x direction,
@@ -459,8 +489,7 @@ void VuzGraf_Line(double x1, double y1, double x2, double y2) {
     double tx1 = 0.0, ty1 = 0.0, tx2 = 0.0, ty2 = 0.0;
     VuzGraf_TurnPoint(x1, y1, &tx1, &ty1);
     VuzGraf_TurnPoint(x2, y2, &tx2, &ty2);
-    Stream_Printf(g.stream, " 1  %lf %lf %lf %lf\n", Page_X(tx1), Page_Y(ty1), Page_X(tx2),
-                  Page_Y(ty2));
+    Write_Line_Command(" 1 ", Page_X(tx1), Page_Y(ty1), Page_X(tx2), Page_Y(ty2));
     if (Mirastel_Stream() != nullptr) {
         Mirastel_Line(tx1, VuzGraf_PlotY(ty1), tx2, VuzGraf_PlotY(ty2));
     }
@@ -476,7 +505,7 @@ void VuzGraf_LineOffset(double x1, double y1, double x2, double y2, double origi
     double px1 = 0.0, py1 = 0.0, px2 = 0.0, py2 = 0.0;
     To_Page(ax, ay, &px1, &py1);
     To_Page(bx, by, &px2, &py2);
-    Stream_Printf(g.stream, " 1  %lf %lf %lf %lf\n", px1, py1, px2, py2);
+    Write_Line_Command(" 1 ", px1, py1, px2, py2);
 }
 
 // Lines between successive points; closed when n > 0, open when n < 0.
@@ -573,8 +602,7 @@ void VuzGraf_Box(double x1, double y1, double x2, double y2) {
     VuzGraf_TurnPoint(x1, y1, &tx1, &ty1);
     VuzGraf_TurnPoint(x2, y2, &tx2, &ty2);
     Order_Box(&tx1, &ty1, &tx2, &ty2);
-    Stream_Printf(g.stream, " 24  %lf %lf %lf %lf\n", Page_X(tx1), Page_Y(ty2), Page_X(tx2),
-                  Page_Y(ty1));
+    Write_Line_Command(" 24 ", Page_X(tx1), Page_Y(ty2), Page_X(tx2), Page_Y(ty1));
     if (Plot_Areas_On()) {
         Mirastel_AreaHead(0);
         Plot_Box_Contour(tx1, ty1, tx2, ty2, 1);
@@ -604,12 +632,10 @@ void VuzGraf_BoxWithHole(double x1, double y1, double x2, double y2, double inne
                         std::max(ix1, ix2) < std::max(ox1, ox2) &&
                         std::min(iy1, iy2) > std::min(oy1, oy2) &&
                         std::max(iy1, iy2) < std::max(oy1, oy2);
-    Stream_Printf(g.stream, " 24  %lf %lf %lf %lf\n", Page_X(ox1), Page_Y(oy2), Page_X(ox2),
-                  Page_Y(oy1));
+    Write_Line_Command(" 24 ", Page_X(ox1), Page_Y(oy2), Page_X(ox2), Page_Y(oy1));
     Stream_Printf(g.stream, " 20  %d\n", 0);
     if (inside) {
-        Stream_Printf(g.stream, " 24  %lf %lf %lf %lf\n", Page_X(ix1), Page_Y(iy2), Page_X(ix2),
-                      Page_Y(iy1));
+        Write_Line_Command(" 24 ", Page_X(ix1), Page_Y(iy2), Page_X(ix2), Page_Y(iy1));
     }
     if (Plot_Areas_On()) {
         Mirastel_AreaHead(inside ? 1 : 0);

@@ -16,8 +16,10 @@
 
 #include <cstdarg>
 #include <cstring>
+#include <string>
 
 #include "base/cp850.h"
+#include "base/fixed_number.h"
 #include "base/numeric.h"
 #include "base/tool_file.h"
 #include "listout/graphic_token.h"
@@ -183,20 +185,37 @@ void Open_Formatted(FILE* stream, double x1, double y1, double x2, double y2, do
 // contour carries the contour's segment count in front.
 void Write_Segment(int count_prefix, double x, double y, int end_point, int polygon_flag,
                    int four_decimals, double radius, int circular) {
-    FILE* s = plot.stream;
-    if (count_prefix > 0) Stream_Printf(s, " %d", count_prefix);
-    if (four_decimals) {
-        Stream_Printf(s, " 0 ( @%d ( @%d %.4f %.4f ) #%d %d 0 ", plot.next_entity, plot.next_point,
-                      x, y, end_point, plot.pen);
-    } else {
-        Stream_Printf(s, " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 ", plot.next_entity, plot.next_point,
-                      x, y, end_point, plot.pen);
+    // [" %d"] " 0 ( @%d ( @%d X Y ) #%d %d 0 " with X and Y "%lf" or "%.4f",
+    // then "0 %lf )\n" (circular) or "%d 0.0 )\n".
+    const int decimals = four_decimals ? 4 : 6;
+    std::string text;
+    text.reserve(128);
+    if (count_prefix > 0) {
+        text += ' ';
+        Append_Int(&text, count_prefix);
     }
+    text += " 0 ( @";
+    Append_Int(&text, plot.next_entity);
+    text += " ( @";
+    Append_Int(&text, plot.next_point);
+    text += ' ';
+    Append_Fixed(&text, x, decimals);
+    text += ' ';
+    Append_Fixed(&text, y, decimals);
+    text += " ) #";
+    Append_Int(&text, end_point);
+    text += ' ';
+    Append_Int(&text, plot.pen);
+    text += " 0 ";
     if (circular) {
-        Stream_Printf(s, "0 %lf )\n", radius);
+        text += "0 ";
+        Append_Fixed(&text, radius, 6);
+        text += " )\n";
     } else {
-        Stream_Printf(s, "%d 0.0 )\n", polygon_flag);
+        Append_Int(&text, polygon_flag);
+        text += " 0.0 )\n";
     }
+    Stream_Write(plot.stream, text.data(), text.size());
     ++plot.next_entity;
     ++plot.next_point;
 }
@@ -363,9 +382,30 @@ void Mirastel_RestoreAttributes() {
 void Mirastel_Line(double x1, double y1, double x2, double y2) {
     if (plot.stream == nullptr) return;
     const int start = plot.next_point;
-    Stream_Printf(plot.stream, "-line @%d ( @%d %lf %lf ) #%d %d %d 1 0.0\n", plot.next_entity,
-                  start, x1, y1, start + 1, plot.pen, plot.line_type);
-    Stream_Printf(plot.stream, "-point @%d %lf %lf\n", start + 1, x2, y2);
+    // "-line @%d ( @%d %lf %lf ) #%d %d %d 1 0.0\n" and "-point @%d %lf %lf\n"
+    std::string text = "-line @";
+    text.reserve(128);
+    Append_Int(&text, plot.next_entity);
+    text += " ( @";
+    Append_Int(&text, start);
+    text += ' ';
+    Append_Fixed(&text, x1, 6);
+    text += ' ';
+    Append_Fixed(&text, y1, 6);
+    text += " ) #";
+    Append_Int(&text, start + 1);
+    text += ' ';
+    Append_Int(&text, plot.pen);
+    text += ' ';
+    Append_Int(&text, plot.line_type);
+    text += " 1 0.0\n-point @";
+    Append_Int(&text, start + 1);
+    text += ' ';
+    Append_Fixed(&text, x2, 6);
+    text += ' ';
+    Append_Fixed(&text, y2, 6);
+    text += '\n';
+    Stream_Write(plot.stream, text.data(), text.size());
     ++plot.next_entity;
     plot.next_point += 2;
 }
@@ -423,15 +463,29 @@ void Mirastel_Text(const char* text, int anchor, double x, double y, MirastelTex
     const char* t = text ? text : "";
     const int length = static_cast<int>(std::strlen(t)) + 1;
     FILE* s = plot.stream;
-    Stream_Printf(s, "-text / 1 %d %d 2 1 %d %lf %lf ", length, plot.font, anchor, x, y);
+    // "-text / 1 %d %d 2 1 %d %lf %lf ", the angle ("0.", "90." or "%lf"),
+    // " 1.2 0. 0.\n    "
+    std::string head = "-text / 1 ";
+    head.reserve(128);
+    Append_Int(&head, length);
+    head += ' ';
+    Append_Int(&head, plot.font);
+    head += " 2 1 ";
+    Append_Int(&head, anchor);
+    head += ' ';
+    Append_Fixed(&head, x, 6);
+    head += ' ';
+    Append_Fixed(&head, y, 6);
+    head += ' ';
     if (form == kPlotAngleZero) {
-        Stream_Printf(s, "0.");
+        head += "0.";
     } else if (form == kPlotAngleVertical) {
-        Stream_Printf(s, "90.");
+        head += "90.";
     } else {
-        Stream_Printf(s, "%lf", degrees);
+        Append_Fixed(&head, degrees, 6);
     }
-    Stream_Printf(s, " 1.2 0. 0.\n    ");
+    head += " 1.2 0. 0.\n    ";
+    Stream_Write(s, head.data(), head.size());
     Graphic_Token_Write(s, t);
     Stream_Printf(s, "\n");
 }

@@ -21,4 +21,24 @@ const JointLoadCase* Active_Load_Table(const JointLoadSet* loads);
 // start of a run and for tests.
 void Reset_Calc_Connection_Record();
 
+// Whether the lateral shear takes part in the design of the calculation
+// copy (JointLoads_HasLateralShear). The answer looks at every case of the
+// set; the design of each case asks for it, so a pass over the cases holds
+// it: while a LateralShearHold lives the answer worked out when it began is
+// given, without looking at the cases again. The pass changes neither the
+// cases nor the switches the answer depends on. Without a hold the answer
+// is worked out at each call.
+bool Calc_Has_Lateral_Shear();
+
+class LateralShearHold {
+public:
+    LateralShearHold();
+    ~LateralShearHold();
+    LateralShearHold(const LateralShearHold&) = delete;
+    LateralShearHold& operator=(const LateralShearHold&) = delete;
+
+private:
+    int previous_;
+};
+
 #endif

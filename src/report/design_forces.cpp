@@ -97,7 +97,7 @@ int Design_Load_Case_Forces(int c, CombinationResult* result, FILE* stream) {
     if (result == nullptr) return 0;
     const PrintControl& pc = r.print_control;
     const bool P = stream != nullptr && pc.design_values && r.code == kCodeEc3 && pc.results_level >= 1;
-    const bool lateral = JointLoads_HasLateralShear(&r) != 0;
+    const bool lateral = Calc_Has_Lateral_Shear();
 
     if (P) {
         VuzWrt_EndText(stream);

@@ -367,7 +367,7 @@ void Check_Side(NotchRun* run) {
 int Print_Notch_Section_Check(CombinationResult* result, FILE* stream, int level, int sketch) {
     const ConnectionRecord& r = CalcConnectionRecord;
     if (result == nullptr) return 0;
-    const bool lateral = JointLoads_HasLateralShear(&r) != 0;
+    const bool lateral = Calc_Has_Lateral_Shear();
     bool any_notch = false;
     for (const ConnectionSide& sd : r.side) {
         if (sd.present && (sd.notch_o || sd.notch_u)) any_notch = true;

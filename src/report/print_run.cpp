@@ -184,6 +184,7 @@ void Design_Pass(FILE* stream, FILE* list, int start, int detail) {
 
     const PrintControl& pc = r.print_control;
     const int count = r.loads.count < 1 ? 1 : r.loads.count;
+    const LateralShearHold lateral_shear;
     for (int c = start; c < count; ++c) {
         const int sketches = pc.results_level < 1 ? 0 : pc.explanatory_sketches;
         const int intermediate = pc.results_level < 1 ? 0 : pc.intermediate_results;

@@ -7,6 +7,7 @@
 
 #include "annex/active_nad.h"
 #include "annex/nad_ec1_tables.h"
+#include "annex/nad_file_cache.h"
 #include "annex_fixture.h"
 
 namespace {
@@ -21,8 +22,16 @@ protected:
         NadEc1Tables_Free(&tables);
         AnnexTest::TearDown();
     }
-    void Definitions(const std::string& text) { ASSERT_TRUE(data_folder.write("NAD/ZEDA-Tabs.def", text)); }
-    void Shipped_Values(const std::string& text) { ASSERT_TRUE(data_folder.write("NAD/ZEDA-Tabs.val", text)); }
+    // A file written anew is read as a new run reads it (a run reads each
+    // annex file once).
+    void Definitions(const std::string& text) {
+        ASSERT_TRUE(data_folder.write("NAD/ZEDA-Tabs.def", text));
+        Forget_Annex_Files();
+    }
+    void Shipped_Values(const std::string& text) {
+        ASSERT_TRUE(data_folder.write("NAD/ZEDA-Tabs.val", text));
+        Forget_Annex_Files();
+    }
 };
 
 std::string Definition(int n, const char* title, int columns, int rows) {
@@ -133,6 +142,7 @@ TEST_F(NadEc1, TheActiveSetLoadsTheCatalogueOnceAndResetsItsValues) {
     Use_DIN1055_EC1_Tables();
     EXPECT_DOUBLE_EQ(ec1->tables[0]->values[0], 2);
     ASSERT_TRUE(user.write("ZEDA-NADs.def", ""));
+    Forget_Annex_Files();  // a run reads a changed file after the annex editor
     Set_Active_NAD("Eigen");  // no record of its own: the recommended values, nothing of before
     EXPECT_DOUBLE_EQ(ec1->tables[0]->values[0], 1);
 }

@@ -11,13 +11,18 @@
 //     order, in front of the stream's next directive or by
 //     VUZ_flushDirectives, and then forgotten.
 //   - Held lines reach only the stream they were made for. An entry keeps the
-//     stream's identity (stream_probe.h, the file the stream writes); an
+//     stream's identity (stream_probe.h, the file the stream writes; a list
+//     stream of the library, list_stream.h, is known by its address while it
+//     is open and forgets its held lines when it is closed); an
 //     entry whose stream has been closed and whose address came back for a
 //     stream of another file is dropped unwritten when that address is next
 //     used, and Listlib_New_Stream drops the entry of an address that the
 //     list file code has just opened a new list at (the same file again
 //     included). At most kMaxHeldStreams entries are kept; the oldest goes
 //     first.
+//   - The position and last byte come from the list stream itself when the
+//     list was opened through Listlib_List_Stream (the program's lists are);
+//     only another stream is asked from the outside (stream_probe.h).
 //   - Numbers are formatted without regard to the process locale.
 
 #include "platform/listlib/listlib.h"
@@ -27,6 +32,7 @@
 #include <vector>
 
 #include "platform/listlib/list_bytes.h"
+#include "platform/listlib/list_stream.h"
 #include "platform/listlib/stream_probe.h"
 #include "platform/os/stdio_table.h"
 
@@ -69,19 +75,34 @@ void Write_Text(FILE* stream, const std::string& text) {
     }
 }
 
-// What goes before a directive written at the position: the line end and
-// break line when the stream stands inside a line.
-std::string Line_Start(FILE* stream, long position) {
-    const int last = Stream_Last_Byte(stream, position);
-    return last >= 0 && last != '\n' ? std::string("\n") + kBreakLine : std::string();
+// How far the stream has been written and its last byte (-1: none, or it
+// cannot tell). A list stream of the library knows both; of another stream
+// its position is asked and its last byte read back from its file.
+struct WrittenSoFar {
+    long position;
+    int last_byte;
+};
+
+WrittenSoFar Written_So_Far(FILE* stream) {
+    WrittenSoFar w{-1, -1};
+    if (Listlib_List_Written(stream, &w.position, &w.last_byte)) return w;
+    w.position = Stream_Position(stream);
+    if (w.position > 0) w.last_byte = Stream_Last_Byte(stream, w.position);
+    return w;
+}
+
+// What goes before a directive: the line end and break line when the stream
+// stands inside a line.
+std::string Line_Start(const WrittenSoFar& w) {
+    return w.last_byte >= 0 && w.last_byte != '\n' ? std::string("\n") + kBreakLine : std::string();
 }
 
 // Writes the line (or holds it; see the file comment).
 void Emit(FILE* stream, const std::string& line) {
     if (stream == nullptr) return;
     int index = Held_Index(stream);
-    const long position = Stream_Position(stream);
-    if (position == 0) {
+    const WrittenSoFar written = Written_So_Far(stream);
+    if (written.position == 0) {
         if (index < 0) {
             if (held.size() >= kMaxHeldStreams) Drop_Held(0);
             held.push_back(HeldDirectives{stream, Stream_Identity(stream), std::string()});
@@ -90,7 +111,7 @@ void Emit(FILE* stream, const std::string& line) {
         held[static_cast<std::size_t>(index)].lines += line;
         return;
     }
-    std::string text = Line_Start(stream, position);
+    std::string text = Line_Start(written);
     if (index >= 0) {
         text += held[static_cast<std::size_t>(index)].lines;
         Drop_Held(static_cast<std::size_t>(index));
@@ -175,8 +196,8 @@ void VUZ_flushDirectives(FILE* f) {
     if (f == nullptr) return;
     const int index = Held_Index(f);
     if (index < 0) return;
-    const long position = Stream_Position(f);
-    std::string text = position > 0 ? Line_Start(f, position) : std::string();
+    const WrittenSoFar written = Written_So_Far(f);
+    std::string text = written.position > 0 ? Line_Start(written) : std::string();
     text += held[static_cast<std::size_t>(index)].lines;
     Drop_Held(static_cast<std::size_t>(index));
     Write_Text(f, text);
