@@ -194,15 +194,9 @@ int Close_Printed_List(FILE* stream) {
     errno = 0;
     if (stream == g_list_stream && g_list_file.stream != nullptr) {
         g_list_stream = nullptr;
-        bool failed = false;
-        Listlib_List_Release(stream, &failed);
-        if (failed) {
-            const int error = errno != 0 ? errno : EIO;
-            File_Replace_Abandon(&g_list_file);
-            g_list_file = FileReplace{};
-            errno = error;
-            return 1;
-        }
+        // A write that failed left the file's error flag set: the commit
+        // then refuses the file, and its own retry of the write says why.
+        Listlib_List_Release(stream, nullptr);
         const int committed = File_Replace_Commit(&g_list_file);
         g_list_file = FileReplace{};
         return committed ? 0 : 1;
