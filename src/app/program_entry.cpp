@@ -24,27 +24,23 @@
 #include <cstring>
 #include <string>
 
-#include "annex/program_version.h"
 #include "annex/standards.h"
-#include "app/calculation_hooks.h"
 #include "app/connection_run.h"
 #include "app/printed_list_file.h"
+#include "base/run_settings.h"
 #include "base/run_switches.h"
 #include "base/tool_file.h"
 #include "base/work_path.h"
 #include "dialog/position_info.h"
 #include "dialog/window_hooks.h"
-#include "drawing/drawing_hooks.h"
 #include "joint/connection_record.h"
 #include "material/material_grades.h"
-#include "report/connection_drawings.h"
 #include "section/lixa_files.h"
 #include "section/lixa_input.h"
 #include "section/section_qimport.h"
 #include "typified/typcon_draw.h"
 #include "typified/typcon_list_helpers.h"
 #include "report/print_run.h"
-#include "report/report_hooks.h"
 #include "platform/window/environment.h"
 #include "platform/window/fonts.h"
 
@@ -110,6 +106,20 @@ void Copy_Whole(char* target, int size, const char* text) {
     std::snprintf(target, static_cast<size_t>(size), "%s", text ? text : "");
 }
 
+// The names the lower layers take as data: the file-number suffix, the plot
+// files of the connection drawings (the view under the name formed from
+// "%s%04d.SPF", the sections under their lettered names) and the photo.
+void Hand_Down_Run_Settings() {
+    RunSettings settings;
+    std::snprintf(settings.file_number_suffix, sizeof settings.file_number_suffix, "%s", File_Number_Suffix());
+    for (int which = 0; which < 4; ++which) {
+        const char* name = which == 0 ? Typified_Drawing_File_Name() : Report_Drawing_File_Name(which - 1);
+        std::snprintf(settings.drawing_names[which], sizeof settings.drawing_names[which], "%s", name);
+    }
+    Make_3D_Photo_Name(settings.photo_name);
+    Set_Run_Settings(settings);
+}
+
 }  // namespace
 
 void Reset_Program_Entry() {
@@ -120,6 +130,7 @@ void Reset_Program_Entry() {
     program_folder[0] = private_data_path[0] = '\0';
     program_name = "gelenkanschl";
     Reset_Position_Info();
+    Reset_Run_Settings();
 }
 
 const char* Program_Name() { return program_name.c_str(); }
@@ -142,6 +153,13 @@ void Form_Component_File_Names(const char* work_prefix, int id, int pos) {
                       letters[i]);
     }
     Set_Printed_List_File_Id(id);
+    // The section import's files carry the component's number.
+    char name[48];
+    std::snprintf(name, sizeof name, "%s.QIN", File_Number_Suffix());
+    Set_Lixa_Input_File_Name(name);
+    std::snprintf(name, sizeof name, "%s.GRQ", File_Number_Suffix());
+    Set_Import_File_Suffix(name);
+    Hand_Down_Run_Settings();
 }
 
 const char* Input_File_Name() { return input_name; }
@@ -191,11 +209,6 @@ void Remove_Temp_Files() {
 
 namespace {
 
-// The plot files of the connection drawings: the view under the name formed
-// from "%s%04d.SPF", the sections under their lettered names.
-const char* Connection_Drawing_Name(int which) {
-    return which == 0 ? Typified_Drawing_File_Name() : Report_Drawing_File_Name(which - 1);
-}
 
 // The record starts empty: no load cases, no preface, no results; the
 // lateral shear is taken into account.
@@ -240,18 +253,8 @@ int Program_Main(int argc, char** argv) {
     if (!Read_Id_Arguments(argv, &icon_id, &id, &pos)) return 0;
     const bool batch = argc > 5 && First_Word_Is(argv[5], "-refresh");
 
-    Set_Program_Version_Reader(Read_Program_Version);
     if (Set_Work_Path(work_prefix) == nullptr) return 0;
     Form_Component_File_Names(work_prefix, id, pos);
-    {
-        // The section import's files carry the component's number.
-        char name[48];
-        std::snprintf(name, sizeof name, "%s.QIN", File_Number_Suffix());
-        Set_Lixa_Input_File_Name(name);
-        std::snprintf(name, sizeof name, "%s.GRQ", File_Number_Suffix());
-        Set_Import_File_Suffix(name);
-        Set_File_Number_Suffix_Source(File_Number_Suffix);
-    }
     Set_Title_File_Name(Title_File_Name());
     // The typified connections write the component's own list and keep the
     // view's plot file under the position number.
@@ -269,12 +272,7 @@ int Program_Main(int argc, char** argv) {
     Copy_Whole(private_data_path, sizeof private_data_path, private_path);
 
     Init_Window_Hooks();
-    Install_Annex_Hooks();
     Init_Grade_Name_Table();
-    Install_Section_Sketch_Hooks();
-    Set_Connection_Drawing_Name_Hook(Connection_Drawing_Name);
-    Set_Photo_Name_Hook(Make_3D_Photo_Name);
-    Install_Calculation_Hooks();
     Init_RFont();
     Empty_Connection_Record();
 
