@@ -205,6 +205,27 @@ TEST_F(SectionPlasticTest, FlatBarNormalForceAndBending) {
     EXPECT_EQ(r.U[0], 0.0);
 }
 
+// Shear with torsion of the flat bar 300 × 10: V_pl,T,Rd = √(1 − τ_t,Ed/τ_Rd)
+// · V_pl,z,Rd, τ_Rd = 235/√3. V_z = 200 kN, T_t set for τ_t,Ed/τ_Rd = k:
+// k 0.36 → factor 0.8, 200/(0.8 · 407.03) = 0.614; k 0.75 → factor 0.5,
+// 200/(0.5 · 407.03) = 0.983.
+TEST_F(SectionPlasticTest, FlatBarShearWithTorsionByHand) {
+    SectionRecord s = Plastic_Flat_Bar(300, 10);
+    double W_t = 0.0;
+    Rect_Torsion_Constant(300, 10, &W_t);
+    const double tau_Rd = 235.0 / std::sqrt(3.0);
+    struct Case {
+        double k, factor;
+    };
+    for (const Case& c : {Case{0.36, 0.8}, Case{0.75, 0.5}}) {
+        SCOPED_TRACE(c.k);
+        const double f[8] = {0, 0, 0, 0, 200e3, c.k * tau_Rd * W_t, 0, 0};
+        PlasticRun r = Plastic(s, f);
+        EXPECT_EQ(r.result, 0);
+        EXPECT_NEAR(r.U[1], 200e3 / (c.factor * kVplFlat), 1e-9);
+    }
+}
+
 TEST_F(SectionPlasticTest, TorsionRatioClampAndMissingTorsionModulus) {
     SectionRecord s = Plastic_Flat_Bar(300, 10);
     double W_t = 0.0;
