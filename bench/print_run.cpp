@@ -1,8 +1,7 @@
 // The print run of a two-sided end plate on a main-beam web with 100 load
 // cases into a scratch list file, at the standard extent (every case with
 // its chapter) and the tabular one (the table and one case in detail).
-// The checks, welds, notch check and drawings are the program's own, as
-// start-up installs them.
+// The checks, welds, notch check and drawings are the program's own.
 //
 // Run from the source folder with its data folder: DATA=data build/bench/bench_print_run
 
@@ -14,9 +13,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/calculation_hooks.h"
 #include "base/work_path.h"
-#include "classify/section_checks.h"
 #include "joint/connection_data_check.h"
 #include "joint/connection_record.h"
 #include "listout/headings.h"
@@ -24,9 +21,6 @@
 #include "platform/listlib/listlib.h"
 #include "report/calc_connection_record.h"
 #include "report/print_run.h"
-#include "report/report_hooks.h"
-#include "report/section_check_hooks.h"
-#include "report/section_print_hook.h"
 
 namespace {
 
@@ -46,7 +40,6 @@ struct ScratchFolder {
 
 void BM_PrintRun(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
-    Install_Calculation_Hooks();
     // The section services write their scratch files beside the work prefix:
     // a folder of the run's own, removed at the end.
     ScratchFolder scratch;
@@ -100,10 +93,6 @@ void BM_PrintRun(benchmark::State& state) {
     Listlib_Reset();
     VuzWrt_ResetPrintStream();
     Reset_Calc_Connection_Record();
-    Reset_Report_Hooks();
-    Set_Print_Section_Record_Hook(nullptr);
-    Set_Section_Check_Hooks(nullptr, nullptr);
-    Set_Section_Check_Hooks(SectionCheckHooks{});
     Set_Work_Path(nullptr);
     state.SetItemsProcessed(state.iterations() * kCases);
 }

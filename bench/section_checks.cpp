@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "classify/classification_hooks.h"
 #include "classify/section_checks.h"
 #include "material/material_record.h"
 #include "section/section_record.h"
@@ -70,7 +69,6 @@ void Use_Build_Data() {
 // The library tee T100 (S235) under N, M_y and V_z, a new load case each time.
 void Elastic_Tee_Point_Stresses(benchmark::State& state) {
     Use_Build_Data();
-    Install_Classification_Hooks();
     SectionRecord s;
     Init_Section_Record(&s);
     if (Set_Section_From_Name(&s, "T100") != 0) {

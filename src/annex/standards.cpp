@@ -75,7 +75,6 @@ constexpr int kLineSize = 111;  // 110 characters and the terminator
 
 int g_old_din_editions = 1;
 int g_env_fire_prestandard = 0;
-int g_edition_2025 = 0;
 char g_designation[256] = "";
 char g_lines[kLineCount][kLineSize];
 
@@ -180,7 +179,7 @@ void Fill_Reference_Lines(int index, LineSink& s) {
     case 12:
         s.Add({{"EN 1993-1-1, Eurocode 3: Bemessung und Konstruktion von Stahlbauten -", false},
                {cp850("  Teil 1-1: Allgemeine Bemessungsregeln und Regeln für den Hochbau;"), false}});
-        if (g_edition_2025) {
+        if (Standards_Edition_Flag()) {
             s.Add({{"  Deutsche Fassung EN 1993-1-1:2022, Ausgabe April 2025", false},
                    {"EN 1993-1-1/NA, Nationaler Anhang zur EN 1993-1-1, Ausgabe April 2026", true}});
         } else {
@@ -191,7 +190,7 @@ void Fill_Reference_Lines(int index, LineSink& s) {
         break;
     case 13:
         s.Add({{"EN 1993-1-8, Eurocode 3: Bemessung und Konstruktion von Stahlbauten -", false}});
-        if (g_edition_2025) {
+        if (Standards_Edition_Flag()) {
             s.Add({{cp850("  Teil 1-8: Bemessung von Anschlüssen;  Deutsche Fassung EN 1993-1-8:2024, Ausgabe April "
                           "2025"),
                     false},
@@ -341,7 +340,7 @@ const char* Standard_Designation(int index, int with_date, int short_form) {
     Designation d = kDesignations[index];
     if (!d.long_name) return g_designation;
     if (index == 10 && g_env_fire_prestandard) d = kEnvFireDesignation;
-    if ((index == 12 || index == 13) && g_edition_2025) d.date = "04.25";
+    if ((index == 12 || index == 13) && Standards_Edition_Flag()) d.date = "04.25";
     if (Is_Fachbericht(index) && !g_old_din_editions) d.date = "3.09";
     if (index == 1 && !g_old_din_editions) d.date = "8.08";
 
@@ -371,13 +370,9 @@ void Set_Old_DIN_Editions(int flag) { g_old_din_editions = flag; }
 int Old_DIN_Editions() { return g_old_din_editions; }
 void Set_ENV_Fire_Prestandard(int flag) { g_env_fire_prestandard = flag; }
 int ENV_Fire_Prestandard() { return g_env_fire_prestandard; }
-void Set_Standards_Edition_Flag(int flag) { g_edition_2025 = flag; }
-int Standards_Edition_Flag() { return g_edition_2025; }
-
-void Install_Annex_Hooks() { Set_Standards_Edition_Flag_Hook(Set_Standards_Edition_Flag); }
 
 void Reset_Standards_Settings() {
     g_old_din_editions = 1;
     g_env_fire_prestandard = 0;
-    g_edition_2025 = 0;
+    Set_Standards_Edition_Flag(0);
 }

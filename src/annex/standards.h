@@ -23,18 +23,12 @@ const char* Standard_Designation(int index, int with_date, int short_form);
 int Standard_Reference_Lines(int index, const char** lines);
 
 // Settings of the table (initially: older DIN editions 1, the fire
-// prestandard 0, the 2025 editions of EN 1993-1-1 and -1-8 0).
+// prestandard 0; the 2025 editions of EN 1993-1-1 and -1-8 follow the
+// standards-edition flag of listout/report_markup.h).
 void Set_Old_DIN_Editions(int flag);
 int Old_DIN_Editions();
 void Set_ENV_Fire_Prestandard(int flag);
 int ENV_Fire_Prestandard();
-void Set_Standards_Edition_Flag(int flag);
-int Standards_Edition_Flag();
-
-// Installs what the lower layers reach through hooks: the list writer's
-// Reset_Design_Switches resets the standards-edition flag through
-// Set_Standards_Edition_Flag. The program entry calls it once at start-up.
-void Install_Annex_Hooks();
 
 // The three settings back to their initial values (for tests).
 void Reset_Standards_Settings();

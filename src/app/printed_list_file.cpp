@@ -19,7 +19,7 @@
 #include <filesystem>
 #include <string>
 
-#include "annex/program_version.h"
+#include "base/program_version.h"
 #include "base/markup_bytes.h"
 #include "base/file_replace.h"
 #include "base/tool_file.h"

@@ -28,28 +28,24 @@
 
 #include <unistd.h>
 
-#include "annex/program_version.h"
 #include "annex/standards.h"
-#include "app/calculation_hooks.h"
 #include "app/connection_run.h"
 #include "app/printed_list_file.h"
 #include "base/checked_scan.h"
+#include "base/run_settings.h"
 #include "base/run_switches.h"
 #include "base/tool_file.h"
 #include "base/work_path.h"
 #include "dialog/position_info.h"
 #include "dialog/window_hooks.h"
-#include "drawing/drawing_hooks.h"
 #include "joint/connection_record.h"
 #include "material/material_grades.h"
-#include "report/connection_drawings.h"
 #include "section/lixa_files.h"
 #include "section/lixa_input.h"
 #include "section/section_qimport.h"
 #include "typified/typcon_draw.h"
 #include "typified/typcon_list_helpers.h"
 #include "report/print_run.h"
-#include "report/report_hooks.h"
 #include "platform/window/environment.h"
 #include "platform/window/fonts.h"
 
@@ -122,13 +118,26 @@ void Copy_Whole(char* target, int size, const char* text) {
     std::snprintf(target, static_cast<size_t>(size), "%s", text ? text : "");
 }
 
+// The names the lower layers take as data: the file-number suffix, the plot
+// files of the connection drawings (the view under the name formed from
+// "%s%04d.SPF", the sections under their lettered names) and the photo.
+void Hand_Down_Run_Settings() {
+    RunSettings settings;
+    std::snprintf(settings.file_number_suffix, sizeof settings.file_number_suffix, "%s", File_Number_Suffix());
+    for (int which = 0; which < 4; ++which) {
+        const char* name = which == 0 ? Typified_Drawing_File_Name() : Report_Drawing_File_Name(which - 1);
+        std::snprintf(settings.drawing_names[which], sizeof settings.drawing_names[which], "%s", name);
+    }
+    Make_3D_Photo_Name(settings.photo_name);
+    Set_Run_Settings(settings);
+}
+
 // The section import's files of a batch run (the section input file, the
 // exchange file, the model file and the conversion file) carry the File-Id
 // and the process id: "_NN.<pid>" instead of "_NN". Two runs side by side,
 // of one component or of two components of one prefix, then never write or
 // read each other's files. The '.' keeps these names apart from every
 // component's "<prefix>_NN.<ext>".
-const char* Run_File_Suffix() { return run_suffix; }
 
 void Name_Run_Exchange_Files() {
     std::snprintf(run_suffix, sizeof run_suffix, "%s.%ld", File_Number_Suffix(), static_cast<long>(getpid()));
@@ -139,7 +148,9 @@ void Name_Run_Exchange_Files() {
     Set_Import_File_Suffix(name);
     std::snprintf(name, sizeof name, "XPRT%s.TMP", run_suffix);
     Set_Xprt_File_Name(name);
-    Set_File_Number_Suffix_Source(Run_File_Suffix);
+    RunSettings settings = Run_Settings();
+    std::snprintf(settings.file_number_suffix, sizeof settings.file_number_suffix, "%s", run_suffix);
+    Set_Run_Settings(settings);
     run_files_named = true;
 }
 
@@ -197,6 +208,7 @@ void Reset_Program_Entry() {
     component_conversion_path[0] = '\0';
     program_name = "gelenkanschl";
     Reset_Position_Info();
+    Reset_Run_Settings();
 }
 
 const char* Program_Name() { return program_name.c_str(); }
@@ -219,6 +231,13 @@ void Form_Component_File_Names(const char* work_prefix, int id, int pos) {
                       letters[i]);
     }
     Set_Printed_List_File_Id(id);
+    // The section import's files carry the component's number.
+    char name[48];
+    std::snprintf(name, sizeof name, "%s.QIN", File_Number_Suffix());
+    Set_Lixa_Input_File_Name(name);
+    std::snprintf(name, sizeof name, "%s.GRQ", File_Number_Suffix());
+    Set_Import_File_Suffix(name);
+    Hand_Down_Run_Settings();
 }
 
 const char* Input_File_Name() { return input_name; }
@@ -282,11 +301,6 @@ void Remove_Temp_Files() {
 
 namespace {
 
-// The plot files of the connection drawings: the view under the name formed
-// from "%s%04d.SPF", the sections under their lettered names.
-const char* Connection_Drawing_Name(int which) {
-    return which == 0 ? Typified_Drawing_File_Name() : Report_Drawing_File_Name(which - 1);
-}
 
 // The record starts empty: no load cases, no preface, no results; the
 // lateral shear is taken into account.
@@ -331,19 +345,9 @@ int Program_Main(int argc, char** argv) {
     if (!Read_Id_Arguments(argv, &icon_id, &id, &pos)) return 0;
     const bool batch = argc > 5 && First_Word_Is(argv[5], "-refresh");
 
-    Set_Program_Version_Reader(Read_Program_Version);
     if (Set_Work_Path(work_prefix) == nullptr) return 0;
     Form_Component_File_Names(work_prefix, id, pos);
-    {
-        // The section import's files carry the component's number.
-        char name[48];
-        std::snprintf(name, sizeof name, "%s.QIN", File_Number_Suffix());
-        Set_Lixa_Input_File_Name(name);
-        std::snprintf(name, sizeof name, "%s.GRQ", File_Number_Suffix());
-        Set_Import_File_Suffix(name);
-        Set_File_Number_Suffix_Source(File_Number_Suffix);
-        if (!Conversion_File_Path(-1, component_conversion_path)) component_conversion_path[0] = '\0';
-    }
+    if (!Conversion_File_Path(-1, component_conversion_path)) component_conversion_path[0] = '\0';
     if (batch) Name_Run_Exchange_Files();
     // A name cut to fit would silently name another file, or none.
     if (!Prefix_Fits_Every_Name(work_prefix)) return batch ? 1 : 0;
@@ -364,12 +368,7 @@ int Program_Main(int argc, char** argv) {
     Copy_Whole(private_data_path, sizeof private_data_path, private_path);
 
     Init_Window_Hooks();
-    Install_Annex_Hooks();
     Init_Grade_Name_Table();
-    Install_Section_Sketch_Hooks();
-    Set_Connection_Drawing_Name_Hook(Connection_Drawing_Name);
-    Set_Photo_Name_Hook(Make_3D_Photo_Name);
-    Install_Calculation_Hooks();
     Init_RFont();
     Empty_Connection_Record();
 

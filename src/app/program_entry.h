@@ -25,7 +25,10 @@ int Program_Main(int argc, char** argv);
 void Print_Usage(const char* program_name);
 
 // Forms the component's file names from the work prefix, the File-Id and the
-// Pos-Id (start-up step 4). Program_Main calls it; tests may call it alone.
+// Pos-Id (start-up step 4), hands the section import its file names and the
+// lower layers the run settings (base/run_settings.h; the photo's name
+// follows the work path in force). Program_Main calls it; tests may call it
+// alone.
 void Form_Component_File_Names(const char* work_prefix, int file_id, int pos_id);
 
 // The names formed by Form_Component_File_Names. The input, list and title

@@ -25,6 +25,7 @@
 #include "base/cp850.h"
 #include "base/memory.h"
 #include "base/numeric.h"
+#include "base/program_version.h"
 #include "platform/window/environment.h"
 
 namespace {
@@ -38,7 +39,6 @@ int console_output = 1;
 char* list_text = nullptr;
 size_t list_text_size = 0;
 
-ProgramVersionReader version_reader = nullptr;
 int last_version_number = 0;
 
 int lixa_installed = -1;  // -1: not tested yet
@@ -357,13 +357,11 @@ int Version_Compare(const char* a, const char* b) {
     return std::strcmp(sa, sb);
 }
 
-void Set_Program_Version_Reader(ProgramVersionReader reader) { version_reader = reader; }
-
 // The second number of the last word of the folder's version text (0 when
 // the text has no blank); the previous result (0 at first) when the text
 // cannot be read.
 int Read_Version_Number(const char* program_folder) {
-    const char* text = version_reader ? version_reader(program_folder) : nullptr;
+    const char* text = Read_Program_Version(program_folder);
     if (text == nullptr) return last_version_number;
     if (std::strchr(text, ' ') == nullptr) {
         last_version_number = 0;
@@ -576,7 +574,6 @@ void Reset_Tool_File_State() {
     console_output = 1;
     Mem_Free(&list_text);
     list_text_size = 0;
-    version_reader = nullptr;
     last_version_number = 0;
     lixa_installed = -1;
     timing_on = 0;

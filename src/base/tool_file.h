@@ -45,14 +45,7 @@ const char* Num_To_German_Pronoun(int n);
 // Versions.
 void Version_Parse(const char* text, int* first, int* second, char* suffix);
 int Version_Compare(const char* a, const char* b);
-int Read_Version_Number(const char* program_folder);
-
-// Where Read_Version_Number gets a program folder's version text: the
-// national-annex layer installs its Read_Program_Version here (the reader
-// answers null when the text cannot be read). Without a reader no version
-// text can be read.
-using ProgramVersionReader = const char* (*)(const char* program_folder);
-void Set_Program_Version_Reader(ProgramVersionReader reader);
+int Read_Version_Number(const char* program_folder);  // reads the text through Read_Program_Version
 
 // Files.
 int File_ReplaceText(const char* path, const char* search, const char* replacement);

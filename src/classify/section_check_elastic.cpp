@@ -168,6 +168,16 @@ std::uint32_t Check_Section_Elastic(SectionRecord* section, double gamma_M0, int
                                     double T_t, double T_w, double B, double* U_max, double* U_sigma, double* U_ct,
                                     double* sigma_max, double* sigma_min, double* tau, double* sigma_v,
                                     double* M_pl, FILE* list, int level) {
+    return Check_Section_Elastic(section, gamma_M0, option1, option2, verify, method, N, M_y, M_z, V_y, V_z, T_t, T_w,
+                                 B, U_max, U_sigma, U_ct, sigma_max, sigma_min, tau, sigma_v, M_pl, list, level,
+                                 Real_Section_Check_Services());
+}
+
+std::uint32_t Check_Section_Elastic(SectionRecord* section, double gamma_M0, int option1, int option2, int verify,
+                                    int method, double N, double M_y, double M_z, double V_y, double V_z,
+                                    double T_t, double T_w, double B, double* U_max, double* U_sigma, double* U_ct,
+                                    double* sigma_max, double* sigma_min, double* tau, double* sigma_v,
+                                    double* M_pl, FILE* list, int level, const SectionCheckServices& services) {
     // A partial factor that is not above 0 would divide by 0: not checked.
     if (section == nullptr || !(gamma_M0 > 0.0)) return 0;
     // A method outside the known ones is checked elastic-elastically, the
@@ -219,10 +229,9 @@ std::uint32_t Check_Section_Elastic(SectionRecord* section, double gamma_M0, int
         const ClosedResult r = Closed_Formulas(section, gamma_M0, N, M_y, M_z, V_y, V_z, T_t);
         double ct = 0.0;
         if (U_ct) {
-            const SectionCheckHooks& hooks = Section_Check_Hooks();
-            if (hooks.classify) {
-                hooks.classify(section, -N * 1000.0, -M_y * 1e6, -M_z * 1e6, gamma_M0, option1, option2, nullptr,
-                               nullptr, nullptr, 3, &ct, list, level, "");
+            if (services.classify) {
+                services.classify(section, -N * 1000.0, -M_y * 1e6, -M_z * 1e6, gamma_M0, option1, option2, nullptr,
+                                  nullptr, nullptr, 3, &ct, list, level, "");
             }
             ct = Clamp_One(ct);
         }
@@ -251,10 +260,9 @@ std::uint32_t Check_Section_Elastic(SectionRecord* section, double gamma_M0, int
     const int code = Section_Material_Code(&section->material);
     const double f_y_table = Steel_Grade_Yield_Strength(static_cast<std::uint32_t>(code), Section_Max_Thickness(section));
     if (std::fabs(f_y_table - section->material.fy) > 1.0) return kSectionCheckGradeMismatch;
-    const SectionCheckHooks& hooks = Section_Check_Hooks();
-    if (hooks.point_stresses == nullptr) return 0;
+    if (services.point_stresses == nullptr) return 0;
     const int options[10] = {method, 0, 0, 1, 0, 0, 0, 0, 1, 1};
-    return hooks.point_stresses(described, options, verify, gamma_M0, section->type == kCircHollow ? 1 : 0, N, M_y,
-                                M_z, V_y, V_z, T_t, T_w, B, U_max, U_sigma, U_ct, sigma_max, sigma_min, tau, sigma_v,
-                                M_pl, list, level);
+    return services.point_stresses(described, options, verify, gamma_M0, section->type == kCircHollow ? 1 : 0, N,
+                                   M_y, M_z, V_y, V_z, T_t, T_w, B, U_max, U_sigma, U_ct, sigma_max, sigma_min, tau,
+                                   sigma_v, M_pl, list, level);
 }

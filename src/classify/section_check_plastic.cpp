@@ -754,6 +754,14 @@ void Put(double* p, double v) {
 int Check_Section_Plastic(SectionRecord* section, double gamma_M0, int option1, int option2, int verify, double N,
                           double M_y, double M_z, double V_y, double V_z, double T_t, double T_w, double B,
                           double* U_max, double* U_checks, double* U_ct, FILE* list, int level) {
+    return Check_Section_Plastic(section, gamma_M0, option1, option2, verify, N, M_y, M_z, V_y, V_z, T_t, T_w, B,
+                                 U_max, U_checks, U_ct, list, level, Real_Section_Check_Services());
+}
+
+int Check_Section_Plastic(SectionRecord* section, double gamma_M0, int option1, int option2, int verify, double N,
+                          double M_y, double M_z, double V_y, double V_z, double T_t, double T_w, double B,
+                          double* U_max, double* U_checks, double* U_ct, FILE* list, int level,
+                          const SectionCheckServices& services) {
     Put(U_max, 0.0);
     Put(U_checks, 0.0);
     Put(U_ct, 0.0);
@@ -834,12 +842,11 @@ int Check_Section_Plastic(SectionRecord* section, double gamma_M0, int option1, 
     p.V_y = V_y;
     p.V_z = V_z;
     p.T_t = T_t;
-    const SectionCheckHooks& hooks = Section_Check_Hooks();
     double ct = 0.0;
 
     if (verify) {
-        if (U_ct && family != Family::Flat_Bar && hooks.class_utilisation) {
-            ct = Clamp(hooks.class_utilisation(section, 1, -N, -M_y, -M_z, gamma_M0, option1, option2, list, level));
+        if (U_ct && family != Family::Flat_Bar && services.class_utilisation) {
+            ct = Clamp(services.class_utilisation(section, 1, -N, -M_y, -M_z, gamma_M0, option1, option2, list, level));
             Put(U_ct, ct);
             Put(U_max, ct);
             if (ct > 0.001 && level >= 2) VuzWrt_AddSpaceBefore(0.3);
@@ -864,7 +871,7 @@ int Check_Section_Plastic(SectionRecord* section, double gamma_M0, int option1, 
         // Prerequisites of the I-like sections: class and shear buckling.
         // Without the classification module they cannot be shown: refused.
         if (family == Family::I_Like && (std::fabs(N) > 10.0 || std::fabs(M_y) > 10.0 || std::fabs(M_z) > 10.0)) {
-            const int exceeded = hooks.class_exceeded ? hooks.class_exceeded(section, 1, -N, -M_y, -M_z, gamma_M0,
+            const int exceeded = services.class_exceeded ? services.class_exceeded(section, 1, -N, -M_y, -M_z, gamma_M0,
                                                                              option1, 0, level >= 1 ? list : nullptr, 1)
                                                       : 1;
             if (exceeded) {
@@ -873,7 +880,7 @@ int Check_Section_Plastic(SectionRecord* section, double gamma_M0, int option1, 
             }
         }
         if (family == Family::I_Like && (std::fabs(V_y) > 10.0 || std::fabs(V_z) > 10.0)) {
-            const int buckles = hooks.shear_buckling ? hooks.shear_buckling(p.h_w(), section->t_w, p.f_y,
+            const int buckles = services.shear_buckling ? services.shear_buckling(p.h_w(), section->t_w, p.f_y,
                                                                             section->material.E,
                                                                             level >= 1 ? list : nullptr, 1)
                                                      : 1;

@@ -9,11 +9,12 @@
 // falls back to the elastic check.
 //
 // The classification, the class and shear-buckling checks and the
-// point-stress check belong to the classification module; they are reached
-// through the hooks below, which the program installs at start-up. A hook
-// that is not installed makes the check conservative: no classification
-// (U_c/t 0), the plastic check refuses I-like sections (the caller then uses
-// the elastic check), and the point-stress path checks nothing (result 0).
+// point-stress check are the services below; the checks call the real ones
+// (Real_Section_Check_Services) unless handed another record, which lets a
+// test stand in for them. A service left null makes the check conservative:
+// no classification (U_c/t 0), the plastic check refuses I-like sections
+// (the caller then uses the elastic check), and the point-stress path checks
+// nothing (result 0).
 
 #ifndef GK_CLASSIFY_SECTION_CHECKS_H
 #define GK_CLASSIFY_SECTION_CHECKS_H
@@ -24,7 +25,8 @@
 struct CrossSectionRecord;
 struct SectionRecord;
 
-// Result bits of Check_Section_Elastic.
+// Result bits of Check_Section_Elastic (the notched-section check of the
+// print run reads them too).
 inline constexpr std::uint32_t kSectionCheckDone = 0x100;           // results written
 inline constexpr std::uint32_t kSectionCheckPlasticDone = 0x4000;   // plastic verification succeeded
 inline constexpr std::uint32_t kSectionCheckNotVerifiable = 0x8000; // the section cannot be verified
@@ -64,7 +66,7 @@ int Check_Section_Plastic(SectionRecord* section, double gamma_M0, int option1, 
                           double* U_max, double* U_checks, double* U_ct, FILE* list, int level);
 
 // The services of the classification module.
-struct SectionCheckHooks {
+struct SectionCheckServices {
     // The section class for N (compression positive, N), M_y, M_z (Nmm); the
     // c/t utilisation against the target class through U.
     int (*classify)(SectionRecord* section, double N, double M_y, double M_z, double gamma, int no_raise,
@@ -89,8 +91,19 @@ struct SectionCheckHooks {
                                     double* M_pl, FILE* list, int level) = nullptr;
 };
 
-// Installs the services (copied; a default-constructed record removes them).
-void Set_Section_Check_Hooks(const SectionCheckHooks& hooks);
-const SectionCheckHooks& Section_Check_Hooks();
+// Classify_Section, Class_Utilisation_For_Method, Check_Class_For_Method,
+// Shear_Buckling_Check and Check_Section_Stresses.
+const SectionCheckServices& Real_Section_Check_Services();
+
+// The two checks with other services standing in.
+std::uint32_t Check_Section_Elastic(SectionRecord* section, double gamma_M0, int option1, int option2, int verify,
+                                    int method, double N, double M_y, double M_z, double V_y, double V_z,
+                                    double T_t, double T_w, double B, double* U_max, double* U_sigma, double* U_ct,
+                                    double* sigma_max, double* sigma_min, double* tau, double* sigma_v,
+                                    double* M_pl, FILE* list, int level, const SectionCheckServices& services);
+int Check_Section_Plastic(SectionRecord* section, double gamma_M0, int option1, int option2, int verify, double N,
+                          double M_y, double M_z, double V_y, double V_z, double T_t, double T_w, double B,
+                          double* U_max, double* U_checks, double* U_ct, FILE* list, int level,
+                          const SectionCheckServices& services);
 
 #endif

@@ -4,10 +4,8 @@
 // follows their throat and the weld numbers; beside the drawing, or below it
 // when it is wide, the list of the welds with a_w and l_w.
 //
-// The drawing layer lies above this one: the palette, the section sketch and
-// the line and circle primitives are reached through the section-sketch
-// hooks installed at start-up. Without them the section sketch counts as
-// failed, and neither the weld drawing nor the weld list is written.
+// When the section sketch cannot draw the section, neither the weld drawing
+// nor the weld list is written.
 
 #include <algorithm>
 #include <cmath>
@@ -16,12 +14,14 @@
 #include "base/cp850.h"
 #include "base/tool_file.h"
 #include "classify/weld_group_line_section.h"
+#include "drawing/plot_palette.h"
+#include "drawing/section_sketch.h"
+#include "drawing/sketch_primitives.h"
 #include "listout/graphic_block.h"
 #include "listout/graphic_text.h"
 #include "listout/print_stream.h"
 #include "material/material_grades.h"
 #include "platform/listlib/listlib.h"
-#include "section/section_sketch_hooks.h"
 #include "section/section_types.h"
 
 namespace {
@@ -117,11 +117,10 @@ Frame Frame_Of(const SectionRecord& s) {
 }
 
 // The section drawing; returns its scale in mm per cm of paper, 0 when the
-// drawing layer is not there or could not draw the section.
-double Draw_Section(const SectionSketchHooks& hooks, const SectionRecord& section, FILE* list) {
-    if (hooks.init_section_sketch_params == nullptr || hooks.sketch_section == nullptr) return 0.0;
+// section could not be drawn.
+double Draw_Section(const SectionRecord& section, FILE* list) {
     SectionSketchParams params;
-    hooks.init_section_sketch_params(&params);
+    Init_Section_Sketch_Params(&params);
     params.scale = 0.0;
     params.section = &section;
     params.rotation = 0.0;
@@ -129,11 +128,7 @@ double Draw_Section(const SectionSketchHooks& hooks, const SectionRecord& sectio
     params.line_width = 1;
     params.line_colour = kOutlineColour;
     params.flip = 0;
-    return hooks.sketch_section(&params, list, 0, 1, 0);
-}
-
-void Set_Colour(const SectionSketchHooks& hooks, int entry) {
-    if (hooks.set_sketch_colour) hooks.set_sketch_colour(entry);
+    return Sketch_Section(&params, list, 0, 1, 0);
 }
 
 // The line width of a weld of throat a at the scale: a in paper tenths of a
@@ -142,8 +137,8 @@ int Line_Width(double scale, double a) { return std::clamp(static_cast<int>(scal
 
 // The points, numbers and lines of every slot, at the drawn copies py, pz of
 // the point table.
-void Draw_Welds(const LineSection& ls, const SectionSketchHooks& hooks, double scale,
-                const double (&py)[kWeldGroupSlots][kLinePoints], const double (&pz)[kWeldGroupSlots][kLinePoints]) {
+void Draw_Welds(const LineSection& ls, double scale, const double (&py)[kWeldGroupSlots][kLinePoints],
+                const double (&pz)[kWeldGroupSlots][kLinePoints]) {
     const WeldGroup* g = ls.group;
     const SectionRecord& s = g->section;
     const Frame f = Frame_Of(s);
@@ -161,7 +156,7 @@ void Draw_Welds(const LineSection& ls, const SectionSketchHooks& hooks, double s
             const double y = py[i][k], z = pz[i][k];
             const double x = f.x_ref - y;
             if (round) {
-                Set_Colour(hooks, colour);
+                Set_Sketch_Colour(colour);
                 VuzGraf_Disc(x, z, d);
                 VuzGraf_Arc(x, z, d, 0.0, 360.0);
                 if (s.y_s - y > 0.001) {
@@ -171,11 +166,11 @@ void Draw_Welds(const LineSection& ls, const SectionSketchHooks& hooks, double s
                 } else {
                     VuzGraf_TextAlignedF(x, z, 2, 4, "%d", k);
                 }
-                if (hooks.sketch_circle) hooks.sketch_circle(s.h / 2.0, s.h / 2.0, s.h / 2.0, -1, 0, 2, colour);
+                Sketch_Circle(s.h / 2.0, s.h / 2.0, s.h / 2.0, -1, 0, 2, colour);
                 continue;
             }
             if (place.has) {
-                Set_Colour(hooks, kNumberColour);
+                Set_Sketch_Colour(kNumberColour);
                 const double y0 = py[i][0], z0 = pz[i][0], y1 = py[i][1], z1 = pz[i][1];
                 if (place.horizontal) {
                     VuzGraf_TextAlignedF(f.x_ref - (y0 + y1) / 2.0, z0, place.v, place.h, "%d", g->weld_no[i]);
@@ -183,7 +178,7 @@ void Draw_Welds(const LineSection& ls, const SectionSketchHooks& hooks, double s
                     VuzGraf_TextAlignedF(f.x_ref - y0, (z0 + z1) / 2.0, place.v, place.h, "%d", g->weld_no[i]);
                 }
             }
-            Set_Colour(hooks, colour);
+            Set_Sketch_Colour(colour);
             VuzGraf_Disc(x, z, d);
             VuzGraf_Arc(x, z, d, 0.0, 360.0);
             if (y < -0.001) {
@@ -194,7 +189,7 @@ void Draw_Welds(const LineSection& ls, const SectionSketchHooks& hooks, double s
                 VuzGraf_TextAlignedF(x, z, point_v, 4, "%d", k);
             }
             if (++drawn == 2) {
-                if (hooks.sketch_line) hooks.sketch_line(last_x, last_z, x, z, colour, Line_Width(scale, ls.slot[i].a));
+                Sketch_Line(last_x, last_z, x, z, colour, Line_Width(scale, ls.slot[i].a));
                 drawn = 0;
             }
             last_x = x;
@@ -260,17 +255,16 @@ void Sketch_Weld_Section(LineSection* ls) {
     if (list == nullptr) return;
     const WeldGroup* g = ls->group;
     const SectionRecord& s = g->section;
-    const SectionSketchHooks& hooks = *Section_Sketch_Hooks();
 
     if (ls->detail > 0) {
         VuzWrt_EndText(list);
         VUZ_reserveSpaceCM(list, 6.0f);
         VuzWrt_Printf(list, cp850("%s╬HBerechnungsquerschnitt:\n"), Lib_Line_Prefix);
     }
-    if (hooks.init_plot_palette) hooks.init_plot_palette();
+    Init_Plot_Palette();
     VuzWrt_EndText(list);
     VUZ_storeYPosition(list, 1);
-    const double scale = Draw_Section(hooks, s, list);
+    const double scale = Draw_Section(s, list);
     if (scale <= 0.001) return;
 
     // The points as drawn: the L section lies on its side.
@@ -296,7 +290,7 @@ void Sketch_Weld_Section(LineSection* ls) {
     VuzGraf_SaveState();
     VuzGraf_SetColour(kBlockColour);
     Stream_Printf(VuzGraf_Stream(), " 7 %d\n", 10);
-    Draw_Welds(*ls, hooks, scale, py, pz);
+    Draw_Welds(*ls, scale, py, pz);
     VuzGraf_RestoreState();
     Stream_Printf(VuzGraf_Stream(), " -1\n");
 

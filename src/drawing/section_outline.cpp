@@ -17,9 +17,9 @@
 #include <initializer_list>
 
 #include "drawing/point_rotation.h"
+#include "drawing/section_sketch.h"
 #include "material/plate_record.h"
 #include "section/section_record.h"
-#include "section/section_sketch_hooks.h"
 #include "section/section_values.h"
 
 namespace {

@@ -19,7 +19,31 @@
 
 #include <cstdio>
 
-#include "section/section_sketch_hooks.h"
+struct PlateRecord;
+struct SectionRecord;
+
+// One section sketch. Init_Section_Sketch_Params sets every field to 0; the
+// caller fills what it needs. Lengths in mm (drawing units).
+struct SectionSketchParams {
+    double x, y;              // reference point (given-scale mode)
+    double spare_x, spare_y;  // not read by the sketch
+    double scale;             // drawing units per page cm; below 1e-8: the sketch places itself
+    int fill_colour;          // palette entry of the area; negative: no fill
+    int line_width;
+    int line_colour;          // palette entry of outline and labels
+    int flip;                 // angle, tee and half I upside down
+    int mirror;               // flat, angle, channels and Z left to right
+    const SectionRecord* section;
+    int web_plate_count;      // 0 none, 1 on the left web face, 2 or more on both
+    const PlateRecord* web_plate;
+    int web_plate_weld_kind;  // 2 welded through, otherwise fillet welds
+    double web_plate_weld;    // throat a of the web plates' welds
+    int stiffener_count;      // above 0: a stiffener on each side of the web
+    const PlateRecord* stiffener;
+    double stiffener_snipe;   // below 0.1: 1.5 times the corner value; below -0.001: none
+    int stiffener_at_top;     // a short stiffener hangs from the top flange
+    double rotation;          // degrees
+};
 
 // Option bits of Sketch_Section (section_outline.h): 1 numbers an angle's
 // legs, 2 leaves the inner contour of hollow sections unstroked, 8 draws a

@@ -22,7 +22,7 @@ constexpr size_t kMaxCallerText = 200;
 constexpr const char* kLinePrefix = "";
 
 int g_no_colour = 0;
-void (*g_edition_flag_setter)(int) = nullptr;
+int g_edition_2025 = 0;
 
 template <size_t N>
 const char* Format_Into(char (&buffer)[N], const char* format, auto... args) {
@@ -210,10 +210,11 @@ void Get_18_And_24(int /*unused*/, double* width, double* height) {
 
 void Reset_Design_Switches() {
     Design_Option = 0;
-    if (g_edition_flag_setter) g_edition_flag_setter(0);
+    g_edition_2025 = 0;
 }
 
-void Set_Standards_Edition_Flag_Hook(void (*setter)(int flag)) { g_edition_flag_setter = setter; }
+void Set_Standards_Edition_Flag(int flag) { g_edition_2025 = flag; }
+int Standards_Edition_Flag() { return g_edition_2025; }
 
 void Reset_Report_Markup() {
     g_no_colour = 0;

@@ -71,12 +71,15 @@ void Set_No_Colour(int flag);
 void Get_18_And_24(int unused, double* width, double* height);
 
 // Sets Design_Option to 0 and switches the standards designations back to
-// their default editions (through the setter installed below).
+// their default editions (the standards-edition flag to 0).
 void Reset_Design_Switches();
 
-// The national-annex layer installs its setter of the standards-edition flag
-// here (it lies above the list writer); null removes it.
-void Set_Standards_Edition_Flag_Hook(void (*setter)(int flag));
+// The standards-edition flag: 1 names the 2025 editions of EN 1993-1-1 and
+// -1-8 in the standards designations of the national-annex layer, 0 (the
+// start value) the earlier ones. It lives at this level because
+// Reset_Design_Switches resets it.
+void Set_Standards_Edition_Flag(int flag);
+int Standards_Edition_Flag();
 
 // Back to the start values (colours on, hint flag lowered). For tests.
 void Reset_Report_Markup();

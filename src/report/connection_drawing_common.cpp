@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/run_settings.h"
 #include "base/text_fields.h"
 #include "base/tool_file.h"
 #include "dialog/position_info.h"
@@ -29,7 +30,6 @@ double view_width = 0.0;
 double section_x_offset = 0.0;
 int draw_section_aa = 1;
 int draw_sections_bc = 1;
-DrawingFileNameFn drawing_name_hook = nullptr;
 
 conn_draw::StyleTable styles{};
 
@@ -53,12 +53,8 @@ int Draw_Sections_BC_On() { return draw_sections_bc; }
 // Only the view sets its width; the setter stays inside the report folder.
 void Set_Connection_View_Width(double cm) { view_width = cm; }
 
-void Set_Connection_Drawing_Name_Hook(DrawingFileNameFn fn) { drawing_name_hook = fn; }
-
 const char* Connection_Drawing_File_Name(int which) {
-    if (drawing_name_hook == nullptr) return "";
-    const char* name = drawing_name_hook(which);
-    return name != nullptr ? name : "";
+    return (which >= 0 && which < 4) ? Run_Settings().drawing_names[which] : "";
 }
 
 void Reset_Connection_Drawings() {
@@ -66,7 +62,6 @@ void Reset_Connection_Drawings() {
     section_x_offset = 0.0;
     draw_section_aa = 1;
     draw_sections_bc = 1;
-    drawing_name_hook = nullptr;
 }
 
 namespace conn_draw {

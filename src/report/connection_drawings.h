@@ -17,7 +17,7 @@
 //     Draw_Sections_BB_CC(list, plot, scale);
 //     (reset the list margins)
 //
-// The plot files are named at start-up (Set_Connection_Drawing_Name_Hook).
+// The plot files are named by the run settings (base/run_settings.h).
 
 #ifndef GK_REPORT_CONNECTION_DRAWINGS_H
 #define GK_REPORT_CONNECTION_DRAWINGS_H
@@ -50,10 +50,8 @@ int Draw_Section_AA_On();
 int Draw_Sections_BC_On();
 
 // The plot-file names: which 0 the view ("<prefix>%04d.SPF"), 1 A-A, 2 B-B,
-// 3 C-C. Start-up installs the names it formed; without a hook (or with a
-// null or empty name) no plot file is written.
-using DrawingFileNameFn = const char* (*)(int which);
-void Set_Connection_Drawing_Name_Hook(DrawingFileNameFn fn);
+// 3 C-C, as the run settings hold them; with an empty name no plot file is
+// written.
 const char* Connection_Drawing_File_Name(int which);
 
 // Back to the state of a fresh run (tests).

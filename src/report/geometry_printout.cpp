@@ -25,7 +25,7 @@
 #include "material/fastener_record.h"
 #include "material/plate_record.h"
 #include "report/print_prefix.h"
-#include "report/section_print_hook.h"
+#include "section/section_print.h"
 
 namespace {
 
@@ -89,11 +89,11 @@ void Print_Element(ConnectionSide* side, int type, int uniform_grade, int subcom
         case kTypeCleatsBolted:
             if (hollow) {
                 VuzWrt_Printf(list, cp850("%sT-Profil: "), Print_Prefix);
-                Call_Print_Section_Record(&side->cleat, list, results_level, additional_info, section_flags);
+                Print_Section_Record(&side->cleat, list, results_level, additional_info, section_flags);
                 VuzWrt_Printf(list, cp850("%sLänge des T-Profils b╬\\a╬r = %.1lf mm\n"), Print_Prefix, side->b_a);
             } else {
                 VuzWrt_Printf(list, cp850("%s2 x Winkel: "), Print_Prefix);
-                Call_Print_Section_Record(&side->cleat, list, results_level, additional_info, section_flags);
+                Print_Section_Record(&side->cleat, list, results_level, additional_info, section_flags);
                 VuzWrt_Printf(list, cp850("%sLänge der Winkel b╬\\a╬r = %.1lf mm\n"), Print_Prefix, side->b_a);
             }
             break;

@@ -15,8 +15,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "base/cp850.h"
+#include "classify/section_checks.h"
 #include "drawing/plot_palette.h"
 #include "drawing/section_sketch.h"
 #include "joint/joint_loads.h"
@@ -29,7 +31,6 @@
 #include "report/calc_connection_record.h"
 #include "report/connection_resistance.h"
 #include "report/print_prefix.h"
-#include "report/section_check_hooks.h"
 #include "section/section_check.h"
 
 namespace {
@@ -54,6 +55,7 @@ struct NotchRun {
     bool holes;
     double delta_t;  // web reinforcement by the welded cleat legs
     int failed;
+    const NotchCheckServices* checks;
     bool Printing() const { return stream != nullptr && level > 0; }
 };
 
@@ -237,7 +239,7 @@ void Check_Point(NotchRun* run, SectionRecord* S, bool with_ct, double N, double
     int mode = r.section_method;
     bool taken = false;
     if (r.section_method == 1 && S->type == kTypeFlatBar && r.code == kCodeEc3) {
-        CheckSectionPlasticFn plastic = Section_Check_Plastic_Hook();
+        const auto plastic = run->checks->plastic;
         if (plastic == nullptr) return Not_Verifiable(run, nullptr);
         const int rc = plastic(S, gamma_M0, 0, 0, r.verifying, N, M_y, M_z, V_y, V_z, 0.0, 0.0, 0.0, &U, &U_section,
                                ct, run->stream, run->level);
@@ -252,22 +254,22 @@ void Check_Point(NotchRun* run, SectionRecord* S, bool with_ct, double N, double
         }
     }
     if (!taken) {
-        CheckSectionElasticFn elastic = Section_Check_Elastic_Hook();
+        const auto elastic = run->checks->elastic;
         if (elastic == nullptr) return Not_Verifiable(run, nullptr);
         for (;;) {
             double further[5] = {};
-            const unsigned bits = static_cast<unsigned>(
+            const std::uint32_t bits =
                 elastic(S, gamma_M0, 0, 0, r.verifying, mode, N * 0.001, M_y * 1e-6, M_z * 1e-6, V_y * 0.001,
                         V_z * 0.001, 0.0, 0.0, 0.0, &U, &U_section, ct, &further[0], &further[1], &further[2],
-                        &further[3], &further[4], run->stream, run->level));
-            if (bits & kSectionCheckMade) {
-                if ((bits & kSectionCheckError) || (mode == 1 && !(bits & kSectionCheckElasticPlastic))) {
+                        &further[3], &further[4], run->stream, run->level);
+            if (bits & kSectionCheckDone) {
+                if ((bits & kSectionCheckNotVerifiable) || (mode == 1 && !(bits & kSectionCheckPlasticDone))) {
                     run->failed = 1;
                     return;
                 }
                 break;
             }
-            if (bits & kSectionCheckGradeRefused) {
+            if (bits & kSectionCheckGradeMismatch) {
                 return Not_Verifiable(run, cp850("%sFür diese Stahlgüte kann der Nachweis nicht geführt werden %s\n"));
             }
             if (mode == 1) {
@@ -362,9 +364,16 @@ void Check_Side(NotchRun* run) {
     if (!r.notch_region_only) visit(Unnotched);
 }
 
+constexpr NotchCheckServices kRealChecks = {Check_Section_Elastic, Check_Section_Plastic};
+
 }  // namespace
 
 int Print_Notch_Section_Check(CombinationResult* result, FILE* stream, int level, int sketch) {
+    return Print_Notch_Section_Check(result, stream, level, sketch, kRealChecks);
+}
+
+int Print_Notch_Section_Check(CombinationResult* result, FILE* stream, int level, int sketch,
+                              const NotchCheckServices& checks) {
     const ConnectionRecord& r = CalcConnectionRecord;
     if (result == nullptr) return 0;
     const bool lateral = Calc_Has_Lateral_Shear();
@@ -390,7 +399,7 @@ int Print_Notch_Section_Check(CombinationResult* result, FILE* stream, int level
     int failed = 0;
     for (int s : {kSideLeft, kSideRight}) {
         if (!r.side[s].present) continue;
-        NotchRun run{&r, &r.side[s], result, s, stream, level, sketch, lateral, false, 0.0, 0};
+        NotchRun run{&r, &r.side[s], result, s, stream, level, sketch, lateral, false, 0.0, 0, &checks};
         Check_Side(&run);
         failed |= run.failed;
     }

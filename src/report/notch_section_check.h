@@ -15,9 +15,24 @@
 #ifndef GK_REPORT_NOTCH_SECTION_CHECK_H
 #define GK_REPORT_NOTCH_SECTION_CHECK_H
 
+#include <cstdint>
 #include <cstdio>
 
+#include "classify/section_checks.h"
 #include "joint/connection_record.h"
+
+// The two cross-section checks of the notch check. A null entry counts the
+// section as not verifiable: its utilisation becomes -1 and the load case
+// fails, without a text of the check.
+struct NotchCheckServices {
+    std::uint32_t (*elastic)(SectionRecord* section, double gamma_M0, int option1, int option2, int verify,
+                             int method, double N, double M_y, double M_z, double V_y, double V_z, double T_t,
+                             double T_w, double B, double* U_max, double* U_sigma, double* U_ct, double* sigma_max,
+                             double* sigma_min, double* tau, double* sigma_v, double* M_pl, FILE* list, int level);
+    int (*plastic)(SectionRecord* section, double gamma_M0, int option1, int option2, int verify, double N,
+                   double M_y, double M_z, double V_y, double V_z, double T_t, double T_w, double B, double* U_max,
+                   double* U_checks, double* U_ct, FILE* list, int level);
+};
 
 // Checks both sides of the load case in result on CalcConnectionRecord (left
 // side first) and prints the derivation into stream (null: nothing) at
@@ -25,6 +40,10 @@
 // set. Raises U_sigma and U_ct of each side (-1 in U_sigma: a check could
 // not be made; such a marker stays for the load case). Returns 1 when a
 // check ended in an error or could not be made, else 0.
+// The checks are Check_Section_Elastic and Check_Section_Plastic.
 int Print_Notch_Section_Check(CombinationResult* result, FILE* stream, int level, int sketch);
+// The same with other checks standing in (tests).
+int Print_Notch_Section_Check(CombinationResult* result, FILE* stream, int level, int sketch,
+                              const NotchCheckServices& checks);
 
 #endif

@@ -12,6 +12,8 @@
 #include "base/run_switches.h"
 #include "joint/connection_data_check.h"
 #include "joint/connection_record.h"
+#include "joint/model_safety.h"
+#include "joint/side_check.h"
 #include "listout/headings.h"
 #include "listout/print_stream.h"
 #include "listout/report_heading_level.h"
@@ -23,14 +25,19 @@
 #include "report/design_forces.h"
 #include "report/design_loads.h"
 #include "report/final_result.h"
+#include "report/notch_section_check.h"
 #include "report/notes_printout.h"
 #include "report/print_prefix.h"
 #include "report/report_front.h"
-#include "report/report_hooks.h"
 #include "report/report_summary.h"
+#include "report/weld_checks.h"
 #include "typified/typcon_run.h"
 
 namespace {
+
+constexpr ReportServices kRealServices = {Check_ModelSafetyHT,         Check_ModelSafetyNT,  Check_Side,
+                                          Print_EndPlate_Welds,        Print_Hollow_Section_Welds,
+                                          Print_FinPlate_Welds,        Print_Notch_Section_Check};
 
 void Space() { VuzWrt_AddSpaceBefore(0.3); }
 
@@ -60,7 +67,7 @@ bool No_Axial_Force(const ConnectionRecord& r) {
 
 // The model-safety checks and, for the ECCS end plate, the side checks
 // without load case. True when one failed.
-bool Pre_Checks_Fail(ConnectionRecord& r, FILE* stream) {
+bool Pre_Checks_Fail(ConnectionRecord& r, FILE* stream, const ReportServices& services) {
     if (!r.check_connection) return false;
     if (r.type == kTypeFinPlate && !r.hinge_at_main_beam) return false;
     const PrintControl& pc = r.print_control;
@@ -76,10 +83,10 @@ bool Pre_Checks_Fail(ConnectionRecord& r, FILE* stream) {
             if (level > 1) Space();
         }
         if (r.type == kTypeCleatsBoltedWelded || r.type == kTypeCleatsBolted || r.type == kTypeEndPlate) {
-            if (Report_Hooks.model_safety_ht(&r, s, stream, pc.intermediate_results) != 0) failed = true;
+            if (services.model_safety_ht(&r, s, stream, pc.intermediate_results) != 0) failed = true;
         }
         if (r.type == kTypeCleatsBolted || r.type == kTypeFinPlate) {
-            if (Report_Hooks.model_safety_nt(&r, s, stream, pc.intermediate_results) != 0) failed = true;
+            if (services.model_safety_nt(&r, s, stream, pc.intermediate_results) != 0) failed = true;
         }
     }
     if (failed || !(r.type == kTypeEndPlate && r.method == kMethodEccs)) return failed;
@@ -95,7 +102,7 @@ bool Pre_Checks_Fail(ConnectionRecord& r, FILE* stream) {
     }
     for (int s : {kSideLeft, kSideRight}) {
         if (!r.side[s].present) continue;
-        if (Report_Hooks.check_side(&r, s, no_axial, stream, level, pc.intermediate_results) != 0) failed = true;
+        if (services.check_side(&r, s, no_axial, stream, level, pc.intermediate_results) != 0) failed = true;
     }
     if (heading) --Report_Heading_Level;
     return failed;
@@ -104,7 +111,7 @@ bool Pre_Checks_Fail(ConnectionRecord& r, FILE* stream) {
 // The checks of one load case after its design forces; sets the
 // calculation-error flag when one failed.
 void Check_Load_Case(ConnectionRecord& r, CombinationResult* res, FILE* stream, bool verified, int sketches,
-                     int intermediate) {
+                     int intermediate, const ReportServices& services) {
     const int level = r.print_control.results_level;
     bool tail = !verified;
     bool error = false;
@@ -124,13 +131,13 @@ void Check_Load_Case(ConnectionRecord& r, CombinationResult* res, FILE* stream, 
             error = true;
         }
         if (r.check_welds && r.verify) {
-            WeldCheckFn welds = nullptr;
+            decltype(ReportServices::end_plate_welds) welds = nullptr;
             if (r.type == kTypeEndPlate) {
-                welds = Report_Hooks.end_plate_welds;
+                welds = services.end_plate_welds;
             } else if (r.type == kTypeCleatsBoltedWelded || (r.type == kTypeCleatsBolted && Any_Side_Hollow(&r))) {
-                welds = Report_Hooks.hollow_section_welds;
+                welds = services.hollow_section_welds;
             } else if (r.type == kTypeFinPlate) {
-                welds = Report_Hooks.fin_plate_welds;
+                welds = services.fin_plate_welds;
             }
             if (welds != nullptr && welds(res, stream, level, sketches && intermediate, intermediate) != 0) {
                 Space();
@@ -144,7 +151,7 @@ void Check_Load_Case(ConnectionRecord& r, CombinationResult* res, FILE* stream, 
             }
         }
         if (!tail && r.check_section) {
-            const int notch = Report_Hooks.notch_section_check(res, stream, level, sketches);
+            const int notch = services.notch_section_check(res, stream, level, sketches);
             if (notch != 0) {
                 if (notch == 2 && Show_Messages()) {
                     PrintMessage("%s", cp850("Fehler bei der Profilbezeichnung\nBitte wählen Sie das Profil erneut aus !"));
@@ -164,11 +171,11 @@ void Check_Load_Case(ConnectionRecord& r, CombinationResult* res, FILE* stream, 
 // stream; in the detail pass (detail >= 0) only that case, without its
 // heading. A failing silent pass is run again into the list so that the
 // failing check prints its derivation.
-void Design_Pass(FILE* stream, FILE* list, int start, int detail) {
+void Design_Pass(FILE* stream, FILE* list, int start, int detail, const ReportServices& services) {
     ConnectionRecord& r = CalcConnectionRecord;
     for (;;) {
         if (Print_Notes(stream) != 0 && stream) Space();
-        if (!Pre_Checks_Fail(r, stream)) break;
+        if (!Pre_Checks_Fail(r, stream, services)) break;
         if (stream) {
             Print_Calc_Error_Line(stream, cp850("der Anschlusstragfähigkeit"));
             Space();
@@ -204,7 +211,7 @@ void Design_Pass(FILE* stream, FILE* list, int start, int detail) {
             Space();
         }
         const bool verified = Design_Load_Case_Forces(c, res, stream) != 0;
-        Check_Load_Case(r, res, stream, verified, sketches, intermediate);
+        Check_Load_Case(r, res, stream, verified, sketches, intermediate, services);
         if (stream) {
             VuzWrt_EndText(stream);
             VUZ_setBookmark(stream, 17, nullptr);
@@ -232,8 +239,11 @@ int Detail_Case(const PrintControl& caller, int governing) {
 
 }  // namespace
 
-void Print_Connection_Report(ConnectionRecord* record, FILE* list) {
+const ReportServices& Real_Report_Services() { return kRealServices; }
+
+void Print_Connection_Report(ConnectionRecord* record, FILE* list, const ReportServices* chosen) {
     if (record == nullptr) return;
+    const ReportServices& services = chosen != nullptr ? *chosen : kRealServices;
     const int show = Show_Messages() ? 1 : 0;
 
     // Preparation: the caller's record gets its derived values and a result
@@ -277,7 +287,7 @@ void Print_Connection_Report(ConnectionRecord* record, FILE* list) {
             VuzWrt_ResetParaFormat();
             return;
         }
-        Design_Pass(tabular ? nullptr : list, list, 0, -1);
+        Design_Pass(tabular ? nullptr : list, list, 0, -1, services);
         Summarise_Results();
         Print_Summary(list, caller.results_level);
     }
@@ -300,7 +310,7 @@ void Print_Connection_Report(ConnectionRecord* record, FILE* list) {
         Space();
         r.print_control.results_level = kResultsStandard;
         r.results[detail] = CombinationResult{};
-        Design_Pass(list, list, detail, detail);
+        Design_Pass(list, list, detail, detail, services);
         return;
     }
     VuzWrt_EndText(list);

@@ -8,6 +8,7 @@
 #include "annex/nad_di3_print.h"
 #include "annex/standards.h"
 #include "base/cp850.h"
+#include "base/run_settings.h"
 #include "drawing/plot_palette.h"
 #include "joint/connection_data_check.h"
 #include "joint/connection_record.h"
@@ -18,10 +19,10 @@
 #include "platform/listlib/listlib.h"
 #include "platform/window/environment.h"
 #include "report/calc_connection_record.h"
+#include "report/connection_drawings.h"
 #include "report/geometry_printout.h"
 #include "report/print_prefix.h"
-#include "report/report_hooks.h"
-#include "report/section_print_hook.h"
+#include "section/section_print.h"
 
 namespace {
 
@@ -38,8 +39,7 @@ void Chapter(FILE* list, const char* title) {
 bool Both_Sides(const ConnectionRecord& r) { return r.side[kSideRight].present && r.side[kSideLeft].present; }
 
 void Print_Photo(FILE* list) {
-    char name[1024];
-    Report_Hooks.photo_name(name);
+    const char* name = Run_Settings().photo_name;
     if (name[0] == '\0') return;
     VuzPictureInfo info;
     if (!VuzWrt_GetPictureInfo(name, &info)) return;
@@ -66,14 +66,19 @@ void Print_Drawings(FILE* list) {
     const int data_ok = Check_Connection_Data(r.code, &r, nullptr, 0, 0) == 0 ? 1 : 0;
     VuzWrt_EndText(list);
     VUZ_storeYPosition(list, 2);
-    Report_Hooks.section_marks_on();
-    const double scale = Report_Hooks.connection_view(list, data_ok, r.print_control.drawing_scale);
-    Report_Hooks.section_aa(list, data_ok, scale);
+    // The marks A-A always; B-B/C-C unless the fin plate is a plain
+    // "Anschlussblech" (subcomponent_b), whose sections are not drawn. The
+    // data-OK flag is the drawings' plot flag: a rejected connection writes
+    // no plot file.
+    Set_Draw_Section_AA(1);
+    Set_Draw_Sections_BC(r.subcomponent_b == 0 ? 1 : 0);
+    const double scale = Draw_Connection_View(list, data_ok, r.print_control.drawing_scale);
+    Draw_Section_AA(list, data_ok, scale);
     if (!Both_Sides(r)) {
         VUZ_restoreYPosition(list, 2);
-        Report_Hooks.place_beside_view();
+        Set_Section_X_Offset(Connection_View_Width() + 0.5);
     }
-    Report_Hooks.sections_bb_cc(list, data_ok, scale);
+    Draw_Sections_BB_CC(list, data_ok, scale);
     VUZ_setMarginsCM(list, 1, 0.0f, 0.0f);
     VUZ_setYPositionCM(list, 4, 0.0f);
     VUZ_setYPositionCM(list, 1, -0.5f);
@@ -194,7 +199,7 @@ void Print_Input_Echo(FILE* list) {
     const int level = pc.results_level;
     if (r.type != kTypeNone) {
         VuzWrt_Printf(list, cp850("%s╬_Hauptträger\n"), Print_Prefix);
-        Call_Print_Section_Record(&r.main_beam, list, level, pc.additional_info, section_flags);
+        Print_Section_Record(&r.main_beam, list, level, pc.additional_info, section_flags);
     }
     const bool both = Both_Sides(r);
     for (int s : {kSideLeft, kSideRight}) {
@@ -202,7 +207,7 @@ void Print_Input_Echo(FILE* list) {
         if (!side.present) continue;
         const char* words = both ? (s == kSideLeft ? " links" : " rechts") : "";
         VuzWrt_Printf(list, cp850("%s╬_Nebenträger%s\n"), Print_Prefix, words);
-        Call_Print_Section_Record(&side.beam, list, level, pc.additional_info, section_flags);
+        Print_Section_Record(&side.beam, list, level, pc.additional_info, section_flags);
         VuzWrt_Printf(list, cp850("%s╬_Anschlusskonfiguration%s\n"), Print_Prefix, words);
         Print_Geometry(&side, r.type, r.uniform_bolts, r.uniform_grade, 0, 0, list, level, pc.additional_info);
     }

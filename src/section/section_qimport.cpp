@@ -15,6 +15,7 @@
 #include "base/cp850.h"
 #include "base/memory.h"
 #include "base/messages.h"
+#include "base/run_settings.h"
 #include "base/run_switches.h"
 #include "base/work_path.h"
 #include "platform/window/messages.h"
@@ -30,7 +31,6 @@ constexpr double kPi = 3.141592653589793;
 constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr int kMaxImportedItems = 10000;
 
-const char* (*suffix_source)() = nullptr;
 double scale = 0.1;
 XprtNode node_table[kQImportTableSize];
 XprtLine line_table[kQImportTableSize];
@@ -253,12 +253,7 @@ int Import_Failed(SectionRecord* rec) {
 
 }  // namespace
 
-void Set_File_Number_Suffix_Source(const char* (*source)()) { suffix_source = source; }
-
-const char* Section_File_Number_Suffix() {
-    const char* s = suffix_source ? suffix_source() : nullptr;
-    return s ? s : "";
-}
+const char* Section_File_Number_Suffix() { return Run_Settings().file_number_suffix; }
 
 void Set_Model_Line(int id, int node_a, int node_b, const ModelLineProps* props) {
     if (id < 1 || id > kQImportTableSize) return;

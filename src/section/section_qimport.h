@@ -20,10 +20,8 @@ struct SectionRecord;
 
 constexpr int kQImportTableSize = 100;
 
-// The program's file-number suffix ("_%02d" with the File-Id): the
-// application core installs its function at start-up; without one the
-// suffix is empty.
-void Set_File_Number_Suffix_Source(const char* (*source)());
+// The program's file-number suffix ("_%02d" with the File-Id), as the run
+// settings hold it; empty until the program entry has set them.
 const char* Section_File_Number_Suffix();
 
 // Describes the parametric record through the import engine: 0 success, 1

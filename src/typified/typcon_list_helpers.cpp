@@ -6,8 +6,8 @@
 
 #include <cstring>
 
-#include "annex/program_version.h"
 #include "base/checked_scan.h"
+#include "base/program_version.h"
 #include "base/cp850.h"
 #include "base/markup_bytes.h"
 #include "base/relation_signs.h"

@@ -16,7 +16,6 @@ class Standards : public AnnexTest {
 protected:
     void TearDown() override {
         Reset_Standards_Settings();
-        Set_Standards_Edition_Flag_Hook(nullptr);
         AnnexTest::TearDown();
     }
 };
@@ -66,8 +65,7 @@ TEST_F(Standards, EditionSettingsChangeTheDates) {
     EXPECT_EQ(std::string(Standard_Designation(10, 0, 0)).rfind("ENV 1992-1-2", 0), 0u);
 }
 
-TEST_F(Standards, ResettingTheDesignSwitchesReachesTheEditionFlagThroughTheHook) {
-    Install_Annex_Hooks();
+TEST_F(Standards, ResettingTheDesignSwitchesResetsTheEditionFlag) {
     Set_Standards_Edition_Flag(1);
     Reset_Design_Switches();
     EXPECT_EQ(Standards_Edition_Flag(), 0);

@@ -122,9 +122,10 @@ TEST_F(ConnectionRun, SavingReplacesTheInputFileWhole) {
     ASSERT_EQ(Read_Input_File(), kInputRead);
     Connection_Record()->side[kSideRight].s = 12.5;
     EXPECT_EQ(End_Run(1), 1);
-    // The new data, the list, no temporary file left, the run's own
-    // temporary files gone.
-    EXPECT_EQ(work.names(), (std::vector<std::string>{"POS_07.INP", "POS_07.VUZ"}));
+    // The new data, the list with the plot files of its drawings (Pos-Id 1),
+    // no temporary file left, the run's own temporary files gone.
+    EXPECT_EQ(work.names(), (std::vector<std::string>{"POS0001.SPF", "POS001a.SPF", "POS001b.SPF", "POS001c.SPF",
+                                                      "POS_07.INP", "POS_07.VUZ"}));
     OwnedRecord saved;
     ASSERT_EQ(Read_Record(File_Content(Input()), saved.get()), 0);
     EXPECT_EQ(saved->side[kSideRight].s, 12.5);

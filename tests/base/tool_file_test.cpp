@@ -19,6 +19,7 @@
 #include "base/cp850.h"
 #include "base/memory.h"
 #include "base/tool_file.h"
+#include "support/list_capture.h"
 #include "support/platform_fixtures.h"
 
 namespace {
@@ -167,15 +168,12 @@ TEST_F(ToolFile, VersionTextsParseAndCompare) {
     EXPECT_LT(Version_Compare("V 03/2021/a", "V 03/2021/b"), 0);
 }
 
-const char* Version_Text_Of(const char* folder) {
-    if (std::strcmp(folder, "missing") == 0) return nullptr;
-    if (std::strcmp(folder, "plain") == 0) return "12/2024";
-    return "Programm 05/2023";
-}
-
 TEST_F(ToolFile, VersionNumberRemembersLastReadableText) {
-    EXPECT_EQ(Read_Version_Number("any"), 0);  // no reader installed
-    Set_Program_Version_Reader(Version_Text_Of);
+    ScratchFolder exec;
+    ScopedEnv env{"EXEC", exec.path().c_str()};
+    EXPECT_EQ(Read_Version_Number("missing"), 0);  // nothing read yet
+    ASSERT_TRUE(exec.write("prog/VERSION", "Programm 05/2023\n"));
+    ASSERT_TRUE(exec.write("plain/VERSION", "12/2024\n"));
     EXPECT_EQ(Read_Version_Number("prog"), 2023);
     EXPECT_EQ(Read_Version_Number("missing"), 2023);
     EXPECT_EQ(Read_Version_Number("plain"), 0);  // no blank in the text

@@ -137,6 +137,31 @@ TEST_F(CrossSectionClassTest, RoundBarPrintsOnlyItsHead) {
     EXPECT_EQ(Class_Text_Lines(cap.bytes()), cp850("Querschnittsklasse (ε = 1.00): \n"));
 }
 
+// An internal part under compression and bending with ψ = 1 − 1/α below −1
+// has the class-3 limit 62ε(1 − ψ)√(−ψ); ψ goes no lower than −3. ε = 1,
+// c/t = 250, measured against the class-3 limit; the class-1 and -2 limits
+// are 36/α and 41.5/α.
+TEST_F(CrossSectionClassTest, InternalPartLimitBelowPsiMinusTwoStopsAtMinusThree) {
+    const MaterialRecord m = Steel(235);
+    struct Case {
+        double alpha;
+        double limit_3;
+        int cls;
+    } cases[] = {
+        {1.0 / 3.0, 62.0 * 3.0 * std::sqrt(2.0), 3},          // ψ = −2: 263.04
+        {0.3, 62.0 * (10.0 / 3.0) * std::sqrt(7.0 / 3.0), 3},  // ψ = −2.333: 62 · 3.333 · 1.5275 = 315.69
+        {0.25, 62.0 * 4.0 * std::sqrt(3.0), 3},                // ψ = −3: 429.55
+        {0.2, 62.0 * 4.0 * std::sqrt(3.0), 3},                 // ψ = −4 taken as −3 (not 62 · 5 · 2 = 620)
+        {0.1, 62.0 * 4.0 * std::sqrt(3.0), 1},                 // ψ = −9 taken as −3; 250 below 36/0.1 = 360
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.alpha);
+        double U = -1;
+        EXPECT_EQ(Part_Class_Limit(&m, kPartInternal, 1, 250.0, c.alpha, 0, 0, 3, &U, nullptr, 0, ""), c.cls);
+        EXPECT_NEAR(U, 250.0 / c.limit_3, 1e-9);
+    }
+}
+
 // ε = 1 (f_y 235): an outstand in uniform compression has the limits 9, 10, 14.
 TEST_F(CrossSectionClassTest, PartLimitsAndUtilisation) {
     const MaterialRecord m = Steel(235);

@@ -41,12 +41,15 @@ struct ElasticRun {
 };
 
 // N, M_y, M_z, V_y, V_z, T_t, T_w, B in kN, kNm, kNm².
+// The services the checks of a test get: none unless the test hands some.
+SectionCheckServices g_services;
+
 ElasticRun Elastic(SectionRecord& s, int method, int verify, const double f[8], int level = 2, bool ct = false) {
     ListCapture cap;
     ElasticRun r;
     r.bits = Check_Section_Elastic(&s, 1.0, 0, 0, verify, method, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7],
                                    &r.out[0], &r.out[1], ct ? &r.out[2] : nullptr, &r.out[3], &r.out[4], &r.out[5],
-                                   &r.out[6], &r.out[7], cap.stream(), level);
+                                   &r.out[6], &r.out[7], cap.stream(), level, g_services);
     VuzWrt_EndText(cap.stream());
     r.list = cap.bytes();
     return r;
@@ -60,11 +63,11 @@ class SectionElasticTest : public ImportTest {
 protected:
     void SetUp() override {
         ImportTest::SetUp();
-        Set_Section_Check_Hooks(SectionCheckHooks{});
+        g_services = SectionCheckServices{};
         VuzWrt_ResetParaFormat();
     }
     void TearDown() override {
-        Set_Section_Check_Hooks(SectionCheckHooks{});
+        g_services = SectionCheckServices{};
         ImportTest::TearDown();
     }
 };
@@ -203,9 +206,7 @@ SectionRecord Tube(double f_y) {
 }
 
 TEST_F(SectionElasticTest, PointStressPathWithWarpingNoteAndGradeCheck) {
-    SectionCheckHooks hooks;
-    hooks.point_stresses = &Fake_Point_Stresses;
-    Set_Section_Check_Hooks(hooks);
+    g_services.point_stresses = &Fake_Point_Stresses;
     g_point = PointCall{};
 
     SectionRecord tube = Tube(235);
@@ -232,8 +233,8 @@ TEST_F(SectionElasticTest, PointStressPathWithWarpingNoteAndGradeCheck) {
     EXPECT_EQ(g_point.calls, 2);
     EXPECT_EQ(g_point.options[0], 3);
 
-    // Without the hook the point-stress path checks nothing.
-    Set_Section_Check_Hooks(SectionCheckHooks{});
+    // Without the service the point-stress path checks nothing.
+    g_services = SectionCheckServices{};
     r = Elastic(tube, 0, 1, f);
     EXPECT_EQ(r.bits, 0u);
 }

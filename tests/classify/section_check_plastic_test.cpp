@@ -70,11 +70,14 @@ struct PlasticRun {
 };
 
 // N, M_y, M_z, V_y, V_z, T_t, T_w, B in N, Nmm, Nmm².
+// The services the checks of a test get: none unless the test hands some.
+SectionCheckServices g_services;
+
 PlasticRun Plastic(SectionRecord& s, const double f[8], int verify = 1, int level = 2) {
     ListCapture cap;
     PlasticRun r;
     r.result = Check_Section_Plastic(&s, 1.0, 0, 0, verify, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], &r.U[0],
-                                     &r.U[1], nullptr, cap.stream(), level);
+                                     &r.U[1], nullptr, cap.stream(), level, g_services);
     VuzWrt_EndText(cap.stream());
     r.list = cap.bytes();
     return r;
@@ -101,7 +104,7 @@ int No_Shear_Buckling(double, double, double, double, FILE*, int) { return 0; }
 class SectionPlasticTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Set_Section_Check_Hooks(SectionCheckHooks{});
+        g_services = SectionCheckServices{};
         VuzWrt_ResetParaFormat();
         // The thin-walled switches as the section lookup sets them at program
         // start: the plastic moduli need the outline engine, and another
@@ -110,14 +113,12 @@ protected:
         Set_DWQB_Thick_Wall_Switch(1);
     }
     void TearDown() override {
-        Set_Section_Check_Hooks(SectionCheckHooks{});
+        g_services = SectionCheckServices{};
         Set_DWQB_Allocation_Failure(-1);
     }
     void Install_Class_Checks() {
-        SectionCheckHooks hooks;
-        hooks.class_exceeded = &Class_Fine;
-        hooks.shear_buckling = &No_Shear_Buckling;
-        Set_Section_Check_Hooks(hooks);
+        g_services.class_exceeded = &Class_Fine;
+        g_services.shear_buckling = &No_Shear_Buckling;
     }
 };
 
@@ -202,6 +203,27 @@ TEST_F(SectionPlasticTest, FlatBarNormalForceAndBending) {
     EXPECT_EQ(r.result, 0);
     EXPECT_EQ(r.U[1], -1.0);
     EXPECT_EQ(r.U[0], 0.0);
+}
+
+// Shear with torsion of the flat bar 300 × 10: V_pl,T,Rd = √(1 − τ_t,Ed/τ_Rd)
+// · V_pl,z,Rd, τ_Rd = 235/√3. V_z = 200 kN, T_t set for τ_t,Ed/τ_Rd = k:
+// k 0.36 → factor 0.8, 200/(0.8 · 407.03) = 0.614; k 0.75 → factor 0.5,
+// 200/(0.5 · 407.03) = 0.983.
+TEST_F(SectionPlasticTest, FlatBarShearWithTorsionByHand) {
+    SectionRecord s = Plastic_Flat_Bar(300, 10);
+    double W_t = 0.0;
+    Rect_Torsion_Constant(300, 10, &W_t);
+    const double tau_Rd = 235.0 / std::sqrt(3.0);
+    struct Case {
+        double k, factor;
+    };
+    for (const Case& c : {Case{0.36, 0.8}, Case{0.75, 0.5}}) {
+        SCOPED_TRACE(c.k);
+        const double f[8] = {0, 0, 0, 0, 200e3, c.k * tau_Rd * W_t, 0, 0};
+        PlasticRun r = Plastic(s, f);
+        EXPECT_EQ(r.result, 0);
+        EXPECT_NEAR(r.U[1], 200e3 / (c.factor * kVplFlat), 1e-9);
+    }
 }
 
 TEST_F(SectionPlasticTest, TorsionRatioClampAndMissingTorsionModulus) {

@@ -1,52 +1,50 @@
-// The calculation-section sketch of a weld group: the drawing reached
-// through the section-sketch hooks (recorded here), the line widths, the
-// segments per line, where the weld list stands, and the roads without a
-// drawing.
+// The calculation-section sketch of a weld group: the section drawn by the
+// section sketch, the line widths of the welds, the segments per line, where
+// the weld list stands, and the road without a drawing.
 
 #include <string>
 #include <vector>
 
-#include "drawing/drawing_hooks.h"
 #include "drawing/plot_palette.h"
-#include "section/section_sketch_hooks.h"
+#include "drawing/section_sketch.h"
 #include "weld_group_test_support.h"
 
 namespace {
 
-// What the recording hooks saw.
-struct SketchRecord {
-    double scale = 20.0;  // what the section sketch returns, mm per cm
-    int sections = 0;
-    std::vector<int> line_widths;
-};
-SketchRecord* g_record = nullptr;
-
-double Record_Section(SectionSketchParams*, FILE*, int, int, int) {
-    ++g_record->sections;
-    return g_record->scale;
+// The widths of the lines drawn with a width of their own (" 4 w" right
+// before a line " 1  ..."), in the order drawn.
+std::vector<int> Line_Widths(const std::string& bytes) {
+    std::vector<int> widths;
+    for (size_t at = bytes.find(" 4 "); at != std::string::npos; at = bytes.find(" 4 ", at + 1)) {
+        if (at > 0 && bytes[at - 1] != '\n') continue;
+        const size_t end = bytes.find('\n', at);
+        if (end == std::string::npos || bytes.compare(end + 1, 3, " 1 ") != 0) continue;
+        widths.push_back(std::stoi(bytes.substr(at + 3, end - at - 3)));
+    }
+    return widths;
 }
-void Record_Line(double, double, double, double, int, int width) { g_record->line_widths.push_back(width); }
-void Record_Params(SectionSketchParams* p) { *p = SectionSketchParams{}; }
 
 class WeldGroupSketch : public WeldGroupTest {
 protected:
-    SketchRecord record;
-    SectionSketchHooks saved{};
-    void SetUp() override {
-        WeldGroupTest::SetUp();
-        saved = *Section_Sketch_Hooks();
-        g_record = &record;
-        SectionSketchHooks hooks{};
-        hooks.init_section_sketch_params = Record_Params;
-        hooks.sketch_section = Record_Section;
-        hooks.sketch_line = Record_Line;
-        Set_Section_Sketch_Hooks(&hooks);
-    }
     void TearDown() override {
-        Set_Section_Sketch_Hooks(&saved);
-        g_record = nullptr;
         Reset_Plot_Palette();
         WeldGroupTest::TearDown();
+    }
+    // The section sketch alone, drawn as the weld sketch draws it: its scale
+    // (mm per cm of paper) and the widths of its own lines.
+    static double Section_Alone(const SectionRecord& section, std::vector<int>* widths = nullptr) {
+        ListCapture cap;
+        Init_Plot_Palette();
+        SectionSketchParams params;
+        Init_Section_Sketch_Params(&params);
+        params.section = &section;
+        params.fill_colour = 0;
+        params.line_width = 1;
+        params.line_colour = 0;
+        const double scale = Sketch_Section(&params, cap.stream(), 0, 1, 0);
+        VuzWrt_EndText(cap.stream());
+        if (widths) *widths = Line_Widths(cap.bytes());
+        return scale;
     }
     // The end plate's welds (a_w 4 on the bar's long sides), sketched alone.
     std::string Sketched(WeldGroup* g, int detail, LineSection* out = nullptr,
@@ -60,6 +58,14 @@ protected:
         if (out) *out = ls;
         return cap.bytes();
     }
+    // The widths of the weld lines: the lines after the section's own.
+    std::vector<int> Weld_Widths(const WeldGroup& g, const std::string& bytes) {
+        std::vector<int> own;
+        Section_Alone(g.section, &own);
+        std::vector<int> all = Line_Widths(bytes);
+        EXPECT_GE(all.size(), own.size());
+        return std::vector<int>(all.begin() + static_cast<long>(std::min(own.size(), all.size())), all.end());
+    }
 };
 
 WeldGroup End_Plate(double t) {
@@ -70,77 +76,71 @@ WeldGroup End_Plate(double t) {
 }
 
 TEST_F(WeldGroupSketch, LineWidthFollowsTheThroat) {
-    // Width = scale · a, from 2 to 5: 20 · 0.01 = 0.2 → 2, 20 · 0.25 = 5 → 5, 20 · 4 = 80 → 5.
+    // Width = int(scale · a), held between 2 and 5. The throats are chosen
+    // for the scale S of this section's sketch: a = 1.5/S → 1 → 2,
+    // a = 3.5/S → 3, a = 4.5/S → 4, a = 4 mm with S · 4 above 6 → 5.
     WeldGroup g = End_Plate(10);
-    Sketched(&g, 1, nullptr, [](LineSection* ls) {
-        ls->slot[1].a = 0.01;
-        ls->slot[2].a = 0.25;
+    static double S = 0.0;
+    S = Section_Alone(g.section);
+    ASSERT_GT(S * 4.0, 6.0);
+    std::string bytes = Sketched(&g, 1, nullptr, [](LineSection* ls) {
+        ls->slot[1].a = 1.5 / S;
+        ls->slot[2].a = 4.5 / S;
     });
-    EXPECT_EQ(record.line_widths, (std::vector<int>{2, 5}));
-    record.line_widths.clear();
-    Sketched(&g, 1, nullptr, [](LineSection* ls) { ls->slot[1].a = 0.2; });  // 20 · 0.2 = 4
-    EXPECT_EQ(record.line_widths, (std::vector<int>{4, 5}));
+    EXPECT_EQ(Weld_Widths(g, bytes), (std::vector<int>{2, 4}));
+    bytes = Sketched(&g, 1, nullptr, [](LineSection* ls) { ls->slot[1].a = 3.5 / S; });
+    EXPECT_EQ(Weld_Widths(g, bytes), (std::vector<int>{3, 5}));
 }
 
 TEST_F(WeldGroupSketch, SegmentsJoinPairsOfPoints) {
     // Four used points draw two segments (0-1, 2-3), three draw one.
     WeldGroup g = End_Plate(10);
-    Sketched(&g, 1, nullptr, [](LineSection* ls) {
+    const std::string bytes = Sketched(&g, 1, nullptr, [](LineSection* ls) {
         ls->point_z[1][2] = 50;
         ls->point_z[1][3] = 150;
         ls->point_z[2][2] = 50;
     });
-    EXPECT_EQ(record.line_widths.size(), 3u);
+    EXPECT_EQ(Weld_Widths(g, bytes).size(), 3u);
 }
 
 TEST_F(WeldGroupSketch, WeldListBesideOrBelow) {
     const std::string list_line = cp850("╬tNaht 2: ╬ta╬\\w╬r = 4.0 mm╬tl╬\\w╬r = 200.0 mm\n");
-    // 10 mm at 20 mm/cm: r = 0.5 + 1.2 = 1.7 cm, beside the drawing.
-    {
-        WeldGroup g = End_Plate(10);
+    // The list stands beside the drawing when r = width / scale + 1.2 cm
+    // stays below 13 cm. The sketch fits the bar 200 mm high into its box:
+    // a bar 10 mm thick is a narrow strip (r about 1.4 cm), one 2000 mm
+    // thick fills the box's 15.2 cm width (r about 16.4 cm).
+    struct Case {
+        double t;
+        bool beside;
+    };
+    for (const Case& c : {Case{10, true}, Case{2000, false}}) {
+        SCOPED_TRACE(c.t);
+        WeldGroup g = End_Plate(c.t);
+        const double r = c.t / Section_Alone(g.section) + 1.2;
+        ASSERT_EQ(r < 13.0, c.beside) << r;
         const std::string bytes = Sketched(&g, 1);
         EXPECT_NE(bytes.find(cp850("╬HBerechnungsquerschnitt:")), std::string::npos);
         EXPECT_NE(bytes.find("#LAYOUT RESERVE 6"), std::string::npos) << bytes;
         EXPECT_NE(Text_Lines(bytes).find(list_line), std::string::npos) << Text_Lines(bytes);
-        EXPECT_EQ(bytes.find("#LAYOUT YPOS 1 -0.7"), std::string::npos) << bytes;
-        EXPECT_NE(bytes.find("#LAYOUT YPOS 4 0"), std::string::npos) << bytes;
-    }
-    // 240 mm at 20 mm/cm: 12 cm wide, r = 13.2 cm: below the drawing.
-    {
-        WeldGroup g = End_Plate(240);
-        const std::string bytes = Sketched(&g, 1);
-        EXPECT_NE(bytes.find("#LAYOUT YPOS 1 -0.7"), std::string::npos) << bytes;
-        EXPECT_EQ(bytes.find("#LAYOUT YPOS 4 0"), std::string::npos) << bytes;
-        EXPECT_NE(Text_Lines(bytes).find(list_line), std::string::npos) << Text_Lines(bytes);
+        EXPECT_EQ(bytes.find("#LAYOUT YPOS 1 -0.7") == std::string::npos, c.beside) << bytes;
+        EXPECT_EQ(bytes.find("#LAYOUT YPOS 4 0") != std::string::npos, c.beside) << bytes;
     }
 }
 
 TEST_F(WeldGroupSketch, RoadsWithoutDrawing) {
-    // The section sketch draws nothing: neither the welds nor their list.
+    // A bar without height gives the section sketch nothing to draw: neither
+    // the welds nor their list.
     {
-        record.scale = 0.001;
         WeldGroup g = End_Plate(10);
+        g.section.h = 0.0;
+        ASSERT_LE(Section_Alone(g.section), 0.001);
         const std::string bytes = Sketched(&g, 1);
-        EXPECT_EQ(record.sections, 1);
-        EXPECT_TRUE(record.line_widths.empty());
+        EXPECT_TRUE(Weld_Widths(g, bytes).empty());
         EXPECT_EQ(bytes.find("Naht 2"), std::string::npos) << bytes;
         EXPECT_NE(bytes.find(cp850("╬HBerechnungsquerschnitt:")), std::string::npos);
     }
-    // No drawing layer at all: the same.
-    {
-        Set_Section_Sketch_Hooks(nullptr);
-        WeldGroup g = End_Plate(10);
-        const std::string bytes = Sketched(&g, 1);
-        EXPECT_EQ(bytes.find("Naht 2"), std::string::npos) << bytes;
-    }
     // Detail 0: the drawing and the list without heading and reserved space.
     {
-        SectionSketchHooks hooks{};
-        hooks.init_section_sketch_params = Record_Params;
-        hooks.sketch_section = Record_Section;
-        hooks.sketch_line = Record_Line;
-        Set_Section_Sketch_Hooks(&hooks);
-        record.scale = 20.0;
         WeldGroup g = End_Plate(10);
         const std::string bytes = Sketched(&g, 0);
         EXPECT_EQ(bytes.find("Berechnungsquerschnitt"), std::string::npos) << bytes;
@@ -149,10 +149,9 @@ TEST_F(WeldGroupSketch, RoadsWithoutDrawing) {
     }
 }
 
-// The real drawing layer, through the whole check: the end plate's group
-// with its sketch and weld list, and the weld numbers drawn as texts.
-TEST_F(WeldGroupSketch, WholeCheckWithTheDrawingLayer) {
-    Install_Section_Sketch_Hooks();
+// Through the whole check: the end plate's group with its sketch and weld
+// list, and the weld numbers drawn as texts.
+TEST_F(WeldGroupSketch, WholeCheckWithItsSketch) {
     WeldGroup g = End_Plate(10);
     g.V_z = 1e5;
     ListCapture cap;

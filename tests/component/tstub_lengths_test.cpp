@@ -231,6 +231,35 @@ TEST_F(TStubLengths, OverhangRow) {
     EXPECT_NEAR(row.l_nc_sa, 100.0, 1e-9);
 }
 
+// Rows of four bolts in a group (handbook method), where the pattern term
+// 2πm + 2w2 + 2p governs the circular patterns: m 30, w2 60, p 50.
+TEST_F(TStubLengths, FourBoltRowsInAGroupTakeTwoPitchesInThePatternTerm) {
+    struct Case {
+        const char* what;
+        int inner_row;
+        double w3, e1;
+        double l_cp, l_nc;
+    };
+    // 2π·30 = 188.50, π·30 = 94.25.
+    const Case cases[] = {
+        // Inner row, w3 100: l_cp = min(188.50 + 120 + 100 = 408.50, 94.25 + 2·160 + 50 = 464.25);
+        // l_nc = 4·30 + 1.25·160 + 50 = 370.
+        {"inner row", 1, 100.0, 40.0, 2 * kPi * 30 + 120 + 100, 370.0},
+        // Outer row, w3 40, e1 100: l_cp = min(408.50, 188.50 + 400 + 200 = 788.50,
+        // 94.25 + 200 + 100 + 60 = 454.25); l_nc = 2·30 + 0.625·100 + 100 = 222.5.
+        {"outer row", 0, 40.0, 100.0, 2 * kPi * 30 + 120 + 100, 222.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TStubRow row{};
+        row.inner_row = c.inner_row;
+        row.m = 30, row.w2 = 60, row.e = c.w3, row.p = 50, row.e1 = c.e1, row.b_p = 400;
+        TStub_Four_Bolt_Row_Lengths(&row, kFourBoltHandbook, nullptr, 0);
+        EXPECT_NEAR(c.inner_row ? row.l_cp_i : row.l_cp_a, c.l_cp, 1e-9);
+        EXPECT_NEAR(c.inner_row ? row.l_nc_i : row.l_nc_a, c.l_nc, 1e-9);
+    }
+}
+
 TEST_F(TStubLengths, FourBoltsPerRow) {
     // Handbook method, inner row beside the beam flange on its own: m 40, w2 60, w3 = e = 40, m2 35.
     // α with e = w2 + w3 = 100: λ1 = 0.286, λ2 = 0.25 lies below the curve 8, α = 8.

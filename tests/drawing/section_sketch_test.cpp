@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <string>
 
-#include "drawing/drawing_hooks.h"
 #include "drawing/section_sketch.h"
 #include "drawing/sketch_primitives.h"
 #include "listout/graphic_fill_flags.h"
@@ -39,7 +38,6 @@ protected:
     void TearDown() override {
         Listlib_Reset();
         Reset_Section_Sketch_State();
-        Set_Section_Sketch_Hooks(nullptr);
         SketchTest::TearDown();
     }
     void I_Section(double h, double b) {
@@ -227,23 +225,11 @@ TEST_F(SectionSketch, RoundBarsAndTubesUseTheListsCircles) {
     EXPECT_EQ(Segments(Drawn()).size() * 2, all_lines);
 }
 
-TEST_F(SectionSketch, SketchSizeAndHooks) {
+TEST_F(SectionSketch, SketchSize) {
     Set_Sketch_Section_Size(3.9);
     EXPECT_EQ(Sketch_Section_Size(), 3);
     Reset_Section_Sketch_State();
     EXPECT_EQ(Sketch_Section_Size(), 5);
-
-    EXPECT_EQ(Section_Sketch_Hooks()->sketch_section, nullptr);
-    Install_Section_Sketch_Hooks();
-    const SectionSketchHooks* hooks = Section_Sketch_Hooks();
-    EXPECT_EQ(hooks->init_plot_palette, &Init_Plot_Palette);
-    EXPECT_EQ(hooks->set_sketch_colour, &Set_Sketch_Colour);
-    EXPECT_EQ(hooks->sketch_line, &Sketch_Line);
-    EXPECT_EQ(hooks->sketch_circle, &Sketch_Circle);
-    EXPECT_EQ(hooks->init_section_sketch_params, &Init_Section_Sketch_Params);
-    EXPECT_EQ(hooks->sketch_section, &Sketch_Section);
-    Set_Section_Sketch_Hooks(nullptr);
-    EXPECT_EQ(Section_Sketch_Hooks()->sketch_line, nullptr);
 }
 
 TEST(QuarterArcPoints, PointsOfAQuarterAndTheirOrder) {

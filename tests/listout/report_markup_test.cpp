@@ -155,18 +155,12 @@ TEST_F(Markup, NullStreamWritesNothing) {
     EXPECT_EQ(cap.bytes(), "");
 }
 
-int g_edition_flag = -1;
-void Record_Edition_Flag(int flag) { g_edition_flag = flag; }
-
 TEST_F(Markup, ResetDesignSwitchesAndPageSize) {
     Design_Option = 3;
-    Reset_Design_Switches();  // no setter installed: only the option
-    EXPECT_EQ(Design_Option, 0);
-    Set_Standards_Edition_Flag_Hook(Record_Edition_Flag);
-    g_edition_flag = 1;
+    Set_Standards_Edition_Flag(1);
     Reset_Design_Switches();
-    EXPECT_EQ(g_edition_flag, 0);
-    Set_Standards_Edition_Flag_Hook(nullptr);
+    EXPECT_EQ(Design_Option, 0);
+    EXPECT_EQ(Standards_Edition_Flag(), 0);
 
     double w = 0, h = 0;
     Get_18_And_24(99, &w, &h);

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "base/run_settings.h"
 #include "dialog/position_info.h"
 #include "drawing/plot_palette.h"
 #include "drawing/section_sketch.h"
@@ -63,6 +64,7 @@ protected:
     static void Reset_All() {
         Reset_Calc_Connection_Record();
         Reset_Connection_Drawings();
+        Reset_Run_Settings();
         VuzWrt_ResetPrintStream();
         VuzWrt_ResetHeadings();
         VuzGraf_ResetState();
@@ -193,12 +195,20 @@ protected:
             folder_ = buf.data();
         }
         Plot_Folder() = folder_;
-        Set_Connection_Drawing_Name_Hook(Plot_Name_Hook);
+        Name_Plot_Files(Plot_Name_Hook);
         const std::string title = folder_ + "/title.txt";
         std::ofstream(title) << "12A:Halle Nord\n";
         Read_Position_File(title.c_str());
     }
-    void Use_Unwritable_Plot_Names() { Set_Connection_Drawing_Name_Hook(Unwritable_Hook); }
+    void Use_Unwritable_Plot_Names() { Name_Plot_Files(Unwritable_Hook); }
+    // The run settings name the four plot files as names(0) to names(3).
+    static void Name_Plot_Files(const char* (*names)(int which)) {
+        RunSettings settings;
+        for (int which = 0; which < 4; ++which) {
+            std::snprintf(settings.drawing_names[which], sizeof settings.drawing_names[which], "%s", names(which));
+        }
+        Set_Run_Settings(settings);
+    }
     static std::string Plot_Name(int which) { return Plot_Name_Hook(which); }
 
     static std::string Read(const std::string& path) {

@@ -7,20 +7,21 @@
 #include "base/cp850.h"
 #include "material/fastener_record.h"
 #include "report/geometry_printout.h"
+#include "report/print_prefix.h"
 #include "report_fixture.h"
+#include "section/section_print.h"
 
 namespace {
 
-struct SectionCall {
-    const SectionRecord* section;
-    int long_form, with_values, flags;
-};
-std::vector<SectionCall> section_calls;
-
-// Stands in for the section printout: one line that names the call.
-void Record_Section_Printout(SectionRecord* rec, FILE* list, int long_form, int with_values, int flags) {
-    section_calls.push_back({rec, long_form, with_values, flags});
-    VuzWrt_Printf(list, "<section>\n");
+// The section printout of rec after the words that lead it, as the text
+// lines the geometry printout must contain.
+std::string Section_Lines(const char* words, SectionRecord* rec, int long_form, int with_values, int flags) {
+    ListCapture cap;
+    VuzWrt_Printf(cap.stream(), "%s%s", Print_Prefix, words);
+    Print_Section_Record(rec, cap.stream(), long_form, with_values, flags);
+    VuzWrt_EndText(cap.stream());
+    VuzWrt_ResetPrintStream();
+    return Text_Lines(cap.bytes());
 }
 
 class Geometry : public ReportTest {
@@ -29,7 +30,6 @@ protected:
 
     void SetUp() override {
         ReportTest::SetUp();
-        section_calls.clear();
         ConnectionSide_Init(&side);
         side.present = 1;
         side.plates[kEndPlate] = Plate(15.0, 200.0, 300.0);
@@ -189,7 +189,6 @@ TEST_F(Geometry, WeldLines) {
         {"none, hollow", kTypeNone, true, cp850("Dicke je Schweißnaht: a╬\\w╬r = 5.0 mm\n")},
         {"none, solid", kTypeNone, false, ""},
     };
-    Set_Print_Section_Record_Hook(Record_Section_Printout);
     side.a_w2 = 4.0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -204,7 +203,6 @@ TEST_F(Geometry, WeldLines) {
 // the additional information and the material flag of a non-uniform grade;
 // subcomponent_a drops h_o and h_u, subcomponent_b the weld line.
 TEST_F(Geometry, CleatsThroughTheSectionPrintout) {
-    Set_Print_Section_Record_Hook(Record_Section_Printout);
     side.b_a = 180.0;
     side.a_w2 = 4.0;
     Rows_At_Main_Beam(2, 40.0, 100.0);
@@ -214,27 +212,20 @@ TEST_F(Geometry, CleatsThroughTheSectionPrintout) {
         Print_Geometry(&side, kTypeCleatsBoltedWelded, 1, 0, 1, 0, cap.stream(), 2, 1);
         VuzWrt_EndText(cap.stream());
         EXPECT_EQ(Text_Lines(cap.bytes()),
-                  cp850("2 x Winkel: <section>\n"
-                        "Länge der Winkel b╬\\a╬r = 180.0 mm\n"
+                  Section_Lines(cp850("2 x Winkel: "), &side.cleat, 2, 1, 1) +
+                  cp850("Länge der Winkel b╬\\a╬r = 180.0 mm\n"
                         "Blechabstände: ü╬\\o╬r = 10.0 mm (ü╬\\u╬r = 20.0 mm), s = 10.0 mm\n"
                         "Schrauben: n╬\\z╬r = 2, e╬\\z,0╬r = 40.0 mm, p╬\\z,1-2╬r = 100.0 mm, e╬\\x,0╬r = 30.0 mm\n"
                         "Dicke je Schweißnaht: a╬\\w╬r = 5.0 mm (am Winkelschenkel), a╬\\w,s╬r = 4.0 mm (Stirnnaht)\n"));
     }
-    ASSERT_EQ(section_calls.size(), 1u);
-    EXPECT_EQ(section_calls[0].section, &side.cleat);
-    EXPECT_EQ(section_calls[0].long_form, 2);
-    EXPECT_EQ(section_calls[0].with_values, 1);
-    EXPECT_EQ(section_calls[0].flags, 1);
-
     side.beam.type = 8;
     EXPECT_EQ(Lines(kTypeCleatsBolted, 1, 1, 0, 1),
-              cp850("T-Profil: <section>\n"
-                    "Länge des T-Profils b╬\\a╬r = 180.0 mm\n"
+              Section_Lines("T-Profil: ", &side.cleat, 2, 0, 0) +
+              cp850("Länge des T-Profils b╬\\a╬r = 180.0 mm\n"
                     "Blechabstände: h╬\\o╬r = 0.0 mm, ü╬\\o╬r = 10.0 mm (h╬\\u╬r = 0.0 mm, ü╬\\u╬r = 20.0 mm), "
                     "s = 10.0 mm\n"
                     "Schrauben am Hauptträger (HT): n╬\\z╬r = 2, e╬\\z,0╬r = 40.0 mm, p╬\\z,1-2╬r = 100.0 mm, "
                     "e╬\\x,0╬r = 30.0 mm\n"));
-    EXPECT_EQ(section_calls.back().flags, 0);
 }
 
 // With subcomponent_b the fin plate is the "Anschlussblech" with the
@@ -270,7 +261,6 @@ std::string Fastener_Lines(const FastenerRecord* f, int shear_plane) {
 // description with its shear plane: the thread (bit 0 of the options) at
 // the main beam, the shank at the secondary beam (bit 0 clear).
 TEST_F(Geometry, FastenersOfTheSide) {
-    Set_Print_Section_Record_Hook(Record_Section_Printout);
     Init_Fastener_Checked(&side.fastener_a);
     Init_Fastener_Checked(&side.fastener_b);
     side.bolt_opts_ht = 1;
@@ -284,8 +274,8 @@ TEST_F(Geometry, FastenersOfTheSide) {
     ASSERT_NE(at_secondary.find("Schaft in der Scherfuge"), std::string::npos);
 
     EXPECT_EQ(Lines(kTypeCleatsBolted, 0),
-              cp850("2 x Winkel: <section>\n"
-                    "Länge der Winkel b╬\\a╬r = 0.0 mm\n"
+              Section_Lines(cp850("2 x Winkel: "), &side.cleat, 2, 0, 0) +
+              cp850("Länge der Winkel b╬\\a╬r = 0.0 mm\n"
                     "Blechabstände: h╬\\o╬r = 0.0 mm, ü╬\\o╬r = 10.0 mm (h╬\\u╬r = 0.0 mm, ü╬\\u╬r = 20.0 mm), "
                     "s = 10.0 mm\n"
                     "Schrauben am Hauptträger (HT): n╬\\z╬r = 1, e╬\\z,0╬r = 40.0 mm, e╬\\x,0╬r = 0.0 mm\n") +

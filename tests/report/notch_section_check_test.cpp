@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "base/cp850.h"
 #include "material/material_record.h"
 #include "report/notch_section_check.h"
-#include "report/section_check_hooks.h"
 #include "report_fixture.h"
 #include "section/section_check.h"
 
@@ -27,16 +27,16 @@ struct SectionCall {
 };
 
 std::vector<SectionCall> g_section_calls;
-std::vector<int> g_elastic_answers;  // result bits per call; the last repeats
+std::vector<std::uint32_t> g_elastic_answers;  // result bits per call; the last repeats
 int g_plastic_answer = 0;
 double g_U = 0.5;
 
-int Elastic_Stand_In(SectionRecord* S, double, int, int, int, int mode, double N, double M_y, double, double,
-                     double V_z, double, double, double, double* U, double* U_section, double* U_ct, double*, double*,
-                     double*, double*, double*, FILE*, int) {
+std::uint32_t Elastic_Stand_In(SectionRecord* S, double, int, int, int, int mode, double N, double M_y, double,
+                               double, double V_z, double, double, double, double* U, double* U_section, double* U_ct,
+                               double*, double*, double*, double*, double*, FILE*, int) {
     size_t elastic_calls = 0;
     for (const SectionCall& c : g_section_calls) elastic_calls += c.plastic ? 0 : 1;
-    const int bits = g_elastic_answers[std::min(elastic_calls, g_elastic_answers.size() - 1)];
+    const std::uint32_t bits = g_elastic_answers[std::min(elastic_calls, g_elastic_answers.size() - 1)];
     g_section_calls.push_back({false, mode, S->type, S->h, S->t_w, S->t_fo, N, M_y, V_z, U_ct != nullptr});
     *U = *U_section = g_U;
     if (U_ct) *U_ct = 0.25;
@@ -60,14 +60,14 @@ class NotchCheckTest : public ReportTest {
 protected:
     CombinationResult res{};
     ConnectionSide* sd = nullptr;
+    NotchCheckServices checks{Elastic_Stand_In, Plastic_Stand_In};
 
     void SetUp() override {
         ReportTest::SetUp();
         g_section_calls.clear();
-        g_elastic_answers = {static_cast<int>(kSectionCheckMade)};
+        g_elastic_answers = {kSectionCheckDone};
         g_plastic_answer = 0;
         g_U = 0.5;
-        Set_Section_Check_Hooks(Elastic_Stand_In, Plastic_Stand_In);
         rec.type = kTypeEndPlate;
         rec.verifying = 1;
         rec.notch_region_only = 0;
@@ -87,14 +87,10 @@ protected:
         S235(&b.material, 12.0);
         Check_Section_Description(&b, nullptr, 0, "");
     }
-    void TearDown() override {
-        Set_Section_Check_Hooks(nullptr, nullptr);
-        ReportTest::TearDown();
-    }
 
     int Run(int level, int sketch, std::string* text, std::string* bytes = nullptr) {
         ListCapture cap;
-        const int rc = Print_Notch_Section_Check(&res, cap.stream(), level, sketch);
+        const int rc = Print_Notch_Section_Check(&res, cap.stream(), level, sketch, checks);
         VuzWrt_EndText(cap.stream());
         if (bytes) *bytes = cap.bytes();
         *text = Text_Lines(cap.bytes());
@@ -173,7 +169,7 @@ TEST_F(NotchCheckTest, BoltHolesReduceTheWeb) {
     // Compression without moment: no deduction.
     g_section_calls.clear();
     res.N_Ed[kSideRight] = -5e4;
-    Print_Notch_Section_Check(&res, nullptr, 1, 0);
+    Print_Notch_Section_Check(&res, nullptr, 1, 0, checks);
     ASSERT_EQ(g_section_calls.size(), 1u);
     EXPECT_DOUBLE_EQ(g_section_calls[0].t_w, 8.0);
 }
@@ -204,7 +200,7 @@ TEST_F(NotchCheckTest, DrilledNotchCorners) {
         SCOPED_TRACE(c.what);
         sd->a_u = c.a_u;
         g_section_calls.clear();
-        Print_Notch_Section_Check(&res, nullptr, 1, 0);
+        Print_Notch_Section_Check(&res, nullptr, 1, 0, checks);
         ASSERT_GE(g_section_calls.size(), 1u);
         EXPECT_DOUBLE_EQ(g_section_calls[0].h, c.want_h);
         // M_y = -e_z·N, in kNm
@@ -219,7 +215,7 @@ TEST_F(NotchCheckTest, ACheckThatCouldNotBeMadeStaysForTheLoadCase) {
     sd->e_o = 30.0, sd->e_u = 40.0;
     sd->a_o = sd->a_u = 100.0;
     res.V_z_Ed[kSideRight] = 1e5;
-    g_elastic_answers = {0, static_cast<int>(kSectionCheckMade)};
+    g_elastic_answers = {0, kSectionCheckDone};
     std::string text;
     EXPECT_EQ(Run(1, 0, &text), 1);
     EXPECT_EQ(g_section_calls.size(), 2u);
@@ -230,13 +226,13 @@ TEST_F(NotchCheckTest, ACheckThatCouldNotBeMadeStaysForTheLoadCase) {
     res = CombinationResult{};
     res.V_z_Ed[kSideRight] = 1e5;
     g_section_calls.clear();
-    g_elastic_answers = {static_cast<int>(kSectionCheckGradeRefused)};
+    g_elastic_answers = {kSectionCheckGradeMismatch};
     EXPECT_EQ(Run(1, 0, &text), 1);
     EXPECT_TRUE(Has(text, cp850("Für diese Stahlgüte kann der Nachweis nicht geführt werden ")));
     EXPECT_DOUBLE_EQ(res.U_sigma[kSideRight], -1.0);
 
-    // No section check installed: not verifiable, without a text of its own.
-    Set_Section_Check_Hooks(nullptr, nullptr);
+    // No section check at hand: not verifiable, without a text of its own.
+    checks = NotchCheckServices{nullptr, nullptr};
     res = CombinationResult{};
     res.V_z_Ed[kSideRight] = 1e5;
     EXPECT_EQ(Run(1, 0, &text), 1);
@@ -265,7 +261,7 @@ TEST_F(NotchCheckTest, ElasticPlasticFallsBackToElastic) {
     g_plastic_answer = 1;
     res = CombinationResult{};
     res.V_z_Ed[kSideRight] = 1e5;
-    EXPECT_EQ(Print_Notch_Section_Check(&res, nullptr, 1, 0), 1);
+    EXPECT_EQ(Print_Notch_Section_Check(&res, nullptr, 1, 0, checks), 1);
     EXPECT_EQ(res.U_sigma[kSideRight], 0.0);
 }
 

@@ -12,11 +12,20 @@
 #include "report/design_forces.h"
 #include "report/print_run.h"
 #include "report/report_front.h"
-#include "report/report_hooks.h"
 #include "report/report_summary.h"
 #include "report_test_support.h"
 
 namespace {
+
+// Stand-ins for the checks of the run: the failing ones answer as a check
+// that could not be made, so the run must not read as proven.
+int Failing_Model_Safety(ConnectionRecord*, int, FILE*, int) { return 1; }
+int Failing_Side_Check(ConnectionRecord*, int, int, FILE*, int, int) { return 1; }
+int Failing_Weld_Check(CombinationResult*, FILE*, int, int, int) { return 1; }
+int Failing_Notch_Check(CombinationResult*, FILE*, int, int) { return 1; }
+constexpr ReportServices kFailingChecks = {Failing_Model_Safety, Failing_Model_Safety, Failing_Side_Check,
+                                           Failing_Weld_Check,   Failing_Weld_Check,   Failing_Weld_Check,
+                                           Failing_Notch_Check};
 
 int Passing_Model_Safety(ConnectionRecord*, int, FILE*, int) { return 0; }
 int Passing_Weld_Check(CombinationResult*, FILE*, int, int, int) { return 0; }
@@ -31,11 +40,6 @@ protected:
         LoadCaseReportTest::SetUp();
         VuzWrt_ResetPrintStream();
         Reset_Report_Markup();
-        Reset_Report_Hooks();
-    }
-    void TearDown() override {
-        Reset_Report_Hooks();
-        LoadCaseReportTest::TearDown();
     }
     // count cases of the table in force, the results allocated.
     void Cases(int count, int active = kLoadTableSecond) {
@@ -279,6 +283,7 @@ TEST_F(ReportSummaryTest, TheWriteBackCopiesTheSummaryAndTheUtilisationsOnly) {
 class PrintRunRecord : public PrintRunTest {
 protected:
     OwnedRecord record;
+    ReportServices checks = kFailingChecks;
     void SetUp() override {
         PrintRunTest::SetUp();
         ConnectionRecord_SetDefaults(record.get());
@@ -288,7 +293,7 @@ protected:
         for (int c = 0; c < count; ++c) record->loads.cases_a[c].V1z = 20000.0 * (c + 1);
     }
     std::string Run() {
-        Print_Connection_Report(record.get(), cap.stream());
+        Print_Connection_Report(record.get(), cap.stream(), &checks);
         return Bytes();
     }
 };
@@ -317,17 +322,17 @@ TEST_F(PrintRunRecord, AnInputErrorWritesNoLoadCaseButTheClosingChapters) {
 }
 
 TEST_F(PrintRunRecord, TwoRunsGiveOneSummary) {
-    Set_Check_ModelSafetyHT_Hook(Passing_Model_Safety);
-    Set_Check_ModelSafetyNT_Hook(Passing_Model_Safety);
-    Set_Print_Notch_Section_Check_Hook(Passing_Notch_Check);
-    Set_Print_Hollow_Section_Welds_Hook(Passing_Weld_Check);
+    checks.model_safety_ht = Passing_Model_Safety;
+    checks.model_safety_nt = Passing_Model_Safety;
+    checks.notch_section_check = Passing_Notch_Check;
+    checks.hollow_section_welds = Passing_Weld_Check;
     Loads(2);
-    Print_Connection_Report(record.get(), nullptr);
+    Print_Connection_Report(record.get(), nullptr, &checks);
     const double U = record->U_max;
     const int governing = record->governing;
     const double right = record->side[kSideRight].U_max;
     EXPECT_GT(U, 0.0);
-    Print_Connection_Report(record.get(), nullptr);
+    Print_Connection_Report(record.get(), nullptr, &checks);
     EXPECT_DOUBLE_EQ(record->U_max, U);
     EXPECT_EQ(record->governing, governing);
     EXPECT_DOUBLE_EQ(record->side[kSideRight].U_max, right);
@@ -343,8 +348,8 @@ TEST_F(PrintRunRecord, AMissingCheckNeverReadsAsProven) {
 }
 
 TEST_F(PrintRunRecord, TheSelectedCaseIsShownLastInDetail) {
-    Set_Check_ModelSafetyHT_Hook(Passing_Model_Safety);
-    Set_Check_ModelSafetyNT_Hook(Passing_Model_Safety);
+    checks.model_safety_ht = Passing_Model_Safety;
+    checks.model_safety_nt = Passing_Model_Safety;
     Loads(2);
     record->print_control.results_level = kResultsTabular;
     record->print_control.detail = -2;
@@ -359,8 +364,8 @@ TEST_F(PrintRunRecord, TheSelectedCaseIsShownLastInDetail) {
 }
 
 TEST_F(PrintRunRecord, ACaseNameIsTextNotAFormat) {
-    Set_Check_ModelSafetyHT_Hook(Passing_Model_Safety);
-    Set_Check_ModelSafetyNT_Hook(Passing_Model_Safety);
+    checks.model_safety_ht = Passing_Model_Safety;
+    checks.model_safety_nt = Passing_Model_Safety;
     Loads(1);
     std::snprintf(record->loads.cases_a[0].name, kJointLoadNameSize, "%s", "G %n%s 100%");
     record->print_control.results_level = kResultsStandard;

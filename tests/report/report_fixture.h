@@ -17,7 +17,6 @@
 #include "listout/report_markup.h"
 #include "platform/listlib/listlib.h"
 #include "report/calc_connection_record.h"
-#include "report/section_print_hook.h"
 #include "support/list_capture.h"
 
 inline const std::string kRed = "\xCE{C 1 230 0 0}";
@@ -64,7 +63,6 @@ private:
         Reset_Report_Markup();
         Listlib_Reset();
         Reset_Report_Heading_Level();
-        Set_Print_Section_Record_Hook(nullptr);
     }
 };
 

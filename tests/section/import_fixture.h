@@ -7,10 +7,12 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "base/run_settings.h"
 #include "base/work_path.h"
 #include "builder_fixture.h"
 #include "section/imported_section.h"
@@ -32,7 +34,9 @@ protected:
         Reset_Section_Values();
         work_ = (folder_ / "POS12345").string();
         Set_Work_Path(work_.c_str());
-        Set_File_Number_Suffix_Source([] { return "_01"; });
+        RunSettings settings;
+        std::snprintf(settings.file_number_suffix, sizeof settings.file_number_suffix, "%s", "_01");
+        Set_Run_Settings(settings);
         Set_Import_File_Suffix("_01.GRQ");
         Set_Lixa_Input_File_Name("_01.QIN");
     }
@@ -42,7 +46,7 @@ protected:
         Reset_Lixa_Files();
         Reset_Lixa_Input();
         Reset_Lixa_Link();
-        Set_File_Number_Suffix_Source(nullptr);
+        Reset_Run_Settings();
         Reset_Work_Path_State();
         BuilderTest::TearDown();
     }

@@ -4,7 +4,7 @@
 // characters; a mark only ever overwrites characters the text has, and only
 // with two printable characters that follow the '<' on its own line.
 
-#include "annex/program_version.h"
+#include "base/program_version.h"
 
 #include <cstdio>
 #include <cstring>

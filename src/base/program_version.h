@@ -2,8 +2,8 @@
 // the program's folder below the program folder (EXEC). Printed headers show
 // it.
 
-#ifndef GK_ANNEX_PROGRAM_VERSION_H
-#define GK_ANNEX_PROGRAM_VERSION_H
+#ifndef GK_BASE_PROGRAM_VERSION_H
+#define GK_BASE_PROGRAM_VERSION_H
 
 // The version text of the program folder: the first line of EXEC/<folder>/
 // VERSION without its line end (at most 255 characters); every later line

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "annex/program_version.h"
+#include "base/program_version.h"
 #include "support/list_capture.h"
 
 namespace {

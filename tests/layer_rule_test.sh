@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# The layer rule of the libraries under src/:
+#   1. a file of a layer includes headers of its own layer and of lower ones
+#      only ("X/..." with X above the file's layer is an upward include);
+#   2. outside src/platform, a function that installs a function pointer
+#      (a Set_ or Install_ function taking one, or a record of them) exists
+#      only where it is listed in the table below, with its reason;
+#   3. the link order of src/CMakeLists.txt is the order of this test.
+# Usage: layer_rule_test.sh <source folder>. Prints every violation and ends
+# with exit code 1 when there is one.
+
+set -u
+root=${1:?usage: layer_rule_test.sh <source folder>}
+src=$root/src
+
+# Lowest first.
+layers=(platform base listout dialog annex material gensection thinwall section component drawing membercheck
+        classify joint typified scene3d sheets report app)
+
+# The setters of function pointers that stay, each with the call it stands
+# for. A call into a higher layer is passed down; a call within a layer or
+# into a lower one is made directly and has no setter.
+declare -A allowed=(
+  [Set_Steel_Grade_Choice_Appender]="material: the window library's choice-item call of the property sheets"
+  [Set_Circular_Hollow_List_Filler]="section: the window library's string-list call of the property sheets"
+  [Set_Polygon_Solid_Writer]="section: the 3D scene's polygon-solid writer (scene3d)"
+  [Set_Sheet_Callback_Setter]="base: the window library's periodic property-sheet callback, installed by the sheets"
+  [Set_Message_Line_Drawer]="base: the widget kit's line drawer of the mode-4 messages (dialog)"
+  [Set_NAD_Bitmap_Drawer]="annex: the screen layer's bitmap drawer of the flag pictures"
+  [Set_NAD_Page_Hooks]="annex: the annex pages of the other Eurocode blocks (sheets)"
+  [Set_NAD_View_Area_Ops]="annex: the view areas of the annex pages (sheets)"
+  [Set_Fastener_Form_Hooks]="sheets: the fastener and material forms of the interactive pages"
+  [Set_Connection_Dialog_Bridge]="joint: the dialog state of the interactive pages (sheets), into the record and back"
+  [Set_DWQB_Model_Callbacks]="thinwall: the section models its caller hands the plastic line pieces; tests only so far"
+  [Set_Section_Model_Sink]="section: a test's recorder of the model builder's calls; the program never sets it"
+  [Set_Section_Stress_Services]="classify: a test's stand-in for the member check; the program never sets it"
+  [Set_Weld_Group_Check]="report: a test's stand-in for the weld-group check; the program never sets it"
+)
+
+failures=0
+fail() {
+  echo "$*"
+  failures=$((failures + 1))
+}
+
+declare -A rank=()
+for i in "${!layers[@]}"; do rank[${layers[$i]}]=$i; done
+
+# 3. The link order.
+cmake_order=$(awk '/set\(GK_LAYERS/,/\)/' "$src/CMakeLists.txt" | tr -d '()' | sed 's/set//; s/GK_LAYERS//' |
+              tr -s ' \n' ' ' | sed 's/^ *//; s/ *$//')
+want_order="${layers[*]:1}"
+[[ "$cmake_order" == "$want_order" ]] || fail "src/CMakeLists.txt links \"$cmake_order\", the layer order is \"$want_order\""
+
+# 1. Upward includes.
+while IFS= read -r -d '' file; do
+  rel=${file#"$src/"}
+  own=${rel%%/*}
+  [[ -n "${rank[$own]+x}" ]] || { fail "$rel: folder $own is no layer"; continue; }
+  while IFS=: read -r line target; do
+    [[ -n "${rank[$target]+x}" ]] || continue
+    if (( rank[$target] > rank[$own] )); then
+      fail "$rel:$line: includes \"$target/...\", a layer above $own"
+    fi
+  done < <(grep -noP '^\s*#\s*include\s+"\K[a-z0-9_]+(?=/)' "$file")
+done < <(find "$src" -type f \( -name '*.h' -o -name '*.cpp' \) -print0)
+
+# 2. Setters of function pointers outside src/platform.
+headers=$(find "$src" -path "$src/platform" -prune -o -type f -name '*.h' -print)
+# Names of function-pointer types and of records holding function pointers.
+pointer_types=$(
+  {
+    grep -hoP '\busing\s+\K\w+(?=\s*=[^;]*\(\s*\*\s*\))' $headers
+    grep -hoP '\btypedef\b[^;]*\(\s*\*\s*\K\w+(?=\s*\))' $headers
+    awk 'match($0, /^(struct|class)[ \t]+[A-Za-z_0-9]+[ \t]*\{/) {
+           n = $0; sub(/^(struct|class)[ \t]+/, "", n); sub(/[ \t]*\{.*/, "", n); inside = 1; has = 0; next }
+         inside && /\(\s*\*/ { has = 1 }
+         inside && /^\};/ { if (has) print n; inside = 0 }' $headers
+  } | sort -u)
+is_pointer_type() { grep -qxF "$1" <<<"$pointer_types"; }
+
+declare -A found=()
+while IFS= read -r hit; do
+  rel=${hit#"$src/"}
+  name=$(grep -oP '\b(Set|Install)_\w+(?=\s*\()' <<<"$hit" | head -1)
+  params=${hit#*"$name"}
+  setter=0
+  if grep -qP '\(\s*\*' <<<"$params"; then
+    setter=1
+  else
+    for word in $(grep -oP '\b[A-Z]\w*\b' <<<"$params"); do
+      if is_pointer_type "$word"; then setter=1; break; fi
+    done
+  fi
+  (( setter )) || continue
+  found[$name]=1
+  [[ -n "${allowed[$name]+x}" ]] || fail "${rel%%:*}: $name installs a function pointer and is not in the table of this test"
+done < <(grep -nP '^\s*[\w:<>*& ]*\b(Set|Install)_\w+\s*\(' $headers)
+
+for name in "${!allowed[@]}"; do
+  [[ -n "${found[$name]+x}" ]] || fail "the table lists $name, which no longer installs a function pointer"
+done
+
+if (( failures > 0 )); then
+  echo "$failures violation(s) of the layer rule"
+  exit 1
+fi
+echo "layer rule holds: ${#layers[@]} layers, ${#found[@]} setters of function pointers, each in the table"
