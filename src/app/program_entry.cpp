@@ -237,6 +237,7 @@ void Form_Component_File_Names(const char* work_prefix, int id, int pos) {
     Set_Lixa_Input_File_Name(name);
     std::snprintf(name, sizeof name, "%s.GRQ", File_Number_Suffix());
     Set_Import_File_Suffix(name);
+    if (!Conversion_File_Path(-1, component_conversion_path)) component_conversion_path[0] = '\0';
     Hand_Down_Run_Settings();
 }
 
@@ -347,7 +348,6 @@ int Program_Main(int argc, char** argv) {
 
     if (Set_Work_Path(work_prefix) == nullptr) return 0;
     Form_Component_File_Names(work_prefix, id, pos);
-    if (!Conversion_File_Path(-1, component_conversion_path)) component_conversion_path[0] = '\0';
     if (batch) Name_Run_Exchange_Files();
     // A name cut to fit would silently name another file, or none.
     if (!Prefix_Fits_Every_Name(work_prefix)) return batch ? 1 : 0;

@@ -14,7 +14,7 @@
 inline constexpr int kRunNameSize = 300;
 
 struct RunSettings {
-    char file_number_suffix[32] = "";  // "_%02d" of the File-Id
+    char file_number_suffix[48] = "";  // "_%02d" of the File-Id (and ".<pid>" in batch)
     // Plot files of the connection drawings: 0 the view ("<prefix>%04d.SPF"),
     // 1 section A-A, 2 B-B, 3 C-C ("<prefix>%03d" and a to c).
     char drawing_names[4][kRunNameSize] = {"", "", "", ""};
