@@ -27,6 +27,7 @@
 #include "platform/window/viewer/vuz_bytes.h"
 #include "platform/window/viewer/vuz_directives.h"
 #include "platform/window/viewer/vuz_graphic_state.h"
+#include "platform/window/viewer/vuz_pictures.h"
 #include "platform/window/viewer/vuz_records.h"
 #include "platform/window/viewer/vuz_text_lines.h"
 
@@ -225,7 +226,9 @@ int Is_Diameter_Glyph(const std::string& name) {
 // Command 27: a picture of the environment's symbol fonts at its reference
 // point (the picture's top-left corner). It takes the block's room to the
 // right of and below the point (at least 1 cm each way); the diameter glyph
-// is drawn as the sign itself.
+// is drawn as the sign itself. A picture the project ships is drawn into
+// that room, as large as fits with its proportions kept; any other name
+// stays a placeholder.
 void Font_Picture(Reading* rd, const double* v, const std::string& line) {
     VuzGraphicBlock* b = rd->b;
     double x = VuzGraf_X(b, v[0]), y = VuzGraf_Y(b, v[1]);
@@ -237,6 +240,14 @@ void Font_Picture(Reading* rd, const double* v, const std::string& line) {
     double right = Vuz_Pt(b->left_cm + b->width_cm), bottom = Vuz_Pt(b->top_cm + b->height_cm);
     double w = right - x, h = bottom - y;
     if (w < Vuz_Pt(0.2) || h < Vuz_Pt(0.2)) w = h = Vuz_Pt(1.0);
+    if (cairo_surface_t* picture = VuzPicture_Find(name)) {
+        double pw = cairo_image_surface_get_width(picture), ph = cairo_image_surface_get_height(picture);
+        if (pw > 0 && ph > 0) {
+            double scale = std::fmin(w / pw, h / ph);
+            Vuz_Add_Picture(rd->doc, picture, x, y, pw * scale, ph * scale);
+            return;
+        }
+    }
     VuzGraf_Placeholder(rd->doc, x, y, w, h, name);
 }
 
