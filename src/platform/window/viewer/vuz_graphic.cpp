@@ -15,7 +15,9 @@
 // Placement: the block stands at the left margin at the write position, its
 // upper captions above and its lower captions below the drawing; it is made
 // smaller (all of it by one factor) when it is wider than the line or higher
-// than a page. The block ends with kSpaceAfterCm of space (the writers move
+// than a page. A block that does not fit the rest of the page begins a new
+// one, and a position stored at its beginning moves with it. The block ends
+// with kSpaceAfterCm of space (the writers move
 // back by that much after a picture that should be followed closely). Layout
 // directives inside the block take effect after it.
 
@@ -459,6 +461,19 @@ void Lay_Captions(VuzDocument* doc, const std::vector<std::string>& lines, int l
     }
 }
 
+// A block that did not fit went to a new page: a position stored where it
+// was to begin (the writers store it to put a text beside the block or a
+// second drawing over it) now belongs to the block's new place, so what is
+// restored after it stands beside the block and not on the page it left.
+void Follow_To_New_Page(VuzDocument* doc, int old_page, double old_y_cm) {
+    for (VuzStoredPosition& slot : doc->slots) {
+        if (slot.used && slot.page == old_page && slot.y_cm >= old_y_cm - 1e-6) {
+            slot.page = doc->page;
+            slot.y_cm = doc->y_cm;
+        }
+    }
+}
+
 }  // namespace
 
 // Reads and draws one graphic block; see the records header.
@@ -476,7 +491,10 @@ void VuzRecord_Graphic(VuzDocument* doc, VuzLineReader* r) {
             Vuz_Warn(doc, start, "Grafikblock ohne Ausdehnung übersprungen");
             Skip_Commands(&rd);
         } else {
+            const int page_before = doc->page;
+            const double y_before = doc->y_cm;
             Vuz_Ensure_Room(doc, caption_cm + block.height_cm);
+            if (doc->page != page_before) Follow_To_New_Page(doc, page_before, y_before);
             Lay_Captions(doc, head.upper, start);
             block.top_cm = kVuzContentTopCm + doc->y_cm;
             Vuz_Add_Block(doc, kVuzBlockGraphic, block.left_cm, block.top_cm, block.width_cm, block.height_cm, start);
