@@ -22,6 +22,10 @@ target_link_libraries(vuzview PRIVATE gk_platform_window)
 add_executable(sketchgen ${PROJECT_SOURCE_DIR}/tools/sketchgen/sketchgen.cpp)
 target_link_libraries(sketchgen PRIVATE PkgConfig::GK_LIST_VIEWER m)
 set_target_properties(sketchgen PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+if(GK_SANITIZE OR GK_FUZZ)
+  # cairo's text finds its font through fontconfig, whose caches stay at exit.
+  target_sources(sketchgen PRIVATE ${PROJECT_SOURCE_DIR}/tools/vuzview/lsan_suppressions.cpp)
+endif()
 set(GK_PICTURES_DIR ${CMAKE_BINARY_DIR}/data/pictures)
 set(GK_PICTURES_STAMP ${GK_PICTURES_DIR}/gelenkanschl_s1.png)
 add_custom_command(
