@@ -447,7 +447,7 @@ double VuzGraf_Dimension(double x1, double y1, double x2, double y2, double size
         // the index's own width and up to the number's top.
         const bool turned = Reads_Turned(VuzGraf_GetTextAngle());
         const double index_length = static_cast<double>(std::strlen(i_text));
-        const double e = turned ? -g->orientation_sign * (0.4 * text_length + 0.5 * index_length) * height / xs
+        const double e = turned ? -g->orientation_sign * (0.5 * text_length + 0.7 * index_length) * height / xs
                                 : g->orientation_sign * 0.4 * text_length * height / xs;
         const double f = (turned ? -0.55 : 0.25) * height / ys;
         Write_Text_Height(0.75 * height);
