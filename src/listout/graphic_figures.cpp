@@ -43,6 +43,16 @@ void Write_Line_Weight(int weight) { Stream_Printf(VuzGraf_Stream(), " 4 %d\n", 
 
 void Write_Text_Height(double height) { Stream_Printf(VuzGraf_Stream(), " 13 %lf\n", height); }
 
+// Whether a text at the angle (radians, as written) stands upside down, so
+// that the list viewer turns it by half a turn to keep it readable: beyond a
+// right angle either way (a quarter turn clockwise counts as beyond).
+bool Reads_Turned(double angle) {
+    double deg = std::fmod(angle * 180.0 / kPi, 360.0);
+    if (deg > 180.0) deg -= 360.0;
+    if (deg <= -180.0) deg += 360.0;
+    return deg > 90.0 + 1e-6 || deg < -90.0 + 1e-6;
+}
+
 // Where the length text of a labelled dimension goes: modes -2 and 2 move a
 // text that does not fit (room above the whole value) before the first or
 // behind the second point, modes -1 and 1 keep their side with a minimum
@@ -430,8 +440,16 @@ double VuzGraf_Dimension(double x1, double y1, double x2, double y2, double size
     }
     VuzGraf_TextRotatedCentred(px, py, t_text);
     if (i_text[0] != '\0') {
-        const double e = g->orientation_sign * 0.4 * text_length * height / xs;
-        const double f = 0.25 * height / ys;
+        // A text that would stand upside down is read turned by half a turn;
+        // the index then goes to the other side, so that it still follows
+        // the number, raised.
+        // The turned index hangs from its anchor, so the anchor goes past
+        // the index's own width and up to the number's top.
+        const bool turned = Reads_Turned(VuzGraf_GetTextAngle());
+        const double index_length = static_cast<double>(std::strlen(i_text));
+        const double e = turned ? -g->orientation_sign * (0.5 * text_length + 0.7 * index_length) * height / xs
+                                : g->orientation_sign * 0.4 * text_length * height / xs;
+        const double f = (turned ? -0.55 : 0.25) * height / ys;
         Write_Text_Height(0.75 * height);
         VuzGraf_TextRotated(px + c * e - n * f, py + n * e + c * f, i_text);
     }

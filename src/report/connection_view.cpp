@@ -826,6 +826,8 @@ double Draw_Connection_View(FILE* list, int plot, double setting) {
     Draw_Section_Marks(v);
     Draw_Pivot(v);
     Draw_Dimensions(v);
-    Close_Block(v.blk, true);
+    // The view's lowest line carries the legend and the grades, so the next
+    // drawing keeps the block's full space below it instead of moving up.
+    Close_Block(v.blk, false);
     return 1.0 / v.f;
 }

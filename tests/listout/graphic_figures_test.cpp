@@ -109,6 +109,41 @@ TEST_F(GraphicFigures, DimensionLabelsRoundToTheirUnits) {
     }
 }
 
+// The x of the first line that begins with the prefix (its first operand).
+double X_After(const std::string& text, const std::string& prefix) {
+    for (const std::string& line : Lines(text)) {
+        if (line.rfind(prefix, 0) == 0) return std::stod(line.substr(prefix.size()));
+    }
+    return NAN;
+}
+
+// In a block whose y axis points down the label's angle is half a turn, and
+// the viewer turns such a text back to read from left to right: the index
+// still follows the number to the right (larger x) and stands raised
+// (smaller y, which is up on the page here); with y upwards it follows to the
+// right and up as before.
+TEST_F(GraphicFigures, TheIndexFollowsTheNumberAlsoInABlockWithYDownwards) {
+    struct Case { const char* what; double y1, y2; double raised_sign; };
+    const Case cases[] = {{"y upwards", 0, 2000, +1}, {"y downwards", 2000, 0, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        VuzGraf_ResetState();
+        VuzGraf_Begin(list.stream(), 0, c.y1, 2000, c.y2, 0.01, 0.01, 0.0, nullptr);
+        Take(list);
+        VuzGraf_DimensionLength(0, 1000, 1234.56, 1000, 0.1, 0);
+        const std::string out = Take(list);
+        ASSERT_EQ(Label_Of(out).index, "6");
+        const double base_x = X_After(out, " 10 "), index_x = X_After(out, " 3 ");
+        EXPECT_GT(index_x, base_x);
+        double base_y = 0, index_y = 0, skip = 0;
+        for (const std::string& line : Lines(out)) {
+            if (line.rfind(" 10 ", 0) == 0) std::sscanf(line.c_str(), " 10 %lf %lf", &skip, &base_y);
+            if (line.rfind(" 3 ", 0) == 0) std::sscanf(line.c_str(), " 3 %lf %lf", &skip, &index_y);
+        }
+        EXPECT_GT((index_y - base_y) * c.raised_sign, 0.0);
+    }
+}
+
 TEST_F(GraphicFigures, DimensionCmWithNegativeFactorLabelsTheTenth) {
     // Factor -10: 123 units are 12.3, the tenth 3 as index.
     VuzGraf_DimensionCm(0, 0, 0, 123, 0, 0.1, -10.0);

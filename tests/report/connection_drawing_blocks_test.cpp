@@ -52,10 +52,11 @@ TEST_F(ConnectionDrawingBlocksTest, EveryBlockOpensAndEndsAlike) {
         const size_t end = b.rfind(" 31\n 53\n -1\n");
         ASSERT_NE(end, std::string::npos);
         EXPECT_LT(b.find(opening), end);
-        // The view and A-A move the list by -0.5 cm after their block; the
-        // sections do so once after the last of theirs.
+        // A-A moves the list by -0.5 cm after its block and the sections do
+        // so once after the last of theirs; the view keeps its full space
+        // below, where its legend stands.
         const std::string after = b.substr(end);
-        EXPECT_NE(after.find("#LAYOUT YPOS 1 -0.5000\n"), std::string::npos);
+        EXPECT_EQ(after.find("#LAYOUT YPOS 1 -0.5000\n") != std::string::npos, w != kView);
     }
 }
 

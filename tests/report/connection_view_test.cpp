@@ -87,7 +87,7 @@ TEST_F(ConnectionViewTest, NothingBelowOneMillimetre) {
     EXPECT_EQ(cap2.bytes(), "");
 }
 
-TEST_F(ConnectionViewTest, BlockOpensWithItsCommandsAndEndsWithRestoreAndMove) {
+TEST_F(ConnectionViewTest, BlockOpensWithItsCommandsAndEndsWithRestoreWithoutAMove) {
     End_Plate_Example();
     ListCapture cap;
     Draw_Connection_View(cap.stream(), 0, 7.5);
@@ -95,8 +95,9 @@ TEST_F(ConnectionViewTest, BlockOpensWithItsCommandsAndEndsWithRestoreAndMove) {
     EXPECT_NE(b.find(" 8 6\n 7 9\n 4 1\n 38 0   0\n"), std::string::npos);
     const size_t end = b.rfind(" -1\n");
     ASSERT_NE(end, std::string::npos);
-    // The list position moves by -0.5 cm after the block.
-    EXPECT_NE(b.find("-0.5", end), std::string::npos);
+    // The list position does not move up after the block: its lowest line
+    // carries the legend, and the next drawing's caption must not cover it.
+    EXPECT_EQ(b.find("-0.5", end), std::string::npos);
 }
 
 TEST_F(ConnectionViewTest, PlotFileCarriesThePositionTitle) {

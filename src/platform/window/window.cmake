@@ -15,3 +15,25 @@ endif()
 # vuzview LIST.VUZ [-o OUT.pdf] [--png DIR]: renders a printed list.
 add_executable(vuzview ${PROJECT_SOURCE_DIR}/tools/vuzview/main.cpp)
 target_link_libraries(vuzview PRIVATE gk_platform_window)
+
+# The explanatory sketches the lists name ("%FONT%\gelenkanschl_s1.ocm" ...)
+# are drawn by tools/sketchgen into the pictures folder of the build's data
+# folder (DATA = build/data), where the viewer finds them by name.
+add_executable(sketchgen ${PROJECT_SOURCE_DIR}/tools/sketchgen/sketchgen.cpp)
+target_link_libraries(sketchgen PRIVATE PkgConfig::GK_LIST_VIEWER m)
+set_target_properties(sketchgen PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+if(GK_SANITIZE OR GK_FUZZ)
+  # cairo's text finds its font through fontconfig, whose caches stay at exit.
+  target_sources(sketchgen PRIVATE ${PROJECT_SOURCE_DIR}/tools/vuzview/lsan_suppressions.cpp)
+endif()
+set(GK_PICTURES_DIR ${CMAKE_BINARY_DIR}/data/pictures)
+set(GK_PICTURES_STAMP ${GK_PICTURES_DIR}/gelenkanschl_s1.png)
+add_custom_command(
+  OUTPUT ${GK_PICTURES_STAMP}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${GK_PICTURES_DIR}
+  COMMAND sketchgen ${GK_PICTURES_DIR}
+  DEPENDS sketchgen
+  COMMENT "Drawing the explanatory sketches"
+  VERBATIM)
+add_custom_target(gk_pictures ALL DEPENDS ${GK_PICTURES_STAMP})
+add_dependencies(vuzview gk_pictures)

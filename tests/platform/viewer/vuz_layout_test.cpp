@@ -326,6 +326,26 @@ TEST(ListLayout, GraphicBlocksGoToANewPageWhenTheyDoNotFitAndCarryTheirCaptions)
     EXPECT_NEAR(d.Find("nach").y_cm, kTop + 2 * kLine + 5 + 0.3, kEps);
 }
 
+// A weld-group sketch with its list of welds beside it: the writer stores
+// the position, draws, restores it and writes the list to the right. When
+// the sketch goes to a new page, the list goes with it, and a position
+// stored elsewhere on the old page stays where it was.
+TEST(ListLayout, APositionStoredAtABlockMovesWithItToTheNewPage) {
+    Doc d("#LAYOUT STOREY 3\n" + Lines(60, "z") + "#LAYOUT STOREY 1\n\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 4 0 5\n"
+          " 1 0 0 4 5\n -1\n#LAYOUT RESTOREY 1\n#LAYOUT MARGINS 1 5.0000 0.0000\n" + Para({"Naht"}) +
+          "#LAYOUT MARGINS 1 0.0000 0.0000\n#LAYOUT RESTOREY 3\n" + Para({"oben"}));
+    EXPECT_EQ(d.warnings, "");
+    VuzPlacedBlock b = Graphic_Of(d);
+    EXPECT_EQ(b.page, 1);
+    VuzPlacedBlock beside = d.Find("Naht");
+    EXPECT_EQ(beside.page, 1);
+    EXPECT_NEAR(beside.y_cm, b.y_cm, kEps);
+    EXPECT_NEAR(beside.x_cm, kLeft + 5, kEps);
+    VuzPlacedBlock top = d.Find("oben");
+    EXPECT_EQ(top.page, 0);
+    EXPECT_NEAR(top.y_cm, kTop, kEps);
+}
+
 TEST(ListLayout, DirectivesInsideABlockTakeEffectAfterIt) {
     Doc d(std::string("\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 4 0 2\n 1 0 0 4 2\n#LAYOUT YPOS 1 1.0000\n -1\n") +
           Para({"nach"}));

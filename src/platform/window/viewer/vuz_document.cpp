@@ -197,12 +197,25 @@ int Vuz_Add_Block(VuzDocument* doc, int kind, double x_cm, double y_cm, double w
     return static_cast<int>(doc->blocks.size()) - 1;
 }
 
+void Vuz_Add_Picture(VuzDocument* doc, cairo_surface_t* picture, double x_pt, double y_pt, double w_pt, double h_pt) {
+    if (!Vuz_Accepting(doc) || !picture || !(w_pt > 0) || !(h_pt > 0)) return;
+    VuzOp op;
+    op.kind = kVuzOpPicture;
+    op.picture = cairo_surface_reference(picture);
+    op.x = Sane(x_pt);
+    op.y = Sane(y_pt);
+    op.dx = Sane(w_pt);
+    op.dy = Sane(h_pt);
+    Current(doc)->ops.push_back(op);
+}
+
 // Frees the document and the layout references of its operations.
 void VuzDoc_Free(VuzDocument* doc) {
     if (!doc) return;
     for (VuzPage& p : doc->pages) {
         for (VuzOp& op : p.ops) {
             if (op.layout) g_object_unref(op.layout);
+            if (op.picture) cairo_surface_destroy(op.picture);
         }
     }
     delete doc;

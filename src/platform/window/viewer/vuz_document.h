@@ -10,12 +10,14 @@
 // inch) measured from the page's top-left corner, ready for cairo.
 //
 // Invariants: pages holds at least one page and page indexes a page of it;
-// every text operation owns one reference of its layout; the page count never
+// every text operation owns one reference of its layout, every picture
+// operation one of its surface; the page count never
 // exceeds kVuzMaxPages (content beyond is dropped with one warning).
 
 #ifndef GK_PLATFORM_WINDOW_VIEWER_VUZ_DOCUMENT_H
 #define GK_PLATFORM_WINDOW_VIEWER_VUZ_DOCUMENT_H
 
+#include <cairo.h>
 #include <pango/pango.h>
 
 #include <cstdio>
@@ -41,12 +43,14 @@ enum VuzOpKind {
     kVuzOpLayout = 1,      // a whole layout: anchor (x, y), turned by angle, top-left at (dx, dy) in its frame
     kVuzOpStroke = 2,      // a polyline through the points (closed when closed)
     kVuzOpFill = 3,        // a filled polygon through the points
+    kVuzOpPicture = 4,     // a picture scaled into the box (x, y) to (x + dx, y + dy)
 };
 
 struct VuzOp {
     int kind = kVuzOpStroke;
     double rgb[3] = {0, 0, 0};
     PangoLayout* layout = nullptr;  // text operations (owned reference)
+    cairo_surface_t* picture = nullptr;  // picture operations (owned reference)
     int line_index = 0;
     double x = 0, y = 0, dx = 0, dy = 0, angle = 0;
     double width = 0;                // stroke width, pt
@@ -131,6 +135,7 @@ void Vuz_Add_Layout(VuzDocument* doc, PangoLayout* layout, double x_pt, double y
 void Vuz_Add_Stroke(VuzDocument* doc, const double* xy, int n, int closed, double width_pt, const double rgb[3],
                     const double* dashes, int dash_count);
 void Vuz_Add_Fill(VuzDocument* doc, const double* xy, int n, const double rgb[3]);
+void Vuz_Add_Picture(VuzDocument* doc, cairo_surface_t* picture, double x_pt, double y_pt, double w_pt, double h_pt);
 
 // Records a placed block (tables, graphics, text lines); returns its index.
 int Vuz_Add_Block(VuzDocument* doc, int kind, double x_cm, double y_cm, double w_cm, double h_cm, int line);

@@ -15,7 +15,9 @@
 // Placement: the block stands at the left margin at the write position, its
 // upper captions above and its lower captions below the drawing; it is made
 // smaller (all of it by one factor) when it is wider than the line or higher
-// than a page. The block ends with kSpaceAfterCm of space (the writers move
+// than a page. A block that does not fit the rest of the page begins a new
+// one, and a position stored at its beginning moves with it. The block ends
+// with kSpaceAfterCm of space (the writers move
 // back by that much after a picture that should be followed closely). Layout
 // directives inside the block take effect after it.
 
@@ -27,6 +29,7 @@
 #include "platform/window/viewer/vuz_bytes.h"
 #include "platform/window/viewer/vuz_directives.h"
 #include "platform/window/viewer/vuz_graphic_state.h"
+#include "platform/window/viewer/vuz_pictures.h"
 #include "platform/window/viewer/vuz_records.h"
 #include "platform/window/viewer/vuz_text_lines.h"
 
@@ -225,7 +228,9 @@ int Is_Diameter_Glyph(const std::string& name) {
 // Command 27: a picture of the environment's symbol fonts at its reference
 // point (the picture's top-left corner). It takes the block's room to the
 // right of and below the point (at least 1 cm each way); the diameter glyph
-// is drawn as the sign itself.
+// is drawn as the sign itself. A picture the project ships is drawn into
+// that room, as large as fits with its proportions kept; any other name
+// stays a placeholder.
 void Font_Picture(Reading* rd, const double* v, const std::string& line) {
     VuzGraphicBlock* b = rd->b;
     double x = VuzGraf_X(b, v[0]), y = VuzGraf_Y(b, v[1]);
@@ -237,6 +242,14 @@ void Font_Picture(Reading* rd, const double* v, const std::string& line) {
     double right = Vuz_Pt(b->left_cm + b->width_cm), bottom = Vuz_Pt(b->top_cm + b->height_cm);
     double w = right - x, h = bottom - y;
     if (w < Vuz_Pt(0.2) || h < Vuz_Pt(0.2)) w = h = Vuz_Pt(1.0);
+    if (cairo_surface_t* picture = VuzPicture_Find(name)) {
+        double pw = cairo_image_surface_get_width(picture), ph = cairo_image_surface_get_height(picture);
+        if (pw > 0 && ph > 0) {
+            double scale = std::fmin(w / pw, h / ph);
+            Vuz_Add_Picture(rd->doc, picture, x, y, pw * scale, ph * scale);
+            return;
+        }
+    }
     VuzGraf_Placeholder(rd->doc, x, y, w, h, name);
 }
 
@@ -448,6 +461,19 @@ void Lay_Captions(VuzDocument* doc, const std::vector<std::string>& lines, int l
     }
 }
 
+// A block that did not fit went to a new page: a position stored where it
+// was to begin (the writers store it to put a text beside the block or a
+// second drawing over it) now belongs to the block's new place, so what is
+// restored after it stands beside the block and not on the page it left.
+void Follow_To_New_Page(VuzDocument* doc, int old_page, double old_y_cm) {
+    for (VuzStoredPosition& slot : doc->slots) {
+        if (slot.used && slot.page == old_page && slot.y_cm >= old_y_cm - 1e-6) {
+            slot.page = doc->page;
+            slot.y_cm = doc->y_cm;
+        }
+    }
+}
+
 }  // namespace
 
 // Reads and draws one graphic block; see the records header.
@@ -465,7 +491,10 @@ void VuzRecord_Graphic(VuzDocument* doc, VuzLineReader* r) {
             Vuz_Warn(doc, start, "Grafikblock ohne Ausdehnung übersprungen");
             Skip_Commands(&rd);
         } else {
+            const int page_before = doc->page;
+            const double y_before = doc->y_cm;
             Vuz_Ensure_Room(doc, caption_cm + block.height_cm);
+            if (doc->page != page_before) Follow_To_New_Page(doc, page_before, y_before);
             Lay_Captions(doc, head.upper, start);
             block.top_cm = kVuzContentTopCm + doc->y_cm;
             Vuz_Add_Block(doc, kVuzBlockGraphic, block.left_cm, block.top_cm, block.width_cm, block.height_cm, start);

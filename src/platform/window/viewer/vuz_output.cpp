@@ -57,6 +57,20 @@ void Draw_Op(cairo_t* cr, const VuzPage& p, const VuzOp& op) {
             Path_Of(cr, p, op);
             cairo_fill(cr);
             break;
+        case kVuzOpPicture: {
+            double pw = cairo_image_surface_get_width(op.picture), ph = cairo_image_surface_get_height(op.picture);
+            if (!(pw > 0) || !(ph > 0)) break;
+            cairo_save(cr);
+            cairo_rectangle(cr, op.x, op.y, op.dx, op.dy);
+            cairo_clip(cr);
+            cairo_translate(cr, op.x, op.y);
+            cairo_scale(cr, op.dx / pw, op.dy / ph);
+            cairo_set_source_surface(cr, op.picture, 0, 0);
+            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+            cairo_paint(cr);
+            cairo_restore(cr);
+            break;
+        }
         default:
             break;
     }
@@ -86,6 +100,7 @@ void Draw_Header(cairo_t* cr, const VuzPage& p, int index, int count) {
     g_object_unref(page_no);
     cairo_set_source_rgb(cr, 0.4, 0.4, 0.4);
     cairo_set_line_width(cr, 0.4);
+    cairo_set_dash(cr, nullptr, 0, 0);  // the last page's drawing may have left a dash set
     cairo_move_to(cr, left, Vuz_Pt(kHeaderRuleCm));
     cairo_line_to(cr, right, Vuz_Pt(kHeaderRuleCm));
     cairo_stroke(cr);

@@ -16,7 +16,9 @@
 // old-style text block). A line interrupted by a layout call ("#LAYOUT
 // BREAK") is laid out as its first part and its rest, as in paragraphs.
 
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/window/viewer/vuz_directives.h"
@@ -44,6 +46,7 @@ struct TableState {
     double left_cm = 0;
     VuzModeFont font;
     std::vector<Segment> segments;
+    std::vector<std::pair<double, double>> ink;  // spans of the body's characters, cm from left_cm
 };
 
 // Reads one numeric head line; an unreadable one is given back.
@@ -110,6 +113,8 @@ void Lay_Body_Line(VuzDocument* doc, TableState* t, const std::string& line, int
     style.wrap = 0;
     double last_rule = t->rules.empty() ? 0 : t->rules.back() * t->font.char_width_cm;
     style.mark_width_cm = t->width_cm > last_rule ? t->width_cm : last_rule;
+    style.ink_cm = &t->ink;
+    style.index_cells = 1;
     VuzTextResult res;
     Vuz_Lay_Text(doc, line.data() + skip, line.size() - skip, &style, line_no, &res);
     if (res.lines == 0) return;
@@ -123,15 +128,60 @@ void Lay_Body_Line(VuzDocument* doc, TableState* t, const std::string& line, int
     }
 }
 
+// Whether the band [a, b] (cm from the table's left edge) touches no
+// character of the body.
+int Band_Is_Clear(const TableState& t, double a, double b) {
+    for (const auto& [l, r] : t.ink) {
+        if (l < b && r > a) return 0;
+    }
+    return 1;
+}
+
+// The x positions (cm from the table's left edge) of the vertical rules. A
+// rule stands at its character position where that misses every character
+// of the body by a fifth of a character; otherwise it moves by the smallest
+// step, left or right, to where it does. Rules closer than half a character
+// (a double rule) move together. A rule that finds no clear place within two
+// characters keeps its position.
+std::vector<double> Rule_Positions(const TableState& t) {
+    const double cw = t.font.char_width_cm, pad = 0.2 * cw, reach = 2.0 * cw;
+    std::vector<double> x;
+    for (double pos : t.rules) x.push_back((pos - 1.0) * cw);
+    for (std::size_t first = 0; first < x.size();) {
+        std::size_t last = first;
+        while (last + 1 < x.size() && std::fabs(x[last + 1] - x[last]) < 0.5 * cw) ++last;
+        const double lo = std::fmin(x[first], x[last]) - pad, hi = std::fmax(x[first], x[last]) + pad;
+        double best = 0;
+        int found = Band_Is_Clear(t, lo, hi);
+        // Candidate shifts: those that put the band's edge just beside a character.
+        for (const auto& [l, r] : t.ink) {
+            if (found && best == 0) break;
+            for (double shift : {r - lo + 1e-6, l - hi - 1e-6}) {
+                if (std::fabs(shift) > reach || (found && std::fabs(shift) >= std::fabs(best))) continue;
+                if (Band_Is_Clear(t, lo + shift, hi + shift)) {
+                    best = shift;
+                    found = 1;
+                }
+            }
+        }
+        if (found) {
+            for (std::size_t i = first; i <= last; ++i) x[i] += best;
+        }
+        first = last + 1;
+    }
+    return x;
+}
+
 // The vertical rules over each page's part of the body; they are drawn on
 // the pages the table covered, after its lines.
 void Draw_Vertical_Rules(VuzDocument* doc, const TableState& t) {
     int page = doc->page;
     double y = doc->y_cm;
+    const std::vector<double> xs = Rule_Positions(t);
     for (const Segment& s : t.segments) {
         doc->page = s.page;
-        for (double pos : t.rules) {
-            double x = t.left_cm + (pos - 1.0) * t.font.char_width_cm;
+        for (double rx : xs) {
+            double x = t.left_cm + rx;
             Draw_Rule(doc, x, s.top_cm, x, s.bottom_cm);
         }
     }

@@ -65,8 +65,10 @@ void Insert(PangoAttrList* list, PangoAttribute* a, const VuzSpan& s) {
     pango_attr_list_insert(list, a);
 }
 
-// The attributes of one span over the base size.
-void Span_Attributes(PangoAttrList* list, const VuzSpan& s, double size_pt) {
+// The attributes of one span over the base size. With a cell width an index
+// keeps the full character cell (its smaller glyphs get the rest as
+// spacing), so that what follows stays in the column the list counted.
+void Span_Attributes(PangoAttrList* list, const VuzSpan& s, double size_pt, double cell_pt, const char* utf8) {
     if (s.style & kVuzStyleBold) Insert(list, pango_attr_weight_new(PANGO_WEIGHT_BOLD), s);
     if (s.style & kVuzStyleUnderline) Insert(list, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), s);
     if (s.style & kVuzStyleItalic) Insert(list, pango_attr_style_new(PANGO_STYLE_OBLIQUE), s);
@@ -76,6 +78,27 @@ void Span_Attributes(PangoAttrList* list, const VuzSpan& s, double size_pt) {
         double shift = (s.style & kVuzStyleSubscript) ? kSubscriptShift : kSuperscriptShift;
         Insert(list, pango_attr_rise_new(static_cast<int>(std::lround(shift * size_pt * PANGO_SCALE))), s);
         size *= kIndexScale;
+        if (cell_pt > 0 && utf8) {
+            // The room the index saves goes to the blank after it (pango
+            // spaces a character on both sides), else to its last character,
+            // so that the index stays one word with its base.
+            int chars = 0;
+            int last = s.start;
+            for (int i = s.start; i < s.end; ++i) {
+                if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80) {
+                    ++chars;
+                    last = i;
+                }
+            }
+            const double spacing = chars * cell_pt * (1.0 - size / size_pt);
+            VuzSpan tail = s;
+            tail.start = last;
+            if (utf8[s.end] == ' ') {
+                tail.start = s.end;
+                tail.end = s.end + 1;
+            }
+            Insert(list, pango_attr_letter_spacing_new(static_cast<int>(std::lround(spacing * PANGO_SCALE))), tail);
+        }
     }
     if (size != size_pt) Insert(list, pango_attr_size_new_absolute(static_cast<int>(std::lround(size * PANGO_SCALE))), s);
     if (s.has_colour) {
@@ -110,15 +133,21 @@ void VuzText_Metrics(VuzFace face, double size_pt, VuzFontMetrics* out) {
 
 // A layout of a styled text; see the header.
 PangoLayout* VuzText_New_Layout(const VuzStyledText* text, VuzFace face, double size_pt, int bold,
-                                const double* tab_pt, int tab_count, double wrap_width_pt) {
+                                const double* tab_pt, int tab_count, double wrap_width_pt, int index_cells) {
     PangoLayout* layout = pango_layout_new(Context());
     PangoFontDescription* d = New_Description(face, size_pt, bold);
     pango_layout_set_font_description(layout, d);
     pango_font_description_free(d);
     pango_layout_set_text(layout, text->utf8.data(), static_cast<int>(text->utf8.size()));
     PangoAttrList* attrs = pango_attr_list_new();
+    double cell_pt = 0;
+    if (face == kVuzFaceMono && index_cells) {
+        VuzFontMetrics fm;
+        VuzText_Metrics(kVuzFaceMono, size_pt, &fm);
+        cell_pt = fm.char_width_pt;
+    }
     for (const VuzSpan& s : text->spans) {
-        if (s.end > s.start) Span_Attributes(attrs, s, size_pt);
+        if (s.end > s.start) Span_Attributes(attrs, s, size_pt, cell_pt, text->utf8.c_str());
     }
     pango_layout_set_attributes(layout, attrs);
     pango_attr_list_unref(attrs);

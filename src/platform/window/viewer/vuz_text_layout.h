@@ -28,9 +28,12 @@ void VuzText_Metrics(VuzFace face, double size_pt, VuzFontMetrics* out);
 // subscript and superscript, small and italic spans and colours become
 // pango attributes. tab_pt[0..tab_count-1] are left tab stops from the
 // layout's left edge; wrap_width_pt > 0 wraps at words (or inside a word too
-// long for a line). The caller owns the returned reference (g_object_unref).
+// long for a line). With index_cells (monospaced face only) a sub- or
+// superscript keeps the full character cell, so that a table's columns stay
+// where the list counted them. The caller owns the returned reference
+// (g_object_unref).
 PangoLayout* VuzText_New_Layout(const VuzStyledText* text, VuzFace face, double size_pt, int bold,
-                                const double* tab_pt, int tab_count, double wrap_width_pt);
+                                const double* tab_pt, int tab_count, double wrap_width_pt, int index_cells = 0);
 
 // A layout of plain UTF-8 text (page headers, placeholder names).
 PangoLayout* VuzText_New_Plain_Layout(const char* utf8, VuzFace face, double size_pt, int bold);

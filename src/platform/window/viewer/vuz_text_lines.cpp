@@ -158,6 +158,24 @@ int Line_Characters(double width_cm, double size_pt) {
     return chars > 1 ? chars : 1;
 }
 
+// Adds the spans of the visible characters of one layout line.
+void Collect_Ink(PangoLayout* layout, int line, const std::string& utf8, std::vector<std::pair<double, double>>* out) {
+    PangoLayoutLine* pl = pango_layout_get_line_readonly(layout, line);
+    const int end = pl->start_index + pl->length;
+    for (int i = pl->start_index; i < end && i < static_cast<int>(utf8.size());) {
+        const unsigned char c = static_cast<unsigned char>(utf8[static_cast<std::size_t>(i)]);
+        const int len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        if (c != ' ' && c != '\t') {
+            PangoRectangle r;
+            pango_layout_index_to_pos(layout, i, &r);
+            double a = r.x / double(PANGO_SCALE) / kVuzPointsPerCm, b = (r.x + r.width) / double(PANGO_SCALE) / kVuzPointsPerCm;
+            if (b < a) std::swap(a, b);
+            if (b > a) out->emplace_back(a, b);
+        }
+        i += len;
+    }
+}
+
 }  // namespace
 
 VuzModeFont Vuz_Mode_Font(int mode, double scale) {
@@ -200,7 +218,7 @@ void Vuz_Lay_Text(VuzDocument* doc, const char* bytes, std::size_t n, const VuzT
     for (std::size_t p = 0; p < pieces.size(); ++p) {
         const VuzStyledText piece = Piece_Text(t, pieces[p], p + 1 == pieces.size());
         PangoLayout* layout = VuzText_New_Layout(&piece, kVuzFaceMono, style->font.size_pt, style->bold, style->tabs_pt,
-                                                 style->tab_count, wrap ? Vuz_Pt(width_cm) : 0);
+                                                 style->tab_count, wrap ? Vuz_Pt(width_cm) : 0, style->index_cells);
         int count = pango_layout_get_line_count(layout);
         for (int i = 0; i < count; ++i) {
             Vuz_Ensure_Room(doc, line_cm);
@@ -216,6 +234,7 @@ void Vuz_Lay_Text(VuzDocument* doc, const char* bytes, std::size_t n, const VuzT
             if (w_cm > result->width_cm) result->width_cm = w_cm;
             Draw_Marks(doc, layout, piece, i, 'R', style->left_cm, mark_width, doc->y_cm, line_cm);
             Vuz_Add_Layout_Line(doc, layout, i, Vuz_Pt(style->left_cm), Vuz_Page_Y_Pt(doc->y_cm + baseline_cm), black);
+            if (style->ink_cm) Collect_Ink(layout, i, piece.utf8, style->ink_cm);
             Draw_Marks(doc, layout, piece, i, 'L', style->left_cm, mark_width, doc->y_cm, line_cm);
             int block = Vuz_Add_Block(doc, kVuzBlockParagraphLine, style->left_cm, kVuzContentTopCm + doc->y_cm, w_cm,
                                       line_cm, line_no);

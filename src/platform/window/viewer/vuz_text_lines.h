@@ -14,6 +14,8 @@
 #define GK_PLATFORM_WINDOW_VIEWER_VUZ_TEXT_LINES_H
 
 #include <cstddef>
+#include <utility>
+#include <vector>
 
 #include "platform/window/viewer/vuz_document.h"
 
@@ -35,6 +37,10 @@ struct VuzTextStyle {
     int tab_count = 0;
     int wrap = 1;                      // 0: the line may run over the right edge
     double mark_width_cm = 0;          // width that the marks' fractions refer to (0: right - left)
+    // When set, receives the x spans (cm from left_cm) of the line's visible
+    // characters, blanks left out (tables place their rules clear of them).
+    std::vector<std::pair<double, double>>* ink_cm = nullptr;
+    int index_cells = 0;               // sub- and superscripts keep whole character cells (tables)
 };
 
 struct VuzTextResult {
