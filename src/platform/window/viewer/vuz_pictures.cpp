@@ -10,7 +10,17 @@
 
 namespace {
 
-std::map<std::string, cairo_surface_t*> g_loaded;  // folder and lower-case stem -> picture, null when none
+// Folder and lower-case stem -> picture, null when none. The pictures go
+// with the table when the process ends.
+struct LoadedPictures : std::map<std::string, cairo_surface_t*> {
+    ~LoadedPictures() {
+        for (auto& entry : *this) {
+            if (entry.second) cairo_surface_destroy(entry.second);
+        }
+    }
+};
+
+LoadedPictures g_loaded;
 
 std::string Lower(const std::string& s) {
     std::string out = s;
