@@ -30,15 +30,15 @@ int main(int argc, char** argv) {
     if (input.empty()) input.push_back('\n');
 
     for (int i = 2; i < argc; ++i) {
-        const std::string spec = argv[i];
-        const std::size_t equals = spec.rfind('=');
+        const std::string entry = argv[i];
+        const std::size_t equals = entry.rfind('=');
         char* end = nullptr;
-        const long bytes = equals == std::string::npos ? -1 : std::strtol(spec.c_str() + equals + 1, &end, 10);
+        const long bytes = equals == std::string::npos ? -1 : std::strtol(entry.c_str() + equals + 1, &end, 10);
         if (bytes < 0 || end == nullptr || *end != '\0') {
             std::fprintf(stderr, "batch_floor: not OUT_FILE=BYTES: %s\n", argv[i]);
             return 2;
         }
-        const std::string name = spec.substr(0, equals);
+        const std::string name = entry.substr(0, equals);
         FILE* out = std::fopen(name.c_str(), "wb");
         if (out == nullptr) {
             std::fprintf(stderr, "batch_floor: cannot write %s\n", name.c_str());
