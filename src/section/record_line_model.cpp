@@ -415,6 +415,10 @@ void Build_Box(Build& b, const SectionRecord* s, const StiffenerGroup* g, const 
 
 void Set_Section_Model_Sink(const SectionModelSink* s) { sink = s ? *s : kEngine; }
 
+int Section_Model_Sink_Is_Engine() {
+    return sink.reset == kEngine.reset && sink.add_node == kEngine.add_node && sink.add_line == kEngine.add_line;
+}
+
 void Add_Section_Line(int line, int start_node, int end_node, const SectionLineParams* p) {
     double v[9] = {};
     if (p) {

@@ -95,4 +95,7 @@ struct SectionModelSink {
 };
 void Set_Section_Model_Sink(const SectionModelSink* sink);
 
+// 1 while the builder's calls go to the engine (no recorder installed).
+int Section_Model_Sink_Is_Engine();
+
 #endif

@@ -20,8 +20,15 @@
 // an empty or degenerate model, a count that does not fit its array, plastic
 // moduli asked for but not computable, a stress point on no line) or the
 // engine's error code. groups, openings, points may be none.
+// A section without stiffeners, openings and stress points is calculated
+// once per description in a run: the same description again gets the same
+// values and result without a new calculation, and then leaves the current
+// thin-walled model as it was.
 int Update_Section_Values(SectionRecord* section, const StiffenerGroup* groups, const OpeningSet* openings, int mirror,
                           int point_count, SectionStressPoint* points);
+
+// Forgets every section calculated so far (for tests).
+void Reset_Section_Values_Cache();
 
 // The program-wide switch with which the plastic moduli are computed too.
 void Set_Plastic_Values_Flag(int on);

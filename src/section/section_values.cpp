@@ -15,6 +15,7 @@
 #include "material/steel_grade.h"
 #include "section/cross_section_record.h"
 #include "section/point_stresses.h"
+#include "section/record_values.h"
 #include "section/section_check.h"
 #include "section/section_qimport.h"
 #include "section/section_record.h"
@@ -518,4 +519,5 @@ void Reset_Section_Values() {
     if (library_record_ready) Release_Cross_Section(&library_record);
     library_record_ready = false;
     en_user_code = din_user_code = 0;
+    Reset_Section_Values_Cache();
 }

@@ -21,6 +21,7 @@
 #include "section/model_table.h"
 #include "section/profil_data.h"
 #include "section/profil_file.h"
+#include "section/record_values.h"
 #include "section/section_line_model.h"
 #include "thinwall/dwqb_model.h"
 #include "thinwall/section_calc.h"
@@ -704,4 +705,5 @@ void Reset_Thin_Walled_Builder() {
     Free_Section_Description(Thin_Walled_Model_Key());
     Init_Section_Description(Thin_Walled_Model_Key());
     Reset_Point_Stress_State();
+    Reset_Section_Values_Cache();
 }

@@ -97,7 +97,7 @@ int Build_Thin_Walled_Model_At_Origin(const int* ints, const char* name, const f
 int Fill_Parametric_Values(int kind, float* values, const float* floats, char* name);
 
 // Back to the state at program start: option word 0x1E, stored key none,
-// stress state reset (for tests).
+// stress state reset, no section values kept (for tests).
 void Reset_Thin_Walled_Builder();
 
 #endif

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <functional>
+#include <vector>
 
 #include "builder_fixture.h"
 #include "section/record_values.h"
@@ -149,6 +152,160 @@ TEST_F(RecordValuesTest, AngleReferencesAndImportedSections) {
     EXPECT_EQ(Update_Section_Values(&imported, nullptr, nullptr, 0, 0, nullptr), 1);
     EXPECT_EQ(imported.A, 7.0);  // handed to the library, the values left alone
     Reset_Section_Values();
+}
+
+// --- Each section calculated once per description ---------------------------
+
+// The value fields of a record, bit for bit.
+struct Values {
+    double v[13];
+    int result;
+    bool operator==(const Values& o) const { return std::memcmp(v, o.v, sizeof v) == 0 && result == o.result; }
+};
+
+Values Values_Of(const SectionRecord& s, int result) {
+    return {{s.A, s.y_s, s.z_s, s.y_M, s.z_M, s.I_y, s.I_z, s.I_yz, s.I_T, s.I_w, s.alpha, s.W_pl_y, s.W_pl_z}, result};
+}
+
+class SectionValuesCacheTest : public RecordValuesTest {
+protected:
+    void TearDown() override {
+        Set_DWQB_Thick_Wall_Switch(0);
+        RecordValuesTest::TearDown();
+    }
+    // A welded I section with unequal flanges and fillet welds, so that every
+    // dimension, throat and radius field takes part.
+    static SectionRecord Welded_I() {
+        SectionRecord r = Section(4, 300, 8, 160, 12);
+        r.b_fu = 140, r.t_fu = 10, r.a_o = 5, r.a_u = 4;
+        std::memcpy(r.name, "geschweisst", 11);
+        return r;
+    }
+    // Calculates through the cache; calculated says whether the model was
+    // built anew (a kept entry leaves the emptied model as it was).
+    static Values Through_Cache(SectionRecord s, int mirror, bool* calculated) {
+        Reset_DWQB_Model();
+        int result = Update_Section_Values(&s, nullptr, nullptr, mirror, 0, nullptr);
+        *calculated = Model().table.node_count > 0 || Model().values.A != 0.0;
+        return Values_Of(s, result);
+    }
+    // The values of a calculation with nothing kept.
+    static Values Fresh(SectionRecord s, int mirror) {
+        Reset_Section_Values_Cache();
+        int result = Update_Section_Values(&s, nullptr, nullptr, mirror, 0, nullptr);
+        Values v = Values_Of(s, result);
+        Reset_Section_Values_Cache();
+        return v;
+    }
+};
+
+TEST_F(SectionValuesCacheTest, TheSameDescriptionIsCalculatedOnce) {
+    SectionRecord ipe = Welded_I();
+    bool calculated = false;
+    const Values first = Through_Cache(ipe, 0, &calculated);
+    EXPECT_TRUE(calculated);
+    ASSERT_EQ(first.result, 0);
+    EXPECT_GT(first.v[0], 0.0);
+    // The values already in the record (from an earlier check) do not matter:
+    // the calculation clears them before it reads anything.
+    SectionRecord again = ipe;
+    again.A = 1.0, again.I_y = 2.0, again.W_pl_y = 3.0, again.U = 4.0, again.A_vz = 5.0, again.d_w = 6.0;
+    EXPECT_EQ(Through_Cache(again, 0, &calculated), first);
+    EXPECT_FALSE(calculated);
+    EXPECT_EQ(Fresh(ipe, 0), first);
+}
+
+// Every field of the description, changed alone, is a new calculation whose
+// values are those of the changed section calculated with nothing kept.
+TEST_F(SectionValuesCacheTest, EverySingleFieldChangeIsANewCalculation) {
+    struct Change {
+        const char* what;
+        std::function<void(SectionRecord*, int* mirror)> apply;
+    };
+    const Change changes[] = {
+        {"kind", [](SectionRecord* r, int*) { r->kind = 1; }},
+        {"type", [](SectionRecord* r, int*) { r->type = 5; }},
+        {"h", [](SectionRecord* r, int*) { r->h = 300.5; }},
+        {"t_w", [](SectionRecord* r, int*) { r->t_w = 8.5; }},
+        {"b_fo", [](SectionRecord* r, int*) { r->b_fo = 161; }},
+        {"t_fo", [](SectionRecord* r, int*) { r->t_fo = 12.5; }},
+        {"b_fu", [](SectionRecord* r, int*) { r->b_fu = 141; }},
+        {"t_fu", [](SectionRecord* r, int*) { r->t_fu = 10.5; }},
+        {"b_uo", [](SectionRecord* r, int*) { r->b_uo = 1; }},
+        {"b_uu", [](SectionRecord* r, int*) { r->b_uu = 1; }},
+        {"rolled", [](SectionRecord* r, int*) { r->rolled = 1; }},
+        {"r_o", [](SectionRecord* r, int*) { r->r_o = 3; }},
+        {"r_u", [](SectionRecord* r, int*) { r->r_u = 3; }},
+        {"r2_o", [](SectionRecord* r, int*) { r->r2_o = 2; }},
+        {"r2_u", [](SectionRecord* r, int*) { r->r2_u = 2; }},
+        {"a_o", [](SectionRecord* r, int*) { r->a_o = 6; }},
+        {"a_u", [](SectionRecord* r, int*) { r->a_u = 6; }},
+        {"weld_o", [](SectionRecord* r, int*) { r->weld_o = 1; }},
+        {"weld_u", [](SectionRecord* r, int*) { r->weld_u = 1; }},
+        {"hot_finished", [](SectionRecord* r, int*) { r->hot_finished = 1; }},
+        {"poly_kind", [](SectionRecord* r, int*) { r->poly_kind = 1; }},
+        {"name", [](SectionRecord* r, int*) { r->name[0] = 'G'; }},
+        {"h by the last bit", [](SectionRecord* r, int*) { r->h = std::nextafter(r->h, 1000.0); }},
+        {"b_uo to -0", [](SectionRecord* r, int*) { r->b_uo = -0.0; }},
+        {"mirrored", [](SectionRecord*, int* mirror) { *mirror = 1; }},
+        {"plastic moduli", [](SectionRecord*, int*) { Set_Plastic_Values_Flag(1); }},
+        {"thick walls", [](SectionRecord*, int*) { Set_DWQB_Thick_Wall_Switch(1); }},
+        {"no outlines", [](SectionRecord*, int*) { Set_DWQB_Outline_Switch(0); }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        Set_Plastic_Values_Flag(0);
+        Set_DWQB_Thick_Wall_Switch(0);
+        Set_DWQB_Outline_Switch(1);
+        Reset_Section_Values_Cache();
+        bool calculated = false;
+        const SectionRecord base = Welded_I();
+        Through_Cache(base, 0, &calculated);
+        ASSERT_TRUE(calculated);
+
+        SectionRecord changed = base;
+        int mirror = 0;
+        c.apply(&changed, &mirror);
+        const Values through = Through_Cache(changed, mirror, &calculated);
+        EXPECT_TRUE(calculated);
+        EXPECT_EQ(through, Fresh(changed, mirror));
+    }
+}
+
+// Sections calculated side by side, more than the table keeps, each keep
+// their own values however often they come back.
+TEST_F(SectionValuesCacheTest, DifferentSectionsNeverShareAnEntry) {
+    std::vector<SectionRecord> sections;
+    std::vector<Values> fresh;
+    for (int i = 0; i < 40; ++i) {
+        SectionRecord r = Welded_I();
+        r.h = 200.0 + 10.0 * i;
+        r.t_w = 6.0 + 0.5 * (i % 3);
+        sections.push_back(r);
+        fresh.push_back(Fresh(r, 0));
+    }
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int i = 0; i < 40; ++i) {
+            SCOPED_TRACE(i);
+            bool calculated = false;
+            // Alternating with the first, as the two beams of a connection do.
+            EXPECT_EQ(Through_Cache(sections[0], 0, &calculated), fresh[0]);
+            EXPECT_EQ(Through_Cache(sections[i], 0, &calculated), fresh[i]);
+        }
+    }
+    for (int i = 1; i < 40; ++i) EXPECT_FALSE(fresh[i] == fresh[i - 1]);
+}
+
+// Stiffeners, openings and stress points are not kept: with them the
+// section is calculated every time.
+TEST_F(SectionValuesCacheTest, StiffenedSectionsAreCalculatedEveryTime) {
+    SectionRecord ipe = Welded_I();
+    StiffenerGroup groups[3];
+    for (int i = 0; i < 2; ++i) {
+        Reset_DWQB_Model();
+        EXPECT_EQ(Update_Section_Values(&ipe, groups, nullptr, 0, 0, nullptr), 0);
+        EXPECT_GT(Model().values.A, 0.0);
+    }
 }
 
 }  // namespace
