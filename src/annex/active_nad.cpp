@@ -5,6 +5,11 @@
 // -1), the list of sets (entry 0 "EC-Standardparameter", entry 1
 // "Deutschland", then the user sets), the active name and country code, and
 // the flag that the EC1 catalogue is still to be loaded.
+//
+// The active set is read once per set and file bytes: a load of the set that
+// was last read completely, from the same file with the same bytes (no annex
+// file forgotten since) and not changed since, leaves it as it is. Whatever
+// changes the active set other than a load forgets that it was read.
 
 #include "annex/active_nad.h"
 
@@ -58,6 +63,16 @@ int g_active_code = 0;
 char g_title[kTitleMax + 1] = "";
 std::string g_last_unread_warning;  // the set last reported as unreadable
 NadBitmapDrawer g_bitmap_drawer = nullptr;
+
+// Where the active set was last read from completely; valid false when it
+// was not, or has been changed since.
+struct ReadFrom {
+    bool valid = false;
+    std::string path;
+    int number = 0;
+    unsigned generation = 0;
+};
+ReadFrom g_read_from;
 
 // The numbers of the user files DRAM/NADS/<n>.NAD that exist, ascending.
 std::vector<int> User_File_Numbers(const char* user_folder) {
@@ -155,7 +170,10 @@ void Ensure_Active(bool with_registry, bool for_block) {
         g_has_active_name = true;
         Load_Active_NAD();
     }
-    if (for_block && g_active.country_code < 0) Reset_Set(&g_active);
+    if (for_block && g_active.country_code < 0) {
+        g_read_from.valid = false;
+        Reset_Set(&g_active);
+    }
 }
 
 }  // namespace
@@ -171,6 +189,7 @@ void Reset_Active_NAD() {
     g_active_code = 0;
     g_title[0] = '\0';
     g_last_unread_warning.clear();
+    g_read_from = ReadFrom{};
 }
 
 void Build_NAD_List() {
@@ -209,8 +228,16 @@ void Load_Active_NAD() {
         g_active_code = g_list.size() > 1 ? g_list[1].country_code : kNadCountryGermany;
         number = g_list.size() > 1 ? g_list[1].number : 0;
     }
+    const std::string path = number != 0 ? User_NAD_Path(number) : Shipped_NAD_Path(file_name);
+    if (g_read_from.valid && g_read_from.number == number && g_read_from.path == path && !path.empty() &&
+        g_read_from.generation == Annex_Files_Generation()) {
+        if (g_last_unread_warning == g_active_name) g_last_unread_warning.clear();
+        return;
+    }
+    g_read_from.valid = false;
     Reset_Set(&g_active);
     if (Read_NAD_By_Number(number, file_name, &g_active)) {
+        g_read_from = ReadFrom{true, path, number, Annex_Files_Generation()};
         if (g_last_unread_warning == g_active_name) g_last_unread_warning.clear();
         return;
     }
@@ -290,6 +317,7 @@ NadEc6Params* Active_NAD_EC6() {
 
 void Use_DIN1055_EC1_Tables() {
     Ensure_Active(true, true);
+    g_read_from.valid = false;
     NadEc1Tables_Load(0, "DIN 1055-(4+5)", &g_active.ec1);
 }
 

@@ -14,6 +14,7 @@ namespace {
 // The bytes of each path read so far; no value for a file that could not be
 // opened or read.
 std::map<std::string, std::optional<std::string>> g_files;
+unsigned g_generation = 0;
 
 std::optional<std::string> Read_Whole(const std::string& path) {
     FILE* file = std::fopen(path.c_str(), "rb");
@@ -47,4 +48,9 @@ FILE* Open_Annex_File(const std::string& path) {
     return stream;
 }
 
-void Forget_Annex_Files() { g_files.clear(); }
+void Forget_Annex_Files() {
+    g_files.clear();
+    ++g_generation;
+}
+
+unsigned Annex_Files_Generation() { return g_generation; }

@@ -23,4 +23,8 @@ FILE* Open_Annex_File(const std::string& path);
 // Forgets every file read so far: the next open of each reads the disk.
 void Forget_Annex_Files();
 
+// Counts the forgettings: while it stays the same, every open of a path
+// reads the same bytes as before.
+unsigned Annex_Files_Generation();
+
 #endif

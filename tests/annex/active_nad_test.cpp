@@ -9,6 +9,7 @@
 
 #include "annex/active_nad.h"
 #include "annex/nad_file.h"
+#include "annex/nad_file_cache.h"
 #include "annex_fixture.h"
 #include "base/run_switches.h"
 #include "support/scripted_messages.h"
@@ -163,6 +164,43 @@ TEST_F(ActiveNad, UserSetTitleAndValuesAndTheSamePointerAfterAChange) {
     Write_User_File(2, Minimal_Set(5, long_name, 0));
     Set_Active_NAD(long_name.c_str());
     EXPECT_EQ(std::string(Get_Active_NAD_Title()), long_name + " (b");
+}
+
+// Making the active set active again reads it again only when something
+// may have changed it: its file's bytes forgotten (the editor, the program's
+// own writes, the selection sheet) or another set chosen.
+TEST_F(ActiveNad, TheSameSetIsReadAgainOnlyAfterAChange) {
+    auto user_set = [](double gamma_M0) {
+        char line[80];
+        std::snprintf(line, sizeof line, " 5 %.2f 1.1 1.3 1 1 1.25 0 1\n", gamma_M0);
+        return Minimal_Set(5, "Mein Satz", 0) + "\n\n#DI3\n DI3-1 Parameter\n" + line;
+    };
+    Write_User_File(1, user_set(1.05));
+    Set_Active_NAD("Mein Satz");
+    const NadDi3Params* di3 = Active_NAD_DI3();
+    EXPECT_DOUBLE_EQ(di3->part1.gamma_M0, 1.05);
+    Set_Active_NAD("Mein Satz");
+    EXPECT_DOUBLE_EQ(di3->part1.gamma_M0, 1.05);
+    EXPECT_STREQ(Get_Active_NAD_Name(), "Mein Satz");
+
+    // The file changed on disk and its bytes forgotten, as after the editor.
+    Write_User_File(1, user_set(1.07));
+    Forget_Annex_Files();
+    Set_Active_NAD("Mein Satz");
+    EXPECT_DOUBLE_EQ(di3->part1.gamma_M0, 1.07);
+
+    // Another set and back: each read from its own file.
+    Set_Active_NAD("Deutschland");
+    EXPECT_DOUBLE_EQ(di3->part1.gamma_M0, 1.0);
+    EXPECT_EQ(Get_Active_NAD_Code(), 18);
+    Set_Active_NAD("Mein Satz");
+    EXPECT_DOUBLE_EQ(di3->part1.gamma_M0, 1.07);
+    EXPECT_EQ(Get_Active_NAD_Code(), 5);
+
+    // After a reset the first access reads the shipped set again.
+    Reset_Active_NAD();
+    EXPECT_DOUBLE_EQ(Active_NAD_DI3()->part1.gamma_M0, 1.0);
+    EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
 }
 
 TEST_F(ActiveNad, DumpWritesTheActiveSetAsAnAnnexFile) {
