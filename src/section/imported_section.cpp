@@ -12,6 +12,10 @@
 
 namespace {
 
+// How often an entry that records still held was deleted (a reset, a load
+// of the conversion file, a merge).
+unsigned held_deleted = 0;
+
 ImportedSection* head = nullptr;
 ImportedSection* tail = nullptr;
 
@@ -56,9 +60,12 @@ ImportedSection* New_Imported_Section() {
 
 void Delete_Imported_Section(ImportedSection* entry) {
     if (entry == nullptr) return;
+    if (entry->use_count > 0) ++held_deleted;
     if (Is_Listed(entry)) Unlink(entry);
     Release(entry);
 }
+
+unsigned Imported_Sections_Held_Deleted() { return held_deleted; }
 
 ImportedSection* Duplicate_Imported_Section(const ImportedSection* entry) {
     if (entry == nullptr) return nullptr;

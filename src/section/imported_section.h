@@ -32,6 +32,10 @@ ImportedSection* New_Imported_Section();
 // Unlinks the entry and releases it with its text; nothing for none.
 void Delete_Imported_Section(ImportedSection* entry);
 
+// Counts the deletions of entries whose use count was above 0: while it
+// stays the same, every entry a holder counted a use of is still listed.
+unsigned Imported_Sections_Held_Deleted();
+
 // A new appended entry with a copy of kind, length, name and text (use
 // count 0); none for none.
 ImportedSection* Duplicate_Imported_Section(const ImportedSection* entry);

@@ -5,11 +5,21 @@
 // line in the order first face at the start, second face at the start,
 // first face at the end, second face at the end (the first face is the left
 // one of the line's direction).
+//
+// A line model is handed to the engine once per run: its imported section
+// is kept (with a use of its own, so the list keeps it) together with the
+// model it came from, and the same model again takes that section without
+// writing the exchange, model, conversion and input files anew. The files
+// on disk stay those of the last new model, and the cross-section program's
+// input file lists every kept section under the number the list gives it,
+// since the list changes only where it is written. A kept section is taken
+// only while it is still the same entry with the same text.
 
 #include "section/section_qimport.h"
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "base/checked_scan.h"
 #include "base/cp850.h"
@@ -36,6 +46,88 @@ XprtNode node_table[kQImportTableSize];
 XprtLine line_table[kQImportTableSize];
 int node_count = 0;
 int line_count = 0;
+
+// A model handed to the engine and the imported section it gave.
+struct KeptImport {
+    int node_count = 0, line_count = 0;
+    XprtNode nodes[kQImportTableSize];
+    XprtLine lines[kQImportTableSize];
+    ImportedSection* entry = nullptr;  // one use held here
+    ImportedSection copy;              // kind, length and name as made (no text)
+    std::string text;
+};
+
+constexpr int kKeptImports = 8;
+KeptImport kept[kKeptImports];
+int kept_next = 0;
+unsigned kept_held_deleted = 0;
+
+bool Same_Double(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+bool Same_Node(const XprtNode& a, const XprtNode& b) {
+    return a.id == b.id && Same_Double(a.y, b.y) && Same_Double(a.z, b.z);
+}
+
+bool Same_Line(const XprtLine& a, const XprtLine& b) {
+    if (a.id != b.id || a.node_a != b.node_a || a.node_b != b.node_b || a.line_kind != b.line_kind) return false;
+    for (int i = 0; i < 4; ++i) {
+        if (!Same_Double(a.fillet[i], b.fillet[i])) return false;
+    }
+    return Same_Double(a.t_a, b.t_a) && Same_Double(a.t_b, b.t_b) && Same_Double(a.sagitta, b.sagitta) &&
+           Same_Double(a.cut_start, b.cut_start) && Same_Double(a.cut_end, b.cut_end);
+}
+
+// Forgets every kept section; the uses are given back unless the entries
+// were deleted under their holders.
+void Drop_Kept_Imports(bool give_back) {
+    for (KeptImport& k : kept) {
+        if (give_back && k.entry) Use_Imported_Section(k.entry, -1);
+        k.entry = nullptr;
+        k.node_count = k.line_count = 0;
+        k.text.clear();
+    }
+    kept_next = 0;
+}
+
+// The kept section of the model in the tables, still the same entry with
+// the same text; none otherwise.
+ImportedSection* Kept_Import(int nodes, int lines) {
+    if (kept_held_deleted != Imported_Sections_Held_Deleted()) {
+        // Entries held here may be gone: nothing kept can be trusted.
+        Drop_Kept_Imports(false);
+        kept_held_deleted = Imported_Sections_Held_Deleted();
+        return nullptr;
+    }
+    for (KeptImport& k : kept) {
+        if (k.entry == nullptr || k.node_count != nodes || k.line_count != lines) continue;
+        bool same = true;
+        for (int i = 0; i < nodes && same; ++i) same = Same_Node(k.nodes[i], node_table[i]);
+        for (int i = 0; i < lines && same; ++i) same = Same_Line(k.lines[i], line_table[i]);
+        if (!same) continue;
+        k.copy.text = k.text.empty() ? nullptr : k.text.data();
+        const bool unchanged =
+            Imported_Section_Number(k.entry) != 0 && !Imported_Sections_Differ(k.entry, &k.copy);
+        k.copy.text = nullptr;
+        return unchanged ? k.entry : nullptr;
+    }
+    return nullptr;
+}
+
+void Keep_Import(int nodes, int lines, ImportedSection* entry) {
+    KeptImport& k = kept[kept_next];
+    if (k.entry) Use_Imported_Section(k.entry, -1);
+    k.node_count = nodes;
+    k.line_count = lines;
+    for (int i = 0; i < nodes; ++i) k.nodes[i] = node_table[i];
+    for (int i = 0; i < lines; ++i) k.lines[i] = line_table[i];
+    k.entry = entry;
+    Use_Imported_Section(entry, +1);
+    k.copy.kind = entry->kind;
+    k.copy.text_length = entry->text_length;
+    std::memcpy(k.copy.name, entry->name, sizeof k.copy.name);
+    k.text.assign(entry->text ? entry->text : "", entry->text ? static_cast<std::size_t>(entry->text_length) : 0);
+    kept_next = (kept_next + 1) % kKeptImports;
+}
 
 void Clear_Tables() {
     std::memset(node_table, 0, sizeof node_table);
@@ -255,6 +347,11 @@ int Import_Failed(SectionRecord* rec) {
 
 const char* Section_File_Number_Suffix() { return Run_Settings().file_number_suffix; }
 
+void Reset_QImport_Cache() {
+    Drop_Kept_Imports(kept_held_deleted == Imported_Sections_Held_Deleted());
+    kept_held_deleted = Imported_Sections_Held_Deleted();
+}
+
 void Set_Model_Line(int id, int node_a, int node_b, const ModelLineProps* props) {
     if (id < 1 || id > kQImportTableSize) return;
     XprtLine& l = line_table[id - 1];
@@ -285,7 +382,6 @@ int Section_Values_By_QImport(CrossSectionRecord* cross, int code, int code2, co
     if (rec == nullptr || rec->kind != 0) return 1;
     char model_path[kWorkPathMax + 1];
     if (!Model_File_Name(model_path)) return 1;
-    std::remove(model_path);
 
     double F[4];
     Section_Corner_Fillets(rec, &F[0], &F[1], &F[2], &F[3]);
@@ -293,6 +389,12 @@ int Section_Values_By_QImport(CrossSectionRecord* cross, int code, int code2, co
     scale = 0.1;
     Clear_Tables();
     Build_Model(rec, F);
+    if (cross) {
+        if (ImportedSection* known = Kept_Import(node_count, line_count)) {
+            return Set_Imported_Cross_Section(cross, code, code2, known) ? 0 : 1;
+        }
+    }
+    std::remove(model_path);
 
     XprtDescription d{"DWQB_QImport", 14, node_count, line_count, Model_Node_Callback, Model_Line_Callback, nullptr,
                       nullptr};
@@ -300,6 +402,7 @@ int Section_Values_By_QImport(CrossSectionRecord* cross, int code, int code2, co
     if (entry == nullptr) return 1;
     if (cross) {
         if (!Set_Imported_Cross_Section(cross, code, code2, entry)) return 1;
+        Keep_Import(node_count, line_count, entry);
         Store_Imported_Sections();
     } else {
         CrossSectionRecord temporary;

@@ -28,7 +28,15 @@ const char* Section_File_Number_Suffix();
 // failure (no parametric record, an empty model, a failed export or
 // description). With cross none only the exchange and model files are
 // written.
+//
+// With a record to describe, a line model is written out once per run: the
+// same model again is described by the imported section it gave before,
+// and no file is written.
 int Section_Values_By_QImport(CrossSectionRecord* cross, int code, int code2, const SectionRecord* rec);
+
+// Forgets the models written so far and gives back their sections' uses
+// (for tests, and before the list of imported sections is replaced).
+void Reset_QImport_Cache();
 
 // The line properties of Set_Model_Line (mm).
 struct ModelLineProps {

@@ -520,4 +520,5 @@ void Reset_Section_Values() {
     library_record_ready = false;
     en_user_code = din_user_code = 0;
     Reset_Section_Values_Cache();
+    Reset_QImport_Cache();
 }

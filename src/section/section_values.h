@@ -67,8 +67,8 @@ void Symmetrize_Section(SectionRecord* rec);
 double Section_Min_Thickness(const SectionRecord* rec);
 double Section_Net_Area(const SectionRecord* rec, int leg, int n, double d, double t);
 
-// Forgets the library's record, the user grade codes and the kept section
-// values (for tests).
+// Forgets the library's record, the user grade codes, the kept section
+// values and the import engine's kept models (for tests).
 void Reset_Section_Values();
 
 #endif

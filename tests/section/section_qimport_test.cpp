@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "import_fixture.h"
@@ -33,7 +34,7 @@ TEST_F(QImportTest, TubeModelFileWithItsValues) {
     ASSERT_EQ(Section_Values_By_QImport(&cross, 65541, 100, &tube), 0);
     EXPECT_EQ(cross.kind, kCrossSectionImported);
     ASSERT_NE(cross.imported, nullptr);
-    EXPECT_EQ(cross.imported->use_count, 1);
+    EXPECT_EQ(cross.imported->use_count, 2);  // the record's and the engine's, which keeps the model
     EXPECT_FALSE(Exists(File("POS1XPRT.TMP")));  // renamed to the model file
     std::string xpr = Read(File("POS12345_01.XPR"));
     EXPECT_EQ(xpr.rfind("\nOBJECT\n1 13 14\n\xAE" "DWQB_QImport            " "\xAF" "\n", 0), 0u);
@@ -48,11 +49,71 @@ TEST_F(QImportTest, TubeModelFileWithItsValues) {
     EXPECT_NE(Read(File("POS12345_01.QIN")).find("\n#Q000001\n 1 0 /\n 'DWQB_QImport            ' /\n 32 /\n"),
               std::string::npos);
 
-    // A second call deletes the old model file first and keeps one entry.
+    // The same model again writes no file and keeps its one entry; another
+    // model deletes the old model file first.
     std::ofstream(File("POS12345_01.XPR"), std::ios::app) << "ALT\n";
     ASSERT_EQ(Section_Values_By_QImport(&cross, 65541, 100, &tube), 0);
-    EXPECT_EQ(Read(File("POS12345_01.XPR")).find("ALT"), std::string::npos);
+    EXPECT_NE(Read(File("POS12345_01.XPR")).find("ALT"), std::string::npos);
     EXPECT_EQ(Imported_Section_Count(), 1);
+    SectionRecord thicker = tube;
+    thicker.t_w = 6.0;
+    ASSERT_EQ(Section_Values_By_QImport(&cross, 65541, 100, &thicker), 0);
+    EXPECT_EQ(Read(File("POS12345_01.XPR")).find("ALT"), std::string::npos);
+    EXPECT_EQ(Imported_Section_Count(), 2);
+    Release_Cross_Section(&cross);
+}
+
+// Sections described side by side, as the notch checks of every load case
+// do: each model is written once, each keeps its own entry, and the
+// cross-section program's input file lists every kept entry under its
+// number in the list, so the model built from it is the section's own.
+TEST_F(QImportTest, EachModelIsWrittenOnceAndKeepsItsOwnEntry) {
+    const SectionRecord sections[] = {Parametric(9, 88.9, 5.0), Parametric(8, 200, 8, 100, 8),
+                                      Parametric(1, 100, 10), Parametric(9, 88.9, 5.0000001)};
+    CrossSectionRecord cross;
+    Init_Cross_Section(&cross);
+    ImportedSection* first[4] = {};
+    std::string first_text[4];
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_EQ(Section_Values_By_QImport(&cross, 65541, 100, &sections[i]), 0);
+        first[i] = cross.imported;
+        first_text[i] = cross.imported->text;
+    }
+    EXPECT_EQ(Imported_Section_Count(), 4);
+    const std::string input = Read(File("POS12345_01.QIN"));
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int i : {2, 0, 3, 1}) {
+            SCOPED_TRACE(i);
+            std::remove(File("POS12345_01.QIN").c_str());
+            ASSERT_EQ(Section_Values_By_QImport(&cross, 65541, 100, &sections[i]), 0);
+            EXPECT_EQ(cross.imported, first[i]);
+            EXPECT_EQ(std::string(cross.imported->text), first_text[i]);
+            EXPECT_FALSE(Exists(File("POS12345_01.QIN")));  // nothing written
+            EXPECT_NE(input.find("\n#Q00000" + std::to_string(Imported_Section_Number(cross.imported)) + "\n"),
+                      std::string::npos);
+        }
+    }
+    for (int i = 1; i < 4; ++i) EXPECT_NE(first_text[i], first_text[i - 1]);
+    EXPECT_EQ(Imported_Section_Count(), 4);
+    Release_Cross_Section(&cross);
+}
+
+// A kept entry that the list no longer holds (the conversion file read
+// anew replaces the list) is never taken: the model is written again.
+TEST_F(QImportTest, AReplacedListWritesTheModelAgain) {
+    const SectionRecord tube = Parametric(9, 88.9, 5.0);
+    CrossSectionRecord cross;
+    Init_Cross_Section(&cross);
+    ASSERT_EQ(Section_Values_By_QImport(&cross, 65541, 100, &tube), 0);
+    const std::string text = cross.imported->text;
+    Release_Cross_Section(&cross);
+    Reset_Imported_Sections();
+    std::remove(File("POS12345_01.QIN").c_str());
+    ASSERT_EQ(Section_Values_By_QImport(&cross, 65541, 100, &tube), 0);
+    EXPECT_TRUE(Exists(File("POS12345_01.QIN")));
+    EXPECT_EQ(Imported_Section_Count(), 1);
+    EXPECT_EQ(std::string(cross.imported->text), text);
+    EXPECT_EQ(cross.imported->use_count, 2);
     Release_Cross_Section(&cross);
 }
 
