@@ -5,7 +5,8 @@
 // section (nodes and plate lines in cm) goes through the exchange file and
 // back as an imported section, which describes the library's record. The
 // model file "_NN.XPR" stays in the work folder with the section's
-// principal values appended.
+// principal values appended: that of the last model written, since a model
+// already written in the run is not written again.
 //
 // Also here the reverse direction: an imported section's text into the
 // polygon arrays of a SectionRecord.
