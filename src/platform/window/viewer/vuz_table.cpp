@@ -16,6 +16,7 @@
 // old-style text block). A line interrupted by a layout call ("#LAYOUT
 // BREAK") is laid out as its first part and its rest, as in paragraphs.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -46,8 +47,32 @@ struct TableState {
     double left_cm = 0;
     VuzModeFont font;
     std::vector<Segment> segments;
-    std::vector<std::pair<double, double>> ink;  // spans of the body's characters, cm from left_cm
+    std::size_t segments_ruled = 0;              // segments whose vertical rules are drawn
+    // Where the body's characters stand, cm from left_cm: the union of their
+    // spans, sorted and merged, so it never holds more spans than a line has
+    // characters however long the table is.
+    std::vector<std::pair<double, double>> ink;
+    std::vector<std::pair<double, double>> line_ink;  // one line's spans (scratch)
 };
+
+// Adds spans to the sorted, merged union of spans.
+void Merge_Ink(std::vector<std::pair<double, double>>* ink, std::vector<std::pair<double, double>>* add) {
+    if (add->empty()) return;
+    ink->insert(ink->end(), add->begin(), add->end());
+    add->clear();
+    std::sort(ink->begin(), ink->end());
+    std::size_t out = 0;
+    for (std::size_t i = 1; i < ink->size(); ++i) {
+        if ((*ink)[i].first <= (*ink)[out].second) {
+            if ((*ink)[i].second > (*ink)[out].second) (*ink)[out].second = (*ink)[i].second;
+        } else {
+            (*ink)[++out] = (*ink)[i];
+        }
+    }
+    ink->resize(out + 1);
+}
+
+void Draw_Segment_Rules(VuzDocument* doc, const TableState& t, const Segment& s);
 
 // Reads one numeric head line; an unreadable one is given back.
 int Head_Numbers(VuzDocument* doc, VuzLineReader* r, std::vector<double>* v, const char* what) {
@@ -87,12 +112,18 @@ void Lay_Captions(VuzDocument* doc, VuzLineReader* r, const std::vector<double>&
     }
 }
 
-void Note_Segment(TableState* t, const VuzDocument* doc, double top_cm, double bottom_cm) {
+// Extends the body's part on the current page, or begins a new part. The
+// vertical rules of a finished part are drawn at once (with the rule places
+// that the body so far gives), so a table holds back no page but its
+// current one, however many pages it runs over.
+void Note_Segment(TableState* t, VuzDocument* doc, double top_cm, double bottom_cm) {
     if (t->segments.empty() || t->segments.back().page != doc->page || top_cm < t->segments.back().bottom_cm - 1e-6) {
+        while (t->segments_ruled < t->segments.size()) Draw_Segment_Rules(doc, *t, t->segments[t->segments_ruled++]);
         Segment s;
         s.page = doc->page;
         s.top_cm = top_cm;
         t->segments.push_back(s);
+        doc->hold_page = doc->page;
     }
     t->segments.back().bottom_cm = bottom_cm;
 }
@@ -113,10 +144,11 @@ void Lay_Body_Line(VuzDocument* doc, TableState* t, const std::string& line, int
     style.wrap = 0;
     double last_rule = t->rules.empty() ? 0 : t->rules.back() * t->font.char_width_cm;
     style.mark_width_cm = t->width_cm > last_rule ? t->width_cm : last_rule;
-    style.ink_cm = &t->ink;
+    style.ink_cm = &t->line_ink;
     style.index_cells = 1;
     VuzTextResult res;
     Vuz_Lay_Text(doc, line.data() + skip, line.size() - skip, &style, line_no, &res);
+    Merge_Ink(&t->ink, &t->line_ink);
     if (res.lines == 0) return;
     double w = res.width_cm + t->font.char_width_cm;
     if (w > t->width_cm) t->width_cm = w;
@@ -172,21 +204,26 @@ std::vector<double> Rule_Positions(const TableState& t) {
     return x;
 }
 
-// The vertical rules over each page's part of the body; they are drawn on
-// the pages the table covered, after its lines.
-void Draw_Vertical_Rules(VuzDocument* doc, const TableState& t) {
+// The vertical rules over one page's part of the body, drawn on that page
+// after its lines.
+void Draw_Segment_Rules(VuzDocument* doc, const TableState& t, const Segment& s) {
+    if (t.rules.empty()) return;
     int page = doc->page;
     double y = doc->y_cm;
     const std::vector<double> xs = Rule_Positions(t);
-    for (const Segment& s : t.segments) {
-        doc->page = s.page;
-        for (double rx : xs) {
-            double x = t.left_cm + rx;
-            Draw_Rule(doc, x, s.top_cm, x, s.bottom_cm);
-        }
+    doc->page = s.page;
+    for (double rx : xs) {
+        double x = t.left_cm + rx;
+        Draw_Rule(doc, x, s.top_cm, x, s.bottom_cm);
     }
     doc->page = page;
     doc->y_cm = y;
+}
+
+// The vertical rules of the parts not ruled yet; the table lets its page go.
+void Draw_Vertical_Rules(VuzDocument* doc, TableState* t) {
+    while (t->segments_ruled < t->segments.size()) Draw_Segment_Rules(doc, *t, t->segments[t->segments_ruled++]);
+    doc->hold_page = -1;
 }
 
 void Record_Table_Block(VuzDocument* doc, const TableState& t, int line_no) {
@@ -257,7 +294,7 @@ void VuzRecord_Table(VuzDocument* doc, VuzLineReader* r) {
         Lay_Body_Line(doc, &t, line, r->number);
     }
     if (!ended && body_expected) Vuz_Warn(doc, start, "Tabelle ohne #END_OF_TEXT, beendet vor Zeile %d", r->number + 1);
-    Draw_Vertical_Rules(doc, t);
+    Draw_Vertical_Rules(doc, &t);
     Record_Table_Block(doc, t, start);
     Vuz_Move(doc, kSpaceAfterCm);
 }

@@ -35,6 +35,10 @@ struct TextState {
 
 TextState g_text;
 
+// Whether each character of the basic plane is drawn by the monospaced face,
+// regular and bold: 0 not asked yet, 1 yes, 2 no. Asked once per character.
+unsigned char g_mono_has[0x10000];
+
 PangoContext* Context() {
     if (!g_text.context) {
         g_text.font_map = pango_cairo_font_map_new();
@@ -174,6 +178,58 @@ PangoLayout* VuzText_New_Plain_Layout(const char* utf8, VuzFace face, double siz
     pango_font_description_free(d);
     pango_layout_set_text(layout, utf8, -1);
     return layout;
+}
+
+// Whether the monospaced face, regular and bold, draws the character.
+bool Mono_Has(gunichar c) {
+    if (c >= 0x10000) return false;
+    unsigned char& known = g_mono_has[c];
+    if (known == 0) {
+        bool has = true;
+        for (int bold = 0; bold < 2 && has; ++bold) {
+            PangoContext* context = Context();
+            PangoFontDescription* d = New_Description(kVuzFaceMono, 10.0, bold);
+            PangoFont* font = pango_font_map_load_font(g_text.font_map, context, d);
+            pango_font_description_free(d);
+            has = font && pango_font_has_char(font, c);
+            if (font) g_object_unref(font);
+        }
+        known = has ? 1 : 2;
+    }
+    return known == 1;
+}
+
+double VuzText_Mono_Width_Bound(const std::string& utf8, double cell_pt, const double* tab_pt, int tab_count) {
+    const char* p = utf8.c_str();
+    const char* end = p + utf8.size();
+    double x = 0;
+    while (p < end) {
+        gunichar c = g_utf8_get_char_validated(p, end - p);
+        if (c == static_cast<gunichar>(-1) || c == static_cast<gunichar>(-2)) return -1;
+        if (c == '\t') {
+            // The text layout takes a tab to the first stop at least a blank
+            // ahead; beyond the last stop the stops go on at the distance of
+            // the last two (from the left edge when there is one stop).
+            int i = 0;
+            while (i < tab_count && !(tab_pt[i] > x + cell_pt)) ++i;
+            if (i < tab_count) {
+                x = tab_pt[i];
+            } else {
+                if (tab_count == 0) return -1;
+                const double last = tab_pt[tab_count - 1];
+                const double gap = last - (tab_count > 1 ? tab_pt[tab_count - 2] : 0.0);
+                if (!(gap >= cell_pt)) return -1;
+                double stop = last + gap;
+                while (!(stop > x + cell_pt)) stop += gap;
+                x = stop;
+            }
+        } else {
+            if (c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x2028 || c == 0x2029 || !Mono_Has(c)) return -1;
+            x += cell_pt;
+        }
+        p = g_utf8_next_char(p);
+    }
+    return x;
 }
 
 void VuzText_Reset() {
