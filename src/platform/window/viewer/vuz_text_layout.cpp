@@ -111,6 +111,53 @@ void Span_Attributes(PangoAttrList* list, const VuzSpan& s, double size_pt, doub
     }
 }
 
+bool Is_Blank(char c) { return c == ' ' || c == '\t'; }
+
+bool Is_Relation(const std::string& word) {
+    return word == "=" || word == "\xE2\x89\xA4" || word == "\xE2\x89\xA5" || word == "<" || word == ">" ||
+           word == "\xE2\x89\xB2";  // = ≤ ≥ < > ≲
+}
+
+bool Is_Number(const std::string& word) {
+    std::size_t i = (word[0] == '-' || word[0] == '+') ? 1 : 0;
+    return i < word.size() && word[i] >= '0' && word[i] <= '9';
+}
+
+// A unit after a number: a short word that starts with a letter, a degree
+// sign or a per cent sign ("kN", "mm,", "kN/cm²", "°").
+bool Is_Unit(const std::string& word) {
+    if (word.size() > 12 || Is_Relation(word)) return false;
+    const unsigned char c = static_cast<unsigned char>(word[0]);
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '%' || word.rfind("\xC2\xB0", 0) == 0 ||
+           word.rfind("\xC2\xB5", 0) == 0;
+}
+
+// A result reads as one: no line break between a symbol, its relation
+// sign, the value and the value's unit ("D = 7.49 kN", "U = 0.62 ≤ 1").
+// The ranges of such groups keep their blanks from breaking the line.
+void Keep_Results_Together(PangoAttrList* list, const std::string& utf8) {
+    struct Word {
+        std::size_t start, end;
+    };
+    std::vector<Word> words;
+    for (std::size_t i = 0; i < utf8.size();) {
+        while (i < utf8.size() && Is_Blank(utf8[i])) ++i;
+        const std::size_t start = i;
+        while (i < utf8.size() && !Is_Blank(utf8[i])) ++i;
+        if (i > start) words.push_back({start, i});
+    }
+    auto text = [&](std::size_t k) { return utf8.substr(words[k].start, words[k].end - words[k].start); };
+    for (std::size_t k = 1; k + 1 < words.size(); ++k) {
+        if (!Is_Relation(text(k))) continue;
+        std::size_t last = k + 1;
+        if (Is_Number(text(last)) && last + 1 < words.size() && Is_Unit(text(last + 1))) ++last;
+        PangoAttribute* a = pango_attr_allow_breaks_new(FALSE);
+        a->start_index = static_cast<guint>(words[k - 1].start);
+        a->end_index = static_cast<guint>(words[last].end);
+        pango_attr_list_insert(list, a);
+    }
+}
+
 }  // namespace
 
 // Metrics of a face and size; see the header.
@@ -153,6 +200,7 @@ PangoLayout* VuzText_New_Layout(const VuzStyledText* text, VuzFace face, double 
     for (const VuzSpan& s : text->spans) {
         if (s.end > s.start) Span_Attributes(attrs, s, size_pt, cell_pt, text->utf8.c_str());
     }
+    if (wrap_width_pt > 0) Keep_Results_Together(attrs, text->utf8);
     pango_layout_set_attributes(layout, attrs);
     pango_attr_list_unref(attrs);
     if (tab_count > 0) {
