@@ -201,6 +201,16 @@ void Vuz_Lay_Text(VuzDocument* doc, const char* bytes, std::size_t n, const VuzT
     if (!Vuz_Accepting(doc)) return;
     VuzStyledText t;
     Vuz_Parse_Markup(bytes, n, &t);
+    Vuz_Lay_Styled_Text(doc, t, style, line_no, result);
+}
+
+// Lays out one parsed text line; see the header.
+void Vuz_Lay_Styled_Text(VuzDocument* doc, const VuzStyledText& t, const VuzTextStyle* style, int line_no,
+                         VuzTextResult* result) {
+    *result = VuzTextResult();
+    result->first_page = doc->page;
+    result->first_top_cm = doc->y_cm;
+    if (!Vuz_Accepting(doc)) return;
     if (!t.unknown.empty()) Warn_Unknown_Escapes(doc, t, line_no);
     // A line squeezed narrower than kMinWrapCm (a mark set at the right edge)
     // runs over its edge rather than breaking after every character.
