@@ -10,7 +10,9 @@
 //
 // Layout: captions in the fonts of the modes 5, 4 (bold) and 3, the body in
 // the font of mode 4 without line breaks; a rule under the header lines; the
-// vertical rules run over the body's lines on each page the table covers. A
+// vertical rules run over the body's lines on each page the table covers.
+// The body is read whole before it is laid out, so that its columns can be
+// made as wide as their widest cell (Widen_Columns). A
 // block ends with kSpaceAfterCm of space: the list writers move back up by
 // that much where a block is to be followed closely (0.6011333 cm after an
 // old-style text block). A line interrupted by a layout call ("#LAYOUT
