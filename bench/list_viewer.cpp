@@ -1,7 +1,13 @@
 // The list viewer renders a generated list of about 50 pages (headings with
 // bookmarks, paragraphs with markup and symbols, tables and a graphic block
-// per chapter) into a PDF that is thrown away. The target: well under a
-// second for the whole list.
+// per chapter) into a PDF that is thrown away, page by page as the program
+// does. The target: well under a second for the whole list.
+//
+// The same list of about 4 and of about 200 pages, each rendered once by the
+// program (build/bin/vuzview) for its peak memory: the viewer lets each page
+// go once it is written, so the 200-page list needs at most 1.3 times the
+// memory of the 4-page one (counter peak_rss_MB; pages per second in
+// pages/s).
 //
 // A damaged list may hold one unbroken word of many thousand characters: its
 // layout must grow linearly with the word's length (the cases of 16 000 and
@@ -9,7 +15,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "platform/window/viewer/vuz_render.h"
@@ -43,28 +56,70 @@ void Append_Chapter(std::string* list, int chapter) {
     *list += " 13 0.25\n 9 5 2 5 2 210 \xAEIPE 300\xAF\n -1\n#LAYOUT BOOKMARK 17 -\n";
 }
 
-std::string Fifty_Pages() {
+std::string List_Of(int chapters) {
     std::string list = "#CONTENTS\n POS. 1: Benchmark\n";
-    for (int chapter = 1; chapter <= 21; ++chapter) Append_Chapter(&list, chapter);
+    for (int chapter = 1; chapter <= chapters; ++chapter) Append_Chapter(&list, chapter);
     return list;
 }
 
+// Renders the list page by page into a sink; returns the pages written.
+int Render_Once(const std::string& list, VuzRenderStats* stats) {
+    FILE* in = fmemopen(const_cast<char*>(list.data()), list.size(), "r");
+    FILE* sink = std::fopen("/dev/null", "w");
+    VuzRender_Pdf_Stream(in, "bench.VUZ", sink, nullptr, stats);
+    std::fclose(sink);
+    std::fclose(in);
+    return stats->pages;
+}
+
 void BM_RenderFiftyPageList(benchmark::State& state) {
-    const std::string list = Fifty_Pages();
-    int pages = 0;
-    for (auto _ : state) {
-        FILE* in = fmemopen(const_cast<char*>(list.data()), list.size(), "r");
-        VuzDocument* doc = VuzDoc_Load_Stream(in, "bench.VUZ", nullptr);
-        std::fclose(in);
-        FILE* sink = std::fopen("/dev/null", "w");
-        VuzDoc_Write_Pdf_Stream(doc, sink);
-        std::fclose(sink);
-        pages = VuzDoc_Page_Count(doc);
-        VuzDoc_Free(doc);
-    }
-    state.counters["pages"] = pages;
+    const std::string list = List_Of(21);
+    VuzRenderStats stats;
+    for (auto _ : state) Render_Once(list, &stats);
+    state.counters["pages"] = stats.pages;
+    state.counters["pages/s"] = benchmark::Counter(static_cast<double>(stats.pages) * state.iterations(),
+                                                   benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RenderFiftyPageList)->Unit(benchmark::kMillisecond);
+
+// The peak resident memory (MB) of one run of the program on the list; -1
+// when it cannot be run.
+double Program_Peak_Mb(const std::string& list) {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("bench_viewer_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string vuz = (dir / "list.VUZ").string(), pdf = (dir / "list.pdf").string();
+    if (FILE* f = std::fopen(vuz.c_str(), "wb")) {
+        std::fwrite(list.data(), 1, list.size(), f);
+        std::fclose(f);
+    }
+    const std::string program = std::string(GK_BIN_DIR) + "/vuzview";
+    const char* argv[] = {program.c_str(), vuz.c_str(), "-o", pdf.c_str(), nullptr};
+    pid_t pid = 0;
+    double mb = -1;
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, const_cast<char* const*>(argv), environ) == 0) {
+        int status = 0;
+        struct rusage ru;
+        if (wait4(pid, &status, 0, &ru) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+            mb = static_cast<double>(ru.ru_maxrss) / 1024.0;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    return mb;
+}
+
+// state.range(0) chapters: 2 give about 4 pages, 82 about 200.
+void BM_RenderListPeakMemory(benchmark::State& state) {
+    const std::string list = List_Of(static_cast<int>(state.range(0)));
+    VuzRenderStats stats;
+    for (auto _ : state) Render_Once(list, &stats);
+    state.counters["pages"] = stats.pages;
+    state.counters["held_pages"] = stats.held_peak;
+    state.counters["pages/s"] = benchmark::Counter(static_cast<double>(stats.pages) * state.iterations(),
+                                                   benchmark::Counter::kIsRate);
+    state.counters["peak_rss_MB"] = Program_Peak_Mb(list);
+}
+BENCHMARK(BM_RenderListPeakMemory)->Arg(2)->Arg(82)->Unit(benchmark::kMillisecond);
 
 // One paragraph line that is a single word of state.range(0) characters.
 void BM_LayOutOneLongWord(benchmark::State& state) {

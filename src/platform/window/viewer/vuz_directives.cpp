@@ -33,8 +33,18 @@ void Store_Position(VuzDocument* doc, int slot) {
     doc->slots[slot].y_cm = doc->y_cm;
 }
 
-void Restore_Position(VuzDocument* doc, int slot) {
+// A position on a page that is closed already (kVuzOpenPages behind the
+// last page begun) is not restored: the layout stays where it is.
+void Restore_Position(VuzDocument* doc, int slot, int line_no) {
     if (!doc->slots[slot].used) return;  // a slot never stored is ignored
+    if (Vuz_Page_Is_Closed(doc, doc->slots[slot].page)) {
+        if (!doc->closed_restore_warned) {
+            Vuz_Warn(doc, line_no, "Position %d liegt %d Seiten oder mehr zurück: nicht wiederhergestellt", slot,
+                     kVuzOpenPages + 1);
+        }
+        doc->closed_restore_warned = 1;
+        return;
+    }
     doc->page = doc->slots[slot].page;
     doc->y_cm = doc->slots[slot].y_cm;
 }
@@ -180,7 +190,7 @@ void VuzDirective_Layout(VuzDocument* doc, const std::string& line, int line_no)
         int slot = Slot_Of(doc, v[0], line_no);
         if (slot >= 0) {
             if (word == "STOREY") Store_Position(doc, slot);
-            else Restore_Position(doc, slot);
+            else Restore_Position(doc, slot, line_no);
         }
     } else if (word == "FLAGS" && Arguments(words, 2, 1, v)) {
         doc->flags = Vuz_To_Flags(v[0]);
@@ -225,7 +235,7 @@ void VuzDirective_Set(VuzDocument* doc, const std::string& keyword, const std::s
             int slot = Slot_Of(doc, v[1], line_no);
             if (slot >= 0) {
                 if (mode == 768) Store_Position(doc, slot);
-                else Restore_Position(doc, slot);
+                else Restore_Position(doc, slot, line_no);
             }
         } else {
             Vuz_Warn(doc, line_no, "#SETYPOS mit unbekanntem Modus %d übersprungen", mode);

@@ -15,6 +15,27 @@ namespace {
 
 VuzPage* Current(VuzDocument* doc) { return &doc->pages[static_cast<std::size_t>(doc->page)]; }
 
+// Whether an operation may go on the current page: the page limit was not
+// reached and the page is still open. Notes that the page got one.
+bool Take_Op(VuzDocument* doc) {
+    if (!Vuz_Accepting(doc) || Vuz_Page_Is_Closed(doc, doc->page)) return false;
+    Current(doc)->drawn = 1;
+    if (doc->page > doc->last_drawn) doc->last_drawn = doc->page;
+    return true;
+}
+
+// Lets a page's operations go (their layout and picture references too).
+void Release_Page(VuzPage* p) {
+    for (VuzOp& op : p->ops) {
+        if (op.layout) g_object_unref(op.layout);
+        if (op.picture) cairo_surface_destroy(op.picture);
+    }
+    std::vector<VuzOp>().swap(p->ops);
+    std::vector<double>().swap(p->points);
+    std::vector<double>().swap(p->dashes);
+    std::string().swap(p->header);
+}
+
 void Note_Deepest(VuzDocument* doc) {
     VuzPage* p = Current(doc);
     if (doc->y_cm > p->deepest_cm) p->deepest_cm = doc->y_cm;
@@ -86,13 +107,55 @@ void Vuz_Next_Page(VuzDocument* doc) {
     ++doc->page;
     doc->y_cm = 0;
     Current(doc)->deepest_cm = 0;
+    Vuz_Flush_Pages(doc, 0);
 }
 
-int Vuz_Page_Is_Empty(const VuzDocument* doc) {
-    return doc->pages[static_cast<std::size_t>(doc->page)].ops.empty();
-}
+int Vuz_Page_Is_Empty(const VuzDocument* doc) { return !doc->pages[static_cast<std::size_t>(doc->page)].drawn; }
 
 int Vuz_Accepting(VuzDocument* doc) { return !doc->page_limit_reached; }
+
+int Vuz_Page_Is_Closed(const VuzDocument* doc, int page) {
+    return page < doc->first_unwritten || page < static_cast<int>(doc->pages.size()) - 1 - kVuzOpenPages;
+}
+
+// The pages before the first one something can still reach go to the sink:
+// the current page, a page a stored position points at and an open table's
+// page are reachable unless closed. Empty pages after the last drawn one
+// wait (they are dropped when they stay empty to the end).
+void Vuz_Flush_Pages(VuzDocument* doc, int final) {
+    const int begun = static_cast<int>(doc->pages.size());
+    if (!doc->sink) {
+        doc->held_peak = begun;
+        return;
+    }
+    int limit = doc->last_drawn + 1;
+    if (final) {
+        if (limit < 1) limit = 1;
+    } else {
+        int reach = doc->page;
+        for (const VuzStoredPosition& slot : doc->slots) {
+            if (slot.used && slot.page < reach && !Vuz_Page_Is_Closed(doc, slot.page)) reach = slot.page;
+        }
+        if (doc->hold_page >= 0 && doc->hold_page < reach && !Vuz_Page_Is_Closed(doc, doc->hold_page)) {
+            reach = doc->hold_page;
+        }
+        if (reach < limit) limit = reach;
+    }
+    if (limit > begun) limit = begun;
+    while (doc->first_unwritten < limit) {
+        VuzPage* p = &doc->pages[static_cast<std::size_t>(doc->first_unwritten)];
+        if (!doc->sink_failed && doc->sink(doc->sink_closure, doc, *p, doc->first_unwritten)) doc->sink_failed = 1;
+        Release_Page(p);
+        ++doc->first_unwritten;
+    }
+    if (begun - doc->first_unwritten > doc->held_peak) doc->held_peak = begun - doc->first_unwritten;
+}
+
+int Vuz_Count_Only(VuzDocument* doc) {
+    if (!doc->counting) return 0;
+    Take_Op(doc);
+    return 1;
+}
 
 // A new page when the height does not fit below the write position, unless
 // the write position is already at the top (a block taller than a page then
@@ -120,6 +183,7 @@ void Vuz_Move(VuzDocument* doc, double delta_cm) {
 // A text operation on the current page that owns a reference of the layout.
 static void Add_Text_Op(VuzDocument* doc, VuzOp* op, PangoLayout* layout, double x_pt, double y_pt,
                         const double rgb[3]) {
+    if (!Take_Op(doc) || doc->counting) return;
     op->layout = static_cast<PangoLayout*>(g_object_ref(layout));
     op->x = Sane(x_pt);
     op->y = Sane(y_pt);
@@ -156,7 +220,7 @@ static int Add_Points(VuzPage* p, const double* xy, int n) {
 
 void Vuz_Add_Stroke(VuzDocument* doc, const double* xy, int n, int closed, double width_pt, const double rgb[3],
                     const double* dashes, int dash_count) {
-    if (!Vuz_Accepting(doc) || n < 2) return;
+    if (n < 2 || !Take_Op(doc) || doc->counting) return;
     VuzPage* p = Current(doc);
     VuzOp op;
     op.kind = kVuzOpStroke;
@@ -174,7 +238,7 @@ void Vuz_Add_Stroke(VuzDocument* doc, const double* xy, int n, int closed, doubl
 }
 
 void Vuz_Add_Fill(VuzDocument* doc, const double* xy, int n, const double rgb[3]) {
-    if (!Vuz_Accepting(doc) || n < 3) return;
+    if (n < 3 || !Take_Op(doc) || doc->counting) return;
     VuzPage* p = Current(doc);
     VuzOp op;
     op.kind = kVuzOpFill;
@@ -185,6 +249,7 @@ void Vuz_Add_Fill(VuzDocument* doc, const double* xy, int n, const double rgb[3]
 }
 
 int Vuz_Add_Block(VuzDocument* doc, int kind, double x_cm, double y_cm, double w_cm, double h_cm, int line) {
+    if (!doc->keep_queries) return -1;
     VuzPlacedBlock b;
     b.kind = kind;
     b.page = doc->page;
@@ -198,7 +263,7 @@ int Vuz_Add_Block(VuzDocument* doc, int kind, double x_cm, double y_cm, double w
 }
 
 void Vuz_Add_Picture(VuzDocument* doc, cairo_surface_t* picture, double x_pt, double y_pt, double w_pt, double h_pt) {
-    if (!Vuz_Accepting(doc) || !picture || !(w_pt > 0) || !(h_pt > 0)) return;
+    if (!picture || !(w_pt > 0) || !(h_pt > 0) || !Take_Op(doc) || doc->counting) return;
     VuzOp op;
     op.kind = kVuzOpPicture;
     op.picture = cairo_surface_reference(picture);
@@ -212,12 +277,7 @@ void Vuz_Add_Picture(VuzDocument* doc, cairo_surface_t* picture, double x_pt, do
 // Frees the document and the layout references of its operations.
 void VuzDoc_Free(VuzDocument* doc) {
     if (!doc) return;
-    for (VuzPage& p : doc->pages) {
-        for (VuzOp& op : p.ops) {
-            if (op.layout) g_object_unref(op.layout);
-            if (op.picture) cairo_surface_destroy(op.picture);
-        }
-    }
+    for (VuzPage& p : doc->pages) Release_Page(&p);
     delete doc;
 }
 

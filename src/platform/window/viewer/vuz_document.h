@@ -13,6 +13,17 @@
 // every text operation owns one reference of its layout, every picture
 // operation one of its surface; the page count never
 // exceeds kVuzMaxPages (content beyond is dropped with one warning).
+//
+// Pages are closed behind the layout: a page more than kVuzOpenPages before
+// the last page begun takes nothing more (a position stored on it is not
+// restored, with a warning), so the layout never needs more than that many
+// pages at a time. When the document has a page sink, every page that
+// nothing can reach any more (no stored position, no open table, not the
+// current page) is handed to the sink in order and its content let go:
+// memory then stays the same however long the list is. A counting document
+// lays the list out only to learn its page count: it keeps no operations,
+// only whether a page got any, and measures text lines without shaping
+// them where their length alone shows that they fit.
 
 #ifndef GK_PLATFORM_WINDOW_VIEWER_VUZ_DOCUMENT_H
 #define GK_PLATFORM_WINDOW_VIEWER_VUZ_DOCUMENT_H
@@ -36,6 +47,7 @@ inline constexpr double kVuzContentHeightCm = 25.5;
 inline constexpr double kVuzPointsPerCm = 72.0 / 2.54;
 
 inline constexpr int kVuzMaxPages = 5000;
+inline constexpr int kVuzOpenPages = 8;
 inline constexpr int kVuzSlotCount = 10;
 
 enum VuzOpKind {
@@ -65,7 +77,14 @@ struct VuzPage {
     std::vector<double> dashes;
     std::string header;      // the position line (UTF-8)
     double deepest_cm = 0;   // deepest write position reached since the last reset
+    int drawn = 0;           // an operation was added (also when a counting document keeps none)
 };
+
+struct VuzDocument;
+
+// Receives each finished page in order (index 0-based); 0 on success. The
+// page's content is let go after the call.
+typedef int (*VuzPageSink)(void* closure, const VuzDocument* doc, const VuzPage& page, int index);
 
 struct VuzOutlineEntry {
     std::string title;  // UTF-8
@@ -103,7 +122,23 @@ struct VuzDocument {
     std::string unknown_escapes;  // markup letters already warned about
     std::vector<std::string> unknown_words;  // layout words already warned about
     int record_line = 0;          // line of the record being laid out
+    // Page by page output (see the invariants above).
+    int counting = 0;             // only the page count is wanted
+    int keep_queries = 1;         // record placed blocks and text lines (VuzDoc_Block, VuzDoc_Find_Text)
+    VuzPageSink sink = nullptr;
+    void* sink_closure = nullptr;
+    int sink_failed = 0;
+    int first_unwritten = 0;      // pages before it went to the sink
+    int last_drawn = -1;          // the last page that got an operation
+    int hold_page = -1;           // an open table's page, -1 without one
+    int held_peak = 0;            // most pages held at once (begun, not handed to the sink after a flush)
+    int closed_restore_warned = 0;
 };
+
+// Reads the list and lays it out into the document, which the caller made
+// ready (its name, warnings stream, mode and sink); at the end every page
+// left goes to the sink.
+void Vuz_Lay_Out_List(VuzDocument* doc, FILE* in);
 
 // Reports a warning naming the line; counts it.
 void Vuz_Warn(VuzDocument* doc, int line, const char* format, ...) __attribute__((format(printf, 3, 4)));
@@ -122,6 +157,11 @@ void Vuz_Advance(VuzDocument* doc, double height_cm); // moves y down, records t
 void Vuz_Move(VuzDocument* doc, double delta_cm);     // a relative move (up or down), kept on the page
 int Vuz_Page_Is_Empty(const VuzDocument* doc);        // nothing drawn on the current page yet
 int Vuz_Accepting(VuzDocument* doc);                  // 0 once the page limit dropped content
+int Vuz_Page_Is_Closed(const VuzDocument* doc, int page);  // the page takes nothing more
+
+// Hands every page that nothing can reach any more to the sink; a no-op
+// without one. With final set, every page left (up to the last drawn one).
+void Vuz_Flush_Pages(VuzDocument* doc, int final);
 
 // Page coordinates of the write position, in points.
 double Vuz_Pt(double cm);
@@ -136,6 +176,11 @@ void Vuz_Add_Stroke(VuzDocument* doc, const double* xy, int n, int closed, doubl
                     const double* dashes, int dash_count);
 void Vuz_Add_Fill(VuzDocument* doc, const double* xy, int n, const double rgb[3]);
 void Vuz_Add_Picture(VuzDocument* doc, cairo_surface_t* picture, double x_pt, double y_pt, double w_pt, double h_pt);
+
+// Notes that an operation was drawn on the current page without keeping it:
+// a counting document's stand-in for the drawing calls above (1 when the
+// caller should skip building the operation, i.e. the document is counting).
+int Vuz_Count_Only(VuzDocument* doc);
 
 // Records a placed block (tables, graphics, text lines); returns its index.
 int Vuz_Add_Block(VuzDocument* doc, int kind, double x_cm, double y_cm, double w_cm, double h_cm, int line);

@@ -118,6 +118,7 @@ double VuzGraf_Class_Width(int weight_class) {
 
 void VuzGraf_Text(VuzDocument* doc, const VuzGraphicBlock* b, double x_pt, double y_pt, const std::string& bytes,
                   int h, int v, double angle_deg) {
+    if (Vuz_Count_Only(doc)) return;  // only the page count is wanted: no shaping
     double cap_pt = VuzGraf_Length(b, b->g.text_height_cm);
     double size_pt = cap_pt / kCapHeightPerEm;
     if (size_pt < 1) size_pt = 1;
@@ -154,6 +155,7 @@ void VuzGraf_Placeholder(VuzDocument* doc, double x_pt, double y_pt, double w_pt
     const double dashes[2] = {2.0, 1.5};
     const double xy[8] = {x_pt, y_pt, x_pt + w_pt, y_pt, x_pt + w_pt, y_pt + h_pt, x_pt, y_pt + h_pt};
     Vuz_Add_Stroke(doc, xy, 4, 1, 0.5, frame, dashes, 2);
+    if (Vuz_Count_Only(doc)) return;
     double size = h_pt / 4 < 6.0 ? (h_pt / 4 > 3.0 ? h_pt / 4 : 3.0) : 6.0;
     PangoLayout* layout = VuzText_New_Plain_Layout(name_utf8.c_str(), kVuzFaceSans, size, 0);
     PangoRectangle logical;

@@ -90,12 +90,9 @@ void Warn_Cut_Lines(VuzDocument* doc, const VuzLineReader* r) {
 
 }  // namespace
 
-// Reads and lays out a whole list; see the render header.
-VuzDocument* VuzDoc_Load_Stream(FILE* in, const char* name, FILE* warnings) {
-    VuzDocument* doc = new VuzDocument();
-    doc->pages.emplace_back();
-    doc->warnings = warnings;
-    doc->name = name ? name : "-";
+// Reads and lays out a whole list into a document made ready by the caller.
+void Vuz_Lay_Out_List(VuzDocument* doc, FILE* in) {
+    if (doc->pages.empty()) doc->pages.emplace_back();
     VuzLineReader r;
     VuzLines_Init(&r, in);
     int rest_follows = 0;  // a layout call interrupted the line before
@@ -135,7 +132,7 @@ VuzDocument* VuzDoc_Load_Stream(FILE* in, const char* name, FILE* warnings) {
     }
     Warn_Cut_Lines(doc, &r);
     // A trailing page that a page break opened but nothing filled is dropped.
-    while (doc->pages.size() > 1 && doc->pages.back().ops.empty()) doc->pages.pop_back();
+    while (doc->pages.size() > 1 && !doc->pages.back().drawn) doc->pages.pop_back();
     if (doc->page >= static_cast<int>(doc->pages.size())) doc->page = static_cast<int>(doc->pages.size()) - 1;
     for (VuzOutlineEntry& e : doc->outline) {
         if (e.page >= static_cast<int>(doc->pages.size())) {
@@ -143,6 +140,15 @@ VuzDocument* VuzDoc_Load_Stream(FILE* in, const char* name, FILE* warnings) {
             e.y_cm = 0;
         }
     }
+    Vuz_Flush_Pages(doc, 1);
+}
+
+// Reads and lays out a whole list; see the render header.
+VuzDocument* VuzDoc_Load_Stream(FILE* in, const char* name, FILE* warnings) {
+    VuzDocument* doc = new VuzDocument();
+    doc->warnings = warnings;
+    doc->name = name ? name : "-";
+    Vuz_Lay_Out_List(doc, in);
     return doc;
 }
 

@@ -106,12 +106,22 @@ void Draw_Header(cairo_t* cr, const VuzPage& p, int index, int count) {
     cairo_stroke(cr);
 }
 
-void Draw_Page(cairo_t* cr, const VuzDocument* doc, int index) {
-    const VuzPage& p = doc->pages[static_cast<std::size_t>(index)];
+// Draws page index of count. The page is first filled white: cairo's PDF
+// surface collects the area every operation covers, and a page whose first
+// operation covers it whole keeps that cheap (a page of text lines otherwise
+// costs time with the square of its operations).
+void Draw_Page(cairo_t* cr, const VuzPage& p, int index, int count) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
-    Draw_Header(cr, p, index, static_cast<int>(doc->pages.size()));
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_rectangle(cr, 0, 0, Page_Width_Pt(), Page_Height_Pt());
+    cairo_fill(cr);
+    Draw_Header(cr, p, index, count);
     for (const VuzOp& op : p.ops) Draw_Op(cr, p, op);
+}
+
+void Draw_Page(cairo_t* cr, const VuzDocument* doc, int index) {
+    Draw_Page(cr, doc->pages[static_cast<std::size_t>(index)], index, static_cast<int>(doc->pages.size()));
 }
 
 void Add_Outline(cairo_surface_t* surface, const VuzDocument* doc) {
@@ -166,8 +176,10 @@ int VuzDoc_Write_Pdf_Stream(const VuzDocument* doc, FILE* out) {
                              doc);
 }
 
-int VuzDoc_Write_Png(const VuzDocument* doc, int page, double dpi, const char* png_path) {
-    if (!doc || !png_path || page < 0 || page >= static_cast<int>(doc->pages.size())) return 1;
+namespace {
+
+// Writes one page as a PNG picture; 0 on success.
+int Write_Page_Png(const VuzPage& p, int index, int count, double dpi, const char* png_path) {
     if (!(dpi >= 10 && dpi <= 600)) dpi = 100;
     double scale = dpi / 72.0;
     int w = static_cast<int>(std::lround(Page_Width_Pt() * scale));
@@ -177,32 +189,145 @@ int VuzDoc_Write_Png(const VuzDocument* doc, int page, double dpi, const char* p
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
     cairo_scale(cr, scale, scale);
-    Draw_Page(cr, doc, page);
+    Draw_Page(cr, p, index, count);
     cairo_destroy(cr);
     int failed = cairo_surface_write_to_png(surface, png_path) != CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
     return failed;
 }
 
+std::string Png_Page_Path(const char* folder, int index) {
+    char number[32];
+    std::snprintf(number, sizeof number, "/page-%03d.png", index + 1);
+    return std::string(folder) + number;
+}
+
+// The page sink of a streamed rendering: each finished page is drawn into
+// the PDF (when there is one) and written as a PNG picture (when a folder
+// is given).
+struct StreamOutput {
+    cairo_surface_t* pdf = nullptr;
+    cairo_t* cr = nullptr;
+    const char* png_folder = nullptr;
+    double dpi = 100.0;
+    int total = 0;           // the page count, from the counting pass
+    int png_failed = 0;
+    int pages = 0;
+};
+
+int Stream_Page(void* closure, const VuzDocument*, const VuzPage& page, int index) {
+    StreamOutput* o = static_cast<StreamOutput*>(closure);
+    if (o->cr) {
+        if (index == 0) {
+            cairo_pdf_surface_set_metadata(o->pdf, CAIRO_PDF_METADATA_TITLE, page.header.c_str());
+        }
+        Draw_Page(o->cr, page, index, o->total);
+        cairo_show_page(o->cr);
+    }
+    if (o->png_folder && Write_Page_Png(page, index, o->total, o->dpi, Png_Page_Path(o->png_folder, index).c_str())) {
+        o->png_failed = 1;
+    }
+    ++o->pages;
+    return 0;
+}
+
+// A sink that only lets pages go (the counting pass).
+int Drop_Page(void*, const VuzDocument*, const VuzPage&, int) { return 0; }
+
+// Renders a seekable list stream page by page; see the render header.
+// 0 on success, 1 when the list cannot be read, 2 when an output failed.
+int Render_Streamed(FILE* in, const char* name, cairo_surface_t* pdf, const char* png_folder, double dpi,
+                    FILE* warnings, VuzRenderStats* stats) {
+    const long start = std::ftell(in);
+    if (start < 0) {
+        if (pdf) cairo_surface_destroy(pdf);
+        return 1;
+    }
+    // First the page count, which every page's header names.
+    VuzDocument counter;
+    counter.name = name ? name : "-";
+    counter.counting = 1;
+    counter.keep_queries = 0;
+    counter.sink = Drop_Page;
+    Vuz_Lay_Out_List(&counter, in);
+    const int total = static_cast<int>(counter.pages.size());
+    if (std::fseek(in, start, SEEK_SET) != 0) {
+        if (pdf) cairo_surface_destroy(pdf);
+        return 1;
+    }
+    StreamOutput out;
+    out.pdf = pdf;
+    out.png_folder = png_folder;
+    out.dpi = dpi;
+    out.total = total;
+    int pdf_failed = 0;
+    if (pdf) {
+        if (cairo_surface_status(pdf) == CAIRO_STATUS_SUCCESS) {
+            cairo_pdf_surface_set_metadata(pdf, CAIRO_PDF_METADATA_CREATOR, "vuzview");
+            out.cr = cairo_create(pdf);
+        } else {
+            pdf_failed = 1;
+        }
+    }
+    VuzDocument* doc = new VuzDocument();
+    doc->warnings = warnings;
+    doc->name = name ? name : "-";
+    doc->keep_queries = 0;
+    doc->sink = Stream_Page;
+    doc->sink_closure = &out;
+    Vuz_Lay_Out_List(doc, in);
+    if (out.pages != total) {
+        Vuz_Warn(doc, 0, "Seitenzahl %d statt gezählter %d: die Seitenköpfe nennen %d", out.pages, total, total);
+    }
+    if (stats) {
+        stats->pages = out.pages;
+        stats->held_peak = doc->held_peak;
+    }
+    if (out.cr) {
+        Add_Outline(pdf, doc);
+        cairo_destroy(out.cr);
+    }
+    VuzDoc_Free(doc);
+    if (pdf) {
+        cairo_surface_finish(pdf);
+        if (cairo_surface_status(pdf) != CAIRO_STATUS_SUCCESS) pdf_failed = 1;
+        cairo_surface_destroy(pdf);
+    }
+    return (pdf_failed || out.png_failed) ? 2 : 0;
+}
+
+}  // namespace
+
+int VuzDoc_Write_Png(const VuzDocument* doc, int page, double dpi, const char* png_path) {
+    if (!doc || !png_path || page < 0 || page >= static_cast<int>(doc->pages.size())) return 1;
+    return Write_Page_Png(doc->pages[static_cast<std::size_t>(page)], page, static_cast<int>(doc->pages.size()), dpi,
+                          png_path);
+}
+
 int VuzDoc_Write_Pngs(const VuzDocument* doc, const char* folder, double dpi) {
     if (!doc || !folder) return 1;
     for (int i = 0; i < static_cast<int>(doc->pages.size()); ++i) {
-        std::string path = std::string(folder) + "/page-";
-        char number[16];
-        std::snprintf(number, sizeof number, "%03d.png", i + 1);
-        path += number;
-        if (VuzDoc_Write_Png(doc, i, dpi, path.c_str())) return 1;
+        if (VuzDoc_Write_Png(doc, i, dpi, Png_Page_Path(folder, i).c_str())) return 1;
     }
     return 0;
 }
 
-// Renders a list into its outputs; see the render header.
+// Renders a list into its outputs page by page; see the render header.
 int VuzRender_List(const char* list_path, const char* pdf_path, const char* png_folder, FILE* warnings) {
-    VuzDocument* doc = VuzDoc_Load(list_path, warnings);
-    if (!doc) return 1;
-    int failed = 0;
-    if (pdf_path && VuzDoc_Write_Pdf(doc, pdf_path)) failed = 1;
-    if (png_folder && VuzDoc_Write_Pngs(doc, png_folder, 100.0)) failed = 1;
-    VuzDoc_Free(doc);
-    return failed ? 2 : 0;
+    if (!list_path) return 1;
+    FILE* in = std::fopen(list_path, "rb");
+    if (!in) return 1;
+    std::string name(list_path);
+    std::size_t slash = name.find_last_of('/');
+    if (slash != std::string::npos) name = name.substr(slash + 1);
+    cairo_surface_t* pdf = pdf_path ? cairo_pdf_surface_create(pdf_path, Page_Width_Pt(), Page_Height_Pt()) : nullptr;
+    int result = Render_Streamed(in, name.c_str(), pdf, png_folder, 100.0, warnings, nullptr);
+    std::fclose(in);
+    return result;
+}
+
+int VuzRender_Pdf_Stream(FILE* in, const char* name, FILE* out, FILE* warnings, VuzRenderStats* stats) {
+    if (!in || !out) return 1;
+    cairo_surface_t* pdf = cairo_pdf_surface_create_for_stream(Write_To_File, out, Page_Width_Pt(), Page_Height_Pt());
+    return Render_Streamed(in, name, pdf, nullptr, 100.0, warnings, stats);
 }

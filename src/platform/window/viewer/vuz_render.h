@@ -59,8 +59,22 @@ int VuzDoc_Find_Text(const VuzDocument* doc, const char* utf8_needle, VuzPlacedB
 
 // Renders a list into a PDF and, when png_folder is given, PNG pages (100
 // dpi). 0 on success, 1 when the list cannot be read, 2 when an output cannot
-// be written.
+// be written. The list is rendered page by page: a page is written as soon
+// as nothing more can be drawn on it and is then let go, so memory stays the
+// same however many pages the list has (the list is read twice, first to
+// count its pages for the page headers).
 int VuzRender_List(const char* list_path, const char* pdf_path, const char* png_folder, FILE* warnings);
+
+// What a rendering page by page did (tests and benchmarks).
+struct VuzRenderStats {
+    int pages = 0;      // pages written
+    int held_peak = 0;  // most pages held at once (begun and not yet written)
+};
+
+// The same into a PDF stream, from a list stream that can be read again from
+// where it stands (a file or a memory stream). 0 on success, 1 when the list
+// cannot be read again, 2 when the PDF cannot be written.
+int VuzRender_Pdf_Stream(FILE* in, const char* name, FILE* out, FILE* warnings, VuzRenderStats* stats = nullptr);
 
 // The PDF that belongs to a list: the list's path with its extension (the
 // part after the last point of the file name) replaced by ".pdf", or ".pdf"

@@ -35,6 +35,10 @@ struct TextState {
 
 TextState g_text;
 
+// Whether each character of the basic plane is drawn by the monospaced face,
+// regular and bold: 0 not asked yet, 1 yes, 2 no. Asked once per character.
+unsigned char g_mono_has[0x10000];
+
 PangoContext* Context() {
     if (!g_text.context) {
         g_text.font_map = pango_cairo_font_map_new();
@@ -107,6 +111,53 @@ void Span_Attributes(PangoAttrList* list, const VuzSpan& s, double size_pt, doub
     }
 }
 
+bool Is_Blank(char c) { return c == ' ' || c == '\t'; }
+
+bool Is_Relation(const std::string& word) {
+    return word == "=" || word == "\xE2\x89\xA4" || word == "\xE2\x89\xA5" || word == "<" || word == ">" ||
+           word == "\xE2\x89\xB2";  // = ≤ ≥ < > ≲
+}
+
+bool Is_Number(const std::string& word) {
+    std::size_t i = (word[0] == '-' || word[0] == '+') ? 1 : 0;
+    return i < word.size() && word[i] >= '0' && word[i] <= '9';
+}
+
+// A unit after a number: a short word that starts with a letter, a degree
+// sign or a per cent sign ("kN", "mm,", "kN/cm²", "°").
+bool Is_Unit(const std::string& word) {
+    if (word.size() > 12 || Is_Relation(word)) return false;
+    const unsigned char c = static_cast<unsigned char>(word[0]);
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '%' || word.rfind("\xC2\xB0", 0) == 0 ||
+           word.rfind("\xC2\xB5", 0) == 0;
+}
+
+// A result reads as one: no line break between a symbol, its relation
+// sign, the value and the value's unit ("D = 7.49 kN", "U = 0.62 ≤ 1").
+// The ranges of such groups keep their blanks from breaking the line.
+void Keep_Results_Together(PangoAttrList* list, const std::string& utf8) {
+    struct Word {
+        std::size_t start, end;
+    };
+    std::vector<Word> words;
+    for (std::size_t i = 0; i < utf8.size();) {
+        while (i < utf8.size() && Is_Blank(utf8[i])) ++i;
+        const std::size_t start = i;
+        while (i < utf8.size() && !Is_Blank(utf8[i])) ++i;
+        if (i > start) words.push_back({start, i});
+    }
+    auto text = [&](std::size_t k) { return utf8.substr(words[k].start, words[k].end - words[k].start); };
+    for (std::size_t k = 1; k + 1 < words.size(); ++k) {
+        if (!Is_Relation(text(k))) continue;
+        std::size_t last = k + 1;
+        if (Is_Number(text(last)) && last + 1 < words.size() && Is_Unit(text(last + 1))) ++last;
+        PangoAttribute* a = pango_attr_allow_breaks_new(FALSE);
+        a->start_index = static_cast<guint>(words[k - 1].start);
+        a->end_index = static_cast<guint>(words[last].end);
+        pango_attr_list_insert(list, a);
+    }
+}
+
 }  // namespace
 
 // Metrics of a face and size; see the header.
@@ -149,6 +200,7 @@ PangoLayout* VuzText_New_Layout(const VuzStyledText* text, VuzFace face, double 
     for (const VuzSpan& s : text->spans) {
         if (s.end > s.start) Span_Attributes(attrs, s, size_pt, cell_pt, text->utf8.c_str());
     }
+    if (wrap_width_pt > 0) Keep_Results_Together(attrs, text->utf8);
     pango_layout_set_attributes(layout, attrs);
     pango_attr_list_unref(attrs);
     if (tab_count > 0) {
@@ -174,6 +226,58 @@ PangoLayout* VuzText_New_Plain_Layout(const char* utf8, VuzFace face, double siz
     pango_font_description_free(d);
     pango_layout_set_text(layout, utf8, -1);
     return layout;
+}
+
+// Whether the monospaced face, regular and bold, draws the character.
+bool Mono_Has(gunichar c) {
+    if (c >= 0x10000) return false;
+    unsigned char& known = g_mono_has[c];
+    if (known == 0) {
+        bool has = true;
+        for (int bold = 0; bold < 2 && has; ++bold) {
+            PangoContext* context = Context();
+            PangoFontDescription* d = New_Description(kVuzFaceMono, 10.0, bold);
+            PangoFont* font = pango_font_map_load_font(g_text.font_map, context, d);
+            pango_font_description_free(d);
+            has = font && pango_font_has_char(font, c);
+            if (font) g_object_unref(font);
+        }
+        known = has ? 1 : 2;
+    }
+    return known == 1;
+}
+
+double VuzText_Mono_Width_Bound(const std::string& utf8, double cell_pt, const double* tab_pt, int tab_count) {
+    const char* p = utf8.c_str();
+    const char* end = p + utf8.size();
+    double x = 0;
+    while (p < end) {
+        gunichar c = g_utf8_get_char_validated(p, end - p);
+        if (c == static_cast<gunichar>(-1) || c == static_cast<gunichar>(-2)) return -1;
+        if (c == '\t') {
+            // The text layout takes a tab to the first stop at least a blank
+            // ahead; beyond the last stop the stops go on at the distance of
+            // the last two (from the left edge when there is one stop).
+            int i = 0;
+            while (i < tab_count && !(tab_pt[i] > x + cell_pt)) ++i;
+            if (i < tab_count) {
+                x = tab_pt[i];
+            } else {
+                if (tab_count == 0) return -1;
+                const double last = tab_pt[tab_count - 1];
+                const double gap = last - (tab_count > 1 ? tab_pt[tab_count - 2] : 0.0);
+                if (!(gap >= cell_pt)) return -1;
+                double stop = last + gap;
+                while (!(stop > x + cell_pt)) stop += gap;
+                x = stop;
+            }
+        } else {
+            if (c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x2028 || c == 0x2029 || !Mono_Has(c)) return -1;
+            x += cell_pt;
+        }
+        p = g_utf8_next_char(p);
+    }
+    return x;
 }
 
 void VuzText_Reset() {

@@ -11,6 +11,8 @@
 
 #include <pango/pango.h>
 
+#include <string>
+
 #include "platform/window/viewer/vuz_markup.h"
 
 enum VuzFace { kVuzFaceMono = 0, kVuzFaceSans = 1 };
@@ -34,6 +36,15 @@ void VuzText_Metrics(VuzFace face, double size_pt, VuzFontMetrics* out);
 // (g_object_unref).
 PangoLayout* VuzText_New_Layout(const VuzStyledText* text, VuzFace face, double size_pt, int bold,
                                 const double* tab_pt, int tab_count, double wrap_width_pt, int index_cells = 0);
+
+// An upper bound of the width (points) of the UTF-8 text in the monospaced
+// face when each of its characters is drawn by that face itself (regular or
+// bold) in one character cell of cell_pt: printable characters the face
+// has, and tabs to the tab stops tab_pt (from the text's left edge; a tab
+// is taken to the first stop more than a cell ahead). -1 when the text holds
+// anything else or a tab with no stop ahead. A counting layout needs no
+// shaping for a text whose bound leaves room in its line.
+double VuzText_Mono_Width_Bound(const std::string& utf8, double cell_pt, const double* tab_pt, int tab_count);
 
 // A layout of plain UTF-8 text (page headers, placeholder names).
 PangoLayout* VuzText_New_Plain_Layout(const char* utf8, VuzFace face, double size_pt, int bold);

@@ -201,6 +201,16 @@ void Vuz_Lay_Text(VuzDocument* doc, const char* bytes, std::size_t n, const VuzT
     if (!Vuz_Accepting(doc)) return;
     VuzStyledText t;
     Vuz_Parse_Markup(bytes, n, &t);
+    Vuz_Lay_Styled_Text(doc, t, style, line_no, result);
+}
+
+// Lays out one parsed text line; see the header.
+void Vuz_Lay_Styled_Text(VuzDocument* doc, const VuzStyledText& t, const VuzTextStyle* style, int line_no,
+                         VuzTextResult* result) {
+    *result = VuzTextResult();
+    result->first_page = doc->page;
+    result->first_top_cm = doc->y_cm;
+    if (!Vuz_Accepting(doc)) return;
     if (!t.unknown.empty()) Warn_Unknown_Escapes(doc, t, line_no);
     // A line squeezed narrower than kMinWrapCm (a mark set at the right edge)
     // runs over its edge rather than breaking after every character.
@@ -215,6 +225,24 @@ void Vuz_Lay_Text(VuzDocument* doc, const char* bytes, std::size_t n, const VuzT
     double baseline_cm = (line_cm - (fm.ascent_pt + fm.descent_pt) / kVuzPointsPerCm) / 2 + fm.ascent_pt / kVuzPointsPerCm;
     double mark_width = style->mark_width_cm > 0 ? style->mark_width_cm : width_cm;
     const double black[3] = {0, 0, 0};
+    if (doc->counting) {
+        // A line of fewer one-cell characters than fit stays one line: its
+        // place is known without shaping it.
+        // (The cell is taken a little wider than the face's advance, and a
+        // line must leave a whole cell free, so rounding cannot matter.)
+        const double cell_pt = fm.char_width_pt * 1.01;
+        const double bound = VuzText_Mono_Width_Bound(t.utf8, cell_pt, style->tabs_pt, style->tab_count);
+        if (bound >= 0 && (!wrap || bound <= Vuz_Pt(width_cm) - cell_pt)) {
+            Vuz_Ensure_Room(doc, line_cm);
+            result->first_page = doc->page;
+            result->first_top_cm = doc->y_cm;
+            result->width_cm = bound / kVuzPointsPerCm;
+            Vuz_Count_Only(doc);
+            Vuz_Advance(doc, line_cm);
+            result->lines = 1;
+            return;
+        }
+    }
     for (std::size_t p = 0; p < pieces.size(); ++p) {
         const VuzStyledText piece = Piece_Text(t, pieces[p], p + 1 == pieces.size());
         PangoLayout* layout = VuzText_New_Layout(&piece, kVuzFaceMono, style->font.size_pt, style->bold, style->tabs_pt,
@@ -238,7 +266,7 @@ void Vuz_Lay_Text(VuzDocument* doc, const char* bytes, std::size_t n, const VuzT
             Draw_Marks(doc, layout, piece, i, 'L', style->left_cm, mark_width, doc->y_cm, line_cm);
             int block = Vuz_Add_Block(doc, kVuzBlockParagraphLine, style->left_cm, kVuzContentTopCm + doc->y_cm, w_cm,
                                       line_cm, line_no);
-            if (first) doc->text_lines.emplace_back(block, t.utf8);
+            if (first && block >= 0) doc->text_lines.emplace_back(block, t.utf8);
             Vuz_Advance(doc, line_cm);
             ++result->lines;
         }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/window/viewer/vuz_document.h"
+#include "platform/window/viewer/vuz_markup.h"
 
 struct VuzModeFont {
     double size_pt = 0;
@@ -53,6 +54,10 @@ struct VuzTextResult {
 // Lays out one text line of n list bytes; the write position moves below it.
 void Vuz_Lay_Text(VuzDocument* doc, const char* bytes, std::size_t n, const VuzTextStyle* style, int line_no,
                   VuzTextResult* result);
+
+// The same for a text parsed already (its unknown escapes are reported here).
+void Vuz_Lay_Styled_Text(VuzDocument* doc, const VuzStyledText& text, const VuzTextStyle* style, int line_no,
+                         VuzTextResult* result);
 
 // Colour of a colour index of the list's palette (0 white, 64 black, 1 to
 // 63 greys and colours; others black).
