@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "component/tstub_record.h"
 #include "component/weld_joint_record.h"
 #include "component/weld_record.h"
 #include "material/material_record.h"
@@ -91,6 +92,89 @@ TEST(RecordFields, WeldJoint) {
         },
     });
     Check_Record(ops, fields);
+}
+
+// The T-stub: copied but for the two sums of effective lengths (they stay 0
+// until the lengths are worked out again) and the results; written but for
+// the design switches, the borrowed factors and the design's own values.
+// The row forces are written for the rows in use (two here). A read always
+// sets no_weld_check.
+TEST(RecordFields, TStub) {
+    RecordOps<TStubRecord> ops;
+    ops.make_base = [](TStubRecord* t) {
+        TStubRecord_Init(t);
+        t->bolts_per_row = 2;
+        t->rows = 2;
+        t->e = 40, t->p = 70, t->m = 35, t->b_p = 200;
+        User_Plate(&t->flange, 20.0);
+        User_Plate(&t->stiffener, 10.0);
+        Init_Fastener_Checked(&t->bolt);
+        User_Material(&t->bolt.material);
+        t->F_t_Ed[0] = 50e3, t->F_t_Ed[1] = 40e3;
+    };
+    ops.copy = TStubRecord_Copy;
+    ops.write = TStubRecord_Write;
+    ops.read = TStubRecord_Read;
+    using T = TStubRecord;
+    const unsigned kCW = kCopied | kWritten;
+    Check_Record(ops, Join({
+                          {
+                              RECORD_FIELD(T, bolts_per_row, kCW),
+                              RECORD_FIELD(T, rows, kCW),
+                              RECORD_FIELD(T, rows_individually, kCW),
+                              RECORD_FIELD(T, inner_row, kCW),
+                              RECORD_FIELD(T, beside_stiffener, kCW),
+                              RECORD_FIELD(T, at_free_edge, kCW),
+                              RECORD_FIELD(T, overhang_stiffener, kCW),
+                              RECORD_FIELD(T, e, kCW),
+                              RECORD_FIELD(T, p, kCW),
+                              RECORD_FIELD(T, m, kCW),
+                              RECORD_FIELD(T, m2, kCW),
+                              RECORD_FIELD(T, e1, kCW),
+                              RECORD_FIELD(T, m1, kCW),
+                              RECORD_FIELD(T, w_overhang, kCW),
+                              RECORD_FIELD(T, b_p, kCW),
+                              RECORD_FIELD(T, w, kCW),
+                              RECORD_FIELD(T, b_st, kCW),
+                              RECORD_FIELD(T, a_st, kCW),
+                              RECORD_FIELD(T, four_bolt_method, kCW),
+                              RECORD_FIELD(T, given_lengths, kCW),
+                              RECORD_FIELD(T, distance_check, kCopied),
+                              RECORD_FIELD(T, sum_l_eff_1, kWritten),
+                              RECORD_FIELD(T, sum_l_eff_2, kWritten),
+                          },
+                          RECORD_NESTED(T, flange, Plate_Fields(), kCW),
+                          RECORD_NESTED(T, stiffener, Plate_Fields(), kCW),
+                          {
+                              RECORD_FIELD(T, backing, kCW),
+                              RECORD_FIELD(T, t_bp, kCW),
+                          },
+                          RECORD_NESTED(T, bolt, Fastener_Fields(), kCW),
+                          {
+                              RECORD_FIELD(T, kind, kCW),
+                              RECORD_FIELD(T, mode1_method, kCW),
+                              RECORD_FIELD(T, t_other, kCW),
+                              RECORD_FIELD(T, t_w, kCW),
+                              RECORD_FIELD(T, ih2, kCW),
+                              RECORD_FIELD(T, no_weld_check, kCopied),
+                              RECORD_FIELD(T, l_stub, kCW),
+                              RECORD_FIELD(T, one_bolt_overhang, kCW),
+                              RECORD_SLOTS(T, F_t_Ed, 0, 2, kCW),
+                              RECORD_SLOTS(T, F_t_Ed, 2, kTStubMaxRows, kCopied),
+                              RECORD_FIELD(T, check_loads, kCopied),
+                              RECORD_FIELD(T, print_summary, kCopied),
+                              RECORD_FIELD(T, factors, kNone),
+                              RECORD_FIELD(T, e_min, kCopied),
+                              RECORD_FIELD(T, m_design, kCopied),
+                              RECORD_FIELD(T, use_f_u, kCopied),
+                              RECORD_FIELD(T, weld_both_sides, kCopied),
+                              RECORD_FIELD(T, status, kNone),
+                              RECORD_FIELD(T, F_T_Rd, kNone),
+                              RECORD_FIELD(T, l_eff_weld, kNone),
+                              RECORD_FIELD(T, zeta_F, kNone),
+                              RECORD_FIELD(T, U_max, kNone),
+                          },
+                      }));
 }
 
 }  // namespace

@@ -262,7 +262,9 @@ TEST_F(TStubLengths, FourBoltRowsInAGroupTakeTwoPitchesInThePatternTerm) {
         const double l_cp = c.beside_stiffener ? row.l_cp_si : c.inner_row ? row.l_cp_i : row.l_cp_a;
         const double l_nc = c.beside_stiffener ? row.l_nc_si : c.inner_row ? row.l_nc_i : row.l_nc_a;
         EXPECT_NEAR(l_cp, c.l_cp, 1e-9);
-        if (c.l_nc >= 0.0) EXPECT_NEAR(l_nc, c.l_nc, 1e-9);
+        if (c.l_nc >= 0.0) {
+            EXPECT_NEAR(l_nc, c.l_nc, 1e-9);
+        }
     }
 }
 

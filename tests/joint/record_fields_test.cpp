@@ -239,4 +239,22 @@ TEST_F(ConnectionRecordFields, CopyCompareWriteAndReadEveryField) {
     Check_Record(ops, Connection_Fields());
 }
 
+// The print control on its own: every switch, the scale and the tolerance
+// are copied, written and read (its preface has its own tests).
+TEST_F(ConnectionRecordFields, PrintControl) {
+    RecordOps<PrintControl> ops;
+    ops.make_base = [](PrintControl* p) {
+        *p = PrintControl{};
+        PrintControl_Init(p);
+    };
+    ops.copy = [](const PrintControl* source, PrintControl* target) { PrintControl_Copy(source, target); };
+    ops.write = [](FILE* f, const PrintControl* p) {
+        PrintControl copy = *p;  // the writer takes a non-const block; without a preface it leaves it as it is
+        return PrintControl_Write(f, &copy);
+    };
+    ops.read = PrintControl_Read;
+    ops.release = PrintControl_Release;
+    Check_Record(ops, Print_Control_Fields());
+}
+
 }  // namespace

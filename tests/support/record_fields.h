@@ -62,7 +62,8 @@ constexpr Kind Kind_Of() {
     } else if constexpr (std::is_same_v<E, float>) {
         return Kind::Float;
     } else {
-        static_assert(std::is_same_v<E, int>, "a field of a record table is a number, a text or a pointer");
+        static_assert(std::is_same_v<E, int> || std::is_same_v<E, unsigned>,
+                      "a field of a record table is a number, a text or a pointer");
         return Kind::Int;
     }
 }
