@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "component/bolt_shear_component.h"
+#include "component/plate_component.h"
 #include "component/tstub_record.h"
 #include "component/weld_joint_record.h"
 #include "component/weld_record.h"
@@ -173,6 +175,81 @@ TEST(RecordFields, TStub) {
                               RECORD_FIELD(T, l_eff_weld, kNone),
                               RECORD_FIELD(T, zeta_F, kNone),
                               RECORD_FIELD(T, U_max, kNone),
+                          },
+                      }));
+}
+
+// The basic components copy every input and their embedded records, never
+// the results; their blocks hold the inputs but the spare values.
+TEST(RecordFields, PlateComponent) {
+    RecordOps<PlateComponent> ops;
+    ops.make_base = [](PlateComponent* c) {
+        PlateComponent_SetDefaults(c);  // t 8, b 280, b_net = b_eff = 236
+        User_Material(&c->material);
+    };
+    ops.copy = PlateComponent_Copy;
+    ops.write = PlateComponent_Write;
+    ops.read = [](FILE* f, PlateComponent* c) { return static_cast<int>(PlateComponent_Read(f, c)); };
+    using P = PlateComponent;
+    const unsigned kCW = kCopied | kWritten;
+    Check_Record(ops, Join({
+                          {
+                              RECORD_FIELD(P, normed, kCW),
+                              RECORD_FIELD(P, gamma_M0, kCW),
+                              RECORD_FIELD(P, gamma_M2, kCW),
+                              RECORD_FIELD(P, t, kCW),
+                              RECORD_FIELD(P, b, kCW),
+                              RECORD_FIELD(P, reserved, kCopied),
+                          },
+                          RECORD_NESTED(P, material, Material_Fields(), kCW),
+                          {
+                              RECORD_FIELD(P, with_tension, kCW),
+                              RECORD_FIELD(P, with_compression, kCW),
+                              RECORD_FIELD(P, with_shear, kCW),
+                              RECORD_FIELD(P, b_net, kCW),
+                              RECORD_FIELD(P, section_class, kCW),
+                              RECORD_FIELD(P, b_eff, kCW),
+                              RECORD_FIELD(P, N_t_Rd, kNone),
+                              RECORD_FIELD(P, N_c_Rd, kNone),
+                              RECORD_FIELD(P, V_Rd, kNone),
+                          },
+                      }));
+}
+
+// The two categories are copied but set by the check, not stored.
+TEST(RecordFields, BoltShearComponent) {
+    RecordOps<BoltShearComponent> ops;
+    ops.make_base = [](BoltShearComponent* c) {
+        BoltShearComponent_SetDefaults(c);
+        User_Material(&c->fastener.material);
+        c->shear_planes = 2;
+        c->n_s = 3;
+        c->t_packing = 4.0;
+    };
+    ops.copy = BoltShearComponent_Copy;
+    ops.write = BoltShearComponent_Write;
+    ops.read = [](FILE* f, BoltShearComponent* c) { return static_cast<int>(BoltShearComponent_Read(f, c)); };
+    using B = BoltShearComponent;
+    const unsigned kCW = kCopied | kWritten;
+    Check_Record(ops, Join({
+                          {
+                              RECORD_FIELD(B, normed, kCW),
+                              RECORD_FIELD(B, gamma_M2, kCW),
+                              RECORD_FIELD(B, gamma_M3, kCW),
+                              RECORD_FIELD(B, flags, kCW),
+                          },
+                          RECORD_NESTED(B, fastener, Fastener_Fields(), kCW),
+                          {
+                              RECORD_FIELD(B, shear_planes, kCW),
+                              RECORD_FIELD(B, t_packing, kCW),
+                              RECORD_FIELD(B, n_s, kCW),
+                              RECORD_FIELD(B, slip_class, kCW),
+                              RECORD_FIELD(B, with_tension, kCW),
+                              RECORD_FIELD(B, L_j, kCW),
+                              RECORD_FIELD(B, F_v_Rd_group, kNone),
+                              RECORD_FIELD(B, F_t_Rd_group, kNone),
+                              RECORD_FIELD(B, shear_category, kCopied),
+                              RECORD_FIELD(B, tension_category, kCopied),
                           },
                       }));
 }
