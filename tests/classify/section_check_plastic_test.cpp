@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -223,6 +224,66 @@ TEST_F(SectionPlasticTest, FlatBarShearWithTorsionByHand) {
         PlasticRun r = Plastic(s, f);
         EXPECT_EQ(r.result, 0);
         EXPECT_NEAR(r.U[1], 200e3 / (c.factor * kVplFlat), 1e-9);
+    }
+}
+
+// Shear with torsion of the hollow sections and of an I, EN 1993-1-1, 6.2.7(9):
+// hollow sections V_pl,T,Rd = (1 − τ_t,Ed/τ_Rd) · V_pl,Rd; the I's web
+// V_pl,T,z,Rd = √(1 − τ_t,z,Ed/(1.25 τ_Rd)) · V_pl,z,Rd with τ_t,z,Ed from
+// W_t,z = I_T/t_w, its flanges V_pl,T,y,Rd = √(1 − τ_t,y,Ed/τ_Rd) · V_pl,y,Rd
+// with W_t,y = I_T/max t_f. Each case runs the same shear once without and
+// once with the torsion moment: the quotient of the two utilisations is
+// 1/f_T, whatever the shear area is. τ_Rd = 235/√3 = 135.677 N/mm².
+TEST_F(SectionPlasticTest, ShearWithTorsionFactorsOfHollowSectionsAndIByHand) {
+    Install_Class_Checks();
+    const double tau_Rd = 235.0 / std::sqrt(3.0);
+    struct Case {
+        const char* what;
+        SectionRecord s;
+        bool along_z;   // V_z (else V_y)
+        double V;       // N
+        double k;       // τ_t,Ed/τ_Rd (hollow) or τ_t,z,Ed/τ_Rd, τ_t,y,Ed/τ_Rd (I) wanted
+        double f_T;     // by hand
+        const char* label;  // the printed factor
+    };
+    SectionRecord tube = Plastic_Box();
+    tube.type = 9;  // Ø 200 × 5
+    Case cases[] = {
+        // box 200 × 100 × 5: A_m = (100 − 5)(200 − 5) = 18525 mm², W_t = 2 · 18525 · 5 = 185250 mm³;
+        // k 0.4 → f_T = 1 − 0.4 = 0.600 (the root form would give 0.775)
+        {"box, V_z", Plastic_Box(), true, 150e3, 0.4, 0.600, "f\xCE\\T,z\xCEr = 1 - "},
+        // the same box across: f_T = 1 − 0.25 = 0.750
+        {"box, V_y", Plastic_Box(), false, 80e3, 0.25, 0.750, "f\xCE\\T,y\xCEr = 1 - "},
+        // tube: r_m = (200 − 5)/2 = 97.5 mm, W_t = 2π · 97.5² · 5 = 298 648 mm³; k 0.3 → f_T = 0.700
+        {"tube", tube, true, 150e3, 0.3, 0.700, "f\xCE\\T\xCEr = 1 - "},
+        // I web: τ_t,z,Ed = 0.5 τ_Rd → f_T = √(1 − 0.5/1.25) = √0.6 = 0.775 (without 1.25: 0.707);
+        // the torsion check itself sees τ_t,Ed = 0.5 · 10.7/7.1 τ_Rd = 0.754 τ_Rd
+        {"I, V_z", Plastic_I(200), true, 200e3, 0.5, std::sqrt(0.6), "f\xCE\\T,z\xCEr = "},
+        // I flanges: τ_t,y,Ed = 0.36 τ_Rd (W_t,y = I_T/10.7, the torsion check's own) → f_T = √0.64 = 0.800
+        {"I, V_y", Plastic_I(200), false, 400e3, 0.36, 0.800, "f\xCE\\T,y\xCEr = "},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const double shear_only[8] = {0, 0, 0, c.along_z ? 0.0 : c.V, c.along_z ? c.V : 0.0, 0, 0, 0};
+        PlasticRun plain = Plastic(c.s, shear_only);
+        ASSERT_EQ(plain.result, 0);
+        ASSERT_GT(plain.U[1], 0.0);
+        // W for the wanted τ: the hollow sections' torsion modulus by hand, the I's from its own I_T.
+        double W = 0.0;
+        if (c.s.type == 8) W = 185250.0;
+        if (c.s.type == 9) W = 2.0 * M_PI * 97.5 * 97.5 * 5.0;
+        if (c.s.type == 4) W = c.along_z ? c.s.I_T / 7.1 : c.s.I_T / 10.7;
+        ASSERT_GT(W, 0.0);
+        const double with_torsion[8] = {
+            0, 0, 0, c.along_z ? 0.0 : c.V, c.along_z ? c.V : 0.0, c.k * tau_Rd * W, 0, 0};
+        PlasticRun r = Plastic(c.s, with_torsion);
+        EXPECT_EQ(r.result, 0);
+        EXPECT_NEAR(plain.U[1] / r.U[1], c.f_T, 1e-9);
+        const std::size_t at = r.list.find(c.label);
+        ASSERT_NE(at, std::string::npos);
+        const std::size_t eq = r.list.find(" = ", at + std::strlen(c.label));
+        ASSERT_NE(eq, std::string::npos);
+        EXPECT_NEAR(std::strtod(r.list.c_str() + eq + 3, nullptr), c.f_T, 0.0005);
     }
 }
 

@@ -236,27 +236,35 @@ TEST_F(TStubLengths, OverhangRow) {
 TEST_F(TStubLengths, FourBoltRowsInAGroupTakeTwoPitchesInThePatternTerm) {
     struct Case {
         const char* what;
-        int inner_row;
-        double w3, e1;
-        double l_cp, l_nc;
+        int inner_row, beside_stiffener;
+        double m, w3, e1, m2;
+        double l_cp, l_nc;  // l_nc < 0: not checked here
     };
-    // 2π·30 = 188.50, π·30 = 94.25.
+    // 2π·30 = 188.50, π·30 = 94.25; 2π·40 = 251.33, π·40 = 125.66.
     const Case cases[] = {
         // Inner row, w3 100: l_cp = min(188.50 + 120 + 100 = 408.50, 94.25 + 2·160 + 50 = 464.25);
         // l_nc = 4·30 + 1.25·160 + 50 = 370.
-        {"inner row", 1, 100.0, 40.0, 2 * kPi * 30 + 120 + 100, 370.0},
+        {"inner row", 1, 0, 30.0, 100.0, 40.0, 0.0, 2 * kPi * 30 + 120 + 100, 370.0},
         // Outer row, w3 40, e1 100: l_cp = min(408.50, 188.50 + 400 + 200 = 788.50,
         // 94.25 + 200 + 100 + 60 = 454.25); l_nc = 2·30 + 0.625·100 + 100 = 222.5.
-        {"outer row", 0, 40.0, 100.0, 2 * kPi * 30 + 120 + 100, 222.5},
+        {"outer row", 0, 0, 30.0, 40.0, 100.0, 0.0, 2 * kPi * 30 + 120 + 100, 222.5},
+        // Inner row beside a stiffener, m 40, w3 100, m2 35: l_cp = min(251.33 + 120 + 100 = 471.33,
+        // 125.66 + 2·160 + 50 = 495.66); its l_nc = α·m + p takes α from the chart.
+        {"inner row beside a stiffener", 1, 1, 40.0, 100.0, 40.0, 35.0, 2 * kPi * 40 + 120 + 100, -1.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TStubRow row{};
         row.inner_row = c.inner_row;
-        row.m = 30, row.w2 = 60, row.e = c.w3, row.p = 50, row.e1 = c.e1, row.b_p = 400;
+        row.beside_stiffener = c.beside_stiffener;
+        row.m = c.m, row.w2 = 60, row.e = c.w3, row.p = 50, row.e1 = c.e1, row.m2 = c.m2, row.b_p = 400;
         TStub_Four_Bolt_Row_Lengths(&row, kFourBoltHandbook, nullptr, 0);
-        EXPECT_NEAR(c.inner_row ? row.l_cp_i : row.l_cp_a, c.l_cp, 1e-9);
-        EXPECT_NEAR(c.inner_row ? row.l_nc_i : row.l_nc_a, c.l_nc, 1e-9);
+        const double l_cp = c.beside_stiffener ? row.l_cp_si : c.inner_row ? row.l_cp_i : row.l_cp_a;
+        const double l_nc = c.beside_stiffener ? row.l_nc_si : c.inner_row ? row.l_nc_i : row.l_nc_a;
+        EXPECT_NEAR(l_cp, c.l_cp, 1e-9);
+        if (c.l_nc >= 0.0) {
+            EXPECT_NEAR(l_nc, c.l_nc, 1e-9);
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -62,6 +63,88 @@ TEST_F(TypConBoltedAngles, HandWorkedExample) {
     EXPECT_EQ(record.Layout.LayoutCols, 1);
     EXPECT_EQ(record.Layout.LayoutMainRows, 1);
     EXPECT_EQ(record.Layout.LayoutMainEdge, 100);
+}
+
+// Notch types 1 and 3 leave a T of the web and the bottom flange (b_T 16,
+// t_T 1.15, s_T 0.75 cm; e_N = a + s_W = 11 cm; V 80 kN). The equivalent
+// stress at the top of the bottom flange is σ_v = √(σ_1² + 3 τ_1²).
+//   type 3, h_1 = 32 − 4 = 28: h_w = 26.85, A_f = 18.4, A = 20.1375 + 18.4 = 38.5375;
+//     z_o = (18.4 · 27.425 + 0.75 · 26.85²/2) / 38.5375 = (504.620 + 270.346) / 38.5375 = 20.1094, z_u = 7.8906;
+//     I = 2.028 − 38.5375 · 20.1094² + 27.425² · 18.4 + 0.75 · 26.85³/3
+//       = 2.028 − 15584.099 + 13839.204 + 4839.192 = 3096.325 cm⁴;
+//     S_y1 = (7.8906 − 0.575) · 18.4 = 134.607 cm³;
+//     τ_1 = 80 · 134.607 / (0.75 · 3096.325) = 4.6371, σ_1 = 80 · 11 · (7.8906 − 1.15) / 3096.325 = 1.9157;
+//     σ_v = √(3.6700 + 3 · 21.5031) = √68.178 = 8.2571 kN/cm² (2 τ² would give 6.832);
+//     shear 1.1 · 2 · 12.597 · 3096.325 / 20.1094² = 212.19 kN governs (bending 335.94).
+//   type 1, h_1 = 32 − 0.85 − 4 = 27.15: h_w = 26.0, A = 37.9, z_o = (488.98 + 253.5) / 37.9 = 19.5905,
+//     z_u = 7.5595; I = 2.028 − 14545.555 + 12994.644 + 4394.0 = 2845.116; S_y1 = 6.9845 · 18.4 = 128.515;
+//     τ_1 = 4.8182, σ_1 = 1.9825; σ_v = √(3.9302 + 69.644) = 8.5776; shear 205.44 kN governs.
+TEST_F(TypConBoltedAngles, NotchedTeeStressesAtTheFlangeTopByHand) {
+    struct Case {
+        int type;
+        double h_1, z_o, I, S_y1, tau_1, sigma_1, sigma_v, V_R;
+    };
+    const Case cases[] = {
+        {3, 28.0, 20.1094, 3096.325, 134.607, 4.6371, 1.9157, 8.2571, 212.19},
+        {1, 27.15, 19.5905, 2845.116, 128.515, 4.8182, 1.9825, 8.5776, 205.44},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        record.RightNotch.Type = c.type;
+        TypCon_Fill_Layout_Mirror(&record);
+        ASSERT_EQ(Calc(), 0);
+        const BoltedAngleResults& r = record.BoltedAngle;
+        EXPECT_NEAR(r.NotchH, c.h_1, 1e-9);
+        EXPECT_NEAR(r.NotchZo, c.z_o, 5e-5);
+        EXPECT_NEAR(r.NotchI, c.I, 5e-4);
+        EXPECT_NEAR(r.NotchS1, c.S_y1, 5e-4);
+        EXPECT_NEAR(r.NotchTau1, c.tau_1, 5e-5);
+        EXPECT_NEAR(r.NotchSigma1, c.sigma_1, 5e-5);
+        EXPECT_NEAR(r.NotchSigmaV, c.sigma_v, 5e-5);
+        EXPECT_NEAR(r.SectionResistance, c.V_R, 0.005);
+        EXPECT_EQ(TypCon_Module().TypConSectionCheck, 2);
+    }
+}
+
+// The beam leg's admissible shear force V_zul = V_R / √(q1² + q2²) with
+// q1 = 1/n_B + e (e − w_a)/I_p and q2 = e z_max/I_p (w_a = a_L/2 = 5 cm, no
+// gauge given). V_R does not depend on V, so a first run gives it and a
+// second run with V = 1.05 V_zul must print the warning with V_zul.
+//   one column, two rows p 7, w_1 5.5: e = 5.5, z_max = 3.5, I_p = (2/12) · 49 · 3 = 24.5;
+//     q1 = 0.5 + 5.5 · 0.5/24.5 = 0.61224, q2 = 5.5 · 3.5/24.5 = 0.78571;
+//     √(0.37484 + 0.61735) = 0.99609 → V_zul = 1.00393 V_R (without q2: 1.633 V_R)
+//   two columns e_x 5 at w_1 3.5, three rows p 7: x_max 2.5, e = 6.0, z_max = 7,
+//     I_p = (6/12)(49 · 8 + 25 · 3) = 233.5; q1 = 1/6 + 6 · 1/233.5 = 0.19236,
+//     q2 = 6 · 7/233.5 = 0.17987; √(0.037003 + 0.032354) = 0.26336 → V_zul = 3.79712 V_R
+TEST_F(TypConBoltedAngles, AdmissibleShearOfTheBeamLegByHand) {
+    struct Case {
+        int cols, rows;
+        double pitch, gauge_pos, gauge_dist, factor;
+    };
+    const Case cases[] = {
+        {1, 2, 70, 55, 0, 1.0039276},
+        {2, 3, 70, 35, 50, 3.7971210},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cols);
+        Fill_Bolted_Angle_Example(&record);
+        Mirror().BoltedAngles.Cols2 = c.cols;
+        Mirror().BoltedAngles.Rows2 = c.rows;
+        Mirror().BoltedAngles.Pitch2 = c.pitch;
+        Mirror().BoltedAngles.Gauge2Pos = c.gauge_pos;
+        Mirror().BoltedAngles.Gauge2Dist = c.gauge_dist;
+        ASSERT_EQ(Calc(), 0);
+        const double V_R = record.BoltedAngle.BoltVRd;
+        ASSERT_GT(V_R, 1.0);
+        const double V_zul = c.factor * V_R;
+        record.ShearRight = 1.05 * V_zul;
+        Calc();
+        const std::string out = messages_out.bytes();
+        const std::size_t at = out.find("zul. Q = ");
+        ASSERT_NE(at, std::string::npos) << out;
+        EXPECT_NEAR(std::strtod(out.c_str() + at + 9, nullptr), V_zul, 0.006);
+        EXPECT_NEAR(record.BoltedAngle.BoltVRd, V_R, 1e-9);
+    }
 }
 
 TEST_F(TypConBoltedAngles, UnnotchedBeamTakesTheDesignWebResistance) {
