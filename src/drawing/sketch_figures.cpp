@@ -225,10 +225,13 @@ void Sketch_Size_Label(double x, double y, double size, double height, int orien
     std::snprintf(text, sizeof text, kind == 3 ? "r%.0lf" : "a%.0lf", size);
     double kx = 0.0, ky = 0.0;
     Label_Knee(x, y, u, orientation, kind, &kx, &ky);
-    // The knee moves along the leader until its text stands clear of the
-    // parts and labels already drawn.
+    // The knee moves along the leader until its text, and the weld symbol
+    // past it (room of three blanks), stand clear of the parts and labels
+    // already drawn.
     const int align = Label_Text_Alignment(orientation);
-    Label_Place_Onwards(&kx, &ky, 2, align, text, Labels_Text_Height(), 0.0, kx - x, ky - y);
+    char room[40];
+    std::snprintf(room, sizeof room, "%s%s", text, width >= 0 ? "   " : "");
+    Label_Place_Onwards(&kx, &ky, 2, align, room, Labels_Text_Height(), 0.0, kx - x, ky - y);
     // The reference line reaches past the text, so that the weld symbol at
     // its end stands beside the text and not on it.
     const double d = orientation == 0 || orientation == 3 ? 1.0 : -1.0;
