@@ -18,6 +18,7 @@
 #include "listout/graphic_block.h"
 #include "listout/graphic_figures.h"
 #include "listout/graphic_text.h"
+#include "listout/label_placement.h"
 #include "report/calc_connection_record.h"
 #include "report/connection_drawing_common.h"
 #include "report/connection_drawings.h"
@@ -197,7 +198,11 @@ void Draw_Element(const PlanFrame& v, int i) {
             }
             const bool outward = v.type == kTypeCleatsBolted;
             const int ha = right ? (outward ? 3 : 1) : (outward ? 1 : 3);
-            Text(xh, yc + tw / 2 + s.cleat.t_w + dy, 0, ha, n.text);
+            // Clear of the bolts and of the other side's name: moved out
+            // along the cleat, away from the main member.
+            double x = xh, y = yc + tw / 2 + s.cleat.t_w + dy;
+            Label_Place_Onwards(&x, &y, 0, ha, n.text, Labels_Text_Height(), 0.0, v.Sign(i), 0.0);
+            Text(x, y, 0, ha, n.text);
         }
         if (v.type == kTypeCleatsBoltedWelded) {
             const double xh = v.X(i, F + s.cleat.h);

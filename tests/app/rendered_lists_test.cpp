@@ -12,7 +12,8 @@
 //     GK_WRITE_TEXT_LINES=1 build/tests/test_app --gtest_filter='RenderedLists.*'
 //
 // writes that copy (tests/fixtures/lists/<example>.lines) from the committed
-// lists; do it only where a printed line changes on purpose.
+// lists; do it only where a printed line changes on purpose. With
+// GK_KEEP_RENDERED_LIST=<folder> the list with every drawing is kept there.
 
 #include <gtest/gtest.h>
 
@@ -233,6 +234,12 @@ TEST_F(RenderedLists, AListWithEveryKindOfDrawingHasNoWordsOverEachOther) {
         EXPECT_NE(list.find(caption), std::string::npos) << caption;
     }
     Expect_Reads_Cleanly(work.file("POS1_01.VUZ"));
+    // GK_KEEP_RENDERED_LIST=<folder> keeps the list there, to be looked at.
+    const char* keep = std::getenv("GK_KEEP_RENDERED_LIST");
+    if (keep != nullptr && *keep != '\0') {
+        std::filesystem::copy_file(work.file("POS1_01.VUZ"), std::string(keep) + "/every_drawing.VUZ",
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
 }
 
 // The printed text lines of every bundled list are the committed ones: a
