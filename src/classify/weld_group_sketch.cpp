@@ -19,6 +19,7 @@
 #include "drawing/sketch_primitives.h"
 #include "listout/graphic_block.h"
 #include "listout/graphic_text.h"
+#include "listout/label_placement.h"
 #include "listout/print_stream.h"
 #include "material/material_grades.h"
 #include "platform/listlib/listlib.h"
@@ -160,11 +161,11 @@ void Draw_Welds(const LineSection& ls, double scale, const double (&py)[kWeldGro
                 VuzGraf_Disc(x, z, d);
                 VuzGraf_Arc(x, z, d, 0.0, 360.0);
                 if (s.y_s - y > 0.001) {
-                    VuzGraf_TextAlignedF(x + e, z, 2, 3, "%d", k);
+                    Label_Text(x + e, z, 2, 3, 0.0, 0.0, "%d", k);
                 } else if (s.y_s - y < -0.001) {
-                    VuzGraf_TextAlignedF(x - e, z, 2, 1, "%d", k);
+                    Label_Text(x - e, z, 2, 1, 0.0, 0.0, "%d", k);
                 } else {
-                    VuzGraf_TextAlignedF(x, z, 2, 4, "%d", k);
+                    Label_Text(x, z, 2, 4, 0.0, 0.0, "%d", k);
                 }
                 Sketch_Circle(s.h / 2.0, s.h / 2.0, s.h / 2.0, -1, 0, 2, colour);
                 continue;
@@ -173,20 +174,20 @@ void Draw_Welds(const LineSection& ls, double scale, const double (&py)[kWeldGro
                 Set_Sketch_Colour(kNumberColour);
                 const double y0 = py[i][0], z0 = pz[i][0], y1 = py[i][1], z1 = pz[i][1];
                 if (place.horizontal) {
-                    VuzGraf_TextAlignedF(f.x_ref - (y0 + y1) / 2.0, z0, place.v, place.h, "%d", g->weld_no[i]);
+                    Label_Text(f.x_ref - (y0 + y1) / 2.0, z0, place.v, place.h, 0.0, 0.0, "%d", g->weld_no[i]);
                 } else {
-                    VuzGraf_TextAlignedF(f.x_ref - y0, (z0 + z1) / 2.0, place.v, place.h, "%d", g->weld_no[i]);
+                    Label_Text(f.x_ref - y0, (z0 + z1) / 2.0, place.v, place.h, 0.0, 0.0, "%d", g->weld_no[i]);
                 }
             }
             Set_Sketch_Colour(colour);
             VuzGraf_Disc(x, z, d);
             VuzGraf_Arc(x, z, d, 0.0, 360.0);
             if (y < -0.001) {
-                VuzGraf_TextAlignedF(x + e, z, point_v, 3, "%d", k);
+                Label_Text(x + e, z, point_v, 3, 0.0, 0.0, "%d", k);
             } else if (y > 0.001) {
-                VuzGraf_TextAlignedF(x - e, z, point_v, 1, "%d", k);
+                Label_Text(x - e, z, point_v, 1, 0.0, 0.0, "%d", k);
             } else {
-                VuzGraf_TextAlignedF(x, z, point_v, 4, "%d", k);
+                Label_Text(x, z, point_v, 4, 0.0, 0.0, "%d", k);
             }
             if (++drawn == 2) {
                 Sketch_Line(last_x, last_z, x, z, colour, Line_Width(scale, ls.slot[i].a));
@@ -241,8 +242,10 @@ void Print_Weld_List(const LineSection& ls, double scale, const double (&pz)[kWe
     }
     VuzWrt_EndText(list);
     if (beside) {
+        // Back up into the block's lower margin only as far as no corner
+        // number hangs there: they stand up to 0.4 cm below the outline.
         VUZ_setYPositionCM(list, 4, 0.0f);
-        VUZ_setYPositionCM(list, 1, -0.5f);
+        VUZ_setYPositionCM(list, 1, -0.2f);
     } else {
         VUZ_setYPositionCM(list, 1, 0.2f);
     }

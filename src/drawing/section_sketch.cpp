@@ -26,6 +26,7 @@
 #include "drawing/sketch_figures.h"
 #include "drawing/sketch_primitives.h"
 #include "listout/graphic_block.h"
+#include "listout/label_placement.h"
 #include "listout/graphic_figures.h"
 #include "listout/graphic_fill_flags.h"
 #include "listout/graphic_text.h"
@@ -271,7 +272,8 @@ void Draw_Dimensions(const SectionSketchParams* p, SectionShape shape, const Mar
 void Centre_Mark(double x, double y, double u, const char* letter) {
     VuzGraf_Disc(x, y, 0.1 * u);
     VuzGraf_Arc(x, y, 0.1 * u, 0.0, 360.0);
-    VuzGraf_TextAlignedF(x + 0.15 * u, y, 4, 3, "%s", letter);
+    // The letter moves along the axis when an axis label stands there.
+    Label_Text(x + 0.15 * u, y, 4, 3, 1.0, 0.0, "%s", letter);
 }
 
 void Draw_Axes(const SectionSketchParams* p, SectionShape shape, double x0, double y0, double u, int axes) {

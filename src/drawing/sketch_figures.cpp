@@ -2,7 +2,9 @@
 
 #include "drawing/sketch_figures.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "component/bolt_group.h"
 #include "drawing/plot_palette.h"
@@ -10,6 +12,7 @@
 #include "drawing/sketch_primitives.h"
 #include "listout/graphic_block.h"
 #include "listout/graphic_text.h"
+#include "listout/label_placement.h"
 
 namespace {
 
@@ -218,17 +221,31 @@ void Sketch_Size_Label(double x, double y, double size, double height, int orien
     if (width >= 0) Write_Sketch_Width(width);
     Write_Solid_Line_Command();
 
+    char text[32];
+    std::snprintf(text, sizeof text, kind == 3 ? "r%.0lf" : "a%.0lf", size);
     double kx = 0.0, ky = 0.0;
     Label_Knee(x, y, u, orientation, kind, &kx, &ky);
+    // The knee moves along the leader until its text, and the weld symbol
+    // past it (room of three blanks), stand clear of the parts and labels
+    // already drawn.
+    const int align = Label_Text_Alignment(orientation);
+    char room[40];
+    std::snprintf(room, sizeof room, "%s%s", text, width >= 0 ? "   " : "");
+    Label_Place_Onwards(&kx, &ky, 2, align, room, Labels_Text_Height(), 0.0, kx - x, ky - y);
+    // The reference line reaches past the text, so that the weld symbol at
+    // its end stands beside the text and not on it.
     const double d = orientation == 0 || orientation == 3 ? 1.0 : -1.0;
-    const double ex = kx + d * (size > 9.45 ? 6.0 : 5.0) * u, ey = ky;
+    const double x_scale = std::fabs(VuzGraf_State()->x_scale);
+    const double text_units =
+        x_scale > 0.0 && u > 0.0 ? Label_Text_Width(text, Labels_Text_Height()) / x_scale / u : 0.0;
+    const double reach = std::max(size > 9.45 ? 6.0 : 5.0, width >= 0 ? text_units + 2.5 : 0.0);
+    const double ex = kx + d * reach * u, ey = ky;
     if (width >= 0) {
         Sketch_Line(x, y, kx, ky, colour, width);
         Sketch_Line(kx, ky, ex, ey, colour, width);
     }
     Set_Sketch_Colour(Plot_Line_Colour);
-    VuzGraf_TextAlignedF(kx, ky, 2, Label_Text_Alignment(orientation), kind == 3 ? "r%.0lf" : "a%.0lf",
-                         size);
+    VuzGraf_TextAlignedF(kx, ky, 2, align, "%s", text);
     if (width >= 0) {
         const double bx = ex - 2.0 * u * d;
         const double tx[3] = {ex, bx, bx}, ty[3] = {ey, ky - 2.0 * u, ky};

@@ -15,6 +15,7 @@
 // never write past a fixed array of their own.
 
 #include "listout/graphic_block.h"
+#include "listout/label_placement.h"
 
 #include <algorithm>
 #include <cmath>
@@ -357,6 +358,7 @@ int VuzGraf_Begin(FILE* stream, double x1, double y1, double x2, double y2, doub
         }
     }
     Stream_Printf(stream, "%d\n", -1);
+    Labels_Begin_Block(x1 * x_scale, y1 * y_scale, x2 * x_scale, y2 * y_scale);
     return Stream_Printf(stream, "%lf %lf %lf %lf\n", x1 * x_scale, x2 * x_scale, y1 * y_scale,
                          y2 * y_scale);
 }
@@ -370,6 +372,7 @@ int VuzGraf_BeginUniform(FILE* stream, double x1, double y1, double x2, double y
 // " 30" (and " 52" in colour mode); keeps one copy of the text angle, the
 // rotation and, while a plot file is open, its attributes.
 void VuzGraf_SaveState() {
+    Labels_Save_Height();
     Stream_Printf(g.stream, " 30\n");
     if (g.colour_mode) Stream_Printf(g.stream, " 52\n");
     if (Mirastel_Stream() != nullptr) Mirastel_SaveAttributes();
@@ -379,6 +382,7 @@ void VuzGraf_SaveState() {
 
 // " 31" (and " 53" in colour mode); puts back what VuzGraf_SaveState kept.
 void VuzGraf_RestoreState() {
+    Labels_Restore_Height();
     Stream_Printf(g.stream, " 31\n");
     if (g.colour_mode) Stream_Printf(g.stream, " 53\n");
     if (Mirastel_Stream() != nullptr) Mirastel_RestoreAttributes();

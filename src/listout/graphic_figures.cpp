@@ -28,6 +28,7 @@
 #include "base/tool_file.h"
 #include "listout/graphic_block.h"
 #include "listout/graphic_text.h"
+#include "listout/label_placement.h"
 #include "listout/plot_file.h"
 #include "platform/listlib/listlib.h"
 
@@ -41,7 +42,10 @@ bool Plot_Open() { return Mirastel_Stream() != nullptr; }
 
 void Write_Line_Weight(int weight) { Stream_Printf(VuzGraf_Stream(), " 4 %d\n", weight); }
 
-void Write_Text_Height(double height) { Stream_Printf(VuzGraf_Stream(), " 13 %lf\n", height); }
+void Write_Text_Height(double height) {
+    Stream_Printf(VuzGraf_Stream(), " 13 %lf\n", height);
+    Labels_Set_Text_Height(height);
+}
 
 // Whether a text at the angle (radians, as written) stands upside down, so
 // that the list viewer turns it by half a turn to keep it readable: beyond a
@@ -229,6 +233,9 @@ void Section_Mark_Triangle(double ex, double ey, double t, double q) {
     const double tx[3] = {ex, ex + q * std::cos(t + 2.0 * kPi / 3.0), ex + q * std::cos(t + kPi / 3.0)};
     const double ty[3] = {ey, ey + q * std::sin(t + 2.0 * kPi / 3.0), ey + q * std::sin(t + kPi / 3.0)};
     if (VuzGraf_State()->colours_on) VuzGraf_Triangle(tx, ty);
+    // The letter of the mark stands beside its arrowhead, never on it.
+    Labels_Add_Part(*std::min_element(tx, tx + 3), *std::min_element(ty, ty + 3), *std::max_element(tx, tx + 3),
+                    *std::max_element(ty, ty + 3));
 }
 
 // Formats a leader text (255 characters) and cuts its trailing blanks.
@@ -438,6 +445,9 @@ double VuzGraf_Dimension(double x1, double y1, double x2, double y2, double size
         px = (ax + bx) / 2.0 - n * d;
         py = (ay + by) / 2.0 + c * d;
     }
+    // The text moves along its line when another text stands there; its
+    // index follows it.
+    Label_Place(&px, &py, 4, 4, t_text, height, VuzGraf_GetTextAngle() * 180.0 / kPi, c / xs, n / ys);
     VuzGraf_TextRotatedCentred(px, py, t_text);
     if (i_text[0] != '\0') {
         // A text that would stand upside down is read turned by half a turn;
@@ -731,7 +741,10 @@ void VuzGraf_SectionMarkLine(double x1, double y1, double x2, double y2, double 
         if (end.label == nullptr || end.label[0] == '\0') continue;
         double d = (static_cast<double>(std::strlen(end.label)) + 0.5) * 0.25 / 2.7 / xs;
         if (s < 0.0) d = -d;
-        VuzGraf_TextRotatedCentred(end.x - d * std::sin(t), end.y + d * std::cos(t), end.label);
+        // The letter beside its arrow, moved clear of what is drawn there.
+        double lx = end.x - d * std::sin(t), ly = end.y + d * std::cos(t);
+        Label_Place(&lx, &ly, 4, 4, end.label, 0.25, (g->text_angle - g->rotation) * 180.0 / kPi, 0.0, 0.0);
+        VuzGraf_TextRotatedCentred(lx, ly, end.label);
     }
     VuzGraf_RestoreState();
 }

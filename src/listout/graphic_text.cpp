@@ -18,6 +18,7 @@
 #include "base/tool_file.h"
 #include "listout/graphic_block.h"
 #include "listout/graphic_token.h"
+#include "listout/label_placement.h"
 #include "listout/plot_file.h"
 
 namespace {
@@ -46,6 +47,7 @@ void Write_Command9(double x, double y, int code, const char* text) {
     Stream_Printf(g->stream, " 9 %lf %lf %lf %lf %d ", px, py, px, py, code);
     Graphic_Token_Write(g->stream, text);
     Stream_Printf(g->stream, "\n");
+    Labels_Take_Text(px, py, code, text, 0.0);
 }
 
 // Command 9 with a fixed code and plot anchor, plot angle "0." or "90.".
@@ -71,6 +73,7 @@ void Rotated_Code_Text(double x, double y, int code, int anchor, const char* tex
     Stream_Printf(g->stream, " 10 %lf %lf %lf %lf %d ", px, py, px, py, code);
     Graphic_Token_Write(g->stream, text);
     Stream_Printf(g->stream, "\n");
+    Labels_Take_Text(px, py, code, text, (g->text_angle - g->rotation) * 180.0 / kPi);
     Plot_Text(text, anchor, tx, ty, kPlotAngleDegrees, Plot_Degrees());
 }
 
@@ -115,6 +118,7 @@ void VuzGraf_Text(double x, double y, const char* text) {
     Stream_Printf(g->stream, " 2 %lf %lf ", x * g->x_scale, y * g->y_scale);
     Graphic_Token_Write(g->stream, text);
     Stream_Printf(g->stream, "\n");
+    Labels_Take_Text(x * g->x_scale, y * g->y_scale, 0xE1, text, 0.0);
     Plot_Text(text, 7, x, y, kPlotAngleZero, 0.0);
 }
 
@@ -158,6 +162,7 @@ void VuzGraf_TextRotated(double x, double y, const char* text) {
     Stream_Printf(g->stream, " 3 %lf %lf ", tx * g->x_scale, ty * g->y_scale);
     Graphic_Token_Write(g->stream, text);
     Stream_Printf(g->stream, "\n");
+    Labels_Take_Text(tx * g->x_scale, ty * g->y_scale, 0xE1, text, (g->text_angle - g->rotation) * 180.0 / kPi);
     Plot_Text(text, 7, tx, ty, kPlotAngleDegrees, Plot_Degrees());
 }
 
@@ -206,6 +211,7 @@ void VuzGraf_LabelBox(const char* text, double x, double y, double height, doubl
 void VuzGraf_BoxedText(double x, double y, double height, const char* text) {
     const VuzGraphicState* g = VuzGraf_State();
     Stream_Printf(g->stream, " 13 %lf\n", height);
+    Labels_Set_Text_Height(height);
     VuzGraf_LabelBox(text, x, y, height, g->y_scale);
 }
 

@@ -19,6 +19,7 @@
 #include "joint/connection_record.h"
 #include "listout/graphic_block.h"
 #include "listout/graphic_fill_flags.h"
+#include "listout/label_placement.h"
 #include "listout/plot_file.h"
 #include "material/fastener_record.h"
 #include "platform/listlib/listlib.h"
@@ -257,6 +258,19 @@ void Bolt_Side(const FastenerRecord& fa, double x1, double y1, double x2, double
     const double w = Washer(fa);
     Sketch_Bolt_Side_View(x1, y1, x2, y2, fa.d / 2, fa.e / 2, fa.t_k, fa.t_m, w, w, fa.d_p / 2,
                           orientation, styles.bolt.fill, styles.bolt.code, styles.black);
+    Take_Bolt_Side_Area(fa, x1, y1, x2, y2);
+}
+
+void Take_Bolt_Side_Area(const FastenerRecord& fa, double x1, double y1, double x2, double y2) {
+    // Head, washers and nut beyond the clamped length, as wide as the nut.
+    const double beyond = fa.t_k + fa.t_m + 2 * Washer(fa);
+    if (std::fabs(y2 - y1) > std::fabs(x2 - x1)) {
+        Labels_Add_Part(std::min(x1, x2) - fa.e / 2, std::min(y1, y2) - beyond, std::max(x1, x2) + fa.e / 2,
+                        std::max(y1, y2) + beyond);
+    } else {
+        Labels_Add_Part(std::min(x1, x2) - beyond, std::min(y1, y2) - fa.e / 2, std::max(x1, x2) + beyond,
+                        std::max(y1, y2) + fa.e / 2);
+    }
 }
 
 }  // namespace conn_draw

@@ -109,6 +109,8 @@ void Weld_Label(const Block& b, double x, double y, double a, int orientation);
 // The side-view bolt of a fastener between two points.
 void Bolt_Side(const FastenerRecord& fa, double x1, double y1, double x2, double y2,
                int orientation);
+// The area a bolt seen from the side takes, for the labels drawn before it.
+void Take_Bolt_Side_Area(const FastenerRecord& fa, double x1, double y1, double x2, double y2);
 
 }  // namespace conn_draw
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "base/cp850.h"
@@ -25,6 +26,7 @@
 #include "listout/graphic_block.h"
 #include "listout/graphic_figures.h"
 #include "listout/graphic_text.h"
+#include "listout/label_placement.h"
 #include "listout/plot_file.h"
 #include "material/fastener_tables.h"
 #include "material/material_grades.h"
@@ -124,6 +126,14 @@ void Add_Corner(const ViewFrame& v, int i, Poly& p, double uc, double yc, double
         std::reverse(py, py + n);
     }
     for (int k = 0; k < n; ++k) p.Add(v.X(i, pu[k]), py[k]);
+}
+
+// Takes the strip of the dimension columns beside the side's edge for the
+// labels placed next (Draw_Dimensions puts up to three columns there).
+void Keep_Dimension_Columns_Free(const ViewFrame& v, int i) {
+    const double edge = i == kSideRight ? v.W : 0.0;
+    const double reach = (3 * 0.6 + 0.3) / v.f;
+    Labels_Add_Part(edge, -v.T / v.f, edge + v.Sign(i) * reach, v.H + v.B / v.f);
 }
 
 void Text(double x, double y, int va, int ha, const char* text) {
@@ -293,8 +303,12 @@ void Draw_Element(const ViewFrame& v, int i) {
             }
             if (s.cleat.kind == 1) {
                 const Name n = Trimmed(s.cleat.name);
-                VuzGraf_TextAlignedF(v.X(i, F + hc + 0.2 / v.f), yE + ba, 2, right ? 3 : 1, "%s-%d",
-                                     n.text, Round_Int(ba));
+                // The dimension columns beside the beam end stay free of it.
+                const int before = Labels_Count();
+                Keep_Dimension_Columns_Free(v, i);
+                Label_Text(v.X(i, F + hc + 0.2 / v.f), yE + ba, 2, right ? 3 : 1, 0.0, 0.0, "%s-%d", n.text,
+                           Round_Int(ba));
+                Labels_Remove(before);
             }
             break;
         }
@@ -341,9 +355,17 @@ void Draw_Element(const ViewFrame& v, int i) {
             Sketch_Rectangle(xl, yE, v.X(i, F + pl.l), yE + pl.b, st.element.fill, st.element.code, 2,
                              st.black);
             const double drop = Is_Hollow(s) ? 0.3 / v.f : 0.0;
-            const double xt = v.X(i, F + pl.l + 0.2 / v.f);
-            Text(xt, yE + pl.b - 0.3 / v.f + drop, 2, 3, "Blech");
-            VuzGraf_TextAlignedF(xt, yE + pl.b + drop, 2, 3, "%.0lfx%.0lfx%.0lf", pl.b, pl.l, pl.t);
+            // "Blech" over its sizes, both moved alike, clear of the beam's
+            // bolts and of the dimension columns.
+            double xt = v.X(i, F + pl.l + 0.2 / v.f), yt = yE + pl.b + drop;
+            char sizes[96];
+            std::snprintf(sizes, sizeof sizes, "%.0lfx%.0lfx%.0lf", pl.b, pl.l, pl.t);
+            const int before = Labels_Count();
+            Keep_Dimension_Columns_Free(v, i);
+            Label_Place(&xt, &yt, 2, 3, sizes, Labels_Text_Height(), 0.0, 0.0, 0.0);
+            Labels_Remove(before);
+            Text(xt, yt - 0.3 / v.f, 2, 3, "Blech");
+            Text(xt, yt, 2, 3, sizes);
             break;
         }
         default: break;
@@ -396,6 +418,7 @@ void Draw_Bolts_NT(const ViewFrame& v, int i) {
             }
             Sketch_Bolt_Axial_View(x, y, fb.d / 2, fb.e / 2, fb.d_p / 2, st.bolt.fill, st.bolt.code,
                                    st.black, 1);
+            Labels_Add_Circle(x, y, std::max(fb.e, fb.d_p) / 2);
         }
     }
     Set_Sketch_Colour(st.green);
@@ -404,7 +427,8 @@ void Draw_Bolts_NT(const ViewFrame& v, int i) {
         const double y = Row_Y(v.YE(i), s.d_z, rz);
         for (int c = 0; c < ny; ++c) {
             const double x = v.X(i, col_u(c) + fb.d_p / 2 + 0.1 / v.f);
-            VuzGraf_TextAlignedF(x, y, 4, i == kSideRight ? 3 : 1, "%d", number++);
+            // Beside its bolt, moved on along the row when something stands there.
+            Label_Text(x, y, 4, i == kSideRight ? 3 : 1, v.Sign(i), 0.0, "%d", number++);
         }
     }
     Set_Sketch_Colour(st.black);
@@ -485,7 +509,8 @@ void Draw_Bolts_HT(const ViewFrame& v, int i) {
     const double t_el = i == kSideRight ? tR : tL;
     const double xo = v.X(i, v.Face() + t_el + 2 * fa.t_k);
     for (int k = 0; k < nz; ++k) {
-        VuzGraf_TextAlignedF(xo, Row_Y(v.YE(i), s.e_z_ht, k), 4, i == kSideRight ? 3 : 1, "R%d", k + 1);
+        // Clear of the bolts and of each other, to the free side.
+        Label_Text(xo, Row_Y(v.YE(i), s.e_z_ht, k), 4, i == kSideRight ? 3 : 1, 0.0, 0.0, "R%d", k + 1);
     }
 }
 
@@ -823,9 +848,11 @@ double Draw_Connection_View(FILE* list, int plot, double setting) {
         if (v.Present(i)) Draw_Bolts_HT(v, i);
     }
     Draw_Axes(v);
-    Draw_Section_Marks(v);
     Draw_Pivot(v);
     Draw_Dimensions(v);
+    // The section letters come last, so that they find the dimension texts
+    // already in place and stand clear of them.
+    Draw_Section_Marks(v);
     // The view's lowest line carries the legend and the grades, so the next
     // drawing keeps the block's full space below it instead of moving up.
     Close_Block(v.blk, false);

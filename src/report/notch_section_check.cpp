@@ -391,7 +391,10 @@ int Print_Notch_Section_Check(CombinationResult* result, FILE* stream, int level
         const double tab_cm[] = {8.0};
         VuzWrt_SetTabs(2, nullptr, tab_cm, 1);
         VuzWrt_EndText(stream);
-        VUZ_reserveSpaceCM(stream, 3.0f);
+        // With the sketches the heading asks for the room of its first
+        // point too (its line and a sketch of 5 cm), so that a sketch that
+        // does not fit the page takes its heading and line along.
+        VUZ_reserveSpaceCM(stream, sketch ? 7.0f : 3.0f);
         VuzWrt_Heading(stream, Report_Heading_Level, "%s",
                        r.verifying ? cp850("Querschnittsnachweis des Nebenträgers") : cp850("Querschnittstragfähigkeit"));
         Space();

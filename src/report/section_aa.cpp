@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "base/tool_file.h"
 #include "drawing/bolt_sketch.h"
@@ -17,6 +18,7 @@
 #include "listout/graphic_block.h"
 #include "listout/graphic_figures.h"
 #include "listout/graphic_text.h"
+#include "listout/label_placement.h"
 #include "report/calc_connection_record.h"
 #include "report/connection_drawing_common.h"
 #include "report/connection_drawings.h"
@@ -196,7 +198,11 @@ void Draw_Element(const PlanFrame& v, int i) {
             }
             const bool outward = v.type == kTypeCleatsBolted;
             const int ha = right ? (outward ? 3 : 1) : (outward ? 1 : 3);
-            Text(xh, yc + tw / 2 + s.cleat.t_w + dy, 0, ha, n.text);
+            // Clear of the bolts and of the other side's name: moved out
+            // along the cleat, away from the main member.
+            double x = xh, y = yc + tw / 2 + s.cleat.t_w + dy;
+            Label_Place_Onwards(&x, &y, 0, ha, n.text, Labels_Text_Height(), 0.0, v.Sign(i), 0.0);
+            Text(x, y, 0, ha, n.text);
         }
         if (v.type == kTypeCleatsBoltedWelded) {
             const double xh = v.X(i, F + s.cleat.h);
@@ -266,7 +272,9 @@ void Draw_Element(const PlanFrame& v, int i) {
     }
 }
 
-void Draw_Bolts_NT(const PlanFrame& v, int i) {
+// With areas_only the bolts are not drawn; their areas are taken, so that
+// the labels drawn before them stand clear of them.
+void Draw_Bolts_NT(const PlanFrame& v, int i, bool areas_only = false) {
     const ConnectionSide& s = v.Side(i);
     if (!(v.type == kTypeCleatsBolted || v.type == kTypeFinPlate) || Is_Hollow(s)) return;
     const StyleTable& st = Styles();
@@ -294,6 +302,10 @@ void Draw_Bolts_NT(const PlanFrame& v, int i) {
     for (int c = 0; c < ny; ++c) {
         u -= s.d_y[c];
         const double x = v.X(i, u);
+        if (areas_only) {
+            Take_Bolt_Side_Area(fb, x, y1, x, y2);
+            continue;
+        }
         if (slot) {
             for (int e = 0; e < ne; ++e) {
                 Sketch_Rectangle(x - r, ey[e][0], x + r, ey[e][1], st.hole.fill, st.hole.code, 2, st.black);
@@ -353,7 +365,7 @@ void Draw_Dimensions(const PlanFrame& v, int i) {
     }
 }
 
-void Draw_Bolts_HT(const PlanFrame& v) {
+void Draw_Bolts_HT(const PlanFrame& v, bool areas_only = false) {
     if (!(Cleats(v.type) || v.type == kTypeEndPlate)) return;
     const ConnectionRecord& r = *v.rec;
     const double yc = v.yc();
@@ -364,8 +376,13 @@ void Draw_Bolts_HT(const PlanFrame& v) {
         double o[2];
         const int n = Bolt_Offsets(v, s, o);
         for (int k = 0; k < n; ++k) {
-            Bolt_Side(s.fastener_a, x1, yc - o[k], x2, yc - o[k], orientation);
-            Bolt_Side(s.fastener_a, x1, yc + o[k], x2, yc + o[k], orientation);
+            for (double y : {yc - o[k], yc + o[k]}) {
+                if (areas_only) {
+                    Take_Bolt_Side_Area(s.fastener_a, x1, y, x2, y);
+                } else {
+                    Bolt_Side(s.fastener_a, x1, y, x2, y, orientation);
+                }
+            }
         }
     };
     if (v.support != kSupportColumnFlange) {
@@ -415,6 +432,12 @@ void Draw_Section_AA(FILE* list, int plot, double view_scale) {
     v.blk = Open_Block(list, plot, 1, "A-A", -v.L / v.f, v.H + 0.6 / v.f, v.W + v.R / v.f, -0.6 / v.f, v.f,
                        true);
     Draw_Main_Member(v);
+    // The bolts are drawn over the parts, after their weld labels; their
+    // areas are taken first, so that those labels keep clear of them.
+    for (int i : {kSideRight, kSideLeft}) {
+        if (v.Present(i)) Draw_Bolts_NT(v, i, true);
+    }
+    Draw_Bolts_HT(v, true);
     for (int i : {kSideRight, kSideLeft}) {
         if (!v.Present(i)) continue;
         Draw_Beam(v, i);

@@ -21,6 +21,7 @@
 #include "listout/graphic_block.h"
 #include "listout/graphic_figures.h"
 #include "listout/graphic_text.h"
+#include "listout/label_placement.h"
 #include "platform/listlib/listlib.h"
 #include "report/calc_connection_record.h"
 #include "report/connection_drawing_common.h"
@@ -215,6 +216,7 @@ void Draw_Bolts_HT(const SectionFrame& v, const ConnectionSide& s) {
         for (int c = 0; c < nc; ++c) {
             Sketch_Bolt_Axial_View(x[c], y, fa.d / 2, fa.e / 2, fa.d_p / 2, st.bolt.fill, st.bolt.code,
                                    st.black, 1);
+            Labels_Add_Circle(x[c], y, std::max(fa.e, fa.d_p) / 2);
         }
     }
     Set_Sketch_Colour(st.green);
@@ -223,7 +225,9 @@ void Draw_Bolts_HT(const SectionFrame& v, const ConnectionSide& s) {
     for (int k = 0; k < nz; ++k) {
         const double y = Row_Y(yE, s.e_z_ht, k);
         for (int c = 0; c < nc; ++c) {
-            VuzGraf_TextAlignedF(anchor[c] == 3 ? x[c] + off : x[c] - off, y, 4, anchor[c], "%d", number++);
+            // Beside its bolt, moved on along the row when something stands there.
+            Label_Text(anchor[c] == 3 ? x[c] + off : x[c] - off, y, 4, anchor[c], anchor[c] == 3 ? 1.0 : -1.0, 0.0,
+                       "%d", number++);
         }
     }
     Set_Sketch_Colour(st.black);
@@ -312,10 +316,11 @@ void Draw_Bolts_NT(const SectionFrame& v, int side, const ConnectionSide& s) {
             }
         }
         Bolt_Side(fb, x1, y, x2, y, side == kSideRight ? 2 : 0);
+        // The row's name clear of the bolts, to the free side.
         if (side == kSideRight) {
-            VuzGraf_TextAlignedF(x2 - 2 * fb.t_k, y, 4, 1, "R%d", k + 1);
+            Label_Text(x2 - 2 * fb.t_k, y, 4, 1, 0.0, 0.0, "R%d", k + 1);
         } else {
-            VuzGraf_TextAlignedF(x1 + 2 * fb.t_k, y, 4, 3, "R%d", k + 1);
+            Label_Text(x1 + 2 * fb.t_k, y, 4, 3, 0.0, 0.0, "R%d", k + 1);
         }
     }
 }

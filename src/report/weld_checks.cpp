@@ -23,6 +23,7 @@
 
 #include "base/cp850.h"
 #include "base/relation_signs.h"
+#include "drawing/section_sketch.h"
 #include "listout/headings.h"
 #include "listout/print_stream.h"
 #include "listout/report_heading_level.h"
@@ -53,10 +54,14 @@ bool Both_Sides(const ConnectionRecord& r) { return r.side[kSideLeft].present &&
 
 bool Within(double v) { return std::fabs(v) <= 0.001; }
 
-void Chapter_Heading(FILE* stream) {
+// The chapter's heading. When the weld group's sketch may follow it at once,
+// the heading asks for the room of the sketch too, so that a sketch that
+// does not fit the page takes its heading along to the next one.
+void Chapter_Heading(FILE* stream, bool sketch_follows) {
     if (stream == nullptr) return;
     VuzWrt_EndText(stream);
-    VUZ_reserveSpaceCM(stream, 3.0f);
+    const double room = sketch_follows ? std::max(3.0, Sketch_Section_Size() + 1.0) : 3.0;
+    VUZ_reserveSpaceCM(stream, static_cast<float>(room));
     VuzWrt_Heading(stream, Report_Heading_Level, "%s", cp850("Schweißnahtnachweis"));
     Space();
 }
@@ -492,14 +497,14 @@ void Set_Weld_Group_Check(WeldGroupCheckFn check) { g_weld_group_check = check; 
 
 int Print_EndPlate_Welds(CombinationResult* result, FILE* stream, int level, int sketch, int intermediate) {
     if (result == nullptr || CalcConnectionRecord.type != kTypeEndPlate) return 0;
-    Chapter_Heading(stream);
+    Chapter_Heading(stream, level > 1 && sketch != 0);
     return Weld_Sides(result, stream, level, sketch, intermediate, false, End_Plate_Side);
 }
 
 int Print_FinPlate_Welds(CombinationResult* result, FILE* stream, int level, int sketch, int intermediate) {
     const ConnectionRecord& r = CalcConnectionRecord;
     if (result == nullptr || r.type != kTypeFinPlate) return 0;
-    Chapter_Heading(stream);
+    Chapter_Heading(stream, level > 1 && sketch != 0);
     int failed = 0;
     const bool framed = stream != nullptr && level > 0;
     if (Any_Side_Hollow(&r)) {
@@ -520,7 +525,7 @@ int Print_Hollow_Section_Welds(CombinationResult* result, FILE* stream, int leve
     const ConnectionRecord& r = CalcConnectionRecord;
     if (result == nullptr) return 0;
     if (!Any_Side_Hollow(&r) && r.type != kTypeCleatsBoltedWelded) return 0;
-    if (r.type != kTypeFinPlate) Chapter_Heading(stream);
+    if (r.type != kTypeFinPlate) Chapter_Heading(stream, level > 0 && sketch != 0);
     int failed = 0;
     for (int s : {kSideLeft, kSideRight}) {
         const ConnectionSide& sd = r.side[s];

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "drawing/sketch_figures.h"
+#include "listout/label_placement.h"
 #include "sketch_capture.h"
 
 namespace {
@@ -134,15 +135,20 @@ TEST_F(SketchFigures, WeldSizeLabel) {
     EXPECT_NE(out.find(" 9 101.000000 199.000000"), std::string::npos) << out;
     Expect_Points(Polygons(out).at(0), {{106, 199}, {104, 197}, {104, 199}});
 
+    // Each label below in a block of its own: a label drawn where another
+    // one stands moves (see the test after this one).
+    Open_Block(0);
     Sketch_Weld_Size_Label(100, 200, 12, 0, 10, 2, 1, 0);
     EXPECT_NEAR(Segments(Drawn()).at(1).b.x, 107.0, 1e-12);
 
+    Open_Block(0);
     Sketch_Weld_Size_Label(100, 200, 5, 0, 10, 2, -1, 0);
     out = Drawn();
     EXPECT_EQ(Segments(out).size(), 0u);
     EXPECT_EQ(Polygons(out).size(), 0u);
     EXPECT_NE(out.find("\xAE" "a5\xAF"), std::string::npos);
 
+    Open_Block(0);
     Sketch_Double_Weld_Size_Label(100, 200, 5, 0, 10, 2, 1, 0);
     out = Drawn();
     EXPECT_NEAR(Segments(out).at(0).b.y, 198.0, 1e-12);
@@ -150,6 +156,7 @@ TEST_F(SketchFigures, WeldSizeLabel) {
     Expect_Points(Polygons(out)[1], {{106, 198}, {104, 196}, {104, 200}});
 
     // The label runs to the left in orientations 1 and 2.
+    Open_Block(0);
     Sketch_Weld_Size_Label(100, 200, 5, 2, 10, 2, 1, 0);
     lines = Segments(Drawn());
     Expect_Points({lines.at(0).b, lines.at(1).b}, {{99, 202}, {94, 202}});
@@ -161,11 +168,41 @@ TEST_F(SketchFigures, WeldSizeLabel) {
     Sketch_Weld_Size_Label(100, 200, 0.0005, 0, 10, 2, 1, 0);
     EXPECT_EQ(Drawn(), "");
 
+    Open_Block(0);
     Sketch_Radius_Label(100, 200, 8, 1, 10, 0, 0, 0);
     out = Drawn();
     EXPECT_EQ(Segments(out).size(), 0u);
     EXPECT_NE(out.find(" 9 99.000000 199.000000"), std::string::npos) << out;
     EXPECT_NE(out.find("\xAE" "r8\xAF"), std::string::npos);
+}
+
+// A weld label keeps clear of what is drawn: its knee moves along the
+// leader off a part, and the symbol stands past a text longer than the
+// reference line. In a block of 1 cm per unit with the height 0.5 (u =
+// 0.05): "a5" is (0.60 + 0.636) em · 0.25 / 0.729 = 0.4239 cm = 8.48 u
+// wide, so the reference line is 8.48 + 2.5 = 10.98 u instead of 5 u.
+TEST_F(SketchFigures, WeldSizeLabelStandsClearOfPartsAndOfItsSymbol) {
+    Open_Block(0);
+    Sketch_Weld_Size_Label(100, 200, 5, 0, 0.5, 2, 1, 0);
+    auto lines = Segments(Drawn());
+    ASSERT_GE(lines.size(), 2u);
+    const double want = (0.60 + 0.636) * 0.25 / 0.729 / 0.05 + 2.5;
+    EXPECT_NEAR(lines[1].b.x - lines[1].a.x, want * 0.05, 1e-4);
+
+    // A part over the knee at (100.05, 199.95): the knee goes on along the
+    // leader, up and to the right, by whole steps of 0.05 cm.
+    Open_Block(0);
+    Labels_Add_Part(99.0, 199.5, 101.0, 200.5);
+    Sketch_Weld_Size_Label(100, 200, 5, 0, 0.5, 2, 1, 0);
+    lines = Segments(Drawn());
+    ASSERT_GE(lines.size(), 2u);
+    const SketchPoint knee = lines[0].b;
+    EXPECT_NEAR(knee.x - 100.0, 200.0 - knee.y, 1e-9);
+    // Its text clears the part's bottom at 199.5: the top of its area, 0.2875
+    // + 0.04 above the baseline, lies below it (1.10 along the leader).
+    EXPECT_GT(knee.x, 100.05);
+    EXPECT_LT(knee.y + 1.15 * 0.25 + 0.04, 199.5);
+    EXPECT_NEAR(knee.x, 100.05 + 1.10 * std::sqrt(0.5), 1e-6);
 }
 
 TEST_F(SketchFigures, SlottedHole) {

@@ -1,0 +1,242 @@
+// Label placement of the graphic blocks (see label_placement.h).
+//
+// The list font is DejaVu Sans, its text height the capital height (0.729 of
+// its size). A text's area runs from its descenders to a little above its
+// capitals and is as wide as the font's advance widths of its characters;
+// a margin of kMargin page cm keeps neighbours from touching. The search
+// tries steps of kStep page cm up to kReach in each allowed direction and
+// takes the first step, over all directions, whose area meets no taken one.
+//
+// Invariants: the list of taken areas belongs to the open block (cleared at
+// its start); the text-height stack follows the writer's save and restore,
+// as the list viewer's state does.
+
+#include "listout/label_placement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <vector>
+
+#include "base/markup_bytes.h"
+#include "listout/graphic_block.h"
+#include "listout/graphic_text.h"
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kCapPerEm = 0.729;
+constexpr double kMargin = 0.04;  // page cm round every text
+constexpr double kStep = 0.05;    // page cm per search step
+constexpr double kReach = 3.0;    // page cm, the farthest a label moves
+constexpr double kDefaultHeight = 0.25;
+
+std::vector<LabelArea> taken;
+std::vector<double> saved_heights;
+double text_height = kDefaultHeight;
+bool bounded = false;
+LabelArea bounds{0, 0, 0, 0};
+
+// Advance width of a list byte in ems of DejaVu Sans (code page 850 letters
+// above 0x7F count as lower-case letters).
+double Advance(unsigned char c) {
+    if (c >= '0' && c <= '9') return 0.636;
+    if (c == 'M' || c == 'W' || c == 'm' || c == 'w') return 0.87;
+    if (c == 'I' || c == 'i' || c == 'j' || c == 'l' || c == 't' || c == 'f' || c == 'r') return 0.36;
+    if (c >= 'A' && c <= 'Z') return 0.72;
+    if (c >= 'a' && c <= 'z') return 0.60;
+    if (c == ' ' || c == '.' || c == ',' || c == ':' || c == ';') return 0.32;
+    if (c == '-' || c == '(' || c == ')') return 0.39;
+    if (c >= 0x80) return 0.62;
+    return 0.6;
+}
+
+// +1 when the block's scaled x runs to the right on the page, else -1; the
+// same for y upwards.
+double Page_Sign_X() { return VuzGraf_State()->x_direction == 3 ? -1.0 : 1.0; }
+double Page_Sign_Y() { return VuzGraf_State()->y_reversed ? -1.0 : 1.0; }
+
+bool Meets(const LabelArea& a, const LabelArea& b) {
+    return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
+}
+
+bool Inside(const LabelArea& a) {
+    return !bounded || (a.x1 >= bounds.x1 && a.x2 <= bounds.x2 && a.y1 >= bounds.y1 && a.y2 <= bounds.y2);
+}
+
+bool Clear(const LabelArea& a) {
+    if (!Inside(a)) return false;
+    return std::none_of(taken.begin(), taken.end(), [&](const LabelArea& t) { return Meets(a, t); });
+}
+
+LabelArea Shifted(LabelArea a, double dx, double dy) {
+    a.x1 += dx;
+    a.x2 += dx;
+    a.y1 += dy;
+    a.y2 += dy;
+    return a;
+}
+
+LabelArea Normalised(double x1, double y1, double x2, double y2) {
+    return LabelArea{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+}
+
+}  // namespace
+
+void Labels_Clear() {
+    taken.clear();
+    saved_heights.clear();
+    text_height = kDefaultHeight;
+    bounded = false;
+}
+
+void Labels_Begin_Block(double x1, double y1, double x2, double y2) {
+    Labels_Clear();
+    bounds = Normalised(x1, y1, x2, y2);
+    bounded = true;
+}
+
+int Labels_Count() { return static_cast<int>(taken.size()); }
+
+LabelArea Labels_Get(int index) {
+    if (index < 0 || index >= Labels_Count()) return LabelArea{0, 0, 0, 0};
+    return taken[static_cast<size_t>(index)];
+}
+
+void Labels_Remove(int index) {
+    if (index >= 0 && index < Labels_Count()) taken.erase(taken.begin() + index);
+}
+
+void Labels_Add_Area(const LabelArea& area) { taken.push_back(Normalised(area.x1, area.y1, area.x2, area.y2)); }
+
+void Labels_Add_Part(double x1, double y1, double x2, double y2) {
+    const VuzGraphicState* g = VuzGraf_State();
+    double ax = 0.0, ay = 0.0, bx = 0.0, by = 0.0;
+    VuzGraf_TurnPoint(x1, y1, &ax, &ay);
+    VuzGraf_TurnPoint(x2, y2, &bx, &by);
+    Labels_Add_Area(Normalised(ax * g->x_scale, ay * g->y_scale, bx * g->x_scale, by * g->y_scale));
+}
+
+void Labels_Add_Circle(double x, double y, double r) {
+    const VuzGraphicState* g = VuzGraf_State();
+    double cx = 0.0, cy = 0.0;
+    VuzGraf_TurnPoint(x, y, &cx, &cy);
+    const double rx = std::fabs(r * g->x_scale), ry = std::fabs(r * g->y_scale);
+    Labels_Add_Area(Normalised(cx * g->x_scale - rx, cy * g->y_scale - ry, cx * g->x_scale + rx, cy * g->y_scale + ry));
+}
+
+double Label_Text_Width(const char* text, double height) {
+    if (text == nullptr) return 0.0;
+    double ems = 0.0;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p != 0; ++p) {
+        // A markup escape and the byte after it switch the style and draw nothing.
+        if (*p == static_cast<unsigned char>(kMarkupEscape)) {
+            if (p[1] != 0) ++p;
+            continue;
+        }
+        ems += Advance(*p);
+    }
+    return ems * height / kCapPerEm;
+}
+
+LabelArea Label_Text_Area_Scaled(double sx, double sy, int v, int h, const char* text, double height,
+                                 double angle_deg) {
+    // The text's ink about its anchor, page cm, x to the right and y up.
+    const double w = Label_Text_Width(text, height);
+    const double left = h == 1 ? -w : h == 4 ? -w / 2.0 : 0.0;
+    const double base = v == 0 ? -height : v == 4 ? -height / 2.0 : 0.0;
+    const double lx[2] = {left - kMargin, left + w + kMargin};
+    const double ly[2] = {base - 0.3 * height - kMargin, base + 1.15 * height + kMargin};
+    const double a = angle_deg * kPi / 180.0, c = std::cos(a), s = std::sin(a);
+    const double px = Page_Sign_X(), py = Page_Sign_Y();
+    double x1 = 1e300, y1 = 1e300, x2 = -1e300, y2 = -1e300;
+    for (double cx : lx) {
+        for (double cy : ly) {
+            const double tx = c * cx - s * cy, ty = s * cx + c * cy;
+            x1 = std::min(x1, sx + px * tx);
+            x2 = std::max(x2, sx + px * tx);
+            y1 = std::min(y1, sy + py * ty);
+            y2 = std::max(y2, sy + py * ty);
+        }
+    }
+    return LabelArea{x1, y1, x2, y2};
+}
+
+LabelArea Label_Text_Area(double x, double y, int v, int h, const char* text, double height, double angle_deg) {
+    const VuzGraphicState* g = VuzGraf_State();
+    return Label_Text_Area_Scaled(x * g->x_scale, y * g->y_scale, v, h, text, height, angle_deg);
+}
+
+namespace {
+
+int Place(double* x, double* y, int v, int h, const char* text, double height, double angle_deg, double dx,
+          double dy, bool both_ways) {
+    const VuzGraphicState* g = VuzGraf_State();
+    if (g->x_scale == 0.0 || g->y_scale == 0.0) return 0;
+    const LabelArea at = Label_Text_Area(*x, *y, v, h, text, height, angle_deg);
+    if (Clear(at)) return 0;
+    // Unit directions in the block's scaled coordinates.
+    std::vector<std::pair<double, double>> ways;
+    const double ddx = dx * g->x_scale, ddy = dy * g->y_scale, n = std::hypot(ddx, ddy);
+    if (n > 1e-12) {
+        ways.push_back({ddx / n, ddy / n});
+        if (both_ways) ways.push_back({-ddx / n, -ddy / n});
+    } else {
+        const double px = Page_Sign_X(), py = Page_Sign_Y(), d = std::sqrt(0.5);
+        ways = {{px, 0}, {-px, 0}, {0, py}, {0, -py}, {d * px, d * py}, {-d * px, d * py}, {d * px, -d * py},
+                {-d * px, -d * py}};
+    }
+    for (double step = kStep; step <= kReach + 1e-9; step += kStep) {
+        for (const auto& [ux, uy] : ways) {
+            if (Clear(Shifted(at, ux * step, uy * step))) {
+                *x += ux * step / g->x_scale;
+                *y += uy * step / g->y_scale;
+                return 1;
+            }
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int Label_Place(double* x, double* y, int v, int h, const char* text, double height, double angle_deg,
+                double dx, double dy) {
+    return Place(x, y, v, h, text, height, angle_deg, dx, dy, true);
+}
+
+int Label_Place_Onwards(double* x, double* y, int v, int h, const char* text, double height, double angle_deg,
+                        double dx, double dy) {
+    return Place(x, y, v, h, text, height, angle_deg, dx, dy, false);
+}
+
+double Labels_Text_Height() { return text_height; }
+
+// The writer's side of the text height and its save and restore.
+void Labels_Set_Text_Height(double height) { text_height = height; }
+void Labels_Save_Height() { saved_heights.push_back(text_height); }
+void Labels_Restore_Height() {
+    if (saved_heights.empty()) return;
+    text_height = saved_heights.back();
+    saved_heights.pop_back();
+}
+
+void Labels_Take_Text(double sx, double sy, int code, const char* text, double angle_deg) {
+    if (text == nullptr || text[0] == '\0') return;
+    const int v = (code & 0x08) ? 0 : (code & 0x10) ? 4 : 2;
+    const int h = (code & 0x04) ? 1 : (code & 0x02) ? 4 : 3;
+    const double angle = angle_deg + ((code & 0x100) ? 90.0 : 0.0);
+    taken.push_back(Label_Text_Area_Scaled(sx, sy, v, h, text, text_height, angle));
+}
+
+void Label_Text(double x, double y, int v, int h, double dx, double dy, const char* format, ...) {
+    char text[256];
+    text[0] = '\0';
+    va_list args;
+    va_start(args, format);
+    if (format != nullptr) std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    Label_Place(&x, &y, v, h, text, text_height, 0.0, dx, dy);
+    VuzGraf_TextAlignedF(x, y, v, h, "%s", text);
+}

@@ -1,0 +1,88 @@
+// Label placement of the graphic blocks: the labels of a drawing stand clear
+// of the parts they name and of each other.
+//
+// The open block keeps a list of taken areas: every text the graphic writer
+// writes takes the area it covers on the page (its width from the widths of
+// the list font's characters, its height from the text height in force),
+// and a drawing adds the areas of the parts its labels must not cover. A
+// label placed through Label_Place keeps its given point when its area is
+// clear; otherwise it moves by the smallest step that clears it, along its
+// leader when it has one, else to the free side (one of eight directions).
+// When no step within the search range clears it, it keeps its given point.
+//
+// Areas are kept in the block's scaled coordinates (the numbers the block's
+// commands carry), so the search does not depend on how the block runs;
+// callers give world points and sizes in page centimetres, as everywhere in
+// the writer. VuzGraf_Begin starts every block with an empty list.
+
+#ifndef GK_LISTOUT_LABEL_PLACEMENT_H
+#define GK_LISTOUT_LABEL_PLACEMENT_H
+
+// An area in the block's scaled coordinates, x1 <= x2 and y1 <= y2.
+struct LabelArea {
+    double x1, y1, x2, y2;
+};
+
+// Forgets every taken area (the start of a block; tests). Labels_Begin_Block
+// also sets the block's bounds in scaled coordinates: a placed label stays
+// within them.
+void Labels_Clear();
+void Labels_Begin_Block(double x1, double y1, double x2, double y2);
+// The number of taken areas and one of them (tests).
+int Labels_Count();
+LabelArea Labels_Get(int index);
+// Gives back one taken area, for an area taken only for the labels placed
+// since (the texts written in between stay taken).
+void Labels_Remove(int index);
+
+// The area a part takes: the world rectangle of the corners, or the world
+// circle of radius r about its centre.
+void Labels_Add_Part(double x1, double y1, double x2, double y2);
+void Labels_Add_Circle(double x, double y, double r);
+// An area given in the block's scaled coordinates.
+void Labels_Add_Area(const LabelArea& area);
+
+// The page width of a text in centimetres at the capital height (cm).
+double Label_Text_Width(const char* text, double height);
+
+// The area of a text at the world point in the alignment of command 9 (v:
+// 0 top, 4 middle, else baseline; h: 1 right end, 4 centre, else left end),
+// turned on the page by the angle (degrees, counter-clockwise) about its
+// anchor, with a small margin round its ink.
+LabelArea Label_Text_Area(double x, double y, int v, int h, const char* text, double height,
+                          double angle_deg);
+// The same for a point already in the block's scaled coordinates.
+LabelArea Label_Text_Area_Scaled(double sx, double sy, int v, int h, const char* text, double height,
+                                 double angle_deg);
+
+// Where a text of the alignment goes: *x, *y (world) are kept when its area
+// is clear and otherwise moved by the smallest step that clears it. With a
+// direction (dx, dy) (world, any length) the label moves along that line,
+// forwards first; with (0, 0) it takes the nearest clear place of eight
+// directions, the given order right, left, up, down, then the diagonals,
+// deciding ties. Returns 1 when the label moved. The area is not taken
+// here: writing the text takes it.
+int Label_Place(double* x, double* y, int v, int h, const char* text, double height, double angle_deg,
+                double dx, double dy);
+// The same along a leader of the direction (dx, dy), forwards only: the
+// label moves out along its leader, never back over what the leader names.
+int Label_Place_Onwards(double* x, double* y, int v, int h, const char* text, double height, double angle_deg,
+                        double dx, double dy);
+
+// Label_Place for the formatted text (angle 0, the text height in force),
+// then the text written with VuzGraf_TextAlignedF at the place found.
+void Label_Text(double x, double y, int v, int h, double dx, double dy, const char* format, ...)
+    __attribute__((format(printf, 7, 8)));
+
+// The text height in force in the open block (page cm), and the writer's
+// side of it: the " 13" command and the save and restore that carry it.
+double Labels_Text_Height();
+void Labels_Set_Text_Height(double height);
+void Labels_Save_Height();
+void Labels_Restore_Height();
+
+// Takes the area of a text the writer writes at the scaled point with the
+// alignment code of command 9 or 10 at the page angle (degrees).
+void Labels_Take_Text(double sx, double sy, int code, const char* text, double angle_deg);
+
+#endif

@@ -1,0 +1,171 @@
+// Label placement: a label keeps its point where nothing is taken there and
+// otherwise moves by the smallest step that clears it, along its leader or
+// to the free side, never out of its block.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "graphic_capture.h"
+#include "listout/graphic_block.h"
+#include "listout/graphic_text.h"
+#include "listout/label_placement.h"
+
+namespace {
+
+// The letter "A" at the default height: 0.72 em of 0.25 / 0.729 cm per em
+// = 0.2469 cm wide; its area with the margins of 0.04 cm on both sides is
+// 0.3269 cm wide and 1.45 * 0.25 + 0.08 = 0.4425 cm high.
+constexpr double kAreaWidth = 0.72 * 0.25 / 0.729 + 0.08;
+constexpr double kAreaHeight = 1.45 * 0.25 + 0.08;
+
+class LabelPlacement : public ::testing::Test {
+protected:
+    void SetUp() override { VuzGraf_ResetState(); }
+    void TearDown() override {
+        VuzGraf_ResetState();
+        Labels_Clear();
+    }
+    // A block of 10 × 10 world units at the scale (cm per unit), y up or down.
+    void Begin(double scale, bool downward = false) {
+        VuzGraf_Begin(list.stream(), 0, downward ? 10 : 0, 10, downward ? 0 : 10, scale, scale, 0.0, nullptr);
+        Take(list);
+    }
+    ListCapture list;
+};
+
+TEST_F(LabelPlacement, AClearLabelKeepsItsPointAndIsWrittenAsAPlainText) {
+    Begin(1.0);
+    double x = 5.0, y = 5.0;
+    EXPECT_EQ(Label_Place(&x, &y, 4, 4, "A", 0.25, 0.0, 0.0, 0.0), 0);
+    EXPECT_EQ(x, 5.0);
+    EXPECT_EQ(y, 5.0);
+    Label_Text(5.0, 5.0, 4, 4, 0.0, 0.0, "%s", "A");
+    const std::string placed = Take(list);
+    VuzGraf_TextAlignedF(2.0, 2.0, 4, 4, "%s", "A");
+    const std::string plain = Take(list);
+    EXPECT_EQ(placed, " 9 5.000000 5.000000 5.000000 5.000000 210 \xAE"
+                      "A\xAF\n");
+    EXPECT_EQ(plain, " 9 2.000000 2.000000 2.000000 2.000000 210 \xAE"
+                     "A\xAF\n");
+}
+
+TEST_F(LabelPlacement, EveryWrittenTextTakesItsAreaAndABlockStartsEmpty) {
+    Begin(1.0);
+    VuzGraf_TextAlignedF(5.0, 5.0, 4, 4, "%s", "A");
+    ASSERT_EQ(Labels_Count(), 1);
+    const LabelArea a = Labels_Get(0);
+    EXPECT_NEAR(a.x2 - a.x1, kAreaWidth, 1e-9);
+    EXPECT_NEAR(a.y2 - a.y1, kAreaHeight, 1e-9);
+    EXPECT_NEAR((a.x1 + a.x2) / 2, 5.0, 1e-9);
+    Begin(1.0);
+    EXPECT_EQ(Labels_Count(), 0);
+}
+
+// On top of an earlier text the letter needs a shift above 0.3269 cm to the
+// side (0.35 in steps of 0.05) or above 0.4425 cm up or down (0.45): it
+// goes 0.35 to the right. Along a vertical leader it goes 0.45 up. In a
+// block of 2 cm per unit the same page steps are half the world units.
+TEST_F(LabelPlacement, ALabelOnAnotherMovesByTheSmallestStepThatClearsIt) {
+    struct Case {
+        const char* what;
+        double scale;
+        bool downward;
+        double dx, dy;
+        double want_x, want_y;
+    };
+    const Case cases[] = {
+        {"free side", 1.0, false, 0.0, 0.0, 5.35, 5.0},
+        {"along an upward leader", 1.0, false, 0.0, 1.0, 5.0, 5.45},
+        {"along a downward leader", 1.0, false, 0.0, -1.0, 5.0, 4.55},
+        {"free side at 2 cm per unit", 2.0, false, 0.0, 0.0, 5.175, 5.0},
+        {"free side in a block with y down", 1.0, true, 0.0, 0.0, 5.35, 5.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Begin(c.scale, c.downward);
+        VuzGraf_TextAlignedF(5.0, 5.0, 4, 4, "%s", "B");
+        double x = 5.0, y = 5.0;
+        EXPECT_EQ(Label_Place(&x, &y, 4, 4, "A", 0.25, 0.0, c.dx, c.dy), 1);
+        EXPECT_NEAR(x, c.want_x, 1e-9);
+        EXPECT_NEAR(y, c.want_y, 1e-9);
+    }
+}
+
+// A part of 1 cm about the point on its right half: the label cannot go
+// right within 1 cm; left it clears at 0.2 (its half width with margin
+// 0.1635 beyond the part's left edge at 5.0).
+TEST_F(LabelPlacement, APartTakesItsAreaAndIsGivenBack) {
+    Begin(1.0);
+    Labels_Add_Part(5.0, 4.0, 6.0, 6.0);
+    double x = 5.0, y = 5.0;
+    EXPECT_EQ(Label_Place(&x, &y, 4, 4, "A", 0.25, 0.0, 1.0, 0.0), 1);
+    EXPECT_NEAR(x, 4.8, 1e-9);
+    EXPECT_NEAR(y, 5.0, 1e-9);
+    Labels_Remove(0);
+    x = 5.0;
+    EXPECT_EQ(Label_Place(&x, &y, 4, 4, "A", 0.25, 0.0, 1.0, 0.0), 0);
+    EXPECT_EQ(x, 5.0);
+}
+
+// Onwards along a leader only: a part just ahead of the label is passed
+// (right edge 5.5, the area's half width 0.16345 beyond it: 0.70), even
+// where going back would clear it sooner.
+TEST_F(LabelPlacement, OnwardsAlongALeaderNeverBack) {
+    Begin(1.0);
+    Labels_Add_Part(4.9, 4.0, 5.5, 6.0);
+    double x = 5.0, y = 5.0;
+    EXPECT_EQ(Label_Place_Onwards(&x, &y, 4, 4, "A", 0.25, 0.0, 2.0, 0.0), 1);
+    EXPECT_NEAR(x, 5.7, 1e-9);
+    x = 5.0;
+    EXPECT_EQ(Label_Place(&x, &y, 4, 4, "A", 0.25, 0.0, 2.0, 0.0), 1);
+    EXPECT_NEAR(x, 4.7, 1e-9);
+}
+
+TEST_F(LabelPlacement, ALabelStaysWithinItsBlock) {
+    Begin(1.0);
+    // Centred at the top edge: half its height (0.22125) sticks out, 0.25
+    // down clears it.
+    double x = 5.0, y = 10.0;
+    EXPECT_EQ(Label_Place(&x, &y, 4, 4, "A", 0.25, 0.0, 0.0, 0.0), 1);
+    EXPECT_NEAR(x, 5.0, 1e-9);
+    EXPECT_NEAR(y, 9.75, 1e-9);
+}
+
+TEST_F(LabelPlacement, ALabelWithNoClearPlaceInReachKeepsItsPoint) {
+    Begin(1.0);
+    Labels_Add_Part(0.0, 0.0, 10.0, 10.0);
+    double x = 5.0, y = 5.0;
+    EXPECT_EQ(Label_Place(&x, &y, 4, 4, "A", 0.25, 0.0, 0.0, 0.0), 0);
+    EXPECT_EQ(x, 5.0);
+    EXPECT_EQ(y, 5.0);
+}
+
+// Alignment decides which side of the point the area covers; a vertical
+// text (0x100) covers the turned area.
+TEST_F(LabelPlacement, TheAreaFollowsAlignmentAndAngle) {
+    Begin(1.0);
+    const double w = Label_Text_Width("10", 0.25);
+    EXPECT_NEAR(w, 2 * 0.636 * 0.25 / 0.729, 1e-12);
+    const LabelArea right_end = Label_Text_Area(5.0, 5.0, 2, 1, "10", 0.25, 0.0);
+    EXPECT_NEAR(right_end.x2, 5.04, 1e-9);
+    EXPECT_NEAR(right_end.y1, 5.0 - 0.075 - 0.04, 1e-9);
+    const LabelArea top = Label_Text_Area(5.0, 5.0, 0, 3, "10", 0.25, 0.0);
+    EXPECT_NEAR(top.x1, 4.96, 1e-9);
+    EXPECT_NEAR(top.y2, 5.0 - 0.25 + 1.15 * 0.25 + 0.04, 1e-9);
+    const LabelArea turned = Label_Text_Area(5.0, 5.0, 4, 4, "10", 0.25, 90.0);
+    EXPECT_NEAR(turned.y2 - turned.y1, w + 0.08, 1e-9);
+}
+
+TEST_F(LabelPlacement, TheTextHeightFollowsSaveAndRestore) {
+    Begin(1.0);
+    EXPECT_EQ(Labels_Text_Height(), 0.25);
+    VuzGraf_SaveState();
+    VuzGraf_BoxedText(1.0, 1.0, 0.4, "X");
+    EXPECT_EQ(Labels_Text_Height(), 0.4);
+    VuzGraf_RestoreState();
+    EXPECT_EQ(Labels_Text_Height(), 0.25);
+}
+
+}  // namespace
