@@ -60,6 +60,7 @@ struct Element {
     void* user = nullptr;
     int content_w = 0, content_h = 0, scroll_x = 0, scroll_y = 0;
     int vslider = 0, hslider = 0;
+    bool framed = false;
     // registers
     int selected = 0;
     // number fields
@@ -269,7 +270,9 @@ void Draw_Element(const Sheet& s, Element& e) {
 void Draw_Area(const Sheet& s, Element& e) {
     int x1, y1, x2, y2;
     Screen_Rect(s, e, &x1, &y1, &x2, &y2);
-    if (e.draw == nullptr || e.activity <= 0) return;
+    if (e.activity <= 0) return;
+    if (e.framed) Frame(x1 - 1, y1 - 1, x2 + 1, y2 + 1, false, 1);
+    if (e.draw == nullptr) return;
     int cx1, cy1, cx2, cy2, colour;
     pxQVwp(&cx1, &cy1, &cx2, &cy2);
     pxQFgc(&colour);
@@ -890,6 +893,11 @@ void Redraw_Scrollable_Area_PS(int area) {
     Redraw(*s, *e);
     for (Element& k : s->elements)
         if ((k.kind == Kind::VSlider || k.kind == Kind::HSlider) && k.parent == area) Redraw(*s, k);
+}
+
+void Set_Scrollable_Area_PS_Frameflag(int area, int flag) {
+    Element* e = Find(area);
+    if (e && e->kind == Kind::Area) e->framed = flag != 0;
 }
 
 int Add_Register_to_PS(int x1, int y1, int x2, int y2, int tab_height) {

@@ -158,6 +158,9 @@ void Inquire_Scrollable_Area_PS(int area, int* scroll_x, int* scroll_y);
 void Reshape_Scrollable_Area_PS(int area, int x1, int y1, int x2, int y2, int a, int b, int c, int d);
 // Paints the area again through its callback.
 void Redraw_Scrollable_Area_PS(int area);
+// 1: the layer draws a sunken frame just outside the area's rectangle; 0 (the
+// start): no frame of the layer's own.
+void Set_Scrollable_Area_PS_Frameflag(int area, int flag);
 
 // Registers: a row of tabs of the given height over the rectangle; members are
 // tabs from x1 to x2 (sheet coordinates; x2 <= x1 gives a tab as wide as its

@@ -155,6 +155,10 @@ TEST_F(Sheets, ScrollableAreasPaintThroughTheirCallbackClampedAndClipped) {
     EXPECT_EQ(Screen_Pixel(50, 50), 0);
     EXPECT_EQ(Screen_Pixel(249, 149), 0);
     EXPECT_NE(Screen_Pixel(251, 151), 0) << "nothing outside the view";
+    EXPECT_EQ(Screen_Pixel(49, 100), Screen_Pixel(48, 100)) << "no frame of the layer's own";
+    Set_Scrollable_Area_PS_Frameflag(area, 1);
+    Redraw_Scrollable_Area_PS(area);
+    EXPECT_EQ(Screen_Pixel(49, 100), 0x808080) << "the sunken frame's dark side";
     Post_Click(100, 100);
     EXPECT_EQ(Edit_Prop_Sheet(), 1);
     // A click on the slider's top scrolls to the start.
