@@ -66,12 +66,13 @@ void Collect_Line(const char* text) {
     HintCategory& cat = hints[current_category];
     if (!cat.in_use) return;
     // A stored line keeps at most kLineBytes - 2 characters of text; the
-    // repetition test compares what would be stored.
+    // repetition test compares what would be stored with each whole stored
+    // line, so a hint that only begins like an earlier one is kept.
     size_t length = std::strlen(text);
     if (length > static_cast<size_t>(kLineBytes - 2)) length = kLineBytes - 2;
     if (length > 2) {
         for (int i = 0; i < cat.count; ++i) {
-            if (std::strncmp(cat.lines[i], text, length) == 0) return;
+            if (std::strncmp(cat.lines[i], text, length) == 0 && cat.lines[i][length] == '\n') return;
         }
     }
     if (cat.count >= cat.capacity) {

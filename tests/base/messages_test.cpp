@@ -140,12 +140,14 @@ TEST_F(Messages, CollectedHintsDropRepetitions) {
     Collect_Hint("ab");
     Collect_Hint("ab");  // two characters or fewer: never a repetition
     Collect_Hint("abcdef");
-    Collect_Hint("abcd");  // a stored line begins with it
-    ASSERT_EQ(Hint_Count(cat), 4);
+    Collect_Hint("abcd");  // a stored line only begins with it: a hint of its own
+    Collect_Hint("abcd");  // the whole line again: a repetition
+    ASSERT_EQ(Hint_Count(cat), 5);
     EXPECT_STREQ(Hint_Line(cat, 0), "abc\n");
     EXPECT_STREQ(Hint_Line(cat, 1), "ab\n");
     EXPECT_STREQ(Hint_Line(cat, 3), "abcdef\n");
-    EXPECT_EQ(Hint_Line(cat, 4), nullptr);
+    EXPECT_STREQ(Hint_Line(cat, 4), "abcd\n");
+    EXPECT_EQ(Hint_Line(cat, 5), nullptr);
     EXPECT_EQ(Get_Message_Mode(), 0);  // collecting restores the mode
 
     // A long text is stored cut to 498 characters, and its repetition is
@@ -153,8 +155,18 @@ TEST_F(Messages, CollectedHintsDropRepetitions) {
     const std::string long_text(600, 'z');
     Collect_Hint("%s", long_text.c_str());
     Collect_Hint("%s", long_text.c_str());
-    ASSERT_EQ(Hint_Count(cat), 5);
-    EXPECT_EQ(std::string(Hint_Line(cat, 4)), std::string(498, 'z') + "\n");
+    ASSERT_EQ(Hint_Count(cat), 6);
+    EXPECT_EQ(std::string(Hint_Line(cat, 5)), std::string(498, 'z') + "\n");
+    Close_Hint_Category(cat);
+}
+
+TEST_F(Messages, AHintThatOnlyBeginsLikeAStoredOneIsKept) {
+    const int cat = Open_Hint_Category();
+    Collect_Hint("abcdef");
+    Collect_Hint("abc");
+    Collect_Hint("abcdef");
+    ASSERT_EQ(Hint_Count(cat), 2);
+    EXPECT_STREQ(Hint_Line(cat, 1), "abc\n");
     Close_Hint_Category(cat);
 }
 

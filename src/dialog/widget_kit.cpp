@@ -1,0 +1,425 @@
+// The widget kit (see widget_kit.h).
+//
+// Kit texts are kind-1 items of the current view area. Every kit text adds 3
+// (or 5) pixels to its measured width, so consecutive segments of a rich text
+// are drawn with small gaps that Rich_Text_Width does not count.
+//
+// The limit table and the mirror table hold the entries of all open register
+// sheet levels one after the other, with the count of each level; closing a
+// level drops its entries (the mirrors written back first). Both tables are
+// fixed: an entry past the end is refused (a limit) or goes into the one
+// spare entry (a mirror), never past the table.
+
+#include "dialog/widget_kit.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "dialog/text_width.h"
+#include "dialog/view_area.h"
+#include "platform/window/colours.h"
+#include "platform/window/fonts.h"
+
+namespace {
+constexpr unsigned char kEscape = 0xCE;
+constexpr int kMaxLevels = 32;
+
+struct AreaLayout {
+    bool registered = false;
+    int x_left = 0, x_right = 0;
+};
+
+struct FloatLimit {
+    double* value;
+    double minimum, maximum;
+};
+
+struct FloatMirror {
+    int* target;
+    double value;
+};
+
+struct Kit {
+    int area = -1;
+    int font = kKitDefaultFont;
+    int text_colour = BLACK_CI;
+    int fill_colour = -1;  // white, looked up on first use
+    int shade_colour = -1;
+    KitRect last_check{0, 0, 0, 0};
+    AreaLayout layouts[kMaxViewAreas];
+    int level = 0;
+    FloatLimit limits[kMaxFloatLimits];
+    int limit_counts[kMaxLevels + 1] = {};
+    FloatMirror mirrors[kMaxFloatMirrors];
+    int mirror_counts[kMaxLevels + 1] = {};
+    FloatMirror spare{nullptr, 0.0};
+};
+Kit kit;
+
+int White() { return Nearest_RGB_Color(255, 255, 255); }
+int Disabled_Grey() { return Nearest_RGB_Color(198, 195, 198); }
+
+bool Is_Enabled(const int* enabled) { return enabled == nullptr || *enabled != 0; }
+
+int Rounded_Half_Away(double v) { return static_cast<int>(std::lround(v)); }
+
+int Add_Text_In(int x, int y, const char* text, int font, int colour) {
+    if (kit.area < 0 || View_Area(kit.area) == nullptr) return 0;
+    Add_Text_to_View_Area(kit.area, x, y, text, font, colour, 0);
+    return Label_Width(text, font);
+}
+
+int Entries_Before(const int* counts, int level) {
+    int n = 0;
+    for (int l = 0; l < level; ++l) n += counts[l];
+    return n;
+}
+
+// The escape at text[start] (the byte 0xCE): its letter, its text and where
+// the rest of the line starts (npos when there is none). closed tells
+// whether the closing byte was found.
+struct Escape {
+    char letter = 0;
+    std::string body;
+    std::size_t rest = std::string::npos;
+    bool closed = false;
+};
+
+Escape Parse_Escape(const std::string& text, std::size_t start) {
+    Escape e;
+    if (start + 1 >= text.size()) return e;
+    e.letter = text[start + 1];
+    const std::size_t close = text.find(static_cast<char>(kEscape), start + 2);
+    if (close == std::string::npos) {
+        e.body = text.substr(start + 2);
+        return e;
+    }
+    e.closed = true;
+    e.body = text.substr(start + 2, close - start - 2);
+    if (close + 2 < text.size()) e.rest = close + 2;
+    return e;
+}
+
+bool Is(char letter, char upper) { return letter == upper || letter == upper + ('a' - 'A'); }
+
+// The part of a colour escape's text after its first blank, when at least one
+// character follows it.
+std::string After_First_Blank(const std::string& body) {
+    const std::size_t blank = body.find(' ');
+    if (blank == std::string::npos || blank + 1 >= body.size()) return {};
+    return body.substr(blank + 1);
+}
+
+int Width_Of(const std::string& plain) { return Text_Pixel_Width(plain.c_str()); }
+
+void Clamp_Callback(int, double* value) { Clamp_Registered_Float(value); }
+
+double Lightness_Channel(double p, double q, double t) {
+    if (t < 0) t += 1;
+    if (t > 1) t -= 1;
+    if (t < 1.0 / 6) return p + (q - p) * 6 * t;
+    if (t < 0.5) return q;
+    if (t < 2.0 / 3) return p + (q - p) * (2.0 / 3 - t) * 6;
+    return p;
+}
+}  // namespace
+
+void Set_Kit_Font(int font_word) { kit.font = font_word; }
+int Kit_Font() { return kit.font; }
+void Set_Kit_Text_Colour(int colour) { kit.text_colour = colour; }
+int Kit_Text_Colour() { return kit.text_colour; }
+void Set_Kit_Fill_Colour(int colour) { kit.fill_colour = colour; }
+int Kit_Fill_Colour() {
+    if (kit.fill_colour < 0) kit.fill_colour = White();
+    return kit.fill_colour;
+}
+void Set_Kit_Shade_Colour(int colour) { kit.shade_colour = colour; }
+int Kit_Shade_Colour() {
+    if (kit.shade_colour == -1) kit.shade_colour = Nearest_RGB_Color(220, 220, 220);
+    return kit.shade_colour;
+}
+int Kit_Area() { return kit.area; }
+
+void Select_Button_Sheet(int area) {
+    kit.area = View_Area(area) ? area : -1;
+    kit.font = kKitDefaultFont;
+    kit.text_colour = BLACK_CI;
+    kit.fill_colour = White();
+    kit.last_check = KitRect{0, 0, 0, 0};
+}
+
+void Set_Kit_Layout(int x_left, int x_right) {
+    if (kit.area < 0) return;
+    kit.layouts[kit.area] = AreaLayout{true, x_left, x_right};
+}
+
+int Label_Width(const char* text, int font_word) {
+    const bool styled = (font_word & kKitStyleBits) != 0;
+    if (text == nullptr || *text == '\0') return styled ? 2 : 0;
+    Pop_RFont(font_word & ~kKitStyleBits);
+    const int w = Rich_Text_Width(text);
+    Push_RFont();
+    return w + 3 + (styled ? 2 : 0);
+}
+
+int Add_Kit_Text(int x, int y, const char* text, const int* enabled) {
+    return Add_Text_In(x, y, text, kit.font, Is_Enabled(enabled) ? kit.text_colour : Disabled_Grey());
+}
+
+int Add_Label_to_Kit_Area(int x, int y, const char* text, const int* enabled) {
+    return Add_Text_In(x, y, text, kit.font | 0x20000, Is_Enabled(enabled) ? kit.text_colour : Disabled_Grey());
+}
+
+int Add_Kit_Printf(int x, int y, const char* format, ...) {
+    char text[256];
+    va_list args;
+    va_start(args, format);
+    const int n = std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    if (n < 0) text[0] = '\0';
+    return Add_Kit_Text(x, y, text, nullptr);
+}
+
+namespace {
+void Aligned_Origin(int width, int vertical, int horizontal, int* x, int* y) {
+    if (horizontal == 1) *x -= width;
+    else if (horizontal == 4) *x -= Rounded_Half_Away(width / 2.0);
+    if (vertical == 0) *y += 9;
+    else if (vertical == 4) *y += 5;
+}
+}  // namespace
+
+int Add_Aligned_Kit_Text(int x, int y, const char* text, int vertical, int horizontal, const int* enabled) {
+    if (kit.area < 0) return 0;
+    Aligned_Origin(Label_Width(text, kit.font), vertical, horizontal, &x, &y);
+    return Add_Kit_Text(x, y, text, enabled);
+}
+
+int Add_Kit_Text_With_Unit(int x, int y, const char* text, const char* unit, int vertical, int horizontal,
+                           const int* enabled) {
+    if (kit.area < 0) return 0;
+    const int style = kit.font & kKitStyleBits;
+    const int w1 = Label_Width(text, kKitDefaultFont | style);
+    int w2 = 0;
+    const bool has_unit = unit && *unit;
+    if (has_unit) w2 = Text_Pixel_Width_In_Font(unit, kKitUnitFont) + 4 + (style ? 2 : 0);
+    Aligned_Origin(w1 + w2, vertical, horizontal, &x, &y);
+    const int colour = Is_Enabled(enabled) ? kit.text_colour : Disabled_Grey();
+    Add_Text_In(x, y, text, kKitDefaultFont | style, colour);
+    if (has_unit) Add_Text_In(x + w1 + 1, y + 1, unit, kKitUnitFont | style, colour);
+    return w1 + w2;
+}
+
+int Add_Centred_Kit_Text(int y, const char* text, const int* enabled) {
+    if (kit.area < 0) return 0;
+    int left = 0, right = 0;
+    if (kit.layouts[kit.area].registered) {
+        left = kit.layouts[kit.area].x_left;
+        right = kit.layouts[kit.area].x_right;
+    } else {
+        Get_View_Area_View_Size(kit.area, &right, nullptr);
+    }
+    const int width = Label_Width(text, kit.font);
+    const int x = Rounded_Half_Away((left + right) / 2.0) - Rounded_Half_Away(width / 2.0);
+    return Add_Kit_Text(x, y, text, enabled);
+}
+
+int Rich_Text_Width(const char* text) {
+    if (text == nullptr) return 0;
+    const std::string line(text);
+    int width = 0;
+    std::size_t at = 0;
+    while (at != std::string::npos && at < line.size()) {
+        const std::size_t escape = line.find(static_cast<char>(kEscape), at);
+        if (escape == std::string::npos) {
+            width += Width_Of(line.substr(at));
+            break;
+        }
+        width += Width_Of(line.substr(at, escape - at));
+        const Escape e = Parse_Escape(line, escape);
+        if (Is(e.letter, 'C')) width += Width_Of(After_First_Blank(e.body));
+        else if (Is(e.letter, 'B') && !e.body.empty()) width += Width_Of(e.body);
+        at = e.rest;
+    }
+    return width;
+}
+
+void Draw_Rich_Text_Line(int x, int y, const char* text) {
+    if (text == nullptr || kit.area < 0) return;
+    const std::string line(text);
+    std::size_t at = 0;
+    while (at != std::string::npos && at < line.size()) {
+        const std::size_t escape = line.find(static_cast<char>(kEscape), at);
+        if (escape == std::string::npos) {
+            Add_Kit_Text(x, y, line.substr(at).c_str(), nullptr);
+            return;
+        }
+        if (escape > at) x += Add_Kit_Text(x, y, line.substr(at, escape - at).c_str(), nullptr);
+        const Escape e = Parse_Escape(line, escape);
+        if (Is(e.letter, 'C')) {
+            const int saved = kit.text_colour;
+            int colour = 0, used = 0;
+            if (std::sscanf(e.body.c_str(), "%d%n", &colour, &used) == 1) kit.text_colour = colour;
+            else used = 0;
+            if (used < static_cast<int>(e.body.size()) - 1 && e.body[used] == ' ')
+                x += Add_Kit_Text(x, y, e.body.substr(used + 1).c_str(), nullptr);
+            kit.text_colour = saved;
+        } else if (Is(e.letter, 'B') && !e.body.empty()) {
+            x += Add_Label_to_Kit_Area(x, y, e.body.c_str(), nullptr);
+        }
+        at = e.rest;
+    }
+}
+
+void Sketch_Box(double x1, double y1, double x2, double y2) {
+    if (kit.area < 0) return;
+    Add_Rect_to_View_Area(kit.area, static_cast<int>(std::lround(x1)), static_cast<int>(std::lround(y1)),
+                          static_cast<int>(std::lround(x2)), static_cast<int>(std::lround(y2)), Kit_Fill_Colour());
+}
+
+void Sketch_Rect_Outline(double x1, double y1, double x2, double y2) {
+    if (kit.area < 0) return;
+    const int a = static_cast<int>(std::lround(x1)), b = static_cast<int>(std::lround(y1));
+    const int c = static_cast<int>(std::lround(x2)), d = static_cast<int>(std::lround(y2));
+    Add_Line_to_View_Area(kit.area, a, b, c, b, kit.text_colour);
+    Add_Line_to_View_Area(kit.area, c, b, c, d, kit.text_colour);
+    Add_Line_to_View_Area(kit.area, c, d, a, d, kit.text_colour);
+    Add_Line_to_View_Area(kit.area, a, d, a, b, kit.text_colour);
+}
+
+int Add_Check_Item_Framed(int x, int y, const char* label, int* variable, int* state) {
+    if (kit.area < 0 || View_Area(kit.area) == nullptr) return 0;
+    const bool enabled = state && (*state == 1 || *state == -1);
+    const int colour = enabled ? kit.text_colour : Disabled_Grey();
+    if (Kit_Fill_Colour() == Nearest_RGB_Color(255, 251, 240))
+        Add_Rect_to_View_Area(kit.area, x + 1, y - 9, x + 10, y, White());
+    const bool separate = state && *state == -1;
+    // The check box reads the state word as its enabled word while it is 1
+    // or -1; any other state (0 as well as 2, say) disables it.
+    static int always_disabled = 0;
+    int* enabled_word = enabled ? state : &always_disabled;
+    const int font = kit.font & ~kKitStyleBits;
+    int label_width = 0;
+    if (separate) {
+        Add_Checkbox_to_View_Area(kit.area, x + 20, y, nullptr, font, colour, variable, enabled_word);
+        label_width = Add_Kit_Text(x + 20, y, label, nullptr);
+    } else {
+        Add_Checkbox_to_View_Area(kit.area, x + 20, y, label, font, colour, variable, enabled_word);
+        label_width = Label_Width(label, font);
+    }
+    kit.last_check = KitRect{x, y - 10, x + 20 + label_width, y + 2};
+    return 20 + label_width;
+}
+
+KitRect Kit_Last_Check_Rect() { return kit.last_check; }
+
+void Add_Limited_Float_Field(int x, int y, double* value, int* enabled) {
+    if (kit.area < 0 || View_Area(kit.area) == nullptr) return;
+    Add_Float_Field_to_View_Area(kit.area, x + 7, y, value, "%8.1f", kit.font & ~kKitStyleBits, kit.text_colour,
+                                 enabled);
+    Register_Float_Limits(value, 500.0, 2200.0);
+    Set_Item_Change_Callback(kit.area, Clamp_Callback);
+}
+
+int Lighten_Colour_Index(int colour, int percent) {
+    int r = 0, g = 0, b = 0;
+    if (!Colour_Of_Index(colour, &r, &g, &b)) return colour;
+    const double R = r / 255.0, G = g / 255.0, B = b / 255.0;
+    const double max = std::fmax(R, std::fmax(G, B)), min = std::fmin(R, std::fmin(G, B));
+    double h = 0, s = 0, l = (max + min) / 2;
+    const double d = max - min;
+    if (d > 0) {
+        s = l > 0.5 ? d / (2 - max - min) : d / (max + min);
+        if (max == R) h = (G - B) / d + (G < B ? 6 : 0);
+        else if (max == G) h = (B - R) / d + 2;
+        else h = (R - G) / d + 4;
+        h /= 6;
+    }
+    l *= 1.0 + percent / 100.0;
+    if (l > 1) l = 1;
+    if (l < 0) l = 0;
+    double nr = l, ng = l, nb = l;
+    if (s > 0) {
+        const double q = l < 0.5 ? l * (1 + s) : l + s - l * s;
+        const double p = 2 * l - q;
+        nr = Lightness_Channel(p, q, h + 1.0 / 3);
+        ng = Lightness_Channel(p, q, h);
+        nb = Lightness_Channel(p, q, h - 1.0 / 3);
+    }
+    return Nearest_RGB_Color(static_cast<int>(std::lround(nr * 255)), static_cast<int>(std::lround(ng * 255)),
+                             static_cast<int>(std::lround(nb * 255)));
+}
+
+// --- float limits and mirrors ---
+
+int Register_Float_Limits(double* value, double minimum, double maximum) {
+    if (value == nullptr) return 0;
+    const int first = Entries_Before(kit.limit_counts, kit.level);
+    const int end = first + kit.limit_counts[kit.level];
+    for (int i = first; i < end; ++i) {
+        if (kit.limits[i].value == value) return 0;
+    }
+    if (end >= kMaxFloatLimits) return 0;
+    kit.limits[end] = FloatLimit{value, minimum, maximum};
+    ++kit.limit_counts[kit.level];
+    return 1;
+}
+
+void Clamp_Registered_Float(double* value) {
+    if (value == nullptr) return;
+    const int first = Entries_Before(kit.limit_counts, kit.level);
+    const int end = first + kit.limit_counts[kit.level];
+    for (int i = first; i < end; ++i) {
+        if (kit.limits[i].value != value) continue;
+        if (*value < kit.limits[i].minimum) *value = kit.limits[i].minimum;
+        if (*value > kit.limits[i].maximum) *value = kit.limits[i].maximum;
+        return;
+    }
+}
+
+double* Int_Float_Mirror(int* value) {
+    if (value == nullptr) return nullptr;
+    const int first = Entries_Before(kit.mirror_counts, kit.level);
+    const int end = first + kit.mirror_counts[kit.level];
+    for (int i = first; i < end; ++i) {
+        if (kit.mirrors[i].target != value) continue;
+        *value = Rounded_Half_Away(kit.mirrors[i].value);
+        return &kit.mirrors[i].value;
+    }
+    if (kit.spare.target == value) {
+        *value = Rounded_Half_Away(kit.spare.value);
+        return &kit.spare.value;
+    }
+    if (end >= kMaxFloatMirrors) {
+        // The table is full: a temporary mirror that the next such int reuses.
+        kit.spare = FloatMirror{value, static_cast<double>(*value)};
+        return &kit.spare.value;
+    }
+    kit.mirrors[end] = FloatMirror{value, static_cast<double>(*value)};
+    ++kit.mirror_counts[kit.level];
+    return &kit.mirrors[end].value;
+}
+
+void Open_Kit_Level() {
+    if (kit.level >= kMaxLevels) return;
+    ++kit.level;
+    kit.limit_counts[kit.level] = 0;
+    kit.mirror_counts[kit.level] = 0;
+}
+
+void Close_Kit_Level() {
+    const int first = Entries_Before(kit.mirror_counts, kit.level);
+    const int end = first + kit.mirror_counts[kit.level];
+    for (int i = first; i < end; ++i) *kit.mirrors[i].target = Rounded_Half_Away(kit.mirrors[i].value);
+    kit.mirror_counts[kit.level] = 0;
+    kit.limit_counts[kit.level] = 0;
+    kit.spare = FloatMirror{nullptr, 0.0};
+    if (kit.level > 0) --kit.level;
+}
+
+int Kit_Level() { return kit.level; }
+
+void Reset_Widget_Kit() { kit = Kit{}; }
