@@ -3,6 +3,8 @@
 
 #include "platform/window/colours.h"
 
+#include "platform/window/screen_internal.h"
+
 #include <algorithm>
 
 namespace {
@@ -53,3 +55,37 @@ int Colour_Of_Index(int index, int* red, int* green, int* blue) {
     if (blue) *blue = palette[index].b;
     return 1;
 }
+
+int Nearest_Color_Index(int red, int green, int blue) { return Nearest_RGB_Color(red, green, blue); }
+
+int pxQCR(int colour, int* red, int* green, int* blue) {
+    int r = 0, g = 0, b = 0;
+    const int known = Colour_Of_Index(colour, &r, &g, &b);
+    if (red) *red = r;
+    if (green) *green = g;
+    if (blue) *blue = b;
+    return known;
+}
+
+std::uint32_t Colour_Rgb(int colour) {
+    int r = 0, g = 0, b = 0;
+    Colour_Of_Index(colour, &r, &g, &b);
+    return (static_cast<std::uint32_t>(r) << 16) | (static_cast<std::uint32_t>(g) << 8) | static_cast<std::uint32_t>(b);
+}
+
+int WHITE_CI = 1;
+
+int GetKSVColor(int n) {
+    if (n >= 0) return n;
+    switch (n) {
+    case -2:
+    case -3:
+    case -21: return Nearest_RGB_Color(255, 255, 255);
+    case -4: return BLACK_CI;
+    case -15: return Nearest_RGB_Color(128, 128, 128);
+    default: return Nearest_RGB_Color(212, 208, 200);
+    }
+}
+
+int MENUE_CI() { return GetKSVColor(-1); }
+int BLUE_CI() { return Nearest_RGB_Color(0, 0, 255); }

@@ -63,3 +63,5 @@ void Push_RFont() {
 }
 
 int Current_RFont() { return current_font; }
+
+void Set_RFont(int font) { Select(font); }

@@ -27,5 +27,7 @@ int pxQTxX(const char* text, int length);  // width of its first length characte
 void Pop_RFont(int font);
 void Push_RFont();
 int Current_RFont();  // the code of the current font
+// Makes the font current without remembering the one it replaces.
+void Set_RFont(int font);
 
 #endif

@@ -33,6 +33,7 @@ std::string Format(const char* format, va_list args) {
 
 void Set_Message_Backend(MessageBackend* b) { backend = b ? b : &headless; }
 MessageBackend* Message_Backend() { return backend; }
+bool Message_Backend_Is_Headless() { return backend == &headless; }
 
 void Messages_Reset() {
     backend = &headless;

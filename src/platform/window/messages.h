@@ -56,6 +56,8 @@ public:
 // Installs a backend (not owned); null restores the headless one.
 void Set_Message_Backend(MessageBackend* backend);
 MessageBackend* Message_Backend();
+// True while the headless backend is installed (no other was set).
+bool Message_Backend_Is_Headless();
 
 // Restores the headless backend and forgets the message being built (for tests).
 void Messages_Reset();

@@ -4,6 +4,14 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(GK_LIST_VIEWER REQUIRED IMPORTED_TARGET pangocairo pango cairo cairo-pdf cairo-png)
 target_link_libraries(gk_platform_window PUBLIC PkgConfig::GK_LIST_VIEWER)
 
+# The screen: a real window through GTK 3 when a display is there.
+pkg_check_modules(GK_GTK REQUIRED IMPORTED_TARGET gtk+-3.0)
+target_link_libraries(gk_platform_window PUBLIC PkgConfig::GK_GTK)
+# The project's own bitmaps (button strips, symbols) are drawn into the
+# build's data folder by tools/bitmapgen; the screen finds them there when
+# DATA names no folder of its own.
+target_compile_definitions(gk_platform_window PRIVATE GK_BITMAPS_DIR="${CMAKE_BINARY_DIR}/data/bitmaps")
+
 if(GK_SANITIZE OR GK_FUZZ)
   # fontconfig keeps caches that LeakSanitizer reports at exit; every program
   # that links the window layer gets the suppression of that library only
@@ -37,3 +45,24 @@ add_custom_command(
   VERBATIM)
 add_custom_target(gk_pictures ALL DEPENDS ${GK_PICTURES_STAMP})
 add_dependencies(vuzview gk_pictures)
+
+# The screen's own bitmaps (button pictures, the main sheet's strip, the busy
+# animation, the sand clock, the item pictures) are drawn by tools/bitmapgen
+# into the bitmap folder of the build's data folder, where the screen finds
+# them by name (DATA/bitmaps, else this folder).
+add_executable(bitmapgen ${PROJECT_SOURCE_DIR}/tools/bitmapgen/bitmapgen.cpp)
+target_link_libraries(bitmapgen PRIVATE PkgConfig::GK_LIST_VIEWER m)
+set_target_properties(bitmapgen PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+if(GK_SANITIZE OR GK_FUZZ)
+  target_sources(bitmapgen PRIVATE ${PROJECT_SOURCE_DIR}/tools/vuzview/lsan_suppressions.cpp)
+endif()
+set(GK_BITMAPS_OUT ${CMAKE_BINARY_DIR}/data/bitmaps)
+set(GK_BITMAPS_STAMP ${GK_BITMAPS_OUT}/symbolic_buttons.png)
+add_custom_command(
+  OUTPUT ${GK_BITMAPS_STAMP}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${GK_BITMAPS_OUT}
+  COMMAND bitmapgen ${GK_BITMAPS_OUT}
+  DEPENDS bitmapgen
+  COMMENT "Drawing the screen bitmaps"
+  VERBATIM)
+add_custom_target(gk_bitmaps ALL DEPENDS ${GK_BITMAPS_STAMP})

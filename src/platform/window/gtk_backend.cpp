@@ -1,0 +1,378 @@
+// The window backend on GTK 3: one top-level window whose drawing area shows
+// the screen surface, GTK's input events put into the layer's queue, the
+// message windows as GtkMessageDialog, the native file chooser and the
+// desktop's clipboard.
+//
+// Invariants: GTK is touched only from the program's thread and only after
+// gtk_init_check succeeded; without a window every call here does nothing
+// (Window_Wait returns at once), so the layer is then headless. The window is
+// never destroyed by the window manager: its close button posts a Close
+// event (delete-event returns TRUE), and the sheet being edited answers it as
+// its close button; outside an edit the frame's close callback decides.
+// Drawing only marks the changed rectangle; the window is painted when the
+// loop runs (inside the waiting calls, pxFlsh and unbuffered drawing).
+
+#include "platform/window/input.h"
+#include "platform/window/messages.h"
+#include "platform/window/screen.h"
+#include "platform/window/screen_internal.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <gtk/gtk.h>
+#include <iconv.h>
+#include <string>
+
+namespace {
+
+GtkWidget* window = nullptr;
+GtkWidget* canvas = nullptr;
+bool gtk_ready = false;
+bool gtk_failed = false;
+bool event_posted = false;
+
+// UTF-8 to code page 850; characters without a code point there become '?'.
+std::string Utf8_To_Cp850(const char* utf8) {
+    std::string out;
+    if (utf8 == nullptr) return out;
+    iconv_t cd = iconv_open("IBM850//TRANSLIT", "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        for (const char* p = utf8; *p; ++p)
+            if (static_cast<unsigned char>(*p) < 0x80) out += *p;
+        return out;
+    }
+    std::string in(utf8);
+    char* ip = in.data();
+    size_t il = in.size();
+    std::string buffer(in.size() * 2 + 8, '\0');
+    while (il > 0) {
+        char* op = buffer.data();
+        size_t ol = buffer.size();
+        const size_t r = iconv(cd, &ip, &il, &op, &ol);
+        out.append(buffer.data(), static_cast<std::size_t>(op - buffer.data()));
+        if (r == static_cast<size_t>(-1)) {
+            if (errno == E2BIG) continue;
+            // Skip one undecodable character.
+            out += '?';
+            ++ip;
+            --il;
+            while (il > 0 && (static_cast<unsigned char>(*ip) & 0xC0) == 0x80) {
+                ++ip;
+                --il;
+            }
+        }
+    }
+    iconv_close(cd);
+    return out;
+}
+
+void Post(ScreenEvent e) {
+    Post_Screen_Event(e);
+    event_posted = true;
+}
+
+int Key_Code(const GdkEventKey* k) {
+    switch (k->keyval) {
+    case GDK_KEY_Return:
+    case GDK_KEY_KP_Enter: return KEY_ENTER;
+    case GDK_KEY_Escape: return KEY_ESC;
+    case GDK_KEY_BackSpace: return KEY_BACKSPACE;
+    case GDK_KEY_Tab: return KEY_TAB;
+    case GDK_KEY_Delete:
+    case GDK_KEY_KP_Delete: return KEY_DELETE;
+    case GDK_KEY_Insert: return KEY_INSERT;
+    case GDK_KEY_Home: return KEY_HOME;
+    case GDK_KEY_End: return KEY_END;
+    case GDK_KEY_Page_Up: return KEY_PAGE_UP;
+    case GDK_KEY_Page_Down: return KEY_PAGE_DOWN;
+    case GDK_KEY_Up: return KEY_UP;
+    case GDK_KEY_Down: return KEY_DOWN;
+    case GDK_KEY_Left: return KEY_LEFT;
+    case GDK_KEY_Right: return KEY_RIGHT;
+    default: break;
+    }
+    if (k->keyval >= GDK_KEY_F1 && k->keyval <= GDK_KEY_F10) return KEY_F1 + static_cast<int>(k->keyval - GDK_KEY_F1);
+    const guint32 u = gdk_keyval_to_unicode(k->keyval);
+    if (u == 0) return 0;
+    if ((k->state & GDK_CONTROL_MASK) && u < 128 && std::isalpha(static_cast<int>(u)))
+        return std::tolower(static_cast<int>(u)) - 'a' + 1;
+    if (u < 128) return static_cast<int>(u);
+    char utf8[8] = {};
+    g_unichar_to_utf8(u, utf8);
+    const std::string b = Utf8_To_Cp850(utf8);
+    return b.size() == 1 ? static_cast<unsigned char>(b[0]) : 0;
+}
+
+gboolean On_Draw(GtkWidget*, cairo_t* cr, gpointer) {
+    cairo_set_source_surface(cr, Screen_Surface(), 0, 0);
+    cairo_paint(cr);
+    return TRUE;
+}
+
+gboolean On_Key(GtkWidget*, GdkEventKey* k, gpointer) {
+    const int code = Key_Code(k);
+    if (code == 0) return TRUE;
+    ScreenEvent e;
+    e.kind = ScreenEvent::Key;
+    e.key = code;
+    e.x = M_XPOS;
+    e.y = M_YPOS;
+    Post(e);
+    return TRUE;
+}
+
+gboolean On_Button(GtkWidget*, GdkEventButton* b, gpointer) {
+    if (b->type != GDK_BUTTON_PRESS && b->type != GDK_BUTTON_RELEASE) return TRUE;  // double clicks come as two
+    ScreenEvent e;
+    e.kind = b->type == GDK_BUTTON_PRESS ? ScreenEvent::ButtonPress : ScreenEvent::ButtonRelease;
+    e.x = static_cast<int>(b->x);
+    e.y = static_cast<int>(b->y);
+    e.button = static_cast<int>(b->button);
+    Post(e);
+    return TRUE;
+}
+
+gboolean On_Motion(GtkWidget*, GdkEventMotion* m, gpointer) {
+    ScreenEvent e;
+    e.kind = ScreenEvent::Motion;
+    e.x = static_cast<int>(m->x);
+    e.y = static_cast<int>(m->y);
+    Post(e);
+    return TRUE;
+}
+
+gboolean On_Scroll(GtkWidget*, GdkEventScroll* s, gpointer) {
+    ScreenEvent e;
+    e.kind = ScreenEvent::Scroll;
+    e.x = static_cast<int>(s->x);
+    e.y = static_cast<int>(s->y);
+    if (s->direction == GDK_SCROLL_UP) e.delta = -1;
+    else if (s->direction == GDK_SCROLL_DOWN) e.delta = 1;
+    else if (s->direction == GDK_SCROLL_SMOOTH) e.delta = s->delta_y < 0 ? -1 : s->delta_y > 0 ? 1 : 0;
+    if (e.delta != 0) Post(e);
+    return TRUE;
+}
+
+gboolean On_Focus(GtkWidget*, GdkEventFocus* f, gpointer) {
+    ScreenEvent e;
+    e.kind = f->in ? ScreenEvent::FocusIn : ScreenEvent::FocusOut;
+    e.x = M_XPOS;
+    e.y = M_YPOS;
+    Post(e);
+    return FALSE;
+}
+
+gboolean On_Delete(GtkWidget*, GdkEvent*, gpointer) {
+    ScreenEvent e;
+    e.kind = ScreenEvent::Close;
+    e.x = M_XPOS;
+    e.y = M_YPOS;
+    Post(e);
+    return TRUE;  // the window stays; the program decides
+}
+
+gboolean On_Timeout(gpointer flag) {
+    *static_cast<bool*>(flag) = true;
+    return G_SOURCE_REMOVE;
+}
+
+void Run_Pending() {
+    while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+}
+
+// --- message windows -----------------------------------------------------
+
+class GtkMessages : public MessageBackend {
+public:
+    void Present(const MessageWindow& m) override {
+        if (window == nullptr) return;
+        GtkWidget* d = Make(m, GTK_BUTTONS_OK);
+        if (m.kind == MessageWindow::Show) {
+            Quit();
+            shown_ = d;
+            gtk_widget_show_all(d);
+            Run_Pending();
+            return;
+        }
+        gtk_dialog_run(GTK_DIALOG(d));
+        gtk_widget_destroy(d);
+        Run_Pending();
+    }
+    int Ask(const MessageWindow& m) override {
+        if (window == nullptr) return 0;
+        GtkWidget* d = Make(m, GTK_BUTTONS_YES_NO);
+        gtk_dialog_set_default_response(GTK_DIALOG(d), m.flag ? GTK_RESPONSE_YES : GTK_RESPONSE_NO);
+        const int r = gtk_dialog_run(GTK_DIALOG(d));
+        gtk_widget_destroy(d);
+        Run_Pending();
+        return r == GTK_RESPONSE_YES ? 1 : 0;
+    }
+    void Quit() override {
+        if (shown_) gtk_widget_destroy(shown_);
+        shown_ = nullptr;
+        if (window) Run_Pending();
+    }
+
+private:
+    static GtkWidget* Make(const MessageWindow& m, GtkButtonsType buttons) {
+        std::string text;
+        for (const std::string& line : m.lines) {
+            if (!text.empty()) text += "\n";
+            text += Cp850_To_Utf8(line.c_str(), static_cast<int>(line.size()));
+        }
+        const GtkMessageType type = m.kind == MessageWindow::Question ? GTK_MESSAGE_QUESTION
+                                    : m.symbol == 1                   ? GTK_MESSAGE_WARNING
+                                    : m.symbol == 2                   ? GTK_MESSAGE_ERROR
+                                                                      : GTK_MESSAGE_INFO;
+        GtkWidget* d = gtk_message_dialog_new(GTK_WINDOW(window), GTK_DIALOG_DESTROY_WITH_PARENT, type, buttons,
+                                              "%s", text.c_str());
+        const std::string title = Cp850_To_Utf8(m.title.c_str(), static_cast<int>(m.title.size()));
+        gtk_window_set_title(GTK_WINDOW(d), title.empty() ? "Meldung" : title.c_str());
+        return d;
+    }
+    GtkWidget* shown_ = nullptr;
+};
+
+GtkMessages gtk_messages;
+
+}  // namespace
+
+bool Window_Open() {
+    if (window) return true;
+    if (gtk_failed) return false;
+    if (!gtk_ready) {
+        const char* display = std::getenv("DISPLAY");
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        if ((display == nullptr || *display == '\0') && (wayland == nullptr || *wayland == '\0')) return false;
+        if (!gtk_init_check(nullptr, nullptr)) {
+            gtk_failed = true;
+            return false;
+        }
+        gtk_ready = true;
+    }
+    window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    Window_Title_Changed();
+    gtk_window_set_resizable(GTK_WINDOW(window), FALSE);
+    canvas = gtk_drawing_area_new();
+    gtk_widget_set_size_request(canvas, NPIXEL_X(), NPIXEL_Y());
+    gtk_widget_set_can_focus(canvas, TRUE);
+    gtk_widget_add_events(canvas, GDK_KEY_PRESS_MASK | GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
+                                      GDK_POINTER_MOTION_MASK | GDK_SCROLL_MASK | GDK_FOCUS_CHANGE_MASK);
+    gtk_container_add(GTK_CONTAINER(window), canvas);
+    g_signal_connect(canvas, "draw", G_CALLBACK(On_Draw), nullptr);
+    g_signal_connect(canvas, "key-press-event", G_CALLBACK(On_Key), nullptr);
+    g_signal_connect(canvas, "button-press-event", G_CALLBACK(On_Button), nullptr);
+    g_signal_connect(canvas, "button-release-event", G_CALLBACK(On_Button), nullptr);
+    g_signal_connect(canvas, "motion-notify-event", G_CALLBACK(On_Motion), nullptr);
+    g_signal_connect(canvas, "scroll-event", G_CALLBACK(On_Scroll), nullptr);
+    g_signal_connect(canvas, "focus-in-event", G_CALLBACK(On_Focus), nullptr);
+    g_signal_connect(canvas, "focus-out-event", G_CALLBACK(On_Focus), nullptr);
+    g_signal_connect(window, "delete-event", G_CALLBACK(On_Delete), nullptr);
+    gtk_widget_show_all(window);
+    gtk_widget_grab_focus(canvas);
+    Run_Pending();
+    // The message windows go to GTK unless a test installed its own backend.
+    if (Message_Backend_Is_Headless()) Set_Message_Backend(&gtk_messages);
+    return true;
+}
+
+void Window_Close() {
+    if (window == nullptr) return;
+    gtk_messages.Quit();
+    if (Message_Backend() == &gtk_messages) Set_Message_Backend(nullptr);
+    gtk_widget_destroy(window);
+    window = nullptr;
+    canvas = nullptr;
+    Run_Pending();
+}
+
+bool Window_Is_Open() { return window != nullptr; }
+
+void Window_Wait(int timeout_ms) {
+    if (window == nullptr) return;
+    event_posted = false;
+    Run_Pending();
+    if (event_posted || timeout_ms == 0) return;
+    bool expired = false;
+    guint source = 0;
+    if (timeout_ms > 0) source = g_timeout_add(static_cast<guint>(timeout_ms), On_Timeout, &expired);
+    while (!event_posted && !expired && window != nullptr) gtk_main_iteration_do(TRUE);
+    if (!expired && source != 0) g_source_remove(source);
+}
+
+void Window_Title_Changed() {
+    if (window == nullptr) return;
+    const char* title = KSVFrameTitle();
+    const std::string utf8 = Cp850_To_Utf8(title, static_cast<int>(std::strlen(title)));
+    gtk_window_set_title(GTK_WINDOW(window), utf8.c_str());
+}
+
+void Window_Damage(int x1, int y1, int x2, int y2) {
+    if (canvas) gtk_widget_queue_draw_area(canvas, x1, y1, x2 - x1 + 1, y2 - y1 + 1);
+}
+
+void Window_Flush() {
+    if (window == nullptr) return;
+    Run_Pending();
+    gdk_display_flush(gdk_display_get_default());
+}
+
+void Window_Warp_Pointer(int x, int y) {
+    if (canvas == nullptr) return;
+    GdkWindow* w = gtk_widget_get_window(canvas);
+    if (w == nullptr) return;
+    int rx = 0, ry = 0;
+    gdk_window_get_root_coords(w, x, y, &rx, &ry);
+    GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
+    if (seat && gdk_seat_get_pointer(seat)) gdk_device_warp(gdk_seat_get_pointer(seat), gdk_screen_get_default(), rx, ry);
+}
+
+int Window_Choose_File(const char* title, const char* filter_name, const char* filter_pattern, const char* folder,
+                       char* buffer, int size, int flags) {
+    if (window == nullptr) return 0;
+    const bool writing = (flags & 0x2000) != 0;
+    const std::string t = title ? Cp850_To_Utf8(title, static_cast<int>(std::strlen(title))) : "";
+    GtkWidget* d = gtk_file_chooser_dialog_new(t.c_str(), GTK_WINDOW(window),
+                                               writing ? GTK_FILE_CHOOSER_ACTION_SAVE : GTK_FILE_CHOOSER_ACTION_OPEN,
+                                               "_Abbrechen", GTK_RESPONSE_CANCEL, writing ? "_Speichern" : "_Öffnen",
+                                               GTK_RESPONSE_ACCEPT, nullptr);
+    if (writing) gtk_file_chooser_set_do_overwrite_confirmation(GTK_FILE_CHOOSER(d), TRUE);
+    if (filter_pattern && *filter_pattern) {
+        GtkFileFilter* filter = gtk_file_filter_new();
+        const std::string n = filter_name ? Cp850_To_Utf8(filter_name, static_cast<int>(std::strlen(filter_name))) : "";
+        gtk_file_filter_set_name(filter, n.empty() ? filter_pattern : n.c_str());
+        // "*.*" means every file here, as on the system the patterns come from.
+        gtk_file_filter_add_pattern(filter, std::strcmp(filter_pattern, "*.*") == 0 ? "*" : filter_pattern);
+        gtk_file_chooser_add_filter(GTK_FILE_CHOOSER(d), filter);
+    }
+    if (folder && *folder) gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(d), folder);
+    int chosen = 0;
+    if (gtk_dialog_run(GTK_DIALOG(d)) == GTK_RESPONSE_ACCEPT) {
+        char* name = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(d));
+        if (name && static_cast<int>(std::strlen(name)) < size) {
+            std::strcpy(buffer, name);
+            chosen = 1;
+        }
+        g_free(name);
+    }
+    gtk_widget_destroy(d);
+    Run_Pending();
+    return chosen;
+}
+
+void Window_Set_Clipboard(const char* text) {
+    if (window == nullptr || text == nullptr) return;
+    const std::string utf8 = Cp850_To_Utf8(text, static_cast<int>(std::strlen(text)));
+    gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), utf8.c_str(), -1);
+}
+
+bool Window_Get_Clipboard(std::string* text) {
+    if (window == nullptr) return false;
+    gchar* utf8 = gtk_clipboard_wait_for_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD));
+    if (utf8 == nullptr) return false;
+    *text = Utf8_To_Cp850(utf8);
+    g_free(utf8);
+    return true;
+}

@@ -1,0 +1,161 @@
+// Texts on the screen: each character is drawn in its own cell of the fixed
+// metrics (fonts.h), so a text is exactly pxQTxX wide on every machine. The
+// glyph of a cell is DejaVu Sans Mono (pango), rendered without antialiasing
+// once per font class and byte and kept; code page 850 is converted for
+// display only.
+//
+// Invariants: a glyph mask is cell-sized (RFONT_WIDTH + RFONT_SPACE wide,
+// RFONT_HEIGHT high) with the base line at row kBaseline of its class; the
+// cache lives for the run and is freed at exit.
+
+#include "platform/window/drawing.h"
+#include "platform/window/screen_device.h"
+#include "platform/window/screen_internal.h"
+
+#include <iconv.h>
+#include <cstring>
+#include <map>
+#include <tuple>
+#include <pango/pangocairo.h>
+#include <vector>
+
+namespace {
+
+constexpr int kBoldBit = 0x10000;
+
+struct Glyph {
+    int width = 0, height = 0;
+    std::vector<unsigned char> on;  // width × height, 1 where the glyph is inked
+};
+
+struct FontClass {
+    int cell_width, cell_height, baseline, pixel_size;
+    bool bold;
+    bool operator<(const FontClass& o) const {
+        return std::tie(cell_width, cell_height, baseline, pixel_size, bold) <
+               std::tie(o.cell_width, o.cell_height, o.baseline, o.pixel_size, o.bold);
+    }
+};
+
+std::map<std::pair<FontClass, unsigned char>, Glyph> glyphs;
+
+FontClass Current_Class() {
+    FontClass c;
+    c.cell_width = RFONT_WIDTH + RFONT_SPACE;
+    c.cell_height = RFONT_HEIGHT;
+    c.baseline = RFONT_HEIGHT - 4;
+    c.pixel_size = RFONT_HEIGHT <= 15 ? 11 : 12;
+    c.bold = (Current_RFont() & kBoldBit) != 0;
+    return c;
+}
+
+const Glyph& Glyph_Of(const FontClass& c, unsigned char byte) {
+    auto key = std::make_pair(c, byte);
+    auto found = glyphs.find(key);
+    if (found != glyphs.end()) return found->second;
+    Glyph g;
+    g.width = c.cell_width;
+    g.height = c.cell_height;
+    g.on.assign(static_cast<std::size_t>(g.width) * g.height, 0);
+    const std::string utf8 = Cp850_To_Utf8(reinterpret_cast<const char*>(&byte), 1);
+    if (byte > ' ' && utf8 != " ") {
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, g.width, g.height);
+        cairo_t* cr = cairo_create(s);
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_NONE);
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_FULL);
+        PangoLayout* layout = pango_cairo_create_layout(cr);
+        pango_cairo_context_set_font_options(pango_layout_get_context(layout), options);
+        pango_layout_context_changed(layout);
+        PangoFontDescription* font = pango_font_description_from_string("DejaVu Sans Mono");
+        pango_font_description_set_absolute_size(font, c.pixel_size * PANGO_SCALE);
+        if (c.bold) pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
+        pango_layout_set_font_description(layout, font);
+        pango_layout_set_text(layout, utf8.c_str(), -1);
+        PangoRectangle ink, logical;
+        pango_layout_get_pixel_extents(layout, &ink, &logical);
+        const int base = pango_layout_get_baseline(layout) / PANGO_SCALE;
+        cairo_move_to(cr, (g.width - 1 - logical.width) / 2.0 < 0 ? 0 : (g.width - 1 - logical.width) / 2,
+                      c.baseline - base);
+        pango_cairo_show_layout(cr, layout);
+        pango_font_description_free(font);
+        g_object_unref(layout);
+        cairo_font_options_destroy(options);
+        cairo_destroy(cr);
+        cairo_surface_flush(s);
+        const unsigned char* data = cairo_image_surface_get_data(s);
+        const int stride = cairo_image_surface_get_stride(s);
+        for (int y = 0; y < g.height; ++y)
+            for (int x = 0; x < g.width; ++x) g.on[y * g.width + x] = data[y * stride + x] >= 128 ? 1 : 0;
+        cairo_surface_destroy(s);
+    }
+    return glyphs.emplace(key, std::move(g)).first->second;
+}
+
+int Text_Length(const char* text, int length) {
+    if (text == nullptr || length <= 0) return 0;
+    return static_cast<int>(strnlen(text, static_cast<std::size_t>(length)));
+}
+
+// Draws the text with its base line's left end at the anchor, turned by the
+// code's rotation bits.
+void Draw_Run(int ax, int ay, const char* text, int n, int code) {
+    const FontClass c = Current_Class();
+    Painter p;
+    for (int i = 0; i < n; ++i) {
+        const Glyph& g = Glyph_Of(c, static_cast<unsigned char>(text[i]));
+        for (int y = 0; y < g.height; ++y)
+            for (int x = 0; x < g.width; ++x) {
+                if (!g.on[y * g.width + x]) continue;
+                const int dx = i * c.cell_width + x, dy = y - c.baseline;
+                if (code & kTextUp) p.Put(ax + dy, ay - dx);
+                else if (code & kTextLeftwards) p.Put(ax - dx, ay - dy);
+                else if (code & kTextDown) p.Put(ax - dy, ay + dx);
+                else p.Put(ax + dx, ay + dy);
+            }
+    }
+}
+
+}  // namespace
+
+std::string Cp850_To_Utf8(const char* text, int length) {
+    static std::string table[256];
+    static bool made = false;
+    if (!made) {
+        iconv_t cd = iconv_open("UTF-8", "IBM850");
+        for (int b = 0; b < 256; ++b) {
+            char in = static_cast<char>(b), out[8] = {};
+            char* ip = &in;
+            char* op = out;
+            size_t il = 1, ol = sizeof out;
+            if (b < 0x20 || b == 0x7F) table[b] = " ";
+            else if (b < 0x80) table[b] = std::string(1, static_cast<char>(b));
+            else if (cd != reinterpret_cast<iconv_t>(-1) && iconv(cd, &ip, &il, &op, &ol) != static_cast<size_t>(-1))
+                table[b] = std::string(out, static_cast<std::size_t>(op - out));
+            else table[b] = "?";
+        }
+        if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
+        made = true;
+    }
+    std::string utf8;
+    for (int i = 0; i < length && text[i]; ++i) utf8 += table[static_cast<unsigned char>(text[i])];
+    return utf8;
+}
+
+void CairoScreenDevice::Text(int x, int y, const char* text, int length) {
+    Draw_Run(x, y, text, Text_Length(text, length), 0);
+}
+
+void CairoScreenDevice::BTxt(int x1, int y1, int x2, int y2, const char* text, int length, int code) {
+    const int n = Text_Length(text, length);
+    if (n == 0) return;
+    const int w = pxQTxX(text, n);
+    const int l = std::min(x1, x2), r = std::max(x1, x2), t = std::min(y1, y2), b = std::max(y1, y2);
+    int ax = l, ay = t;
+    if (code & kTextCentreX) ax = (l + r + 1) / 2 - w / 2;
+    else if (code & kTextRight) ax = r - w + 1;
+    const int baseline = RFONT_HEIGHT - 4;
+    if (code & kTextCentreY) ay = (t + b + 1) / 2 - RFONT_HEIGHT / 2 + baseline;
+    else if (code & kTextBaseBottom) ay = b;
+    Draw_Run(ax, ay, text, n, code);
+}
