@@ -16,6 +16,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "component/bolt_group.h"
 #include "drawing/point_rotation.h"
 #include "drawing/section_sketch.h"
 #include "material/plate_record.h"
@@ -36,7 +37,8 @@ struct Vertex {
 // The vertices of one contour, expanded into the outline's point list.
 class ContourBuilder {
 public:
-    explicit ContourBuilder(bool rolled) : rolled_(rolled) {}
+    // In pixels the arc points are whole pixels about the corner's centre.
+    explicit ContourBuilder(bool rolled, bool pixels = false) : rolled_(rolled), pixels_(pixels) {}
     void Point(double x, double y) { Add({x, y, false, 0.0}); }
     void Corner(double x, double y, double c) { Add({x, y, true, c}); }
     // Expands the contour's vertices (closed: the last joins the first) into
@@ -49,6 +51,7 @@ private:
     }
     static constexpr int kMax = 16;
     bool rolled_;
+    bool pixels_;
     Vertex vertex_[kMax];
     int count_ = 0;
 };
@@ -63,7 +66,7 @@ int Quadrant_Of(double dx, double dy) {
 // The five points of a corner at K between the unit directions d_in (arriving)
 // and d_out (leaving).
 void Corner_Points(double kx, double ky, double inx, double iny, double outx, double outy, double c,
-                   bool rolled, double px[5], double py[5]) {
+                   bool rolled, bool pixels, double px[5], double py[5]) {
     for (int i = 0; i < 5; ++i) {
         px[i] = kx;
         py[i] = ky;
@@ -87,8 +90,8 @@ void Corner_Points(double kx, double ky, double inx, double iny, double outx, do
         return;  // not a right angle: the corner stays sharp
     }
     for (int j = 0; j < 3; ++j) {
-        px[1 + j] = ax[j];
-        py[1 + j] = ay[j];
+        px[1 + j] = pixels ? cx + Round_Int(ax[j] - cx) : ax[j];
+        py[1 + j] = pixels ? cy + Round_Int(ay[j] - cy) : ay[j];
     }
 }
 
@@ -114,17 +117,25 @@ int ContourBuilder::Expand(double px[], double py[]) const {
             outx /= lout;
             outy /= lout;
         }
-        Corner_Points(v.x, v.y, inx, iny, outx, outy, c, rolled_, px + n, py + n);
+        Corner_Points(v.x, v.y, inx, iny, outx, outy, c, rolled_, pixels_, px + n, py + n);
         n += 5;
     }
     return n;
 }
 
+// The lengths an outline is built from: millimetres for the printed sketch,
+// or whole pixels on screen, where every length (also each half and the
+// slanted web's width) is turned into pixels on its own.
 struct Dims {
     double h, t_w, b_o, t_o, b_u, t_u, b_uo, b_uu;
     double c1, c2, c3, c4;
     bool rolled;
+    bool pixels;
     double a_o;
+    double h_half, tw_half, bo_half, bu_half;
+    double web;   // box and trapezoid: the web's width across, t_w / cos θ
+    double rise;  // trapezoid: t_o · tan θ
+    bool joints_always;
 };
 
 Dims Dims_Of(const SectionRecord* s) {
@@ -140,6 +151,25 @@ Dims Dims_Of(const SectionRecord* s) {
     d.rolled = s->rolled != 0;
     d.a_o = s->a_o;
     Section_Corner_Fillets(s, &d.c1, &d.c2, &d.c3, &d.c4);
+    d.h_half = d.h / 2.0;
+    d.tw_half = d.t_w / 2.0;
+    d.bo_half = d.b_o / 2.0;
+    d.bu_half = d.b_u / 2.0;
+    const int shape = Section_Shape(s);
+    const double theta = (shape == kShapeBox || shape == kShapeTrapezoid) ? Section_Web_Angle(s) : 0.0;
+    d.web = d.t_w / std::cos(theta);
+    d.rise = d.t_o * std::tan(theta);
+    return d;
+}
+
+// The same lengths in pixels at the scale.
+Dims Pixel_Dims_Of(const SectionRecord* s, double scale) {
+    Dims d = Dims_Of(s);
+    for (double* v : {&d.h, &d.t_w, &d.b_o, &d.t_o, &d.b_u, &d.t_u, &d.b_uo, &d.b_uu, &d.c1, &d.c2, &d.c3, &d.c4,
+                      &d.h_half, &d.tw_half, &d.bo_half, &d.bu_half, &d.web, &d.rise}) {
+        *v = Round_Int(scale * *v);
+    }
+    d.pixels = true;
     return d;
 }
 
@@ -203,7 +233,7 @@ void Build_Flat(const Dims& d, double x0, double y0, SectionOutline* o) {
 
 void Build_Angle(const Dims& d, double x0, double y0, SectionOutline* o) {
     const double l1 = d.h, t1 = d.t_w, l2 = d.b_o, t2 = d.t_o;
-    ContourBuilder b(d.rolled);
+    ContourBuilder b(d.rolled, d.pixels);
     b.Point(x0, y0 - l2);
     b.Point(x0, y0);
     b.Point(x0 + l1, y0);
@@ -211,7 +241,7 @@ void Build_Angle(const Dims& d, double x0, double y0, SectionOutline* o) {
     b.Corner(x0 + t2, y0 - t1, d.c1);
     b.Corner(x0 + t2, y0 - l2, d.c4);
     Finish_Single(o, b);
-    if (!d.rolled && d.a_o > 0.1) Add_Joint(o, x0, y0 - t1, x0 + t2, y0 - t1, x0, y0);
+    if (!d.rolled && (d.a_o > 0.1 || d.joints_always)) Add_Joint(o, x0, y0 - t1, x0 + t2, y0 - t1, x0, y0);
     o->label_count = 2;
     o->label[0] = "2";
     o->label_x[0] = x0 + t2 / 2.0;
@@ -222,9 +252,9 @@ void Build_Angle(const Dims& d, double x0, double y0, SectionOutline* o) {
 }
 
 void Build_I(const Dims& d, double x0, double y0, SectionOutline* o) {
-    const double h = d.h, tw = d.t_w / 2.0, bo = d.b_o / 2.0, bu = d.b_u / 2.0;
+    const double h = d.h, tw = d.tw_half, bo = d.bo_half, bu = d.bu_half;
     const double yo = y0 + d.t_o, yu = y0 + h - d.t_u;
-    ContourBuilder b(d.rolled);
+    ContourBuilder b(d.rolled, d.pixels);
     b.Point(x0 - bo, y0);
     b.Corner(x0 - bo, yo, d.c3);
     b.Corner(x0 - tw, yo, d.c1);
@@ -254,8 +284,8 @@ void Build_I(const Dims& d, double x0, double y0, SectionOutline* o) {
 }
 
 void Build_Channel(const Dims& d, double x0, double y0, SectionOutline* o) {
-    const double h2 = d.h / 2.0, tw = d.t_w, l = d.b_o, tf = d.t_o;
-    ContourBuilder b(d.rolled);
+    const double h2 = d.h_half, tw = d.t_w, l = d.b_o, tf = d.t_o;
+    ContourBuilder b(d.rolled, d.pixels);
     b.Corner(x0 + tw, y0 - h2 + tf, d.c1);
     b.Corner(x0 + l, y0 - h2 + tf, d.c3);
     b.Point(x0 + l, y0 - h2);
@@ -265,16 +295,16 @@ void Build_Channel(const Dims& d, double x0, double y0, SectionOutline* o) {
     b.Corner(x0 + l, y0 + h2 - tf, d.c3);
     b.Corner(x0 + tw, y0 + h2 - tf, d.c1);
     Finish_Single(o, b);
-    if (!d.rolled && d.a_o > 0.1) {
+    if (!d.rolled && (d.a_o > 0.1 || d.joints_always)) {
         Add_Joint(o, x0, y0 - h2 + tf, x0 + tw, y0 - h2 + tf, x0, y0 - h2);
         Add_Joint(o, x0, y0 + h2 - tf, x0 + tw, y0 + h2 - tf, x0, y0 + h2);
     }
 }
 
 void Build_Rectangle(const Dims& d, double x0, double y0, int options, SectionOutline* o) {
-    const double h = d.h, tw = d.t_w, b2 = d.b_o / 2.0, tf = d.t_o;
+    const double h = d.h, tw = d.t_w, b2 = d.bo_half, tf = d.t_o;
     double px[kOutlineMaxPoints], py[kOutlineMaxPoints];
-    ContourBuilder outer(d.rolled);
+    ContourBuilder outer(d.rolled, d.pixels);
     outer.Corner(x0 + b2, y0, d.c1);
     outer.Corner(x0 + b2, y0 + h, d.c1);
     outer.Corner(x0 - b2, y0 + h, d.c1);
@@ -290,7 +320,7 @@ void Build_Rectangle(const Dims& d, double x0, double y0, int options, SectionOu
 
     // The inner contour runs the other way round, from the tangent point of
     // its top-right corner on the inner top face.
-    ContourBuilder inner(d.rolled);
+    ContourBuilder inner(d.rolled, d.pixels);
     inner.Corner(x0 + b2 - tw, y0 + tf, d.c3);
     inner.Corner(x0 - b2 + tw, y0 + tf, d.c3);
     inner.Corner(x0 - b2 + tw, y0 + h - tf, d.c3);
@@ -312,8 +342,8 @@ void Build_Rectangle(const Dims& d, double x0, double y0, int options, SectionOu
 }
 
 void Build_Tee(const Dims& d, double x0, double y0, SectionOutline* o) {
-    const double h = d.h, tw = d.t_w / 2.0, b2 = d.b_o / 2.0, yf = y0 + d.t_o;
-    ContourBuilder b(d.rolled);
+    const double h = d.h, tw = d.tw_half, b2 = d.bo_half, yf = y0 + d.t_o;
+    ContourBuilder b(d.rolled, d.pixels);
     b.Point(x0 - b2, y0);
     b.Corner(x0 - b2, yf, d.c3);
     b.Corner(x0 - tw, yf, d.c1);
@@ -332,8 +362,8 @@ void Build_Tee(const Dims& d, double x0, double y0, SectionOutline* o) {
 }
 
 void Build_Z(const Dims& d, double x0, double y0, SectionOutline* o) {
-    const double h = d.h, tw = d.t_w / 2.0, b2 = d.b_o / 2.0, tf = d.t_o;
-    ContourBuilder b(d.rolled);
+    const double h = d.h, tw = d.tw_half, b2 = d.bo_half, tf = d.t_o;
+    ContourBuilder b(d.rolled, d.pixels);
     b.Corner(x0 - tw, y0 + tf, d.c1);
     b.Corner(x0 - b2, y0 + tf, d.c3);
     b.Point(x0 - b2, y0);
@@ -343,7 +373,7 @@ void Build_Z(const Dims& d, double x0, double y0, SectionOutline* o) {
     b.Point(x0 + b2, y0 + h);
     b.Point(x0 - tw, y0 + h);
     Finish_Single(o, b);
-    if (!d.rolled && d.a_o > 0.1) {
+    if (!d.rolled && (d.a_o > 0.1 || d.joints_always)) {
         Add_Joint(o, x0 + tw, y0 + tf, x0 - tw, y0 + tf, x0 + tw, y0);
         Add_Joint(o, x0 - tw, y0 + h - tf, x0 + tw, y0 + h - tf, x0 - tw, y0 + h);
     }
@@ -356,10 +386,9 @@ void Along(double x1, double y1, double x2, double y2, double w, double* x, doub
     *y = l > 0.0 ? y1 + (y2 - y1) * w / l : y1;
 }
 
-void Build_Box(const SectionRecord* s, const Dims& d, double x0, double y0, int options,
-               SectionOutline* o) {
-    const double theta = Section_Web_Angle(s), w = d.t_w / std::cos(theta);
-    const double h = d.h, bo = d.b_o / 2.0, bu = d.b_u / 2.0, yo = y0 + d.t_o, yu = y0 + h - d.t_u;
+void Build_Box(const Dims& d, double x0, double y0, int options, SectionOutline* o) {
+    const double w = d.web;
+    const double h = d.h, bo = d.bo_half, bu = d.bu_half, yo = y0 + d.t_o, yu = y0 + h - d.t_u;
     const double px[18] = {x0 - bo - d.b_uo, x0 - bo - d.b_uo, x0 - bo,          x0 - bu,
                            x0 - bu - d.b_uu, x0 - bu - d.b_uu, x0 + bu + d.b_uu, x0 + bu + d.b_uu,
                            x0 + bu,          x0 + bo,          x0 + bo + d.b_uo, x0 + bo + d.b_uo,
@@ -369,7 +398,7 @@ void Build_Box(const SectionRecord* s, const Dims& d, double x0, double y0, int 
     Append_Points(o, px, py, 18);
     Add_Contour(o, 0, 13);
     if (!(options & kOutlineNoInnerStroke)) Add_Contour(o, 13, 5);
-    if (d.rolled) return;
+    if (d.rolled && !d.joints_always) return;
     // Where an outer web face meets a flange: the point w across the web
     // along the flange's inner face and the point w along the web face.
     struct Meet { double vx, vy, across, ox, oy; };
@@ -384,9 +413,9 @@ void Build_Box(const SectionRecord* s, const Dims& d, double x0, double y0, int 
     }
 }
 
-void Build_Trapezoid(const SectionRecord* s, const Dims& d, double x0, double y0, SectionOutline* o) {
-    const double theta = Section_Web_Angle(s), w = d.t_w / std::cos(theta), u = d.t_o * std::tan(theta);
-    const double bf = d.b_o / 2.0, b = d.b_u / 2.0, h = d.h, yf = y0 + d.t_o;
+void Build_Trapezoid(const Dims& d, double x0, double y0, SectionOutline* o) {
+    const double w = d.web, u = d.rise;
+    const double bf = d.bo_half, b = d.bu_half, h = d.h, yf = y0 + d.t_o;
     const double px[8] = {x0 - bf, x0 - b, x0 - b + w, x0 - bf - u + w, x0 + bf + u - w, x0 + b - w, x0 + b, x0 + bf};
     const double py[8] = {y0, y0 + h, y0 + h, yf, yf, y0 + h, y0 + h, y0};
     Append_Points(o, px, py, 8);
@@ -626,39 +655,38 @@ int Section_Outline_Extent(const SectionRecord* s, double* W, double* H) {
     return Section_Shape(s) != kShapeNone;
 }
 
-int Build_Section_Outline(const SectionSketchParams* params, double x0, double y0, double rotation,
-                          int options, SectionOutline* out) {
-    *out = SectionOutline{};
-    const SectionRecord* s = params != nullptr ? params->section : nullptr;
-    out->shape = Section_Shape(s);
-    out->x0 = x0;
-    out->y0 = y0;
-    if (out->shape == kShapeNone) return 0;
-    const Dims d = Dims_Of(s);
+namespace {
+
+// The outline of the dims at (x0, y0), flipped and mirrored but not turned;
+// the web attachments come from attach. Returns 0 for a section not drawn,
+// 2 for a round bar or tube (neither flipped nor turned), else 1.
+template <typename AttachFn>
+int Build_Unturned(const SectionSketchParams* params, const Dims& d, double x0, double y0, int options,
+                   SectionOutline* out, AttachFn attach) {
     switch (out->shape) {
         case kShapeFlat: Build_Flat(d, x0, y0, out); break;
         case kShapeRound:
             out->cx = x0;
             out->cy = y0 + d.h / 2.0;
             out->d = d.h;
-            return 1;  // neither flipped nor turned
+            return 2;
         case kShapeTube:
             out->cx = x0;
             out->cy = y0 + d.h / 2.0;
             out->d = d.h;
             out->d_inner = d.h - 2.0 * d.t_w;
-            return 1;
+            return 2;
         case kShapeAngle: Build_Angle(d, x0, y0, out); break;
         case kShapeI: Build_I(d, x0, y0, out); break;
         case kShapeChannel: Build_Channel(d, x0, y0, out); break;
         case kShapeRectangle: Build_Rectangle(d, x0, y0, options, out); break;
         case kShapeTee: Build_Tee(d, x0, y0, out); break;
         case kShapeZ: Build_Z(d, x0, y0, out); break;
-        case kShapeBox: Build_Box(s, d, x0, y0, options, out); break;
-        case kShapeTrapezoid: Build_Trapezoid(s, d, x0, y0, out); break;
+        case kShapeBox: Build_Box(d, x0, y0, options, out); break;
+        case kShapeTrapezoid: Build_Trapezoid(d, x0, y0, out); break;
         case kShapeNone: return 0;
     }
-    Build_Web_Attachments(params, x0, y0, out);
+    attach(out);
 
     const SectionShape shape = out->shape;
     if (params->flip != 0 && (shape == kShapeAngle || shape == kShapeTee)) {
@@ -676,7 +704,73 @@ int Build_Section_Outline(const SectionSketchParams* params, double x0, double y
                       *sweep = -*sweep;
                   });
     }
+    return 1;
+}
+
+}  // namespace
+
+int Build_Section_Outline(const SectionSketchParams* params, double x0, double y0, double rotation,
+                          int options, SectionOutline* out) {
+    *out = SectionOutline{};
+    const SectionRecord* s = params != nullptr ? params->section : nullptr;
+    out->shape = Section_Shape(s);
+    out->x0 = x0;
+    out->y0 = y0;
+    if (out->shape == kShapeNone) return 0;
+    Dims d = Dims_Of(s);
+    d.joints_always = (options & kOutlineJointsAlways) != 0;
+    const int built = Build_Unturned(params, d, x0, y0, options, out,
+                                     [&](SectionOutline* o) { Build_Web_Attachments(params, x0, y0, o); });
+    if (built != 1) return built != 0 ? 1 : 0;
     Transform(out, [&](double* x, double* y) { Rotate_Point(x, y, x0, y0, rotation); },
               [rotation](double* start, double*) { *start += rotation; });
+    return 1;
+}
+
+int Build_Section_Outline_Pixels(const SectionSketchParams* params, int x0, int y0, double scale, int options,
+                                 SectionOutline* out) {
+    *out = SectionOutline{};
+    const SectionRecord* s = params != nullptr ? params->section : nullptr;
+    out->shape = Section_Shape(s);
+    out->x0 = x0;
+    out->y0 = y0;
+    if (out->shape == kShapeNone) return 0;
+    Dims d = Pixel_Dims_Of(s, scale);
+    d.joints_always = (options & kOutlineJointsAlways) != 0;
+    // Stiffeners and web plates are laid out in millimetres about the
+    // reference point and then placed in pixels point by point.
+    auto attach = [&](SectionOutline* o) {
+        SectionOutline mm = SectionOutline{};
+        mm.shape = o->shape;
+        Build_Web_Attachments(params, 0.0, 0.0, &mm);
+        o->stiffener_count = mm.stiffener_count;
+        o->web_plate_count = mm.web_plate_count;
+        for (int k = 0; k < 2; ++k) {
+            o->stiffener[k] = mm.stiffener[k];
+            o->web_plate[k] = mm.web_plate[k];
+        }
+        for (OutlinePlate* plates : {o->stiffener, o->web_plate}) {
+            for (int k = 0; k < 2; ++k) {
+                OutlinePlate& pl = plates[k];
+                for (int i = 0; i < pl.n; ++i) {
+                    pl.x[i] = x0 + Round_Int(scale * pl.x[i]);
+                    pl.y[i] = y0 + Round_Int(scale * pl.y[i]);
+                }
+                for (int i = 0; i < pl.weld_count; ++i) {
+                    pl.weld[i].x = x0 + Round_Int(scale * pl.weld[i].x);
+                    pl.weld[i].y = y0 + Round_Int(scale * pl.weld[i].y);
+                    pl.weld[i].leg = Round_Int(scale * pl.weld[i].leg);
+                }
+            }
+        }
+    };
+    const int built = Build_Unturned(params, d, x0, y0, options, out, attach);
+    if (built == 0) return 0;
+    // Whole pixels throughout (points built from whole pixels stay as they are).
+    Transform(out, [](double* x, double* y) {
+                  *x = Round_Int(*x);
+                  *y = Round_Int(*y);
+              },
+              [](double*, double*) {});
     return 1;
 }

@@ -97,11 +97,22 @@ struct SectionOutline {
 constexpr int kOutlineLegNumbers = 1;     // angle: the legs are numbered
 constexpr int kOutlineNoInnerStroke = 2;  // hollow sections: the inner contour is not stroked
 constexpr int kOutlineSolidRectangle = 8; // rectangle: outer contour only, no joint marks
+constexpr int kOutlineJointsAlways = 16;  // plate joints whatever the weld throats, the box's also when rolled
 
 // Builds the outline of params->section at (x0, y0) with the params' flips,
 // stiffeners and web plates, turned by the rotation (radians). Returns 1, or
 // 0 (outline emptied) when the section is not drawn.
 int Build_Section_Outline(const SectionSketchParams* params, double x0, double y0, double rotation,
                           int options, SectionOutline* out);
+
+// The same outline in whole pixels for the screen, unturned: every length
+// of the section becomes Round_Int(scale · length) pixels on its own and the
+// vertices are sums of such pieces from the reference point (x0, y0); the
+// inner points of a rounded corner lie whole pixels from its centre.
+// Stiffeners and web plates are placed point by point from their
+// millimetres. Returns 1, or 0 (outline emptied) when the section is not
+// drawn.
+int Build_Section_Outline_Pixels(const SectionSketchParams* params, int x0, int y0, double scale, int options,
+                                 SectionOutline* out);
 
 #endif
