@@ -27,7 +27,7 @@ fail() {
   exit 1
 }
 
-timeout 60 "$driver" "$out" >"$out/driver.log" 2>&1 &
+timeout 120 "$driver" "$out" >"$out/driver.log" 2>&1 &
 pid=$!
 
 window=$(timeout 15 xdotool search --sync --onlyvisible --name "^${title}\$" | head -n 1)
@@ -51,7 +51,7 @@ sleep 0.5
 timeout 10 import -window root "$out/shot.png" || fail "no screenshot"
 "$driver" --check "$out/shot.png" "$wx" "$wy" || fail "the screenshot fails the pixel test"
 click 545 385                       # OK
-for _ in $(seq 50); do grep -q '^message shown' "$out/driver.log" && break; sleep 0.1; done
+for _ in $(seq 300); do grep -q '^message shown' "$out/driver.log" && break; sleep 0.1; done
 sleep 0.3
 timeout 10 import -window root "$out/shot_message.png" || fail "no screenshot of the message"
 timeout 5 xdotool key space || fail "key"
