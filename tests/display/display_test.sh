@@ -3,7 +3,8 @@
 # with xdotool, clicks the yes/no switch, types 42 into the number field,
 # presses Enter, takes a screenshot of the screen (kept in OUTDIR/shot.png)
 # and runs the pixel test on it, then presses OK; the driver must report
-# both changes. Every xdotool call and the driver run under timeout.
+# both changes. The message the driver then shows is photographed too
+# (OUTDIR/shot_message.png) and ended with a key. Every xdotool call and the driver run under timeout.
 # Without a display (DISPLAY unset) the test is skipped (exit code 77); the
 # headless run of the driver is a test of its own.
 # Usage: display_test.sh DRIVER OUTDIR
@@ -26,7 +27,7 @@ fail() {
   exit 1
 }
 
-timeout 60 "$driver" "$out" >"$out/driver.log" 2>&1 &
+timeout 120 "$driver" "$out" >"$out/driver.log" 2>&1 &
 pid=$!
 
 window=$(timeout 15 xdotool search --sync --onlyvisible --name "^${title}\$" | head -n 1)
@@ -50,9 +51,14 @@ sleep 0.5
 timeout 10 import -window root "$out/shot.png" || fail "no screenshot"
 "$driver" --check "$out/shot.png" "$wx" "$wy" || fail "the screenshot fails the pixel test"
 click 545 385                       # OK
+for _ in $(seq 300); do grep -q '^message shown' "$out/driver.log" && break; sleep 0.1; done
+sleep 0.3
+timeout 10 import -window root "$out/shot_message.png" || fail "no screenshot of the message"
+timeout 5 xdotool key space || fail "key"
 wait "$pid"
 rc=$?
 cat "$out/driver.log"
 [[ $rc -eq 0 ]] || fail "the driver ended with $rc"
 grep -q '^switch=1 value=42 code=8 ' "$out/driver.log" || fail "the driver did not see both changes"
+grep -q '^message key=32$' "$out/driver.log" || fail "the message did not end by its key"
 echo "ok: $out/shot.png"

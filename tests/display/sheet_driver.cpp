@@ -6,8 +6,9 @@
 //
 //   sheet_driver [--headless] OUTDIR
 //       prints "switch=<0|1> value=<number> code=<last code>"; writes the
-//       screen as OUTDIR/surface.png; exit code 0 when the switch is on and
-//       the value is 42, 1 otherwise, 2 when no window could be opened.
+//       screen as OUTDIR/surface.png; then shows a message until a key comes
+//       (headless: at once). Exit code 0 when the switch is on and the value
+//       is 42, 1 otherwise, 2 when no window could be opened.
 //   sheet_driver --check SHOT.png X Y
 //       the pixel test of a screenshot whose window corner is at (X, Y):
 //       the switch shows its "Ja" picture, the text and the field's value
@@ -23,6 +24,7 @@
 #include "platform/window/colours.h"
 #include "platform/window/drawing.h"
 #include "platform/window/input.h"
+#include "platform/window/messages.h"
 #include "platform/window/prop_sheets.h"
 #include "platform/window/screen.h"
 
@@ -151,6 +153,16 @@ int main(int argc, char** argv) {
     std::printf("switch=%d value=%g code=%d surface green=%d text=%d field=%d\n", switch_on, value, code, c.green,
                 c.ink_text, c.ink_field);
     Undefine_Prop_Sheet();
+    // A message shown until taken down: drawn on the screen; a key ends it.
+    Init_Message();
+    Fill_Message("Die Eingaben sind gespeichert.");
+    Fill_Message("Weiter mit einer Taste.");
+    Show_Message();
+    std::printf("message shown\n");
+    std::fflush(stdout);
+    const int key = getkey();
+    Quit_Message();
+    std::printf("message key=%d\n", key);
     Exit_Prop_Sheets();
     Exit_Grafik_Mode();
     return switch_on == 1 && value == 42.0 && Passes(c) ? 0 : 1;

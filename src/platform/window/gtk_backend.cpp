@@ -1,7 +1,8 @@
 // The window backend on GTK 3: one top-level window whose drawing area shows
 // the screen surface, GTK's input events put into the layer's queue, the
-// message windows as GtkMessageDialog, the native file chooser and the
-// desktop's clipboard.
+// messages that wait for the user (Draw_Message, PrintMessage, Answer_is_Yes)
+// as GtkMessageDialog, the message shown until Quit_Message drawn on the
+// screen, the native file chooser and the desktop's clipboard.
 //
 // Invariants: GTK is touched only from the program's thread and only after
 // gtk_init_check succeeded; without a window every call here does nothing
@@ -12,11 +13,14 @@
 // Drawing only marks the changed rectangle; the window is painted when the
 // loop runs (inside the waiting calls, pxFlsh and unbuffered drawing).
 
+#include "platform/window/drawing.h"
 #include "platform/window/input.h"
+#include "platform/window/prop_sheets.h"
 #include "platform/window/messages.h"
 #include "platform/window/screen.h"
 #include "platform/window/screen_internal.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
@@ -188,14 +192,12 @@ class GtkMessages : public MessageBackend {
 public:
     void Present(const MessageWindow& m) override {
         if (window == nullptr) return;
-        GtkWidget* d = Make(m, GTK_BUTTONS_OK);
         if (m.kind == MessageWindow::Show) {
             Quit();
-            shown_ = d;
-            gtk_widget_show_all(d);
-            Run_Pending();
+            Draw_Shown(m);
             return;
         }
+        GtkWidget* d = Make(m, GTK_BUTTONS_OK);
         gtk_dialog_run(GTK_DIALOG(d));
         gtk_widget_destroy(d);
         Run_Pending();
@@ -210,9 +212,14 @@ public:
         return r == GTK_RESPONSE_YES ? 1 : 0;
     }
     void Quit() override {
-        if (shown_) gtk_widget_destroy(shown_);
+        if (shown_ == nullptr) return;
+        int cx1, cy1, cx2, cy2;
+        pxQVwp(&cx1, &cy1, &cx2, &cy2);
+        pxView(0, 0, NPIXEL_X() - 1, NPIXEL_Y() - 1);
+        Restore_Screen_Rectangle(shown_);
+        pxView(cx1, cy1, cx2, cy2);
         shown_ = nullptr;
-        if (window) Run_Pending();
+        pxFlsh();
     }
 
 private:
@@ -232,7 +239,33 @@ private:
         gtk_window_set_title(GTK_WINDOW(d), title.empty() ? "Meldung" : title.c_str());
         return d;
     }
-    GtkWidget* shown_ = nullptr;
+    // A message shown until Quit_Message is drawn by the layer on the screen,
+    // centred, so that what the program draws over it (the wait box's text
+    // and animation) is seen in it; the screen under it comes back at Quit.
+    void Draw_Shown(const MessageWindow& m) {
+        int cx1, cy1, cx2, cy2, colour;
+        pxQVwp(&cx1, &cy1, &cx2, &cy2);
+        pxQFgc(&colour);
+        pxView(0, 0, NPIXEL_X() - 1, NPIXEL_Y() - 1);
+        Pop_RFont(0);
+        int widest = pxQTxX(m.title.c_str());
+        for (const std::string& line : m.lines) widest = std::max(widest, pxQTxX(line.c_str()));
+        const int title = m.title.empty() ? 0 : 20;
+        const int w = widest + 40, h = static_cast<int>(m.lines.size()) * 16 + 30 + title;
+        const int x1 = NPIXEL_X() / 2 - w / 2, y1 = NPIXEL_Y() / 2 - h / 2;
+        shown_ = Save_Screen_Rectangle(x1, y1, x1 + w - 1, y1 + h - 1);
+        Draw_Prop_Sheet_Box(x1, y1, x1 + w - 1, y1 + h - 1);
+        pxFgc(BLACK_CI);
+        if (title) pxText(x1 + 20, y1 + 20, m.title.c_str(), static_cast<int>(m.title.size()));
+        for (std::size_t k = 0; k < m.lines.size(); ++k)
+            pxText(x1 + 20, y1 + title + 20 + 16 * static_cast<int>(k), m.lines[k].c_str(),
+                   static_cast<int>(m.lines[k].size()));
+        Push_RFont();
+        pxView(cx1, cy1, cx2, cy2);
+        pxFgc(colour);
+        pxFlsh();
+    }
+    SavedScreen* shown_ = nullptr;
 };
 
 GtkMessages gtk_messages;

@@ -328,6 +328,18 @@ int Close_Code(const Sheet& s) {
     return kDefaultCloseCode;
 }
 
+// The window manager's close button during the edit: the break button's code
+// when the sheet has one; otherwise the frame's close callback decides (0
+// keeps the program and the edit running: 0 is returned), and without one the
+// sheet's close code.
+int Window_Closed(const Sheet& s) {
+    if (break_code != 0) return break_code;
+    for (const Element& e : s.elements)
+        if (e.kind == Kind::Button && e.picture == &kBreak) return e.code;
+    if (Screen_Has_Close_Callback()) return Screen_Close_Requested() ? kDefaultCloseCode : 0;
+    return kDefaultCloseCode;
+}
+
 bool Over(const Sheet& s, const Element& e, int x, int y) {
     int x1, y1, x2, y2;
     Screen_Rect(s, e, &x1, &y1, &x2, &y2);
@@ -593,7 +605,8 @@ int Edit_Prop_Sheet() {
         if (return_flag && *return_flag) return 0;
         if (Take_Close_Request()) {
             Finish_Typing(*s);
-            return Close_Code(*s);
+            if (const int code = Window_Closed(*s)) return code;
+            continue;
         }
         const ScreenEvent* next = Peek_Screen_Event();
         if (next == nullptr) {
@@ -640,7 +653,7 @@ int Edit_Prop_Sheet() {
         case ScreenEvent::Close:
             Finish_Typing(*s);
             Take_Close_Request();
-            code = Close_Code(*s);
+            code = Window_Closed(*s);
             break;
         default: break;
         }

@@ -29,7 +29,11 @@
 //   the window manager's close button        the code of
 //                                            Set_Windows_Break_Button, else
 //                                            of the first button with the
-//                                            break picture, else 9
+//                                            break picture; else the frame's
+//                                            close callback (KSVSetCloseFct)
+//                                            is asked: 0 goes on editing,
+//                                            another result gives 9; without
+//                                            a callback 9
 //   Esc                                      the same as the close button
 //   Enter (no field being typed)             the code of
 //                                            Set_Windows_OK_Button, if set

@@ -149,5 +149,6 @@ void KSVSetCloseFct(KSVCloseFct callback) { close_callback = callback; }
 // Called by the window backend when the window manager's close button is used
 // outside a sheet's edit: true lets the window close.
 bool Screen_Close_Requested() { return close_callback == nullptr || close_callback() != 0; }
+bool Screen_Has_Close_Callback() { return close_callback != nullptr; }
 
 void KSVSetMinMaxSize(int, int, int, int) {}

@@ -132,6 +132,7 @@ void Wait_For_Input(int timeout_ms);
 // The frame's close callback, asked when the window is closed outside a
 // sheet's edit: true lets the window close.
 bool Screen_Close_Requested();
+bool Screen_Has_Close_Callback();
 
 // The window backend (gtk_backend.cpp): opens the window, runs the loop
 // until an event is queued or timeout_ms passed (-1: no limit, 0: only what

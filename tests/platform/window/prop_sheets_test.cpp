@@ -75,6 +75,32 @@ TEST_F(Sheets, TheCloseButtonEscAndAnEmptyQueueGiveTheBreakCode) {
     EXPECT_EQ(Edit_Prop_Sheet(), 77);
 }
 
+int close_calls = 0;
+int close_answer = 0;
+int Count_Close() {
+    ++close_calls;
+    return close_answer;
+}
+
+TEST_F(Sheets, WithoutABreakButtonTheFramesCloseCallbackDecides) {
+    Define_Prop_Sheet(100, 100, 500, 400, 1, 0, "Haupt", 10, 1);
+    Add_Single_Button_to_PS(400, 350, 1, 8, 0, SYMBOLIC_OK_RASTER, 0);
+    Activate_Prop_Sheet();
+    KSVSetCloseFct(Count_Close);
+    close_calls = 0;
+    close_answer = 0;
+    ScreenEvent close;
+    close.kind = ScreenEvent::Close;
+    Post_Screen_Event(close);
+    Post_Click(410, 360);
+    EXPECT_EQ(Edit_Prop_Sheet(), 8) << "the callback kept the program running; the edit went on";
+    EXPECT_EQ(close_calls, 1);
+    close_answer = 32768;
+    Post_Screen_Event(close);
+    EXPECT_EQ(Edit_Prop_Sheet(), 9);
+    EXPECT_EQ(close_calls, 2);
+}
+
 TEST_F(Sheets, ASwitchAndANumberFieldChangeTheirVariables) {
     Define_Prop_Sheet(100, 100, 500, 400, 1, 0, "Werte", 10, 1);
     int on = 0;
