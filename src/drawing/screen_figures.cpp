@@ -14,17 +14,6 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-class KeepForeground {
-public:
-    KeepForeground() { pxQFgc(&colour_); }
-    ~KeepForeground() { pxFgc(colour_); }
-    KeepForeground(const KeepForeground&) = delete;
-    KeepForeground& operator=(const KeepForeground&) = delete;
-
-private:
-    int colour_ = 0;
-};
-
 void Turn(int cx, int cy, double c, double s, int* x, int* y) {
     const double dx = *x - cx, dy = *y - cy;
     *x = Round_Int(cx + dx * c + dy * s);

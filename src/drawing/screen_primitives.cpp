@@ -18,18 +18,6 @@ int Trunc(double v) { return static_cast<int>(std::trunc(v)); }
 
 int Text_Length(const char* text) { return text != nullptr ? static_cast<int>(std::strlen(text)) : 0; }
 
-// Saves the foreground colour on construction and puts it back at the end.
-class KeepForeground {
-public:
-    KeepForeground() { pxQFgc(&colour_); }
-    ~KeepForeground() { pxFgc(colour_); }
-    KeepForeground(const KeepForeground&) = delete;
-    KeepForeground& operator=(const KeepForeground&) = delete;
-
-private:
-    int colour_ = 0;
-};
-
 // Vertex k of the regular n-gon of radius r about (x, y), truncated.
 void Polygon_Vertices(int x, int y, int r, int n, int px[], int py[]) {
     px[0] = x + r;

@@ -14,6 +14,21 @@
 #ifndef GK_DRAWING_SCREEN_PRIMITIVES_H
 #define GK_DRAWING_SCREEN_PRIMITIVES_H
 
+#include "platform/window/drawing.h"
+
+// Saves the foreground colour on construction and puts it back at the end:
+// a figure that draws in colours of its own leaves the caller's colour set.
+class KeepForeground {
+public:
+    KeepForeground() { pxQFgc(&colour_); }
+    ~KeepForeground() { pxFgc(colour_); }
+    KeepForeground(const KeepForeground&) = delete;
+    KeepForeground& operator=(const KeepForeground&) = delete;
+
+private:
+    int colour_ = 0;
+};
+
 // Most vertices of a regular polygon or ring; more draw nothing.
 inline constexpr int kScreenPolygonMaxVertices = 64;
 
