@@ -8,9 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "joint/connection_record.h"
+#include "joint/joint_loads.h"
 #include "support/connection_fixture.h"
 #include "support/record_fields.h"
 #include "support/record_tables.h"
@@ -255,6 +258,120 @@ TEST_F(ConnectionRecordFields, PrintControl) {
     ops.read = PrintControl_Read;
     ops.release = PrintControl_Release;
     Check_Record(ops, Print_Control_Fields());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace record_fields;
+
+// The load cases live in two owned arrays, which the byte-wise check of a
+// record does not reach; this check changes each field of a first, a middle
+// and a last case of either array and expects the copy and a write and
+// read to bring the whole set back.
+std::vector<Field> Load_Case_Fields() {
+    const unsigned kCW = kCopied | kWritten;
+    return {
+        RECORD_FIELD(JointLoadCase, name, kCW), RECORD_FIELD(JointLoadCase, N1, kCW),
+        RECORD_FIELD(JointLoadCase, V1z, kCW),  RECORD_FIELD(JointLoadCase, V1y, kCW),
+        RECORD_FIELD(JointLoadCase, N2, kCW),   RECORD_FIELD(JointLoadCase, V2z, kCW),
+        RECORD_FIELD(JointLoadCase, V2y, kCW),
+    };
+}
+
+constexpr int kBaseCases = 3;
+
+// Three cases in either array, all values different, the second in force.
+void Load_Base(JointLoadSet* set) {
+    JointLoads_Alloc(set, kBaseCases, kLoadTableSecond);
+    JointLoadCase* arrays[] = {set->cases_a, set->cases_b};
+    for (int k = 0; k < 2; ++k) {
+        for (int i = 0; i < kBaseCases; ++i) {
+            JointLoadCase& c = arrays[k][i];
+            std::snprintf(c.name, sizeof c.name, "LF %c%d", 'a' + k, i + 1);
+            const double base = 1000.0 * (10 * k + i + 1);
+            c.N1 = base + 1, c.V1z = base + 2, c.V1y = base + 3;
+            c.N2 = -(base + 4), c.V2z = base + 5, c.V2y = -(base + 6);
+        }
+    }
+}
+
+// Count, table in force and every field of every case agree.
+void Expect_Same_Set(const JointLoadSet& got, const JointLoadSet& want, const char* what) {
+    ASSERT_EQ(got.count, want.count) << what;
+    EXPECT_EQ(got.active, want.active) << what;
+    ASSERT_NE(got.cases_a, nullptr) << what;
+    ASSERT_NE(got.cases_b, nullptr) << what;
+    const JointLoadCase* got_arrays[] = {got.cases_a, got.cases_b};
+    const JointLoadCase* want_arrays[] = {want.cases_a, want.cases_b};
+    for (int k = 0; k < 2; ++k) {
+        for (int i = 0; i < want.count; ++i) {
+            for (const Field& f : Load_Case_Fields()) {
+                EXPECT_TRUE(Same_Element(Bytes(got_arrays[k][i]), Bytes(want_arrays[k][i]), f, f.offset))
+                    << what << ": array " << k << ", case " << i << ", " << f.name;
+            }
+        }
+    }
+}
+
+// The copy of changed into a set of other contents, and changed written
+// and read back into a set of other contents, both equal changed.
+void Expect_Carried(JointLoadSet* changed) {
+    JointLoadSet copy;
+    JointLoads_Alloc(&copy, 1, kLoadTableFirst);
+    JointLoads_Copy(changed, &copy);
+    Expect_Same_Set(copy, *changed, "copy");
+    JointLoads_Release(&copy);
+
+    FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(JointLoads_Write(file, changed), 0);
+    std::rewind(file);
+    JointLoadSet back;
+    JointLoads_Alloc(&back, 1, kLoadTableFirst);
+    EXPECT_EQ(JointLoads_Read(file, &back), 0);
+    std::fclose(file);
+    Expect_Same_Set(back, *changed, "write and read");
+    JointLoads_Release(&back);
+}
+
+TEST(LoadSetFields, EveryFieldOfEveryCaseIsCopiedWrittenAndRead) {
+    const std::vector<Field> fields = Load_Case_Fields();
+    Expect_Covers(fields, sizeof(JointLoadCase), alignof(JointLoadCase));
+    for (int k = 0; k < 2; ++k) {
+        for (int i : {0, 1, kBaseCases - 1}) {
+            for (const Field& f : fields) {
+                SCOPED_TRACE("array " + std::to_string(k) + ", case " + std::to_string(i) + ", " + f.name);
+                JointLoadSet changed;
+                Load_Base(&changed);
+                JointLoadCase& c = (k == 0 ? changed.cases_a : changed.cases_b)[i];
+                ASSERT_TRUE(Change(reinterpret_cast<unsigned char*>(&c), f, f.offset));
+                Expect_Carried(&changed);
+                JointLoads_Release(&changed);
+            }
+        }
+    }
+}
+
+// The table in force and the count are carried too; a larger set is not
+// cut to the destination's size.
+TEST(LoadSetFields, TableInForceAndCountAreCarried) {
+    for (int active : {kLoadTableFirst, kLoadTableSecond, kLoadTableNone}) {
+        SCOPED_TRACE(active);
+        JointLoadSet changed;
+        Load_Base(&changed);
+        changed.active = active;
+        Expect_Carried(&changed);
+        JointLoads_Release(&changed);
+    }
+    JointLoadSet larger;
+    JointLoads_Alloc(&larger, 7, kLoadTableFirst);
+    larger.cases_a[6].N1 = 12345.0;
+    larger.cases_b[6].V2y = -678.0;
+    std::snprintf(larger.cases_b[6].name, sizeof larger.cases_b[6].name, "Wind");
+    Expect_Carried(&larger);
+    JointLoads_Release(&larger);
 }
 
 }  // namespace
