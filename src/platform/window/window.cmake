@@ -50,7 +50,8 @@ add_dependencies(vuzview gk_pictures)
 # animation, the sand clock, the item pictures) are drawn by tools/bitmapgen
 # into the bitmap folder of the build's data folder, where the screen finds
 # them by name (DATA/bitmaps, else this folder).
-add_executable(bitmapgen ${PROJECT_SOURCE_DIR}/tools/bitmapgen/bitmapgen.cpp)
+file(GLOB GK_BITMAPGEN_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/bitmapgen/*.cpp)
+add_executable(bitmapgen ${GK_BITMAPGEN_SOURCES})
 target_link_libraries(bitmapgen PRIVATE PkgConfig::GK_LIST_VIEWER m)
 set_target_properties(bitmapgen PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 if(GK_SANITIZE OR GK_FUZZ)
