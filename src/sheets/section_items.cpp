@@ -13,6 +13,7 @@
 #include <span>
 
 #include "base/cp850.h"
+#include "dialog/field_clamps.h"
 #include "dialog/view_area.h"
 #include "drawing/screen_colours.h"
 #include "platform/window/environment.h"
@@ -36,12 +37,6 @@ bool One_Of(int type, std::initializer_list<int> types) {
     return false;
 }
 
-// The change callback of every dimension, radius and throat field: a value
-// below 0 becomes 0.
-void Clamp_Dimension(int, double* number) {
-    if (number && *number < 0.0) *number = 0.0;
-}
-
 class ItemWriter {
 public:
     ItemWriter(SectionRecord* record, const SectionItemsFrame& frame, int* y)
@@ -60,7 +55,7 @@ public:
         Add_Text_to_View_Area(f_.area, f_.x + symbol_x + Subscript_Offset(symbol), *y_ + 2, subscript, c.font_small,
                               f_.text_colour, 0);
         Add_Float_Field_to_View_Area(f_.area, f_.x + 200, *y_, value, "%6.1f", c.font_normal, f_.text_colour, flag_);
-        Set_Item_Change_Callback(f_.area, Clamp_Dimension);
+        Set_Item_Change_Callback(f_.area, Clamp_Non_Negative);  // a value below 0 becomes 0
         Text(265, "mm", c.font_normal, f_.unit_colour);
     }
 

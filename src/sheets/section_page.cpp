@@ -22,6 +22,7 @@
 #include "base/text_fields.h"
 #include "dialog/view_area.h"
 #include "drawing/screen_colours.h"
+#include "material/material_forms.h"
 #include "platform/window/environment.h"
 #include "platform/window/messages.h"
 #include "section/profil_data.h"
@@ -262,7 +263,6 @@ void Section_Page(SectionRecord* record, int area, int x, int* y, int line_step,
                   int enabled, int* allowed_types, int material_mode, int /*role*/, int full_set, int name_width,
                   int layout, const char* text) {
     if (record == nullptr || y == nullptr || allowed_types == nullptr) return;
-    (void)width;  // the material form's width; the form is not part of this build
     const ScreenColours& sc = Screen_Colours;
     enabled = enabled ? 1 : 0;
 
@@ -298,8 +298,9 @@ void Section_Page(SectionRecord* record, int area, int x, int* y, int line_step,
     if (material_mode & kSectionMaterialShown) {
         Take_Flag(enabled);
         if (record->kind == 0) line += line_step - option_step;
-        // The material form's items stand here once the form is part of the
-        // build; until then its place stays empty.
+        // Bits 2 and 4 show the correlation factor of welds and the modulus.
+        Material_Form(&record->material, area, x, &line, line_step, option_step, width, enabled, colours.text,
+                      64 | (material_mode & (kMaterialFormBetaW | kMaterialFormE)));
     }
 
     Take_Flag(enabled);

@@ -61,7 +61,8 @@ int Section_Page_Slot();
 //                  negative entry, at most 18 read; 0 admits every type. The
 //                  list must be writable: an entry 0 takes the type of a
 //                  looked-up library section.
-//   material_mode  bit 1 shows the material form; bits 2, 4 go to the form
+//   material_mode  bit 1 shows the material form (Material_Form); bits 2
+//                  (correlation factor of welds) and 4 (modulus) go to it
 //   role           0 main beam, 1 secondary beam, 2 cleat or tee (not read)
 //   full_set       1: unequal flanges, legs and throats can be given
 //   name_width     1..39: visible width of the name field; 26 also moves the

@@ -353,6 +353,22 @@ TEST_F(SectionBlock, ImportedSectionShowsOnlyTheTwoOptions) {
     EXPECT_EQ(below, 40 + 18 + 22);
 }
 
+// Material mode bit 1 adds the material form below the block.
+TEST_F(SectionBlock, MaterialFormFollowsWithModeOne) {
+    for (int kind : {0, 1}) {
+        SCOPED_TRACE(kind);
+        Init_Section_Record(&rec);
+        if (kind == 1) Library("HE280A");
+        else Parametric(4);
+        std::vector<int> types = List({4, 5, 7, 10, 13});
+        const int below_without = Build(types, 1, 1, 0);
+        const size_t items_without = Items().size();
+        const int below_with = Build(types, 1, 1, 1);
+        EXPECT_GT(below_with, below_without);
+        EXPECT_GT(Items().size(), items_without);
+    }
+}
+
 // With the profile manager the name can only be chosen there; without it
 // the name field is editable.
 TEST_F(SectionBlock, NameFieldIsEditableOnlyWithoutTheManager) {
