@@ -13,6 +13,7 @@
 
 #include "base/cp850.h"
 #include "dialog/view_area.h"
+#include "dialog/view_area_paint.h"
 #include "drawing/screen_colours.h"
 #include "platform/window/screen.h"
 #include "section/profile_manager.h"
@@ -604,6 +605,55 @@ TEST_F(SectionBlockManager, CancelledOrUnfittingAnswerKeepsTheSection) {
         EXPECT_EQ(std::string(rec.name), Padded("HE280A"));
         EXPECT_EQ(rec.h, h);
         EXPECT_EQ(rec.type, 4);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The block on the screen
+
+// The blocks painted on the headless screen and kept as pictures
+// (build/tests/section_block_*.png): the enabled block carries black text,
+// the disabled one none at all, only light grey.
+TEST_F(SectionBlock, BlocksArePaintedAndKeptAsPictures) {
+    struct Case {
+        const char* file;
+        int kind;
+        int enabled;
+    };
+    const Case cases[] = {
+        {"section_block_parametric.png", 0, 1},
+        {"section_block_disabled.png", 0, 0},
+        {"section_block_library.png", 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        Screen_Reset();
+        Init_Screen_Colours();
+        Init_Section_Record(&rec);
+        if (c.kind == 1) {
+            Library("HE280A");
+        } else {
+            Parametric(4);
+            rec.h = 300, rec.t_w = 8, rec.b_fo = rec.b_fu = 150, rec.t_fo = rec.t_fu = 12, rec.rolled = 0;
+        }
+        std::vector<int> types = List({4, 5, 7, 10, 13, 1, 9, 8});
+        Set_View_Area_Colour(area, Screen_Colours.white);
+        Build(types, c.enabled, 1, 1);
+        Paint_View_Area(0, 0, 0, 0, 699, 599, View_Area(area));
+        int black = 0, light_grey = 0;
+        for (int y = 0; y < 600; ++y)
+            for (int x = 0; x < 700; ++x) {
+                const long p = Screen_Pixel(x, y);
+                if (p == 0x000000) ++black;
+                if (p == 0xC0C0C0) ++light_grey;
+            }
+        if (c.enabled) {
+            EXPECT_GT(black, 100);
+        } else {
+            EXPECT_GT(light_grey, 100);
+            EXPECT_EQ(black, 0);
+        }
+        EXPECT_EQ(Screen_Write_PNG((std::string(GK_BINARY_DIR) + "/tests/" + c.file).c_str()), 0);
     }
 }
 
