@@ -281,6 +281,7 @@ void Build_General_Page(ConnectionRecord* r, int area, int x, int* y_io, int lin
     Fit_Sketch_Frame(r);
     Fill_Code_Choices();
     int* flag = page::Take_Flag(enabled);
+    page::First_Form_Slots(0);
 
     const int left_end = Left_Column(r, f, y_top, flag);
     int y = Right_Column(r, f, xr, y_top, flag);

@@ -314,6 +314,7 @@ void Build_Main_Beam_Page(ConnectionRecord* r, int area, int x, int* y_io, int l
     bolts_per_row_choices[0] = {Screen_Colours.black, "2"};
     bolts_per_row_choices[1] = {Screen_Colours.red, "4"};
     int* flag = page::Take_Flag(enabled);
+    page::First_Form_Slots(1);
 
     const int y0 = *y_io + line_step;
     int y = y0;

@@ -1,15 +1,53 @@
 // What the input pages share (see page_items.h).
 //
 // The places of the forms and the section block call the forms of the
-// materials and fasteners and the section input block; a form that is not
-// part of the program yet leaves its place empty.
+// materials and fasteners and the section input block. Each page keeps its
+// own slots of the material and fastener forms, so a form's list position
+// survives the rebuilds of its page and is not taken by another page's form.
 
 #include "sheets/page_items.h"
 
+#include <vector>
+
 #include "drawing/screen_colours.h"
+#include "material/fastener_form.h"
+#include "material/material_forms.h"
+#include "sheets/section_page.h"
 #include "sheets/connection_dialog_state.h"
 
 namespace page {
+
+namespace {
+constexpr int kMaterialSlotsPerPage = 7;   // 4 pages in the 30 slots
+constexpr int kFastenerSlotsPerPage = 10;
+
+std::vector<EmbeddedItems> embedded;
+
+// Notes the items one form adds to the area.
+class Embedding {
+public:
+    explicit Embedding(int area) : area_(area), before_(Last(area)) {}
+    ~Embedding() {
+        const AreaItem* last = Last(area_);
+        if (last == nullptr || last == before_) return;
+        const Scrollable_View_Area* a = View_Area(area_);
+        embedded.push_back({before_ ? before_->next : a->first_item, last});
+    }
+    Embedding(const Embedding&) = delete;
+    Embedding& operator=(const Embedding&) = delete;
+
+private:
+    static const AreaItem* Last(int area) {
+        const Scrollable_View_Area* a = View_Area(area);
+        return a ? a->last_item : nullptr;
+    }
+    int area_;
+    const AreaItem* before_;
+};
+}  // namespace
+
+int Embedded_Count() { return static_cast<int>(embedded.size()); }
+EmbeddedItems Embedded(int index) { return embedded.at(static_cast<size_t>(index)); }
 
 int* Take_Flag(int value) { return Take_Sheet_Field_Id(value != 0 ? 1 : 0); }
 int* Always_On() { return &Screen_Colours.enabled; }
@@ -64,28 +102,41 @@ void Count_Min_One(int, double* value) {
 int Count_Of(double value) { return static_cast<int>(value + 0.1); }
 
 void Safety_Factors(SafetyFactorSet* factors, const Frame& f, int x, int* y, int enabled, int line_mask, int flag) {
-    (void)factors; (void)f; (void)x; (void)y; (void)enabled; (void)line_mask; (void)flag;
+    const Embedding note(f.area);
+    Safety_Factors_Form(factors, f.area, x, y, f.line, f.small, f.width, enabled, line_mask, flag);
 }
 
 void Material(MaterialRecord* material, const Frame& f, int x, int* y, int enabled, int colour, int flags) {
-    (void)material; (void)f; (void)x; (void)y; (void)enabled; (void)colour; (void)flags;
+    const Embedding note(f.area);
+    Material_Form(material, f.area, x, y, f.line, f.small, f.width, enabled, colour, flags);
 }
 
 void Material_Variant(MaterialRecord* material, const Frame& f, int x, int* y, int enabled, int colour, int mode) {
-    (void)material; (void)f; (void)x; (void)y; (void)enabled; (void)colour; (void)mode;
+    const Embedding note(f.area);
+    Material_Form_Variant(material, f.area, x, y, f.line, f.small, f.width, enabled, colour, mode);
 }
 
 void Fastener(FastenerRecord* fastener, const Frame& f, int x, int* y, int enabled, int mode_mask, int flag) {
-    (void)fastener; (void)f; (void)x; (void)y; (void)enabled; (void)mode_mask; (void)flag;
+    const Embedding note(f.area);
+    Fastener_Form(fastener, f.area, x, y, f.line, f.small, f.width, enabled, mode_mask, flag);
 }
 
 void Plate(PlateRecord* plate, const Frame& f, int x, int* y, int enabled, int colour, int mode, const char* letter) {
-    (void)plate; (void)f; (void)x; (void)y; (void)enabled; (void)colour; (void)mode; (void)letter;
+    const Embedding note(f.area);
+    Plate_Form(plate, f.area, x, y, f.line, f.small, f.width, enabled, colour, mode, letter);
 }
 
 void Section_Block(SectionRecord* section, const Frame& f, int x, int* y, int enabled, int* allowed_types,
                    int material_mode, int role) {
-    (void)section; (void)f; (void)x; (void)y; (void)enabled; (void)allowed_types; (void)material_mode; (void)role;
+    const Embedding note(f.area);
+    Section_Page(section, f.area, x, y, f.line, f.small, f.width, enabled, allowed_types, material_mode, role, 1, 0,
+                 1, nullptr);
+}
+
+void First_Form_Slots(int page) {
+    embedded.clear();
+    Set_Material_Form_Slot(kMaterialSlotsPerPage * page);
+    Set_Fastener_Form_Slot(kFastenerSlotsPerPage * page);
 }
 
 }  // namespace page

@@ -67,6 +67,20 @@ void Fastener(FastenerRecord* fastener, const Frame& f, int x, int* y, int enabl
 void Plate(PlateRecord* plate, const Frame& f, int x, int* y, int enabled, int colour, int mode, const char* letter);
 void Section_Block(SectionRecord* section, const Frame& f, int x, int* y, int enabled, int* allowed_types,
                    int material_mode, int role);
+// The first slots of the material and fastener forms of a page (0 general,
+// 1 main beam, 2 right, 3 left); a builder sets them before its forms. It
+// also begins the page's list of embedded forms.
+void First_Form_Slots(int page);
+
+// The items each form or section block of the page built last added, first
+// to last, in the order of the calls (empty ranges left out). The pages'
+// layout checks read them.
+struct EmbeddedItems {
+    const AreaItem* first;
+    const AreaItem* last;
+};
+int Embedded_Count();
+EmbeddedItems Embedded(int index);
 
 }  // namespace page
 

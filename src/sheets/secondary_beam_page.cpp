@@ -483,6 +483,7 @@ void Build_Secondary_Beam_Page(ConnectionRecord* r, int side, int area, int x, i
     Sketch_Frame.width = (width - half) - 60;
     Sketch_Frame.height = std::min(width - half, 260) - 60;
     Fit_Sketch_Frame(r);
+    page::First_Form_Slots(side == kSideRight ? 2 : 3);
     SidePage p{r, s, side, f, page::Take_Flag(enabled), page::Text_Colour(enabled), false,
                0.0};
     const int y_top = *y_io + line_step;

@@ -31,6 +31,7 @@
 #include "sheets/action_button.h"
 #include "sheets/connection_dialog_state.h"
 #include "sheets/input_pages.h"
+#include "sheets/page_items.h"
 #include "support/connection_fixture.h"
 
 namespace {
@@ -93,6 +94,17 @@ bool Item_Box(const AreaItem* item, Box* box) {
         return true;
     default: return false;
     }
+}
+
+// The lines in which the text forms of two records differ.
+std::string Line_Differences(ConnectionRecord* a, ConnectionRecord* b) {
+    const std::vector<std::string> la = Lines_Of(Written_Record(a)), lb = Lines_Of(Written_Record(b));
+    std::string out;
+    for (size_t i = 0; i < std::max(la.size(), lb.size()); ++i) {
+        const std::string x = i < la.size() ? la[i] : "", y = i < lb.size() ? lb[i] : "";
+        if (x != y) out += "line " + std::to_string(i + 1) + ":\n  " + x + "\n  " + y + "\n";
+    }
+    return out;
 }
 
 class InputPages : public JointTest {
@@ -195,17 +207,34 @@ protected:
         SCOPED_TRACE(what);
         const Scrollable_View_Area* a = View_Area(area);
         const int width = a->x2 - a->x1;
-        std::vector<std::pair<Box, const AreaItem*>> boxes;
+        // The form or section block an item belongs to, -1 for the page's own:
+        // a form's own layout is its own tests' matter, its place on the page ours.
+        std::vector<int> owner;
         for (const AreaItem* i : Items()) {
+            int form = -1;
+            for (int k = 0; k < page::Embedded_Count() && form < 0; ++k) {
+                for (const AreaItem* j = page::Embedded(k).first; j; j = j->next) {
+                    if (j == i) form = k;
+                    if (j == page::Embedded(k).last) break;
+                }
+            }
+            owner.push_back(form);
+        }
+        struct Placed { Box box; const AreaItem* item; int form; };
+        std::vector<Placed> boxes;
+        int index = 0;
+        for (const AreaItem* i : Items()) {
+            const int form = owner[static_cast<size_t>(index++)];
             Box b{};
             if (!Item_Box(i, &b)) continue;
             EXPECT_TRUE(b.x1 >= 0 && b.y1 >= 0 && b.x2 <= width) << "outside the area: " << Describe(i);
-            boxes.push_back({b, i});
+            boxes.push_back({b, i, form});
         }
         for (size_t m = 0; m < boxes.size(); ++m) {
             for (size_t n = m + 1; n < boxes.size(); ++n) {
-                EXPECT_FALSE(boxes[m].first.Overlaps(boxes[n].first))
-                    << Describe(boxes[m].second) << " and " << Describe(boxes[n].second);
+                if (boxes[m].form >= 0 && boxes[m].form == boxes[n].form) continue;
+                EXPECT_FALSE(boxes[m].box.Overlaps(boxes[n].box))
+                    << Describe(boxes[m].item) << " and " << Describe(boxes[n].item);
             }
         }
     }
@@ -233,7 +262,8 @@ TEST_F(InputPages, EveryPageOfEveryExampleIsTidyAndLeavesTheRecordAsItWas) {
             ASSERT_EQ(ConnectionRecord_Copy(record.get(), before.get()), 0);
             const int bottom = Build(page, record.get());
             EXPECT_GT(bottom, 0);
-            EXPECT_EQ(ConnectionRecord_Compare(before.get(), record.get()), 1) << "the page changed the record";
+            EXPECT_EQ(ConnectionRecord_Compare(before.get(), record.get()), 1)
+                << "the page changed the record:\n" << Line_Differences(before.get(), record.get());
             Expect_Tidy(what);
             Paint_To(out / (what + ".png"));
         }
