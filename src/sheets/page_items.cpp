@@ -12,6 +12,8 @@
 #include "drawing/screen_colours.h"
 #include "material/fastener_form.h"
 #include "material/material_forms.h"
+#include "section/section_record.h"
+#include "section/section_types.h"
 #include "sheets/section_page.h"
 #include "sheets/connection_dialog_state.h"
 
@@ -20,6 +22,7 @@ namespace page {
 namespace {
 constexpr int kMaterialSlotsPerPage = 7;   // 4 pages in the 30 slots
 constexpr int kFastenerSlotsPerPage = 10;
+constexpr int kIGroup = 4;  // the I-like types
 
 std::vector<EmbeddedItems> embedded;
 
@@ -126,11 +129,34 @@ void Plate(PlateRecord* plate, const Frame& f, int x, int* y, int enabled, int c
     Plate_Form(plate, f.area, x, y, f.line, f.small, f.width, enabled, colour, mode, letter);
 }
 
+// The I-like types 4, 5, 7, 10 and 13 all fit every I-like library section,
+// and the block takes the first listed type that fits. A member whose own
+// type is one of them keeps it: its type moves to the front of the I-like
+// entries, so merely showing the page never changes a stored type.
 void Section_Block(SectionRecord* section, const Frame& f, int x, int* y, int enabled, int* allowed_types,
                    int material_mode, int role) {
+    constexpr int kMaxListed = 18;
+    int list[kMaxListed + 1];
+    int n = 0;
+    while (n < kMaxListed && allowed_types[n] >= 0) {
+        list[n] = allowed_types[n];
+        ++n;
+    }
+    list[n] = -1;
+    if (section != nullptr && Section_Type_In_Group(kIGroup, section->type)) {
+        int first = -1, own = -1;
+        for (int i = 0; i < n; ++i) {
+            if (first < 0 && Section_Type_In_Group(kIGroup, list[i])) first = i;
+            if (own < 0 && list[i] == section->type) own = i;
+        }
+        if (first >= 0 && own > first) {
+            for (int i = own; i > first; --i) list[i] = list[i - 1];
+            list[first] = section->type;
+        }
+    }
     const Embedding note(f.area);
-    Section_Page(section, f.area, x, y, f.line, f.small, f.width, enabled, allowed_types, material_mode, role, 1, 0,
-                 1, nullptr);
+    Section_Page(section, f.area, x, y, f.line, f.small, f.width, enabled, list, material_mode, role, 1, 0, 1,
+                 nullptr);
 }
 
 void First_Form_Slots(int page) {

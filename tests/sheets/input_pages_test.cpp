@@ -641,6 +641,24 @@ TEST_F(InputPages, ChoosingThePlateSupportMakesTheMainMemberAFlatBar) {
     EXPECT_EQ(r->main_beam.type, 4);
 }
 
+// Every I-like type fits an I-like library section; showing the page keeps
+// the one the member has.
+TEST_F(InputPages, AnILikeLibraryMemberKeepsItsTypeWhenThePageIsShown) {
+    for (int type : {4, 5, 7, 10, 13}) {
+        SCOPED_TRACE(type);
+        OwnedRecord record;
+        Load_Example("end_plate", record.get());
+        ConnectionRecord* r = record.get();
+        ASSERT_EQ(r->main_beam.kind, 1);
+        r->main_beam.type = type;
+        r->side[kSideRight].beam.type = type;
+        Build(kMainBeam, r);
+        EXPECT_EQ(r->main_beam.type, type);
+        Build(kRight, r);
+        EXPECT_EQ(r->side[kSideRight].beam.type, type);
+    }
+}
+
 // --- secondary-beam pages ---
 
 TEST_F(InputPages, AnAbsentSideShowsOnlyItsCheckBoxAndName) {
