@@ -1,7 +1,7 @@
 // Clamps of number fields (see field_clamps.h). A null pointer is passed
 // back unchanged.
 
-#include "sheets/field_clamps.h"
+#include "dialog/field_clamps.h"
 
 double* Clamp_Non_Negative(double* value) {
     if (value != nullptr && *value < 0.0) *value = 0.0;

@@ -2,8 +2,8 @@
 // place and returns its pointer; the _Field forms are the same as change
 // callbacks of number fields (Set_Item_Change_Callback).
 
-#ifndef GK_SHEETS_FIELD_CLAMPS_H
-#define GK_SHEETS_FIELD_CLAMPS_H
+#ifndef GK_DIALOG_FIELD_CLAMPS_H
+#define GK_DIALOG_FIELD_CLAMPS_H
 
 double* Clamp_Non_Negative(double* value);  // below 0 becomes 0
 double* Clamp_Min_One(double* value);       // below 1 becomes 1
