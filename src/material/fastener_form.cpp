@@ -15,6 +15,7 @@
 
 #include "material/fastener_form.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -22,6 +23,7 @@
 #include "base/cp850.h"
 #include "dialog/field_clamps.h"
 #include "dialog/screen_colours.h"
+#include "dialog/text_width.h"
 #include "dialog/view_area.h"
 #include "material/fastener_tables.h"
 #include "material/material_forms.h"
@@ -96,11 +98,30 @@ void Copy_Label(std::array<char, 8>& out, const char* text) {
 struct Form {
     FastenerRecord* f;
     int area, x, y, line, step, layout, editable, options;
+    int shift;        // moves the symbol, field and unit columns right of the widest label
     int* word;        // the enabled word of the form's items
     int* off_word;    // a word that is always off
     int text;         // colour of labels and fields
     int unit;         // colour of units
 };
+
+// Check boxes and radio buttons carry their mark 20 pixels left of their text.
+constexpr int kSwitchIndent = 20;
+
+// The labels of the number lines: the columns right of them start past the
+// widest in the screen font, where the usual 135 pixels would not do.
+int Column_Shift() {
+    static const char* const kLabels[] = {
+        "Verbindungsmittel", "Nietlochdurchmesser", "Bolzenlochdurchmesser", "Schaftdurchmesser",
+        cp850("Bruttofläche (Schaft)"), cp850("Schraubenkopf-Schlüsselweite"),
+        cp850("Schraubenmutter-Schlüsselweite"), cp850("Schraubenkopf-Eckenmaß"), cp850("Schraubenkopfhöhe"),
+        "Unterlegscheibe-Durchmesser", "Unterlegscheibe-Blechdicke", "Festigkeitsklasse", "char. Zugfestigkeit",
+        "Festigkeit des Injektionsharzes", "Vorspannkraft je Schraube", cp850("großes Lochspiel")};
+    int widest = 0;
+    for (const char* label : kLabels)
+        widest = std::max(widest, Text_Pixel_Width_In_Font(label, Screen_Colours.font_normal));
+    return std::max(0, widest + 8 - 135);
+}
 
 void Label(Form& F, const char* text) {
     Add_Text_to_View_Area(F.area, F.x, F.y, text, Screen_Colours.font_normal, F.text, 0);
@@ -108,24 +129,24 @@ void Label(Form& F, const char* text) {
 
 void Symbol(Form& F, const char* letter, const char* subscript) {
     const ScreenColours& sc = Screen_Colours;
-    Add_Text_to_View_Area(F.area, F.x + 135, F.y, letter, sc.font_normal, F.text, 0);
+    Add_Text_to_View_Area(F.area, F.x + F.shift + 135, F.y, letter, sc.font_normal, F.text, 0);
     if (subscript != nullptr && subscript[0] != '\0')
-        Add_Text_to_View_Area(F.area, F.x + 143, F.y + 2, subscript, sc.font_small, F.text, 0);
+        Add_Text_to_View_Area(F.area, F.x + F.shift + 143, F.y + 2, subscript, sc.font_small, F.text, 0);
 }
 
 void Hint(Form& F, int x_offset, const char* text, int colour) {
-    Add_Text_to_View_Area(F.area, F.x + x_offset, F.y, text, Screen_Colours.font_small, colour, 0);
+    Add_Text_to_View_Area(F.area, F.x + (x_offset >= 135 ? F.shift : 0) + x_offset, F.y, text, Screen_Colours.font_small, colour, 0);
 }
 
 // A number line: label, symbol, field at x + 180 and unit at x + 245.
 void Number_Line(Form& F, const char* label, const char* letter, const char* subscript, double* value,
-                 const char* format, const char* unit, ItemChangeCallback check = Clamp_Non_Negative,
+                 const char* format, const char* unit, ItemChangeCallback check = Clamp_Non_Negative_Field,
                  bool active = true) {
     Label(F, label);
     Symbol(F, letter, subscript);
-    Add_Float_Field_to_View_Area(F.area, F.x + 180, F.y, value, format, 0, F.text, active ? F.word : F.off_word);
+    Add_Float_Field_to_View_Area(F.area, F.x + F.shift + 180, F.y, value, format, 0, F.text, active ? F.word : F.off_word);
     Set_Item_Change_Callback(F.area, check);
-    Add_Text_to_View_Area(F.area, F.x + 245, F.y, unit, Screen_Colours.font_normal, F.unit, 0);
+    Add_Text_to_View_Area(F.area, F.x + F.shift + 245, F.y, unit, Screen_Colours.font_normal, F.unit, 0);
     F.y += F.line;
 }
 
@@ -192,7 +213,7 @@ void Kind_Section(Form& F) {
     Label(F, "Verbindungsmittel");
     // An anchor bolt is not offered; it is shown so that it stays one.
     const int count = F.f->kind == kFastenerAnchor ? 5 : 4;
-    Add_Choice_Field_to_View_Area(F.area, F.x + 180, F.y, kind_entries.data(), Screen_Colours.font_normal, 14, count,
+    Add_Choice_Field_to_View_Area(F.area, F.x + F.shift + 180, F.y, kind_entries.data(), Screen_Colours.font_normal, 14, count,
                                   &F.f->kind, F.word);
     F.y += F.line;
 }
@@ -200,7 +221,7 @@ void Kind_Section(Form& F) {
 void Rivet_Section(Form& F) {
     FastenerRecord* f = F.f;
     Label(F, "Nietwerkstoff");
-    Add_Choice_Field_to_View_Area(F.area, F.x + 180, F.y, rivet_entries.data(), Screen_Colours.font_normal, 7, 3,
+    Add_Choice_Field_to_View_Area(F.area, F.x + F.shift + 180, F.y, rivet_entries.data(), Screen_Colours.font_normal, 7, 3,
                                   &f->material_choice, F.word);
     if (f->material_choice != kFastenerSteelGrade) Hint(F, 260, "s. NA-DE", Screen_Colours.brown);
     F.y += F.line;
@@ -211,7 +232,7 @@ void Rivet_Section(Form& F) {
 void Pin_Section(Form& F) {
     FastenerRecord* f = F.f;
     Label(F, "Bolzenwerkstoff");
-    Add_Choice_Field_to_View_Area(F.area, F.x + 180, F.y, pin_entries.data(), Screen_Colours.font_normal, 22, 3,
+    Add_Choice_Field_to_View_Area(F.area, F.x + F.shift + 180, F.y, pin_entries.data(), Screen_Colours.font_normal, 22, 3,
                                   &f->material_choice, F.word);
     F.y += F.line;
     if (f->material_choice != kFastenerSteelGrade) {
@@ -223,7 +244,7 @@ void Pin_Section(Form& F) {
     }
     Number_Line(F, "Bolzendurchmesser", "d", "", &f->pin_diameter, "%6.1f", "mm");
     Number_Line(F, "Bolzenlochdurchmesser", "d", "0", &f->d0, "%6.1f", "mm");
-    Add_Checkbox_to_View_Area(F.area, F.x, F.y, "Bolzen austauschbar", Screen_Colours.font_normal, F.text,
+    Add_Checkbox_to_View_Area(F.area, F.x + kSwitchIndent, F.y, "Bolzen austauschbar", Screen_Colours.font_normal, F.text,
                               &f->pin_replaceable, F.word);
     F.y += F.line;
 }
@@ -232,15 +253,15 @@ void Size_Section(Form& F, SlotState& slot) {
     FastenerRecord* f = F.f;
     const ScreenColours& sc = Screen_Colours;
     Label(F, cp850("Schraubengröße"));
-    Add_Choice_Field_to_View_Area(F.area, F.x + 180, F.y, size_entries.data(), sc.font_normal, 3, kBoltSizes,
+    Add_Choice_Field_to_View_Area(F.area, F.x + F.shift + 180, F.y, size_entries.data(), sc.font_normal, 3, kBoltSizes,
                                   &slot.size_index, f->nonstandard_size ? F.off_word : F.word);
     f->size_index = slot.size_index;
-    Add_Checkbox_to_View_Area(F.area, F.x + 245, F.y, "Vorgabe", sc.font_normal, F.text, &f->nonstandard_size, F.word);
+    Add_Checkbox_to_View_Area(F.area, F.x + F.shift + 270, F.y, "Vorgabe", sc.font_normal, F.text, &f->nonstandard_size, F.word);
     F.y += F.line;
     if (!f->nonstandard_size) return;
     const bool anchor = f->kind == kFastenerAnchor;
     Number_Line(F, "Schaftdurchmesser", "d", "", &f->d, "%6.1f", "mm");
-    Number_Line(F, "Nennlochspiel", cp850("Δd"), "", &f->clearance, "%6.1f", "mm", Clamp_Non_Negative,
+    Number_Line(F, "Nennlochspiel", cp850("Δd"), "", &f->clearance, "%6.1f", "mm", Clamp_Non_Negative_Field,
                 f->hole_kind != kHoleOversized);
     Number_Line(F, cp850("Bruttofläche (Schaft)"), "A", "", &f->A, "%6.3f", cp850("cm²"));
     Number_Line(F, cp850("Spannungsfläche"), "A", "s", &f->A_s, "%6.3f", cp850("cm²"));
@@ -254,9 +275,9 @@ void Size_Section(Form& F, SlotState& slot) {
     Number_Line(F, "Unterlegscheibe-Blechdicke", "t", "p", &f->t_p, "%6.1f", "mm");
     if (!anchor) {
         Label(F, "Unterlegscheibe");
-        Add_Radio_Button_to_View_Area(F.area, F.x + 135, F.y, "einseitig", sc.font_normal, F.text, 1, &f->washer_sides,
+        Add_Radio_Button_to_View_Area(F.area, F.x + F.shift + 155, F.y, "einseitig", sc.font_normal, F.text, 1, &f->washer_sides,
                                       F.word);
-        Add_Radio_Button_to_View_Area(F.area, F.x + 235, F.y, "beidseitig", sc.font_normal, F.text, 2,
+        Add_Radio_Button_to_View_Area(F.area, F.x + F.shift + 265, F.y, "beidseitig", sc.font_normal, F.text, 2,
                                       &f->washer_sides, F.word);
         F.y += F.line;
     }
@@ -269,14 +290,14 @@ void Class_Section(Form& F) {
     // Without the stainless classes, unless the bolt has one: it stays shown.
     const int count = (F.options & kFormNoStainless) && !Is_Stainless_Class(f->class_index) ? kNoStainlessClasses
                                                                                             : kBoltClasses;
-    Add_Choice_Field_to_View_Area(F.area, F.x + 180, F.y, class_entries.data(), sc.font_normal, 3, count,
+    Add_Choice_Field_to_View_Area(F.area, F.x + F.shift + 180, F.y, class_entries.data(), sc.font_normal, 3, count,
                                   &f->class_index, f->user_strengths ? F.off_word : F.word);
-    Add_Checkbox_to_View_Area(F.area, F.x + 245, F.y, "Vorgabe", sc.font_normal, F.text, &f->user_strengths, F.word);
-    if (Is_Stainless_Class(f->class_index)) Hint(F, 330, "Edelstahl", sc.brown);
+    Add_Checkbox_to_View_Area(F.area, F.x + F.shift + 270, F.y, "Vorgabe", sc.font_normal, F.text, &f->user_strengths, F.word);
+    if (Is_Stainless_Class(f->class_index)) Hint(F, 355, "Edelstahl", sc.brown);
     F.y += F.line;
     if (f->user_strengths) {
-        Number_Line(F, "char. Streckgrenze", "f", "yb", &f->f_yb, "%6.1f", cp850("N/mm²"), Clamp_Absolute);
-        Number_Line(F, "char. Zugfestigkeit", "f", "ub", &f->f_ub, "%6.1f", cp850("N/mm²"), Clamp_Absolute);
+        Number_Line(F, "char. Streckgrenze", "f", "yb", &f->f_yb, "%6.1f", cp850("N/mm²"), Clamp_Absolute_Field);
+        Number_Line(F, "char. Zugfestigkeit", "f", "ub", &f->f_ub, "%6.1f", cp850("N/mm²"), Clamp_Absolute_Field);
     }
     if (f->kind == kFastenerBolt && (F.options & kFormElongation)) {
         if (f->user_strengths) {
@@ -299,12 +320,12 @@ void High_Strength_Hint(Form& F) {
     const FastenerRecord* f = F.f;
     const int blue = Screen_Colours.blue;
     if (f->user_strengths) {
-        Hint(F, 0, cp850("f     > 700 N/mm²: HV-Schraube"), blue);
-        Add_Text_to_View_Area(F.area, F.x + 6, F.y + 2, "ub", Screen_Colours.font_small, blue, 0);
+        Hint(F, kSwitchIndent, cp850("f     > 700 N/mm²: HV-Schraube"), blue);
+        Add_Text_to_View_Area(F.area, F.x + kSwitchIndent + 6, F.y + 2, "ub", Screen_Colours.font_small, blue, 0);
     } else if (f->class_index == kClass80) {
-        Hint(F, 0, "Edelstahl A80: HV-Schraube", blue);
+        Hint(F, kSwitchIndent, "Edelstahl A80: HV-Schraube", blue);
     } else {
-        Hint(F, 0, "FK 8.8 oder 10.9: HV-Schraube", blue);
+        Hint(F, kSwitchIndent, "FK 8.8 oder 10.9: HV-Schraube", blue);
     }
 }
 
@@ -317,10 +338,10 @@ void Bolt_Preload_Section(Form& F) {
         if (F.options & kFormHighStrengthOnly) {
             f->preloaded = 1;
         } else {
-            Add_Radio_Button_to_View_Area(F.area, F.x, F.y, cp850("normale Schlüsselweite"), sc.font_normal, F.text, 0,
+            Add_Radio_Button_to_View_Area(F.area, F.x + kSwitchIndent, F.y, cp850("normale Schlüsselweite"), sc.font_normal, F.text, 0,
                                           &f->preloaded, F.word);
             F.y += F.step;
-            Add_Radio_Button_to_View_Area(F.area, F.x, F.y, cp850("große Schlüsselweite"), sc.font_normal, F.text, 1,
+            Add_Radio_Button_to_View_Area(F.area, F.x + kSwitchIndent, F.y, cp850("große Schlüsselweite"), sc.font_normal, F.text, 1,
                                           &f->preloaded, F.word);
             F.y += F.line;
         }
@@ -329,18 +350,18 @@ void Bolt_Preload_Section(Form& F) {
             F.y += F.step;
             if (f->hole_kind == kHoleNormal && !f->countersunk) {
                 const bool full = f->slip_resistant && !(F.options & kFormNoSlipResistance);
-                Hint(F, 0, full ? "kontrolliert voll vorgespannt" : cp850("planmäßig vorgespannt"), sc.blue);
+                Hint(F, kSwitchIndent, full ? "kontrolliert voll vorgespannt" : cp850("planmäßig vorgespannt"), sc.blue);
                 F.y += F.step;
             }
         } else {
-            Hint(F, 0, f->preloaded ? "vorgespannt" : "nicht vorgespannt", sc.blue);
+            Hint(F, kSwitchIndent, f->preloaded ? "vorgespannt" : "nicht vorgespannt", sc.blue);
             F.y += F.step;
         }
     }
     // Fit bolt.
     if (!(F.options & kFormNoFitBolt) && !(Is_Stainless_Class(f->class_index) && !f->user_strengths) &&
         !f->nonstandard_size) {
-        Add_Checkbox_to_View_Area(F.area, F.x, F.y, "Passschraube", sc.font_normal, F.text, &f->fit_bolt, F.word);
+        Add_Checkbox_to_View_Area(F.area, F.x + kSwitchIndent, F.y, "Passschraube", sc.font_normal, F.text, &f->fit_bolt, F.word);
         F.y += F.line;
     } else {
         f->fit_bolt = 0;
@@ -350,7 +371,7 @@ void Bolt_Preload_Section(Form& F) {
                                (f->user_strengths ? f->f_ub > 700.1
                                                   : f->class_index == kClass88 || f->class_index == kClass109);
     if (slip_possible) {
-        Add_Checkbox_to_View_Area(F.area, F.x, F.y, "gleitfeste Verbindung", sc.font_normal, F.text,
+        Add_Checkbox_to_View_Area(F.area, F.x + kSwitchIndent, F.y, "gleitfeste Verbindung", sc.font_normal, F.text,
                                   &f->slip_resistant, F.word);
         F.y += F.line;
         if (f->slip_resistant) {
@@ -395,7 +416,7 @@ void Hole_Section(Form& F, bool offered) {
                                  {4, cp850("großes Langloch ç Kraftrichtg.")},
                                  {5, cp850("großes Langloch å Kraftrichtg.")}};
     auto radio = [&](const Choice& c) {
-        Add_Radio_Button_to_View_Area(F.area, F.x, F.y, c.text, sc.font_normal, F.text, c.value, &f->hole_kind,
+        Add_Radio_Button_to_View_Area(F.area, F.x + kSwitchIndent, F.y, c.text, sc.font_normal, F.text, c.value, &f->hole_kind,
                                       F.word);
         F.y += F.step;
     };
@@ -425,7 +446,7 @@ void Countersink_Section(Form& F) {
         f->countersunk = 0;
         return;
     }
-    Add_Checkbox_to_View_Area(F.area, F.x, F.y, "Senkschraube", sc.font_normal, F.text, &f->countersunk, F.word);
+    Add_Checkbox_to_View_Area(F.area, F.x + kSwitchIndent, F.y, "Senkschraube", sc.font_normal, F.text, &f->countersunk, F.word);
     F.y += F.line;
     if (!f->countersunk) return;
     Number_Line(F, "", "t", "k,s", &f->head_countersink, "%5.1f", "mm");
@@ -455,14 +476,14 @@ void Threaded_Hole_Section(Form& F, bool offered) {
     if (anchor) {
         Label(F, "Einbindetiefe");
     } else {
-        Add_Checkbox_to_View_Area(F.area, F.x, F.y, "Bohrloch mit Gewinde", sc.font_normal, F.text, &f->threaded_hole,
+        Add_Checkbox_to_View_Area(F.area, F.x + kSwitchIndent, F.y, "Bohrloch mit Gewinde", sc.font_normal, F.text, &f->threaded_hole,
                                   f->fit_bolt ? F.off_word : F.word);
     }
     if (anchor || f->threaded_hole) {
         Symbol(F, cp850("Δ"), "e");
-        Add_Float_Field_to_View_Area(F.area, F.x + 180, F.y, &f->embedment_depth, "%6.1f", 0, F.text, F.word);
-        Set_Item_Change_Callback(F.area, Clamp_Non_Negative);
-        Add_Text_to_View_Area(F.area, F.x + 245, F.y, "mm", sc.font_normal, F.unit, 0);
+        Add_Float_Field_to_View_Area(F.area, F.x + F.shift + 180, F.y, &f->embedment_depth, "%6.1f", 0, F.text, F.word);
+        Set_Item_Change_Callback(F.area, Clamp_Non_Negative_Field);
+        Add_Text_to_View_Area(F.area, F.x + F.shift + 245, F.y, "mm", sc.font_normal, F.unit, 0);
         if (!anchor) Hint(F, 300, "Einschraubtiefe", sc.brown);
     }
     F.y += F.line;
@@ -488,7 +509,7 @@ int Fastener_Form(FastenerRecord* f, int area, int x, int* y, int line, int step
         slot.initialised = true;
     }
     const ScreenColours& sc = Screen_Colours;
-    Form F{f, area, x, *y, line, step, layout, editable, options, Take_Sheet_Field_Id(editable ? 1 : 0),
+    Form F{f, area, x, *y, line, step, layout, editable, options, Column_Shift(), Take_Sheet_Field_Id(editable ? 1 : 0),
            Take_Sheet_Field_Id(0), editable ? sc.black : sc.light_grey, editable ? sc.mid_grey : sc.light_grey};
     const int y_start = *y;
     const int mode = options & 0x03;
@@ -506,7 +527,7 @@ int Fastener_Form(FastenerRecord* f, int area, int x, int* y, int line, int step
         bool class_items = true;
         if (f->kind == kFastenerAnchor) {
             Label(F, "Ankerwerkstoff");
-            Add_Choice_Field_to_View_Area(F.area, F.x + 180, F.y, anchor_entries.data(), sc.font_normal, 14, 4,
+            Add_Choice_Field_to_View_Area(F.area, F.x + F.shift + 180, F.y, anchor_entries.data(), sc.font_normal, 14, 4,
                                           &f->material_choice, F.word);
             F.y += F.line;
             if (f->material_choice == kFastenerSteelGrade) Embedded_Material(F);
@@ -515,7 +536,7 @@ int Fastener_Form(FastenerRecord* f, int area, int x, int* y, int line, int step
         if (class_items) Class_Section(F);
         if (f->kind == kFastenerInjection)
             Number_Line(F, "Festigkeit des Injektionsharzes", "f", "b,resin", &f->resin_strength, "%6.1f",
-                        cp850("N/mm²"), Clamp_Absolute);
+                        cp850("N/mm²"), Clamp_Absolute_Field);
         if (with_preload && f->size_index < kBoltSizes) {
             if (f->kind == kFastenerBolt) Bolt_Preload_Section(F);
             else Other_Preload_Section(F);

@@ -14,6 +14,7 @@
 
 #include "material/material_forms.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -22,6 +23,7 @@
 #include "base/cp850.h"
 #include "dialog/field_clamps.h"
 #include "dialog/screen_colours.h"
+#include "dialog/text_width.h"
 #include "dialog/view_area.h"
 #include "material/alloy_grade.h"
 #include "material/material_grades.h"
@@ -106,10 +108,22 @@ void Fill_Alloy_Entries(bool editable) {
 
 struct Layout {
     int area, x, line_height, spacing;
+    int shift;         // moves the symbol, field and unit columns right of the widest label
     int text_colour;   // labels and symbols
     int unit_colour;
     int* word;         // the enabled word of the value lines
 };
+
+// The value lines' columns start past their widest label in the screen
+// font, where the usual 145 pixels would not do.
+int Column_Shift() {
+    static const char* const kLabels[] = {"char. Streckgrenze", "char. Zugfestigkeit", "0,2%-Dehngrenze",
+                                          "E-Modul", "Korrelationsbeiwert", "Temperaturkoeffizient"};
+    int widest = 0;
+    for (const char* label : kLabels)
+        widest = std::max(widest, Text_Pixel_Width_In_Font(label, Screen_Colours.font_normal));
+    return std::max(0, 20 + widest + 6 - 145);
+}
 
 // One value line: label, symbol with subscript, number field and unit.
 void Value_Line(const Layout& l, int y, const char* label, const char* symbol, int symbol_x, const char* subscript,
@@ -117,11 +131,11 @@ void Value_Line(const Layout& l, int y, const char* label, const char* symbol, i
                 int field_colour, const char* unit) {
     const ScreenColours& sc = Screen_Colours;
     Add_Text_to_View_Area(l.area, l.x + 20, y, label, sc.font_normal, l.text_colour, 0);
-    Add_Text_to_View_Area(l.area, l.x + symbol_x, y, symbol, sc.font_normal, l.text_colour, 0);
-    Add_Text_to_View_Area(l.area, l.x + subscript_x, y + 2, subscript, sc.font_small, l.text_colour, 0);
-    Add_Float_Field_to_View_Area(l.area, l.x + field_x, y, value, format, 0, field_colour, l.word);
+    Add_Text_to_View_Area(l.area, l.x + l.shift + symbol_x, y, symbol, sc.font_normal, l.text_colour, 0);
+    Add_Text_to_View_Area(l.area, l.x + l.shift + subscript_x, y + 2, subscript, sc.font_small, l.text_colour, 0);
+    Add_Float_Field_to_View_Area(l.area, l.x + l.shift + field_x, y, value, format, 0, field_colour, l.word);
     Set_Item_Change_Callback(l.area, check);
-    Add_Text_to_View_Area(l.area, l.x + 245, y, unit, sc.font_normal, l.unit_colour, 0);
+    Add_Text_to_View_Area(l.area, l.x + l.shift + 245, y, unit, sc.font_normal, l.unit_colour, 0);
 }
 
 // A yield and a tensile line; the tensile field is red when the pair will be
@@ -129,10 +143,10 @@ void Value_Line(const Layout& l, int y, const char* label, const char* symbol, i
 int Strength_Pair(const Layout& l, int y, const char* yield_label, const char* yield_sub, double* fy,
                   const char* tensile_sub, double* fu, int field_colour) {
     const char* unit = cp850("N/mm²");
-    Value_Line(l, y, yield_label, "f", 145, yield_sub, 151, fy, "%6.1f", 180, Clamp_Non_Negative, field_colour, unit);
+    Value_Line(l, y, yield_label, "f", 145, yield_sub, 151, fy, "%6.1f", 180, Clamp_Non_Negative_Field, field_colour, unit);
     const int tensile_colour = *fy > *fu + 0.001 ? Screen_Colours.red : field_colour;
     y += l.line_height;
-    Value_Line(l, y, "char. Zugfestigkeit", "f", 145, tensile_sub, 151, fu, "%6.1f", 180, Clamp_Non_Negative,
+    Value_Line(l, y, "char. Zugfestigkeit", "f", 145, tensile_sub, 151, fu, "%6.1f", 180, Clamp_Non_Negative_Field,
                tensile_colour, unit);
     return y + l.line_height;
 }
@@ -169,19 +183,19 @@ int Constant_Lines(MaterialRecord* m, const Layout& l, int y, int flags, bool en
     const ScreenColours& sc = Screen_Colours;
     const int field_colour = enabled ? sc.black : sc.light_grey;
     if (flags & kMaterialFormE) {
-        Value_Line(l, y, "E-Modul", "E", 145, "", 153, &m->E, "%8.1f", 164, Clamp_Non_Negative, field_colour,
+        Value_Line(l, y, "E-Modul", "E", 145, "", 153, &m->E, "%8.1f", 164, Clamp_Non_Negative_Field, field_colour,
                    cp850("N/mm²"));
         y += l.line_height;
     }
     if (flags & kMaterialFormBetaW) {
-        Value_Line(l, y, "Korrelationsbeiwert", cp850("β"), 145, "w", 153, &m->beta_w, "%6.2f", 180, Clamp_Zero_One,
+        Value_Line(l, y, "Korrelationsbeiwert", cp850("β"), 145, "w", 153, &m->beta_w, "%6.2f", 180, Clamp_Zero_One_Field,
                    field_colour, "");
         y += l.line_height;
     }
     if (flags >= kMaterialFormAlphaT) {
         Value_Line(l, y, "Temperaturkoeffizient", cp850("α"), 155, "T", 163, &m->alpha_T, "%6.2f", 180,
-                   Clamp_Non_Negative, field_colour, "10   1/K");
-        Add_Text_to_View_Area(l.area, l.x + 258, y - 6, "-5", sc.font_small, l.unit_colour, 0);
+                   Clamp_Non_Negative_Field, field_colour, "10   1/K");
+        Add_Text_to_View_Area(l.area, l.x + l.shift + 258, y - 6, "-5", sc.font_small, l.unit_colour, 0);
         y += l.line_height;
     }
     return y;
@@ -287,7 +301,7 @@ void Material_Form(MaterialRecord* m, int area, int x, int* y, int line_height, 
     int line_y = y0 + 2 * line_height;
     if (m->user_values) {
         const bool enabled = editable != 0;
-        const Layout l{area, x, line_height, spacing, enabled ? colour : sc.grey, sc.mid_grey,
+        const Layout l{area, x, line_height, spacing, Column_Shift(), enabled ? colour : sc.grey, sc.mid_grey,
                        Take_Sheet_Field_Id(enabled ? 1 : 0)};
         if (m->kind >= kMaterialEn && m->kind <= kMaterialAluminium) line_y = Strength_Lines(m, l, line_y, enabled);
         line_y = Constant_Lines(m, l, line_y, flags, enabled);

@@ -6,9 +6,12 @@
 
 #include "material/material_forms.h"
 
+#include <algorithm>
+
 #include "base/cp850.h"
 #include "dialog/field_clamps.h"
 #include "dialog/screen_colours.h"
+#include "dialog/text_width.h"
 #include "dialog/view_area.h"
 #include "platform/window/environment.h"
 
@@ -74,18 +77,39 @@ void Safety_Factors_Form(SafetyFactorSet* set, int area, int x, int* y, int line
                          int mask, int style) {
     if (set == nullptr || y == nullptr) return;
     const ScreenColours& sc = Screen_Colours;
-    const Columns col = Factor_Columns(mask, style);
+    Columns col = Factor_Columns(mask, style);
+    // Long labels and their dots end 10 pixels before the symbol; where the
+    // screen font is wider the columns move right.
+    if (style >= 1) {
+        int widest = 0;
+        for (const FactorLine& line : kLines) {
+            if (mask != 0 && (mask & line.mask_bits) == 0) continue;
+            int w = Text_Pixel_Width_In_Font(line.long_label, sc.font_normal);
+            if (line.dots != nullptr) w += 4 + Text_Pixel_Width_In_Font(line.dots, sc.font_normal);
+            widest = std::max(widest, w);
+        }
+        const int shift = std::max(0, widest + 10 - col.symbol);
+        col.symbol += shift, col.field += shift, col.unit += shift;
+    }
 
     // Header: "Materialsicherheit [für Anschlüsse] (☐ genormt)".
     int* header_word = Take_Sheet_Field_Id(editable ? 1 : 0);
-    Add_Text_to_View_Area(area, x, *y, "Materialsicherheit", sc.font_bold, sc.black, 0);
-    int shift = 0;
+    // Each piece at its usual place, or right after the one before where the
+    // screen font is wider.
+    const char* title = "Materialsicherheit";
+    Add_Text_to_View_Area(area, x, *y, title, sc.font_bold, sc.black, 0);
+    int end = x + Text_Pixel_Width_In_Font(title, sc.font_bold);
+    int open_x = x + 110;
     if (CurOb_Application_Number() == kConnectionApplication) {
-        Add_Text_to_View_Area(area, x + 106, *y, cp850("für Anschlüsse"), sc.font_bold, sc.black, 0);
-        shift = 92;
+        const char* connections = cp850("für Anschlüsse");
+        const int cx = std::max(x + 106, end + 6);
+        Add_Text_to_View_Area(area, cx, *y, connections, sc.font_bold, sc.black, 0);
+        end = cx + Text_Pixel_Width_In_Font(connections, sc.font_bold);
+        open_x += 92;
     }
-    Add_Text_to_View_Area(area, x + 110 + shift, *y, "(", sc.font_normal, sc.black, 0);
-    Add_Checkbox_to_View_Area(area, x + 137 + shift, *y, "genormt)", sc.font_normal, sc.black, &set->normed,
+    open_x = std::max(open_x, end + 6);
+    Add_Text_to_View_Area(area, open_x, *y, "(", sc.font_normal, sc.black, 0);
+    Add_Checkbox_to_View_Area(area, open_x + 27, *y, "genormt)", sc.font_normal, sc.black, &set->normed,
                               header_word);
 
     int line_y = *y + line_height + (style == 0 ? 5 : 0);
@@ -104,7 +128,7 @@ void Safety_Factors_Form(SafetyFactorSet* set, int area, int x, int* y, int line
         Add_Text_to_View_Area(area, x + col.symbol, line_y, cp850("γ"), sc.font_normal, colour, 0);
         Add_Text_to_View_Area(area, x + col.symbol + 8, line_y + 2, line.subscript, sc.font_small, colour, 0);
         Add_Float_Field_to_View_Area(area, x + col.field, line_y, &(set->*line.field), "%6.2f", 0, colour, word);
-        Set_Item_Change_Callback(area, Clamp_Non_Negative);
+        Set_Item_Change_Callback(area, Clamp_Non_Negative_Field);
         Add_Text_to_View_Area(area, x + col.unit, line_y, "", sc.font_normal, sc.mid_grey, 0);
         line_y += line_height;
     }

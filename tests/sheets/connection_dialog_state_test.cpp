@@ -115,3 +115,21 @@ TEST_F(DialogTransferTest, TheSketchFitsTheSmallerScale) {
 }
 
 }  // namespace
+
+// While the sheet is up every fastener of the record holds the form's units
+// (cm², kN); the transfer back restores the stored units and checks it.
+TEST_F(DialogTransferTest, FastenersHoldFormUnitsWhileTheSheetIsUp) {
+    FastenerRecord* fasteners[] = {&record->fastener, &record->side[kSideRight].fastener_a,
+                                   &record->side[kSideLeft].fastener_a, &record->side[kSideRight].fastener_b,
+                                   &record->side[kSideLeft].fastener_b};
+    double A_s[5];
+    for (int i = 0; i < 5; ++i) {
+        Check_Fastener(fasteners[i], nullptr, 0);
+        A_s[i] = fasteners[i]->A_s;
+        ASSERT_GT(A_s[i], 1.0);
+    }
+    Record_To_Dialog(record.get());
+    for (int i = 0; i < 5; ++i) EXPECT_NEAR(fasteners[i]->A_s, A_s[i] * 0.01, 1e-12) << i;
+    Dialog_To_Record(record.get());
+    for (int i = 0; i < 5; ++i) EXPECT_NEAR(fasteners[i]->A_s, A_s[i], 1e-9) << i;
+}
