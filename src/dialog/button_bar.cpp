@@ -18,9 +18,9 @@
 
 #include "dialog/button_bar.h"
 
-#include <chrono>
 #include <cstring>
 
+#include "dialog/screen_helpers.h"
 #include "platform/window/colours.h"
 #include "platform/window/drawing.h"
 #include "platform/window/environment.h"
@@ -51,11 +51,6 @@ void Know_Colours() {
     grey_ci = Nearest_RGB_Color(158, 158, 158);
     white_ci = Nearest_RGB_Color(255, 255, 255);
     colours_known = true;
-}
-
-double Now_Seconds() {
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
 // Without a window the input calls never wait: an empty queue ends the run.
@@ -216,7 +211,7 @@ int Hover_Sub_Bar(const ButtonBar* bar, const BarButton* b, KSVMessage* message)
     Unroll_Panel(sub);
     Draw_Button_Bar(sub);
     pxFlsh();
-    const double deadline = Now_Seconds() + kPanelWaitSeconds;
+    Start_Wait_Clock(kPanelWaitSeconds);
     bool pinned = false;
     int last_y = M_YPOS;
     auto close = [&]() {
@@ -248,7 +243,7 @@ int Hover_Sub_Bar(const ButtonBar* bar, const BarButton* b, KSVMessage* message)
         }
         if (away && !pinned &&
             (y < last_y || x < sub->left - kPanelMarginX || x > sub->right + kPanelMarginX ||
-             Now_Seconds() > deadline)) {
+             Wait_Clock_Expired())) {
             close();
             if (M_LEFT) {
                 Wait_Left_Release();
@@ -265,9 +260,12 @@ int Hover_Sub_Bar(const ButtonBar* bar, const BarButton* b, KSVMessage* message)
 }
 
 int Run(const ButtonBar* bar, KSVMessage* message) {
+    // Back from a button, the scan looks at where the mouse is before it
+    // pumps again: a mouse that left the bar over a button ends the run.
+    bool pump = true;
     for (;;) {
-        const int got = GetKSVMessage(kRunMask, message);
-        if (Input_Ended(got)) return 0;
+        if (pump && Input_Ended(GetKSVMessage(kRunMask, message))) return 0;
+        pump = true;
         const int x = M_XPOS, y = M_YPOS;
         if (!Inside_Bar(bar, x, y)) {
             Wait_Left_Release();
@@ -278,6 +276,7 @@ int Run(const ButtonBar* bar, KSVMessage* message) {
             pxFlsh();
             const int result = b->sub_bar ? Hover_Sub_Bar(bar, b, message) : Hover(bar, b, message);
             if (result != kBackToScan) return result;
+            pump = false;
             continue;
         }
         if (M_LEFT) {

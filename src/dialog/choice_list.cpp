@@ -237,7 +237,8 @@ int Loop(ListRun* run) {
             return 0;
         }
         if (M_SCROLL) {
-            Scroll_By(run, M_SCROLL < 0 ? 1 : -1);
+            // A wheel step down (positive in the window layer) shows later entries.
+            Scroll_By(run, M_SCROLL > 0 ? 1 : -1);
             M_SCROLL = 0;
             run->lit = true;
             Draw(run);

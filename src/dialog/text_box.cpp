@@ -383,11 +383,12 @@ bool Inside_Box(const TextBoxState* s, int x, int y) {
 // Without a window the input calls never wait: an empty queue ends the edit.
 bool Input_Ended(int got) { return got == 0 && !Screen_Has_Window(); }
 
+// The window layer counts a wheel step down as a positive M_SCROLL.
 void Wheel(TextBoxState* s) {
-    if (M_SCROLL < 0 && s->first_line + s->visible_lines < s->line_count - 2) {
+    if (M_SCROLL > 0 && s->first_line + s->visible_lines < s->line_count - 2) {
         ++s->first_line;
         Cursor_By_Lines(s, 1);
-    } else if (M_SCROLL > 0 && s->first_line > 0) {
+    } else if (M_SCROLL < 0 && s->first_line > 0) {
         --s->first_line;
         Cursor_By_Lines(s, -1);
     }
