@@ -583,9 +583,10 @@ void Edit_Text_Box(Scrollable_View_Area* area, AreaItem* item, int x1, int y1, i
     Clear_Selection(s);
     Draw_Cursor(s);
     Draw_Gauges(s);
+    // No pump here: the window layer's pump would also take the mouse events
+    // queued behind the opening click (a quick click elsewhere would be lost).
     KSVMessage message;
     InitKSVMessage(&message);
-    GetKSVMessage(kMsgPump, &message);
     // The click that opened the box is still held: it anchors a drag.
     if (M_LEFT) Press(s);
     for (;;) {
