@@ -158,8 +158,10 @@ TEST_F(TableEditor, AFullTableShowsTheNotPossibleIconsAndNoAppendButton) {
     for (int n = 0; n < 3; ++n) EXPECT_EQ(Regions_At_Y(40 + 20 * n + 2), 1) << "row " << n + 1;
     EXPECT_EQ(Regions_At_Y(40 + 60 + 2), 0) << "no append button";
     // The duplicate icon's place shows the pale icon: no blue pixel in it.
-    const unsigned pale = Screen_Pixel(ox + 10 + 25, oy + 40 + 2);
-    EXPECT_EQ(pale, 0xD0D0D0u) << std::hex << pale;
+    const Scrollable_View_Area* a = View_Area(area);
+    Paint_View_Area(0, 0, ox, oy, ox + a->x2 - a->x1, oy + a->y2 - a->y1, a);
+    EXPECT_EQ(Screen_Pixel(ox + 10 + 25, oy + 40 + 2), 0xD0D0D0) << "the pale icon's frame (208, 208, 208)";
+    EXPECT_EQ(Screen_Pixel(ox + 10 + 25 + 3, oy + 40 + 2 + 2), 0x40A0C0) << "its pale blue (64, 160, 192)";
 
     // Deleting a row brings both back.
     EXPECT_EQ(Click(t, 10 + 5 + 3, 40 + 20 + 2 + 5), 2);
@@ -222,8 +224,9 @@ TEST_F(TableEditor, AClickOutsideTheTableIsLeftToTheCaller) {
     const Case cases[] = {{"left of it", 9, 50, 0},   {"right of it", 301, 50, 0}, {"above", 100, 39, 0},
                           {"below", 100, 101, 0},     {"its left edge", 10, 50, 1}, {"its bottom edge", 100, 100, 1}};
     for (const Case& c : cases) {
-        Clear_Input();
-        EXPECT_EQ(Click(t, c.x, c.y), c.result) << c.what;
+        const int result = Click(t, c.x, c.y);
+        EXPECT_EQ(result, c.result) << c.what;
+        if (result == 0) Handle_View_Area_Event(area);  // the caller's road: the press is the area's
     }
     EXPECT_EQ(Table_Row_Count(t), 2);
     Clear_Input();

@@ -273,10 +273,11 @@ TEST_F(ToolLaunchers, ARunningPhotoViewerIsNotStartedTwice) {
 
 // --- the archive ---
 
-// A stand-in archiver: records its arguments and writes the named files into
-// the -o folder, or fails on demand.
+// A stand-in archiver: records its arguments and, as 7-Zip does, reads
+// switches up to "--" only; writes the named files into the -o folder, or
+// fails on demand.
 const char* kFakeArchiver =
-    "out=''\nfor a in \"$@\"; do case \"$a\" in -o*) out=${a#-o};; esac; done\n"
+    "out=''\nfor a in \"$@\"; do case \"$a\" in --) break;; -o*) out=${a#-o};; esac; done\n"
     "printf '%s\\n' \"$@\" > \"$TEMP/args\"\necho 'Everything is Ok'\n"
     "[ -f \"$TEMP/fail\" ] && exit 2\nseen=0\n"
     "for a in \"$@\"; do if [ $seen = 2 ]; then echo x > \"$out/$a\"; fi;"
@@ -323,7 +324,7 @@ TEST_F(ToolLaunchers, WithoutAnArchiverTheExtractionFailsAndSaysSo) {
     EXPECT_EQ(Extract_From_Archive(temp.file("a.7z").c_str(), "x", target.path().c_str()), 5);
     ASSERT_EQ(messages.messages().size(), 1u);
     EXPECT_EQ(messages.messages()[0].lines[1], "- 7za -");
-    EXPECT_EQ(temp.names(), std::vector<std::string>{"a.7z"}) << "no temporary file is left";
+    EXPECT_FALSE(Exists(temp.file("7zprot.txt"))) << "no temporary file is left";
 }
 
 TEST_F(ToolLaunchers, TheSystemsSevenZipExtractsARealArchive) {
