@@ -68,6 +68,9 @@ protected:
         for (int k : keys) Queue_Key(k);
         Queue_Click(ox + 500, oy + 350);
         const int result = Handle_View_Area_Event(area);
+        // The click that left the box is still held: its release follows.
+        while (M_LEFT && Get_Mouse_Event()) {
+        }
         Clear_Input();
         return result;
     }
