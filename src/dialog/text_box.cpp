@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/cp850.h"
 #include "dialog/view_area.h"
 #include "platform/window/colours.h"
 #include "platform/window/drawing.h"
@@ -374,14 +375,121 @@ void Key(TextBoxState* s, int key) {
     Wrap(s);
 }
 
+// Without a window the input calls never wait: an empty queue ends the edit.
+bool Input_Ended(int got) { return got == 0 && !Screen_Has_Window(); }
+
+// --- the context menu ---
+//
+// The right button opens a menu of one entry, "Sonderzeichen", at the mouse;
+// choosing it opens a table of special characters at the same place, and a
+// click on a cell inserts its character like a typed one. Both are drawn
+// over the screen, which is saved under them and restored; any other click
+// or a key closes them without a choice.
+
+const char* const kSpecialEntry = "Sonderzeichen";
+const char* const kSpecialCharacters = cp850("äöüÄÖÜß°²µ±§½¼øØ×éèàç");
+constexpr int kSpecialColumns = 8;
+constexpr int kSpecialCell = 20;
+constexpr int kPopupMask = kMsgLeftButton | kMsgRightButton | kMsgKey;
+
+void Wait_Buttons_Released() {
+    while (M_LEFT || M_RIGHT) {
+        if (Input_Ended(Get_Mouse_Event())) break;
+    }
+}
+
+// The popup's top left corner at the mouse, moved to lie inside the screen.
+void Place_Popup(int width, int height, int* x, int* y) {
+    *x = M_XPOS;
+    *y = M_YPOS;
+    if (*x + width > NPIXEL_X() - 1) *x = NPIXEL_X() - 1 - width;
+    if (*y + height > NPIXEL_Y() - 1) *y = NPIXEL_Y() - 1 - height;
+    if (*x < 0) *x = 0;
+    if (*y < 0) *y = 0;
+}
+
+void Popup_Frame(int x1, int y1, int x2, int y2) {
+    pxFgc(Nearest_RGB_Color(255, 255, 255));
+    pxRect(x1, y1, x2, y2);
+    pxFgc(BLACK_CI);
+    pxLine(x1, y1, x2, y1);
+    pxLine(x2, y1, x2, y2);
+    pxLine(x2, y2, x1, y2);
+    pxLine(x1, y2, x1, y1);
+}
+
+// Waits for a press; true when it is a left press inside the rectangle
+// (after its release). Keys and other presses close the popup.
+bool Chosen_Inside(int x1, int y1, int x2, int y2) {
+    KSVMessage message;
+    InitKSVMessage(&message);
+    const int got = GetKSVMessage(kPopupMask, &message);
+    if (Input_Ended(got)) return false;
+    if (got == kMsgKey) {
+        getkey();
+        return false;
+    }
+    const bool inside = M_LEFT && M_XPOS >= x1 && M_XPOS <= x2 && M_YPOS >= y1 && M_YPOS <= y2;
+    Wait_Buttons_Released();
+    return inside;
+}
+
+bool Special_Menu_Chosen() {
+    Pop_RFont(kTextBoxFont);
+    const int width = pxQTxX(kSpecialEntry) + 16, height = 20;
+    int x = 0, y = 0;
+    Place_Popup(width, height, &x, &y);
+    SavedScreen* under = Save_Screen_Rectangle(x, y, x + width, y + height);
+    Popup_Frame(x, y, x + width, y + height);
+    pxText(x + 8, y + 14, kSpecialEntry, static_cast<int>(std::strlen(kSpecialEntry)));
+    Push_RFont();
+    pxFlsh();
+    const bool chosen = Chosen_Inside(x, y, x + width, y + height);
+    Restore_Screen_Rectangle(under);
+    pxFlsh();
+    return chosen;
+}
+
+// The chosen character's byte, or -1.
+int Special_Character_Chosen() {
+    const int n = static_cast<int>(std::strlen(kSpecialCharacters));
+    const int rows = (n + kSpecialColumns - 1) / kSpecialColumns;
+    const int width = kSpecialColumns * kSpecialCell + 4, height = rows * kSpecialCell + 4;
+    int x = 0, y = 0;
+    Place_Popup(width, height, &x, &y);
+    SavedScreen* under = Save_Screen_Rectangle(x, y, x + width, y + height);
+    Popup_Frame(x, y, x + width, y + height);
+    Pop_RFont(kTextBoxFont);
+    for (int k = 0; k < n; ++k) {
+        const int cx = x + 2 + (k % kSpecialColumns) * kSpecialCell, cy = y + 2 + (k / kSpecialColumns) * kSpecialCell;
+        pxText(cx + 7, cy + 14, kSpecialCharacters + k, 1);
+    }
+    Push_RFont();
+    pxFlsh();
+    int chosen = -1;
+    KSVMessage message;
+    InitKSVMessage(&message);
+    const int got = GetKSVMessage(kPopupMask, &message);
+    if (got == kMsgKey) {
+        getkey();
+    } else if (!Input_Ended(got) && M_LEFT) {
+        const int mx = M_XPOS - x - 2, my = M_YPOS - y - 2;
+        if (mx >= 0 && my >= 0 && mx < kSpecialColumns * kSpecialCell) {
+            const int k = (my / kSpecialCell) * kSpecialColumns + mx / kSpecialCell;
+            if (k < n) chosen = static_cast<unsigned char>(kSpecialCharacters[k]);
+        }
+    }
+    Wait_Buttons_Released();
+    Restore_Screen_Rectangle(under);
+    pxFlsh();
+    return chosen;
+}
+
 // --- the edit loop ---
 
 bool Inside_Box(const TextBoxState* s, int x, int y) {
     return x >= s->box_x1 && x <= s->box_x2 && y >= s->box_y1 && y <= s->box_y2;
 }
-
-// Without a window the input calls never wait: an empty queue ends the edit.
-bool Input_Ended(int got) { return got == 0 && !Screen_Has_Window(); }
 
 // The window layer counts a wheel step down as a positive M_SCROLL.
 void Wheel(TextBoxState* s) {
@@ -599,6 +707,18 @@ void Edit_Text_Box(Scrollable_View_Area* area, AreaItem* item, int x1, int y1, i
             break;
         } else if (M_LEFT) {
             Press(s);
+        } else if (M_RIGHT && got == kMsgRightButton) {
+            Wait_Buttons_Released();
+            Cover_Cursor(s);
+            int bx1 = 0, by1 = 0, bx2 = 0, by2 = 0;
+            pxQVwp(&bx1, &by1, &bx2, &by2);
+            pxView(0, 0, NPIXEL_X() - 1, NPIXEL_Y() - 1);
+            const int c = Special_Menu_Chosen() ? Special_Character_Chosen() : -1;
+            pxView(bx1, by1, bx2, by2);
+            if (c >= 0) Key(s, c);
+            Render(s);
+            Keep_Cursor_In_View(s);
+            Draw_Cursor(s);
         } else if (got == kMsgKey) {
             Key(s, getkey());
             Render(s);

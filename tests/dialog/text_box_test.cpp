@@ -157,6 +157,36 @@ TEST_F(TextBox, TheClipboardKeysCopyCutAndPaste) {
     }
 }
 
+TEST_F(TextBox, TheRightButtonMenuInsertsASpecialCharacter) {
+    struct Case { const char* what; int entry_dy; int cell; std::string want; };
+    const Case cases[] = {
+        // The menu opens at the right click; its entry is 20 pixels high.
+        // The table opens where the entry was chosen, cells 20 wide from 2 in.
+        {"the first cell", 5, 0, "\x84" "ab\n"},   // ä
+        {"the second cell", 5, 1, "\x94" "ab\n"},  // ö
+        {"the second row's first cell", 5, 8, "\xFD" "ab\n"},  // ²
+        {"the third row's second cell", 5, 17, "\x82" "ab\n"},  // é
+        {"a click beside the menu chooses nothing", 40, 0, "ab\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_View_Areas();
+        area = Define_Scrollable_View_Area(0, 0, 600, 400, 0, 1);
+        Make_Buffer("ab\n", 20);
+        Add_Box();
+        const int rx = ox + 60, ry = oy + 40;
+        Queue_Click(ox + 11, oy + 20);
+        Post_Click(rx, ry, 3);
+        const int mx = rx + 5, my = ry + c.entry_dy;
+        Queue_Click(mx, my);
+        Queue_Click(mx + 2 + (c.cell % 8) * 20 + 10, my + 2 + (c.cell / 8) * 20 + 10);
+        Handle_View_Area_Event(area);
+        Clear_Input();
+        EXPECT_EQ(Text(), c.want);
+        EXPECT_TRUE(Guard_Intact());
+    }
+}
+
 TEST_F(TextBox, APasteNeverWritesPastTheCapacity) {
     // A clipboard far longer than the box: the buffer is filled to its
     // capacity and not a byte further.
