@@ -178,6 +178,9 @@ int Click(const ButtonBar* bar, const BarButton* b) {
 
 // Hovering a button without a sub-bar: its code, 0 to end, or kBackToScan.
 int Hover(const ButtonBar* bar, const BarButton* b, KSVMessage* message) {
+    // The scan may have read the press itself (the caller took the motion
+    // before it): the button is clicked at once.
+    if (M_LEFT) return Click(bar, b);
     int rest = 0;
     int last_x = M_XPOS, last_y = M_YPOS;
     for (;;) {

@@ -84,6 +84,16 @@ TEST_F(ButtonBarTest, OnlyPixelsStrictlyInsideAButtonClickIt) {
     }
 }
 
+TEST_F(ButtonBarTest, APressReadFirstClicksTheButton) {
+    // The caller took the motion; the run's first message is the press.
+    const std::vector<BarButton> buttons = {Button(5, 11), Button(50, 12)};
+    const ButtonBar bar = Bar(buttons);
+    Queue_Press(170, 30);
+    Queue_Release(170, 30);
+    EXPECT_EQ(Run_Button_Bar(&bar), 12);
+    EXPECT_EQ(Pending_Screen_Events(), 0u);
+}
+
 TEST_F(ButtonBarTest, ABarOfDisabledButtonsReturnsZeroAndNeverHighlights) {
     const std::vector<BarButton> buttons = {Button(5, 11, 0), Button(50, 12, 0), Button(95, 13, -1)};
     const ButtonBar bar = Bar(buttons);
