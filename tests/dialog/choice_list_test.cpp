@@ -107,6 +107,47 @@ TEST_F(ChoiceList, OpensInsideTheScreen) {
     }
 }
 
+TEST_F(ChoiceList, AnImageListOpensBelowAboveOrWithTheRowsThatFit) {
+    // Images 30 × 20: rows RH = 24, the box Hb = 20 + 6 = 26 high and
+    // Wb = 30 + 20 = 50 wide; the area's view runs from 0 to 1000.
+    struct Case { const char* what; int ys; int count; int rows; int top; };
+    const Case cases[] = {
+        // 5 × 24 + 6 = 126 < D - 7 = (1000 - 100 - 26) - 7: below the box
+        {"room below", 100, 5, 5, 126},
+        // D = 74: 126 >= 67; U = 900: 126 < 885: above, top = 900 - 126
+        {"near the area's bottom", 900, 5, 5, 774},
+        // 2406 fits nowhere; D = 474 < U - 8 = 492: above with (500 - 33) / 24 = 19;
+        // 3 × 19 < 100 and (1024 - 500 - 24 - 10) / 24 = 20 rows reach the
+        // screen's bottom: below with 20
+        {"100 images", 500, 100, 20, 526},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AreaItem item;
+        item.kind = kItemImageChoice;
+        item.x2 = 30;
+        item.y2 = 20;
+        item.extra = c.count;
+        const ChoiceListView v = Place_Image_List(0, 1000, 200, c.ys, &item, 0);
+        EXPECT_EQ(v.rows, c.rows);
+        EXPECT_EQ(v.top, c.top);
+        EXPECT_EQ(v.bottom, c.top + 24 * c.rows + 6);
+        EXPECT_EQ(v.right - v.left, 50);
+        EXPECT_LE(v.bottom, NPIXEL_Y() - 1);
+    }
+}
+
+TEST_F(ChoiceList, AnImageListTakesTheEnteredImage) {
+    index = 0;
+    Add_Image_Choice_to_View_Area(area, 100, 100, "act_but.bmp", 30, 20, 6, 0, &index, &on);
+    AreaItem* item = View_Area(area)->last_item;
+    const std::vector<std::uint8_t> before = Surface_Bytes();
+    for (int k : {KEY_DOWN, KEY_DOWN, KEY_ENTER}) Queue_Key(k);
+    EXPECT_EQ(Run_Image_List(0, 1000, 100, 100, item), 1);
+    EXPECT_EQ(index, 2);
+    EXPECT_TRUE(Surface_Bytes() == before);
+}
+
 TEST_F(ChoiceList, TheScrollBarFollowsTheIndex) {
     // 36 of 100 rows, index 50: F = 50 - 18 = 32; H = 474, track 442,
     // thumb 36 * 442 / 100 = 159, offset 32 * (442 - 159) / 64 = 141.5 -> 142
