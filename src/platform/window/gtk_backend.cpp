@@ -397,7 +397,16 @@ int Window_Choose_File(const char* title, const char* filter_name, const char* f
 
 void Window_Set_Clipboard(const char* text) {
     if (window == nullptr || text == nullptr) return;
-    const std::string utf8 = Cp850_To_Utf8(text, static_cast<int>(std::strlen(text)));
+    // The display conversion shows control bytes as blanks; line ends and
+    // tabs of a copied text must reach the desktop as they are.
+    std::string utf8;
+    for (const char* p = text; *p;) {
+        const char* q = p;
+        while (*q && *q != '\n' && *q != '\r' && *q != '\t') ++q;
+        utf8 += Cp850_To_Utf8(p, static_cast<int>(q - p));
+        if (*q) utf8 += *q++;
+        p = q;
+    }
     gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), utf8.c_str(), -1);
 }
 

@@ -1,0 +1,85 @@
+// The user's comment: its lines as view-area items and its printing into the
+// printed list, with and without the logo.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dialog/user_comment.h"
+#include "dialog/view_area.h"
+#include "dialog/wrapped_text.h"
+#include "dialog_fixture.h"
+#include "listout/print_stream.h"
+#include "support/list_capture.h"
+
+namespace {
+
+class UserComment : public DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        VuzWrt_ResetPrintStream();
+        Reset_Wrapped_Text();
+        Reset_User_Comment();
+    }
+    void TearDown() override {
+        VuzWrt_ResetPrintStream();
+        Reset_Wrapped_Text();
+        DialogTest::TearDown();
+    }
+};
+
+TEST_F(UserComment, LinesBecomeTextItemsAndEmptyLinesOnlyMoveDown) {
+    const int area = Define_Scrollable_View_Area(0, 0, 400, 300, 0, 1);
+    int y = 20;
+    // Font 4096: 7 pixels a character, so 80 pixels hold 11; "eins zwei drei" breaks after "zwei ".
+    Add_Wrapped_Text_To_Area(area, 5, 80, &y, "\neins zwei drei\n\nvier", 4096, 3, 15);
+    struct Item { std::string text; int x, y; };
+    std::vector<Item> items;
+    for (const AreaItem* i = View_Area(area)->first_item; i; i = i->next)
+        if (i->kind == kItemText) items.push_back({i->text, i->x1, i->y1});
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].text, "eins zwei ");
+    EXPECT_EQ(items[0].y, 35) << "the leading empty line moved it down";
+    EXPECT_EQ(items[1].text, "drei");
+    EXPECT_EQ(items[1].y, 50);
+    EXPECT_EQ(items[2].text, "vier");
+    EXPECT_EQ(items[2].y, 80) << "the empty line between takes its height";
+    EXPECT_EQ(items[2].x, 5);
+    EXPECT_EQ(y, 95);
+}
+
+TEST_F(UserComment, AnEmptyCommentPrintsNothing) {
+    for (const char* comment : {static_cast<const char*>(nullptr), "", " ", "\n"}) {
+        ListCapture cap;
+        Print_User_Comment(cap.stream(), comment);
+        Print_User_Comment_With_Logo(cap.stream(), comment);
+        EXPECT_EQ(cap.bytes(), "") << (comment ? comment : "null");
+    }
+}
+
+TEST_F(UserComment, ACommentIsOneParagraphWrappedAt675Pixels) {
+    ListCapture cap;
+    // Font 4096 has 7 pixels a character: 96 × 7 = 672 fit in 675, 97 do not.
+    const std::string text = std::string(96, 'a') + " b";
+    Print_User_Comment(cap.stream(), text.c_str());
+    const std::string bytes = cap.bytes();
+    EXPECT_NE(bytes.find("\n " + std::string(96, 'a') + " \n b\n#END_OF_TEXT\n"), std::string::npos) << bytes;
+    EXPECT_EQ(Wrap_Width(), 675);
+}
+
+TEST_F(UserComment, TheLogoStandsInAGraphicBlockBeforeTheIndentedParagraph) {
+    ListCapture cap;
+    Print_User_Comment_With_Logo(cap.stream(), "Anmerkung");
+    const std::string bytes = cap.bytes();
+    const std::string block = "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0.0 1.2 1.2 0.0\n27 0.0 0.0 %FONT%\\UserCommentLogo.ocm\n-1\n";
+    const size_t logo = bytes.find(block);
+    const size_t text = bytes.find(" Anmerkung\n");
+    ASSERT_NE(logo, std::string::npos) << bytes;
+    ASSERT_NE(text, std::string::npos) << bytes;
+    EXPECT_LT(logo, text);
+    EXPECT_EQ(Wrap_Width(), 600);
+}
+
+}  // namespace

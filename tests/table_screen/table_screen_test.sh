@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# The table editor on a screen: table_screen_driver opens a sheet with a
+# table of two rows. With a display the test finds the window, clicks the
+# append button twice and the first row's delete button once, and finds the
+# row count 3, 4 and 3 in what the driver prints; a screenshot (kept in the
+# output folder) must show three row backgrounds and the append button's
+# red arrow under the third row. Esc ends the driver. Without a display the
+# driver scripts the same clicks itself and the screen it writes passes the
+# same pixel test.
+#
+# Usage: table_screen_test.sh DRIVER OUTPUT_FOLDER
+
+set -u
+driver=${1:?usage: table_screen_test.sh DRIVER OUTPUT_FOLDER}
+out=${2:?usage: table_screen_test.sh DRIVER OUTPUT_FOLDER}
+mkdir -p "$out"
+title="TableScreenTest$$"
+log="$out/driver.txt"
+shot="$out/table_screen.png"
+rm -f "$log" "$shot"
+
+fail() {
+  echo "FAIL: $*"
+  [[ -f "$log" ]] && sed 's/^/  driver: /' "$log"
+  exit 1
+}
+
+export KSV_SCREEN=640x480
+
+wait_for_line() {  # pattern seconds
+  local i
+  for ((i = 0; i < $2 * 10; i++)); do
+    grep -q "$1" "$log" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# The colour of one pixel as "r,g,b".
+pixel() {  # image x y
+  convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+}
+
+# Three rows of (232, 232, 232) at the right end of the rows, white below
+# them except the append button's strip, and the append button's red arrow
+# head under the third row.
+pixel_test() {  # image
+  read -r _ ax ay < <(grep '^append ' "$log" | tail -1)
+  [[ -n "${ax:-}" ]] || fail "the driver named no append button"
+  local row_right=$((ax - 21 - 4 + 340))   # a point in the rows' background, right of the buttons
+  local first_row=$((ay - 11 - 3 * 22 + 10))
+  local k
+  for k in 0 1 2; do
+    [[ "$(pixel "$1" "$row_right" $((first_row + 22 * k)))" == "232,232,232" ]] \
+      || fail "row $((k + 1)) has no background at ($row_right, $((first_row + 22 * k)))"
+  done
+  # The arrow head of the append icon: red (255, 0, 0) near its right end.
+  local red=0 x
+  for x in $(seq $((ax + 8)) $((ax + 14))); do
+    [[ "$(pixel "$1" "$x" "$ay")" == "255,0,0" ]] && red=$((red + 1))
+  done
+  (( red >= 3 )) || fail "no red arrow on the append button at ($ax, $ay)"
+  # Below the append strip the area is white.
+  [[ "$(pixel "$1" "$row_right" $((ay + 22)))" == "255,255,255" ]] || fail "a fourth row is drawn"
+}
+
+if [[ -z "${DISPLAY:-}" ]]; then
+  timeout 30 "$driver" "$title" "$shot" --script >"$log" 2>&1 || fail "the driver failed"
+  grep -q '^changed rows=3' "$log" && grep -q '^changed rows=4' "$log" || fail "the append button added no rows"
+  grep -q '^close rows=3' "$log" || fail "the delete button removed no row, or the close was lost"
+  [[ -s "$shot" ]] || fail "no screen written"
+  pixel_test "$shot"
+  echo "headless road: two rows appended, one deleted, the screen shows three rows"
+  exit 0
+fi
+
+timeout 60 "$driver" "$title" >"$log" 2>&1 &
+pid=$!
+trap 'kill $pid 2>/dev/null' EXIT
+
+win=$(timeout 15 xdotool search --sync --onlyvisible --name "^${title}\$" | head -1)
+[[ -n "$win" ]] || fail "no visible window titled $title"
+wait_for_line '^start ' 10 || fail "the driver did not start"
+timeout 5 xdotool windowfocus --sync "$win" || fail "the window took no focus"
+eval "$(timeout 5 xdotool getwindowgeometry --shell "$win")"
+
+click_at() {  # x y what
+  timeout 5 xdotool mousemove $((X + $1)) $((Y + $2)) || fail "mousemove for $3"
+  sleep 0.3
+  timeout 5 xdotool click 1 || fail "click on $3"
+}
+
+read -r _ ax ay < <(grep '^append ' "$log" | tail -1)
+click_at "$ax" "$ay" "the append button"
+wait_for_line '^changed rows=3' 10 || fail "the first click on the append button added no row"
+sleep 0.3
+read -r _ ax ay < <(grep '^append ' "$log" | tail -1)
+click_at "$ax" "$ay" "the append button"
+wait_for_line '^changed rows=4' 10 || fail "the second click on the append button added no row"
+sleep 0.3
+read -r _ dx dy < <(grep '^delete ' "$log")
+click_at "$dx" "$dy" "the delete button"
+wait_for_line '^changed rows=3' 10 || fail "the delete button removed no row"
+grep -c '^changed ' "$log" | grep -q '^3$' || fail "expected three changes"
+
+sleep 0.5
+timeout 10 import -window root "$shot" || fail "no screenshot"
+convert "$shot" -crop "640x480+$X+$Y" +repage "$shot"
+pixel_test "$shot"
+
+timeout 5 xdotool key Escape || fail "key Escape"
+wait_for_line '^close rows=3' 10 || fail "Esc did not close the sheet"
+wait $pid
+trap - EXIT
+echo "screen road: two rows appended and one deleted by clicks, the screenshot shows three rows"
