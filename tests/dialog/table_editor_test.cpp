@@ -324,3 +324,35 @@ TEST_F(TableEditor, FreeingAnAreasTablesReleasesTheirSlots) {
 }
 
 }  // namespace
+
+namespace {
+
+// The fill dialog on the 1280 × 1024 screen: 326 × 238 around the centre, so
+// from (477, 393) to (802, 630); its view area's content starts at (482, 423).
+class FillDialog : public DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        Undefine_Prop_Sheet();
+        Reset_Table_Fill_Dialog();
+    }
+};
+
+TEST_F(FillDialog, ClosingKeepsTheChoiceAndOkTakesTheRadioButtons) {
+    TableFillChoice choice;
+    choice.start = 10;
+    choice.increment = 2;
+    EXPECT_EQ(Run_Table_Fill_Dialog("%8.2f", &choice), 2) << "headless: the window closes at once";
+    EXPECT_EQ(choice.whole_column, 1);
+
+    Queue_Click(482 + 40 - 14, 423 + 52 - 4);  // "Zeilenausschnitt"
+    Queue_Click(802 - 46 + 10, 630 - 32 + 10);  // OK
+    EXPECT_EQ(Run_Table_Fill_Dialog("%8.2f", &choice), 1);
+    EXPECT_EQ(choice.whole_column, 0);
+    EXPECT_EQ(choice.first_row, 1);
+    EXPECT_EQ(choice.last_row, 1000);
+    EXPECT_EQ(choice.start, 10);
+    EXPECT_EQ(choice.increment, 2);
+}
+
+}  // namespace
