@@ -80,9 +80,6 @@ constexpr int kHandCursor = 18;
 constexpr int kFirstRowRaise = 6;
 constexpr int kColumnBand = 25;
 
-int Default_Menu_Chooser(int sort_active, int fill_active);
-TableMenuChooser menu_chooser = Default_Menu_Chooser;
-
 TableSlot* Slot(int table) {
     if (table < 0 || table >= kMaxTableEditors || !slots[table].in_use) return nullptr;
     return &slots[table];
@@ -360,6 +357,12 @@ void Add_Button_Region(int area, int x, int y, int width, int height, int value,
     if (tooltip) Set_Click_Region_Tooltip(area, tooltip, kTooltipFont, BLACK_CI, 0);
 }
 
+void Wait_Left_Release() {
+    while (M_LEFT) {
+        if (Get_Mouse_Event() == 0 && !Screen_Has_Window()) break;
+    }
+}
+
 // --- the column menu -------------------------------------------------------
 
 TableSlot* current_table = nullptr;
@@ -368,7 +371,7 @@ TableColumn* current_column = nullptr;
 void Run_Column_Menu(TableSlot* s, int table, TableColumn* column) {
     current_table = s;
     current_column = column;
-    const int choice = menu_chooser ? menu_chooser(column->sortable, column->fillable) : 0;
+    const int choice = Show_Table_Column_Menu(column->sortable, column->fillable);
     if ((choice == 1 || choice == 2) && column->sortable) Sort_Table_Column(table, column, choice == 2);
     if (choice == 3 && column->fillable) {
         TableFillChoice fill;
@@ -545,9 +548,7 @@ int Handle_Table_Event(int table) {
 
     s->clicked_delete = s->clicked_duplicate = s->append_clicked = s->clicked_column = 0;
     if (Handle_View_Area_Event(area) == 0) {
-        while (M_LEFT) {
-            if (Get_Mouse_Event() == 0 && !Screen_Has_Window()) break;
-        }
+        Wait_Left_Release();
         return 1;
     }
     if (s->clicked_delete) {
@@ -579,6 +580,8 @@ int Handle_Table_Event(int table) {
         TableColumn* column = Column_At(s, s->clicked_column);
         s->clicked_column = 0;
         if (column) Run_Column_Menu(s, table, column);
+        // The click that chose an entry ends here, not on the table.
+        Wait_Left_Release();
         Update_View_Area(area);
         return 1;
     }
@@ -665,17 +668,10 @@ void Fill_Table_Column(int table, const TableColumn* column, int first_row, int 
     }
 }
 
-void Set_Table_Menu_Chooser(TableMenuChooser chooser) { menu_chooser = chooser ? chooser : Default_Menu_Chooser; }
-
 void Reset_Table_Editors() {
     for (int t = 0; t < kMaxTableEditors; ++t)
         if (slots[t].in_use) Free_Table_Editor(t);
-    menu_chooser = Default_Menu_Chooser;
     for (IconPalette& p : palettes) p = IconPalette{};
     current_table = nullptr;
     current_column = nullptr;
 }
-
-namespace {
-int Default_Menu_Chooser(int sort_active, int fill_active) { return Show_Table_Column_Menu(sort_active, fill_active); }
-}  // namespace

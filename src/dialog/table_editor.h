@@ -90,12 +90,6 @@ void Sort_Table_Column(int table, const TableColumn* column, int descending);
 void Fill_Table_Column(int table, const TableColumn* column, int first_row, int last_row, double start,
                        double increment);
 
-// The column menu: how the user chose. The entries are 1 "aufsteigend", 2
-// "absteigend", 3 "Spalte belegen"; 0 nothing. The default shows the menu on
-// the screen; tests install their own chooser (null restores the default).
-using TableMenuChooser = int (*)(int sort_active, int fill_active);
-void Set_Table_Menu_Chooser(TableMenuChooser chooser);
-
 // Every slot free, module state as at start (for tests).
 void Reset_Table_Editors();
 

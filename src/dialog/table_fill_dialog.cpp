@@ -45,19 +45,19 @@ struct FillState {
 
 void Build_Fill_Items(int area, FillState* s, const char* format) {
     Clear_View_Area(area);
-    Add_Text_to_View_Area(area, 10, 18, "anwenden auf", kFont, BLACK_CI, 0);
-    Add_Radio_Button_to_View_Area(area, 40, 40, "gesamte Spalte", kFont, BLACK_CI, 1, &s->mode, nullptr);
-    Add_Radio_Button_to_View_Area(area, 40, 60, "Zeilenausschnitt", kFont, BLACK_CI, 2, &s->mode, nullptr);
-    Add_Text_to_View_Area(area, 60, 82, "erste Zeile", kFont, BLACK_CI, 0);
-    Add_Float_Field_to_View_Area(area, 170, 82, &s->first, "%5.0f", kFont, BLACK_CI, &s->range_on);
-    Add_Text_to_View_Area(area, 60, 102, "letzte Zeile", kFont, BLACK_CI, 0);
-    Add_Float_Field_to_View_Area(area, 170, 102, &s->last, "%5.0f", kFont, BLACK_CI, &s->range_on);
-    Add_Text_to_View_Area(area, 10, 130, "Startwert", kFont, BLACK_CI, 0);
-    Add_Float_Field_to_View_Area(area, 100, 130, &s->start, format, kFont, BLACK_CI, nullptr);
-    Add_Text_to_View_Area(area, 10, 146, cp850("(für erste Zeile)"), kFont, BLACK_CI, 0);
-    Add_Text_to_View_Area(area, 10, 168, "Inkrement", kFont, BLACK_CI, 0);
-    Add_Float_Field_to_View_Area(area, 100, 168, &s->increment, format, kFont, BLACK_CI, nullptr);
-    Add_Text_to_View_Area(area, 10, 184, cp850("(Zuwachs für jede weitere Zeile)"), kFont, BLACK_CI, 0);
+    Add_Text_to_View_Area(area, 10, 16, "anwenden auf", kFont, BLACK_CI, 0);
+    Add_Radio_Button_to_View_Area(area, 40, 34, "gesamte Spalte", kFont, BLACK_CI, 1, &s->mode, nullptr);
+    Add_Radio_Button_to_View_Area(area, 40, 52, "Zeilenausschnitt", kFont, BLACK_CI, 2, &s->mode, nullptr);
+    Add_Text_to_View_Area(area, 60, 72, "erste Zeile", kFont, BLACK_CI, 0);
+    Add_Float_Field_to_View_Area(area, 170, 72, &s->first, "%5.0f", kFont, BLACK_CI, &s->range_on);
+    Add_Text_to_View_Area(area, 60, 92, "letzte Zeile", kFont, BLACK_CI, 0);
+    Add_Float_Field_to_View_Area(area, 170, 92, &s->last, "%5.0f", kFont, BLACK_CI, &s->range_on);
+    Add_Text_to_View_Area(area, 10, 118, "Startwert", kFont, BLACK_CI, 0);
+    Add_Float_Field_to_View_Area(area, 90, 118, &s->start, format, kFont, BLACK_CI, nullptr);
+    Add_Text_to_View_Area(area, 190, 118, cp850("(für erste Zeile)"), kFont, BLACK_CI, 0);
+    Add_Text_to_View_Area(area, 10, 142, "Inkrement", kFont, BLACK_CI, 0);
+    Add_Float_Field_to_View_Area(area, 90, 142, &s->increment, format, kFont, BLACK_CI, nullptr);
+    Add_Text_to_View_Area(area, 90, 160, cp850("(Zuwachs für jede weitere Zeile)"), kFont, BLACK_CI, 0);
     Update_View_Area(area);
 }
 

@@ -7,9 +7,11 @@
 
 #include <cstdio>
 
-// Shows the comment sheet with the title. Returns the old comment (still the
-// caller's) after cancel or closing, or after confirming a new copy made with
-// Mem_Strdup; the old one is then freed with Mem_Free.
+// Shows the comment sheet with the title: the comment in a text box of at
+// least 5000 characters. Returns the old comment (still the caller's) after
+// cancel or closing, or after confirming a new copy made with Mem_Strdup; the
+// old one (null, or made with Mem_Strdup) is then freed with Mem_Free. The
+// sheet opens where it was left last time (the screen centre at first).
 char* Edit_User_Comment(char* comment, const char* title);
 
 // Breaks the text into lines as Write_Wrapped_Text does, with the width in

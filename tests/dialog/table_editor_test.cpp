@@ -267,30 +267,46 @@ TEST_F(TableEditor, FillingAColumnWritesStartPlusIncrementsAndStopsAtTheLastRow)
     }
 }
 
-int chosen_entry = 0;
-int sort_flag_seen = -1, fill_flag_seen = -1;
-int Scripted_Menu(int sort_active, int fill_active) {
-    sort_flag_seen = sort_active;
-    fill_flag_seen = fill_active;
-    return chosen_entry;
+// The column menu opens at the mouse: its entries are lines of 18 pixels from
+// 2 below its top ("Spalte sortieren", "aufsteigend", "absteigend",
+// "Spalte belegen"); an entry is clicked in its middle.
+void Queue_Menu_Entry(int menu_x, int menu_y, int entry) {
+    Post_Click(menu_x + 40, menu_y + 2 + 18 * entry + 9);
 }
 
 TEST_F(TableEditor, TheColumnIconOpensTheMenuWithItsEntriesByTheColumnsFlags) {
-    Set_Table_Menu_Chooser(Scripted_Menu);
     const int t = Make_Table({3, 1, 2});
     Add_Table_Column(t, 100, 25, kColumnSortable, nullptr, offsetof(Load, value));
     Build(t);
-    chosen_entry = 1;
     // The icon is centred on (100, 25), inside the band 25 above the rows.
-    EXPECT_EQ(Click(t, 100, 25), 1);
-    EXPECT_EQ(sort_flag_seen, 1);
-    EXPECT_EQ(fill_flag_seen, 0);
+    const int mx = ox + 100, my = oy + 25;
+    Queue_Click(mx, my);
+    Queue_Menu_Entry(mx, my, 1);  // "aufsteigend"
+    EXPECT_EQ(Handle_Table_Event(t), 1);
     EXPECT_EQ(Values(t), (std::vector<double>{1, 2, 3}));
-    // The fill entry of a column that is not fillable does nothing.
-    chosen_entry = 3;
-    Clear_Input();
-    EXPECT_EQ(Click(t, 100, 25), 1);
-    EXPECT_EQ(Values(t), (std::vector<double>{1, 2, 3}));
+    Queue_Click(mx, my);
+    Queue_Menu_Entry(mx, my, 2);  // "absteigend"
+    EXPECT_EQ(Handle_Table_Event(t), 1);
+    EXPECT_EQ(Values(t), (std::vector<double>{3, 2, 1}));
+    // The fill entry of a column that is not fillable is not offered: the
+    // click on it does nothing (the menu ends with nothing chosen).
+    Queue_Click(mx, my);
+    Queue_Menu_Entry(mx, my, 3);
+    EXPECT_EQ(Handle_Table_Event(t), 1);
+    EXPECT_EQ(Values(t), (std::vector<double>{3, 2, 1}));
+    EXPECT_EQ(Table_Row_Count(t), 3);
+}
+
+TEST_F(TableEditor, TheFillEntryFillsTheWholeColumnFromTheDialog) {
+    const int t = Make_Table({0, 0, 0});
+    Add_Table_Column(t, 100, 25, kColumnFillable, "%8.2f", offsetof(Load, value));
+    Build(t);
+    const int mx = ox + 100, my = oy + 25;
+    Queue_Click(mx, my);
+    Queue_Menu_Entry(mx, my, 3);           // "Spalte belegen"
+    Queue_Click(802 - 46 + 10, 630 - 32 + 10);  // the fill dialog's OK: start 1, increment 0
+    EXPECT_EQ(Handle_Table_Event(t), 1);
+    EXPECT_EQ(Values(t), (std::vector<double>{1, 1, 1}));
 }
 
 TEST_F(TableEditor, MovingTheTableMovesItsColumnsAndRightEdge) {
@@ -321,6 +337,38 @@ TEST_F(TableEditor, FreeingAnAreasTablesReleasesTheirSlots) {
     const double d = 4;
     Append_Table_Row(b, &d);
     EXPECT_EQ(Table_Row_Count(b), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The fill dialog on the 1280 × 1024 screen: 326 × 238 around the centre, so
+// from (477, 393) to (802, 630); its view area's content starts at (482, 423).
+class FillDialog : public DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        Undefine_Prop_Sheet();
+        Reset_Table_Fill_Dialog();
+    }
+};
+
+TEST_F(FillDialog, ClosingKeepsTheChoiceAndOkTakesTheRadioButtons) {
+    TableFillChoice choice;
+    choice.start = 10;
+    choice.increment = 2;
+    EXPECT_EQ(Run_Table_Fill_Dialog("%8.2f", &choice), 2) << "headless: the window closes at once";
+    EXPECT_EQ(choice.whole_column, 1);
+
+    Queue_Click(482 + 40 - 14, 423 + 52 - 4);  // "Zeilenausschnitt"
+    Queue_Click(802 - 46 + 10, 630 - 32 + 10);  // OK
+    EXPECT_EQ(Run_Table_Fill_Dialog("%8.2f", &choice), 1);
+    EXPECT_EQ(choice.whole_column, 0);
+    EXPECT_EQ(choice.first_row, 1);
+    EXPECT_EQ(choice.last_row, 1000);
+    EXPECT_EQ(choice.start, 10);
+    EXPECT_EQ(choice.increment, 2);
 }
 
 }  // namespace

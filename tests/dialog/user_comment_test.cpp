@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/memory.h"
 #include "dialog/user_comment.h"
 #include "dialog/view_area.h"
 #include "dialog/wrapped_text.h"
@@ -80,6 +81,48 @@ TEST_F(UserComment, TheLogoStandsInAGraphicBlockBeforeTheIndentedParagraph) {
     ASSERT_NE(text, std::string::npos) << bytes;
     EXPECT_LT(logo, text);
     EXPECT_EQ(Wrap_Width(), 600);
+}
+
+}  // namespace
+
+namespace {
+
+// The comment sheet on the 1280 × 1024 screen: 600 × 400 around the centre,
+// so from (340, 312) to (939, 711); OK at (x2 - 45, y2 - 31), cancel at
+// (x2 - 125, y2 - 31), each 36 × 25 with its frame.
+constexpr int kOkX = 939 - 45 + 12, kOkY = 711 - 31 + 10;
+constexpr int kCancelX = 939 - 125 + 12, kCancelY = 711 - 31 + 10;
+
+class CommentSheet : public UserComment {
+protected:
+    void SetUp() override {
+        UserComment::SetUp();
+        Undefine_Prop_Sheet();  // the sheet makes its own
+    }
+};
+
+TEST_F(CommentSheet, ClosingOrCancellingKeepsTheOldComment) {
+    char* old = Mem_Strdup("alt");
+    EXPECT_EQ(Edit_User_Comment(old, "Anmerkungen"), old) << "headless: the window closes at once";
+    Queue_Click(kCancelX, kCancelY);
+    EXPECT_EQ(Edit_User_Comment(old, "Anmerkungen"), old);
+    EXPECT_STREQ(old, "alt");
+    Mem_Free(&old);
+}
+
+TEST_F(CommentSheet, ConfirmingGivesANewCopyOfTheText) {
+    char* old = Mem_Strdup("alt\nzwei");
+    Queue_Click(kOkX, kOkY);
+    char* edited = Edit_User_Comment(old, "Anmerkungen");  // frees old
+    ASSERT_NE(edited, nullptr);
+    EXPECT_STREQ(edited, "alt\nzwei") << "without the line end the text box keeps at the end";
+    Mem_Free(&edited);
+
+    Queue_Click(kOkX, kOkY);
+    char* fresh = Edit_User_Comment(nullptr, "Anmerkungen");
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_STREQ(fresh, "") << "nothing typed into an empty comment";
+    Mem_Free(&fresh);
 }
 
 }  // namespace
