@@ -5,10 +5,12 @@
 #ifndef GK_ANNEX_NAD_SELECTION_H
 #define GK_ANNEX_NAD_SELECTION_H
 
-// The selection sheet "Nationale Anwendungsdokumente". The window layer has
-// no property sheets here, so the sheet cannot open: the list is read again
-// and the set that was active stays active (its file is read again), as after
-// cancelling the sheet. Nothing at all happens in batch mode.
+// The selection sheet "Nationale Anwendungsdokumente": the built-in and the
+// user sets with their flags, the active one framed; a click on a row makes
+// its name the active name, OK keeps it, cancel restores the name of the
+// opening; either way the active set is read again from its file when the
+// sheet closes (the caller then re-applies the safety factors). Modal: it
+// returns when the sheet is closed. Nothing at all happens in batch mode.
 void NAD_Selection_Sheet();
 
 // Starts the annex editor tool EXEC/Vendrimo with the active set's name as
