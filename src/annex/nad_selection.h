@@ -13,6 +13,24 @@
 // returns when the sheet is closed. Nothing at all happens in batch mode.
 void NAD_Selection_Sheet();
 
+// The warning sheet "Warnung": the set named (by the input file) cannot be
+// found, and the active set it was switched to instead. Its icon button
+// opens the selection sheet once the warning has closed; OK, Enter, Esc and
+// the window's close button only close it. Returns 1 when the selection
+// sheet was opened, else 0 (always 0 in batch mode, where nothing shows).
+int NAD_Missing_Set_Sheet(const char* requested);
+
+// Fills the sheet's list area from the list of sets: first the row clicked
+// last becomes the active name (unless its file cannot be read), then one
+// row per set at y = 5 + 25·i, and the active row is scrolled into view.
+void Draw_NAD_List(int list);
+
+// Where the sheet stands: the centre it remembers between calls (the screen
+// centre at first, then moved with the sheet).
+void NAD_Selection_Sheet_Centre(int* x, int* y);
+// The sheet's module state back to the start of a run (for tests).
+void Reset_NAD_Selection_Sheet();
+
 // Starts the annex editor tool EXEC/Vendrimo with the active set's name as
 // its one argument and waits for its end, then reads the list of sets again.
 // The name goes to the tool as an element of the argument vector, never

@@ -225,5 +225,6 @@ int main(int argc, char** argv) {
     ok = Busy_Animation(folder) && ok;
     ok = Sand_Clock(folder) && ok;
     ok = Item_Pictures(folder) && ok;
+    ok = Annex_Pictures(folder) && ok;
     return ok ? 0 : 1;
 }

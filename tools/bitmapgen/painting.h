@@ -62,5 +62,6 @@ inline cairo_t* Crisp(cairo_surface_t* s) {
 // The pictures drawn by the generator's other files (one file for each
 // family of pictures); each writes its files into the folder and returns
 // false when one cannot be written. main() calls every one.
+bool Annex_Pictures(const std::string& bitmap_folder);  // into the folder NAD beside it
 
 }  // namespace bitmapgen
