@@ -200,12 +200,12 @@ int g_options_x = 0, g_options_y = 0;
 void Fill_Options_Upper(int area, int* applies, int* current) {
     Clear_View_Area(area);
     static int always = 1;
-    Add_Radio_Button_to_View_Area(area, 30, 18, "alle Regeln darstellen", 4096, BLACK_CI, 0, applies, &always);
-    Add_Radio_Button_to_View_Area(area, 30, 38, cp850("Darstellung optimieren für"), 4096, BLACK_CI, 1, applies,
+    Add_Radio_Button_to_View_Area(area, 30, 14, "alle Regeln darstellen", 4096, BLACK_CI, 0, applies, &always);
+    Add_Radio_Button_to_View_Area(area, 30, 32, cp850("Darstellung optimieren für"), 4096, BLACK_CI, 1, applies,
                                   &always);
     const int grey = Nearest_RGB_Color(150, 150, 150);
     for (std::size_t i = 0; i < g_entries.size(); ++i) {
-        const int y = 58 + 18 * static_cast<int>(i);
+        const int y = 50 + 18 * static_cast<int>(i);
         const char* name = g_entries[i].name.c_str();
         Add_Radio_Button_to_View_Area(area, 50, y, name, 4096, BLACK_CI, static_cast<int>(i), current, applies);
         char service[300];
@@ -240,10 +240,10 @@ int App_Display_Options_Sheet() {
     int applies = count > 0 ? g_entry_applies : 0;
     int current = g_current;
     int action = 0;
-    const int upper = Define_Scrollable_View_Area(x1 + 10, y1 + 35, x2 - 10, y2 - 52, 0, 1);
-    const int lower = Define_Scrollable_View_Area(x1 + 10, y2 - 45, x2 - 10, y2 - 10, 0, 0);
-    Add_Escape_Area_to_PS(x1 + 10, y1 + 35, x2 - 10, y2 - 52, 1, kOptionsUpper);
-    Add_Escape_Area_to_PS(x1 + 10, y2 - 45, x2 - 10, y2 - 10, 1, kOptionsLower);
+    const int upper = Define_Scrollable_View_Area(x1 + 10, y1 + 35, x2 - 10, y2 - 48, 0, 1);
+    const int lower = Define_Scrollable_View_Area(x1 + 10, y2 - 43, x2 - 10, y2 - 8, 0, 0);
+    Add_Escape_Area_to_PS(x1 + 10, y1 + 35, x2 - 10, y2 - 48, 1, kOptionsUpper);
+    Add_Escape_Area_to_PS(x1 + 10, y2 - 43, x2 - 10, y2 - 8, 1, kOptionsLower);
     const int key = Nearest_RGB_Color(255, 251, 240);
     Set_View_Area_Colour(lower, key);
     Set_View_Area_Frameflag(lower, 0);

@@ -189,7 +189,10 @@ void NAD_Selection_Sheet() {
         const int cancel = Add_Single_Button_to_PS(x1 + 16, y1 + 261, 1, kResultCancel, 1, SYMBOLIC_BREAK_RASTER, 0);
         Add_Help_to_PS(x1 + 133, y1 + 261, "NAD_SELECTION_SHEET");
         Add_Single_Button_to_PS(x1 + 250, y1 + 261, 1, kResultOk, 1, SYMBOLIC_OK_RASTER, 0);
-        Add_Single_Button_to_PS(x1 + 237, y1 + 113, 0, kResultTopRow, 1, SYMBOLIC_MORE_RASTER, 0);
+        // A further button answers like the top row; it lies under the list,
+        // and is kept hidden so that it does not show beside the rows.
+        const int more = Add_Single_Button_to_PS(x1 + 237, y1 + 113, 0, kResultTopRow, 1, SYMBOLIC_MORE_RASTER, 0);
+        Change_Activity_PS(more, -1);
 
         // The areas first, their escape areas over them: a click in the top
         // row must answer with the top row's code, not with the list's.
@@ -269,8 +272,8 @@ constexpr int kWarningOk = 2;
 bool g_warning_placed = false;
 int g_warning_x = 0, g_warning_y = 0;
 
-void Add_Name_Box(int area, int y1, const char* name, int yellow) {
-    Add_Rect_to_View_Area(area, 10, y1, 230, y1 + 15, yellow);
+void Add_Name_Box(int area, int y1, int x2, const char* name, int yellow) {
+    Add_Rect_to_View_Area(area, 10, y1, x2, y1 + 15, yellow);
     Add_Text_to_View_Area(area, 14, y1 + 11, name, kListFont | kFontBold, BLACK_CI, 0);
 }
 
@@ -278,15 +281,30 @@ void Add_Name_Box(int area, int y1, const char* name, int yellow) {
 
 int NAD_Missing_Set_Sheet(const char* requested) {
     if (Batch_Mode) return 0;
+    static const char* const kLines[] = {cp850("Das mit dem Programm verknüpfte NAD"),
+                                         "kann nicht gefunden werden.",
+                                         cp850("Um die Stabilität des Programms zu"),
+                                         cp850("gewährleisten, wird auf das NAD"),
+                                         "umgeschaltet. Wenn Sie dies",
+                                         cp850("nicht wünschen, wählen Sie"),
+                                         "bitte ein anderes NAD aus."};
+    static const int kLineY[] = {20, 56, 79, 95, 131, 147, 163};
+    // 260 pixels wide, or as wide as the screen font needs for the texts
+    // (10 pixels either side inside the area, the area 10 inside the sheet).
+    int width = kWarningWidth;
+    for (const char* line : kLines) {
+        const int need = Text_Pixel_Width_In_Font(line, kListFont) + 40 + 2;
+        if (need > width) width = need;
+    }
     if (!g_warning_placed) {
         g_warning_x = NPIXEL_X() / 2;
         g_warning_y = NPIXEL_Y() / 2;
         g_warning_placed = true;
     }
-    int x1 = g_warning_x - kWarningWidth / 2, y1 = g_warning_y - kWarningHeight / 2;
-    int x2 = x1 + kWarningWidth - 1, y2 = y1 + kWarningHeight - 1;
+    int x1 = g_warning_x - width / 2, y1 = g_warning_y - kWarningHeight / 2;
+    int x2 = x1 + width - 1, y2 = y1 + kWarningHeight - 1;
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-    g_warning_x = x1 + kWarningWidth / 2;
+    g_warning_x = x1 + width / 2;
     g_warning_y = y1 + kWarningHeight / 2;
     if (Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Warnung", 4, 0) < 0) return 0;
     const int previous_break = Set_Windows_Break_Button(kWarningOk);
@@ -295,18 +313,15 @@ int NAD_Missing_Set_Sheet(const char* requested) {
     int choose = 0;
     const int text = kListFont | kFontFaintShadow;
     const int yellow = Nearest_RGB_Color(232, 232, 0);
-    Add_Text_to_View_Area(area, 10, 20, cp850("Das mit dem Programm verknüpfte NAD"), text, BLACK_CI, 0);
-    Add_Name_Box(area, 27, requested ? requested : "", yellow);
-    Add_Text_to_View_Area(area, 10, 56, "kann nicht gefunden werden.", text, BLACK_CI, 0);
-    Add_Text_to_View_Area(area, 10, 79, cp850("Um die Stabilität des Programms zu"), text, BLACK_CI, 0);
-    Add_Text_to_View_Area(area, 10, 95, cp850("gewährleisten, wird auf das NAD"), text, BLACK_CI, 0);
-    Add_Name_Box(area, 102, Get_Active_NAD_Name(), yellow);
-    Add_Text_to_View_Area(area, 10, 131, "umgeschaltet. Wenn Sie dies", text, BLACK_CI, 0);
-    Add_Text_to_View_Area(area, 10, 147, cp850("nicht wünschen, wählen Sie"), text, BLACK_CI, 0);
-    Add_Text_to_View_Area(area, 10, 163, "bitte ein anderes NAD aus.", text, BLACK_CI, 0);
+    const int box_right = width - 30;
+    for (std::size_t i = 0; i < sizeof kLineY / sizeof kLineY[0]; ++i)
+        Add_Text_to_View_Area(area, 10, kLineY[i], kLines[i], text, BLACK_CI, 0);
+    Add_Name_Box(area, 27, box_right, requested ? requested : "", yellow);
+    Add_Name_Box(area, 102, box_right, Get_Active_NAD_Name(), yellow);
+    // The icon button stands right below the second box, flush with its end.
     const std::string strip = Strip_Path();
-    Add_Icon_Button_to_View_Area(area, 173, 124, 40, 30, strip.c_str(), 0, Nearest_RGB_Color(212, 208, 200), 0,
-                                 cp850("Anwendungs-\ndokument\nauswählen"), 1, &choose, &g_always_on);
+    Add_Icon_Button_to_View_Area(area, box_right - 40, 124, 40, 30, strip.c_str(), 0, Nearest_RGB_Color(212, 208, 200),
+                                 0, cp850("Anwendungs-\ndokument\nauswählen"), 1, &choose, &g_always_on);
     Update_View_Area(area);
     Activate_Prop_Sheet();
     for (;;) {

@@ -110,7 +110,7 @@ TEST_F(AppRegistry, AMissingProgramFolderIsLookedForAgain) {
 
 // The options sheet with two entries stands around the screen centre: 320
 // wide and 18 · 2 + 130 = 166 high; its choices area begins 10 and 35 pixels
-// inside, its button row 45 pixels above the bottom edge.
+// inside, its button row 43 pixels above the bottom edge.
 class DisplayOptionsSheet : public AppRegistry {
 protected:
     void SetUp() override {
@@ -131,11 +131,11 @@ protected:
     static int Y2() { return Y1() + 165; }
     // A radio button's text starts at (x, y) of the choices; its mark lies left of it.
     static void Click_Choice(int x, int y) { Post_Click(X1() + 10 + x - 10, Y1() + 35 + y - 4); }
-    static void Click_All_Rules() { Click_Choice(30, 18); }
-    static void Click_Optimise() { Click_Choice(30, 38); }
-    static void Click_Entry(int i) { Click_Choice(50, 58 + 18 * i); }
-    static void Click_Ok() { Post_Click(X1() + 10 + 180 + 20, Y2() - 45 + 6 + 10); }
-    static void Click_Cancel() { Post_Click(X1() + 10 + 40 + 20, Y2() - 45 + 6 + 10); }
+    static void Click_All_Rules() { Click_Choice(30, 14); }
+    static void Click_Optimise() { Click_Choice(30, 32); }
+    static void Click_Entry(int i) { Click_Choice(50, 50 + 18 * i); }
+    static void Click_Ok() { Post_Click(X1() + 10 + 180 + 20, Y2() - 43 + 6 + 10); }
+    static void Click_Cancel() { Post_Click(X1() + 10 + 40 + 20, Y2() - 43 + 6 + 10); }
 };
 
 TEST_F(DisplayOptionsSheet, ChooseAllRulesOrOneApplication) {

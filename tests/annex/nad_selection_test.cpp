@@ -306,6 +306,7 @@ TEST_F(NadSelectionSheet, TheSheetReopensWhereTheUserDraggedIt) {
 
 TEST_F(NadSelectionSheet, AMissingSetShowsTheWarningSheetWhoseButtonOpensTheSelection) {
     Write_User_File(1, Minimal_Set(5, "Eigen", 0));
+    int icon_x = -1, icon_y = -1;  // where the warning's icon button is drawn
     {
         RecordingScreen screen;
         Set_Active_NAD("Verschwunden");
@@ -319,11 +320,16 @@ TEST_F(NadSelectionSheet, AMissingSetShowsTheWarningSheetWhoseButtonOpensTheSele
         EXPECT_TRUE(drawn("Deutschland"));
         EXPECT_TRUE(drawn("kann nicht gefunden werden."));
         EXPECT_FALSE(drawn("Auswahl:"));  // closed without opening the selection
+        const std::string cell = "Buttons.bmp,40,0,79,29,";  // its normal cell, 40 × 30
+        for (const std::string& call : screen.calls()) {
+            const std::size_t at = call.find(cell);
+            if (at != std::string::npos) std::sscanf(call.c_str() + at + cell.size(), "%d,%d", &icon_x, &icon_y);
+        }
     }
     // Its icon button opens the selection sheet once it has closed; there
     // the user chooses a set of his own.
-    const int wx1 = NPIXEL_X() / 2 - 130, wy1 = NPIXEL_Y() / 2 - 112;
-    Post_Click(wx1 + 10 + 173 + 10, wy1 + 40 + 124 + 10);
+    ASSERT_GT(icon_x, 0);
+    Post_Click(icon_x + 10, icon_y + 10);
     Click_Row(2);
     Click_Ok();
     Set_Active_NAD("Verschwunden");

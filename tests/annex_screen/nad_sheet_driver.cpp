@@ -1,14 +1,17 @@
 // The driver of the selection sheet on a screen: makes the set
 // "EC-Standardparameter" active, opens the selection sheet on the shipped
-// sets (the test clicks the row "Deutschland" and OK), prints the active set
-// and the safety factors that follow it, then opens the sheet again (the test
-// clicks another row and cancels) and prints whether the whole active state
-// came back.
+// sets (the test clicks the row "Deutschland" and OK), re-applies the normed
+// safety factors and shows them in the safety-factor form on a sheet of its
+// own (the test photographs it and closes it), printing the values the
+// form's fields hold; then opens the selection sheet again (the test clicks
+// another row and cancels) and prints whether the whole active state came
+// back.
 //
 //   nad_sheet_driver TITLE [--script]
 //       prints "sheet <x1> <y1>" (the sheet's top left corner on the
-//       screen), "open <n>" before the n-th opening, "after-ok ..." and
-//       "after-cancel ... restored=<0|1>". With --script (no display) the
+//       screen), "open <n>" before the n-th opening, "after-ok ...",
+//       "form gM0=... gM1=... gM2=..." (the fields of the form) while the
+//       form is shown, "form closed", and "after-cancel ... restored=<0|1>". With --script (no display) the
 //       driver queues the same clicks itself. Exit code 0 when "Deutschland"
 //       became active with its γ values and cancel restored everything.
 
@@ -19,6 +22,8 @@
 #include "annex/active_nad.h"
 #include "annex/nad_selection.h"
 #include "dialog/view_area.h"
+#include "dialog/view_area_input.h"
+#include "material/material_forms.h"
 #include "material/safety_factor_set.h"
 #include "platform/window/fonts.h"
 #include "platform/window/input.h"
@@ -47,6 +52,42 @@ SafetyFactorSet Factors() {
     set.normed = 1;
     Update_Safety_Factors(&set);
     return set;
+}
+
+// The value the form's number field bound to the factor shows; -1 without one.
+double Field_Value(int area, const double* factor) {
+    const Scrollable_View_Area* record = View_Area(area);
+    for (const AreaItem* item = record ? record->first_item : nullptr; item; item = item->next)
+        if (item->kind == kItemFloatField && item->value == factor) return *item->value;
+    return -1;
+}
+
+// The safety factors in their form on a sheet of their own, until it is
+// closed (its OK button, Esc or the window's close button).
+void Show_Safety_Factors_Form(SafetyFactorSet* set, bool script) {
+    const int x1 = 40, y1 = 40, x2 = NPIXEL_X() - 41, y2 = NPIXEL_Y() - 41;
+    Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Teilsicherheitsbeiwerte", 4, 0);
+    const int previous_break = Set_Windows_Break_Button(8);
+    Add_Single_Button_to_PS(x2 - 50, y2 - 35, 1, 8, 1, SYMBOLIC_OK_RASTER, 0);
+    const int area = Define_Scrollable_View_Area(x1 + 10, y1 + 35, x2 - 10, y2 - 45, 0, 1);
+    int y = 20;
+    Safety_Factors_Form(set, area, 10, &y, 20, 10, 0, 1, 0, 1);  // all eleven factors
+    Update_View_Area(area);
+    Activate_Prop_Sheet();
+    std::printf("form gM0=%.2f gM1=%.2f gM2=%.2f ok %d %d\n", Field_Value(area, &set->gamma_M0),
+                Field_Value(area, &set->gamma_M1), Field_Value(area, &set->gamma_M2), x2 - 50 + 10, y2 - 35 + 10);
+    std::fflush(stdout);
+    if (script) Post_Click(x2 - 50 + 10, y2 - 35 + 10);
+    for (;;) {
+        const int code = Edit_Prop_Sheet();
+        if (code == 8 || code < 0) break;
+        if (code == kViewAreaEventCode) Handle_View_Area_Event(area);
+    }
+    Delete_View_Area(area);
+    Set_Windows_Break_Button(previous_break);
+    Undefine_Prop_Sheet();
+    std::printf("form closed\n");
+    std::fflush(stdout);
 }
 
 void Click_Row(int x1, int y1, int row) { Post_Click(x1 + 12 + 100, y1 + 60 + 5 + 25 * row + 10); }
@@ -81,6 +122,8 @@ int main(int argc, char** argv) {
     std::printf("after-ok name=%s gM0=%.2f gM1=%.2f gM2=%.2f\n", Get_Active_NAD_Name(), german.gamma_M0,
                 german.gamma_M1, german.gamma_M2);
     std::fflush(stdout);
+    SafetyFactorSet shown = german;
+    Show_Safety_Factors_Form(&shown, script);
     const std::string before = Active_State(folder);
 
     // EC-Standardparameter (row 0) clicked, then cancel.

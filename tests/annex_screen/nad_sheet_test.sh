@@ -4,7 +4,8 @@
 # the row "Deutschland", takes a screenshot (kept in the output folder: the
 # row framed white, its flag black, red and gold), and confirms with OK; the
 # driver must report "Deutschland" active with its γM1 of 1.10 in the safety
-# factors. The sheet opens again; the test clicks another row and cancels:
+# factors, and the safety-factor form it then shows must hold them in its
+# fields (photographed too, then closed with its OK). The sheet opens again; the test clicks another row and cancels:
 # the whole active state must come back. Without a display the driver queues
 # the same clicks itself (the headless road).
 #
@@ -18,7 +19,8 @@ mkdir -p "$out"
 title="NadSheetTest$$"
 log="$out/driver.txt"
 shot="$out/nad_selection_sheet.png"
-rm -f "$log" "$shot"
+form_shot="$out/safety_factors_form.png"
+rm -f "$log" "$shot" "$form_shot"
 user=$(mktemp -d)
 trap 'rm -rf "$user"' EXIT
 
@@ -43,6 +45,8 @@ wait_for_line() {  # pattern seconds
 check_results() {
   grep -q '^after-ok name=Deutschland gM0=1.00 gM1=1.10 gM2=1.25$' "$log" ||
     fail "OK did not make Deutschland active with its factors"
+  grep -q '^form gM0=1.00 gM1=1.10 gM2=1.25 ' "$log" ||
+    fail "the safety-factor form does not show the factors of Deutschland"
   grep -q '^after-cancel name=Deutschland gM1=1.10 restored=1$' "$log" ||
     fail "cancel did not restore the active state"
 }
@@ -99,7 +103,13 @@ pixel_in "$shot" $fx $((fy + 9)) 180 255 0 40 0 40 || fail "the flag's red band 
 pixel_in "$shot" $fx $((fy + 14)) 230 255 170 230 0 40 || fail "the flag's gold band is missing"
 
 click $((x1 + 260)) $((y1 + 271))                 # OK
-wait_for_line '^open 2' 10 || fail "the sheet did not close with OK"
+wait_for_line '^form ' 10 || fail "the safety-factor form did not open"
+sleep 0.5
+timeout 10 import -window root "$form_shot" || fail "no screenshot of the form"
+convert "$form_shot" -crop "640x480+$X+$Y" +repage "$form_shot"
+read -r _ _ _ _ _ okx oky < <(grep '^form ' "$log")
+click "$okx" "$oky"
+wait_for_line '^open 2' 10 || fail "the form did not close with OK"
 sleep 0.5
 click $((x1 + 112)) $((y1 + 60 + 5 + 10))         # the row "EC-Standardparameter"
 click $((x1 + 26)) $((y1 + 271))                  # cancel
