@@ -52,7 +52,7 @@ const std::string kHead =
     "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n Kapitel      Wert                          Bedeutung\n";
 
 // The DI3 tables of the German set with every item on (no registry entry):
-// the Part's texts with the values of the shipped set "Deutschland".
+// the printed texts with the values of the shipped set "Deutschland".
 std::string German_Di3_Tables() {
     return
         kTitle + kHead +
