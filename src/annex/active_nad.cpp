@@ -30,6 +30,7 @@
 #include "base/messages.h"
 #include "base/run_switches.h"
 #include "base/text_tokens.h"
+#include "platform/window/drawing.h"
 #include "platform/window/environment.h"
 #include "platform/window/messages.h"
 
@@ -39,6 +40,7 @@ struct ListEntry {
     std::string name;
     int country_code;
     int number;  // 0 built-in, n >= 1 the user file n
+    bool readable = true;
 };
 
 // A user file whose name line holds no country code shows the neutral flag
@@ -62,7 +64,6 @@ std::string g_active_name;
 int g_active_code = 0;
 char g_title[kTitleMax + 1] = "";
 std::string g_last_unread_warning;  // the set last reported as unreadable
-NadBitmapDrawer g_bitmap_drawer = nullptr;
 
 // Where the active set was last read from completely; valid false when it
 // was not, or has been changed since.
@@ -93,20 +94,25 @@ std::vector<int> User_File_Numbers(const char* user_folder) {
     return numbers;
 }
 
-// Reads the list entry of a user file: its country code and list name.
-bool Read_User_Entry(int number, ListEntry* entry) {
+// Reads the list entry of a user file: its country code and list name. A
+// file that cannot be opened or lacks the annex header is still listed,
+// marked unreadable, so that the user sees it and cannot choose it.
+void Read_User_Entry(int number, ListEntry* entry) {
+    entry->country_code = kCountryUnknown;
+    entry->number = number;
+    entry->readable = false;
+    entry->name = std::to_string(number) + ".NAD";
     FILE* file = Open_Annex_File(User_NAD_Path(number));
-    if (!file) return false;
+    if (!file) return;
     char header[200];
     nad_io::Read_Line(file, header, sizeof header);
-    entry->country_code = kCountryUnknown;
+    int version = 0;
+    entry->readable = Scan_Text(header, "NAD/Version %d", &version) == 1;
     Scan_File(file, " %d", &entry->country_code);
     char name[kDelimitedNameMax + 1] = "";
     Read_Delimited_Name(file, name);
-    entry->name = name;
-    entry->number = number;
+    if (name[0] != '\0') entry->name = name;
     std::fclose(file);
-    return true;
 }
 
 void Reset_Set(NadSet* set) {
@@ -147,22 +153,10 @@ void Report_Unread_Set(const std::string& name) {
 // offer to choose another one. Never shown in batch mode.
 void Warn_Missing_Set(const std::string& requested) {
     if (Batch_Mode) return;
-    Init_Message();
-    Set_Message_Title("Warnung");
-    Fill_Message("%s", cp850("Das mit dem Programm verknüpfte NAD"));
-    Fill_Message("%c%s%c", kNameOpen, requested.c_str(), kNameClose);
-    Fill_Message("%s", "kann nicht gefunden werden.");
-    Fill_Message("%s", cp850("Um die Stabilität des Programms zu"));
-    Fill_Message("%s", cp850("gewährleisten, wird auf das NAD"));
-    Fill_Message("%c%s%c", kNameOpen, g_active_name.c_str(), kNameClose);
-    Fill_Message("%s", "umgeschaltet. Wenn Sie dies");
-    Fill_Message("%s", cp850("nicht wünschen, wählen Sie"));
-    Fill_Message("%s", "bitte ein anderes NAD aus.");
-    Fill_Message("%s", cp850("Anwendungsdokument auswählen?"));
-    if (Answer_is_Yes(0)) NAD_Selection_Sheet();
+    NAD_Missing_Set_Sheet(requested.c_str());
 }
 
-void Ensure_Active(bool with_registry, bool for_block) {
+void Ensure_Active(bool with_registry) {
     if (with_registry) Load_App_Registry();
     if (!g_has_active_name) {
         Build_NAD_List();
@@ -170,10 +164,10 @@ void Ensure_Active(bool with_registry, bool for_block) {
         g_has_active_name = true;
         Load_Active_NAD();
     }
-    if (for_block && g_active.country_code < 0) {
-        g_read_from.valid = false;
-        Reset_Set(&g_active);
-    }
+    // A name made active without its set being read (the list was built
+    // before any set was needed) gets its set now: never the recommended
+    // values under another set's name.
+    if (g_active.country_code < 0) Load_Active_NAD();
 }
 
 }  // namespace
@@ -205,7 +199,8 @@ void Build_NAD_List() {
     for (int number : User_File_Numbers(user_folder)) {
         if (g_list.size() >= static_cast<std::size_t>(kNadListMax)) break;
         ListEntry entry;
-        if (Read_User_Entry(number, &entry)) g_list.push_back(entry);
+        Read_User_Entry(number, &entry);
+        g_list.push_back(entry);
     }
     if (!g_has_active_name) {
         g_active_name = kNadNameGermany;
@@ -271,12 +266,12 @@ void Set_Active_NAD_Name(const char* name) {
 }
 
 const char* Get_Active_NAD_Name() {
-    Ensure_Active(true, false);
+    Ensure_Active(true);
     return g_active_name.c_str();
 }
 
 const char* Get_Active_NAD_Title() {
-    Ensure_Active(true, false);
+    Ensure_Active(true);
     if (g_active_name == kNadNameGermany || g_active_name == kNadNameStandard) {
         std::snprintf(g_title, sizeof g_title, "%s", g_active_name.c_str());
     } else {
@@ -286,63 +281,63 @@ const char* Get_Active_NAD_Title() {
 }
 
 int Get_Active_NAD_Code() {
-    Ensure_Active(true, false);
+    Ensure_Active(true);
     return g_active_code;
 }
 
 NadEc0Params* Active_NAD_EC0() {
-    Ensure_Active(true, true);
+    Ensure_Active(true);
     return &g_active.ec0;
 }
 
 NadEc1Tables* Active_NAD_EC1() {
-    Ensure_Active(true, true);
+    Ensure_Active(true);
     return &g_active.ec1;
 }
 
 NadEc2Params* Active_NAD_EC2() {
-    Ensure_Active(true, true);
+    Ensure_Active(true);
     return &g_active.ec2;
 }
 
 NadEc5Params* Active_NAD_EC5() {
-    Ensure_Active(true, true);
+    Ensure_Active(true);
     return &g_active.ec5;
 }
 
 NadEc6Params* Active_NAD_EC6() {
-    Ensure_Active(true, true);
+    Ensure_Active(true);
     return &g_active.ec6;
 }
 
 void Use_DIN1055_EC1_Tables() {
-    Ensure_Active(true, true);
+    Ensure_Active(true);
     g_read_from.valid = false;
     NadEc1Tables_Load(0, "DIN 1055-(4+5)", &g_active.ec1);
 }
 
 NadDi3Params* Active_NAD_DI3() {
-    Ensure_Active(true, true);
+    Ensure_Active(true);
     return &g_active.di3;
 }
 
 NadEc9Params* Active_NAD_EC9() {
-    Ensure_Active(true, true);
+    Ensure_Active(true);
     return &g_active.ec9;
 }
 
 int Active_NAD_Variant() {
-    Ensure_Active(true, true);
+    Ensure_Active(true);
     return g_active.variant;
 }
 
 const char* Ensure_Active_NAD_Without_Registry() {
-    Ensure_Active(false, false);
+    Ensure_Active(false);
     return g_active_name.c_str();
 }
 
 int Dump_Active_NAD(const char* path_prefix) {
-    Ensure_Active(false, false);
+    Ensure_Active(false);
     const std::string path = std::string(path_prefix ? path_prefix : "") + "_EC2.NAD";
     Forget_Annex_Files();
     FILE* file = std::fopen(path.c_str(), "w");
@@ -364,14 +359,22 @@ int NAD_List_Country(int index) {
     return g_list[static_cast<std::size_t>(index)].country_code;
 }
 
+int NAD_List_Readable(int index) {
+    if (index < 0 || index >= NAD_List_Count()) return 0;
+    return g_list[static_cast<std::size_t>(index)].readable ? 1 : 0;
+}
+
 int NAD_List_Number(int index) {
     if (index < 0 || index >= NAD_List_Count()) return -1;
     return g_list[static_cast<std::size_t>(index)].number;
 }
 
-void Set_NAD_Bitmap_Drawer(NadBitmapDrawer drawer) { g_bitmap_drawer = drawer; }
-
-int Draw_NAD_Bitmap(const NadBitmapDraw& draw) { return g_bitmap_drawer ? g_bitmap_drawer(draw) : 0; }
+int Draw_NAD_Bitmap(const NadBitmapDraw& draw) {
+    pxDrawPartialTransparentDIB(draw.path, draw.source_x1, draw.source_y1, draw.source_x2, draw.source_y2,
+                                draw.target_x1, draw.target_y1, draw.target_x2, draw.target_y2, draw.mode,
+                                draw.transparent, draw.red, draw.green, draw.blue);
+    return 1;
+}
 
 namespace {
 

@@ -84,10 +84,15 @@ int NAD_List_Count();
 const char* NAD_List_Name(int index);
 int NAD_List_Country(int index);
 int NAD_List_Number(int index);
+// 1 when the entry's file could be read as an annex file (the built-in sets
+// always), 0 for a user file that cannot be opened or does not begin with
+// "NAD/Version" (listed under its file name "<n>.NAD" when it names no set),
+// or outside the list.
+int NAD_List_Readable(int index);
 
 // Flag pictures. The strip DATA/NAD/EuroFlags.bmp holds one band 19 pixels
-// high per country code c, starting at row 19·c. The screen layer installs
-// the drawer of partially transparent bitmaps (none: nothing is drawn).
+// high per country code c, starting at row 19·c. Pictures are drawn partially
+// transparent: pixels of the key colour (red, green, blue) are left out.
 struct NadBitmapDraw {
     const char* path;
     int source_x1, source_y1, source_x2, source_y2;
@@ -96,9 +101,9 @@ struct NadBitmapDraw {
     int transparent;  // -1
     int red, green, blue;  // 255, 251, 240
 };
-using NadBitmapDrawer = int (*)(const NadBitmapDraw& draw);
-void Set_NAD_Bitmap_Drawer(NadBitmapDrawer drawer);
-int Draw_NAD_Bitmap(const NadBitmapDraw& draw);  // through the drawer; 0 without one
+// Draws the part of the bitmap on the screen; 1 (what the pictures' owner-draw
+// callbacks answer once they have drawn).
+int Draw_NAD_Bitmap(const NadBitmapDraw& draw);
 
 // Draws the active set's flag with its top left corner at (x, y).
 void Draw_Active_NAD_Flag(int x, int y);

@@ -43,10 +43,13 @@ int App_NAD_Item_Enabled(int eurocode, int item);
 int NAD_Show_All_Rules();
 
 // The sheet "Darstellungsoptionen": show all rules, or optimise the display
-// for one registered application. Through the window layer's questions: the
-// first asks for all rules, then one per entry. 1 when a choice was applied,
-// 0 when none was taken; never asks in batch mode (0).
+// for one registered application (one radio button per entry, with its
+// service in brackets), closed with its buttons "abbrechen" and "ok". 1 when
+// "ok" applied the choice; 0 when cancelled (the choice stays exactly as it
+// was) and always in batch mode, where nothing shows.
 int App_Display_Options_Sheet();
+// The sheet's remembered place back to the screen centre (for tests).
+void Reset_App_Display_Options_Sheet();
 
 // The entries read: count, and name, service and number of entry i (null /
 // -1 outside).

@@ -1,31 +1,11 @@
-// The items the annex pages put into a scrollable view area of a sheet.
-//
-// View areas belong to the dialog kit, which lies below this layer and whose
-// screen side needs the desktop environment's window library. The annex
-// pages and row drawers therefore add their items through this table of
-// operations, which the dialog layer installs; without it (a batch run, a
-// test that installs none) every call adds nothing.
+// The items the annex pages put into a scrollable view area of a sheet: thin
+// names over the dialog kit's view-area adders, so that the pages of every
+// Eurocode block read alike. An area id that names no area adds nothing (the
+// kit's rule), so the pages can be filled without a sheet as well.
 
 #ifndef GK_ANNEX_NAD_VIEW_AREA_H
 #define GK_ANNEX_NAD_VIEW_AREA_H
 
-struct NadViewAreaOps {
-    void (*clear)(int area);
-    void (*update)(int area);
-    void (*add_text)(int area, int x, int y, const char* text, int font, int colour, int align);
-    void (*add_line)(int area, int x1, int y1, int x2, int y2, int colour);
-    void (*add_rect)(int area, int x1, int y1, int x2, int y2, int colour);
-    void (*add_checkbox)(int area, int x, int y, const char* text, int font, int colour, int* value,
-                         int* enabled);
-    void (*add_float_field)(int area, int x, int y, double* value, const char* format, int font, int colour,
-                            int* enabled);
-};
-
-// Installs the operations (not copied: the table must outlive its use); null
-// removes them.
-void Set_NAD_View_Area_Ops(const NadViewAreaOps* ops);
-
-// The operations, each a no-op while none (or that one) is installed.
 void Nad_Area_Clear(int area);
 void Nad_Area_Update(int area);
 void Nad_Area_Text(int area, int x, int y, const char* text, int font, int colour, int align);

@@ -11,6 +11,8 @@
 #include "annex/nad_file.h"
 #include "annex/nad_file_cache.h"
 #include "annex_fixture.h"
+#include "platform/window/screen.h"
+#include "support/recording_screen.h"
 #include "base/run_switches.h"
 #include "support/scripted_messages.h"
 
@@ -128,19 +130,31 @@ TEST_F(ActiveNad, LocalDefinitionsBecomeDeutschlandWithoutWarning) {
     EXPECT_TRUE(messages.events().empty());
 }
 
+TEST_F(ActiveNad, AListBuiltBeforeAnySetWasNeededStillGivesTheSetsOwnValues) {
+    // Building the list names "Deutschland" active without reading it; the
+    // first access must then read its file, not show the recommended values
+    // (γM1 1.00) under its name.
+    Build_NAD_List();
+    EXPECT_DOUBLE_EQ(Active_NAD_DI3()->part1.gamma_M1, 1.10);
+    EXPECT_EQ(Get_Active_NAD_Code(), 18);
+    EXPECT_EQ(Active_NAD_Variant(), 1);
+
+    Reset_Annex_State();
+    Build_NAD_List();
+    EXPECT_EQ(Get_Active_NAD_Code(), 18);  // a name function first
+    EXPECT_STREQ(Get_Active_NAD_Title(), "Deutschland");
+    EXPECT_DOUBLE_EQ(Active_NAD_DI3()->part1.gamma_M1, 1.10);
+}
+
 TEST_F(ActiveNad, AMissingSetWarnsAndDeutschlandBecomesActive) {
+    // The warning is a sheet of its own (its texts are checked with the
+    // selection sheet); it asks no question of the message windows.
     ScriptedMessages messages;
-    messages.Answer(0);
     Set_Active_NAD("Verschwunden");
     EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
-    ASSERT_EQ(messages.messages().size(), 1u);
-    const MessageWindow warning = messages.messages()[0];
-    EXPECT_EQ(warning.title, "Warnung");
-    EXPECT_EQ(warning.lines.at(1), "\xAEVerschwunden\xAF");
-    EXPECT_EQ(warning.lines.at(5), "\xAE" "Deutschland\xAF");
+    EXPECT_TRUE(messages.events().empty());
 
     // In batch the same fallback is silent.
-    messages.Clear();
     Set_Batch_Mode(1);
     Set_Active_NAD("Verschwunden");
     EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
@@ -213,34 +227,25 @@ TEST_F(ActiveNad, DumpWritesTheActiveSetAsAnAnnexFile) {
 }
 
 TEST_F(ActiveNad, FlagsAreDrawnFromTheirBandOfTheStrip) {
-    static std::vector<NadBitmapDraw> drawn;
-    static std::vector<std::string> paths;
-    drawn.clear();
-    paths.clear();
-    Set_NAD_Bitmap_Drawer([](const NadBitmapDraw& d) {
-        drawn.push_back(d);
-        paths.push_back(d.path);
-        return 1;
-    });
-    Draw_Active_NAD_Flag(100, 50);
+    Screen_Reset();
+    RecordingScreen screen;
+    Draw_Active_NAD_Flag(100, 50);  // "Deutschland", code 18: rows 342 to 360
     const int code = 7;
+    Draw_NAD_Flag(5, 6, 220, 31, &code);  // rows 133 to 151
+    Draw_NAD_Flag_In_Rect(1, 2, 30, 40, 25);  // codes of 20 and more show the band of 17
+    const std::string strip = std::string(GK_SOURCE_DIR) + "/data/NAD/EuroFlags.bmp";
+    const std::vector<std::string> want = {
+        "pxDrawPartialTransparentDIB(" + strip + ",0,342,25,360,100,50,124,68,201,-1,255,251,240)",
+        "pxDrawPartialTransparentDIB(" + strip + ",0,133,25,151,5,6,29,24,201,-1,255,251,240)",
+        "pxDrawPartialTransparentDIB(NAD/EuroFlags.bmp,0,323,25,341,1,2,30,40,201,-1,255,251,240)",
+    };
+    EXPECT_EQ(screen.calls(), want);
+
+    // Without a data folder no flag is drawn.
+    screen.clear();
+    platform_test::EnvironmentOverride no_data("DATA", nullptr);
     Draw_NAD_Flag(5, 6, 220, 31, &code);
-    Draw_NAD_Flag_In_Rect(1, 2, 30, 40, 25);
-    Set_NAD_Bitmap_Drawer(nullptr);
-    ASSERT_EQ(drawn.size(), 3u);
-    EXPECT_EQ(paths[0], std::string(GK_SOURCE_DIR) + "/data/NAD/EuroFlags.bmp");
-    EXPECT_EQ(drawn[0].source_y1, 19 * 18);
-    EXPECT_EQ(drawn[0].source_y2, 19 * 18 + 18);
-    EXPECT_EQ(drawn[0].source_x2, 25);
-    EXPECT_EQ(drawn[0].target_x2, 124);
-    EXPECT_EQ(drawn[0].target_y2, 68);
-    EXPECT_EQ(drawn[0].mode, 201);
-    EXPECT_EQ(drawn[0].transparent, -1);
-    EXPECT_EQ(drawn[1].source_y1, 19 * 7);
-    EXPECT_EQ(drawn[1].target_x1, 5);
-    EXPECT_EQ(paths[2], "NAD/EuroFlags.bmp");
-    EXPECT_EQ(drawn[2].source_y1, 19 * 17);
-    EXPECT_EQ(drawn[2].target_y2, 40);
+    EXPECT_TRUE(screen.calls().empty());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "support/list_capture.h"
 #include "support/platform_fixtures.h"
@@ -44,6 +45,30 @@ std::string Written_By(Writer write) {
     write(capture.stream());
     return capture.close();
 }
+
+// One item of an annex page as the view area holds it: texts (x1, y1, the
+// text, the font without style bits), lines and rects (their corners), check
+// boxes ("check": x2 the bound value, value the variable) and number fields
+// ("field": the format as text).
+struct PageItem {
+    std::string kind;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    std::string text;
+    int font = 0;
+    int colour = 0;
+    int* value = nullptr;
+};
+std::vector<PageItem> Page_Items(int area);
+
+// View areas 0 to 3 reserved (without a sheet) for the pages to fill; freed
+// when the object goes.
+class ReservedPageAreas {
+public:
+    ReservedPageAreas();
+    ~ReservedPageAreas();
+    ReservedPageAreas(const ReservedPageAreas&) = delete;
+    ReservedPageAreas& operator=(const ReservedPageAreas&) = delete;
+};
 
 class AnnexTest : public ::testing::Test {
 protected:

@@ -9,6 +9,9 @@
 #include "annex/app_registry.h"
 #include "annex_fixture.h"
 #include "base/run_switches.h"
+#include "platform/window/input.h"
+#include "platform/window/screen.h"
+#include "support/recording_screen.h"
 #include "support/scripted_messages.h"
 
 namespace {
@@ -105,35 +108,85 @@ TEST_F(AppRegistry, AMissingProgramFolderIsLookedForAgain) {
     EXPECT_EQ(Current_App_Number(), 150);
 }
 
-TEST_F(AppRegistry, DisplayOptionsChooseAllRulesOrOneApplication) {
-    Write_Def("Q8-EC301/APP0150.DEF", kApp150);
-    Write_Def("Q8-EC302/APP0151.DEF", "#NADS 1\n");
-    Load_As("150");
-    ScriptedMessages messages;
-    messages.Answer(1);  // all rules
+// The options sheet with two entries stands around the screen centre: 320
+// wide and 18 · 2 + 130 = 166 high; its choices area begins 10 and 35 pixels
+// inside, its button row 43 pixels above the bottom edge.
+class DisplayOptionsSheet : public AppRegistry {
+protected:
+    void SetUp() override {
+        AppRegistry::SetUp();
+        Screen_Reset();
+        Clear_Screen_Events();
+        Write_Def("Q8-EC301/APP0150.DEF", kApp150);
+        Write_Def("Q8-EC302/APP0151.DEF", "#NADS 1\n");
+        Load_As("151");
+    }
+    void TearDown() override {
+        Clear_Screen_Events();
+        Screen_Reset();
+        AppRegistry::TearDown();
+    }
+    static int X1() { return NPIXEL_X() / 2 - 160; }
+    static int Y1() { return NPIXEL_Y() / 2 - 83; }
+    static int Y2() { return Y1() + 165; }
+    // A radio button's text starts at (x, y) of the choices; its mark lies left of it.
+    static void Click_Choice(int x, int y) { Post_Click(X1() + 10 + x - 10, Y1() + 35 + y - 4); }
+    static void Click_All_Rules() { Click_Choice(30, 14); }
+    static void Click_Optimise() { Click_Choice(30, 32); }
+    static void Click_Entry(int i) { Click_Choice(50, 50 + 18 * i); }
+    static void Click_Ok() { Post_Click(X1() + 10 + 180 + 20, Y2() - 43 + 6 + 10); }
+    static void Click_Cancel() { Post_Click(X1() + 10 + 40 + 20, Y2() - 43 + 6 + 10); }
+};
+
+TEST_F(DisplayOptionsSheet, ChooseAllRulesOrOneApplication) {
+    ASSERT_EQ(Current_App_Number(), 151);
+    ASSERT_EQ(App_Registry_Number(0), 150);
+    Click_All_Rules();
+    Click_Ok();
     EXPECT_EQ(App_Display_Options_Sheet(), 1);
+    EXPECT_EQ(Pending_Screen_Events(), 0u);
     EXPECT_EQ(Current_App_Number(), 0);
     EXPECT_EQ(NAD_Show_All_Rules(), 1);
     EXPECT_EQ(App_NAD_Item_Enabled(3, 1), 1);
 
-    messages.Answer(0);  // not all rules
-    messages.Answer(0);  // not the first entry
-    messages.Answer(1);  // the second
+    // The entries can be chosen only while "optimise for" is chosen.
+    Click_Entry(0);
+    Click_Optimise();
+    Click_Entry(0);
+    Click_Ok();
+    EXPECT_EQ(App_Display_Options_Sheet(), 1);
+    EXPECT_EQ(Current_App_Number(), 150);
+    EXPECT_EQ(NAD_Show_All_Rules(), 0);
+    EXPECT_EQ(App_NAD_Item_Enabled(3, 1), 0);  // the item string 1011
+
+    Click_Entry(1);
+    Click_Ok();
     EXPECT_EQ(App_Display_Options_Sheet(), 1);
     EXPECT_EQ(Current_App_Number(), 151);
-    EXPECT_EQ(NAD_Show_All_Rules(), 0);
-    EXPECT_EQ(messages.messages().back().lines.back(), "Q8-EC302 (Bauteil)?");
+}
 
-    messages.Answer(0);
-    messages.Answer(0);
-    messages.Answer(0);
-    EXPECT_EQ(App_Display_Options_Sheet(), 0);  // nothing chosen: nothing changes
-    EXPECT_EQ(Current_App_Number(), 151);
+TEST_F(DisplayOptionsSheet, CancelLeavesTheChoiceExactlyAsItWas) {
+    Click_Optimise();
+    Click_Entry(0);
+    Click_Ok();
+    ASSERT_EQ(App_Display_Options_Sheet(), 1);
+    ASSERT_EQ(Current_App_Number(), 150);
+    // Clicked, then cancelled: neither the rules nor the entry change.
+    Click_All_Rules();
+    Click_Cancel();
+    EXPECT_EQ(App_Display_Options_Sheet(), 0);
+    EXPECT_EQ(Current_App_Number(), 150);
+    EXPECT_EQ(NAD_Show_All_Rules(), 0);
+    EXPECT_EQ(App_NAD_Item_Enabled(3, 1), 0);
+    Click_Entry(1);
+    Post_Key(KEY_ESC);  // the break key cancels as well
+    EXPECT_EQ(App_Display_Options_Sheet(), 0);
+    EXPECT_EQ(Current_App_Number(), 150);
 
     Set_Batch_Mode(1);
-    messages.Clear();
+    RecordingScreen screen;
     EXPECT_EQ(App_Display_Options_Sheet(), 0);
-    EXPECT_TRUE(messages.events().empty());
+    EXPECT_TRUE(screen.calls().empty());
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "annex/app_registry.h"
 #include "annex/nad_di3_print.h"
 #include "annex/nad_page_hooks.h"
-#include "annex/nad_view_area.h"
 #include "annex_fixture.h"
 #include "platform/listlib/listlib.h"
 #include "platform/window/colours.h"
@@ -21,7 +20,6 @@ class NadDi3Print : public AnnexTest {
 protected:
     void TearDown() override {
         Set_NAD_Page_Hooks(nullptr);
-        Set_NAD_View_Area_Ops(nullptr);
         Listlib_Reset();
         AnnexTest::TearDown();
     }
@@ -53,10 +51,10 @@ const std::string kTitle =
 const std::string kHead =
     "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n Kapitel      Wert                          Bedeutung\n";
 
-TEST_F(NadDi3Print, WithoutRegistryEveryGroupIsPrintedWithTheFireTable) {
-    EXPECT_EQ(Row(kGammaM0, "1.00 ", "Querschnittsversagen"),
-              "              \xC0\xCE\\M0\xCEr     = 1.00                Querschnittsversagen                    \n");
-    const std::string want =
+// The DI3 tables of the German set with every item on (no registry entry):
+// the printed texts with the values of the shipped set "Deutschland".
+std::string German_Di3_Tables() {
+    return
         kTitle + kHead +
         " 5.3.2(3)b)   elastisch     plastisch       eingepr\x84gte Vorkr\x81mmung von Bauteilen\n" +
         Curve("600", "600", "Knicklinie a0") + Curve("550", "550", "Knicklinie a") +
@@ -82,7 +80,12 @@ TEST_F(NadDi3Print, WithoutRegistryEveryGroupIsPrintedWithTheFireTable) {
         "#LAYOUT YPOS 1 -0.5000\n" +
         kHead + " 2.3(1)       Brandfall                     Teilsicherheitsbeiwert f\x81r\n" +
         Row("\xC0\xCE\\M,fi\xCEr", "1.00 ", "mechanisches Versagen") + "#END_OF_TEXT\n";
-    EXPECT_EQ(Print(), want);
+}
+
+TEST_F(NadDi3Print, WithoutRegistryEveryGroupIsPrintedWithTheFireTable) {
+    EXPECT_EQ(Row(kGammaM0, "1.00 ", "Querschnittsversagen"),
+              "              \xC0\xCE\\M0\xCEr     = 1.00                Querschnittsversagen                    \n");
+    EXPECT_EQ(Print(), German_Di3_Tables());
 }
 
 TEST_F(NadDi3Print, RegisteredApplicationWithoutItemStringsGetsItsFixedItems) {
@@ -178,60 +181,83 @@ TEST_F(NadDi3Print, AllTablesHaveTheirHeadingAndTheOtherPartsThroughTheirHooks) 
     EXPECT_EQ(Written_By([](FILE*) { Print_NAD_DI3(nullptr); }), "");
 }
 
-struct Item {
-    std::string kind;
-    int x1, y1, x2, y2;
-    std::string text;
-    int font;
-};
-std::vector<Item> g_items;
+// The EC9 table of the German set (its values are the recommended ones).
+std::string German_Ec9_Table() {
+    auto row = [](const std::string& symbol, const char* value, const std::string& text) {
+        return "              " + symbol + std::string(11 - symbol.size(), ' ') + " = " + value + "               " +
+               text + std::string(40 - text.size(), ' ') + "\n";
+    };
+    auto gamma = [](const std::string& index) { return "\xC0\xCE\\" + index + "\xCEr"; };
+    return "#LAYOUT FLAGS 0x380\n#LAYOUT RESERVE 6.0000\n"
+           "#SHOWTABLE\n0 0 1\n EN 1999-1-1 (EC 9)\n0 0 -1 -1\n#END_OF_TEXT\n#LAYOUT YPOS 1 -0.5000\n"
+           "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n Kapitel      Wert                          Bedeutung\n"
+           " 6.1.3(1)     Teilsicherheitsbeiwerte f\x81r   Querschnitte / Bauteile \n" +
+           row(gamma("M0"), "1.10 ", "Querschnittsversagen") + row(gamma("M1"), "1.10 ", "Stabilit\x84tsversagen") +
+           row(gamma("M2"), "1.25 ", "Bruchversagen infolge Zug") + " 6.2.1(5)     Beanspruchbark. d. Querschn.\n" +
+           "              C       = 1.20                Konstante, ANMERKUNG 2                  \n"
+           " 8.1.1(2)     Teilsicherheitsbeiwerte f\x81r   Anschl\x81sse\n" +
+           row(gamma("Mp"), "1.25 ", "Bolzenverbindungen") + row(gamma("Mw"), "1.25 ", "Schwei\xE1verbindungen") +
+           row(gamma("Ms,ser"), "1.10 ", "Gleitwiderstand im GZ d. Gebrauchst.") +
+           row(gamma("Ms,ult"), "1.25 ", "Gleitwiderstand im GZ d. Tragf.") + row(gamma("Ma"), "3.00 ", "Geklebte Verbindungen") +
+           row(gamma("Mp,ser"), "1.00 ", "Bolzen im GZ d. Gebrauchst.") + "\n#END_OF_TEXT\n";
+}
 
-const NadViewAreaOps kRecorder = {
-    [](int) { g_items.push_back({"clear", 0, 0, 0, 0, "", 0}); },
-    [](int) { g_items.push_back({"update", 0, 0, 0, 0, "", 0}); },
-    [](int, int x, int y, const char* text, int font, int, int) { g_items.push_back({"text", x, y, 0, 0, text, font}); },
-    nullptr,
-    [](int, int x1, int y1, int x2, int y2, int) { g_items.push_back({"rect", x1, y1, x2, y2, "", 0}); },
-    nullptr,
-    nullptr,
-};
+const std::string kAllDi3Title =
+    "#LAYOUT FLAGS 0x380\n#LAYOUT MARGINS 1 0.0000 0.0000\n#LAYOUT RESERVE 6.0000\n"
+    "#SHOWTABLE\n1 1 0\n Ausgew\x84hlte Bemessungsparameter des nationalen Anhangs\n Deutschland\n0 0 -1 -1\n"
+    "#END_OF_TEXT\n#LAYOUT YPOS 1 -0.5000\n";
+
+TEST_F(NadDi3Print, AllDi3TablesOfTheGermanSetStandUnderTheirTitleTable) {
+    ASSERT_STREQ(Get_Active_NAD_Name(), "Deutschland");
+    const std::string printed = Written_By([](FILE* f) {
+        std::fputs("#CONTENTS\n", f);
+        Print_NAD_DI3_All(f);
+    });
+    EXPECT_EQ(printed, "#CONTENTS\n" + kAllDi3Title + German_Di3_Tables());
+}
+
+TEST_F(NadDi3Print, TheAnnexTablesOfTheGermanSetAreTheDi3AndEc9Tables) {
+    // EC2 and EC5 print through the pages of their blocks (none here); the
+    // EC6 table is switched off in this program.
+    const std::string printed = Written_By([](FILE* f) {
+        std::fputs("#CONTENTS\n", f);
+        Print_NAD_Tables(f);
+    });
+    EXPECT_EQ(printed, "#CONTENTS\n" + kAllDi3Title + German_Di3_Tables() + German_Ec9_Table());
+}
 
 TEST_F(NadDi3Print, RowDrawersFrameTheClauseAndExplanationColumns) {
-    g_items.clear();
-    Set_NAD_View_Area_Ops(&kRecorder);
+    ReservedPageAreas areas;
     EXPECT_EQ(NAD_DI3_Draw_Row(0, 100, 18, "6.1(1)", "", "Querschnittsversagen", 4096), 118);
-    ASSERT_EQ(g_items.size(), 4u);
-    EXPECT_EQ(g_items[0].kind, "rect");
-    EXPECT_EQ(g_items[0].x1, 4);
-    EXPECT_EQ(g_items[0].y1, 90);
-    EXPECT_EQ(g_items[0].x2, 56);
-    EXPECT_EQ(g_items[0].y2, 118);
-    EXPECT_EQ(g_items[1].x1, 200);
-    EXPECT_EQ(g_items[1].x2, 382);
-    EXPECT_EQ(g_items[2].x1, 10);
-    EXPECT_EQ(g_items[2].text, "6.1(1)");
-    EXPECT_EQ(g_items[3].x1, 206);
-    EXPECT_EQ(g_items[3].font, 4096);
+    std::vector<PageItem> items = Page_Items(0);
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_EQ(items[0].kind, "rect");
+    EXPECT_EQ(items[0].x1, 4);
+    EXPECT_EQ(items[0].y1, 90);
+    EXPECT_EQ(items[0].x2, 56);
+    EXPECT_EQ(items[0].y2, 118);
+    EXPECT_EQ(items[1].x1, 200);
+    EXPECT_EQ(items[1].x2, 382);
+    EXPECT_EQ(items[2].x1, 10);
+    EXPECT_EQ(items[2].text, "6.1(1)");
+    EXPECT_EQ(items[3].x1, 206);
+    EXPECT_EQ(items[3].font, 4096);
 
-    g_items.clear();
-    EXPECT_EQ(NAD_DI3_Draw_Row(0, 50, 1, "", "x", "", 4098), 51);  // small font: frames from 8 above
-    ASSERT_EQ(g_items.size(), 3u);
-    EXPECT_EQ(g_items[0].y1, 42);
-    EXPECT_EQ(g_items[0].y2, 52);  // a height of 1 counts as 2
-    EXPECT_EQ(g_items[2].x1, 67);
+    EXPECT_EQ(NAD_DI3_Draw_Row(1, 50, 1, "", "x", "", 4098), 51);  // small font: frames from 8 above
+    items = Page_Items(1);
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0].y1, 42);
+    EXPECT_EQ(items[0].y2, 52);  // a height of 1 counts as 2
+    EXPECT_EQ(items[2].x1, 67);
 
-    g_items.clear();
-    EXPECT_EQ(NAD_DI3_Parts_Draw_Row(0, 50, 10, "a", "", "", 4098), 60);
-    EXPECT_EQ(g_items[0].y1, 40);
-    g_items.clear();
-    EXPECT_EQ(NAD_DI3_Draw_Row(0, 50, 0, "a", "", "", 4096), 50);
-    ASSERT_EQ(g_items.size(), 1u);
+    EXPECT_EQ(NAD_DI3_Parts_Draw_Row(2, 50, 10, "a", "", "", 4098), 60);
+    EXPECT_EQ(Page_Items(2)[0].y1, 40);
+    EXPECT_EQ(NAD_DI3_Draw_Row(3, 50, 0, "a", "", "", 4096), 50);
+    ASSERT_EQ(Page_Items(3).size(), 1u);
 
-    g_items.clear();
+    // Without the pages of the other blocks the area is only cleared.
     Fill_NAD_DI3_Area(3, Active_NAD_DI3(), 1);
-    ASSERT_EQ(g_items.size(), 2u);
-    EXPECT_EQ(g_items[0].kind, "clear");
-    EXPECT_EQ(g_items[1].kind, "update");
+    EXPECT_TRUE(Page_Items(3).empty());
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "annex/active_nad.h"
 #include "annex/nad_ec5_params.h"
 #include "annex_fixture.h"
+#include "platform/window/screen.h"
+#include "support/recording_screen.h"
 
 namespace {
 
@@ -117,24 +119,23 @@ TEST_F(NadEc5Items, ItemsByRegistryAndApplicationNumber) {
 }
 
 TEST_F(NadEc5Items, PicturesAreBandsOfTheStrip) {
-    static std::vector<NadBitmapDraw> drawn;
-    drawn.clear();
-    Set_NAD_Bitmap_Drawer([](const NadBitmapDraw& d) {
-        drawn.push_back(d);
-        return 1;
-    });
+    Screen_Reset();
+    RecordingScreen screen;
     const int six = 6;
+    const int one = 1;
     const int ten = 10;
-    EXPECT_EQ(NAD_EC5_Draw_Bitmap(10, 20, 0, 0, &six), 1);
+    const int zero = 0;
+    EXPECT_EQ(NAD_EC5_Draw_Bitmap(10, 20, 0, 0, &six), 1);  // band 540 to 697, 376 wide
+    EXPECT_EQ(NAD_EC5_Draw_Bitmap(0, 0, 0, 0, &one), 1);    // band 0 to 130, 368 wide
     EXPECT_EQ(NAD_EC5_Draw_Bitmap(10, 20, 0, 0, &ten), 0);
+    EXPECT_EQ(NAD_EC5_Draw_Bitmap(10, 20, 0, 0, &zero), 0);
     EXPECT_EQ(NAD_EC5_Draw_Bitmap(10, 20, 0, 0, nullptr), 0);
-    Set_NAD_Bitmap_Drawer(nullptr);
-    ASSERT_EQ(drawn.size(), 1u);
-    EXPECT_EQ(drawn[0].source_y1, 540);
-    EXPECT_EQ(drawn[0].source_y2, 697);
-    EXPECT_EQ(drawn[0].source_x2, 376);
-    EXPECT_EQ(drawn[0].target_x2, 386);
-    EXPECT_EQ(drawn[0].target_y2, 177);
+    const std::string strip = std::string(GK_SOURCE_DIR) + "/data/NAD/EC5FendaNads.bmp";
+    const std::vector<std::string> want = {
+        "pxDrawPartialTransparentDIB(" + strip + ",0,540,376,697,10,20,386,177,201,-1,255,251,240)",
+        "pxDrawPartialTransparentDIB(" + strip + ",0,0,368,130,0,0,368,130,201,-1,255,251,240)",
+    };
+    EXPECT_EQ(screen.calls(), want);
 }
 
 }  // namespace

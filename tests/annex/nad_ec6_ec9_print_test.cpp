@@ -9,60 +9,34 @@
 #include "annex/active_nad.h"
 #include "annex/nad_ec6_params.h"
 #include "annex/nad_ec9_print.h"
-#include "annex/nad_view_area.h"
 #include "annex_fixture.h"
 #include "platform/listlib/listlib.h"
 
 namespace {
 
-struct Item {
-    std::string kind;
-    int x, y, x2, y2;
-    std::string text;
-};
-std::vector<Item> g_items;
-int* g_last_check_value = nullptr;
-
-const NadViewAreaOps kRecorder = {
-    [](int) { g_items.push_back({"clear", 0, 0, 0, 0, ""}); },
-    [](int) { g_items.push_back({"update", 0, 0, 0, 0, ""}); },
-    [](int, int x, int y, const char* text, int, int, int) { g_items.push_back({"text", x, y, 0, 0, text}); },
-    [](int, int x1, int y1, int x2, int y2, int) { g_items.push_back({"line", x1, y1, x2, y2, ""}); },
-    [](int, int x1, int y1, int x2, int y2, int) { g_items.push_back({"rect", x1, y1, x2, y2, ""}); },
-    [](int, int x, int y, const char* text, int, int, int* value, int*) {
-        g_last_check_value = value;
-        g_items.push_back({"check", x, y, *value, 0, text});
-    },
-    [](int, int x, int y, double*, const char* format, int, int, int*) {
-        g_items.push_back({"field", x, y, 0, 0, format});
-    },
-};
-
 class AnnexPages : public AnnexTest {
 protected:
     void SetUp() override {
         AnnexTest::SetUp();
-        g_items.clear();
-        Set_NAD_View_Area_Ops(&kRecorder);
     }
     void TearDown() override {
-        Set_NAD_View_Area_Ops(nullptr);
         Listlib_Reset();
         AnnexTest::TearDown();
     }
     void Register(int number, const std::string& content) {
         ASSERT_TRUE(exec.write("Q8/APP0" + std::to_string(number) + ".DEF", content));
     }
-    static int Count(const std::string& kind) {
+    static int Count(int area, const std::string& kind) {
         int n = 0;
-        for (const Item& item : g_items) n += item.kind == kind;
+        for (const PageItem& item : Page_Items(area)) n += item.kind == kind;
         return n;
     }
-    static bool Has_Text(const std::string& text) {
-        for (const Item& item : g_items)
+    static bool Has_Text(int area, const std::string& text) {
+        for (const PageItem& item : Page_Items(area))
             if (item.kind == "text" && item.text == text) return true;
         return false;
     }
+    ReservedPageAreas areas;
 };
 
 const std::string kGammaM = "\xC0\xCE\\M\xCEr";
@@ -145,20 +119,21 @@ TEST_F(AnnexPages, Ec6PageWithTheCheckBoxOffHoldsOnlyBandAndCheckBox) {
     NadEc6Params block;
     NadEc6Params_Defaults(&block);
     Fill_Nad_Ec6_Sheet(2, &block, 1);
-    EXPECT_EQ(Count("field"), 4);
-    EXPECT_TRUE(Has_Text("2.4.3"));
-    EXPECT_TRUE(Has_Text("Erdbeben"));
+    EXPECT_EQ(Count(2, "field"), 4);
+    EXPECT_TRUE(Has_Text(2, "2.4.3"));
+    EXPECT_TRUE(Has_Text(2, "Erdbeben"));
     // The check box is bound to the page's flag; a click clears it.
-    ASSERT_NE(g_last_check_value, nullptr);
-    *g_last_check_value = 0;
-    g_items.clear();
-    Fill_Nad_Ec6_Sheet(2, &block, 1);
-    ASSERT_EQ(g_items.size(), 4u);
-    EXPECT_EQ(g_items[0].kind, "clear");
-    EXPECT_EQ(g_items[1].kind, "rect");
-    EXPECT_EQ(g_items[2].kind, "check");
-    EXPECT_EQ(g_items[2].text, "EN 1996-1-1 (Eurocode 6)");
-    EXPECT_EQ(g_items[3].kind, "update");
+    const std::vector<PageItem> full = Page_Items(2);
+    ASSERT_GE(full.size(), 2u);
+    ASSERT_EQ(full[1].kind, "check");
+    ASSERT_NE(full[1].value, nullptr);
+    *full[1].value = 0;
+    Fill_Nad_Ec6_Sheet(2, &block, 1);  // the page is cleared first
+    const std::vector<PageItem> items = Page_Items(2);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].kind, "rect");
+    EXPECT_EQ(items[1].kind, "check");
+    EXPECT_EQ(items[1].text, "EN 1996-1-1 (Eurocode 6)");
 }
 
 TEST_F(AnnexPages, Ec9TableWithAllItems) {
@@ -202,29 +177,29 @@ TEST_F(AnnexPages, Ec9ItemStringsChooseTheGroups) {
         EXPECT_EQ(printed.find("M2") != std::string::npos, c.m2);
         EXPECT_EQ(printed.find("Mp,ser") != std::string::npos, c.joints);
         EXPECT_NE(printed.find("Konstante, ANMERKUNG 2"), std::string::npos);
-        g_items.clear();
         Fill_Nad_Ec9_Sheet(1, Active_NAD_EC9(), 0);
-        EXPECT_EQ(Has_Text("M0"), c.m0);
-        EXPECT_EQ(Has_Text("Mp,ser"), c.joints);
-        EXPECT_TRUE(Has_Text("C"));
+        EXPECT_EQ(Has_Text(1, "M0"), c.m0);
+        EXPECT_EQ(Has_Text(1, "Mp,ser"), c.joints);
+        EXPECT_TRUE(Has_Text(1, "C"));
     }
 }
 
 TEST_F(AnnexPages, Ec9PageRowsStartAtTheirPlaces) {
     Fill_Nad_Ec9_Sheet(1, Active_NAD_EC9(), 1);
-    EXPECT_EQ(g_items.front().kind, "clear");
-    EXPECT_EQ(g_items.back().kind, "update");
+    const std::size_t once = Page_Items(1).size();
+    Fill_Nad_Ec9_Sheet(1, Active_NAD_EC9(), 1);  // cleared first: the same items again
+    EXPECT_EQ(Page_Items(1).size(), once);
     int first_field_y = -1;
     int previous_y = 0;
-    for (const Item& item : g_items) {
+    for (const PageItem& item : Page_Items(1)) {
         if (item.kind != "field") continue;
-        if (first_field_y < 0) first_field_y = item.y;
-        EXPECT_EQ(item.x, 136);
-        EXPECT_GE(item.y, previous_y + 18);
-        previous_y = item.y;
+        if (first_field_y < 0) first_field_y = item.y1;
+        EXPECT_EQ(item.x1, 136);
+        EXPECT_GE(item.y1, previous_y + 18);
+        previous_y = item.y1;
     }
     EXPECT_EQ(first_field_y, 105);
-    EXPECT_EQ(Count("field"), 10);
+    EXPECT_EQ(Count(1, "field"), 10);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "annex/nad_input_block.h"
 #include "annex_fixture.h"
 #include "base/run_switches.h"
+#include "platform/window/screen.h"
+#include "support/recording_screen.h"
 #include "support/scripted_messages.h"
 
 namespace {
@@ -64,21 +66,30 @@ TEST_F(NadInputBlock, TheActiveUserSetIsWrittenAndReadBack) {
 }
 
 TEST_F(NadInputBlock, ADeletedSetFallsBackToDeutschlandAndWarns) {
+    Screen_Reset();
     ScriptedMessages messages;
-    messages.Answer(0);
-    TextStream in("\n\nACTIV_NADNAME\n\xAEWeg\xAF\n");
-    Read_ACTIV_NADNAME(in.get());
-    EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
-    ASSERT_EQ(messages.messages().size(), 1u);
-    EXPECT_EQ(messages.messages()[0].lines.at(1), "\xAEWeg\xAF");
+    auto warned_about = [](const RecordingScreen& screen, const std::string& name) {
+        for (const std::string& call : screen.calls())
+            if (call.find("\"" + name + "\"") != std::string::npos) return true;
+        return false;
+    };
+    {
+        // The warning sheet names the set (it closes on its own headless).
+        RecordingScreen screen;
+        TextStream in("\n\nACTIV_NADNAME\n\xAEWeg\xAF\n");
+        Read_ACTIV_NADNAME(in.get());
+        EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
+        EXPECT_TRUE(warned_about(screen, "Weg"));
+    }
 
     // No block, or an empty name: "Deutschland" without a warning.
-    messages.Clear();
+    RecordingScreen screen;
     TextStream none(" 5\n");
     Read_ACTIV_NADNAME(none.get());
     TextStream empty("ACTIV_NADNAME\n\xAE\xAF\n");
     Read_ACTIV_NADNAME(empty.get());
     EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
+    EXPECT_FALSE(warned_about(screen, "kann nicht gefunden werden."));
     EXPECT_TRUE(messages.events().empty());
 }
 

@@ -227,5 +227,6 @@ int main(int argc, char** argv) {
     ok = Item_Pictures(folder) && ok;
     ok = Page_Pictures(folder) && ok;
     ok = Section_Input_Pictures(folder) && ok;
+    ok = Annex_Pictures(folder) && ok;
     return ok ? 0 : 1;
 }

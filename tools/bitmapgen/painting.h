@@ -64,5 +64,6 @@ inline cairo_t* Crisp(cairo_surface_t* s) {
 // false when one cannot be written. main() calls every one.
 bool Page_Pictures(const std::string& folder);  // the input pages' pictures (page_pictures.cpp)
 bool Section_Input_Pictures(const std::string& folder);  // section_input.cpp
+bool Annex_Pictures(const std::string& bitmap_folder);  // into the folder NAD beside it
 
 }  // namespace bitmapgen
