@@ -50,9 +50,33 @@ std::array<ChoiceEntry, kSteelChoicePositions> steel_entries;
 std::array<std::array<char, 16>, kSteelChoicePositions> steel_texts;
 std::array<ChoiceEntry, kDinEntries> din_entries;
 std::array<ChoiceEntry, kAlloyRows> alloy_entries;
-std::array<char, 21> user_alloy_text;
-ChoiceEntry user_alloy_entry;
-int scratch_index = 0;  // what a choice that edits nothing points at
+void Copy_Trimmed(char* out, std::size_t size, const char* text) {
+    std::size_t n = 0;
+    for (; text != nullptr && text[n] != '\0' && n + 1 < size; ++n) out[n] = text[n];
+    while (n > 0 && out[n - 1] == ' ') --n;
+    out[n] = '\0';
+}
+
+// A grade shown alone in a choice that edits nothing: each such choice has
+// its own entry and index, taken round a ring far larger than a page needs.
+struct ShownAlone {
+    std::array<char, 21> text{};
+    ChoiceEntry entry{};
+    int index = 0;
+};
+std::array<ShownAlone, 64> shown_alone;
+int shown_alone_next = 0;
+
+// Adds a greyed one-entry choice that shows the text and edits nothing.
+void Show_Alone(int area, int x, int y, const char* text, int width_chars) {
+    ShownAlone& s = shown_alone[static_cast<std::size_t>(shown_alone_next)];
+    shown_alone_next = (shown_alone_next + 1) % static_cast<int>(shown_alone.size());
+    Copy_Trimmed(s.text.data(), s.text.size(), text);
+    s.entry = {Screen_Colours.light_grey, s.text.data()};
+    s.index = 0;
+    Add_Choice_Field_to_View_Area(area, x, y, &s.entry, Screen_Colours.font_normal, width_chars, 1, &s.index,
+                                  Take_Sheet_Field_Id(0));
+}
 
 bool In_Ranges(int v, std::initializer_list<std::pair<int, int>> ranges) {
     for (const auto& r : ranges)
@@ -60,12 +84,6 @@ bool In_Ranges(int v, std::initializer_list<std::pair<int, int>> ranges) {
     return false;
 }
 
-void Copy_Trimmed(char* out, std::size_t size, const char* text) {
-    std::size_t n = 0;
-    for (; text != nullptr && text[n] != '\0' && n + 1 < size; ++n) out[n] = text[n];
-    while (n > 0 && out[n - 1] == ' ') --n;
-    out[n] = '\0';
-}
 
 void Fill_Steel_Entries(bool editable) {
     const ScreenColours& sc = Screen_Colours;
@@ -206,8 +224,12 @@ void Grade_Choice(MaterialRecord* m, int area, int x, int y, bool slot_ok, int* 
     const ScreenColours& sc = Screen_Colours;
     const int font = sc.font_normal;
     if (m->kind == kMaterialEn) {
-        int* position = slot_ok ? &slots[current_slot].position : &scratch_index;
-        if (!slot_ok) scratch_index = Grade_List_Position(m->index);
+        if (!slot_ok) {
+            // Past the slots the grade is shown, not edited.
+            Show_Alone(area, x + 80, y, Steel_Grade_Label(0, m->index), 12);
+            return;
+        }
+        int* position = &slots[current_slot].position;
         // The whole list when the grade lies beyond the offered part.
         const int count = *position >= kOfferedSteelPositions && *position < kSteelChoicePositions
                               ? kSteelChoicePositions
@@ -218,11 +240,7 @@ void Grade_Choice(MaterialRecord* m, int area, int x, int y, bool slot_ok, int* 
             if (row >= 0) m->index = row;
         } else {
             // A row without a position (high-strength rows): shown, not edited.
-            Copy_Trimmed(user_alloy_text.data(), user_alloy_text.size(), Steel_Grade_Label(0, m->index));
-            user_alloy_entry = {sc.light_grey, user_alloy_text.data()};
-            scratch_index = 0;
-            Add_Choice_Field_to_View_Area(area, x + 80, y, &user_alloy_entry, font, 12, 1, &scratch_index,
-                                          Take_Sheet_Field_Id(0));
+            Show_Alone(area, x + 80, y, Steel_Grade_Label(0, m->index), 12);
         }
     } else if (m->kind == kMaterialDin18800) {
         Add_Choice_Field_to_View_Area(area, x + 80, y, din_entries.data(), font, 12, kDinEntries, &m->index, word);
@@ -231,11 +249,7 @@ void Grade_Choice(MaterialRecord* m, int area, int x, int y, bool slot_ok, int* 
             Add_Choice_Field_to_View_Area(area, x + 80, y, alloy_entries.data(), font, 16, kAlloyRows, &m->index,
                                           word);
         } else {
-            Copy_Trimmed(user_alloy_text.data(), user_alloy_text.size(), Alloy_Name(m->index));
-            user_alloy_entry = {sc.light_grey, user_alloy_text.data()};
-            scratch_index = 0;
-            Add_Choice_Field_to_View_Area(area, x + 80, y, &user_alloy_entry, font, 16, 1, &scratch_index,
-                                          Take_Sheet_Field_Id(0));
+            Show_Alone(area, x + 80, y, Alloy_Name(m->index), 16);
         }
     }
 }

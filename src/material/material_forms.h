@@ -48,7 +48,8 @@ void Material_Form(MaterialRecord* material, int area, int x, int* y, int line_h
 void Material_Form_Variant(MaterialRecord* material, int area, int x, int* y, int line_height, int spacing,
                            int layout, int editable, int colour, int flags);
 
-// The slot of the next material form (0 to 29; others are kept within).
+// The slot of the next material form (a negative slot is 0). A form past
+// the last slot shows its steel grade without a choice that edits it.
 void Set_Material_Form_Slot(int slot);
 // The next material form forgets every slot's list position.
 void Reset_Material_Form_State();

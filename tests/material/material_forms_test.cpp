@@ -383,6 +383,12 @@ TEST_F(MaterialForm, ManyFormsNeverReachPastTheSlots) {
         Material_Form(&r, area, kX, &y, kLine, 8, 0, 1, 0, 0);
     }
     for (const MaterialRecord& r : records) EXPECT_EQ(r.index, 7);
+    // The forms past the slots show their grade, each in a choice of its own.
+    const auto choices = Items(kItemChoice);
+    ASSERT_EQ(choices.size(), records.size());
+    EXPECT_EQ(*choices.back()->enabled, 0);
+    EXPECT_NE(choices.back()->variable, choices[choices.size() - 2]->variable);
+    EXPECT_EQ(std::string(choices.back()->choices[0].text), Steel_Grade_Label(0, 7));
 }
 
 // DIN 18800 positions 6 and 10 stand for the grades the check derives (codes
