@@ -141,10 +141,24 @@ int Run_Button_Bar() {
     return Bar_Button_At(M_XPOS, M_YPOS) == hover ? kButtons[hover].code : 0;
 }
 
+// The header band carries the register's labels; the window library draws
+// its tabs when one is clicked, so the band is drawn again on every pass,
+// with a mark under the label of the page shown.
+void Draw_Header_Band() {
+    pxDrawPartialTransparentDIB("Buttons.bmp", 0, 0, -1, -1, 6, 7, 557, 54, 201, -1, 219, 213, 203);
+    for (int tab = 1; tab <= 6; ++tab) {
+        if (kTabIds[tab - 1] - 10000 != S().current_page) continue;
+        int x1, x2;
+        Register_Tab_Range(tab, &x1, &x2);
+        pxFgc(Nearest_RGB_Color(0, 0, 0));
+        pxRect(x1 + 6, 50, x2 - 6, 51);
+    }
+}
+
 void Draw_Background() {
     pxFgc(GetKSVColor(-1));
     pxRect(0, 0, Last_Column(), Last_Row());
-    pxDrawPartialTransparentDIB("Buttons.bmp", 0, 0, -1, -1, 6, 7, 557, 54, 201, -1, 219, 213, 203);
+    Draw_Header_Band();
 }
 
 // The design of the record without a list, so the results are fresh.
@@ -367,6 +381,7 @@ int Main_Sheet_Pass() {
     ConnectionRecord* r = Connection_Record();
     const int page = s.current_page;
     if (Sync_3D_Viewer(r)) s.viewer_column = r->viewer_on ? kViewerOnColumn : kViewerOffColumn;
+    Draw_Header_Band();
     Draw_Button_Bar();
     Set_View_Area_Activity(s.page_area, 1);
     Clear_View_Area(s.page_area);
