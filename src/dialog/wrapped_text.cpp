@@ -16,11 +16,11 @@ int wrap_width = kDefaultWrapWidth;
 
 void Write_Empty_Line(FILE* list) { VuzWrt_Printf(list, " \n"); }
 
-// The number of characters of the line that starts at text (not empty, not
-// starting with a line end).
-int Line_Length(const char* text) {
+}  // namespace
+
+int Wrapped_Line_Length(const char* text, int width) {
     for (int k = 0;; ++k) {
-        if (pxQTxX(text, k) > wrap_width) {
+        if (pxQTxX(text, k) > width) {
             const int n = k;
             for (int j = n; j >= 1; --j) {
                 if (text[j] == ' ') return j + 1;
@@ -30,6 +30,9 @@ int Line_Length(const char* text) {
         if (text[k + 1] == '\0' || text[k + 1] == '\n') return k + 1;
     }
 }
+
+namespace {
+int Line_Length(const char* text) { return Wrapped_Line_Length(text, wrap_width); }
 }  // namespace
 
 void Set_Wrap_Width(int pixels) { wrap_width = pixels; }

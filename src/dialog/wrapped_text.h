@@ -21,6 +21,11 @@ int Wrap_Width();
 // list or text.
 void Write_Wrapped_Text(FILE* list, const char* text);
 
+// The number of characters of the line that starts at the text (not empty,
+// not starting with a line end) by the rule above, for a width in pixels of
+// the current font.
+int Wrapped_Line_Length(const char* text, int width);
+
 // The wrap width back to 600 (for tests).
 void Reset_Wrapped_Text();
 
