@@ -16,6 +16,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "dialog/text_box.h"
 #include "dialog/text_width.h"
 #include "dialog/view_area_paint.h"
 #include "platform/window/colours.h"
@@ -120,6 +121,9 @@ void Free_Item(AreaItem* item) {
         break;
     case kItemTextField:
         std::free(item->text2);
+        break;
+    case kItemTextBox:
+        Free_Text_Box_State(item);
         break;
     default:
         break;

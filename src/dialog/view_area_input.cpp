@@ -24,6 +24,8 @@
 
 #include <cstring>
 
+#include "dialog/choice_list.h"
+#include "dialog/text_box.h"
 #include "dialog/text_width.h"
 #include "dialog/view_area.h"
 #include "dialog/view_area_paint.h"
@@ -292,7 +294,7 @@ bool Hit(const Geometry& g, const AreaItem* item, int mx, int my) {
         const int w = Text_Pixel_Width_In_Font(item->text, item->font);
         return mx >= xs - 2 && mx <= xs + w + 2 && my >= ys - 9 && my <= ys + 2;
     }
-    case kItemClickRegion: return Inside_Item(g, item, mx, my);
+    case kItemClickRegion: case kItemTextBox: return Inside_Item(g, item, mx, my);
     case kItemIconButton: return Enabled(item) && Inside_Item(g, item, mx, my);
     case kItemFloatField: case kItemTextField: case kItemChoice: {
         if (!Enabled(item)) return false;
@@ -360,9 +362,12 @@ int Edit_Field(Scrollable_View_Area* area, AreaItem* item) {
         std::memcpy(item->text, edit, std::strlen(edit) + 1);
         break;
     }
-    case kItemChoice: case kItemImageChoice:
-        // The drop-down lists are not part of this kit yet: the list is left
-        // without a choice, the index stays, and the caller still hears of it.
+    case kItemChoice:
+        result = Run_Choice_List(xs, ys, item);
+        Call_Change(item, item->variable ? *item->variable : 0, nullptr);
+        break;
+    case kItemImageChoice:
+        result = Run_Image_List(g.vy1, g.vy2, xs, ys, item);
         Call_Change(item, item->variable ? *item->variable : 0, nullptr);
         break;
     default: break;
@@ -403,6 +408,12 @@ int Click_Step(Scrollable_View_Area* area) {
     for (AreaItem* item = area->first_item; item; item = item->next) {
         if (!Hit(g, item, mx, my)) continue;
         if (Is_Field(item->kind)) return Edit_Fields_From(area, item);
+        if (item->kind == kItemTextBox) {
+            // Changes inside a text box are the caller's to read; the step
+            // reports none.
+            Edit_Text_Box(area, item, g.Xs(item->x1), g.Ys(item->y1), g.Xs(item->x2), g.Ys(item->y2));
+            return 0;
+        }
         Act(g, item);
         Repaint(area);
         Wait_Left_Release();

@@ -8,6 +8,7 @@
 
 #include <cstring>
 
+#include "dialog/text_box.h"
 #include "dialog/text_width.h"
 #include "dialog/view_area.h"
 #include "platform/window/colours.h"
@@ -283,6 +284,21 @@ void Paint_Bitmap(const View& v, const AreaItem* item) {
     }
 }
 
+// The box's dotted frame (black enabled, grey disabled), then its text.
+void Paint_Text_Box(const View& v, const AreaItem* item) {
+    const int x1 = v.Xs(item->x1), y1 = v.Ys(item->y1), x2 = v.Xs(item->x2), y2 = v.Ys(item->y2);
+    if (item->aux) {
+        pxFgc(Enabled(item) ? Paint_Colours().black : Paint_Colours().grey);
+        const int lines[4][4] = {{x1, y1, x2, y1}, {x1, y2, x2, y2}, {x1, y1, x1, y2}, {x2, y1, x2, y2}};
+        for (const auto& l : lines) {
+            pxSULn(0xaaaaaaaau);
+            pxLine(l[0], l[1], l[2], l[3]);
+            pxSLn(0);
+        }
+    }
+    Render_Text_Box(const_cast<AreaItem*>(item), x1, y1, x2, y2);
+}
+
 void Paint_Item(const View& v, const Scrollable_View_Area* area, const AreaItem* item) {
     switch (item->kind) {
     case kItemText: Paint_Text(v, area, item); break;
@@ -317,6 +333,9 @@ void Paint_Item(const View& v, const Scrollable_View_Area* area, const AreaItem*
         if (!Outside(v, item)) Paint_Image_Choice(v, item);
         break;
     case kItemIconButton: Paint_Icon_Button(v, item); break;
+    case kItemTextBox:
+        if (!Outside(v, item)) Paint_Text_Box(v, item);
+        break;
     default: break;  // click regions, markers and unknown kinds draw nothing
     }
 }
