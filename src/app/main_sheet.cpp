@@ -8,9 +8,9 @@
 //
 // The bar: eight picture buttons cut from "Buttons.bmp" (normal,
 // highlighted, disabled and pressed images in the rows 51, 89, 127 and 165
-// at each button's column). The bar's escape area reports clicks and mouse
-// moves; a click on a button runs its action after the button is released
-// over it.
+// at each button's column). The bar's escape area reports mouse moves, so
+// the dialog kit's bar loop takes over as soon as the mouse comes over it
+// and answers the button clicked.
 
 #include "app/main_sheet.h"
 
@@ -28,6 +28,8 @@
 #include "base/cp850.h"
 #include "base/messages.h"
 #include "base/work_path.h"
+#include "dialog/button_bar.h"
+#include "dialog/tool_launchers.h"
 #include "dialog/view_area.h"
 #include "dialog/view_area_input.h"
 #include "joint/connection_exchange.h"
@@ -81,8 +83,6 @@ struct MainSheetState {
     int abort_flag = 1;
     int defined = 0;
     int viewer_column = kViewerOffColumn;
-    int bar_pressed = -1;   // the button drawn pressed, -1 none
-    int bar_hover = -1;     // the button under the mouse
     bool have_snapshot = false;
     ConnectionRecord snapshot;
 };
@@ -96,49 +96,44 @@ MainSheetState& S() {
 int Last_Column() { return NPIXEL_X() - 1; }
 int Last_Row() { return NPIXEL_Y() - 1; }
 
-// The bar, drawn straight onto the screen over the sheet's background.
-void Draw_Bar_Button(int i) {
-    int x1, y1, x2, y2;
-    Main_Bar_Button_Rect(i, &x1, &y1, &x2, &y2);
-    const int column = Main_Bar_Image_Column(i);
-    const int row = S().bar_pressed == i ? kImageRows[3] : (S().bar_hover == i ? kImageRows[1] : kImageRows[0]);
-    const int w = kButtons[i].width;
-    pxDrawPartialTransparentDIB("Buttons.bmp", column, row, column + w - 1, row + kButtonHeight - 1, x1, y1, x2, y2,
-                                201, -1, 219, 213, 203);
+// The bar of the dialog kit over the eight buttons; button 0's images follow
+// the viewer.
+struct MainBar {
+    BarButton buttons[kMainBarButtons];
+    ButtonBar bar;
+};
+
+void Set_Button_Column(BarButton* b, int column) {
+    b->normal_x = b->highlighted_x = b->disabled_x = b->pressed_x = column;
 }
 
-void Draw_Button_Bar() {
-    for (int i = 0; i < kMainBarButtons; ++i) Draw_Bar_Button(i);
-}
-
-int Bar_Button_At(int x, int y) {
+MainBar& Bar() {
+    static MainBar main_bar;
+    ButtonBar& bar = main_bar.bar;
+    bar.count = kMainBarButtons;
+    bar.left = Main_Bar_Left();
+    bar.top = kBarTop;
+    bar.right = NPIXEL_X() - 6;
+    bar.bottom = kBarBottom;
+    bar.strip = "Buttons.bmp";
+    bar.buttons = main_bar.buttons;
     for (int i = 0; i < kMainBarButtons; ++i) {
-        int x1, y1, x2, y2;
-        Main_Bar_Button_Rect(i, &x1, &y1, &x2, &y2);
-        if (x >= x1 && x <= x2 && y >= y1 && y <= y2) return i;
+        BarButton& b = main_bar.buttons[i];
+        b.width = kButtons[i].width;
+        b.height = kButtonHeight;
+        Set_Button_Column(&b, Main_Bar_Image_Column(i));
+        b.normal_y = kImageRows[0];
+        b.highlighted_y = kImageRows[1];
+        b.disabled_y = kImageRows[2];
+        b.pressed_y = kImageRows[3];
+        b.x_offset = kButtons[i].x_in_bar;
+        b.y_offset = kButtonTop - kBarTop;
+        b.enabled = 1;
+        b.return_code = kButtons[i].code;
+        b.tooltip = kButtons[i].tooltip;
+        b.sub_bar = nullptr;
     }
-    return -1;
-}
-
-// The bar's answer to one event of its escape area: the code of the button
-// clicked (pressed and released over it), 0 for a mouse move or a click
-// beside every button.
-int Run_Button_Bar() {
-    const int hover = Bar_Button_At(M_XPOS, M_YPOS);
-    if (hover != S().bar_hover) {
-        const int old = S().bar_hover;
-        S().bar_hover = hover;
-        if (old >= 0) Draw_Bar_Button(old);
-        if (hover >= 0) Draw_Bar_Button(hover);
-    }
-    if (!M_LEFT || hover < 0) return 0;
-    S().bar_pressed = hover;
-    Draw_Bar_Button(hover);
-    while (M_LEFT && Get_Mouse_Event()) {
-    }
-    S().bar_pressed = -1;
-    Draw_Bar_Button(hover);
-    return Bar_Button_At(M_XPOS, M_YPOS) == hover ? kButtons[hover].code : 0;
+    return main_bar;
 }
 
 // The header band carries the register's labels; the window library draws
@@ -198,7 +193,7 @@ void Show_Or_Print_List(int action) {
 void Start_Plan_Editing_Of_List() {
     char path[kWorkPathMax + 1];
     if (!Write_List_For_Showing(path)) return;
-    Hint_Message(cp850("Die Planbearbeitung ist auf diesem Rechner nicht installiert"));
+    Start_Plan_Editing(Get_Work_Path());
 }
 
 // The end of the run with the end sheet's answer; -1 goes back to the loop.
@@ -371,7 +366,7 @@ int Main_Sheet_Dispatch(int result, int page) {
         s.current_page = result - 10000;
         return -1;
     }
-    if (result == kMainBarCode) return Main_Bar_Action(Run_Button_Bar());
+    if (result == kMainBarCode) return Main_Bar_Action(Run_Button_Bar(&Bar().bar));
     if (result == kMainPageAreaCode) return Page_Event(page);
     return -1;
 }
@@ -382,7 +377,7 @@ int Main_Sheet_Pass() {
     const int page = s.current_page;
     if (Sync_3D_Viewer(r)) s.viewer_column = r->viewer_on ? kViewerOnColumn : kViewerOffColumn;
     Draw_Header_Band();
-    Draw_Button_Bar();
+    Draw_Button_Bar(&Bar().bar);
     Set_View_Area_Activity(s.page_area, 1);
     Clear_View_Area(s.page_area);
     const int dx = s.first_pass ? 0 : s.dx, dy = s.first_pass ? 0 : s.dy;

@@ -25,6 +25,7 @@
 #include "base/memory.h"
 #include "base/messages.h"
 #include "dialog/field_clamps.h"
+#include "dialog/user_comment.h"
 #include "dialog/view_area.h"
 #include "dialog/view_area_input.h"
 #include "drawing/screen_colours.h"
@@ -74,11 +75,6 @@ void Radio(int area, int x, int y, const char* label, int value, int* variable) 
     Add_Radio_Button_to_View_Area(area, x, y, label, Screen_Colours.font_normal, Screen_Colours.black, value, variable,
                                   Enabled());
 }
-
-// The editor of the preface text: it takes over the text and gives back the
-// edited one. The multi-line editor of the dialog kit is not built yet; the
-// text comes back as it went in, as from a cancelled editor.
-char* Run_Preface_Editor(char* text, const char*) { return text; }
 
 // Rows of the results; returns the y of the last row.
 int Results_Rows(PrintControl* c, int area, int y) {
@@ -228,23 +224,23 @@ int Edit_Preface_On_Request(PrintControl* c) {
         return 0;
     }
     Store_Detail_Choice(c);
-    // The editor works on a copy of its own; the record is without preface
-    // meanwhile.
+    // The editor works on a counted copy of its own and gives back either
+    // that copy or a new one (freeing the copy); the record is without
+    // preface meanwhile.
     char* copy = nullptr;
     if (c->preface != nullptr && c->preface[0] != '\0') {
-        copy = static_cast<char*>(std::malloc(std::strlen(c->preface) + 1));
+        copy = Mem_Strdup(c->preface);
         if (copy == nullptr) Fatal_Out_Of_Memory();
-        std::strcpy(copy, c->preface);
     }
     PrintControl_Release(c);
-    char* edited = Run_Preface_Editor(copy, "Vorbemerkungen");
+    char* edited = Edit_User_Comment(copy, "Vorbemerkungen");
     const size_t length = edited != nullptr ? std::strlen(edited) : 0;
     if (length >= static_cast<size_t>(kPrefaceMinLength)) {
         c->preface = static_cast<char*>(Track_Calloc(__FILE__, __LINE__, "PrintControl", length + 1, 1));
         if (c->preface == nullptr) Fatal_Out_Of_Memory();
         std::memcpy(c->preface, edited, length + 1);
     }
-    std::free(edited);
+    Mem_Free(&edited);
     Load_Detail_Choice(c);
     st.preface_request = 0;
     st.line_count = Wrap_Preface_Lines(c->preface);

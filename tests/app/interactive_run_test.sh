@@ -93,7 +93,11 @@ shot() { timeout 10 import -window "$window" "$out/$1" || fail "no screenshot $1
 
 # The bar's buttons: the bar starts 428 pixels left of the screen's right
 # edge (the window shows the 1280 pixels of the screen).
-bar() { click $((1280 - 428 + $1 + 20)) 24; }
+bar() {  # the mouse comes over the button, then clicks
+  timeout 5 xdotool mousemove --sync $((wx + 1280 - 428 + $1 + 16)) $((wy + 22)) || fail "mousemove"
+  sleep 0.2
+  click $((1280 - 428 + $1 + 20)) 24
+}
 
 # --- the first run: look, change, preview, save ----------------------------
 start

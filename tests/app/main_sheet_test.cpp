@@ -145,6 +145,9 @@ TEST_F(MainSheet, AClickOnABarButtonRunsItsAction) {
     int x1, y1, x2, y2;
     Main_Bar_Button_Rect(0, &x1, &y1, &x2, &y2);
     ASSERT_EQ(Record()->viewer_on, 0);
+    // The mouse comes over the button (the bar takes over at the first
+    // move), rests there and clicks.
+    Post_Screen_Event(ScreenEvent{ScreenEvent::Motion, (x1 + x2) / 2 - 2, (y1 + y2) / 2});
     Post_Click((x1 + x2) / 2, (y1 + y2) / 2);
     while (Pending_Screen_Events() > 0) EXPECT_EQ(Main_Sheet_Pass(), -1);
     EXPECT_EQ(Record()->viewer_on, 1);
