@@ -30,7 +30,6 @@ declare -A allowed=(
   [Set_NAD_Bitmap_Drawer]="annex: the screen layer's bitmap drawer of the flag pictures"
   [Set_NAD_Page_Hooks]="annex: the annex pages of the other Eurocode blocks (sheets)"
   [Set_NAD_View_Area_Ops]="annex: the view areas of the annex pages (sheets)"
-  [Set_Fastener_Form_Hooks]="sheets: the fastener and material forms of the interactive pages"
   [Set_Connection_Dialog_Bridge]="joint: the dialog state of the interactive pages (sheets), into the record and back"
   [Set_DWQB_Model_Callbacks]="thinwall: the section models its caller hands the plastic line pieces; tests only so far"
   [Set_Section_Model_Sink]="section: a test's recorder of the model builder's calls; the program never sets it"

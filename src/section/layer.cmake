@@ -24,3 +24,6 @@ add_custom_target(gk_profil_data ALL DEPENDS ${GK_PROFIL} ${GK_DEFAULT_NAMES})
 
 add_dependencies(gk_section gk_profil_data)
 target_include_directories(gk_section PRIVATE ${CMAKE_BINARY_DIR}/generated)
+
+# The profile picker of the section input (tools/profilwahl).
+include(${PROJECT_SOURCE_DIR}/tools/profilwahl/profilwahl.cmake)

@@ -175,6 +175,18 @@ int Search_Profil_File(char* name, FILE* stream, int count, float* values, char*
     return k;
 }
 
+int Read_Profil_Record(FILE* stream, int k, char* name, char* code) {
+    if (name) name[0] = '\0';
+    if (code) Set_Not_Found(nullptr, code);
+    if (stream == nullptr || name == nullptr || k < 1) return 0;
+    if (!Read_Record_Name(stream, k, name) || !Read_Record_Values(stream, k, nullptr, code)) {
+        name[0] = '\0';
+        if (code) Set_Not_Found(nullptr, code);
+        return 0;
+    }
+    return 1;
+}
+
 int Profil_Name_Missing(char* name, FILE* stream, int count, float* values, char* code) {
     return Search_Profil_File(name, stream, count, values, code) < 1 ? 1 : 0;
 }

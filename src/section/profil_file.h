@@ -47,6 +47,12 @@ int Profil_Name_Missing(char* name, FILE* stream, int count, float* values, char
 // the cache without opening the file; a failed lookup clears the cache.
 int Lookup_Rolled_Section(const char* name, float* values, char* code);
 
+// Record number k (from 1) of the open PROFIL stream: its name, cut at its
+// first blank and at 15 characters, into name (char[16]) and its four code
+// characters into code (char[5]; the fourth is the type letter). 1 when read,
+// else 0 with an empty name and code "ERR".
+int Read_Profil_Record(FILE* stream, int k, char* name, char* code);
+
 // The family code 0..12 of a section name (1 I and H sections, 2 tees and
 // halved I sections, 3 channels, 4 rectangular hollow, 5 angles, 6 Z, 7
 // circular hollow, 11 flats, 12 the database's O shapes); 0 for a null,

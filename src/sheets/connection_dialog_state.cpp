@@ -8,16 +8,13 @@
 #include "joint/connection_data_check.h"
 #include "joint/connection_exchange.h"
 #include "joint/connection_record.h"
+#include "material/fastener_form.h"
+#include "material/material_forms.h"
 
 ConnectionDialogState Dialog_State;
 SketchFrame Sketch_Frame;
 
 namespace {
-
-FastenerUnitsFn to_form_units = nullptr;
-FastenerUnitsFn from_form_units = nullptr;
-FormResetFn reset_fastener_forms = nullptr;
-FormResetFn reset_material_forms = nullptr;
 
 // The five fasteners in the order of their conversion.
 FastenerRecord* const* Fasteners(ConnectionRecord* r) {
@@ -59,19 +56,9 @@ void Silent_Data_Check(ConnectionRecord* r) { Check_Connection_Data(r->code, r, 
 
 }  // namespace
 
-void Set_Fastener_Form_Hooks(FastenerUnitsFn to_form, FastenerUnitsFn from_form, FormResetFn reset_fastener,
-                             FormResetFn reset_material) {
-    to_form_units = to_form;
-    from_form_units = from_form;
-    reset_fastener_forms = reset_fastener;
-    reset_material_forms = reset_material;
-}
-
 void Record_To_Dialog(ConnectionRecord* r) {
     if (r == nullptr) return;
-    if (to_form_units != nullptr) {
-        for (int i = 0; i < 5; ++i) to_form_units(Fasteners(r)[i]);
-    }
+    for (int i = 0; i < 5; ++i) Fastener_To_Form_Units(Fasteners(r)[i]);
     ConnectionDialogState& d = Dialog_State;
     d.no_check = r->verify == 0 ? 1 : 0;
     d.uniform_thread_in_shear = r->uniform_thread & 1;
@@ -98,9 +85,7 @@ void Record_To_Dialog(ConnectionRecord* r) {
 
 void Dialog_To_Record(ConnectionRecord* r) {
     if (r == nullptr) return;
-    if (from_form_units != nullptr) {
-        for (int i = 0; i < 5; ++i) from_form_units(Fasteners(r)[i]);
-    }
+    for (int i = 0; i < 5; ++i) Fastener_From_Form_Units(Fasteners(r)[i]);
     const ConnectionDialogState& d = Dialog_State;
     r->verify = d.no_check == 0 ? 1 : 0;
     r->uniform_thread = d.uniform_thread_in_shear != 0 ? 1 : 0;
@@ -123,8 +108,8 @@ int After_Sheet_Edit(ConnectionRecord* r) {
     int result = 0;
     if (Dialog_State.req_import == 1) {
         Import_Connection_Data(r);
-        if (reset_fastener_forms != nullptr) reset_fastener_forms();
-        if (reset_material_forms != nullptr) reset_material_forms();
+        Reset_Fastener_Form_State();
+        Reset_Material_Form_State();
         result = 1;
     }
     Dialog_State.req_import = 0;
@@ -260,5 +245,4 @@ void Install_Connection_Dialog_Bridge() {
 void Reset_Connection_Dialog_State() {
     Dialog_State = ConnectionDialogState{};
     Sketch_Frame = SketchFrame{};
-    Set_Fastener_Form_Hooks(nullptr, nullptr, nullptr, nullptr);
 }

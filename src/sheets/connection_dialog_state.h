@@ -15,7 +15,6 @@
 #define GK_SHEETS_CONNECTION_DIALOG_STATE_H
 
 struct ConnectionRecord;
-struct FastenerRecord;
 
 struct ConnectionDialogState {
     int left_governs = 0;   // the left side's main-beam bolts are edited and copied to the right
@@ -78,14 +77,6 @@ void Fit_Sketch_Frame(const ConnectionRecord* record);
 // Copies the main-beam bolt layout of side `from` to side `to` so that both
 // describe the same bolts through the main-beam web.
 void Copy_Main_Beam_Layout(ConnectionRecord* record, int from, int to);
-
-// The fastener form's unit conversions and the form state resets live with
-// the fastener and material forms of the pages; they are installed here.
-// Not installed: no conversion, nothing reset.
-using FastenerUnitsFn = void (*)(FastenerRecord* fastener);
-using FormResetFn = void (*)();
-void Set_Fastener_Form_Hooks(FastenerUnitsFn to_form, FastenerUnitsFn from_form, FormResetFn reset_fastener_forms,
-                             FormResetFn reset_material_forms);
 
 // Installs the transfer as the record's dialog bridge (the window road does
 // at start-up; the batch road never runs a transfer).

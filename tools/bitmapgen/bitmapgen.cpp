@@ -225,5 +225,7 @@ int main(int argc, char** argv) {
     ok = Busy_Animation(folder) && ok;
     ok = Sand_Clock(folder) && ok;
     ok = Item_Pictures(folder) && ok;
+    ok = Page_Pictures(folder) && ok;
+    ok = Section_Input_Pictures(folder) && ok;
     return ok ? 0 : 1;
 }

@@ -62,5 +62,7 @@ inline cairo_t* Crisp(cairo_surface_t* s) {
 // The pictures drawn by the generator's other files (one file for each
 // family of pictures); each writes its files into the folder and returns
 // false when one cannot be written. main() calls every one.
+bool Page_Pictures(const std::string& folder);  // the input pages' pictures (page_pictures.cpp)
+bool Section_Input_Pictures(const std::string& folder);  // section_input.cpp
 
 }  // namespace bitmapgen

@@ -92,8 +92,10 @@ const char* CurOb_Versionstring();
 // default of the private data path. The program entry calls it once.
 void CurOb_Set_Work_Folder(const char* folder);
 
-// Windows of other programs. There are no windows on this platform: no
-// window of any title is found, and a process window cannot be shown (0).
+// Windows of other programs. FindKSVWindow is non-zero when a viewable
+// top-level window of the title (its first length characters) is on the X
+// display named by DISPLAY; without a display nothing is found. A process
+// window cannot be shown (0).
 int FindKSVWindow(const char* title, int length);
 int ShowKSVProcessWindow(int handle, int mode);
 

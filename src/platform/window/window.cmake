@@ -7,6 +7,9 @@ target_link_libraries(gk_platform_window PUBLIC PkgConfig::GK_LIST_VIEWER)
 # The screen: a real window through GTK 3 when a display is there.
 pkg_check_modules(GK_GTK REQUIRED IMPORTED_TARGET gtk+-3.0)
 target_link_libraries(gk_platform_window PUBLIC PkgConfig::GK_GTK)
+# Windows of other programs are looked for on the X display.
+pkg_check_modules(GK_X11 REQUIRED IMPORTED_TARGET x11)
+target_link_libraries(gk_platform_window PUBLIC PkgConfig::GK_X11)
 # The project's own bitmaps (button strips, symbols) are drawn into the
 # build's data folder by tools/bitmapgen; the screen finds them there when
 # DATA names no folder of its own.

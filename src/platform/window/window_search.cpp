@@ -1,0 +1,91 @@
+// Windows of other programs on the X display: FindKSVWindow answers whether
+// a program of the environment (the profile manager, for one) shows a
+// top-level window of a given title. GTK gives every program a hidden leader
+// window of the same title beside the one on screen, so only windows that are
+// mapped and viewable count. Without a display no window is ever found.
+
+#include "platform/window/environment.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+// The window's title: _NET_WM_NAME (UTF-8) when it has one, else WM_NAME.
+bool Window_Title(Display* display, Window window, std::string* title) {
+    const Atom net_name = XInternAtom(display, "_NET_WM_NAME", True);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", True);
+    if (net_name != None && utf8 != None) {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display, window, net_name, 0, 1024, False, utf8, &type, &format, &count, &after,
+                               &data) == Success &&
+            data != nullptr) {
+            const bool ok = type == utf8 && format == 8;
+            if (ok) title->assign(reinterpret_cast<const char*>(data), count);
+            XFree(data);
+            if (ok) return true;
+        }
+    }
+    char* name = nullptr;
+    if (XFetchName(display, window, &name) && name != nullptr) {
+        title->assign(name);
+        XFree(name);
+        return true;
+    }
+    return false;
+}
+
+bool Is_Viewable(Display* display, Window window) {
+    XWindowAttributes attributes;
+    return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
+}
+
+// Searches the children of parent down to depth levels (a window manager puts
+// each top-level window into a frame of its own).
+bool Search(Display* display, Window parent, const std::string& wanted, int depth) {
+    Window root = 0, up = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, parent, &root, &up, &children, &count)) return false;
+    bool found = false;
+    for (unsigned int k = 0; k < count && !found; ++k) {
+        std::string title;
+        if (Is_Viewable(display, children[k]) && Window_Title(display, children[k], &title) && title == wanted)
+            found = true;
+        else if (depth > 1)
+            found = Search(display, children[k], wanted, depth - 1);
+    }
+    if (children) XFree(children);
+    return found;
+}
+
+// An X error (a window that vanished while it was looked at) is no reason to
+// end the program.
+int Ignore_X_Error(Display*, XErrorEvent*) { return 0; }
+
+}  // namespace
+
+// Non-zero when a viewable window whose title is the first length characters
+// of title exists on the display named by DISPLAY.
+int FindKSVWindow(const char* title, int length) {
+    if (title == nullptr || length <= 0) return 0;
+    const char* name = std::getenv("DISPLAY");
+    if (name == nullptr || *name == '\0') return 0;
+    Display* display = XOpenDisplay(name);
+    if (display == nullptr) return 0;
+    XErrorHandler previous = XSetErrorHandler(Ignore_X_Error);
+    const std::string wanted(title, strnlen(title, static_cast<size_t>(length)));
+    const bool found = Search(display, DefaultRootWindow(display), wanted, 3);
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    XCloseDisplay(display);
+    return found ? 1 : 0;
+}

@@ -1,0 +1,811 @@
+// The input pages: the general page, the main-beam page and the two
+// secondary-beam pages built headless into a view area, their items looked
+// up by text and by the variable they edit, and every page of every bundled
+// example painted into the screen surface (kept as PNG in
+// build/tests/pages/), with no item outside its area, no two items over each
+// other and the record as it was before the page was built.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/cp850.h"
+#include "dialog/text_width.h"
+#include "dialog/view_area.h"
+#include "dialog/view_area_paint.h"
+#include "dialog/widget_kit.h"
+#include "drawing/screen_colours.h"
+#include "joint/connection_data_check.h"
+#include "joint/connection_record.h"
+#include "material/fastener_spacing.h"
+#include "platform/window/colours.h"
+#include "platform/window/fonts.h"
+#include "platform/window/prop_sheets.h"
+#include "platform/window/screen.h"
+#include "section/section_record.h"
+#include "sheets/action_button.h"
+#include "sheets/connection_dialog_state.h"
+#include "sheets/input_pages.h"
+#include "sheets/page_items.h"
+#include "support/connection_fixture.h"
+
+namespace {
+
+constexpr int kPageX = 20;
+constexpr int kPageWidth = 1240;
+constexpr int kLine = 22;
+constexpr int kSmall = 18;
+
+enum Page { kGeneral, kMainBeam, kRight, kLeft };
+const char* const kPageNames[] = {"general", "main_beam", "right", "left"};
+const char* const kExamples[] = {"cleats_bolted_welded", "cleats_bolted", "end_plate", "fin_plate"};
+
+struct Box {
+    int x1, y1, x2, y2;
+    bool Overlaps(const Box& o) const { return x1 < o.x2 && o.x1 < x2 && y1 < o.y2 && o.y1 < y2; }
+};
+
+std::string Describe(const AreaItem* item) {
+    std::string what = "kind " + std::to_string(item->kind) + " at (" + std::to_string(item->x1) + ", " +
+                       std::to_string(item->y1) + ")";
+    if (item->text && item->kind != kItemFloatField) what += " \"" + std::string(item->text) + "\"";
+    return what;
+}
+
+// The rectangle an item takes on the page (content pixels); false for the
+// items that lie under others by design (rectangles, lines, click regions)
+// and for empty texts.
+bool Item_Box(const AreaItem* item, Box* box) {
+    switch (item->kind) {
+    case kItemText: {
+        if (item->text == nullptr || item->text[0] == '\0') return false;
+        const int w = Text_Pixel_Width_In_Font(item->text, item->font);
+        *box = {item->x1, item->y1 - 10, item->x1 + w, item->y1 + 2};
+        return true;
+    }
+    case kItemCheckbox: case kItemRadio: {
+        const int w = item->text ? Text_Pixel_Width_In_Font(item->text, item->font) : 0;
+        *box = {item->x1 - 20, item->y1 - 10, item->x1 + w, item->y1 + 2};
+        return true;
+    }
+    case kItemFloatField: {
+        char shown[128];
+        Format_Field_Value(shown, item->text, item->value ? *item->value : 0.0);
+        const int w = Text_Pixel_Width_In_Font(shown, item->font);
+        *box = {item->x1 - 6, item->y1 - 13, item->x1 + w + 6, item->y1 + 5};
+        return true;
+    }
+    case kItemTextField: {
+        const int w = item->y2 * (Text_Pixel_Width_In_Font("X", item->font) + 1);
+        *box = {item->x1 - 6, item->y1 - 13, item->x1 + w + 6, item->y1 + 5};
+        return true;
+    }
+    case kItemChoice:
+        *box = {item->x1 - 6, item->y1 - 13, item->x1 + item->aux + 24, item->y1 + 5};
+        return true;
+    case kItemBitmap: case kItemDrawnBox: case kItemIconButton:
+        *box = {std::min(item->x1, item->x2), std::min(item->y1, item->y2), std::max(item->x1, item->x2),
+                std::max(item->y1, item->y2)};
+        return true;
+    default: return false;
+    }
+}
+
+// The lines in which the text forms of two records differ.
+std::string Line_Differences(ConnectionRecord* a, ConnectionRecord* b) {
+    const std::vector<std::string> la = Lines_Of(Written_Record(a)), lb = Lines_Of(Written_Record(b));
+    std::string out;
+    for (size_t i = 0; i < std::max(la.size(), lb.size()); ++i) {
+        const std::string x = i < la.size() ? la[i] : "", y = i < lb.size() ? lb[i] : "";
+        if (x != y) out += "line " + std::to_string(i + 1) + ":\n  " + x + "\n  " + y + "\n";
+    }
+    return out;
+}
+
+class InputPages : public JointTest {
+protected:
+    platform_test::EnvironmentOverride screen_size{"KSV_SCREEN", "1280x1600"};
+    int area = -1;
+
+    void SetUp() override {
+        JointTest::SetUp();
+        Reset_View_Areas();
+        Reset_View_Area_Paint();
+        Reset_Widget_Kit();
+        Screen_Reset();
+        Reset_Palette();
+        Init_RFont();
+        Init_Screen_Colours();
+        Reset_Connection_Dialog_State();
+        Reset_Action_Buttons();
+        Define_Prop_Sheet(0, 0, NPIXEL_X() - 1, NPIXEL_Y() - 1, 0, 0, "Test", 64, 0);
+        area = Define_Scrollable_View_Area(0, 0, NPIXEL_X() - 1, NPIXEL_Y() - 1, 0, 0);
+        ASSERT_GE(area, 0);
+    }
+    void TearDown() override {
+        Reset_View_Areas();
+        Reset_Action_Buttons();
+        Reset_Connection_Dialog_State();
+        JointTest::TearDown();
+    }
+
+    // Reads a bundled example and brings it into the state the edit loop
+    // shows it in: the data check's derived values, the dialog state.
+    void Load_Example(const char* example, ConnectionRecord* r) {
+        ConnectionRecord_Init(r);
+        const std::string input = std::string(GK_SOURCE_DIR) + "/examples/" + example + "/POS1_01.INP";
+        FILE* file = std::fopen(input.c_str(), "r");
+        ASSERT_NE(file, nullptr) << input;
+        ASSERT_EQ(ConnectionRecord_Read(file, r) & ~2, 0);
+        std::fclose(file);
+        Record_To_Dialog(r);
+        Apply_Dialog_Change(r);
+    }
+
+    // Builds the page into the emptied area; returns the line below it.
+    int Build(Page page, ConnectionRecord* r, int enabled = 1) {
+        Free_View_Area_Items(area);
+        Reset_Sheet_Field_Ids();
+        int y = 0;
+        switch (page) {
+        case kGeneral: Build_General_Page(r, area, kPageX, &y, kLine, kSmall, kPageWidth, enabled); break;
+        case kMainBeam: Build_Main_Beam_Page(r, area, kPageX, &y, kLine, kSmall, kPageWidth, enabled); break;
+        case kRight: Build_Secondary_Beam_Page(r, kSideRight, area, kPageX, &y, kLine, kSmall, kPageWidth, enabled); break;
+        case kLeft: Build_Secondary_Beam_Page(r, kSideLeft, area, kPageX, &y, kLine, kSmall, kPageWidth, enabled); break;
+        }
+        return y;
+    }
+
+    std::vector<const AreaItem*> Items() const {
+        std::vector<const AreaItem*> items;
+        for (const AreaItem* i = View_Area(area)->first_item; i; i = i->next) items.push_back(i);
+        return items;
+    }
+    // The first item of the kinds showing the text (a text, a check box, a radio button).
+    const AreaItem* With_Text(const char* text) const {
+        for (const AreaItem* i : Items()) {
+            if ((i->kind == kItemText || i->kind == kItemCheckbox || i->kind == kItemRadio) && i->text &&
+                std::strcmp(i->text, text) == 0)
+                return i;
+        }
+        return nullptr;
+    }
+    int Count_Text(const char* text) const {
+        int n = 0;
+        for (const AreaItem* i : Items()) {
+            if ((i->kind == kItemText || i->kind == kItemCheckbox || i->kind == kItemRadio) && i->text &&
+                std::strcmp(i->text, text) == 0)
+                ++n;
+        }
+        return n;
+    }
+    // The number field editing the double.
+    const AreaItem* Field_Of(const double* value) const {
+        for (const AreaItem* i : Items()) {
+            if (i->kind == kItemFloatField && i->value == value) return i;
+        }
+        return nullptr;
+    }
+    const AreaItem* Toggle_Of(const int* variable, int value = -1) const {
+        for (const AreaItem* i : Items()) {
+            if ((i->kind == kItemCheckbox || (i->kind == kItemRadio && (value < 0 || i->aux == value))) &&
+                i->variable == variable)
+                return i;
+        }
+        return nullptr;
+    }
+    static bool Editable(const AreaItem* item) { return item && item->enabled && *item->enabled != 0; }
+
+    // Every drawn item inside the area's width and below its top; no two
+    // drawn items over each other.
+    void Expect_Tidy(const std::string& what) {
+        SCOPED_TRACE(what);
+        const Scrollable_View_Area* a = View_Area(area);
+        const int width = a->x2 - a->x1;
+        // The form or section block an item belongs to, -1 for the page's own:
+        // a form's own layout is its own tests' matter, its place on the page ours.
+        std::vector<int> owner;
+        for (const AreaItem* i : Items()) {
+            int form = -1;
+            for (int k = 0; k < page::Embedded_Count() && form < 0; ++k) {
+                for (const AreaItem* j = page::Embedded(k).first; j; j = j->next) {
+                    if (j == i) form = k;
+                    if (j == page::Embedded(k).last) break;
+                }
+            }
+            owner.push_back(form);
+        }
+        struct Placed { Box box; const AreaItem* item; int form; };
+        std::vector<Placed> boxes;
+        int index = 0;
+        for (const AreaItem* i : Items()) {
+            const int form = owner[static_cast<size_t>(index++)];
+            Box b{};
+            if (!Item_Box(i, &b)) continue;
+            EXPECT_TRUE(b.x1 >= 0 && b.y1 >= 0 && b.x2 <= width) << "outside the area: " << Describe(i);
+            boxes.push_back({b, i, form});
+        }
+        for (size_t m = 0; m < boxes.size(); ++m) {
+            for (size_t n = m + 1; n < boxes.size(); ++n) {
+                if (boxes[m].form >= 0 && boxes[m].form == boxes[n].form) continue;
+                EXPECT_FALSE(boxes[m].box.Overlaps(boxes[n].box))
+                    << Describe(boxes[m].item) << " and " << Describe(boxes[n].item);
+            }
+        }
+    }
+
+    void Paint_To(const std::filesystem::path& png) {
+        Screen_Reset();
+        Init_Screen_Colours();
+        const Scrollable_View_Area* a = View_Area(area);
+        Paint_View_Area(0, 0, a->x1, a->y1, a->x2, a->y2, a);
+        EXPECT_EQ(Screen_Write_PNG(png.c_str()), 0);
+    }
+};
+
+// --- every page of every example ---
+
+TEST_F(InputPages, EveryPageOfEveryExampleIsTidyAndLeavesTheRecordAsItWas) {
+    const std::filesystem::path out = std::filesystem::path(GK_BINARY_DIR) / "tests" / "pages";
+    std::filesystem::create_directories(out);
+    for (const char* example : kExamples) {
+        for (Page page : {kGeneral, kMainBeam, kRight, kLeft}) {
+            const std::string what = std::string(example) + "_" + kPageNames[page];
+            SCOPED_TRACE(what);
+            OwnedRecord record, before;
+            Load_Example(example, record.get());
+            ASSERT_EQ(ConnectionRecord_Copy(record.get(), before.get()), 0);
+            const int bottom = Build(page, record.get());
+            EXPECT_GT(bottom, 0);
+            EXPECT_EQ(ConnectionRecord_Compare(before.get(), record.get()), 1)
+                << "the page changed the record:\n" << Line_Differences(before.get(), record.get());
+            Expect_Tidy(what);
+            Paint_To(out / (what + ".png"));
+        }
+    }
+}
+
+
+// --- general page ---
+
+// Under DIN 18800 the page shows the single partial factor and no option;
+// the options become the fixed ones of that code.
+TEST_F(InputPages, DinShowsGammaMAndFixesTheOptions) {
+    struct Case { int type; int want_welds; };
+    const Case cases[] = {{kTypeCleatsBoltedWelded, 1}, {kTypeCleatsBolted, 0}, {kTypeEndPlate, 1},
+                          {kTypeFinPlate, 1}, {kTypeNone, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        OwnedRecord record;
+        Load_Example("end_plate", record.get());
+        ConnectionRecord* r = record.get();
+        r->code = kCodeDin18800;
+        r->type = c.type;
+        r->method = kMethodEccs;
+        r->check_welds = 0;
+        r->check_section = 1;
+        r->check_spacings = 1;
+        Build(kGeneral, r);
+        ASSERT_NE(With_Text("Materialsicherheitsbeiwert"), nullptr);
+        const AreaItem* gamma = Field_Of(&r->gamma_M);
+        ASSERT_NE(gamma, nullptr);
+        ASSERT_NE(gamma->change_callback, nullptr);
+        r->gamma_M = -1.1;
+        gamma->change_callback(0, &r->gamma_M);
+        EXPECT_EQ(r->gamma_M, 0.0);
+        EXPECT_EQ(r->method, kMethodConventional);
+        EXPECT_EQ(r->check_welds, c.want_welds);
+        EXPECT_EQ(r->check_section, 0);
+        EXPECT_EQ(r->check_spacings, 0);
+        EXPECT_EQ(With_Text(cp850("Schraubenabstände überprüfen")), nullptr);
+        EXPECT_EQ(With_Text("Nachweis der Verbindung"), nullptr);
+        EXPECT_EQ(Toggle_Of(&r->uniform_grade), nullptr);  // no check boxes of the uniform grade and bolts
+        EXPECT_EQ(Toggle_Of(&r->uniform_bolts), nullptr);
+        EXPECT_EQ(r->uniform_grade, 1);
+        EXPECT_EQ(r->uniform_bolts, 1);
+        Expect_Tidy("din");
+    }
+}
+
+// A hollow secondary beam switches off what needs an open section, each
+// with its hint.
+TEST_F(InputPages, AHollowSideDisablesContactHingeAndEccsWithTheirHint) {
+    const char* const hint = cp850("wegen Hohlprofil");
+    struct Case { int type; bool hollow; int want_hints; };
+    const Case cases[] = {
+        {kTypeCleatsBoltedWelded, true, 2},  // contact pressure, ECCS
+        {kTypeFinPlate, true, 2},            // hinge at the main beam, ECCS
+        {kTypeCleatsBoltedWelded, false, 0},
+        {kTypeFinPlate, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + (c.hollow ? " hollow" : " open"));
+        OwnedRecord record;
+        Load_Example("fin_plate", record.get());
+        ConnectionRecord* r = record.get();
+        r->type = c.type;
+        r->method = kMethodConventional;
+        if (c.hollow) {
+            ASSERT_EQ(Default_Section_Tube_88_9x5(&r->side[kSideRight].beam), 0);
+        }
+        ASSERT_EQ(Any_Side_Hollow(r), c.hollow ? 1 : 0);
+        Build(kGeneral, r);
+        EXPECT_EQ(Count_Text(hint), c.want_hints);
+        const AreaItem* eccs = Toggle_Of(&r->method, kMethodEccs);
+        ASSERT_NE(eccs, nullptr);
+        EXPECT_EQ(Editable(eccs), !c.hollow);
+        if (c.type == kTypeCleatsBoltedWelded) {
+            const AreaItem* contact = Toggle_Of(&r->no_contact_pressure);
+            ASSERT_NE(contact, nullptr);
+            EXPECT_EQ(Editable(contact), !c.hollow);
+        } else {
+            const AreaItem* hinge = Toggle_Of(&r->hinge_at_main_beam, 1);
+            ASSERT_NE(hinge, nullptr);
+            EXPECT_EQ(Editable(hinge), !c.hollow);
+            EXPECT_TRUE(Editable(Toggle_Of(&r->hinge_at_main_beam, 0)));
+        }
+        Expect_Tidy("hollow");
+    }
+}
+
+TEST_F(InputPages, WithoutAConnectionTypeTheSectionCheckIsAHeadingAndAlwaysOn) {
+    OwnedRecord record;
+    Load_Example("cleats_bolted", record.get());
+    ConnectionRecord* r = record.get();
+    r->type = kTypeNone;
+    r->check_section = 0;
+    Build(kGeneral, r);
+    const AreaItem* heading = With_Text(cp850("Querschnittsnachweis des Nebenträgers"));
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->kind, kItemText);
+    EXPECT_EQ(r->check_section, 1);
+    EXPECT_EQ(With_Text("Nachweis der Verbindung"), nullptr);
+    EXPECT_EQ(Toggle_Of(&r->check_spacings), nullptr);
+}
+
+// ECCS: the hinge at the main beam is shown but fixed, the preconditions
+// can be ignored.
+TEST_F(InputPages, EccsShowsTheFixedHingeAndOffersToIgnoreThePreconditions) {
+    OwnedRecord record;
+    Load_Example("end_plate", record.get());
+    ConnectionRecord* r = record.get();
+    r->method = kMethodEccs;
+    Build(kGeneral, r);
+    const AreaItem* hinge = Toggle_Of(&r->hinge_at_main_beam, 1);
+    ASSERT_NE(hinge, nullptr);
+    EXPECT_FALSE(Editable(hinge));
+    EXPECT_TRUE(Editable(Toggle_Of(&r->ignore_prerequisites)));
+    r->method = kMethodConventional;
+    Build(kGeneral, r);
+    EXPECT_EQ(Toggle_Of(&r->ignore_prerequisites), nullptr);
+}
+
+// The slotted-hole share: shown only for a fin plate with slotted holes, a
+// percentage of the bearing resistance (0 to 100, as the bearing check
+// reads it).
+TEST_F(InputPages, TheSlottedHoleShareIsOfferedForFinPlatesWithSlotsAsAPercentage) {
+    struct Case { int type; int hole; bool want_line; };
+    const Case cases[] = {{kTypeFinPlate, kHoleLongSlotAlong, true}, {kTypeFinPlate, kHoleShortSlotAcross, true},
+                          {kTypeFinPlate, kHoleNormal, false}, {kTypeFinPlate, kHoleOversized, false},
+                          {kTypeCleatsBolted, kHoleLongSlotAlong, false}, {kTypeEndPlate, kHoleLongSlotAlong, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.hole));
+        OwnedRecord record;
+        Load_Example("fin_plate", record.get());
+        ConnectionRecord* r = record.get();
+        r->type = c.type;
+        r->fastener.hole_kind = c.hole;
+        for (ConnectionSide& s : r->side) s.fastener_b.hole_kind = c.hole;
+        Build(kGeneral, r);
+        const AreaItem* share = Field_Of(&r->bearing_share_slotted);
+        EXPECT_EQ(share != nullptr, c.want_line);
+        if (share == nullptr) continue;
+        EXPECT_STREQ(share->text, "%3.0f");
+        struct Entry { double typed, kept; };
+        for (const Entry& e : {Entry{40.0, 40.0}, Entry{0.4, 0.4}, Entry{-5.0, 0.0}, Entry{150.0, 100.0}}) {
+            r->bearing_share_slotted = e.typed;
+            share->change_callback(0, &r->bearing_share_slotted);
+            EXPECT_EQ(r->bearing_share_slotted, e.kept) << e.typed;
+        }
+        Expect_Tidy("slots");
+    }
+}
+
+// The share survives the data check and a save and reload of the input.
+TEST_F(InputPages, TheSlottedHoleShareSurvivesTheDataCheckAndASaveAndReload) {
+    OwnedRecord record, reread;
+    Load_Example("fin_plate", record.get());
+    ConnectionRecord* r = record.get();
+    r->fastener.hole_kind = kHoleLongSlotAlong;
+    r->bearing_share_slotted = 0.4;
+    Apply_Dialog_Change(r);
+    Dialog_To_Record(r);
+    Check_Connection_Data(r->code, r, nullptr, 0, 0);
+    EXPECT_EQ(r->bearing_share_slotted, 0.4);
+    const std::string bytes = Written_Record(r);
+    ASSERT_FALSE(bytes.empty());
+    ConnectionRecord_Init(reread.get());
+    ASSERT_EQ(Read_Record(bytes, reread.get()), 0);
+    EXPECT_EQ(reread->bearing_share_slotted, 0.4);
+    Check_Connection_Data(reread->code, reread.get(), nullptr, 0, 0);
+    EXPECT_EQ(reread->bearing_share_slotted, 0.4);
+}
+
+// An action button's click becomes its flag's 1 at the next build.
+TEST_F(InputPages, TheExportButtonRequestsTheExportAtTheNextBuild) {
+    OwnedRecord record;
+    Load_Example("end_plate", record.get());
+    Build(kGeneral, record.get());
+    const AreaItem* region = nullptr;
+    for (const AreaItem* i : Items()) {
+        if (i->kind == kItemClickRegion && region == nullptr) region = i;
+    }
+    ASSERT_NE(region, nullptr);
+    ASSERT_NE(region->target, nullptr);
+    *region->target = region->number;  // what a click on the region does
+    EXPECT_EQ(Dialog_State.req_export, 0);
+    Build(kGeneral, record.get());
+    EXPECT_EQ(Dialog_State.req_export, 1);
+    EXPECT_EQ(Dialog_State.req_import, 0);
+}
+
+// --- main-beam page ---
+
+// Both sides on a beam web share the bolts: one side's fields are edited.
+// On a column flange each side keeps its own layout and both are editable.
+TEST_F(InputPages, TheGoverningSideAloneEditsTheSharedBoltsOnABeamWeb) {
+    OwnedRecord record;
+    Load_Example("end_plate", record.get());
+    ConnectionRecord* r = record.get();
+    ConnectionSide_Copy(&r->side[kSideRight], &r->side[kSideLeft]);
+    r->side[kSideLeft].present = 1;
+    r->support = kSupportBeamWeb;
+    Record_To_Dialog(r);
+    Apply_Dialog_Change(r);
+    Build(kMainBeam, r);
+    EXPECT_TRUE(Editable(Field_Of(&r->side[kSideRight].e_z_ht[0])));
+    EXPECT_FALSE(Editable(Field_Of(&r->side[kSideLeft].e_z_ht[0])));
+    ASSERT_NE(Toggle_Of(&Dialog_State.right_governs, 0), nullptr);
+    Expect_Tidy("right governs");
+
+    Dialog_State.right_governs = 0;  // the user chose "links"
+    Build(kMainBeam, r);
+    EXPECT_EQ(Dialog_State.left_governs, 1);
+    EXPECT_FALSE(Editable(Field_Of(&r->side[kSideRight].e_z_ht[0])));
+    EXPECT_TRUE(Editable(Field_Of(&r->side[kSideLeft].e_z_ht[0])));
+    r->side[kSideLeft].e_z_ht[0] += 7.0;
+    Apply_Dialog_Change(r);
+    EXPECT_NEAR(r->side[kSideRight].e_z_ht[0], r->side[kSideLeft].e_z_ht[0], 1e-9);
+
+    r->support = kSupportColumnFlange;
+    Apply_Dialog_Change(r);
+    Build(kMainBeam, r);
+    EXPECT_EQ(Toggle_Of(&Dialog_State.right_governs, 0), nullptr);
+    EXPECT_NE(With_Text("links"), nullptr);
+    EXPECT_TRUE(Editable(Field_Of(&r->side[kSideRight].e_z_ht[0])));
+    EXPECT_TRUE(Editable(Field_Of(&r->side[kSideLeft].e_z_ht[0])));
+    Expect_Tidy("column flange");
+}
+
+// A value is red only when it is more than 0.001 mm below its minimum.
+TEST_F(InputPages, TheTopEdgeDistanceTurnsRedOnlyBeyondTheTolerance) {
+    struct Case { double below; bool red; };
+    const Case cases[] = {{0.0005, false}, {0.002, true}, {-1.0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.below);
+        OwnedRecord record;
+        Load_Example("end_plate", record.get());
+        ConnectionRecord* r = record.get();
+        ConnectionSide& s = r->side[kSideRight];
+        s.e_z_ht[0] = Fastener_Min_e1(&s.fastener_a) - c.below;
+        Build(kMainBeam, r);
+        const AreaItem* field = Field_Of(&s.e_z_ht[0]);
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->colour == Screen_Colours.red, c.red);
+    }
+}
+
+// The rows of spacings follow the larger row count; a side has fields only
+// in its own rows.
+TEST_F(InputPages, TheSpacingRowsFollowTheLongerLayout) {
+    OwnedRecord record;
+    Load_Example("end_plate", record.get());
+    ConnectionRecord* r = record.get();
+    ConnectionSide_Copy(&r->side[kSideRight], &r->side[kSideLeft]);
+    r->side[kSideLeft].present = 1;
+    r->support = kSupportColumnFlange;
+    Apply_Dialog_Change(r);
+    struct Case { double left, right; int rows; };
+    const Case cases[] = {{1, 1, 0}, {3, 2, 2}, {2, 4, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.left) + "/" + std::to_string(c.right));
+        Dialog_State.mb_rows[kSideLeft] = c.left;
+        Dialog_State.mb_rows[kSideRight] = c.right;
+        Build(kMainBeam, r);
+        int rows = 0;
+        for (int i = 1; i < kLayoutMaxRows; ++i) {
+            const char* index = nullptr;
+            std::string want = "z," + std::to_string(i) + "-" + std::to_string(i + 1);
+            for (const AreaItem* item : Items())
+                if (item->kind == kItemText && item->text && want == item->text) index = item->text;
+            if (index) ++rows;
+            EXPECT_EQ(Field_Of(&r->side[kSideLeft].e_z_ht[i]) != nullptr, i < c.left);
+            EXPECT_EQ(Field_Of(&r->side[kSideRight].e_z_ht[i]) != nullptr, i < c.right);
+        }
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_EQ(With_Text("vertikaler Schraubenabstand") != nullptr, c.rows > 0);
+        Expect_Tidy("rows");
+    }
+}
+
+// Four bolts per row on either side make the outer-to-inner distance
+// editable for both sides instead of the derived inner distance.
+TEST_F(InputPages, FourBoltsPerRowOfferTheOuterToInnerDistance) {
+    OwnedRecord record;
+    Load_Example("end_plate", record.get());
+    ConnectionRecord* r = record.get();
+    ConnectionSide_Copy(&r->side[kSideRight], &r->side[kSideLeft]);
+    r->side[kSideLeft].present = 1;
+    r->support = kSupportColumnFlange;
+    Apply_Dialog_Change(r);
+    Dialog_State.mb_four_bolts[kSideLeft] = 1;
+    Build(kMainBeam, r);
+    EXPECT_TRUE(Editable(Field_Of(&r->side[kSideLeft].p_x_ht)));
+    EXPECT_TRUE(Editable(Field_Of(&r->side[kSideRight].p_x_ht)));
+    EXPECT_EQ(Field_Of(&Dialog_State.mb_inner_distance[kSideRight]), nullptr);
+    Dialog_State.mb_four_bolts[kSideLeft] = 0;
+    Build(kMainBeam, r);
+    EXPECT_EQ(Field_Of(&r->side[kSideRight].p_x_ht), nullptr);
+    EXPECT_FALSE(Editable(Field_Of(&Dialog_State.mb_inner_distance[kSideRight])));
+}
+
+const AreaItem* Bitmap_Named(const std::vector<const AreaItem*>& items, const std::string& name) {
+    for (const AreaItem* i : items)
+        if (i->kind == kItemBitmap && i->text && name == i->text) return i;
+    return nullptr;
+}
+
+TEST_F(InputPages, TheMainBeamPictureShowsSupportAndTypeAndASingleHollowBeam) {
+    struct Case { int support, type; bool hollow; const char* want; };
+    const Case cases[] = {{kSupportColumnFlange, kTypeEndPlate, false, "DI3_1_HT_2.bmp"},
+                          {kSupportBeamWeb, kTypeFinPlate, false, "DI3_0_HT_3.bmp"},
+                          {kSupportPlate, kTypeCleatsBolted, true, "DI3_2_HT_1h.bmp"},
+                          {kSupportColumnFlange, kTypeCleatsBoltedWelded, true, "DI3_2_HT_1h.bmp"},
+                          {kSupportBeamWeb, kTypeFinPlate, true, "DI3_2_HT_3h.bmp"},
+                          {kSupportBeamWeb, kTypeEndPlate, true, nullptr},
+                          {kSupportBeamWeb, kTypeNone, false, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.support) + "/" + std::to_string(c.type));
+        OwnedRecord record;
+        Load_Example("end_plate", record.get());
+        ConnectionRecord* r = record.get();
+        r->support = c.support;
+        r->type = c.type;
+        if (c.hollow) {
+            ASSERT_EQ(Default_Section_Tube_88_9x5(&r->side[kSideRight].beam), 0);
+        }
+        Build(kMainBeam, r);
+        int bitmaps = 0;
+        for (const AreaItem* i : Items()) if (i->kind == kItemBitmap && i->text && std::strncmp(i->text, "DI3_", 4) == 0) ++bitmaps;
+        EXPECT_EQ(bitmaps, c.want ? 1 : 0);
+        if (c.want) {
+            EXPECT_NE(Bitmap_Named(Items(), c.want), nullptr);
+        }
+    }
+}
+
+// No side: the main member and the support, no bolts, no welds.
+TEST_F(InputPages, WithoutSecondaryBeamsTheMainBeamPageShowsNoBolts) {
+    OwnedRecord record;
+    Load_Example("end_plate", record.get());
+    ConnectionRecord* r = record.get();
+    r->side[kSideRight].present = 0;
+    r->side[kSideLeft].present = 0;
+    Apply_Dialog_Change(r);
+    Build(kMainBeam, r);
+    EXPECT_EQ(With_Text(cp850("Schrauben am Hauptträger")), nullptr);
+    EXPECT_EQ(With_Text("Anzahl der Schraubenreihen"), nullptr);
+    EXPECT_NE(Bitmap_Named(Items(), "DI3_0_HT_2.bmp"), nullptr);
+    Expect_Tidy("no side");
+}
+
+// The support the user picks brings the section it needs; building the
+// page alone changes nothing.
+TEST_F(InputPages, ChoosingThePlateSupportMakesTheMainMemberAFlatBar) {
+    OwnedRecord record, before;
+    Load_Example("end_plate", record.get());
+    ConnectionRecord* r = record.get();
+    r->support = kSupportPlate;  // stored so, with the rolled main beam
+    ASSERT_EQ(ConnectionRecord_Copy(r, before.get()), 0);
+    Build(kMainBeam, r);
+    EXPECT_EQ(ConnectionRecord_Compare(before.get(), r), 1);
+    EXPECT_EQ(r->main_beam.kind, before->main_beam.kind);
+    EXPECT_EQ(r->main_beam.type, before->main_beam.type);
+
+    const AreaItem* plate = Toggle_Of(&r->support, kSupportPlate);
+    ASSERT_NE(plate, nullptr);
+    ASSERT_NE(plate->change_callback, nullptr);
+    plate->change_callback(kSupportPlate, nullptr);
+    EXPECT_EQ(r->main_beam.kind, 0);
+    EXPECT_EQ(r->main_beam.type, 1);
+
+    const AreaItem* web = Toggle_Of(&r->support, kSupportBeamWeb);
+    ASSERT_NE(web, nullptr);
+    r->support = kSupportBeamWeb;
+    web->change_callback(kSupportBeamWeb, nullptr);
+    EXPECT_EQ(r->main_beam.type, 4);
+}
+
+// --- secondary-beam pages ---
+
+TEST_F(InputPages, AnAbsentSideShowsOnlyItsCheckBoxAndName) {
+    OwnedRecord record;
+    Load_Example("end_plate", record.get());
+    ConnectionRecord* r = record.get();
+    ASSERT_EQ(r->side[kSideLeft].present, 0);
+    Build(kLeft, r);
+    const std::vector<const AreaItem*> items = Items();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0]->kind, kItemCheckbox);
+    EXPECT_EQ(items[0]->variable, &r->side[kSideLeft].present);
+    EXPECT_TRUE(Editable(items[0]));
+    EXPECT_STREQ(items[1]->text, "links");
+}
+
+// "wie links" / "wie rechts" only with both sides.
+TEST_F(InputPages, TheSideCopyIsOfferedOnlyWithBothSides) {
+    OwnedRecord record;
+    Load_Example("end_plate", record.get());
+    ConnectionRecord* r = record.get();
+    Build(kRight, r);
+    EXPECT_EQ(With_Text("wie links"), nullptr);
+    ConnectionSide_Copy(&r->side[kSideRight], &r->side[kSideLeft]);
+    r->side[kSideLeft].present = 1;
+    Apply_Dialog_Change(r);
+    Build(kRight, r);
+    EXPECT_NE(With_Text("wie links"), nullptr);
+    Build(kLeft, r);
+    EXPECT_NE(With_Text("wie rechts"), nullptr);
+    Expect_Tidy("left page");
+}
+
+// A tube takes a tee welded into its slot: no bolts, no notches, no layout.
+TEST_F(InputPages, ATubeShowsATeeAndItsWeldInsteadOfBoltsAndNotches) {
+    for (const char* example : {"cleats_bolted_welded", "cleats_bolted"}) {
+        SCOPED_TRACE(example);
+        OwnedRecord record;
+        Load_Example(example, record.get());
+        ConnectionRecord* r = record.get();
+        r->uniform_bolts = 0;
+        ASSERT_EQ(Default_Section_Tube_88_9x5(&r->side[kSideRight].beam), 0);
+        Apply_Dialog_Change(r);
+        Build(kRight, r);
+        EXPECT_NE(With_Text("T-Profil"), nullptr);
+        EXPECT_EQ(With_Text("Winkel"), nullptr);
+        EXPECT_NE(With_Text("Dicke je Naht am Hohlprofil"), nullptr);
+        EXPECT_EQ(With_Text(cp850("Schrauben am Nebenträger")), nullptr);
+        EXPECT_EQ(With_Text("Ausklinkung oben"), nullptr);
+        EXPECT_EQ(With_Text("Anzahl der Schraubenreihen vertikal"), nullptr);
+        EXPECT_NE(Bitmap_Named(Items(), "DI3_2_NTre_1h.bmp"), nullptr);
+        Expect_Tidy("tube");
+    }
+}
+
+// A notch can be drilled once it is more than 0.1 mm deep and long.
+TEST_F(InputPages, OnlyANotchAboveATenthOfAMillimetreOffersTheDrilledOption) {
+    const char* const drilled = cp850("Ausführung der Ausklinkungen mit Bohrung");
+    struct Case { double size; bool offered; };
+    for (const Case& c : {Case{0.05, false}, Case{0.2, true}, Case{30.0, true}}) {
+        SCOPED_TRACE(c.size);
+        OwnedRecord record;
+        Load_Example("end_plate", record.get());
+        ConnectionRecord* r = record.get();
+        ConnectionSide& s = r->side[kSideRight];
+        s.notch_ep_o = 1;
+        s.e_o = s.a_o = c.size;
+        Build(kRight, r);
+        EXPECT_EQ(With_Text(drilled) != nullptr, c.offered);
+        EXPECT_EQ(Field_Of(&s.r_notch) != nullptr, c.offered);
+        if (c.offered) Expect_Tidy("notch");
+    }
+}
+
+// Notches are edited only on a beam web; the copy buttons only with both on.
+TEST_F(InputPages, NotchesAreEditedOnABeamWebAndCopiedOnlyWithBoth) {
+    struct Case { int support; bool top, bottom; bool editable; bool copy; };
+    const Case cases[] = {{kSupportBeamWeb, true, true, true, true},
+                          {kSupportBeamWeb, true, false, true, false},
+                          {kSupportColumnFlange, true, true, false, false},
+                          {kSupportPlate, false, false, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.support) + (c.top ? " top" : "") + (c.bottom ? " bottom" : ""));
+        OwnedRecord record;
+        Load_Example("end_plate", record.get());
+        ConnectionRecord* r = record.get();
+        r->support = c.support;
+        ConnectionSide& s = r->side[kSideRight];
+        s.notch_ep_o = c.top;
+        s.notch_ep_u = c.bottom;
+        s.e_o = s.e_u = 20.0;
+        s.a_o = s.a_u = 60.0;
+        Build(kRight, r);
+        const AreaItem* top = Toggle_Of(&s.notch_ep_o);
+        ASSERT_NE(top, nullptr);
+        EXPECT_EQ(Editable(top), c.editable);
+        EXPECT_EQ(With_Text("wie unten") != nullptr, c.copy);
+        EXPECT_EQ(With_Text("wie oben") != nullptr, c.copy);
+        Expect_Tidy("notches");
+    }
+}
+
+// A fin plate's gap must take its weld to the main member.
+TEST_F(InputPages, TheFinPlateGapIsRedOnlyWhenItCannotTakeTheWeld) {
+    struct Case { double gap; bool red; };
+    for (const Case& c : {Case{4.9, true}, Case{4.9995, false}, Case{5.0, false}, Case{12.0, false}}) {
+        SCOPED_TRACE(c.gap);
+        OwnedRecord record;
+        Load_Example("fin_plate", record.get());
+        ConnectionRecord* r = record.get();
+        ConnectionSide& s = r->side[kSideRight];
+        s.a_w = 5.0;
+        s.s = c.gap;
+        Build(kRight, r);
+        const AreaItem* gap = Field_Of(&s.s);
+        ASSERT_NE(gap, nullptr);
+        EXPECT_TRUE(Editable(gap));
+        EXPECT_EQ(gap->colour == Screen_Colours.red, c.red);
+    }
+}
+
+// Two vertical rows: one spacing row and 6 more pixels before the bottom edge.
+TEST_F(InputPages, TwoVerticalRowsShowOneSpacingAndAnExtraGap) {
+    OwnedRecord record;
+    Load_Example("fin_plate", record.get());
+    ConnectionRecord* r = record.get();
+    ConnectionSide& s = r->side[kSideRight];
+    struct Case { double rows; int spacings; int gap; };
+    for (const Case& c : {Case{1, 0, 0}, Case{2, 1, 6}, Case{3, 2, 0}}) {
+        SCOPED_TRACE(c.rows);
+        Dialog_State.sb_rows_vertical[kSideRight] = c.rows;
+        Build(kRight, r);
+        const AreaItem* top = Field_Of(&s.d_z[0]);
+        const AreaItem* bottom = Field_Of(&Dialog_State.sb_bottom_edge[kSideRight]);
+        ASSERT_NE(top, nullptr);
+        ASSERT_NE(bottom, nullptr);
+        int spacings = 0;
+        for (int i = 1; i < kLayoutMaxRows; ++i) spacings += Field_Of(&s.d_z[i]) != nullptr;
+        EXPECT_EQ(spacings, c.spacings);
+        EXPECT_EQ(bottom->y1 - top->y1, kLine * (1 + c.spacings) + c.gap);
+        EXPECT_FALSE(Editable(bottom));
+        Expect_Tidy("rows");
+    }
+}
+
+// Centred, the element's top cannot be edited: blue, or red for cleats and
+// fin plates that break their rule.
+TEST_F(InputPages, CentredTheTopOverhangIsFixed) {
+    for (const char* example : kExamples) {
+        SCOPED_TRACE(example);
+        OwnedRecord record;
+        Load_Example(example, record.get());
+        ConnectionRecord* r = record.get();
+        ConnectionSide& s = r->side[kSideRight];
+        s.centred = 1;
+        s.web_reinforced = 0;
+        Build(kRight, r);
+        const AreaItem* top = Field_Of(&s.ue_o);
+        ASSERT_NE(top, nullptr);
+        EXPECT_FALSE(Editable(top));
+        EXPECT_TRUE(top->colour == Screen_Colours.blue || top->colour == Screen_Colours.red);
+        s.centred = 0;
+        Build(kRight, r);
+        EXPECT_TRUE(Editable(Field_Of(&s.ue_o)));
+    }
+}
+
+}  // namespace
