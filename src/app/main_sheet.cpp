@@ -80,6 +80,7 @@ struct MainSheetState {
     int members[6] = {-1, -1, -1, -1, -1, -1};
     int dx = 0, dy = 0;
     int first_pass = 1;
+    int editing_main = 0;  // 1 while the main sheet itself waits for the user
     int abort_flag = 1;
     int defined = 0;
     int viewer_column = kViewerOffColumn;
@@ -256,6 +257,7 @@ void Set_Current_Page(int page) {
 }
 int Main_Page_Area() { return S().page_area; }
 int Main_Timer_Running() { return S().timer_running; }
+int Main_Return_Flag() { return S().return_flag; }
 
 void Define_Main_Sheet() {
     MainSheetState& s = S();
@@ -335,7 +337,10 @@ int Sync_3D_Viewer(ConnectionRecord* r) {
 void Viewer_Poll_Timer(void*, unsigned, unsigned, unsigned long) {
     MainSheetState& s = S();
     if (!s.timer_running) return;
-    s.return_flag = 1;
+    // Only the main sheet's own edit is ended for a pass: a sheet opened over
+    // it (the end sheet, the print control, a message) would otherwise be
+    // made to return at every tick and never see the user's input.
+    if (s.editing_main) s.return_flag = 1;
     s.viewer_column = Viewer_Is_Running() ? kViewerOnColumn : kViewerOffColumn;
 }
 
@@ -386,7 +391,9 @@ int Main_Sheet_Pass() {
     Change_Activity_PS(s.page_escape, 1);
     Update_View_Area(s.page_area);
     Write_State_Dump();
+    s.editing_main = 1;
     const int result = Edit_Prop_Sheet();
+    s.editing_main = 0;
     if (s.return_flag) s.return_flag = 0;
     return Main_Sheet_Dispatch(result, page);
 }

@@ -99,6 +99,9 @@ int Sync_3D_Viewer(ConnectionRecord* record);
 void Viewer_Poll_Timer(void* window, unsigned message, unsigned id, unsigned long time_ms);
 // 1 while the timer runs.
 int Main_Timer_Running();
+// The return flag the timer sets while the main sheet waits for the user
+// (never while a sheet opened over it is edited).
+int Main_Return_Flag();
 
 // The frame's close callback: asks "Aktuelle Bearbeitung abbrechen?"; 0 to
 // go on, 32768 to end without saving.

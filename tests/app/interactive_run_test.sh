@@ -80,7 +80,11 @@ start() {  # starts the run; finds and focuses its window
 }
 
 click() {  # x y in the window's client area
-  timeout 5 xdotool mousemove --sync $((wx + $1)) $((wy + $2)) || fail "mousemove"
+  # (--sync waits for a move: a sheet may have put the pointer there already.)
+  eval "$(timeout 5 xdotool getmouselocation --shell)"
+  if [[ "$X" != $((wx + $1)) || "$Y" != $((wy + $2)) ]]; then
+    timeout 5 xdotool mousemove --sync $((wx + $1)) $((wy + $2)) || fail "mousemove to $1 $2"
+  fi
   timeout 5 xdotool click 1 || fail "click"
   sleep 0.3
 }

@@ -186,6 +186,11 @@ TEST_F(MainSheet, ClosingTheViewersWindowSwitchesTheFlagOffAtTheNextTick) {
 
 TEST_F(MainSheet, TheTimerMakesEveryEditReturnForAPass) {
     EXPECT_EQ(Main_Timer_Running(), 1);
+    // Outside the main sheet's own edit (a sheet opened over it, such as the
+    // end sheet, is being edited) a tick leaves the flag alone, or that sheet
+    // would return at every tick and never see the user's input.
+    Viewer_Poll_Timer(nullptr, 0, 54321, 0);
+    EXPECT_EQ(Main_Return_Flag(), 0);
     Close_Main_Sheet();
     EXPECT_EQ(Main_Timer_Running(), 0);
 }
