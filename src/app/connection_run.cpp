@@ -53,13 +53,22 @@ void Report_Read_As_New() {
                  Program_Name(), path);
 }
 
-void Read_Error_Window() {
+// The "Lesefehler" window: the Part's three lines, then the file and why it
+// could not be read, and that saving will not write over it.
+void Read_Error_Window(const char* reason) {
     if (Batch_Mode) return;
+    char path[kWorkPathMax + 1];
+    if (!Input_Path(path)) std::snprintf(path, sizeof path, "%s", Input_File_Name());
     Init_Message();
     Set_Message_Title("Lesefehler");
     Fill_Message("%s", cp850("Die Eingabedaten können nicht gelesen werden!"));
     Fill_Message("%s", "Der Datenzustand wird auf");
     Fill_Message("%s", "voreingestellte Werte gesetzt!");
+    Fill_Message("%s", "");
+    Fill_Message("Datei: %s", path);
+    Fill_Message("Grund: %s", reason != nullptr ? reason : "");
+    Fill_Message("%s", cp850("Beim Speichern bleibt die Datei unverändert; die Daten gehen in eine neue Datei "
+                             "\"<Datei>.neu\"."));
     Draw_Message();
 }
 
@@ -74,7 +83,7 @@ int Write_Record_File(FILE* file) {
 
 // Saves into a new file beside the unreadable input file; never over an
 // existing file.
-void Save_Beside_Unreadable(const char* path) {
+bool Save_Beside_Unreadable(const char* path) {
     for (int i = 1; i <= kRescueNames; ++i) {
         char name[kWorkPathMax + 8];
         if (i == 1) {
@@ -97,11 +106,12 @@ void Save_Beside_Unreadable(const char* path) {
         Error_Message(cp850("Die Eingabedatei %s konnte beim Start nicht gelesen werden und bleibt "
                             "unverändert. Die Daten wurden in %s gespeichert"),
                       path, name);
-        return;
+        return true;
     }
     Error_Message(cp850("Die Eingabedatei %s konnte beim Start nicht gelesen werden und bleibt unverändert. "
                         "Die Daten konnten nicht gespeichert werden"),
                   path);
+    return false;
 }
 
 }  // namespace
@@ -138,7 +148,9 @@ int Read_Input_File() {
                                                     : "it cannot be opened");
                 return result;
             }
-            Read_Error_Window();
+            Read_Error_Window(not_regular ? "it is not a regular file"
+                              : open_error != 0 ? std::strerror(open_error)
+                                                : "it cannot be opened");
             ConnectionRecord_SetDefaults(&record);
         }
     } else {
@@ -152,7 +164,7 @@ int Read_Input_File() {
                 std::fclose(file);
                 return result;
             }
-            Read_Error_Window();
+            Read_Error_Window(ConnectionRecord_Read_Error());
             ConnectionRecord_SetDefaults(&record);
         }
         Read_Connection_Annex_Block(file);
@@ -203,10 +215,7 @@ int Save_Input_File() {
         Error_Message("Der Pfad der Eingabedatei ist zu lang. Die Daten wurden nicht gespeichert");
         return 0;
     }
-    if (input_unreadable) {
-        Save_Beside_Unreadable(path);
-        return 0;
-    }
+    if (input_unreadable) return Save_Beside_Unreadable(path) ? kSavedBeside : kSaveFailed;
     FileReplace replace;
     FILE* file = File_Replace_Open(&replace, path);
     if (file == nullptr) {
@@ -228,11 +237,15 @@ int Save_Input_File() {
 }
 
 int End_Run(int answer) {
-    if (answer != 0 && answer != 1) return -1;
+    if (answer != kEndAnswerQuit && answer != kEndAnswerSave && answer != kEndAnswerSaveNoList) return -1;
     int code = 0;
-    if (answer == 1) {
-        Write_Printed_List();
-        code = Save_Input_File();
+    if (answer != kEndAnswerQuit) {
+        if (answer == kEndAnswerSave) Write_Printed_List();
+        const int saved = Save_Input_File();
+        // A file that could not be written keeps the run open, so nothing
+        // typed is lost; the message has said why.
+        if (saved == kSaveFailed) return -1;
+        code = saved == kSaved ? 1 : 0;
     }
     Remove_Temp_Files();
     return code;

@@ -35,18 +35,30 @@ int Input_File_Unreadable();
 // stream names it).
 int Write_Printed_List();
 
+// Results of Save_Input_File.
+inline constexpr int kSaveFailed = 0;   // nothing saved; a message window said why
+inline constexpr int kSaved = 1;        // the input file holds the record
+inline constexpr int kSavedBeside = 2;  // the input file was unreadable: the data went into "<input>.neu"
+
 // Saves the record with its annex block into the input file through a new
 // file beside it, so a failed write leaves the old input file whole. When
 // the input file could not be read at start-up, the data go into a new file
 // "<input>.neu" (or ".neu2" to ".neu9", never over an existing one) and the
-// unreadable file stays. Every failure is told in a message window. 1 when
-// the input file now holds the record, else 0.
+// unreadable file stays. Every failure and the saving beside are told in a
+// message window.
 int Save_Input_File();
 
-// The end of the run with the end sheet's answer: 1 save and quit (the list,
-// then the input file), 0 quit without saving; the temporary files are
-// removed on both roads. Returns the exit code: 1 when the input file was
-// saved, 0 otherwise; -1 for any other answer, which goes back to the loop.
+// Answers of the end sheet that End_Run takes.
+inline constexpr int kEndAnswerQuit = 0;        // quit without saving
+inline constexpr int kEndAnswerSave = 1;        // the list, then the input file
+inline constexpr int kEndAnswerSaveNoList = 2;  // the input file only; the list is not written
+
+// The end of the run with the end sheet's answer; the temporary files are
+// removed when the run ends. Returns the exit code: 1 when the input file
+// was saved, 0 when the run ended without saving it (also when the data
+// went into "<input>.neu"); -1 when the run goes back to the loop: for any
+// other answer, and when the input file could not be written (the message
+// window has said so and nothing is lost).
 int End_Run(int answer);
 
 // 1 when the viewer's photo file of the component exists.

@@ -44,6 +44,14 @@
 #include "section/lixa_input.h"
 #include "section/section_qimport.h"
 #include "typified/typcon_draw.h"
+#include "app/main_sheet.h"
+#include "app/state_dump.h"
+#include "drawing/screen_colours.h"
+#include "platform/window/colours.h"
+#include "platform/window/input.h"
+#include "platform/window/prop_sheets.h"
+#include "platform/window/screen.h"
+#include "sheets/connection_dialog_state.h"
 #include "typified/typcon_list_helpers.h"
 #include "report/print_run.h"
 #include "platform/window/environment.h"
@@ -320,17 +328,34 @@ int Run_Batch() {
     return 1;
 }
 
-// The interactive road as far as this machine carries it: the input file is
-// read and the results are computed once; the main sheet needs the desktop
-// environment's window library, so the run then ends without saving.
+// The interactive road: the window and its sheets, the main sheet, the
+// input file, the results computed once, then the edit loop until the user
+// ends the run. Without a display the window layer runs headless and the
+// loop ends as soon as no input is left, without saving.
 int Run_Interactive() {
+    Set_Batch_Mode(0);
+    Init_Grafik_Mode();
+    Init_Prop_Sheets();
+    char title[128];
+    std::snprintf(title, sizeof title, "Position %s: %s", Position_Number(), Position_Title());
+    KSVSetFrameTitle(title);
+    WHITE_CI = Nearest_Color_Index(255, 255, 255);
+    Init_Mouse_Move_Restriction(0, 0, NPIXEL_X() - 1, NPIXEL_Y() - 1);
+    msStCu(NPIXEL_X() / 2, NPIXEL_Y() / 2);
+    Set_Prop_Sheet_Screen_Base(2, 2, NPIXEL_X() - 10, NPIXEL_Y() - 10);
+    KSVSetCloseFct(Close_Window_Callback);
+    Init_Helpview(Private_Data_Path(), "ZORE_157.HLP");
+    Install_Connection_Dialog_Bridge();
+
+    Define_Main_Sheet();
+    Init_Screen_Colours();
     Read_Input_File();
-    Print_Connection_Report(Connection_Record(), nullptr);
-    std::fprintf(stderr,
-                 "%s: the interactive run needs the desktop environment's window library, "
-                 "which is not available here; use -refresh for the batch run\n",
-                 Program_Name());
-    return End_Run(0);
+    Start_Main_Sheet();
+    Write_State_Dump();
+    const int code = Run_Main_Sheet();
+    Exit_Prop_Sheets();
+    Exit_Grafik_Mode();
+    return code;
 }
 
 }  // namespace

@@ -16,8 +16,8 @@
 // private data path is missing; 1 after a batch run, also one whose input
 // file could not be read (no list is written then) or whose list could not
 // be written (one line on the standard error stream names the file and the
-// reason); 0 when the interactive run is asked for, which needs the desktop
-// environment's window library and so ends without saving.
+// reason). Without "-refresh" the interactive run: 1 when it ended with
+// saving the input file, 0 otherwise.
 int Program_Main(int argc, char** argv);
 
 // Writes "usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n" with the program

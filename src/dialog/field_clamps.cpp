@@ -1,5 +1,4 @@
-// Clamps of number fields (see field_clamps.h). A null pointer is passed
-// back unchanged.
+// Clamps of number fields (see field_clamps.h).
 
 #include "dialog/field_clamps.h"
 
@@ -25,6 +24,9 @@ double* Clamp_Absolute(double* value) {
     return value;
 }
 
+void Clamp_Non_Negative(int, double* value) { Clamp_Non_Negative(value); }
+void Clamp_Zero_One(int, double* value) { Clamp_Zero_One(value); }
+void Clamp_Absolute(int, double* value) { Clamp_Absolute(value); }
 void Clamp_Non_Negative_Field(int, double* number) { Clamp_Non_Negative(number); }
 void Clamp_Min_One_Field(int, double* number) { Clamp_Min_One(number); }
 void Clamp_Zero_One_Field(int, double* number) { Clamp_Zero_One(number); }

@@ -185,7 +185,7 @@ TEST_F(ConnectionRun, AnInputFileThatCannotBeWrittenIsReported) {
     Set_Work_Path(missing.c_str());
     Form_Component_File_Names(missing.c_str(), 7, 1);
     ASSERT_EQ(Read_Input_File(), kInputRead);
-    EXPECT_EQ(End_Run(1), 0);
+    EXPECT_EQ(End_Run(1), -1);  // the run stays open: nothing typed is lost
     EXPECT_NE(Last_Message().find("kann nicht geschrieben werden"), std::string::npos) << Last_Message();
 }
 
@@ -194,7 +194,9 @@ TEST_F(ConnectionRun, QuittingWithoutSavingLeavesTheInputFile) {
     ASSERT_EQ(Read_Input_File(), kInputRead);
     EXPECT_EQ(End_Run(0), 0);
     EXPECT_EQ(File_Content(Input()), " -1\n");
-    EXPECT_EQ(End_Run(2), -1);  // any other answer goes back to the loop
+    EXPECT_EQ(End_Run(-1), -1);  // cancel and any other answer go back to the loop
+    EXPECT_EQ(End_Run(3), -1);
+    EXPECT_EQ(File_Content(Input()), " -1\n");
 }
 
 TEST_F(ConnectionRun, TheListHoldsThePrefaceAndTheLoadCases) {

@@ -4,7 +4,8 @@
 // in place of its extension). Quick_VUZ_View then opens the PDF with the
 // desktop's viewer when the environment variable KSV_PDF_VIEWER names one
 // (a program, started with the PDF as its only argument, not waited for),
-// otherwise it prints the PDF's path on the standard output.
+// else with xdg-open when it is installed (in a folder of PATH), otherwise
+// it prints the PDF's path on the standard output.
 // Quick_VUZ_Print hands the PDF to the print command named by
 // KSV_PRINT_COMMAND (for example lp; started with the PDF as its only
 // argument and waited for), otherwise it leaves the PDF and prints its path.

@@ -57,10 +57,33 @@ protected:
 };
 
 TEST_F(QuickView, WithoutAViewerThePdfIsWrittenAndItsPathTold) {
+    // A PATH without the desktop's opener.
+    std::string old_path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", dir_.Path().c_str(), 1);
     testing::internal::CaptureStdout();
     EXPECT_EQ(Quick_VUZ_View(dir_.File("B001").c_str(), list_.c_str()), 0);
+    setenv("PATH", old_path.c_str(), 1);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), pdf_ + "\n");
     EXPECT_EQ(viewer_test::Pdf_Pages(pdf_), 3);
+}
+
+TEST_F(QuickView, WithoutAViewerTheDesktopOpenerGetsThePdfWhenInstalled) {
+    std::string opener = Recorder(dir_, "xdg-open", 0);
+    std::string old_path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (dir_.Path() + ":" + old_path).c_str(), 1);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Quick_VUZ_View("", list_.c_str()), 0);
+    setenv("PATH", old_path.c_str(), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(Wait_For(opener + ".args"), pdf_ + "\n");
+    // Printing never falls back to it.
+    std::filesystem::remove(opener + ".args");
+    setenv("PATH", (dir_.Path() + ":" + old_path).c_str(), 1);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Quick_VUZ_Print("", list_.c_str()), 0);
+    setenv("PATH", old_path.c_str(), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), pdf_ + "\n");
+    EXPECT_FALSE(std::filesystem::exists(opener + ".args"));
 }
 
 TEST_F(QuickView, TheConfiguredViewerGetsThePdfAsItsOnlyArgument) {

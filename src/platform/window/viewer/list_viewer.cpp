@@ -20,15 +20,24 @@ namespace {
 
 constexpr const char* kViewerVariable = "KSV_PDF_VIEWER";
 constexpr const char* kPrintVariable = "KSV_PRINT_COMMAND";
+// The desktop's opener of a file by its type, when installed (xdg-utils).
+constexpr const char* kDesktopOpener = "xdg-open";
 
 // The program the variable names: a path as it stands, a bare name looked
 // up in the folders of PATH (the first executable file of that name). Empty
 // when the variable is not set; the name itself when no folder holds it (the
 // start then fails and says so).
+std::string Program_In_Path(const std::string& name, bool name_when_absent);
+
 std::string Program_From(const char* variable) {
     const char* value = std::getenv(variable);
     if (!value || !*value) return std::string();
-    std::string name(value);
+    return Program_In_Path(value, true);
+}
+
+// The first executable file of the name in the folders of PATH; a name with
+// '/' as it stands. When no folder holds it: the name itself, or empty.
+std::string Program_In_Path(const std::string& name, bool name_when_absent) {
     if (name.find('/') != std::string::npos) return name;
     const char* path = std::getenv("PATH");
     std::string folders = path ? path : "/usr/local/bin:/usr/bin:/bin";
@@ -44,7 +53,7 @@ std::string Program_From(const char* variable) {
         }
         start = end + 1;
     }
-    return name;
+    return name_when_absent ? name : std::string();
 }
 
 // Renders the list into pdf (a buffer of size bytes); 0, or the result code.
@@ -69,13 +78,14 @@ int Hand_Over(const std::string& program, const char* pdf, int mode) {
     return 0;
 }
 
-// Renders the list and hands its PDF to the program the variable names, or
-// tells the PDF's path when the variable is not set.
-int Render_And_Hand_Over(const char* list_path, const char* variable, int mode) {
+// Renders the list and hands its PDF to the program the variable names,
+// else to the fallback program when it is installed, or tells the PDF's path.
+int Render_And_Hand_Over(const char* list_path, const char* variable, int mode, const char* fallback) {
     char pdf[4096];
     int result = Render(list_path, pdf, sizeof pdf);
     if (result) return result;
     std::string program = Program_From(variable);
+    if (program.empty() && fallback != nullptr) program = Program_In_Path(fallback, false);
     if (program.empty()) {
         std::printf("%s\n", pdf);
         return 0;
@@ -85,6 +95,10 @@ int Render_And_Hand_Over(const char* list_path, const char* variable, int mode) 
 
 }  // namespace
 
-int Quick_VUZ_View(const char*, const char* list_path) { return Render_And_Hand_Over(list_path, kViewerVariable, 1); }
+int Quick_VUZ_View(const char*, const char* list_path) {
+    return Render_And_Hand_Over(list_path, kViewerVariable, 1, kDesktopOpener);
+}
 
-int Quick_VUZ_Print(const char*, const char* list_path) { return Render_And_Hand_Over(list_path, kPrintVariable, 0); }
+int Quick_VUZ_Print(const char*, const char* list_path) {
+    return Render_And_Hand_Over(list_path, kPrintVariable, 0, nullptr);
+}

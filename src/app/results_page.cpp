@@ -1,0 +1,194 @@
+// The results page (see results_page.h).
+//
+// A utilisation is a fraction (1.0 = 100 %); a value of -0.1 or less stands
+// for a check without result, and a combination whose result flag marks the
+// side as not verified shows the red field instead of a value. Rows whose
+// values are all within 0.01 of zero are left out.
+
+#include "app/results_page.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "base/cp850.h"
+#include "component/bolt_group.h"
+#include "dialog/view_area.h"
+#include "drawing/screen_colours.h"
+#include "joint/connection_record.h"
+#include "platform/window/colours.h"
+
+namespace {
+
+constexpr double kNoResult = -0.1;
+constexpr double kShown = 0.01;
+constexpr int kRowStep = 17;
+constexpr int kCombinationGap = 20;
+
+// The greens of the bar's ten lines, top to bottom.
+constexpr int kBarGreens[10] = {89, 108, 128, 164, 187, 230, 187, 164, 128, 108};
+
+struct Column {
+    int side;  // 0 right, 1 left
+    int x;     // the right edge of the percent text; the bar starts 8 further
+};
+
+// The present sides in page order: the left side first when both are there.
+int Columns(const ConnectionRecord* r, Column* out) {
+    const bool right = r->side[0].present != 0, left = r->side[1].present != 0;
+    int n = 0;
+    if (left) out[n++] = {1, 392};
+    if (right) out[n++] = {0, left ? 592 : 392};
+    return n;
+}
+
+const char* Percent_Text(double u) {
+    static char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.0lf%%", u * 100.0);
+    return buffer;
+}
+
+void Add_Percent(int area, int x, int y, double u, int font) {
+    Add_Text_to_View_Area(area, x, y, Percent_Text(u), font, Screen_Colours.black, 1);
+}
+
+bool Side_Not_Verified(const CombinationResult& c, int side) {
+    const unsigned bit = side == 0 ? kResultRightNotVerified : kResultLeftNotVerified;
+    return (c.flags & bit) != 0;
+}
+
+// The row of the combination itself: the larger of the cross-section and
+// the connection utilisation of each side.
+void Add_Combination_Row(int area, const CombinationResult& c, const Column* cols, int n, int y) {
+    for (int i = 0; i < n; ++i) {
+        const int s = cols[i].side;
+        if (Side_Not_Verified(c, s) || c.U_sigma[s] <= kNoResult || c.U_a[s] <= kNoResult) {
+            Add_Utilisation_Bar(area, cols[i].x + 8, y, -1.0);
+            continue;
+        }
+        const double u = std::fmax(c.U_sigma[s], c.U_a[s]);
+        if (std::fabs(u) <= kShown) continue;
+        Add_Percent(area, cols[i].x, y, u, Screen_Colours.font_bold);
+        Add_Utilisation_Bar(area, cols[i].x + 8, y, u);
+    }
+}
+
+struct CheckRow {
+    const char* label;
+    double (*value)(const CombinationResult& c, int side);
+};
+
+const CheckRow kCheckRows[] = {
+    {"Querkraftanschluss", [](const CombinationResult& c, int s) { return c.U_v[s]; }},
+    {"Normalkraftanschluss", [](const CombinationResult& c, int s) { return c.U_t[s]; }},
+    {cp850("Schweißnähte"), [](const CombinationResult& c, int s) { return c.U_w[s]; }},
+    {"Querschnitt", [](const CombinationResult& c, int s) { return c.U_sigma[s]; }},
+};
+
+// The check rows below the combination row; returns the y of the last row.
+int Add_Check_Rows(int area, const CombinationResult& c, const Column* cols, int n, int y) {
+    const ScreenColours& sc = Screen_Colours;
+    for (const CheckRow& row : kCheckRows) {
+        bool shown = false;
+        for (int i = 0; i < n; ++i) shown = shown || std::fabs(row.value(c, cols[i].side)) > kShown;
+        if (!shown) continue;
+        y += kRowStep;
+        Add_Text_to_View_Area(area, 130, y, row.label, sc.font_normal, sc.black, 0);
+        Add_Line_to_View_Area(area, 347, y - 20, 347, y, sc.black);
+        for (int i = 0; i < n; ++i) {
+            const double v = row.value(c, cols[i].side);
+            if (std::fabs(v) <= kShown) continue;
+            if (v > kNoResult) Add_Percent(area, cols[i].x, y, v, sc.font_normal);
+            Add_Utilisation_Bar(area, cols[i].x + 8, y, v);
+        }
+    }
+    return y;
+}
+
+}  // namespace
+
+int Results_Column_X(const ConnectionRecord* record, int side) {
+    if (record == nullptr) return -1;
+    Column cols[2];
+    const int n = Columns(record, cols);
+    for (int i = 0; i < n; ++i) {
+        if (cols[i].side == side) return cols[i].x;
+    }
+    return -1;
+}
+
+void Add_Utilisation_Bar(int area, int x, int y, double u) {
+    const int frame = Nearest_RGB_Color(120, 120, 120);
+    Add_Rect_to_View_Area(area, x, y - 9, x + 100, y, Nearest_RGB_Color(220, 220, 220));
+    Add_Line_to_View_Area(area, x - 1, y - 10, x + 101, y - 10, frame);
+    Add_Line_to_View_Area(area, x - 1, y + 1, x + 101, y + 1, frame);
+    Add_Line_to_View_Area(area, x - 1, y - 10, x - 1, y + 1, frame);
+    Add_Line_to_View_Area(area, x + 101, y - 10, x + 101, y + 1, frame);
+    if (u >= 0.0 && u <= 1.0) {
+        const int length = Round_Int(u * 100.0);
+        if (length <= 0) return;
+        for (int i = 0; i < 10; ++i) {
+            const int yy = y - 9 + i;
+            Add_Line_to_View_Area(area, x, yy, x + length - 1, yy, Nearest_RGB_Color(0, kBarGreens[i], 0));
+        }
+        return;
+    }
+    Add_Rect_to_View_Area(area, x, y - 8, x + 100, y - 1, Nearest_RGB_Color(255, 0, 0));
+    Add_Text_to_View_Area(area, x + 2, y - 2, "xxxxxxxxxxxx", Screen_Colours.font_small,
+                          Nearest_RGB_Color(255, 255, 255), 0);
+}
+
+void Show_Page_Results(const ConnectionRecord* r, int area, int, int, int, int) {
+    Clear_View_Area(area);
+    if (r == nullptr) return;
+    const ScreenColours& sc = Screen_Colours;
+    Column cols[2];
+    const int n = Columns(r, cols);
+    const bool left = r->side[1].present != 0;
+
+    // Header.
+    if (left) Add_Text_to_View_Area(area, 370, 50, "Ausnutzung links", sc.font_bold, sc.black, 0);
+    if (r->side[0].present) {
+        Add_Text_to_View_Area(area, left ? 570 : 370, 50, "Ausnutzung rechts", sc.font_bold, sc.black, 0);
+    }
+    Add_Line_to_View_Area(area, 120, 60, 570, 60, sc.black);
+    Add_Line_to_View_Area(area, 347, 35, 347, 60, sc.black);
+    if (left) Add_Line_to_View_Area(area, 570, 60, 770, 60, sc.black);
+
+    // One block per load combination.
+    const int cases = r->results != nullptr ? r->loads.count : 0;
+    int y = 80;
+    int last = -1;
+    for (int k = 0; k < cases; ++k) {
+        const CombinationResult& c = r->results[k];
+        char title[40];
+        std::snprintf(title, sizeof title, "Lastkombination %d", k + 1);
+        Add_Text_to_View_Area(area, 120, y, title, sc.font_normal, sc.black, 0);
+        Add_Line_to_View_Area(area, 347, y - 20, 347, y, sc.black);
+        Add_Combination_Row(area, c, cols, n, y);
+        last = Add_Check_Rows(area, c, cols, n, y);
+        y = last + kCombinationGap;
+    }
+
+    // Closing lines, the overall result and the warning.
+    const int e = last < 0 ? 80 : last + 20;
+    Add_Line_to_View_Area(area, 120, e, 570, e, sc.black);
+    if (left) Add_Line_to_View_Area(area, 570, e, 770, e, sc.black);
+    Add_Line_to_View_Area(area, 347, e - 25, 347, e, sc.black);
+    bool overall = false;
+    for (int i = 0; i < n; ++i) overall = overall || r->side[cols[i].side].U_max > kShown;
+    if (overall) {
+        Add_Text_to_View_Area(area, 120, e + 20, "Gesamt", sc.font_bold, sc.black, 0);
+        for (int i = 0; i < n; ++i) {
+            const double u = r->side[cols[i].side].U_max;
+            if (u <= kShown) continue;
+            Add_Percent(area, cols[i].x, e + 20, u, sc.font_normal);
+            Add_Utilisation_Bar(area, cols[i].x + 8, e + 20, u);
+        }
+    }
+    const double tolerance = r->print_control.tolerance;
+    if (r->U_max < -0.001 || r->U_max > 1.0 + tolerance * 0.01 || r->not_provable) {
+        Add_Text_to_View_Area(area, 120, e + 70, cp850("Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"),
+                              sc.font_bold, Nearest_RGB_Color(255, 0, 0), 0);
+    }
+    Update_View_Area(area);
+}

@@ -1,0 +1,30 @@
+// The results page of the main sheet: the utilisations of the last design
+// run, one block per load combination with the governing utilisation of
+// each present side and the utilisation of each group of checks that has a
+// result, then each side's overall result and, when the connection is not
+// proven, a red warning. The page only reads the record.
+//
+// Columns: with both sides present the left side's values end at x 392
+// (bar at 400) and the right side's at 592 (bar at 600); with one side its
+// values end at 392.
+
+#ifndef GK_APP_RESULTS_PAGE_H
+#define GK_APP_RESULTS_PAGE_H
+
+struct ConnectionRecord;
+
+// Builds the page of the record on the area (cleared first) and brings the
+// area's extent and sliders up to date. dx, dy and the last column and row
+// are those every page builder gets; the page uses fixed positions.
+void Show_Page_Results(const ConnectionRecord* record, int area, int dx, int dy, int last_column, int last_row);
+
+// A utilisation bar of 100 × 9 pixels above the line y from x: for a
+// utilisation from 0 to 1 a green bar of Round_Int(u · 100) pixels in its
+// grey frame, for any other value the red field with "xxxxxxxxxxxx".
+void Add_Utilisation_Bar(int area, int x, int y, double utilisation);
+
+// The x where the column of the side ends (the percent text's right edge):
+// 392 for the first column, 592 for the second; -1 for a side not present.
+int Results_Column_X(const ConnectionRecord* record, int side);
+
+#endif

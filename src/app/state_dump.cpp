@@ -1,0 +1,54 @@
+// The state dump of the interactive run (see state_dump.h).
+
+#include "app/state_dump.h"
+
+#include <cstdio>
+#include <string>
+
+#include "app/connection_run.h"
+#include "app/main_sheet.h"
+#include "dialog/view_area.h"
+#include "joint/connection_record.h"
+#include "platform/window/environment.h"
+
+namespace {
+long dumps = 0;
+
+// The screen position of the number field bound to the value on the page
+// shown, (-1, -1) when the page has none.
+void Field_Position(const double* value, int* x, int* y) {
+    *x = *y = -1;
+    const int id = Main_Page_Area();
+    const Scrollable_View_Area* area = View_Area(id);
+    if (area == nullptr) return;
+    for (const AreaItem* item = area->first_item; item != nullptr; item = item->next) {
+        if (item->kind != kItemFloatField || item->value != value) continue;
+        int ox = 0, oy = 0;
+        Get_View_Area_Screen_Origin(id, &ox, &oy);
+        *x = ox + item->x1 - area->scroll_x;
+        *y = oy + item->y1 - area->scroll_y;
+        return;
+    }
+}
+}  // namespace
+
+void Write_State_Dump() {
+    const char* path = KSVGetEnv("GK_STATE_DUMP");
+    if (path == nullptr || *path == '\0') return;
+    const ConnectionRecord* r = Connection_Record();
+    const std::string temp = std::string(path) + ".new";
+    FILE* file = std::fopen(temp.c_str(), "w");
+    if (file == nullptr) return;
+    int fx = -1, fy = -1;
+    Field_Position(&r->side[0].plates[kFinPlate].t, &fx, &fy);
+    std::fprintf(file, "field_t_fin_right %d %d\n", fx, fy);
+    std::fprintf(file, "page %d\nU_max %.4f\nU_right %.4f\nU_left %.4f\nt_fin_right %.2f\nviewer %d\npasses %ld\n",
+                 Current_Page(), r->U_max, r->side[0].U_max, r->side[1].U_max, r->side[0].plates[kFinPlate].t,
+                 r->viewer_on, ++dumps);
+    const bool ok = std::fclose(file) == 0;
+    if (ok) {
+        std::rename(temp.c_str(), path);
+    } else {
+        std::remove(temp.c_str());
+    }
+}

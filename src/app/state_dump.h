@@ -1,0 +1,21 @@
+// The state dump of the interactive run: when the environment variable
+// GK_STATE_DUMP names a file, the run writes a few lines of its own state
+// there after every pass of the edit loop, for a test that drives the
+// window from outside and must know what the program shows. Nothing is
+// written without the variable.
+//
+// Lines "key value": page (the current page 1 to 6), U_max (the overall
+// utilisation of the last design run), U_right, U_left (the sides'),
+// t_fin_right (the right side's fin-plate thickness, mm), viewer (the
+// record's viewer flag), passes (the number of dumps so far), and
+// field_t_fin_right (the screen position x y of the number field of that
+// thickness on the page shown; -1 -1 when the page has none).
+
+#ifndef GK_APP_STATE_DUMP_H
+#define GK_APP_STATE_DUMP_H
+
+// Writes the dump when GK_STATE_DUMP is set (through a new file renamed over
+// the name, so a reader never sees half a dump).
+void Write_State_Dump();
+
+#endif

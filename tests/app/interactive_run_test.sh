@@ -1,0 +1,175 @@
+#!/usr/bin/env bash
+# The interactive run in a real window. Copies the fin-plate example into a
+# temporary work folder and starts "gelenkanschl PREFIX 0 1 1" (no
+# -refresh) on the display (Xvfb). The run writes its state (GK_STATE_DUMP)
+# after every pass, which the test reads instead of timing: the page shown,
+# the utilisation, the plate thickness and the screen place of its field.
+#   1. the results tab: the utilisation is the one of the example's list;
+#   2. a screenshot of every page (OUTDIR/page1.png … page6.png);
+#   3. the right side: the plate thickness field from 10 to 12 (click, type,
+#      Enter);
+#   4. "Vorschau" with KSV_PDF_VIEWER set to a recorder, which receives the
+#      PDF; its text shows t_F = 12.0 mm;
+#   5. "Ende", "speichern und beenden": exit code 1, the input file holds 12
+#      in the plate's field (a batch run of it lists 12.0 mm) and the list is
+#      refreshed;
+#   6. a second run ends with "beenden ohne zu speichern": exit code 0, the
+#      input file byte for byte as it was.
+# Usage: interactive_run_test.sh PROGRAM SOURCE_DIR BINARY_DIR OUTDIR
+set -u
+program=${1:?usage}
+source_dir=${2:?usage}
+binary_dir=${3:?usage}
+out=${4:?usage}
+mkdir -p "$out"
+rm -f "$out"/*.png "$out"/*.log
+
+for tool in xdotool import pdftotext; do
+  command -v "$tool" >/dev/null || { echo "$tool is not installed: skipped"; exit 77; }
+done
+if [[ -z "${DISPLAY:-}" ]] || ! timeout 5 xdotool getmouselocation >/dev/null 2>&1; then
+  echo "no display: skipped"
+  exit 77
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$source_dir"/examples/fin_plate/POS1_01.* "$work/"
+mkdir -p "$work/temp" "$work/user"
+cat >"$work/viewer.sh" <<'VIEWER'
+#!/bin/sh
+cp "$1" "$(dirname "$0")/seen.pdf.part" && mv "$(dirname "$0")/seen.pdf.part" "$(dirname "$0")/seen.pdf"
+VIEWER
+chmod 755 "$work/viewer.sh"
+
+export EXEC="$binary_dir/bin" DATA="$binary_dir/data" TEMP="$work/temp" DRAM="$work/user"
+export KSV_PDF_VIEWER="$work/viewer.sh" GK_STATE_DUMP="$work/state"
+unset KSV_SCREEN
+
+pid=
+fail() {
+  echo "FAIL: $*"
+  [[ -n "$pid" ]] && kill "$pid" 2>/dev/null
+  cat "$out/run.log" 2>/dev/null
+  cat "$work/state" 2>/dev/null
+  exit 1
+}
+
+state() { awk -v k="$1" '$1 == k { $1 = ""; sub(/^ /, ""); print }' "$work/state" 2>/dev/null; }
+
+# Waits until the state line KEY reads VALUE (at most 20 seconds).
+wait_state() {
+  for _ in $(seq 200); do
+    [[ "$(state "$1")" == "$2" ]] && return 0
+    sleep 0.1
+  done
+  fail "the state $1 did not become $2 (it is \"$(state "$1")\")"
+}
+
+start() {  # starts the run; finds and focuses its window
+  rm -f "$work/state"
+  timeout 240 "$program" "$work/POS1" 0 1 1 >>"$out/run.log" 2>&1 &
+  pid=$!
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Position 1: +Fahnenblechanschluss$' | head -n 1)
+  [[ -n "$window" ]] || fail "the window did not appear"
+  timeout 5 xdotool windowfocus --sync "$window" || fail "the window cannot be focused"
+  eval "$(timeout 5 xdotool getwindowgeometry --shell "$window")"
+  wx=$X
+  wy=$Y
+  wait_state page 1
+}
+
+click() {  # x y in the window's client area
+  # (--sync waits for a move: a sheet may have put the pointer there already.)
+  eval "$(timeout 5 xdotool getmouselocation --shell)"
+  if [[ "$X" != $((wx + $1)) || "$Y" != $((wy + $2)) ]]; then
+    timeout 5 xdotool mousemove --sync $((wx + $1)) $((wy + $2)) || fail "mousemove to $1 $2"
+  fi
+  timeout 5 xdotool click 1 || fail "click"
+  sleep 0.3
+}
+
+tab() {  # clicks the register tab at position 1 to 6
+  click $((39 + 71 * ($1 - 1))) 30
+}
+
+shot() { timeout 10 import -window "$window" "$out/$1" || fail "no screenshot $1"; }
+
+# The bar's buttons: the bar starts 428 pixels left of the screen's right
+# edge (the window shows the 1280 pixels of the screen).
+bar() {  # the mouse comes over the button, then clicks
+  timeout 5 xdotool mousemove --sync $((wx + 1280 - 428 + $1 + 16)) $((wy + 22)) || fail "mousemove"
+  sleep 0.2
+  click $((1280 - 428 + $1 + 20)) 24
+}
+
+# --- the first run: look, change, preview, save ----------------------------
+start
+pages=(0 1 2 4 3 5 6)  # the page of each tab
+for t in 1 2 3 4 5 6; do
+  tab "$t"
+  wait_state page "${pages[$t]}"
+  sleep 0.5
+  shot "page${pages[$t]}.png"
+done
+
+# The results page shows the utilisation of the example's list.
+listed=$(LC_ALL=C grep -a -o 'max U = [0-9.]*' "$work/POS1_01.VUZ" | head -n 1 | awk '{print $4}')
+[[ -n "$listed" ]] || fail "the example's list names no utilisation"
+shown=$(state U_max)
+awk -v a="$shown" -v b="$listed" 'BEGIN { exit !(a - b < 0.0006 && b - a < 0.0006) }' ||
+  fail "the run shows U = $shown, the list $listed"
+[[ "$(state t_fin_right)" == "10.00" ]] || fail "the plate is not 10 mm thick at the start"
+
+# The right side's page: the plate thickness field from 10 to 12.
+tab 3
+wait_state page 4
+read -r fx fy <<<"$(state field_t_fin_right)"
+[[ "$fx" -ge 0 ]] || fail "the right side's page has no plate thickness field"
+click $((fx + 8)) $((fy - 5))
+timeout 5 xdotool type --delay 80 '12' || fail "type"
+timeout 5 xdotool key Return || fail "key"
+wait_state t_fin_right 12.00
+sleep 0.5
+shot page4_changed.png
+
+# "Vorschau": the recorder gets the PDF of the list with the new plate.
+rm -f "$work/seen.pdf"
+bar 200
+for _ in $(seq 300); do [[ -f "$work/seen.pdf" ]] && break; sleep 0.1; done
+[[ -f "$work/seen.pdf" ]] || fail "the viewer got no PDF"
+pdftotext "$work/seen.pdf" "$work/seen.txt" || fail "the PDF cannot be read"
+grep -q 'Fahnenblech: Dicke t *F *= 12.0 mm' "$work/seen.txt" ||
+  { grep -n 'Fahnenblech' "$work/seen.txt" | head; fail "the PDF does not list t_F = 12.0 mm"; }
+
+# "Ende", "speichern und beenden" (the first line is chosen), OK.
+bar 380
+sleep 0.5
+shot end_sheet.png
+click $((640 + 130 - 50 + 16)) $((512 - 77 + 155 - 28 + 10))
+wait "$pid"
+rc=$?
+pid=
+[[ $rc -eq 1 ]] || fail "the run that saved ended with $rc"
+LC_ALL=C grep -a -q 'Fahnenblech: Dicke t.*= 12.0 mm' "$work/POS1_01.VUZ" || fail "the list was not refreshed"
+cp "$work/POS1_01.INP" "$work/saved.INP"
+mkdir -p "$work/check"
+cp "$work/POS1_01.INP" "$work/POS1_01.TXT" "$work/check/"
+env -u GK_STATE_DUMP "$program" "$work/check/POS1" 0 1 1 -refresh >>"$out/run.log" 2>&1
+LC_ALL=C grep -a -q 'Fahnenblech: Dicke t.*= 12.0 mm' "$work/check/POS1_01.VUZ" ||
+  fail "the saved input file does not hold the 12 mm plate"
+
+# --- the second run: end without saving -----------------------------------
+start
+bar 380
+sleep 0.5
+click $((640 - 130 + 10 + 50)) $((512 - 77 + 40 + 56 - 4))  # "beenden ohne zu speichern"
+sleep 0.3
+shot end_sheet_quit.png
+click $((640 + 130 - 50 + 16)) $((512 - 77 + 155 - 28 + 10))
+wait "$pid"
+rc=$?
+pid=
+[[ $rc -eq 0 ]] || fail "the run that did not save ended with $rc"
+cmp -s "$work/POS1_01.INP" "$work/saved.INP" || fail "the input file changed without saving"
+echo "ok: screenshots in $out"

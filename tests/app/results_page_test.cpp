@@ -1,0 +1,204 @@
+// The results page: what it shows for the utilisations of the last design
+// run, read back from the items it puts into its view area.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/results_page.h"
+#include "base/cp850.h"
+#include "dialog/view_area.h"
+#include "drawing/screen_colours.h"
+#include "joint/connection_record.h"
+#include "joint/joint_loads.h"
+#include "platform/window/colours.h"
+#include "platform/window/prop_sheets.h"
+#include "platform/window/screen.h"
+#include "support/connection_fixture.h"
+
+namespace {
+
+class ResultsPage : public JointTest {
+protected:
+    OwnedRecord record;
+    int area = -1;
+
+    void SetUp() override {
+        JointTest::SetUp();
+        Screen_Reset();
+        Reset_View_Areas();
+        Init_Screen_Colours();
+        Define_Prop_Sheet(0, 0, 1279, 1023, 0, 0, "", 20, 1);
+        area = Define_Scrollable_View_Area(9, 55, 1266, 1010, 1, 1);
+        ConnectionRecord_Init(record.get());
+        record->side[0].present = 1;
+        JointLoads_Alloc(&record->loads, 1, kLoadTableFirst);
+        CombinationResults_Alloc(record.get());
+    }
+    void TearDown() override {
+        Reset_View_Areas();
+        Screen_Reset();
+        JointTest::TearDown();
+    }
+    CombinationResult& Case(int k = 0) { return record->results[k]; }
+    void Build() { Show_Page_Results(record.get(), area, 0, 0, 1279, 1023); }
+
+    std::vector<const AreaItem*> Items(int kind) const {
+        std::vector<const AreaItem*> out;
+        for (const AreaItem* i = View_Area(area)->first_item; i; i = i->next)
+            if (i->kind == kind) out.push_back(i);
+        return out;
+    }
+    // The right edge of a right-aligned text: the sheets' font is 7 pixels a
+    // character.
+    static int Right(const AreaItem* i) { return i->x1 + 7 * static_cast<int>(std::strlen(i->text)); }
+    const AreaItem* Text(const std::string& text) const {
+        for (const AreaItem* i : Items(kItemText))
+            if (i->text && text == i->text) return i;
+        return nullptr;
+    }
+    // The green bar's length at (x, y): the longest line in the bar's rows.
+    int Bar_Length(int x, int y) const {
+        int length = 0;
+        for (const AreaItem* i : Items(kItemLine)) {
+            if (i->y1 == i->y2 && i->y1 > y - 10 && i->y1 < y && i->x1 == x && i->colour != Nearest_RGB_Color(120, 120, 120))
+                length = std::max(length, i->x2 - i->x1 + 1);
+        }
+        return length;
+    }
+    bool Red_Field(int x, int y) const {
+        for (const AreaItem* i : Items(kItemRect))
+            if (i->x1 == x && i->y1 == y - 8 && i->x2 == x + 100 && i->colour == Nearest_RGB_Color(255, 0, 0)) return true;
+        return false;
+    }
+};
+
+TEST_F(ResultsPage, TheCombinationShowsTheLargerOfSectionAndConnection) {
+    Case().U_sigma[0] = 0.45;
+    Case().U_a[0] = 0.92;
+    Build();
+    const AreaItem* percent = Text("92%");
+    ASSERT_NE(percent, nullptr);
+    EXPECT_EQ(Right(percent), 392);  // right-aligned to the column's end
+    EXPECT_EQ(percent->y1, 80);
+    EXPECT_EQ(Bar_Length(400, 80), 92);
+    EXPECT_FALSE(Red_Field(400, 80));
+    ASSERT_NE(Text("Lastkombination 1"), nullptr);
+}
+
+TEST_F(ResultsPage, AValueAboveOneShowsTheRedField) {
+    Case().U_sigma[0] = 0.3;
+    Case().U_a[0] = 1.05;
+    Build();
+    EXPECT_NE(Text("105%"), nullptr);
+    EXPECT_TRUE(Red_Field(400, 80));
+    EXPECT_NE(Text("xxxxxxxxxxxx"), nullptr);
+    EXPECT_EQ(Bar_Length(400, 80), 0);
+}
+
+TEST_F(ResultsPage, CheckRowsAppearOnlyWithAValue) {
+    record->side[1].present = 1;
+    Case().U_sigma[0] = 0.40;
+    Case().U_a[0] = 0.50;
+    Case().U_v[0] = 0.005;  // both sides within 0.01: hidden
+    Case().U_v[1] = -0.005;
+    Case().U_t[1] = 0.30;   // the left side only
+    Case().U_w[0] = -0.2;   // a check without result: the red field, no percent
+    Build();
+    EXPECT_EQ(Text("Querkraftanschluss"), nullptr);
+    const AreaItem* tension = Text("Normalkraftanschluss");
+    ASSERT_NE(tension, nullptr);
+    EXPECT_EQ(tension->y1, 97);  // 17 below the combination
+    EXPECT_NE(Text("30%"), nullptr);
+    EXPECT_EQ(Right(Text("30%")), 392);  // the left side's column comes first
+    EXPECT_EQ(Bar_Length(400, 97), 30);
+    const AreaItem* welds = Text(cp850("Schweißnähte"));
+    ASSERT_NE(welds, nullptr);
+    EXPECT_EQ(welds->y1, 114);
+    EXPECT_TRUE(Red_Field(600, 114));
+    EXPECT_EQ(Text("-20%"), nullptr);
+    EXPECT_NE(Text("Querschnitt"), nullptr);
+}
+
+TEST_F(ResultsPage, AResultFlagShowsTheRedFieldWithoutPercent) {
+    record->side[1].present = 1;
+    Case().U_sigma[0] = Case().U_sigma[1] = 0.40;
+    Case().U_a[0] = Case().U_a[1] = 0.50;
+    Case().flags = kResultLeftNotVerified;
+    Build();
+    EXPECT_TRUE(Red_Field(400, 80));   // left column
+    EXPECT_FALSE(Red_Field(600, 80));  // right column
+    const AreaItem* right = Text("50%");
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(Right(right), 592);
+}
+
+TEST_F(ResultsPage, TheWarningFollowsTheTolerance) {
+    struct Case {
+        double tolerance;
+        double u_max;
+        int not_provable;
+        bool warned;
+    };
+    const Case cases[] = {{5.0, 1.04, 0, false}, {5.0, 1.06, 0, true}, {0.0, 1.0, 0, false},
+                          {0.0, 1.001, 0, true}, {5.0, 0.5, 1, true},  {0.0, -0.01, 0, true}};
+    const std::string warning = cp850("Tragfähigkeit nicht gewährleistet (s. Druckliste) !!");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.tolerance << " " << c.u_max);
+        record->print_control.tolerance = c.tolerance;
+        record->U_max = c.u_max;
+        record->not_provable = c.not_provable;
+        Build();
+        const AreaItem* w = Text(warning);
+        EXPECT_EQ(w != nullptr, c.warned);
+        if (w) {
+            EXPECT_EQ(w->colour, Nearest_RGB_Color(255, 0, 0));
+        }
+    }
+}
+
+TEST_F(ResultsPage, OnlyTheLeftSideStandsInTheFirstColumn) {
+    record->side[0].present = 0;
+    record->side[1].present = 1;
+    Case().U_sigma[1] = 0.61;
+    Case().U_a[1] = 0.2;
+    record->side[1].U_max = 0.61;
+    Build();
+    EXPECT_EQ(Results_Column_X(record.get(), 1), 392);
+    EXPECT_EQ(Results_Column_X(record.get(), 0), -1);
+    const AreaItem* head = Text("Ausnutzung links");
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->x1, 370);
+    EXPECT_EQ(Text("Ausnutzung rechts"), nullptr);
+    // The combination row and "Gesamt", both at x 392.
+    int at_392 = 0;
+    for (const AreaItem* i : Items(kItemText))
+        if (i->text && std::string(i->text) == "61%") at_392 += Right(i) == 392;
+    EXPECT_EQ(at_392, 3);  // the combination, "Querschnitt" and "Gesamt"
+    EXPECT_NE(Text("Gesamt"), nullptr);
+}
+
+TEST_F(ResultsPage, TheBarIsRoundedAndFramed) {
+    struct Case {
+        double u;
+        int length;
+        bool red;
+    };
+    const Case cases[] = {{0.0, 0, false}, {0.004, 0, false}, {0.455, 46, false}, {1.0, 100, false},
+                          {1.0001, 0, true}, {-0.05, 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.u);
+        Clear_View_Area(area);
+        Add_Utilisation_Bar(area, 400, 80, c.u);
+        EXPECT_EQ(Bar_Length(400, 80), c.length);
+        EXPECT_EQ(Red_Field(400, 80), c.red);
+        // The grey frame: four lines at x - 1 and x + 101.
+        int frame = 0;
+        for (const AreaItem* i : Items(kItemLine)) frame += i->colour == Nearest_RGB_Color(120, 120, 120);
+        EXPECT_EQ(frame, 4);
+    }
+}
+
+}  // namespace
