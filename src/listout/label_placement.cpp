@@ -32,7 +32,12 @@ constexpr double kStep = 0.05;    // page cm per search step
 constexpr double kReach = 3.0;    // page cm, the farthest a label moves
 constexpr double kDefaultHeight = 0.25;
 
+struct Line {
+    double x1, y1, x2, y2;
+};
+
 std::vector<LabelArea> taken;
+std::vector<Line> lines;
 std::vector<double> saved_heights;
 double text_height = kDefaultHeight;
 bool bounded = false;
@@ -67,7 +72,17 @@ bool Inside(const LabelArea& a) {
 
 bool Clear(const LabelArea& a) {
     if (!Inside(a)) return false;
-    return std::none_of(taken.begin(), taken.end(), [&](const LabelArea& t) { return Meets(a, t); });
+    if (std::any_of(taken.begin(), taken.end(), [&](const LabelArea& t) { return Meets(a, t); })) return false;
+    return std::none_of(lines.begin(), lines.end(),
+                        [&](const Line& l) { return Labels_Line_Crosses(a, l.x1, l.y1, l.x2, l.y2); });
+}
+
+// A world point in the block's scaled coordinates.
+void Scaled(double x, double y, double* sx, double* sy) {
+    const VuzGraphicState* g = VuzGraf_State();
+    VuzGraf_TurnPoint(x, y, sx, sy);
+    *sx *= g->x_scale;
+    *sy *= g->y_scale;
 }
 
 LabelArea Shifted(LabelArea a, double dx, double dy) {
@@ -86,6 +101,7 @@ LabelArea Normalised(double x1, double y1, double x2, double y2) {
 
 void Labels_Clear() {
     taken.clear();
+    lines.clear();
     saved_heights.clear();
     text_height = kDefaultHeight;
     bounded = false;
@@ -102,6 +118,10 @@ int Labels_Count() { return static_cast<int>(taken.size()); }
 LabelArea Labels_Get(int index) {
     if (index < 0 || index >= Labels_Count()) return LabelArea{0, 0, 0, 0};
     return taken[static_cast<size_t>(index)];
+}
+
+LabelArea Labels_Union(const LabelArea& a, const LabelArea& b) {
+    return LabelArea{std::min(a.x1, b.x1), std::min(a.y1, b.y1), std::max(a.x2, b.x2), std::max(a.y2, b.y2)};
 }
 
 void Labels_Remove(int index) {
@@ -124,6 +144,50 @@ void Labels_Add_Circle(double x, double y, double r) {
     VuzGraf_TurnPoint(x, y, &cx, &cy);
     const double rx = std::fabs(r * g->x_scale), ry = std::fabs(r * g->y_scale);
     Labels_Add_Area(Normalised(cx * g->x_scale - rx, cy * g->y_scale - ry, cx * g->x_scale + rx, cy * g->y_scale + ry));
+}
+
+// Clips the line to the area's closed rectangle (Liang and Barsky): what is
+// left must have a length, and its middle must lie inside the open area,
+// so a line along an edge or through a corner only touches.
+bool Labels_Line_Crosses(const LabelArea& a, double x1, double y1, double x2, double y2) {
+    const double dx = x2 - x1, dy = y2 - y1;
+    double t0 = 0.0, t1 = 1.0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 - a.x1, a.x2 - x1, y1 - a.y1, a.y2 - y1};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0.0) {
+            if (q[k] < 0.0) return false;  // parallel and outside
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0.0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    const double len = std::hypot(dx, dy) * (t1 - t0);
+    if (!(len > 1e-9)) return false;
+    const double tm = (t0 + t1) / 2.0, mx = x1 + tm * dx, my = y1 + tm * dy;
+    return mx > a.x1 && mx < a.x2 && my > a.y1 && my < a.y2;
+}
+
+void Labels_Add_Line(double x1, double y1, double x2, double y2) {
+    Line l{};
+    Scaled(x1, y1, &l.x1, &l.y1);
+    Scaled(x2, y2, &l.x2, &l.y2);
+    lines.push_back(l);
+}
+
+void Labels_Add_Outline(double x1, double y1, double x2, double y2) {
+    Labels_Add_Line(x1, y1, x2, y1);
+    Labels_Add_Line(x2, y1, x2, y2);
+    Labels_Add_Line(x2, y2, x1, y2);
+    Labels_Add_Line(x1, y2, x1, y1);
+}
+
+int Labels_Lines_Count() { return static_cast<int>(lines.size()); }
+
+void Labels_Remove_Lines(int from) {
+    if (from >= 0 && from < Labels_Lines_Count()) lines.resize(static_cast<size_t>(from));
 }
 
 double Label_Text_Width(const char* text, double height) {
@@ -170,11 +234,9 @@ LabelArea Label_Text_Area(double x, double y, int v, int h, const char* text, do
 
 namespace {
 
-int Place(double* x, double* y, int v, int h, const char* text, double height, double angle_deg, double dx,
-          double dy, bool both_ways) {
+int Place_Area(double* x, double* y, const LabelArea& at, double dx, double dy, bool both_ways) {
     const VuzGraphicState* g = VuzGraf_State();
     if (g->x_scale == 0.0 || g->y_scale == 0.0) return 0;
-    const LabelArea at = Label_Text_Area(*x, *y, v, h, text, height, angle_deg);
     if (Clear(at)) return 0;
     // Unit directions in the block's scaled coordinates.
     std::vector<std::pair<double, double>> ways;
@@ -199,7 +261,16 @@ int Place(double* x, double* y, int v, int h, const char* text, double height, d
     return 0;
 }
 
+int Place(double* x, double* y, int v, int h, const char* text, double height, double angle_deg, double dx,
+          double dy, bool both_ways) {
+    return Place_Area(x, y, Label_Text_Area(*x, *y, v, h, text, height, angle_deg), dx, dy, both_ways);
+}
+
 }  // namespace
+
+int Label_Place_Area(double* x, double* y, const LabelArea& area, double dx, double dy) {
+    return Place_Area(x, y, area, dx, dy, true);
+}
 
 int Label_Place(double* x, double* y, int v, int h, const char* text, double height, double angle_deg,
                 double dx, double dy) {

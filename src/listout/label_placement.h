@@ -4,7 +4,8 @@
 // The open block keeps a list of taken areas: every text the graphic writer
 // writes takes the area it covers on the page (its width from the widths of
 // the list font's characters, its height from the text height in force),
-// and a drawing adds the areas of the parts its labels must not cover. A
+// and a drawing adds the areas of the parts its labels must not cover and
+// the lines (edges, outlines) they must not cross. A
 // label placed through Label_Place keeps its given point when its area is
 // clear; otherwise it moves by the smallest step that clears it, along its
 // leader when it has one, else to the free side (one of eight directions).
@@ -31,6 +32,8 @@ void Labels_Begin_Block(double x1, double y1, double x2, double y2);
 // The number of taken areas and one of them (tests).
 int Labels_Count();
 LabelArea Labels_Get(int index);
+// The smallest area covering both.
+LabelArea Labels_Union(const LabelArea& a, const LabelArea& b);
 // Gives back one taken area, for an area taken only for the labels placed
 // since (the texts written in between stay taken).
 void Labels_Remove(int index);
@@ -41,6 +44,20 @@ void Labels_Add_Part(double x1, double y1, double x2, double y2);
 void Labels_Add_Circle(double x, double y, double r);
 // An area given in the block's scaled coordinates.
 void Labels_Add_Area(const LabelArea& area);
+
+// The drawn lines of the parts: a label must not cross an edge or an
+// outline even where the part's area is left free to be labelled (world
+// points; an outline is the four edges of the rectangle of the corners).
+// They are kept apart from the areas and their indexes; Labels_Lines_Count
+// and Labels_Remove_Lines (from an index on) give back lines taken only for
+// the labels placed since.
+void Labels_Add_Line(double x1, double y1, double x2, double y2);
+void Labels_Add_Outline(double x1, double y1, double x2, double y2);
+int Labels_Lines_Count();
+void Labels_Remove_Lines(int from);
+// Whether a line in the block's scaled coordinates crosses the inside of
+// the area (touching its edge does not count).
+bool Labels_Line_Crosses(const LabelArea& area, double x1, double y1, double x2, double y2);
 
 // The page width of a text in centimetres at the capital height (cm).
 double Label_Text_Width(const char* text, double height);
@@ -64,6 +81,10 @@ LabelArea Label_Text_Area_Scaled(double sx, double sy, int v, int h, const char*
 // here: writing the text takes it.
 int Label_Place(double* x, double* y, int v, int h, const char* text, double height, double angle_deg,
                 double dx, double dy);
+// The same for a label of several texts (a name over its sizes): area is
+// what they cover together, in the block's scaled coordinates, with the
+// label at the world point (*x, *y); the point moves as the area must.
+int Label_Place_Area(double* x, double* y, const LabelArea& area, double dx, double dy);
 // The same along a leader of the direction (dx, dy), forwards only: the
 // label moves out along its leader, never back over what the leader names.
 int Label_Place_Onwards(double* x, double* y, int v, int h, const char* text, double height, double angle_deg,

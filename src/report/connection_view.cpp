@@ -261,6 +261,31 @@ void Draw_Secondary_Beam(const ViewFrame& v, int i) {
     if (f2 > 0.01) Hidden_Line(v.blk, xs_u, yT + h - tu - f2, xe, yT + h - tu - f2, st.grey, true);
 }
 
+bool Has_Bolts_NT(const ViewFrame& v, int i);
+
+// The bolt-row positions of the secondary beam's bolts: column c's u.
+double Bolt_Column_U(const ViewFrame& v, int i, int c) {
+    const ConnectionSide& s = v.Side(i);
+    double u = v.Face() + v.P(i);
+    for (int j = 0; j <= c; ++j) u -= s.d_y[j];
+    return u;
+}
+
+// Takes the areas of the secondary beam's bolts (as Draw_Bolts_NT does when
+// it draws them), for a label placed before they are drawn.
+void Take_Bolts_NT(const ViewFrame& v, int i) {
+    if (!Has_Bolts_NT(v, i)) return;
+    const ConnectionSide& s = v.Side(i);
+    const FastenerRecord& fb = s.fastener_b;
+    const int nz = std::min(s.n_z, kLayoutMaxRows), ny = std::min(s.n_y, kLayoutMaxRows);
+    for (int rz = 0; rz < nz; ++rz) {
+        for (int c = 0; c < ny; ++c) {
+            const double x = v.X(i, Bolt_Column_U(v, i, c)), y = Row_Y(v.YE(i), s.d_z, rz);
+            Labels_Add_Circle(x, y, std::max(fb.e, fb.d_p) / 2);
+        }
+    }
+}
+
 // Step 7: the connecting element of a side.
 void Draw_Element(const ViewFrame& v, int i) {
     const ConnectionSide& s = v.Side(i);
@@ -303,12 +328,17 @@ void Draw_Element(const ViewFrame& v, int i) {
             }
             if (s.cleat.kind == 1) {
                 const Name n = Trimmed(s.cleat.name);
-                // The dimension columns beside the beam end stay free of it.
-                const int before = Labels_Count();
+                // The dimension columns beside the beam end and the bolts
+                // stay free of it, and it crosses no edge of the cleat.
+                const int before = Labels_Count(), lines_before = Labels_Lines_Count();
                 Keep_Dimension_Columns_Free(v, i);
+                Take_Bolts_NT(v, i);
+                Labels_Add_Outline(v.X(i, F), yE, v.X(i, F + hc), yE + ba);
+                const int for_label = Labels_Count() - before;
                 Label_Text(v.X(i, F + hc + 0.2 / v.f), yE + ba, 2, right ? 3 : 1, 0.0, 0.0, "%s-%d", n.text,
                            Round_Int(ba));
-                Labels_Remove(before);
+                for (int k = 0; k < for_label; ++k) Labels_Remove(before);  // the label's own area stays
+                Labels_Remove_Lines(lines_before);
             }
             break;
         }
@@ -356,14 +386,21 @@ void Draw_Element(const ViewFrame& v, int i) {
                              st.black);
             const double drop = Is_Hollow(s) ? 0.3 / v.f : 0.0;
             // "Blech" over its sizes, both moved alike, clear of the beam's
-            // bolts and of the dimension columns.
+            // bolts, of the dimension columns and of the plate's edges.
             double xt = v.X(i, F + pl.l + 0.2 / v.f), yt = yE + pl.b + drop;
             char sizes[96];
             std::snprintf(sizes, sizeof sizes, "%.0lfx%.0lfx%.0lf", pl.b, pl.l, pl.t);
-            const int before = Labels_Count();
+            const int before = Labels_Count(), lines_before = Labels_Lines_Count();
             Keep_Dimension_Columns_Free(v, i);
-            Label_Place(&xt, &yt, 2, 3, sizes, Labels_Text_Height(), 0.0, 0.0, 0.0);
-            Labels_Remove(before);
+            Take_Bolts_NT(v, i);
+            Labels_Add_Outline(xl, yE, v.X(i, F + pl.l), yE + pl.b);
+            const double height = Labels_Text_Height();
+            const LabelArea both =
+                Labels_Union(Label_Text_Area(xt, yt, 2, 3, sizes, height, 0.0),
+                             Label_Text_Area(xt, yt - 0.3 / v.f, 2, 3, "Blech", height, 0.0));
+            Label_Place_Area(&xt, &yt, both, 0.0, 0.0);
+            while (Labels_Count() > before) Labels_Remove(before);
+            Labels_Remove_Lines(lines_before);
             Text(xt, yt - 0.3 / v.f, 2, 3, "Blech");
             Text(xt, yt, 2, 3, sizes);
             break;
@@ -389,12 +426,7 @@ void Draw_Bolts_NT(const ViewFrame& v, int i) {
     const FastenerRecord& fb = s.fastener_b;
     const StyleTable& st = Styles();
     const int nz = std::min(s.n_z, kLayoutMaxRows), ny = std::min(s.n_y, kLayoutMaxRows);
-    const double u0 = v.Face() + v.P(i);
-    auto col_u = [&](int c) {
-        double u = u0;
-        for (int j = 0; j <= c; ++j) u -= s.d_y[j];
-        return u;
-    };
+    auto col_u = [&](int c) { return Bolt_Column_U(v, i, c); };
     for (int rz = 0; rz < nz; ++rz) {
         const double y = Row_Y(v.YE(i), s.d_z, rz);
         for (int c = 0; c < ny; ++c) {

@@ -132,10 +132,19 @@ void Draw_Element(const SectionFrame& v, int side, const ConnectionSide& s) {
                              st.black);
             Sketch_Rectangle(xw, yE, xw + sg * s.cleat.t_w, yE + ba, st.flange.fill, st.flange.code, 2,
                              st.black);
-            if (k == 0 && s.cleat.kind == 1) {
-                const Name n = Trimmed(s.cleat.name);
-                Text(xw + s.cleat.b_fo - 0.5 / v.f, yE + ba, 2, 3, n.text);
+        }
+        if (s.cleat.kind == 1) {
+            // The name crosses no edge of the two cleats.
+            const Name n = Trimmed(s.cleat.name);
+            const int lines_before = Labels_Lines_Count();
+            for (int k = 0; k < 2; ++k) {
+                const double xw = xc + (k == 0 ? 1.0 : -1.0) * tw / 2;
+                Labels_Add_Outline(xw, yE, xw + (k == 0 ? 1.0 : -1.0) * s.cleat.b_fo, yE + ba);
             }
+            double x = xc + tw / 2 + s.cleat.b_fo - 0.5 / v.f, y = yE + ba;
+            Label_Place(&x, &y, 2, 3, n.text, Labels_Text_Height(), 0.0, 0.0, 0.0);
+            Labels_Remove_Lines(lines_before);
+            Text(x, y, 2, 3, n.text);
         }
         if (v.type == kTypeCleatsBoltedWelded && s.a_w > 0.1) {
             const double a = s.a_w * kSqrt2;

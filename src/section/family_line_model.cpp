@@ -49,6 +49,7 @@ struct FamilyBuilder {
         Model_Table_Add_Line_Constant(k, start, end, t);
         if (k < 1 || k > kStressLines) return;
         int i = k - 1;
+        Note_DWQB_Stress_Points_Used(tables, 0, k);
         tables->plate_kind[i] = plate_kind;
         tables->plate_slenderness[i] = ratio;
         tables->plate_start_point[i] = 33 * i;

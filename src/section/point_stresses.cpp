@@ -3,6 +3,7 @@
 
 #include "section/point_stresses.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -16,6 +17,10 @@ ThinWalledStressState state = [] {
     s.tables = Get_DWQB_Stress_Point_Tables();
     return s;
 }();
+
+// How far the result tables (sigma, tau, sigma_v) were written since the
+// last clear.
+int results_used = 0;
 
 void Turn_Pair(double c, double s, double* a, double* b) {
     double x = c * *a + s * *b, y = c * *b - s * *a;
@@ -104,12 +109,21 @@ int Reset_Point_Stress_State() {
     t->cos_alpha = 1.0;
     t->sin_alpha = 0.0;
     t->y_s = t->z_s = t->y_M = t->z_M = 0.0;
-    std::memset(t->plate_slenderness, 0, sizeof t->plate_slenderness);
-    std::memset(t->plate_reduction, 0, sizeof t->plate_reduction);
+    // Only what was written since the last clear: the rest is still clear.
+    // The results are written up to the point count, which no writer sets
+    // past its written extent; both are taken to be sure.
+    Note_DWQB_Stress_Points_Used(t, std::max(t->n_points, results_used), 0);
+    const std::size_t points = static_cast<std::size_t>(t->used_points);
+    const std::size_t lines = static_cast<std::size_t>(t->used_lines);
+    std::memset(t->plate_slenderness, 0, sizeof t->plate_slenderness[0] * lines);
+    std::memset(t->plate_reduction, 0, sizeof t->plate_reduction[0] * lines);
     for (double* table : {t->y, t->z, t->omega, t->t, t->c_N, t->c_M1, t->c_M2, t->c_V1, t->c_V2, t->c_Tt, t->c_B,
                           t->c_Tw, state.sigma, state.tau, state.sigma_v}) {
-        std::memset(table, 0, sizeof(double) * kStressPoints);
+        std::memset(table, 0, sizeof(double) * points);
     }
+    t->used_points = t->used_lines = 0;
+    results_used = 0;
+    t->n_lines = t->n_positions = t->n_points = 0;
     state.sigma_min = state.sigma_max = state.tau_min = state.tau_max = 0.0;
     state.sigma_v_min = state.sigma_v_max = state.sigma_abs = state.tau_abs = state.sigma_v_abs = 0.0;
     state.point_sigma_min = state.point_sigma_max = state.point_tau_min = state.point_tau_max = 0;
@@ -125,6 +139,7 @@ int Calc_All_Point_Stresses(double N, double V_y, double V_z, double M_T, double
                    std::fabs(t->alpha) > 0.001);
     int n = t->n_points;
     if (n > kStressPoints) n = kStressPoints;
+    if (n > results_used) results_used = n;
     for (int i = 0; i < n; ++i) {
         double sigma = N * t->c_N[i] + M_y * t->c_M1[i] + M_z * t->c_M2[i] + B * t->c_B[i];
         double tau = V_y * t->c_V1[i] + V_z * t->c_V2[i] + M_T * t->c_Tt[i] + M_w * t->c_Tw[i];

@@ -180,6 +180,7 @@ int Build_From_Values(const SectionDescription& key, int mode) {
 
     ThinWalledStressState* state = Thin_Walled_Stress_State();
     DwqbStressPointTables* tb = state->tables;
+    Note_DWQB_Stress_Points_Used(tb, 4, 0);
     double inv_A = Reciprocal(b.A);
     if (mode == 1 || mode == 2 || mode == 5 || mode == 6 || mode == 7) {
         b.I_T = val(10);

@@ -166,6 +166,13 @@ void Outline_Table_Line(int k, DwqbLine* line, double IT, double Iw) {
 
 DwqbStressPointTables* Get_DWQB_Stress_Point_Tables() { return &tables; }
 
+void Note_DWQB_Stress_Points_Used(DwqbStressPointTables* t, int points, int lines) {
+    if (points > kStressPoints) points = kStressPoints;
+    if (lines > kStressLines) lines = kStressLines;
+    if (points > t->used_points) t->used_points = points;
+    if (lines > t->used_lines) t->used_lines = lines;
+}
+
 int Calc_Normal_Stress_Coefficients(double y, double z, int reference_system, double reference_y,
                                     double reference_z, int axis_mode, double axis_angle, double out[3]) {
     if (out == nullptr) return 0;
@@ -289,6 +296,7 @@ int Calc_DWQB_Stress_Coefficients() {
     const DwqbSectionBlock& b = model->values;
     int n = st.line_count;
     if (n > kStressLines) n = kStressLines;
+    Note_DWQB_Stress_Points_Used(&tables, 33 * n, n);
     tables.n_lines = n;
     tables.n_positions = 11 * n;
     tables.n_points = 33 * n;
@@ -327,6 +335,7 @@ int Collect_DWQB_Plate_Lines() {
     if (n > kStressLines) n = kStressLines;
     if (n == 0) return 0;
     if (model->line_head == nullptr) return 11;
+    Note_DWQB_Stress_Points_Used(&tables, 0, n);
     for (int k = 0; k < n; ++k) {
         tables.plate_kind[k] = -2;
         tables.plate_slenderness[k] = 0.0;

@@ -71,7 +71,14 @@ struct DwqbStressPointTables {
     int plate_end_point[kStressLines];
     double plate_slenderness[kStressLines];
     double plate_reduction[kStressLines][2];
+    // How far the point and line tables were written since they were last
+    // cleared: every writer raises these before it writes, so a clear that
+    // reaches this far leaves the tables as a clear of all of them would.
+    int used_points, used_lines;
 };
+
+// Raises the tables' written extents to at least points and lines.
+void Note_DWQB_Stress_Points_Used(DwqbStressPointTables* t, int points, int lines);
 
 // The tables the calculation fills (one instance).
 DwqbStressPointTables* Get_DWQB_Stress_Point_Tables();

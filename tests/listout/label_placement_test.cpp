@@ -168,4 +168,107 @@ TEST_F(LabelPlacement, TheTextHeightFollowsSaveAndRestore) {
     EXPECT_EQ(Labels_Text_Height(), 0.25);
 }
 
+
+// A line crosses an area when a piece of it with a length lies inside;
+// along an edge, through a corner or ending on an edge it only touches.
+TEST(LabelLines, ALineCrossesAnAreaOnlyThroughItsInside) {
+    const LabelArea a{0, 0, 1, 1};
+    struct Case { const char* what; double x1, y1, x2, y2; bool crosses; };
+    const Case cases[] = {
+        {"through", 0.5, -1, 0.5, 2, true},
+        {"diagonal through", -1, -1, 2, 2, true},
+        {"wholly inside", 0.2, 0.2, 0.8, 0.3, true},
+        {"from inside out", 0.5, 0.5, 3, 0.5, true},
+        {"along an edge", 0, -1, 0, 2, false},
+        {"through a corner", 0, 2, 2, 0, false},
+        {"ending on an edge", -1, 0.5, 0, 0.5, false},
+        {"beside", 2, 0, 3, 1, false},
+        {"a point inside", 0.5, 0.5, 0.5, 0.5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Labels_Line_Crosses(a, c.x1, c.y1, c.x2, c.y2), c.crosses);
+        EXPECT_EQ(Labels_Line_Crosses(a, c.x2, c.y2, c.x1, c.y1), c.crosses);
+    }
+}
+
+// "A" centred at (5, 5): its area runs from x 4.83654 to 5.16346 and from
+// y 4.76 to 5.2025 (see kAreaWidth, kAreaHeight; the middle alignment puts
+// the baseline 0.125 below the point). An edge at x = 5.1 crosses it: to
+// the right it clears at a step of 0.30 (x1 = 5.13654), to the left at 0.10
+// (x2 = 5.06346 < 5.1), so it goes 0.10 left. A line along y = 5.1 with an
+// upward leader: up needs 0.35 (y1 = 5.11), down 0.15 (y2 = 5.0525); both
+// ways it goes down, onwards it goes up.
+TEST_F(LabelPlacement, ALabelCrossingALineMovesByTheSmallestStepThatClearsIt) {
+    struct Case {
+        const char* what;
+        double x1, y1, x2, y2;  // the line (outline: the rectangle's corners)
+        bool outline;
+        double dx, dy;
+        bool onwards;
+        double want_x, want_y;
+    };
+    const Case cases[] = {
+        {"an edge, free side", 5.1, 0, 5.1, 10, false, 0, 0, false, 4.90, 5.0},
+        {"the outline of a part the label stands in", 3, 3, 5.1, 7, true, 0, 0, false, 4.90, 5.0},
+        {"a line across, along a leader both ways", 0, 5.1, 10, 5.1, false, 0, 1, false, 5.0, 4.85},
+        {"a line across, onwards along a leader", 0, 5.1, 10, 5.1, false, 0, 1, true, 5.0, 5.35},
+        {"a line beside", 6, 0, 6, 10, false, 0, 0, false, 5.0, 5.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Begin(1.0);
+        if (c.outline) Labels_Add_Outline(c.x1, c.y1, c.x2, c.y2);
+        else Labels_Add_Line(c.x1, c.y1, c.x2, c.y2);
+        EXPECT_EQ(Labels_Count(), 0);  // lines are no areas
+        double x = 5.0, y = 5.0;
+        if (c.onwards) Label_Place_Onwards(&x, &y, 4, 4, "A", 0.25, 0.0, c.dx, c.dy);
+        else Label_Place(&x, &y, 4, 4, "A", 0.25, 0.0, c.dx, c.dy);
+        EXPECT_NEAR(x, c.want_x, 1e-9);
+        EXPECT_NEAR(y, c.want_y, 1e-9);
+    }
+}
+
+// In a block of 2 cm per unit the line is in world units: the edge at
+// x = 5.05 lies 0.1 page cm right of the point, the area's half width is
+// 0.16346 page cm, so the label needs 0.06346 cm to the left: 0.10 page cm,
+// 0.05 world units. Lines taken for one label are given back, and a new
+// block starts without them.
+TEST_F(LabelPlacement, LinesAreInTheBlocksScaleAndAreGivenBack) {
+    Begin(2.0);
+    Labels_Add_Line(5.05, 0, 5.05, 10);
+    double x = 5.0, y = 5.0;
+    EXPECT_EQ(Label_Place(&x, &y, 4, 4, "A", 0.25, 0.0, 0.0, 0.0), 1);
+    EXPECT_NEAR(x, 4.95, 1e-9);
+    EXPECT_NEAR(y, 5.0, 1e-9);
+    const int before = Labels_Lines_Count();
+    Labels_Add_Outline(4.9, 4.9, 5.1, 5.1);
+    EXPECT_EQ(Labels_Lines_Count(), before + 4);
+    Labels_Remove_Lines(before);
+    EXPECT_EQ(Labels_Lines_Count(), before);
+    Begin(2.0);
+    EXPECT_EQ(Labels_Lines_Count(), 0);
+    x = 5.0;
+    EXPECT_EQ(Label_Place(&x, &y, 4, 4, "A", 0.25, 0.0, 0.0, 0.0), 0);
+}
+
+
+// A name over its sizes moves as one: "A" at (5, 5) under "A" at (5, 5.5)
+// cover y 4.76 to 5.7025 together. A line along y = 5.6 crosses only the
+// upper one; the pair clears it 0.15 down (y2 = 5.5525; up would need
+// 0.85), while the lower text alone would have stayed.
+TEST_F(LabelPlacement, ALabelOfTwoTextsIsPlacedByTheAreaOfBoth) {
+    Begin(1.0);
+    Labels_Add_Line(0, 5.6, 10, 5.6);
+    double x = 5.0, y = 5.0;
+    EXPECT_EQ(Label_Place(&x, &y, 4, 4, "A", 0.25, 0.0, 0.0, 0.0), 0);
+    const LabelArea both = Labels_Union(Label_Text_Area(5.0, 5.0, 4, 4, "A", 0.25, 0.0),
+                                        Label_Text_Area(5.0, 5.5, 4, 4, "A", 0.25, 0.0));
+    EXPECT_NEAR(both.y1, 4.76, 1e-9);
+    EXPECT_NEAR(both.y2, 5.7025, 1e-9);
+    EXPECT_EQ(Label_Place_Area(&x, &y, both, 0.0, 0.0), 1);
+    EXPECT_NEAR(x, 5.0, 1e-9);
+    EXPECT_NEAR(y, 4.85, 1e-9);
+}
+
 }  // namespace

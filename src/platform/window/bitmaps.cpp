@@ -95,7 +95,8 @@ bool Read_Bmp(const std::string& path, Picture* out) {
     unsigned colours = Le32(&bytes[46]);
     if (colours == 0 && bits <= 8) colours = 1u << bits;
     const std::size_t palette_at = 14 + header;
-    if (bits <= 8 && palette_at + colours * 4 > bytes.size()) return false;
+    // In full width: a count near 2^30 times 4 would wrap round to a small size.
+    if (bits <= 8 && palette_at + static_cast<std::size_t>(colours) * 4 > bytes.size()) return false;
     const std::size_t row_bytes = ((static_cast<std::size_t>(width) * bits + 31) / 32) * 4;
     if (offset + row_bytes * height > bytes.size()) return false;
     out->width = width;
@@ -157,6 +158,8 @@ const Picture& Load(const char* file) {
 }
 
 }  // namespace
+
+void Forget_DIBs() { cache.clear(); }
 
 int Query_DIB_Size(const char* file, int* width, int* height) {
     const Picture& p = Load(file);

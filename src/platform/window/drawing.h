@@ -123,6 +123,9 @@ void pxDrawPartialTransparentDIB(const char* file, int sx1, int sy1, int sx2, in
                                  int y2, int key_index, int flag, int r, int g, int b);
 // The size of a bitmap file; 0 (and both 0) when it cannot be read, else 1.
 int Query_DIB_Size(const char* file, int* width, int* height);
+// Forgets every bitmap read so far: the next use of a name reads its file
+// again.
+void Forget_DIBs();
 
 // Saving the screen. Save_Screen_Rectangle keeps the pixels under the
 // rectangle (clipped to the screen) and returns them; Restore_Screen_Rectangle

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/cp850.h"
+#include "platform/window/viewer/vuz_document.h"
 #include "platform/window/viewer/vuz_render.h"
 #include "viewer_test_support.h"
 
@@ -352,6 +353,96 @@ TEST(ListLayout, DirectivesInsideABlockTakeEffectAfterIt) {
     EXPECT_EQ(d.warnings, "");
     VuzPlacedBlock b = Graphic_Of(d);
     EXPECT_NEAR(d.Find("nach").y_cm, b.y_cm + 2 + 0.3 + 1.0, kEps);
+}
+
+
+// A heading or caption (up to three lines of short paragraphs, with only
+// layout directives after them) goes to the next page with the graphic
+// block it leads to, keeping its distance to the block; a bookmark set just
+// before it and a position stored between it and the block go along.
+const char* const kBigBlock = "\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n 1 0 0 10 5\n -1\n";
+
+TEST(ListLayout, AHeadingGoesToTheNextPageWithTheBlockItLeadsTo) {
+    // 60 lines fill 22.8 cm; the heading ends at 23.18 cm, and the 5 cm
+    // block does not fit below it.
+    Doc d(Lines(60, "z") + "#LAYOUT BOOKMARK 16 \xAE" "Kapitel\xAF\n" + Para({"Kapitel"}) + kBigBlock +
+          Para({"nach"}));
+    EXPECT_EQ(d.warnings, "");
+    VuzPlacedBlock b = Graphic_Of(d);
+    EXPECT_EQ(b.page, 1);
+    VuzPlacedBlock heading = d.Find("Kapitel");
+    EXPECT_EQ(heading.page, 1);
+    EXPECT_NEAR(heading.y_cm, kTop, kEps);
+    EXPECT_NEAR(b.y_cm, kTop + kLine, kEps);
+    EXPECT_NEAR(d.Find("nach").y_cm, kTop + kLine + 5 + 0.3, kEps);
+    EXPECT_EQ(d.Find("z59").page, 0);
+    ASSERT_EQ(d.doc->outline.size(), 1u);
+    EXPECT_EQ(d.doc->outline[0].page, 1);
+    EXPECT_NEAR(d.doc->outline[0].y_cm, 0, kEps);
+    // Nothing of the heading is left on page 0: its 60 lines only.
+    int texts = 0;
+    for (const VuzOp& op : d.doc->pages[1].ops) texts += op.kind == kVuzOpLayoutLine;
+    EXPECT_EQ(texts, 2);  // "Kapitel" and "nach"
+    EXPECT_EQ(d.doc->pages[0].ops.size(), 60u);
+}
+
+TEST(ListLayout, AHeadingAndItsCaptionGoTogetherWithTheStoredPositionBesideTheBlock) {
+    // Heading (mode 5, 0.5 cm), 0.1 cm down, the caption, a position stored
+    // at the block: on the new page the heading stands at the top, the
+    // caption 0.6 cm below, the block 0.38 cm below that, the text restored
+    // beside the block at the block's top.
+    Doc d(Lines(60, "z") + Para({"4.4 Schweissnaht"}, "0x0\n5\n") + "#LAYOUT YPOS 1 0.1000\n" + Para({"Schnitt"}) +
+          "#LAYOUT STOREY 2\n" + kBigBlock + "#LAYOUT RESTOREY 2\n#LAYOUT MARGINS 1 11.0000 0.0000\n" +
+          Para({"Beiseite"}) + "#LAYOUT MARGINS 1 0.0000 0.0000\n");
+    EXPECT_EQ(d.warnings, "");
+    VuzPlacedBlock b = Graphic_Of(d);
+    EXPECT_EQ(b.page, 1);
+    EXPECT_EQ(d.Find("Schweissnaht").page, 1);
+    EXPECT_NEAR(d.Find("Schweissnaht").y_cm, kTop, kEps);
+    EXPECT_EQ(d.Find("Schnitt").page, 1);
+    EXPECT_NEAR(d.Find("Schnitt").y_cm, kTop + 0.6, kEps);
+    EXPECT_NEAR(b.y_cm, kTop + 0.6 + kLine, kEps);
+    VuzPlacedBlock beside = d.Find("Beiseite");
+    EXPECT_EQ(beside.page, 1);
+    EXPECT_NEAR(beside.y_cm, b.y_cm, kEps);
+    EXPECT_NEAR(beside.x_cm, kLeft + 11, kEps);
+}
+
+// Where the text before the block is no lead, or taking it along helps
+// nothing, it stays where it is and only the block goes on.
+TEST(ListLayout, TextThatLeadsToNothingStaysOnItsPage) {
+    struct Case { const char* what; std::string list; const char* stays; };
+    const Case cases[] = {
+        // 57 + 4 lines end at 23.18 cm: four lines are text, not a heading.
+        {"four lines", Lines(57, "z") + Lines(4, "k") + kBigBlock, "k3"},
+        // 0.38 + 25.3 cm do not fit on one page together.
+        {"lead and block taller than a page",
+         Lines(60, "z") + Para({"Kapitel"}) + "\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 25.3\n 1 0 0 10 25.3\n -1\n",
+         "Kapitel"},
+        // The heading is the first thing on its page: a new page for it helps nothing.
+        {"first on its page", Para({"Kapitel"}, "0x10\n4\n2 21.0\n") + kBigBlock, "Kapitel"},
+        // A block drawn after the heading: the heading led to that one.
+        {"a block between",
+         Lines(60, "z") + Para({"Kapitel"}) + "\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 4 0 1\n 1 0 0 4 1\n -1\n" + kBigBlock,
+         "Kapitel"},
+        // A table between: only directives may stand between a lead and its block.
+        {"a table between",
+         Lines(55, "z") + Para({"Kapitel"}) + "#SHOWTABLE\n0 0 0\n1 1 -1 -1 4\n4.4 4.6 12.4 12.6\n a    b\n#END_OF_TEXT\n" +
+             kBigBlock,
+         "Kapitel"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Doc d(c.list);
+        EXPECT_EQ(d.warnings, "");
+        int last = 0;
+        for (int i = 0; i < VuzDoc_Block_Count(d.doc); ++i) {
+            VuzPlacedBlock b;
+            if (VuzDoc_Block(d.doc, i, &b) && b.kind == kVuzBlockGraphic) last = b.page;
+        }
+        EXPECT_EQ(last, 1);
+        EXPECT_EQ(d.Find(c.stays).page, 0);
+    }
 }
 
 }  // namespace

@@ -230,4 +230,29 @@ TEST(PageByPage, APositionOnAPageAlreadyWrittenIsNotRestored) {
     Expect_Same_As_In_Memory(list, "restore to a written page");
 }
 
+// A heading carried to the next page with its block: the page it left is
+// written before the block is laid out, so the heading must be off it by
+// then; the counting pass carries it too.
+TEST(PageByPage, AHeadingCarriedWithItsBlockIsWrittenOnTheBlocksPage) {
+    std::vector<std::string> filler;
+    for (int i = 0; i < 60; ++i) filler.push_back("z" + std::to_string(i));
+    const std::string list = "#CONTENTS\n POS. 1: Mitgenommen\n" + Paragraph(filler) +
+                             "#LAYOUT BOOKMARK 16 \xAE" "Kapitel\xAF\n" + Paragraph({"Kapitel 4.4"}, "0x0\n5\n-1\n") +
+                             "#LAYOUT STOREY 2\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n 1 0 0 10 5\n -1\n" +
+                             "#LAYOUT RESTOREY 2\n" + Paragraph({"beiseite"});
+    Expect_Same_As_In_Memory(list, "carried heading");
+    TempDir dir;
+    VuzRenderStats stats;
+    ASSERT_EQ(Render_Streamed(list, dir.File("carried.pdf"), &stats), 0);
+    EXPECT_EQ(stats.pages, 2);
+    const std::string text = viewer_test::Pdf_Text(dir.File("carried.pdf"));
+    const std::size_t second = text.find("Seite 2");
+    ASSERT_NE(second, std::string::npos) << text;
+    EXPECT_GT(text.find("Kapitel 4.4"), second) << text;
+    End counted = Counted_End(list), laid = Laid_Out_End(list);
+    EXPECT_EQ(counted.pages, laid.pages);
+    EXPECT_EQ(counted.page, laid.page);
+    EXPECT_DOUBLE_EQ(counted.y_cm, laid.y_cm);
+}
+
 }  // namespace

@@ -266,6 +266,47 @@ TEST_F(Screen, BitmapsAreFoundByNameCutAndKeyed) {
     EXPECT_EQ(Ink(200, 200, 210, 210), 0);
 }
 
+// An 8-bit bitmap of 2 × 1 pixels whose header claims a palette larger than
+// the file: 2^30 colours take 2^32 bytes, which a 32-bit product wraps round
+// to 0. It is refused, and so is a palette that runs past the end of the
+// file; the palette the file holds is read.
+TEST_F(Screen, ABitmapWhosePaletteRunsPastItsEndIsRefused) {
+    platform_test::TempFolder data;
+    auto write = [&](const char* name, unsigned colours, int palette_entries) {
+        const unsigned offset = 54 + 4 * palette_entries;
+        std::vector<unsigned char> b(offset + 4, 0);
+        auto le32 = [&](int at, unsigned v) {
+            for (int i = 0; i < 4; ++i) b[at + i] = static_cast<unsigned char>(v >> (8 * i));
+        };
+        b[0] = 'B';
+        b[1] = 'M';
+        le32(2, static_cast<unsigned>(b.size()));
+        le32(10, offset);
+        le32(14, 40);
+        le32(18, 2);
+        le32(22, 1);
+        b[26] = 1;
+        b[28] = 8;
+        le32(46, colours);
+        for (int i = 0; i < palette_entries; ++i) b[54 + 4 * i + 2] = 0xFF;  // red
+        b[offset] = 0;
+        b[offset + 1] = 255;  // an index far past the two colours the file holds
+        ASSERT_TRUE(data.write(name, std::string(b.begin(), b.end())));
+    };
+    write("wrapped.bmp", 1u << 30, 2);
+    write("short.bmp", 256, 2);
+    write("held.bmp", 2, 2);
+    int w = 0, h = 0;
+    EXPECT_EQ(Query_DIB_Size(data.file("wrapped.bmp").c_str(), &w, &h), 0);
+    EXPECT_EQ(Query_DIB_Size(data.file("short.bmp").c_str(), &w, &h), 0);
+    ASSERT_EQ(Query_DIB_Size(data.file("held.bmp").c_str(), &w, &h), 1);
+    EXPECT_EQ(w, 2);
+    EXPECT_EQ(h, 1);
+    pxDrawDIB(data.file("held.bmp").c_str(), 50, 50, 51, 50);
+    EXPECT_EQ(Screen_Pixel(50, 50), 0xFF0000);
+    EXPECT_EQ(Screen_Pixel(51, 50), 0x000000) << "an index past the palette is black";
+}
+
 TEST_F(Screen, SavedRectanglesComeBack) {
     pxFgc(BLACK_CI);
     pxRect(0, 0, 9, 9);

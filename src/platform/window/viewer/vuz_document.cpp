@@ -21,6 +21,7 @@ bool Take_Op(VuzDocument* doc) {
     if (!Vuz_Accepting(doc) || Vuz_Page_Is_Closed(doc, doc->page)) return false;
     Current(doc)->drawn = 1;
     if (doc->page > doc->last_drawn) doc->last_drawn = doc->page;
+    ++doc->op_serial;
     return true;
 }
 
@@ -162,6 +163,127 @@ int Vuz_Count_Only(VuzDocument* doc) {
 // stands at the top and runs over the bottom).
 void Vuz_Ensure_Room(VuzDocument* doc, double height_cm) {
     if (doc->y_cm > 1e-6 && doc->y_cm + height_cm > Vuz_Content_Bottom_Cm() + 1e-6) Vuz_Next_Page(doc);
+}
+
+void Vuz_Lead_Begin(VuzDocument* doc, VuzLeadMark* mark) {
+    const VuzLead& lead = doc->lead;
+    mark->continues = lead.valid && lead.page == doc->page && lead.serial_end == doc->op_serial &&
+                      doc->y_cm >= lead.top_cm - 1e-6;
+    VuzLead& own = mark->own;
+    const VuzPage* p = Current(doc);
+    own = VuzLead();
+    own.page = doc->page;
+    own.drawn_before = p->drawn;
+    own.mark_cm = doc->y_cm;
+    own.deepest_before_cm = p->deepest_cm;
+    own.first_op = p->ops.size();
+    own.first_point = p->points.size();
+    own.first_dash = p->dashes.size();
+    own.first_block = doc->blocks.size();
+    doc->lead.valid = 0;
+}
+
+void Vuz_Lead_Top(VuzDocument* doc, VuzLeadMark* mark) {
+    mark->own.top_cm = doc->y_cm;
+    if (mark->own.page != doc->page) mark->own.page = -1;  // a record cannot begin on two pages
+}
+
+void Vuz_Lead_End(VuzDocument* doc, VuzLeadMark* mark, int lines) {
+    VuzLead own = mark->own;
+    if (own.page != doc->page || lines <= 0) return;  // broken over a page, or nothing laid
+    own.lines = lines;
+    own.serial_end = doc->op_serial;
+    VuzLead joined = mark->continues ? doc->lead : own;
+    if (mark->continues) {
+        joined.lines += lines;
+        joined.serial_end = doc->op_serial;
+    }
+    if (joined.lines <= kVuzLeadLines) {
+        joined.valid = 1;
+        doc->lead = joined;
+    } else if (own.lines <= kVuzLeadLines) {
+        own.valid = 1;
+        doc->lead = own;
+    }
+}
+
+// Takes the lead's operations off the current page into a page of their
+// own, moved up by shift_pt.
+static void Take_Lead_Off(VuzDocument* doc, const VuzLead& lead, double shift_pt, VuzPage* out) {
+    VuzPage* p = Current(doc);
+    const int first_point = static_cast<int>(lead.first_point / 2);
+    for (std::size_t i = lead.first_op; i < p->ops.size(); ++i) {
+        VuzOp op = p->ops[i];
+        op.y -= shift_pt;
+        if (op.kind == kVuzOpStroke || op.kind == kVuzOpFill) op.first_point -= first_point;
+        if (op.dash_count > 0) op.first_dash -= static_cast<int>(lead.first_dash);
+        out->ops.push_back(op);
+    }
+    for (std::size_t i = lead.first_point; i < p->points.size(); i += 2) {
+        out->points.push_back(p->points[i]);
+        out->points.push_back(p->points[i + 1] - shift_pt);
+    }
+    out->dashes.assign(p->dashes.begin() + static_cast<std::ptrdiff_t>(lead.first_dash), p->dashes.end());
+    p->ops.resize(lead.first_op);  // the references now belong to out
+    p->points.resize(lead.first_point);
+    p->dashes.resize(lead.first_dash);
+    p->deepest_cm = lead.deepest_before_cm;
+}
+
+// Puts operations taken off a page at the end of the current page.
+static void Put_Lead_On(VuzDocument* doc, const VuzPage& taken) {
+    VuzPage* p = Current(doc);
+    const int first_point = static_cast<int>(p->points.size() / 2);
+    const int first_dash = static_cast<int>(p->dashes.size());
+    p->points.insert(p->points.end(), taken.points.begin(), taken.points.end());
+    p->dashes.insert(p->dashes.end(), taken.dashes.begin(), taken.dashes.end());
+    for (VuzOp op : taken.ops) {
+        if (op.kind == kVuzOpStroke || op.kind == kVuzOpFill) op.first_point += first_point;
+        if (op.dash_count > 0) op.first_dash += first_dash;
+        p->ops.push_back(op);
+    }
+}
+
+void Vuz_Ensure_Room_With_Lead(VuzDocument* doc, double height_cm) {
+    const VuzLead lead = doc->lead;
+    doc->lead.valid = 0;
+    const int old_page = doc->page;
+    const double block_y = doc->y_cm;
+    if (!(block_y > 1e-6 && block_y + height_cm > Vuz_Content_Bottom_Cm() + 1e-6)) return;
+    const int carry = lead.valid && lead.page == old_page && lead.serial_end == doc->op_serial && lead.drawn_before &&
+                      lead.top_cm > 1e-6 && block_y >= lead.top_cm - 1e-6 && !Vuz_Page_Is_Closed(doc, old_page) &&
+                      block_y - lead.top_cm + height_cm <= Vuz_Content_Bottom_Cm() + 1e-6 &&
+                      !(static_cast<std::size_t>(old_page) + 1 >= doc->pages.size() &&
+                        static_cast<int>(doc->pages.size()) >= kVuzMaxPages);
+    const double shift_cm = carry ? lead.top_cm : block_y;  // old page y minus new page y
+    VuzPage taken;
+    if (carry && !doc->counting) Take_Lead_Off(doc, lead, Vuz_Pt(shift_cm), &taken);
+    Vuz_Next_Page(doc);
+    if (doc->page == old_page) return;  // the page limit: nothing moves
+    if (carry) {
+        if (!doc->counting) Put_Lead_On(doc, taken);
+        if (!taken.ops.empty() || doc->counting) {
+            Current(doc)->drawn = 1;
+            if (doc->page > doc->last_drawn) doc->last_drawn = doc->page;
+        }
+        for (std::size_t i = lead.first_block; i < doc->blocks.size(); ++i) {
+            doc->blocks[i].page = doc->page;
+            doc->blocks[i].y_cm -= shift_cm;
+        }
+        for (VuzOutlineEntry& e : doc->outline) {  // a bookmark set just before the lead goes along
+            if (e.page != old_page || e.y_cm < lead.mark_cm - 1e-6) continue;
+            e.page = doc->page;
+            e.y_cm = e.y_cm > shift_cm ? e.y_cm - shift_cm : 0;
+        }
+        doc->y_cm = block_y - shift_cm;
+        Note_Deepest(doc);
+    }
+    const double from_cm = carry ? lead.mark_cm : block_y;
+    for (VuzStoredPosition& slot : doc->slots) {
+        if (!slot.used || slot.page != old_page || slot.y_cm < from_cm - 1e-6) continue;
+        slot.page = doc->page;
+        slot.y_cm = slot.y_cm >= block_y - 1e-6 ? doc->y_cm : (slot.y_cm > shift_cm ? slot.y_cm - shift_cm : 0);
+    }
 }
 
 void Vuz_Advance(VuzDocument* doc, double height_cm) {

@@ -99,6 +99,25 @@ struct VuzStoredPosition {
     double y_cm = 0;
 };
 
+// The short paragraphs (a heading, a caption) laid just before the next
+// record, as long as nothing else was drawn after them: a graphic block that
+// goes to the next page takes them along, so a heading never stays behind
+// at the foot of a page without what it introduces. Indexes are into the
+// page's operations, points and dashes and the document's query lists, as
+// they stood where the paragraphs began.
+struct VuzLead {
+    int valid = 0;
+    int page = 0;
+    int lines = 0;                 // text lines laid
+    int drawn_before = 0;          // the page had content above the lead
+    double mark_cm = 0;            // write position where the first record began
+    double top_cm = 0;             // top of its first line (after the space above it)
+    double deepest_before_cm = 0;  // the page's deepest point before it
+    std::size_t first_op = 0, first_point = 0, first_dash = 0;
+    std::size_t first_block = 0;
+    long long serial_end = 0;      // operations taken when the lead ended
+};
+
 struct VuzDocument {
     std::vector<VuzPage> pages;
     int page = 0;
@@ -133,6 +152,8 @@ struct VuzDocument {
     int hold_page = -1;           // an open table's page, -1 without one
     int held_peak = 0;            // most pages held at once (begun, not handed to the sink after a flush)
     int closed_restore_warned = 0;
+    long long op_serial = 0;      // operations taken so far (kept or, when counting, only noted)
+    VuzLead lead;
 };
 
 // Reads the list and lays it out into the document, which the caller made
@@ -162,6 +183,29 @@ int Vuz_Page_Is_Closed(const VuzDocument* doc, int page);  // the page takes not
 // Hands every page that nothing can reach any more to the sink; a no-op
 // without one. With final set, every page left (up to the last drawn one).
 void Vuz_Flush_Pages(VuzDocument* doc, int final);
+
+// The lead of the next record: a paragraph begins (it continues the lead
+// when nothing was drawn since the lead ended) and ends, having laid its
+// lines on one page or not. A lead of more than kVuzLeadLines lines is no
+// heading; the paragraph alone is taken then when it is short enough.
+inline constexpr int kVuzLeadLines = 3;
+struct VuzLeadMark {
+    VuzLead own;      // the paragraph alone
+    int continues = 0;
+};
+void Vuz_Lead_Begin(VuzDocument* doc, VuzLeadMark* mark);
+void Vuz_Lead_Top(VuzDocument* doc, VuzLeadMark* mark);  // the space above was taken; the first line follows
+void Vuz_Lead_End(VuzDocument* doc, VuzLeadMark* mark, int lines);
+
+// Makes room for a block of the height below the write position like
+// Vuz_Ensure_Room. When the block goes to the next page, a lead that ends
+// where the block begins goes with it (when lead and block fit on a page
+// together and the lead was not the first content of its page), keeping its
+// distance to the block; the bookmarks and stored positions from the lead's
+// start on move with it, a position stored at the block's start (or below)
+// to the block's new top: what is restored after the block belongs to the
+// page the block ends on. The lead is used up either way.
+void Vuz_Ensure_Room_With_Lead(VuzDocument* doc, double height_cm);
 
 // Page coordinates of the write position, in points.
 double Vuz_Pt(double cm);

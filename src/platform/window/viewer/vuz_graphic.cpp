@@ -461,19 +461,6 @@ void Lay_Captions(VuzDocument* doc, const std::vector<std::string>& lines, int l
     }
 }
 
-// A block that did not fit went to a new page: a position stored where it
-// was to begin (the writers store it to put a text beside the block or a
-// second drawing over it) now belongs to the block's new place, so what is
-// restored after it stands beside the block and not on the page it left.
-void Follow_To_New_Page(VuzDocument* doc, int old_page, double old_y_cm) {
-    for (VuzStoredPosition& slot : doc->slots) {
-        if (slot.used && slot.page == old_page && slot.y_cm >= old_y_cm - 1e-6) {
-            slot.page = doc->page;
-            slot.y_cm = doc->y_cm;
-        }
-    }
-}
-
 }  // namespace
 
 // Reads and draws one graphic block; see the records header.
@@ -491,10 +478,7 @@ void VuzRecord_Graphic(VuzDocument* doc, VuzLineReader* r) {
             Vuz_Warn(doc, start, "Grafikblock ohne Ausdehnung übersprungen");
             Skip_Commands(&rd);
         } else {
-            const int page_before = doc->page;
-            const double y_before = doc->y_cm;
-            Vuz_Ensure_Room(doc, caption_cm + block.height_cm);
-            if (doc->page != page_before) Follow_To_New_Page(doc, page_before, y_before);
+            Vuz_Ensure_Room_With_Lead(doc, caption_cm + block.height_cm);
             Lay_Captions(doc, head.upper, start);
             block.top_cm = kVuzContentTopCm + doc->y_cm;
             Vuz_Add_Block(doc, kVuzBlockGraphic, block.left_cm, block.top_cm, block.width_cm, block.height_cm, start);
@@ -522,5 +506,6 @@ void VuzRecord_Graphic(VuzDocument* doc, VuzLineReader* r) {
             Vuz_Move(doc, kSpaceAfterCm);
         }
     }
+    doc->lead.valid = 0;
     for (const auto& [line, number] : rd.queued) VuzDirective_Layout(doc, line, number);
 }

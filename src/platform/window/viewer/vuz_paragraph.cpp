@@ -175,8 +175,12 @@ void VuzRecord_Paragraph(VuzDocument* doc, VuzLineReader* r) {
     int start = r->number;
     ParaFormat f;
     std::vector<double> tabs;
+    VuzLeadMark lead;
+    Vuz_Lead_Begin(doc, &lead);
+    int lines = 0;
     Read_Format(doc, r, &f);
     Vuz_Move(doc, f.space_before_cm);
+    Vuz_Lead_Top(doc, &lead);
     VuzTextStyle style = Style_Of(doc, f, &tabs);
     int rest_follows = 0;  // a line was interrupted: the next text line is its rest
     while (VuzLines_Next(r)) {
@@ -189,13 +193,17 @@ void VuzRecord_Paragraph(VuzDocument* doc, VuzLineReader* r) {
             rest_follows = 0;
             VuzTextResult result;
             if (!line.empty()) Vuz_Lay_Text(doc, line.data(), line.size(), &style, r->number, &result);
+            lines += result.lines;
             continue;
         }
         if (line == "#END_OF_TEXT") {
             double space = 0;
             int more = Read_End_Record(doc, r, &space);
             Vuz_Move(doc, space);
-            if (!more) return;
+            if (!more) {
+                Vuz_Lead_End(doc, &lead, lines);
+                return;
+            }
             Read_Format(doc, r, &f);
             Vuz_Move(doc, f.space_before_cm);
             style = Style_Of(doc, f, &tabs);
@@ -209,6 +217,7 @@ void VuzRecord_Paragraph(VuzDocument* doc, VuzLineReader* r) {
         rest_follows = 0;
         if (line == "#NEWPAGE") {
             VuzRecord_New_Page(doc);
+            lines = kVuzLeadLines + 1;  // a page break inside: no lead
             continue;
         }
         if (Vuz_Is_Record(line)) {
@@ -219,10 +228,12 @@ void VuzRecord_Paragraph(VuzDocument* doc, VuzLineReader* r) {
         std::size_t skip = (!line.empty() && line[0] == ' ') ? 1 : 0;
         if (line.compare(skip, std::string::npos, "#NEWPAGE") == 0) {
             VuzRecord_New_Page(doc);
+            lines = kVuzLeadLines + 1;
             continue;
         }
         VuzTextResult result;
         Vuz_Lay_Text(doc, line.data() + skip, line.size() - skip, &style, r->number, &result);
+        lines += result.lines;
     }
     Vuz_Warn(doc, start, "Absatz ohne #END_OF_TEXT am Ende der Liste");
 }
