@@ -56,9 +56,11 @@ TEST(ComponentFileNames, SceneArchiveAndPhotoFollowTheWorkPath) {
     EXPECT_STREQ(Photo_Template_Name(buffer), "%PROJ%.json.png");
 }
 
-// Runs the built program with the arguments; returns its exit code.
+// Runs the built program with the arguments; returns its exit code. Without
+// a display, so that a run that takes the interactive road ends by itself
+// instead of waiting in a window for a user.
 int Run_Program(const std::string& arguments, const std::string& output_file) {
-    const std::string command = std::string(GK_BIN_DIR) + "/gelenkanschl " + arguments + " > '" +
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(GK_BIN_DIR) + "/gelenkanschl " + arguments + " > '" +
                                 output_file + "' 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
