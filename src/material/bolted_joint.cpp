@@ -20,13 +20,17 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/checked_scan.h"
 #include "base/cp850.h"
+#include "base/file_version.h"
 #include "base/relation_signs.h"
+#include "base/run_switches.h"
 #include "listout/print_stream.h"
 #include "listout/report_markup.h"
 #include "material/fastener_spacing.h"
 #include "material/fastener_tables.h"
 #include "material/material_grades.h"
+#include "platform/window/messages.h"
 
 namespace {
 
@@ -293,6 +297,166 @@ void Init_Bolted_Joint(BoltedJoint* joint) {
     joint->check_net_section = 1;
     joint->check_tension = 1;
     joint->safety_factors = nullptr;
+}
+
+namespace {
+
+constexpr int kJointBlockVersion = 7;
+
+// What the block reader does with a version-0 t2: one text per joint kind.
+const char* const kPinT2Halved = cp850(
+    "*** Bolzenverbindung ***\nÄnderung in der Eingabe der Dicke von Blech 2:\n"
+    "Die Blechdicke im Anschlussschnitt ist maßgebend,\nd.h. das bisherige t2 wird halbiert");
+const char* const kDoubleShearT2Halved = cp850(
+    "*** Schrauben-, Nietverbindung mit zweischnittigem Anschluss ***\n"
+    "Änderung in der Eingabe der Dicke von Blech 2:\n"
+    "Im Anschlussschnitt sind zwei Bleche der Dicke t2,\nd.h. das bisherige t2 wird halbiert");
+
+}  // namespace
+
+void Copy_Bolted_Joint(const BoltedJoint* source, BoltedJoint* dest) {
+    if (dest == nullptr) return;
+    Init_Bolted_Joint(dest);
+    if (source == nullptr) return;
+    Copy_Fastener(&source->fastener, &dest->fastener);
+    Copy_Plate(&source->plate1, &dest->plate1);
+    Copy_Plate(&source->plate2, &dest->plate2);
+    dest->has_packing = source->has_packing;
+    dest->t_packing = source->t_packing;
+    dest->shear_category = source->shear_category;
+    dest->tension_category = source->tension_category;
+    dest->joint_flags = source->joint_flags;
+    dest->e1_1 = source->e1_1;
+    dest->e1_2 = source->e1_2;
+    dest->e2 = source->e2;
+    dest->p1 = source->p1;
+    dest->p2 = source->p2;
+    dest->no_distance_check = source->no_distance_check;
+    dest->a_net_slip = source->a_net_slip;
+    dest->shear_planes = source->shear_planes;
+    dest->slip_class = source->slip_class;
+    dest->pin_gap = source->pin_gap;
+    dest->pin_geometry = source->pin_geometry;
+    dest->check_punching = source->check_punching;
+    dest->check_shear = source->check_shear;
+    dest->check_bearing = source->check_bearing;
+    dest->slot_bearing_percent = source->slot_bearing_percent;
+    dest->check_slip = source->check_slip;
+    dest->check_net_section = source->check_net_section;
+    dest->check_tension = source->check_tension;
+    dest->check_block_tearing = source->check_block_tearing;
+    dest->a_nt = source->a_nt;
+    dest->a_nv = source->a_nv;
+    dest->check_angle = source->check_angle;
+    dest->bolts_per_row = source->bolts_per_row;
+    dest->a_net_angle = source->a_net_angle;
+    dest->l_j = source->l_j;
+    dest->f_v_ed = source->f_v_ed;
+    dest->f_v_ed_ser = source->f_v_ed_ser;
+    dest->sum_f_v_ed = source->sum_f_v_ed;
+    dest->f_t_ed = source->f_t_ed;
+    dest->f_t_ed_ser = source->f_t_ed_ser;
+    dest->v_eff_ed = source->v_eff_ed;
+    dest->n_ed = source->n_ed;
+    dest->m_ed = source->m_ed;
+    dest->further_force = source->further_force;
+}
+
+int Write_Bolted_Joint(FILE* file, const BoltedJoint* joint) {
+    if (file == nullptr || joint == nullptr) return 1;
+    if (std::fprintf(file, " %d\n", kJointBlockVersion) < 0) return 1;
+    if (Write_Fastener(file, &joint->fastener)) return 1;
+    if (Write_Plate(file, &joint->plate1)) return 1;
+    if (Write_Plate(file, &joint->plate2)) return 1;
+    PlateRecord packing;
+    Init_Plate(&packing);
+    packing.t = joint->t_packing;
+    if (Write_Plate(file, &packing)) return 1;
+    const BoltedJoint& j = *joint;
+    if (std::fprintf(file,
+                     " %d %d %lf %lf %lf %lf %lf %lf %d %lf %lf %lf %lf\n"
+                     " %d %lf %d %d %d %lf %lf %d %d %lf %lf %lf %d %d\n",
+                     j.shear_category, j.tension_category, j.f_v_ed, j.f_v_ed_ser, j.sum_f_v_ed, j.f_t_ed,
+                     j.f_t_ed_ser, j.v_eff_ed, static_cast<int>(j.joint_flags), j.e1_1, j.e2, j.p1, j.p2, 0,
+                     j.a_net_slip, j.shear_planes, j.slip_class, j.check_block_tearing, j.a_nt, j.a_nv,
+                     j.check_angle, j.bolts_per_row, j.n_ed, j.a_net_angle, j.pin_gap, j.pin_geometry,
+                     j.check_punching) < 0) {
+        return 1;
+    }
+    if (std::fprintf(file, " %d", j.no_distance_check) < 0) return 1;
+    if (std::fprintf(file, " %d %d %d %d %d %d", j.check_shear, j.check_bearing, j.check_slip, j.check_net_section,
+                     j.check_tension, j.has_packing) < 0) {
+        return 1;
+    }
+    if (std::fprintf(file, " %lf %lf", j.e1_2, j.l_j) < 0) return 1;
+    if (std::fprintf(file, " %lf %d %lf %lf", 0.0, 0, 0.0, 0.0) < 0) return 1;
+    std::fprintf(file, "\n");
+    return 0;
+}
+
+int Read_Bolted_Joint(FILE* file, BoltedJoint* joint, int show) {
+    if (file == nullptr || joint == nullptr) return 1;
+    int version = 0;
+    if (Scan_File(file, "%d", &version) != 1) return 1;
+    if (!Check_File_Version(version, kJointBlockVersion, 0)) return 1;
+
+    Init_Bolted_Joint(joint);
+    BoltedJoint& j = *joint;
+    if (Read_Fastener(file, &j.fastener)) return 1;
+    if (Read_Plate(file, &j.plate1)) return 1;
+    if (Read_Plate(file, &j.plate2)) return 1;
+    PlateRecord packing;
+    Init_Plate(&packing);
+    if (Read_Plate(file, &packing)) return 1;
+    j.t_packing = packing.t;
+
+    int flags = 0, reserved = 0;
+    if (Scan_File(file, "%d%d%lf%lf%lf%lf%lf%lf%d%lf%lf%lf%lf%d%lf%d%d%d%lf%lf%d%d%lf%lf%lf%d%d",
+                  &j.shear_category, &j.tension_category, &j.f_v_ed, &j.f_v_ed_ser, &j.sum_f_v_ed, &j.f_t_ed,
+                  &j.f_t_ed_ser, &j.v_eff_ed, &flags, &j.e1_1, &j.e2, &j.p1, &j.p2, &reserved, &j.a_net_slip,
+                  &j.shear_planes, &j.slip_class, &j.check_block_tearing, &j.a_nt, &j.a_nv, &j.check_angle,
+                  &j.bolts_per_row, &j.n_ed, &j.a_net_angle, &j.pin_gap, &j.pin_geometry,
+                  &j.check_punching) != 27) {
+        return 1;
+    }
+    j.joint_flags = static_cast<unsigned>(flags);
+
+    if (version == 0) {
+        // Older files held both outer plates of the connection section in t2.
+        const char* note = nullptr;
+        if (j.fastener.kind == kFastenerPin) {
+            note = kPinT2Halved;
+        } else if (j.shear_planes == 2) {
+            note = kDoubleShearT2Halved;
+        }
+        if (note != nullptr) {
+            j.plate2.t *= 0.5;
+            if (show && !Batch_Mode) PrintMessage("%s", note);
+        }
+        j.no_distance_check = 0;
+    } else if (Scan_File(file, "%d", &j.no_distance_check) != 1) {
+        return 1;
+    }
+    if (version >= 2 && Scan_File(file, "%d%d%d%d%d", &j.check_shear, &j.check_bearing, &j.check_slip,
+                                  &j.check_net_section, &j.check_tension) != 5) {
+        return 1;
+    }
+    if (version <= 2) {
+        j.has_packing = j.t_packing > 0.1 ? 1 : 0;
+    } else if (Scan_File(file, "%d", &j.has_packing) != 1) {
+        return 1;
+    }
+    if (version <= 3) {
+        j.e1_2 = j.e1_1;
+    } else if (Scan_File(file, "%lf", &j.e1_2) != 1) {
+        return 1;
+    }
+    if (version >= 5 && Scan_File(file, "%lf", &j.l_j) != 1) return 1;
+    double spare_a = 0.0, spare_c = 0.0, spare_d = 0.0;
+    int spare_b = 0;
+    if (version >= 6 && Scan_File(file, "%lf %d %lf", &spare_a, &spare_b, &spare_c) != 3) return 1;
+    if (version >= 7 && Scan_File(file, "%lf", &spare_d) != 1) return 1;
+    return 0;
 }
 
 double Joint_Fastener_Diameter(const FastenerRecord* f) {

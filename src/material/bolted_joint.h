@@ -31,9 +31,9 @@ inline constexpr unsigned kJointThreadInShearPlane = 0x8;  // else the shank lie
 inline constexpr unsigned kJointSingleLapOneRow = 0x10;    // single lap, one bolt row in force direction
 inline constexpr unsigned kJointCentricGroup = 0x40;       // symmetric group under centric load
 inline constexpr unsigned kJointPlate2Unchecked = 0x800;   // plate 2 "(ohne Nachweis)"
-inline constexpr unsigned kJointPinOptionA = 0x1000;       // pin design options
-inline constexpr unsigned kJointPinOptionB = 0x2000;
-inline constexpr unsigned kJointPinMomentGiven = 0x4000;
+inline constexpr unsigned kJointPinNoShear = 0x1000;        // pin design: no shear check
+inline constexpr unsigned kJointPinNoBearing = 0x2000;      // pin design: no bearing check
+inline constexpr unsigned kJointPinMomentGiven = 0x4000;    // pin design: M_Ed given in m_ed
 inline constexpr unsigned kJointPinIsBolt = 0x8000;        // a pin that is a bolt
 inline constexpr unsigned kJointPlate1Unchecked = 0x10000;
 
@@ -118,6 +118,26 @@ struct BoltedJoint {
 // plane, the check switches of punching, shear, bearing, slip, net section
 // and tension on, everything else 0 (no factors). Null is ignored.
 void Init_Bolted_Joint(BoltedJoint* joint);
+
+// dest := the defaults, then (source given) the fastener, both plates and
+// every input field, the nine design forces included. Run-time fields and
+// results keep their defaults. Nothing when dest is null.
+void Copy_Bolted_Joint(const BoltedJoint* source, BoltedJoint* dest);
+
+// Text block of the input file, version 7: the version, the fastener, plate 1,
+// plate 2 and the packing plate (a default plate of thickness t_packing),
+// two lines of 13 and 14 values, then the switches and distances added by the
+// later versions and four reserved values. slot_bearing_percent, m_ed and the
+// ninth force are not stored. 0 ok, 1 when an argument is null or a write
+// fails.
+int Write_Bolted_Joint(FILE* file, const BoltedJoint* joint);
+
+// Reads a block of version 0 to 7. A newer block is refused before anything
+// changes; otherwise the joint starts from its defaults, so a block cut short
+// leaves what was read so far. Version 0 stored t2 as both outer plates
+// together: a pin or a double-shear joint gets half of it (with a message when
+// show is set and not in batch mode). 0 ok, 1 on any failure.
+int Read_Bolted_Joint(FILE* file, BoltedJoint* joint, int show);
 
 // The diameter d that the resistances use: d0 for a rivet, the pin diameter
 // for a pin, otherwise d.

@@ -44,6 +44,21 @@ int Slip_Resistance(BoltedJoint* joint, FILE* list, int level);
 double Block_Tearing_Resistance(int centric, double t, double l_nt, double l_nv, double l_gv, double f_y,
                                 double f_u, double gamma_M0, double gamma_M2, FILE* list, int level);
 
+// The serviceability slip resistance of a preloaded bolt (EN 1993-1-8, 3.9):
+// F_s,Rd,ser = k_s·n·μ·F_p,C / γM3,ser, with F_p,C - 0.8·F_t,Ed,ser for a bolt
+// in tension category D or E; stores F_p_C and F_s_Rd_ser. 0 for rivets
+// (nothing done); 1 (with a red line) for a fastener that is not
+// slip-resistant, or when F_s_Rd_ser < -0.001. At level 0 with a stream only
+// the preload formula is written, without a line end.
+int Slip_Resistance_Ser(BoltedJoint* joint, FILE* list, int level);
+
+// A bolt screwed into a tapped hole of the plate: the engagement depth ℓe of
+// the fastener against min ℓe = d·(600/f_u)·(0.3 + 0.4·f_ub/500), within
+// 0.01 mm. 1 when ℓe is too small or the plate is stronger than the bolt;
+// 0 when met, for a pin, and when no depth is given (0.01 or less: only the
+// minimum is printed).
+int Thread_Engagement_Check(const PlateRecord* plate, const BoltedJoint* joint, FILE* list, int level);
+
 // f_h,Rd = 2.5·f_y / γM6,ser of a pin at plate 2 (plate 2, f_h_Rd_2) or
 // plate 1 (f_h_Rd_1); 0 for other kinds. Returns 1 when f_h,Rd < -0.001.
 int Pin_Bearing_Stress_Limit(BoltedJoint* joint, FILE* list, int level, int plate);
