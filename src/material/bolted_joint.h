@@ -101,9 +101,10 @@ struct BoltedJoint {
     double F_s_Rd;            // slip
     double F_s_Rd_ser;
     double N_net_Rd;
-    double further_result;
+    double V_eff_Rd;          // block tearing
     double N_u_Rd;
     double F_b_Rd_resin;
+    double shear_tension_interaction;  // F_v,Ed/F_v,Rd + F_t,Ed/(1.4·F_t,Rd), as computed
     double M_Rd;              // pin values, N·m
     double M_Rd_ser;
     double shear_bending_interaction;
