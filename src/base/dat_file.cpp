@@ -538,7 +538,7 @@ int DatFile_Check_Stale_Backup() {
             if (stream == nullptr || backup_reader == nullptr ||
                 backup_reader(stream, backup_name) != 0) {
                 if (stream != nullptr && backup_reader == nullptr) std::fclose(stream);
-                Error_Message("%s", cp850("Datensatz der temporären Sicherung nicht lesbar"));
+                Error_Message("%s", cp850("Datensatz der temporären Sicherung nicht lesbar!"));
                 result = 1;
             }
         }

@@ -6,6 +6,7 @@
 
 #include "base/param_object.h"
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -114,9 +115,13 @@ int Set_ParamObject_Text(char* text, ParamObject* object) {
 int Read_ParamObject(FILE* stream, ParamObject* object) {
     if (stream == nullptr || object == nullptr) return 0;
     Init_ParamObject(object);
-    int type = 0, number = 0;
-    if (Scan_File(stream, " %i%d", &type, &number) != 2) return 0;
-    object->type = type;
+    // The type is written as the hexadecimal bit pattern of the int, so
+    // 0x80000000 to 0xffffffff stand for the negative types.
+    long long type = 0;
+    int number = 0;
+    if (Scan_File(stream, " %lli%d", &type, &number) != 2) return 0;
+    if (type < INT_MIN || type > static_cast<long long>(UINT_MAX)) return 0;
+    object->type = static_cast<int>(static_cast<unsigned>(type & 0xffffffffLL));
     object->number = number;
     char name[kNameBuffer];
     Read_Enclosed_String(stream, name, kNameBuffer, static_cast<unsigned char>(kNameOpen),

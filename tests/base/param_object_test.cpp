@@ -76,6 +76,8 @@ TEST(ParamObjectHeader, ReadsWhatALineHoldsAndRefusesALineWithoutTypeAndNumber) 
     const Case cases[] = {
         {"a name without delimiters is empty; id and flag still come from the line",
          "0xa 3 x 5 0\nnext", 1, 10, 3, 5, "", "next"},
+        {"a negative type in its hexadecimal bit pattern", "0xffffffff 1 \xAEq\xAF 0 0\n", 1, -1, 1, 0, "q", ""},
+        {"a type beyond 32 bits", "0x100000000 1 \xAEq\xAF 0 0\n", 0, 0, 0, 0, "", ""},
         {"a decimal type is accepted", "12 4 \xAEq\xAF 9 0\n", 1, 12, 4, 9, "q", ""},
         {"a missing id and flag are 0", "0x3 1 \xAEq\xAF\nnext", 1, 3, 1, 0, "q", "next"},
         {"a name longer than 199 characters is cut, the rest of the line still read",
