@@ -149,12 +149,14 @@ ExportObject* Read_KSVExport_Obj(FILE* stream) {
 int Write_KSVExport_Obj(FILE* stream, const ExportObject* object) {
     if (stream == nullptr || object == nullptr) return 0;
     const int code = object->type ? object->type->code : 0;
-    const int word = code + (object->text != nullptr ? kExportOwnTextBit : 0);
+    // An empty text is written as none: its block would read back as none.
+    const bool own_text = object->text != nullptr && object->text[0] != '\0';
+    const int word = code + (own_text ? kExportOwnTextBit : 0);
     if (std::fputc('\n', stream) == EOF) return 0;
     if (!Write_ParamObject(stream, &object->header)) return 0;
     if (std::fprintf(stream, "%d\n", word) < 0) return 0;
     if (!Write_ParamValues(stream, &object->values)) return 0;
-    if (object->text != nullptr) {
+    if (own_text) {
         if (Write_TXB_Block(stream, object->text) != 0) return 0;
         if (std::fprintf(stream, "%s\n", kObjectTextEnd) < 0) return 0;
     }

@@ -143,7 +143,8 @@ int Write_ParamObject(FILE* stream, const ParamObject* object) {
     if (std::fprintf(stream, "0x%x %d ", static_cast<unsigned>(object->type), object->number) < 0)
         return 0;
     if (Write_Delimited_Name(stream, object->name) != 0) return 0;
-    const int has_text = object->text != nullptr ? 1 : 0;
+    // An empty text is written as none: its block would read back as none.
+    const int has_text = object->text != nullptr && object->text[0] != '\0' ? 1 : 0;
     if (std::fprintf(stream, " %d %d\n", object->id, has_text) < 0) return 0;
     if (has_text) {
         if (Write_TXB_Block(stream, object->text) != 0) return 0;

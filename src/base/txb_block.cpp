@@ -64,7 +64,7 @@ char* Read_TXB_Block(FILE* file) {
     if (Scan_File(file, "XB%d", &length) != 1) return nullptr;
     if (length < 1) return nullptr;
     // The buffer grows chunk by chunk up to the declared length.
-    int capacity = 0;
+    long long capacity = 0;  // up to length + 1, which passes INT_MAX for the largest length
     char* text = nullptr;
     char chunk[kChunkReadMax + 1];
     int stored = 0;
@@ -72,10 +72,11 @@ char* Read_TXB_Block(FILE* file) {
         const int n = Read_Chunk(file, chunk);
         if (n < 0) break;
         const int take = n < length - stored ? n : length - stored;
-        if (stored + take + 1 > capacity) {
-            int grown = capacity < 256 ? 256 : capacity * 2;
-            if (grown > length + 1 || grown < 0) grown = length + 1;
-            if (grown < stored + take + 1) grown = stored + take + 1;
+        const long long needed = static_cast<long long>(stored) + take + 1;
+        if (needed > capacity) {
+            long long grown = capacity < 256 ? 256 : 2LL * capacity;
+            if (grown > length + 1LL) grown = length + 1LL;
+            if (grown < needed) grown = needed;
             char* bigger = static_cast<char*>(std::realloc(text, static_cast<std::size_t>(grown)));
             if (bigger == nullptr) {
                 std::free(text);

@@ -145,6 +145,7 @@ TEST(ExportObjectWrite, ANoneStringIsAnEmptyNameAndReadsBackEmpty) {
     Object o(Create_KSVExport_Obj(9, 2, 1, nullptr, 0, nullptr));
     ASSERT_NE(o, nullptr);
     Resize_ParamValues(&o->values, 0, 0, 1);
+    Set_KSVExport_Obj_Text(o.get(), "");  // an empty text has no block: it would read back as none
     const std::string bytes = Object_Bytes(o.get());
     EXPECT_EQ(bytes, std::string("\n0x9 2 \xAE\xAF 1 0\n0\n0 0 1\n\xAE\xAF\n"));
     Object back = Read_From(bytes);

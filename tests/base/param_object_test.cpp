@@ -65,6 +65,16 @@ TEST(ParamObjectHeader, CarriesItsTextBlockUpToTheEndLine) {
     std::fclose(f);
 }
 
+TEST(ParamObjectHeader, AnEmptyTextIsWrittenAsNone) {
+    // Its block would read back as no text, and the flag would change.
+    ParamObject object;
+    Init_ParamObject(&object);
+    Set_ParamObject(2, 1, 0, "e", &object);
+    Set_ParamObject_Text(static_cast<char*>(std::calloc(1, 1)), &object);
+    EXPECT_EQ(Header_Bytes(object), std::string("0x2 1 \xAE" "e\xAF 0 0\n"));
+    Release_ParamObject(&object);
+}
+
 TEST(ParamObjectHeader, ReadsWhatALineHoldsAndRefusesALineWithoutTypeAndNumber) {
     const std::string long_name(250, 'n');
     struct Case {
