@@ -10,6 +10,7 @@
 
 #include "scene3d/json_read_archive.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -49,6 +50,10 @@ bool JsonReadArchive::parse(const char* text, JsonArchiveContext* context) {
     }
     impl_->stack.push_back(Frame{&impl_->document, kNotEntered, 0});
     return true;
+}
+
+bool JsonReadArchive::isOpen(const KSVDraw3dBaseObject* obj) const {
+    return std::find(open_.begin(), open_.end(), obj) != open_.end();
 }
 
 const JsonReadArchive::Frame* JsonReadArchive::top() const {

@@ -24,6 +24,7 @@
 #include <vector>
 
 struct JsonArchiveContext;
+class KSVDraw3dBaseObject;
 
 class JsonReadArchive {
 public:
@@ -59,6 +60,15 @@ public:
     bool readString(std::string& value);  // the bytes up to the first zero byte
     bool readBool(bool& value);
 
+    // The objects whose records are being read now (the current one and its
+    // enclosing ones). A link to one of them would make an object hold
+    // itself or its own container, so the scene reader refuses such links.
+    void pushOpen(const KSVDraw3dBaseObject* obj) { open_.push_back(obj); }
+    void popOpen() {
+        if (!open_.empty()) open_.pop_back();
+    }
+    bool isOpen(const KSVDraw3dBaseObject* obj) const;
+
 private:
     struct Impl;
     struct Frame;
@@ -73,6 +83,7 @@ private:
     JsonArchiveContext* context_ = nullptr;
     std::unique_ptr<Impl> impl_;
     bool failed_ = false;
+    std::vector<const KSVDraw3dBaseObject*> open_;
 };
 
 // Reading steps over the archive's current value.
