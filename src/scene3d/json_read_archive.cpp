@@ -40,7 +40,10 @@ JsonReadArchive::~JsonReadArchive() = default;
 bool JsonReadArchive::parse(const char* text, JsonArchiveContext* context) {
     context_ = context;
     impl_ = std::make_unique<Impl>();
-    impl_->document.Parse(text);
+    // The iterative parser accepts and refuses exactly the texts of the
+    // recursive one with the same error codes, but a deeply nested text
+    // cannot exhaust the stack.
+    impl_->document.Parse<rapidjson::kParseIterativeFlag>(text);
     if (impl_->document.HasParseError()) {
         failed_ = true;
         std::printf("JSON parse error: %s (%u)\n", rapidjson::GetParseError_En(impl_->document.GetParseError()),

@@ -33,7 +33,8 @@ public:
     JsonReadArchive(const JsonReadArchive&) = delete;
     JsonReadArchive& operator=(const JsonReadArchive&) = delete;
 
-    // Parses the zero-terminated text with the default parse flags. A parse
+    // Parses the zero-terminated text (standard JSON: no comments, one root
+    // value, strings taken byte for byte). A parse
     // error sets the failed flag and prints "JSON parse error: %s (%u)\n"
     // with the parser's English text and the byte offset to standard output;
     // then no value is current. On success the root value is current, not
@@ -68,6 +69,7 @@ public:
         if (!open_.empty()) open_.pop_back();
     }
     bool isOpen(const KSVDraw3dBaseObject* obj) const;
+    size_t openDepth() const { return open_.size(); }
 
 private:
     struct Impl;

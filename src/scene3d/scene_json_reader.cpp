@@ -22,6 +22,11 @@
 
 namespace {
 
+// Records nest in records through "parts", "cut" and "cases". A scene of the
+// joint model nests a few levels; a text nested deeper than this is refused,
+// since reading, writing and releasing such a scene recurse once per level.
+constexpr size_t kMaxRecordDepth = 256;
+
 KSVDraw3dScene* Scene_Of(const JsonReadArchive& ar) {
     return ar.context() ? ar.context()->scene : nullptr;
 }
@@ -451,6 +456,7 @@ void Json_Read_Object_Vector(JsonReadArchive& ar, KSVDraw3dObjectList& list) {
 }
 
 void jsonArchiverBegin(JsonReadArchive& ar, KSVDraw3dBaseObject** slot) {
+    if (ar.openDepth() >= kMaxRecordDepth) ar.fail();
     if (!ar.startObject()) return;
     int id = 0;
     Read_Optional_Int(ar, "id", id);

@@ -10,7 +10,8 @@
 // one that contains it), is left empty.
 //
 // A failed read (a missing required key, a value of the wrong type, an
-// element count other than the fixed one) keeps what was read before the
+// element count other than the fixed one, records nested more than 256
+// deep) keeps what was read before the
 // failure; every object made is held by the list it was read into, so
 // releasing the scene frees everything.
 

@@ -484,3 +484,26 @@ TEST_F(SceneReaderTest, StreamVariantSetsTheBadState) {
         EXPECT_EQ(scene->objects.size(), c.objects);
     }
 }
+
+// Deep nesting neither exhausts the stack in the parser nor in the reader:
+// a million brackets parse, and records nested beyond 256 fail the read.
+TEST_F(SceneReaderTest, DeepNestingFailsWithoutExhaustingTheStack) {
+    bool ok = true;
+    const int brackets = 1000000;
+    EXPECT_EQ(Read(std::string(brackets, '[') + std::string(brackets, ']'), &ok), "");
+    EXPECT_FALSE(ok);  // the groups are no objects
+
+    auto nested = [](int levels) {
+        std::string text = R"([{"type":"objects","parts":[)";
+        for (int i = 0; i < levels; ++i) text += R"({"type":"assembly","parts":[)";
+        for (int i = 0; i < levels; ++i) text += "]}";
+        return text + "]}]";
+    };
+    Read(nested(256), &ok);
+    EXPECT_TRUE(ok);
+    Read(nested(257), &ok);
+    EXPECT_FALSE(ok);
+    Read(nested(100000), &ok);
+    EXPECT_FALSE(ok);
+    ASSERT_EQ(scene->objects.size(), 1u);  // what was read stays, and is freed with the scene
+}
