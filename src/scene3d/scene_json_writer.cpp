@@ -622,7 +622,6 @@ void jsonArchiverWriteObjectCommon(JsonWriteArchive& ar, const KSVDraw3dObject& 
     if (!obj.cut.empty()) {
         ar.key("cut");
         Write_Object_List(ar, obj.cut);
-        ar.currentObject = &obj;
     }
     if (const KSVDraw3dObjectAppearance* app = obj.appearance; app != nullptr) {
         ar.key("appearance");

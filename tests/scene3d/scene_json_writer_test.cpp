@@ -195,6 +195,18 @@ TEST_F(SceneWriterTest, ClassKeysByTheirConditions) {
              return r;
          },
          "{\"id\":1,\"type\":\"reference\"}"},
+        {"reference names its target's id; the target itself is not written",
+         [] { return new KSVDraw3dObjectReference(1, "", new KSVDraw3dBox(5, "")); },
+         "{\"id\":1,\"type\":\"reference\",\"refid\":5}"},
+        {"reference to a target with id 0 writes no refid",
+         [] {
+             testing::internal::CaptureStdout();
+             auto* r = new KSVDraw3dObjectReference(1, "", new KSVDraw3dBox(0, ""));
+             testing::internal::GetCapturedStdout();
+             return r;
+         },
+         "{\"id\":1,\"type\":\"reference\"}"},
+        {"compound", [] { return new KSVDraw3dCompound(1, ""); }, "{\"id\":1,\"type\":\"compound\",\"parts\":[]}"},
         {"plain presentation: no class keys", [] { return new KSVDraw3dPresentation(1, "", nullptr, Draw3dClass_Entry(8)); },
          "{\"id\":1,\"type\":\"presentation\"}"},
         {"arrow appearance", [] { return new KSVDraw3dArrowAppearance(1, ""); },
