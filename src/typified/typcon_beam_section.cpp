@@ -293,7 +293,7 @@ int TypCon_DrawBeamSection(FILE* list, bool plot_open, double scale, ConnPartMod
     if (m->View2Flags[1] && main) {
         w = Weld_Texts(m, side);
         const double left = m->View2MainLeftX[0], right = m->View2MainRightX[0];
-        Main_Elevation(v, m, right, left, false, left, 0.5, 0.5);
+        Main_Elevation(v, m, right, left, false, right, 0.5, 0.5);
         TypCon_View_Layer(v, 4);
         TypCon_View_Layer(v, 0);
     }

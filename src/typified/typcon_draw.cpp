@@ -239,6 +239,12 @@ void Draw_Pages(FILE* list, TypConRecord* record, const TypConBolt* bolt, ConnPa
                 const TypConDrawingScale& scale) {
     const bool cleats = record->Type == 0;
     const bool both = cleats && record->SideMode == 4;
+    // The views tell a plate girder by these flags; a stand-alone list has
+    // no run that would have set them.
+    TypConMirror& mirror = TypCon_Module().TypConLayoutMirror;
+    mirror.MainPlateGirder = record->MainBeam.Kind == 3;
+    mirror.LeftPlateGirder = record->LeftBeam.Kind == 3;
+    mirror.RightPlateGirder = record->RightBeam.Kind == 3;
     const PageFrame drawing{scale.x1, scale.y2, scale.x2, scale.y1, scale.factor, scale.d};
     ConnPartModel* extra = nullptr;
     ConnBoltPart* extra_bolt = nullptr;
