@@ -229,6 +229,7 @@ TEST_F(TypConPages, OtherTypesEndAfterTheBeamSection) {
     // a plate-girder right beam: its line on both pages; its label has no
     // blank in the main-beam section and one in the secondary-beam section
     EXPECT_EQ(Count(out, cp850("Blechträger(QT,r):   h = 310.00")), 2);
+    EXPECT_EQ(Count(out, "(QT,l)"), 0);  // a left plate girder is named for type 0 only
     EXPECT_EQ(Count(out, "QT,r(bxhxsxt)"), 1);
     EXPECT_EQ(Count(out, "QT,r (bxhxsxt)"), 1);
 }
