@@ -1,8 +1,11 @@
-// The drawing driver of the typified connections: parts, model, scale and
-// the plot files of the connection.
+// The drawing driver of the typified connections: parts, model, scale, the
+// plot files of the connection and, when asked for, the drawing pages.
 //
 // Invariant: a failed model build touches no file; a successful one removes
-// the plot files 0 to 4 (all but the connection view's) and writes file 0.
+// the plot files 0 to 4 (all but the connection view's) and writes file 0
+// (without pages) or one file for each page. Each page goes into the list
+// as "#NEWPAGE", a caption and a graphic block, and at the same time into
+// its plot file; a plot file written is complete or not there at all.
 
 #include "typified/typcon_draw.h"
 
@@ -15,7 +18,11 @@
 #include "base/file_replace.h"
 #include "base/work_path.h"
 #include "listout/plot_file.h"
+#include "listout/graphic_block.h"
+#include "listout/text_block.h"
+#include "base/tool_file.h"
 #include "platform/listlib/listlib.h"
+#include "typified/typcon_views.h"
 
 namespace {
 
@@ -117,8 +124,186 @@ ConnPartModel* TypCon_Build_Model(const TypConRecord* record, const TypConBolt* 
     return model;
 }
 
+namespace {
+
+// One page's window and scale: the drawing's for the sections, the
+// detail's own for the end weld.
+struct PageFrame {
+    double x1, y1, x2, y2;  // smallest x, largest y, largest x, smallest y
+    double factor;
+    double scale_value;
+};
+
+enum PageView { kMainView, kBeamView, kDetailView };
+
+struct Page {
+    int number;
+    char plot_title[64];
+    char caption[64];
+    PageView view;
+    ConnPartModel* model;
+    int side;
+    PageFrame frame;
+};
+
+// The text lines under every page's picture.
+void Write_Page_Texts(FILE* list, const TypConRecord* record) {
+    const TypConModuleState& mod = TypCon_Module();
+    const TypConSection& main = record->MainBeam;
+    const TypConSection& left = record->LeftBeam;
+    const TypConSection& right = record->RightBeam;
+    if (main.Kind == 3)
+        VuzWrt_TextBlock(list,
+                         cp850("\n     Blechträger(HT):     h = %6.2f    b = %6.2f    s = %6.2f    t = %6.2f   [mm]"),
+                         main.H, main.B, main.Tw, main.Tf);
+    if (left.Kind == 3 && record->Type == 0 && record->SideMode != 2)
+        VuzWrt_TextBlock(list,
+                         cp850("\n     Blechträger(QT,l):   h = %6.2f    b = %6.2f    s = %6.2f    t = %6.2f   [mm]"),
+                         left.H, left.B, left.Tw, left.Tf);
+    if (right.Kind == 3 && record->SideMode != 1)
+        VuzWrt_TextBlock(list,
+                         cp850("\n     Blechträger(QT,r):   h = %6.2f    b = %6.2f    s = %6.2f    t = %6.2f   [mm]"),
+                         right.H, right.B, right.Tw, right.Tf);
+    VuzWrt_TextBlock(list, "\n     Werkstoffe:    Stahl %s, Schrauben %s %s", mod.TypConGradeText,
+                     mod.TypConBoltSizeText, mod.TypConBoltClassText);
+}
+
+// Writes one page. The plot file of the connection view's number is not
+// touched: that page goes into the list only.
+void Write_Page(FILE* list, TypConRecord* record, const Page& page) {
+    const PageFrame& f = page.frame;
+    char path[kWorkPathMax + 16] = "";
+    FileReplace replace;
+    FILE* plot = nullptr;
+    errno = 0;
+    if (page.number != view_plot_number && Plot_File_Name(page.number, path, sizeof path))
+        plot = File_Replace_Open(&replace, path);
+    // Without a file the writer holds none: the views then write no plot
+    // entities.
+    Mirastel_OpenGrey(plot, f.x1, f.y1, f.x2, f.y2, f.factor, 0.0, page.plot_title, f.scale_value);
+    Stream_Printf(list, "#NEWPAGE\n");
+    VuzWrt_TextBlock(list, page.caption, f.scale_value);
+    VuzGraf_BeginUniform(list, f.x1, f.y1, f.x2, f.y2, f.factor, 0.0, nullptr);
+    const bool plot_open = plot != nullptr;
+    switch (page.view) {
+        case kMainView:
+            TypCon_DrawMainSection(list, plot_open, f.factor, page.model, &record->Layout, 1);
+            break;
+        case kBeamView:
+            TypCon_DrawBeamSection(list, plot_open, f.factor, page.model, &record->Layout, 1, page.side);
+            break;
+        case kDetailView: TypCon_DrawEndWeldDetail(list, plot_open, f.factor, page.model); break;
+    }
+    // The block ends before the text lines: a text block inside a graphic
+    // block would break the list.
+    Stream_Printf(list, " -1\n");
+    Write_Page_Texts(list, record);
+    if (plot == nullptr) {
+        Mirastel_Close();
+        if (page.number != view_plot_number)
+            std::fprintf(stderr, "gelenkanschl: cannot write the drawing file %s: %s\n", path,
+                         std::strerror(errno != 0 ? errno : EIO));
+        return;
+    }
+    Mirastel_End();
+    errno = 0;
+    if (!File_Replace_Commit(&replace))
+        std::fprintf(stderr, "gelenkanschl: cannot write the drawing file %s: %s\n", path,
+                     std::strerror(errno != 0 ? errno : EIO));
+}
+
+void Set_Title(char* buffer, int size, const char* text) { std::snprintf(buffer, size, "%s", text); }
+
+// A model of the record with its sides changed: the left side on both
+// (left_on_both) or the two sides exchanged. Null when it cannot be built.
+ConnPartModel* Side_Model(const TypConRecord* record, const TypConBolt* bolt, bool left_on_both,
+                          ConnBoltPart** bolt_part) {
+    TypConRecord copy = *record;
+    if (left_on_both) {
+        copy.SideMode = 2;
+        copy.RightBeam = record->LeftBeam;
+        copy.RightElement = record->LeftElement;
+        copy.RightNotch = record->LeftNotch;
+    } else {
+        copy.LeftBeam = record->RightBeam;
+        copy.LeftElement = record->RightElement;
+        copy.LeftNotch = record->RightNotch;
+        copy.RightBeam = record->LeftBeam;
+        copy.RightElement = record->LeftElement;
+        copy.RightNotch = record->LeftNotch;
+    }
+    return TypCon_Build_Model(&copy, bolt, bolt_part);
+}
+
+void Draw_Pages(FILE* list, TypConRecord* record, const TypConBolt* bolt, ConnPartModel* model,
+                const TypConDrawingScale& scale) {
+    const bool cleats = record->Type == 0;
+    const bool both = cleats && record->SideMode == 4;
+    // The views tell a plate girder by these flags; a stand-alone list has
+    // no run that would have set them.
+    TypConMirror& mirror = TypCon_Module().TypConLayoutMirror;
+    mirror.MainPlateGirder = record->MainBeam.Kind == 3;
+    mirror.LeftPlateGirder = record->LeftBeam.Kind == 3;
+    mirror.RightPlateGirder = record->RightBeam.Kind == 3;
+    const PageFrame drawing{scale.x1, scale.y2, scale.x2, scale.y1, scale.factor, scale.d};
+    ConnPartModel* extra = nullptr;
+    ConnBoltPart* extra_bolt = nullptr;
+
+    Page page{};
+    page.number = 0;
+    page.frame = drawing;
+    page.model = model;
+    page.view = kMainView;
+    Set_Title(page.plot_title, sizeof page.plot_title, cp850("Schnitt Hauptträg. 1:%3.2lf"));
+    Set_Title(page.caption, sizeof page.caption, cp850("Schnitt Hauptträger M 1:%3.2lf"));
+    Write_Page(list, record, page);
+
+    page.number = 1;
+    page.view = kBeamView;
+    page.side = 1;
+    Set_Title(page.plot_title, sizeof page.plot_title,
+              both ? cp850("Schnitt Querträg.1 1:%3.2lf") : cp850("Schnitt Querträg. 1:%3.2lf"));
+    Set_Title(page.caption, sizeof page.caption,
+              both ? cp850("Schnitt Querträger 1 (rechts) M 1:%3.2lf") : cp850("Schnitt Querträger M 1:%3.2lf"));
+    if (cleats && record->SideMode == 1) {
+        extra = Side_Model(record, bolt, true, &extra_bolt);
+        page.model = extra;
+        page.side = 2;
+    }
+    if (page.model != nullptr) Write_Page(list, record, page);
+    ConnPartModel_Free(extra);
+    ConnBoltPart_Release(extra_bolt);
+    extra = nullptr;
+    extra_bolt = nullptr;
+    if (!cleats) return;
+
+    page.number = 2;
+    if (both) {
+        extra = Side_Model(record, bolt, false, &extra_bolt);
+        page.model = extra;
+        page.side = 2;
+        Set_Title(page.plot_title, sizeof page.plot_title, cp850("Schnitt Querträg.2 1:%2.0lf"));
+        Set_Title(page.caption, sizeof page.caption, cp850("Schnitt Querträger 2 (links) M 1:%3.2lf"));
+        if (extra != nullptr) Write_Page(list, record, page);
+        ConnPartModel_Free(extra);
+        ConnBoltPart_Release(extra_bolt);
+        page.number = 3;
+    }
+    if (record->LeftElement.WeldGap > 0.0 || record->RightElement.WeldGap > 0.0) {
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        TypCon_DetailExtents(model, &x1, &y1, &x2, &y2);
+        page.frame = PageFrame{x1 - 36.0, y2 + 36.0, x2 + 36.0, y1 - 36.0, 0.05, 2.0};
+        page.model = model;
+        page.view = kDetailView;
+        Set_Title(page.plot_title, sizeof page.plot_title, "Stirnnaht, Detail 1:%2.0lf");
+        Set_Title(page.caption, sizeof page.caption, "Detail Stirnnaht M 1:%3.2lf");
+        Write_Page(list, record, page);
+    }
+}
+
+}  // namespace
+
 int TypCon_Draw(TypConRecord* record, const TypConBolt* bolt, int draw_pages) {
-    (void)draw_pages;  // no pages in this program yet: see the header
     ConnBoltPart* bolt_part = nullptr;
     ConnPartModel* model = TypCon_Build_Model(record, bolt, &bolt_part);
     if (model == nullptr) return 1;
@@ -136,7 +321,9 @@ int TypCon_Draw(TypConRecord* record, const TypConBolt* bolt, int draw_pages) {
         if (n == view_plot_number) continue;  // the connection view's file
         if (Plot_File_Name(n, path, sizeof path)) std::remove(path);
     }
-    if (view_plot_number != 0 && Plot_File_Name(0, path, sizeof path)) {
+    if (draw_pages) {
+        if (list != nullptr) Draw_Pages(list, record, bolt, model, scale);
+    } else if (view_plot_number != 0 && Plot_File_Name(0, path, sizeof path)) {
         // Written whole under a new name, then put under its own: a failed
         // write leaves the file that was there.
         FileReplace replace;

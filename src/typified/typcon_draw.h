@@ -2,10 +2,12 @@
 // record, one scale for all drawings, and the connection's numbered plot
 // files "<prefix>0000.SPF" to "<prefix>0004.SPF" (prefix: the work path).
 //
-// The drawing pages themselves (the section views of the main and the
-// secondary beam and the end-weld detail) are not part of this program yet:
-// every call takes the road without pages, which rewrites the plot files and
-// leaves a placeholder plot "keine Pläne vorh." in file 0.
+// Without pages (the run of a load case) the plot files are rewritten with
+// a placeholder plot "keine Pläne vorh." in file 0. With pages each page is
+// written into the list (TypConPlotStream) and into its own plot file: 0
+// the section through the main beam, 1 the section through the secondary
+// beam, and for angle cleats 2 the left secondary beam (both sides) and the
+// end-weld detail (2 or 3, when an element has a weld gap).
 //
 // The connection view of the report writes "<prefix>%04d.SPF" with the
 // component's Pos-Id; when that number is one of 0 to 4 this module neither
@@ -17,7 +19,8 @@
 #include "typified/conn_part_model.h"
 #include "typified/typcon_record.h"
 
-// Builds the model and rewrites the plot files. 0 when done; 1 when one of
+// Builds the model, rewrites the plot files and, with draw_pages, writes
+// the pages (without a list stream no page). 0 when done; 1 when one of
 // the five main parts (main beam, both secondary beams, both elements) or
 // the model cannot be made (a rolled section missing from PROFIL): no file
 // is touched then. The list stream is TypConPlotStream.

@@ -14,6 +14,7 @@
 #include "platform/listlib/list_tables.h"
 #include "platform/listlib/listlib.h"
 #include "typified/typcon_bolt_data.h"
+#include "typified/typcon_bolt_symbols.h"
 
 void Reset_Typified_State() {
     TypCon_Reset_Module();
@@ -21,6 +22,7 @@ void Reset_Typified_State() {
     List_Tables_Reset();
     Reset_List_Text_Block();
     Reset_Steel_Grades();
+    TypCon_Reset_Drawing_Colours();
 }
 
 void Init_Din_Record(TypConRecord* record, int bolt_class, int mode) {
