@@ -4,7 +4,10 @@
 # append button twice and the first row's delete button once, and finds the
 # row count 3, 4 and 3 in what the driver prints; a screenshot (kept in the
 # output folder) must show three row backgrounds and the append button's
-# red arrow under the third row. Esc ends the driver. Without a display the
+# red arrow under the third row. Then it clicks the first row's number
+# field, types 5 and cursor down, which moves the edit to the same field of
+# the second row, types 6 and Enter, and finds the values 5, 6, 0 in what
+# the driver prints. Esc ends the driver. Without a display the
 # driver scripts the same clicks itself and the screen it writes passes the
 # same pixel test.
 #
@@ -108,8 +111,22 @@ timeout 10 import -window root "$shot" || fail "no screenshot"
 convert "$shot" -crop "640x480+$X+$Y" +repage "$shot"
 pixel_test "$shot"
 
+# The arrow keys move the edit between the rows.
+read -r _ fx fy < <(grep '^field ' "$log")
+click_at "$fx" "$fy" "the first row's number field"
+sleep 0.5
+timeout 5 xdotool type --delay 50 "5" || fail "typing 5"
+timeout 5 xdotool key Down || fail "key Down"
+sleep 0.5
+timeout 5 xdotool type --delay 50 "6" || fail "typing 6"
+timeout 5 xdotool key Return || fail "key Return"
+wait_for_line '^values 5 6 0$' 10 || fail "cursor down did not move the edit to the second row"
+sleep 0.3
+timeout 10 import -window root "$out/table_screen_edited.png" || fail "no screenshot after editing"
+convert "$out/table_screen_edited.png" -crop "640x480+$X+$Y" +repage "$out/table_screen_edited.png"
+
 timeout 5 xdotool key Escape || fail "key Escape"
 wait_for_line '^close rows=3' 10 || fail "Esc did not close the sheet"
 wait $pid
 trap - EXIT
-echo "screen road: two rows appended and one deleted by clicks, the screenshot shows three rows"
+echo "screen road: two rows appended and one deleted by clicks, the screenshot shows three rows, cursor down edits the next row"
