@@ -74,8 +74,8 @@ void Reset_Button_Look(int button, int snap, const char* comment);
 void Show_Picture_Sheet(const char* title, const char* bitmap, int width, int height);
 
 // The picture of a plan over the whole screen: name.BMP of the private data
-// path when it exists, else the plot file name.RPC; the name in grey at the
-// bottom right.
+// path when it exists, else the plot file name.RPC (drawn by Draw_RPC_File
+// with a and b); the name in grey at the bottom right.
 void Show_Plan_Preview(const char* name, double a, double b);
 
 // A framed title or information area in sheet coordinates. frame_style 0
