@@ -12,17 +12,14 @@
 set -u
 driver=${1:?usage: comment_sheet_test.sh DRIVER OUTPUT_FOLDER}
 out=${2:?usage: comment_sheet_test.sh DRIVER OUTPUT_FOLDER}
-source "$(dirname "$0")/../support/screen_test.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/screen_test.sh"
 mkdir -p "$out"
 title="CommentSheetTest$$"
 log="$out/driver.txt"
 shot="$out/comment_sheet.png"
 rm -f "$log" "$shot" "$out/comment_sheet_typed.png"
 
-if [[ -z "${DISPLAY:-}" ]]; then
-  echo "no display: skipped"
-  exit 77
-fi
+skip_without_display
 
 export KSV_SCREEN=800x600
 timeout 60 "$driver" "$title" >"$log" 2>&1 &
