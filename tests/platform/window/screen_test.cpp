@@ -387,9 +387,9 @@ TEST_F(Screen, TheRecordingDeviceSeesEveryCallAndStillPaints) {
         pxText(10, 20, "abc", 2);
         const int x[3] = {0, 5, 0}, y[3] = {0, 0, 5};
         pxFill(3, x, y);
-        EXPECT_EQ(screen.calls(), (std::vector<std::string>{"pxFgc(0)", "pxRect(1,2,3,4)", "pxText(10,20,\"ab\",2)",
+        EXPECT_EQ(screen.Lines(), (std::vector<std::string>{"pxFgc(0)", "pxRect(1,2,3,4)", "pxText(10,20,\"ab\",2)",
                                                              "pxFill(3,0:0,5:0,0:5)"}));
-        EXPECT_EQ(screen.count("pxRect"), 1);
+        EXPECT_EQ(screen.Count("pxRect"), 1);
         EXPECT_EQ(Screen_Pixel(2, 3), kBlack);
     }
     EXPECT_EQ(dynamic_cast<RecordingScreen*>(Screen_Device()), nullptr);
