@@ -82,6 +82,20 @@ void Fill_Rect(int x1, int y1, int x2, int y2, int colour) {
     pxRect(x1, y1, x2, y2);
 }
 
+}  // namespace
+
+void Draw_Framed_Box(int x1, int y1, int x2, int y2, int fill) {
+    pxFgc(fill);
+    pxRect(x1, y1, x2, y2);
+    pxFgc(BLACK_CI);
+    pxLine(x1, y1, x2, y1);
+    pxLine(x2, y1, x2, y2);
+    pxLine(x2, y2, x1, y2);
+    pxLine(x1, y2, x1, y1);
+}
+
+namespace {
+
 void Line(int x1, int y1, int x2, int y2, int colour) {
     pxFgc(colour);
     pxLine(x1, y1, x2, y2);

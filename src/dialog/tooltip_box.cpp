@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "dialog/screen_helpers.h"
 #include "platform/window/colours.h"
 #include "platform/window/drawing.h"
 #include "platform/window/fonts.h"
@@ -39,13 +40,7 @@ SavedScreen* Draw_Tooltip_Box(int x1, int y1, int x2, int y2, const char* text) 
     SavedScreen* under = Save_Screen_Rectangle(x1, y1, x2, y2);
     int saved = 0;
     pxQFgc(&saved);
-    pxFgc(Nearest_RGB_Color(255, 255, 255));
-    pxRect(x1, y1, x2, y2);
-    pxFgc(BLACK_CI);
-    pxLine(x1, y1, x2, y1);
-    pxLine(x2, y1, x2, y2);
-    pxLine(x2, y2, x1, y2);
-    pxLine(x1, y2, x1, y1);
+    Draw_Framed_Box(x1, y1, x2, y2, Nearest_RGB_Color(255, 255, 255));
     Pop_RFont(kTooltipBoxFont);
     int k = 1;
     For_Each_Line(text, [&](const char* line, int n) { pxText(x1 + 5, y1 + k++ * RFONT_HEIGHT, line, n); });
