@@ -27,6 +27,7 @@
 #include "base/numeric.h"
 #include "base/program_version.h"
 #include "platform/window/environment.h"
+#include "platform/window/prop_sheets.h"
 
 namespace {
 
@@ -47,14 +48,11 @@ int timing_on = 0;
 int timing_started = 0;
 clock_t timing_slots[kTimingSlots];
 
-SheetCallbackSetter callback_setter = nullptr;
 SheetPeriodicFunc* callback_stack = nullptr;
 int callback_count = 0;
 int callback_capacity = 0;
 
-int Set_Periodic(SheetPeriodicFunc callback) {
-    return callback_setter ? callback_setter(callback) : 0;
-}
+int Set_Periodic(SheetPeriodicFunc callback) { return Set_CallSometimesFunc_to_PS(callback); }
 
 SheetPeriodicFunc Callback_Top() {
     return callback_count > 0 ? callback_stack[callback_count - 1] : nullptr;
@@ -498,8 +496,6 @@ void Timing_Stop(int slot, const char* label) {
     }
 }
 
-void Set_Sheet_Callback_Setter(SheetCallbackSetter setter) { callback_setter = setter; }
-
 // Pushes the callback and makes it the periodic callback.
 int Sheet_Callback_Push(SheetPeriodicFunc callback) {
     if (callback_count >= callback_capacity) {
@@ -578,6 +574,8 @@ void Reset_Tool_File_State() {
     lixa_installed = -1;
     timing_on = 0;
     timing_started = 0;
-    callback_setter = nullptr;
-    Sheet_Callback_Clear();
+    // The stack goes; the window library's callback is its own state.
+    Mem_Free(&callback_stack);
+    callback_count = 0;
+    callback_capacity = 0;
 }

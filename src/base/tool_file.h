@@ -59,12 +59,10 @@ void Timing_Start(int slot);
 void Timing_Stop(int slot, const char* label);
 
 // Periodic property-sheet callbacks: a stack over the window library's single
-// periodic callback. The layer that owns the sheets installs the setter of
-// that callback (the library's Set_CallSometimesFunc_to_PS); each operation
-// returns what the setter returns, 0 while none is installed.
+// periodic callback (Set_CallSometimesFunc_to_PS), which always holds the top
+// of the stack (null while it is empty or suspended). Each operation returns
+// what that call returns: 1 when a callback was set before, else 0.
 using SheetPeriodicFunc = void (*)();
-using SheetCallbackSetter = int (*)(SheetPeriodicFunc callback);
-void Set_Sheet_Callback_Setter(SheetCallbackSetter setter);
 int Sheet_Callback_Push(SheetPeriodicFunc callback);
 int Sheet_Callback_Pop();
 int Sheet_Callback_Suspend();

@@ -17,6 +17,7 @@
 // ends when the queued input is used up.
 
 #include "dialog/button_bar.h"
+#include "dialog/tooltip_box.h"
 
 #include <cstring>
 
@@ -30,7 +31,6 @@
 
 namespace {
 constexpr int kKeyColourIndex = 201;
-constexpr int kTooltipFont = 4096;
 constexpr int kRunMask = kMsgTimeout | kMsgMouseMove | kMsgLeftButton;  // 0x40000022
 constexpr int kPassMs = 100;
 constexpr int kPanelMarginX = 7;
@@ -100,26 +100,7 @@ void Show_Tooltip(const char* text) {
     Know_Colours();
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     Bar_Tooltip_Box(text, M_XPOS, M_YPOS, &x1, &y1, &x2, &y2);
-    tooltip = Save_Screen_Rectangle(x1, y1, x2, y2);
-    int saved = 0;
-    pxQFgc(&saved);
-    pxFgc(white_ci);
-    pxRect(x1, y1, x2, y2);
-    pxFgc(BLACK_CI);
-    pxLine(x1, y1, x2, y1);
-    pxLine(x2, y1, x2, y2);
-    pxLine(x2, y2, x1, y2);
-    pxLine(x1, y2, x1, y1);
-    Pop_RFont(kTooltipFont);
-    int k = 1;
-    for (const char* line = text; line; ++k) {
-        const char* end = std::strchr(line, '\n');
-        const int n = end ? static_cast<int>(end - line) : static_cast<int>(std::strlen(line));
-        pxText(x1 + 5, y1 + k * RFONT_HEIGHT, line, n);
-        line = end ? end + 1 : nullptr;
-    }
-    Push_RFont();
-    pxFgc(saved);
+    tooltip = Draw_Tooltip_Box(x1, y1, x2, y2, text);
     pxFlsh();
 }
 
@@ -334,19 +315,8 @@ int Run_Button_Bar(const ButtonBar* bar) {
 void Set_Button_Bar_Background(int on) { background_on = on != 0; }
 
 void Bar_Tooltip_Box(const char* text, int mx, int my, int* x1, int* y1, int* x2, int* y2) {
-    if (text == nullptr) text = "";
-    Pop_RFont(kTooltipFont);
-    int widest = 0, lines = 0;
-    for (const char* line = text; line;) {
-        const char* end = std::strchr(line, '\n');
-        const int n = end ? static_cast<int>(end - line) : static_cast<int>(std::strlen(line));
-        const int w = pxQTxX(line, n);
-        if (w > widest) widest = w;
-        ++lines;
-        line = end ? end + 1 : nullptr;
-    }
-    const int width = widest + 10, height = lines * RFONT_HEIGHT + 5;
-    Push_RFont();
+    int width = 0, height = 0;
+    Tooltip_Box_Size(text, &width, &height);
     int left = mx, top = my + 20;
     if (left + width >= NPIXEL_X() - 4) left = NPIXEL_X() - 5 - width;
     if (top + height >= NPIXEL_Y() - 4) top = NPIXEL_Y() - 5 - height;

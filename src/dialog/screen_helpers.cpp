@@ -12,6 +12,7 @@
 // most one of them is open at a time.
 
 #include "dialog/screen_helpers.h"
+#include "dialog/plot_preview.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -80,6 +81,20 @@ void Fill_Rect(int x1, int y1, int x2, int y2, int colour) {
     pxFgc(colour);
     pxRect(x1, y1, x2, y2);
 }
+
+}  // namespace
+
+void Draw_Framed_Box(int x1, int y1, int x2, int y2, int fill) {
+    pxFgc(fill);
+    pxRect(x1, y1, x2, y2);
+    pxFgc(BLACK_CI);
+    pxLine(x1, y1, x2, y1);
+    pxLine(x2, y1, x2, y2);
+    pxLine(x2, y2, x1, y2);
+    pxLine(x1, y2, x1, y1);
+}
+
+namespace {
 
 void Line(int x1, int y1, int x2, int y2, int colour) {
     pxFgc(colour);
@@ -398,18 +413,32 @@ void Show_Picture_Sheet(const char* title, const char* bitmap, int width, int he
     Undefine_Prop_Sheet();
 }
 
-void Show_Plan_Preview(const char* name, double /*a*/, double /*b*/) {
+namespace {
+// The file folder/name.ext as it is spelt on the disk (letter case aside),
+// empty when there is none.
+std::string Find_In_Folder(const char* folder, const char* name, const char* ext) {
+    const std::string base = std::string(folder ? folder : ".") + "/";
+    const std::string pattern = base + name + ext;
+    DOSFindRecord found{};
+    std::string real;
+    if (DOSFindFirstFile(pattern.c_str(), &found) == 0) real = base + found.name;
+    DOSFindClose(&found);
+    return real;
+}
+}  // namespace
+
+void Show_Plan_Preview(const char* name, double a, double b) {
     if (name == nullptr) return;
     const int X = NPIXEL_X(), Y = NPIXEL_Y();
     Fill_Rect(7, 42, X - 8, Y - 8, Nearest_RGB_Color(235, 245, 225));
     const char* folder = CurOb_Privat_Datapath();
-    std::string path = std::string(folder ? folder : ".") + "/" + name + ".BMP";
-    DOSFindRecord found{};
-    if (DOSFindFirstFile(path.c_str(), &found) == 0) {
-        const std::string real = std::string(folder ? folder : ".") + "/" + found.name;
-        pxDrawTransparentDIB(real.c_str(), 5, 40, X - 6, Y - 6, 210, -1, 255, 255, 255);
+    const std::string bitmap = Find_In_Folder(folder, name, ".BMP");
+    if (!bitmap.empty()) {
+        pxDrawTransparentDIB(bitmap.c_str(), 5, 40, X - 6, Y - 6, 210, -1, 255, 255, 255);
+    } else {
+        const std::string plot = Find_In_Folder(folder, name, ".RPC");
+        if (!plot.empty()) Draw_RPC_File(plot.c_str(), a, b);
     }
-    DOSFindClose(&found);
     pxFgc(Nearest_RGB_Color(170, 170, 170));
     pxSFnt(0x1000);
     pxText(X - 71, Y - 10, name, static_cast<int>(std::strlen(name)));

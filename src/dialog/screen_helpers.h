@@ -73,9 +73,14 @@ void Reset_Button_Look(int button, int snap, const char* comment);
 // The bitmap in a small sheet with one OK button; returns after one action.
 void Show_Picture_Sheet(const char* title, const char* bitmap, int width, int height);
 
+// A box filled in the colour with a one-pixel black frame on its edges (the
+// small sheets, wait boxes, pop-up menus and tooltips of the kit). The
+// foreground colour is black afterwards.
+void Draw_Framed_Box(int x1, int y1, int x2, int y2, int fill);
+
 // The picture of a plan over the whole screen: name.BMP of the private data
-// path when it exists, else the plot file name.RPC; the name in grey at the
-// bottom right.
+// path when it exists, else the plot file name.RPC (drawn by Draw_RPC_File
+// with a and b); the name in grey at the bottom right.
 void Show_Plan_Preview(const char* name, double a, double b);
 
 // A framed title or information area in sheet coordinates. frame_style 0

@@ -26,6 +26,7 @@
 #include "platform/window/colours.h"
 #include "platform/window/drawing.h"
 #include "platform/window/input.h"
+#include "platform/window/line_edit.h"
 #include "platform/window/screen.h"
 
 struct TableColumn {
@@ -530,6 +531,60 @@ void Build_Table_Items(int table) {
     }
 }
 
+namespace {
+
+// The mouse lies inside the table's region: from left x to right x, from the
+// first-row y (the column band above it included) to the bottom of the last
+// row, or of the append button's row when it is on; edges included.
+bool Inside_Table_Region(const TableSlot* s) {
+    int ox = 0, oy = 0, sx = 0, sy = 0;
+    Get_View_Area_Screen_Origin(s->area, &ox, &oy);
+    Get_View_Area_Scroll(s->area, &sx, &sy);
+    const int top = s->first_y - (s->first_column ? kColumnBand : 0);
+    const int bottom = s->first_y + (s->count + (s->append_button.on ? 1 : 0)) * s->row_height;
+    const int mx = M_XPOS - ox + sx, my = M_YPOS - oy + sy;
+    return mx >= s->left_x && mx <= s->right_x && my >= top && my <= bottom;
+}
+
+// After an edit that cursor up or down ended, the mouse stands on the edited
+// field. Moves it one row up (step -1) or down (+1) and marks the left button
+// as pressed there, so that the next input step edits the same field of that
+// row; the area scrolls by one row when the new position comes within 9
+// pixels of its top, or below its bottom less one row plus 10. A position
+// that would leave the rows (above the first, below the last) is not taken:
+// a key never presses a column icon or the append button. Returns whether
+// the focus moved.
+bool Move_Focus_By_Row(TableSlot* s, int step) {
+    int ox = 0, oy = 0, sx = 0, sy = 0, view_w = 0, view_h = 0;
+    Get_View_Area_Screen_Origin(s->area, &ox, &oy);
+    Get_View_Area_Scroll(s->area, &sx, &sy);
+    Get_View_Area_View_Size(s->area, &view_w, &view_h);
+    int y = M_YPOS + step * s->row_height;
+    const int my = y - oy + sy;
+    if (my < s->first_y || my >= s->first_y + s->count * s->row_height) return false;
+    const bool near_top = step < 0 && y < oy + 9 && sy > 0;
+    const bool near_bottom = step > 0 && y > oy + view_h - s->row_height + 10;
+    if (near_top || near_bottom) {
+        int dx = 0, dy = step * s->row_height;
+        Scroll_View_Area_By(s->area, &dx, &dy);
+        y -= dy;
+        Update_View_Area(s->area);
+    }
+    M_YPOS = y;
+    M_LEFT = 1;
+    // The press is a made one: its release is queued behind it, so that the
+    // field's wait for the release ends at once on a real screen as well.
+    ScreenEvent release;
+    release.kind = ScreenEvent::ButtonRelease;
+    release.button = 1;
+    release.x = M_XPOS;
+    release.y = M_YPOS;
+    Post_Screen_Event(release);
+    return true;
+}
+
+}  // namespace
+
 int Handle_Table_Event(int table) {
     TableSlot* s = Slot(table);
     if (s == nullptr) return 0;
@@ -538,18 +593,19 @@ int Handle_Table_Event(int table) {
     if (!M_LEFT) Wait_View_Area_Hover(area);
     if (!M_LEFT) return 0;
 
-    int ox = 0, oy = 0, sx = 0, sy = 0;
-    Get_View_Area_Screen_Origin(area, &ox, &oy);
-    Get_View_Area_Scroll(area, &sx, &sy);
-    const int top = s->first_y - (s->first_column ? kColumnBand : 0);
-    const int bottom = s->first_y + (s->count + (s->append_button.on ? 1 : 0)) * s->row_height;
-    const int mx = M_XPOS - ox + sx, my = M_YPOS - oy + sy;
-    if (mx < s->left_x || mx > s->right_x || my < top || my > bottom) return 0;
-
-    s->clicked_delete = s->clicked_duplicate = s->append_clicked = s->clicked_column = 0;
-    if (Handle_View_Area_Event(area) == 0) {
-        Wait_Left_Release();
-        return 1;
+    for (;;) {
+        if (!Inside_Table_Region(s)) return 0;
+        s->clicked_delete = s->clicked_duplicate = s->append_clicked = s->clicked_column = 0;
+        LAST_SHEET_EDIT_KEY = 0;
+        if (Handle_View_Area_Event(area) == 0) {
+            Wait_Left_Release();
+            return 1;
+        }
+        if (s->clicked_delete || s->clicked_duplicate || s->append_clicked || s->clicked_column) break;
+        const int key = LAST_SHEET_EDIT_KEY;
+        LAST_SHEET_EDIT_KEY = 0;
+        if (key != KEY_UP && key != KEY_DOWN) return 1;
+        if (!Move_Focus_By_Row(s, key == KEY_UP ? -1 : 1)) return 1;
     }
     if (s->clicked_delete) {
         TableRow* row = Row_At(s, s->clicked_delete);

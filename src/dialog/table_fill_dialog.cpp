@@ -8,6 +8,7 @@
 // off with the radio buttons and kept in order (first <= last).
 
 #include "dialog/table_fill_dialog.h"
+#include "dialog/screen_helpers.h"
 
 #include <cstdio>
 #include <cstring>
@@ -162,13 +163,7 @@ int Show_Table_Column_Menu(int sort_active, int fill_active) {
     Set_ClickOutsideEvent_to_PS(kMenuOutside);
     const int old_break = Set_Windows_Break_Button(kMenuOutside);
     Activate_Prop_Sheet();
-    pxFgc(WHITE_CI);
-    pxRect(x1, y1, x2, y2);
-    pxFgc(BLACK_CI);
-    pxLine(x1, y1, x2, y1);
-    pxLine(x1, y2, x2, y2);
-    pxLine(x1, y1, x1, y2);
-    pxLine(x2, y1, x2, y2);
+    Draw_Framed_Box(x1, y1, x2, y2, WHITE_CI);
     const int grey = Nearest_RGB_Color(160, 160, 160);
     Pop_RFont(kFont);
     for (int i = 0; i < 4; ++i) {

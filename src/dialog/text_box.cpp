@@ -12,6 +12,7 @@
 // beyond text + capacity + 1 is ever written.
 
 #include "dialog/text_box.h"
+#include "dialog/screen_helpers.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -409,13 +410,7 @@ void Place_Popup(int width, int height, int* x, int* y) {
 }
 
 void Popup_Frame(int x1, int y1, int x2, int y2) {
-    pxFgc(Nearest_RGB_Color(255, 255, 255));
-    pxRect(x1, y1, x2, y2);
-    pxFgc(BLACK_CI);
-    pxLine(x1, y1, x2, y1);
-    pxLine(x2, y1, x2, y2);
-    pxLine(x2, y2, x1, y2);
-    pxLine(x1, y2, x1, y1);
+    Draw_Framed_Box(x1, y1, x2, y2, Nearest_RGB_Color(255, 255, 255));
 }
 
 // Waits for a press; true when it is a left press inside the rectangle

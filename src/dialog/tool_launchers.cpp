@@ -13,6 +13,7 @@
 // file; removed after reading.
 
 #include "dialog/tool_launchers.h"
+#include "dialog/screen_helpers.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -149,13 +150,7 @@ WaitBox Open_Wait_Box(const char* text, int text_x) {
     box.outline = Nearest_RGB_Color(0, 128, 255);
     const int x1 = box.cx - 130, y1 = box.cy - 30, x2 = box.cx + 130, y2 = box.cy + 30;
     box.under = Save_Screen_Rectangle(x1, y1, x2, y2);
-    pxFgc(WHITE_CI);
-    pxRect(x1, y1, x2, y2);
-    pxFgc(BLACK_CI);
-    pxLine(x1, y1, x2, y1);
-    pxLine(x1, y2, x2, y2);
-    pxLine(x1, y1, x1, y2);
-    pxLine(x2, y1, x2, y2);
+    Draw_Framed_Box(x1, y1, x2, y2, WHITE_CI);
     Pop_RFont(4096);
     const int n = static_cast<int>(std::strlen(text));
     pxText(box.cx + text_x, box.cy - 10, text, n);

@@ -22,6 +22,7 @@
 #include "platform/listlib/listlib.h"
 #include "platform/window/colours.h"
 #include "platform/window/fonts.h"
+#include "platform/window/input.h"
 #include "platform/window/prop_sheets.h"
 #include "platform/window/screen.h"
 
@@ -60,6 +61,23 @@ constexpr int kSheetHeight = 400;
 
 bool centre_known = false;
 int centre_x = 0, centre_y = 0;
+
+// A press that ended the text box's editing (on OK, say) was taken by the
+// box and is still held: it goes back into the queue as a click where it
+// happened, so that the sheet acts on it as on any click. A release already
+// queued behind it finds no press and changes nothing.
+void Hand_On_Held_Press() {
+    if (!M_LEFT) return;
+    ScreenEvent e;
+    e.x = M_XPOS;
+    e.y = M_YPOS;
+    e.button = 1;
+    e.kind = ScreenEvent::ButtonPress;
+    Post_Screen_Event(e);
+    e.kind = ScreenEvent::ButtonRelease;
+    Post_Screen_Event(e);
+    M_LEFT = 0;
+}
 
 void Build_Comment_Items(int area, int width, int height, char* buffer, int capacity) {
     const int cream = Nearest_RGB_Color(255, 251, 240);
@@ -128,7 +146,10 @@ char* Edit_User_Comment(char* comment, const char* title) {
             }
             break;
         }
-        if (code == kViewAreaEventCode && area >= 0) Handle_View_Area_Event(area);
+        if (code == kViewAreaEventCode && area >= 0) {
+            Handle_View_Area_Event(area);
+            Hand_On_Held_Press();
+        }
     }
     int dx = 0, dy = 0;
     Inquire_Prop_Sheet_Displacement(&dx, &dy);

@@ -27,6 +27,7 @@
 #include "dialog/choice_list.h"
 #include "dialog/text_box.h"
 #include "dialog/text_width.h"
+#include "dialog/tooltip_box.h"
 #include "dialog/view_area.h"
 #include "dialog/view_area_paint.h"
 #include "platform/window/colours.h"
@@ -40,7 +41,6 @@
 
 namespace {
 constexpr int kEditBuffer = 512;
-constexpr int kTooltipFont = 0x1000;
 
 struct Geometry {
     int vx1 = 0, vy1 = 0, vx2 = 0, vy2 = 0;
@@ -123,40 +123,12 @@ Tooltip tooltip;
 
 void Show_Tooltip(const char* text) {
     if (text == nullptr || *text == '\0' || tooltip.saved) return;
-    Pop_RFont(kTooltipFont);
-    int widest = 0, lines = 0;
-    for (const char* line = text; line;) {
-        const char* end = std::strchr(line, '\n');
-        const int n = end ? static_cast<int>(end - line) : static_cast<int>(std::strlen(line));
-        const int w = pxQTxX(line, n);
-        if (w > widest) widest = w;
-        ++lines;
-        line = end ? end + 1 : nullptr;
-    }
-    const int width = widest + 10, height = lines * RFONT_HEIGHT + 5;
+    int width = 0, height = 0;
+    Tooltip_Box_Size(text, &width, &height);
     int x1 = M_XPOS, y1 = M_YPOS + 20;
     if (x1 + width >= NPIXEL_X() - 8) x1 = NPIXEL_X() - 9 - width;
     if (y1 + height >= NPIXEL_Y() - 8) y1 = NPIXEL_Y() - 9 - height;
-    const int x2 = x1 + width, y2 = y1 + height;
-    tooltip.saved = Save_Screen_Rectangle(x1, y1, x2, y2);
-    int saved = 0;
-    pxQFgc(&saved);
-    pxFgc(Nearest_RGB_Color(255, 255, 255));
-    pxRect(x1, y1, x2, y2);
-    pxFgc(BLACK_CI);
-    pxLine(x1, y1, x2, y1);
-    pxLine(x2, y1, x2, y2);
-    pxLine(x2, y2, x1, y2);
-    pxLine(x1, y2, x1, y1);
-    int k = 1;
-    for (const char* line = text; line; ++k) {
-        const char* end = std::strchr(line, '\n');
-        const int n = end ? static_cast<int>(end - line) : static_cast<int>(std::strlen(line));
-        pxText(x1 + 5, y1 + k * RFONT_HEIGHT, line, n);
-        line = end ? end + 1 : nullptr;
-    }
-    pxFgc(saved);
-    Push_RFont();
+    tooltip.saved = Draw_Tooltip_Box(x1, y1, x1 + width, y1 + height, text);
     pxFlsh();
 }
 

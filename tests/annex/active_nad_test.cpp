@@ -239,13 +239,13 @@ TEST_F(ActiveNad, FlagsAreDrawnFromTheirBandOfTheStrip) {
         "pxDrawPartialTransparentDIB(" + strip + ",0,133,25,151,5,6,29,24,201,-1,255,251,240)",
         "pxDrawPartialTransparentDIB(NAD/EuroFlags.bmp,0,323,25,341,1,2,30,40,201,-1,255,251,240)",
     };
-    EXPECT_EQ(screen.calls(), want);
+    EXPECT_EQ(screen.Lines(), want);
 
     // Without a data folder no flag is drawn.
-    screen.clear();
+    screen.Clear();
     platform_test::EnvironmentOverride no_data("DATA", nullptr);
     Draw_NAD_Flag(5, 6, 220, 31, &code);
-    EXPECT_TRUE(screen.calls().empty());
+    EXPECT_TRUE(screen.Lines().empty());
 }
 
 }  // namespace

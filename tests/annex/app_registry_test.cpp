@@ -186,7 +186,7 @@ TEST_F(DisplayOptionsSheet, CancelLeavesTheChoiceExactlyAsItWas) {
     Set_Batch_Mode(1);
     RecordingScreen screen;
     EXPECT_EQ(App_Display_Options_Sheet(), 0);
-    EXPECT_TRUE(screen.calls().empty());
+    EXPECT_TRUE(screen.Lines().empty());
 }
 
 }  // namespace

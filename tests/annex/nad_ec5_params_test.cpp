@@ -135,7 +135,7 @@ TEST_F(NadEc5Items, PicturesAreBandsOfTheStrip) {
         "pxDrawPartialTransparentDIB(" + strip + ",0,540,376,697,10,20,386,177,201,-1,255,251,240)",
         "pxDrawPartialTransparentDIB(" + strip + ",0,0,368,130,0,0,368,130,201,-1,255,251,240)",
     };
-    EXPECT_EQ(screen.calls(), want);
+    EXPECT_EQ(screen.Lines(), want);
 }
 
 }  // namespace

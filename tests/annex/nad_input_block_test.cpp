@@ -69,7 +69,7 @@ TEST_F(NadInputBlock, ADeletedSetFallsBackToDeutschlandAndWarns) {
     Screen_Reset();
     ScriptedMessages messages;
     auto warned_about = [](const RecordingScreen& screen, const std::string& name) {
-        for (const std::string& call : screen.calls())
+        for (const std::string& call : screen.Lines())
             if (call.find("\"" + name + "\"") != std::string::npos) return true;
         return false;
     };

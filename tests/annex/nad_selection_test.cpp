@@ -132,7 +132,7 @@ TEST_F(NadSelectionSheet, AClickedRowConfirmedWithOkBecomesTheActiveSet) {
     // 18 (342 to 360) and 5 (95 to 113).
     for (const char* band : {",0,361,25,379,", ",0,342,25,360,", ",0,95,25,113,"}) {
         bool drawn = false;
-        for (const std::string& call : screen.calls())
+        for (const std::string& call : screen.Lines())
             drawn = drawn || (call.find("EuroFlags.bmp" + std::string(band)) != std::string::npos);
         EXPECT_TRUE(drawn) << band;
     }
@@ -312,7 +312,7 @@ TEST_F(NadSelectionSheet, AMissingSetShowsTheWarningSheetWhoseButtonOpensTheSele
         Set_Active_NAD("Verschwunden");
         EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
         auto drawn = [&](const std::string& text) {
-            for (const std::string& call : screen.calls())
+            for (const std::string& call : screen.Lines())
                 if (call.find("\"" + text + "\"") != std::string::npos) return true;
             return false;
         };
@@ -321,7 +321,7 @@ TEST_F(NadSelectionSheet, AMissingSetShowsTheWarningSheetWhoseButtonOpensTheSele
         EXPECT_TRUE(drawn("kann nicht gefunden werden."));
         EXPECT_FALSE(drawn("Auswahl:"));  // closed without opening the selection
         const std::string cell = "Buttons.bmp,40,0,79,29,";  // its normal cell, 40 × 30
-        for (const std::string& call : screen.calls()) {
+        for (const std::string& call : screen.Lines()) {
             const std::size_t at = call.find(cell);
             if (at != std::string::npos) std::sscanf(call.c_str() + at + cell.size(), "%d,%d", &icon_x, &icon_y);
         }
@@ -340,7 +340,7 @@ TEST_F(NadSelectionSheet, AMissingSetShowsTheWarningSheetWhoseButtonOpensTheSele
     RecordingScreen screen;
     Set_Active_NAD("Verschwunden");
     EXPECT_STREQ(Get_Active_NAD_Name(), "Deutschland");
-    EXPECT_TRUE(screen.calls().empty());
+    EXPECT_TRUE(screen.Lines().empty());
 }
 
 }  // namespace

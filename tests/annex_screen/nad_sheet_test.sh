@@ -15,6 +15,7 @@ set -u
 driver=${1:?usage: nad_sheet_test.sh DRIVER DATA_FOLDER OUTPUT_FOLDER}
 data=${2:?usage: nad_sheet_test.sh DRIVER DATA_FOLDER OUTPUT_FOLDER}
 out=${3:?usage: nad_sheet_test.sh DRIVER DATA_FOLDER OUTPUT_FOLDER}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/screen_test.sh"
 mkdir -p "$out"
 title="NadSheetTest$$"
 log="$out/driver.txt"
@@ -24,23 +25,8 @@ rm -f "$log" "$shot" "$form_shot"
 user=$(mktemp -d)
 trap 'rm -rf "$user"' EXIT
 
-fail() {
-  echo "FAIL: $*"
-  [[ -f "$log" ]] && sed 's/^/  driver: /' "$log"
-  exit 1
-}
-
 export KSV_SCREEN=640x480 DATA="$data" DRAM="$user"
 unset EXEC
-
-wait_for_line() {  # pattern seconds
-  local i
-  for ((i = 0; i < $2 * 10; i++)); do
-    grep -q "$1" "$log" 2>/dev/null && return 0
-    sleep 0.1
-  done
-  return 1
-}
 
 check_results() {
   grep -q '^after-ok name=Deutschland gM0=1.00 gM1=1.10 gM2=1.25$' "$log" ||
@@ -51,15 +37,10 @@ check_results() {
     fail "cancel did not restore the active state"
 }
 
-# The colour of one pixel of an image as "r g b" (0..255).
-pixel() {  # image x y
-  convert "$1" -format "%[fx:round(255*u.p{$2,$3}.r)] %[fx:round(255*u.p{$2,$3}.g)] %[fx:round(255*u.p{$2,$3}.b)]" info:
-}
-
 # Whether a pixel lies in a colour box.
 pixel_in() {  # image x y rmin rmax gmin gmax bmin bmax
   local r g b
-  read -r r g b < <(pixel "$1" "$2" "$3")
+  IFS=, read -r r g b < <(pixel "$1" "$2" "$3")
   (( r >= $4 && r <= $5 && g >= $6 && g <= $7 && b >= $8 && b <= $9 ))
 }
 
@@ -74,26 +55,21 @@ timeout 60 "$driver" "$title" >"$log" 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null; rm -rf "$user"' EXIT
 
-win=$(timeout 15 xdotool search --sync --onlyvisible --name "^${title}\$" | head -1)
-[[ -n "$win" ]] || fail "no visible window titled $title"
+find_window "$title" || fail "no visible window titled $title"
 wait_for_line '^open 1' 10 || fail "the driver did not open the sheet"
 read -r _ x1 y1 < <(grep '^sheet ' "$log")
 sleep 0.5
-timeout 5 xdotool windowfocus --sync "$win" || fail "the window took no focus"
-eval "$(timeout 5 xdotool getwindowgeometry --shell "$win")"
+focus_window
 
 click() {  # x y on the program's screen
-  timeout 5 xdotool mousemove --sync $((X + $1)) $((Y + $2)) || fail "mousemove"
-  sleep 0.2
-  timeout 5 xdotool click 1 || fail "click"
+  click_at "$1" "$2"
   sleep 0.4
 }
 
 click $((x1 + 112)) $((y1 + 60 + 5 + 25 + 10))   # the row "Deutschland"
-timeout 5 xdotool mousemove --sync $((X + x1 + 150)) $((Y + y1 + 20)) || fail "mousemove"
+move_pointer $((X + x1 + 150)) $((Y + y1 + 20))
 sleep 0.5
-timeout 10 import -window root "$shot" || fail "no screenshot"
-convert "$shot" -crop "640x480+$X+$Y" +repage "$shot"
+screenshot "$shot" 640 480
 # The clicked row is framed white now; its flag is drawn from the strip.
 pixel_in "$shot" $((x1 + 12 + 230)) $((y1 + 60 + 40)) 250 255 250 255 250 255 ||
   fail "the row Deutschland is not framed white"
@@ -105,8 +81,7 @@ pixel_in "$shot" $fx $((fy + 14)) 230 255 170 230 0 40 || fail "the flag's gold 
 click $((x1 + 260)) $((y1 + 271))                 # OK
 wait_for_line '^form ' 10 || fail "the safety-factor form did not open"
 sleep 0.5
-timeout 10 import -window root "$form_shot" || fail "no screenshot of the form"
-convert "$form_shot" -crop "640x480+$X+$Y" +repage "$form_shot"
+screenshot "$form_shot" 640 480
 read -r _ _ _ _ _ okx oky < <(grep '^form ' "$log")
 click "$okx" "$oky"
 wait_for_line '^open 2' 10 || fail "the form did not close with OK"

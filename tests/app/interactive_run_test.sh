@@ -21,16 +21,14 @@ program=${1:?usage}
 source_dir=${2:?usage}
 binary_dir=${3:?usage}
 out=${4:?usage}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/screen_test.sh"
 mkdir -p "$out"
 rm -f "$out"/*.png "$out"/*.log
 
 for tool in xdotool import pdftotext; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed: skipped"; exit 77; }
 done
-if [[ -z "${DISPLAY:-}" ]] || ! timeout 5 xdotool getmouselocation >/dev/null 2>&1; then
-  echo "no display: skipped"
-  exit 77
-fi
+skip_without_display
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -70,22 +68,16 @@ start() {  # starts the run; finds and focuses its window
   rm -f "$work/state"
   timeout 240 "$program" "$work/POS1" 0 1 1 >>"$out/run.log" 2>&1 &
   pid=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Position 1: +Fahnenblechanschluss$' | head -n 1)
-  [[ -n "$window" ]] || fail "the window did not appear"
-  timeout 5 xdotool windowfocus --sync "$window" || fail "the window cannot be focused"
-  eval "$(timeout 5 xdotool getwindowgeometry --shell "$window")"
+  find_window 'Position 1: +Fahnenblechanschluss' 20 || fail "the window did not appear"
+  window=$WIN
+  focus_window "$window"
   wx=$X
   wy=$Y
   wait_state page 1
 }
 
 click() {  # x y in the window's client area
-  # (--sync waits for a move: a sheet may have put the pointer there already.)
-  eval "$(timeout 5 xdotool getmouselocation --shell)"
-  if [[ "$X" != $((wx + $1)) || "$Y" != $((wy + $2)) ]]; then
-    timeout 5 xdotool mousemove --sync $((wx + $1)) $((wy + $2)) || fail "mousemove to $1 $2"
-  fi
-  timeout 5 xdotool click 1 || fail "click"
+  click_at "$1" "$2"
   sleep 0.3
 }
 
@@ -93,12 +85,12 @@ tab() {  # clicks the register tab at position 1 to 6
   click $((39 + 71 * ($1 - 1))) 30
 }
 
-shot() { timeout 10 import -window "$window" "$out/$1" || fail "no screenshot $1"; }
+shot() { window_shot "$out/$1" "$window"; }
 
 # The bar's buttons: the bar starts 428 pixels left of the screen's right
 # edge (the window shows the 1280 pixels of the screen).
 bar() {  # the mouse comes over the button, then clicks
-  timeout 5 xdotool mousemove --sync $((wx + 1280 - 428 + $1 + 16)) $((wy + 22)) || fail "mousemove"
+  move_pointer $((wx + 1280 - 428 + $1 + 16)) $((wy + 22))
   sleep 0.2
   click $((1280 - 428 + $1 + 20)) 24
 }
@@ -127,8 +119,8 @@ wait_state page 4
 read -r fx fy <<<"$(state field_t_fin_right)"
 [[ "$fx" -ge 0 ]] || fail "the right side's page has no plate thickness field"
 click $((fx + 8)) $((fy - 5))
-timeout 5 xdotool type --delay 80 '12' || fail "type"
-timeout 5 xdotool key Return || fail "key"
+type_text 12 80
+press_key Return
 wait_state t_fin_right 12.00
 sleep 0.5
 shot page4_changed.png

@@ -19,6 +19,7 @@
 #include "base/cp850.h"
 #include "base/memory.h"
 #include "base/tool_file.h"
+#include "platform/window/prop_sheets.h"
 #include "support/list_capture.h"
 #include "support/platform_fixtures.h"
 
@@ -223,32 +224,26 @@ TEST_F(ToolFile, TimingPrintsOnlyWhileOn) {
     EXPECT_EQ(out.find("Rechenzeit  3"), std::string::npos);
 }
 
-std::vector<SheetPeriodicFunc> installed;
-int Record_Setter(SheetPeriodicFunc f) {
-    installed.push_back(f);
-    return 7;
-}
 void Tick_A() {}
 void Tick_B() {}
 
+// The stack's top is the window library's periodic callback after every step.
 TEST_F(ToolFile, SheetCallbackStackInstallsTop) {
-    installed.clear();
-    Set_Sheet_Callback_Setter(Record_Setter);
-    EXPECT_EQ(Sheet_Callback_Pop(), 7);  // empty stack: no callback
+    Set_CallSometimesFunc_to_PS(nullptr);
+    EXPECT_EQ(Sheet_Callback_Pop(), 0) << "empty stack: no callback, none before";
+    EXPECT_EQ(CallSometimesFunc_of_PS(), nullptr);
     EXPECT_EQ(Sheet_Callback_Depth(), 0);
     for (int i = 0; i < 11; ++i) Sheet_Callback_Push(i % 2 ? Tick_B : Tick_A);
     EXPECT_EQ(Sheet_Callback_Depth(), 11);
-    Sheet_Callback_Suspend();
-    Sheet_Callback_Resume();
+    EXPECT_EQ(CallSometimesFunc_of_PS(), Tick_A) << "the 11th push (i = 10)";
+    EXPECT_EQ(Sheet_Callback_Suspend(), 1);
+    EXPECT_EQ(CallSometimesFunc_of_PS(), nullptr) << "suspended";
+    EXPECT_EQ(Sheet_Callback_Resume(), 0);
+    EXPECT_EQ(CallSometimesFunc_of_PS(), Tick_A) << "resumed with the top";
     Sheet_Callback_Pop();
-    Sheet_Callback_Clear();
-    ASSERT_EQ(installed.size(), 16u);
-    EXPECT_EQ(installed[0], nullptr);
-    EXPECT_EQ(installed[11], Tick_A);   // the 11th push (i = 10)
-    EXPECT_EQ(installed[12], nullptr);  // suspended
-    EXPECT_EQ(installed[13], Tick_A);   // resumed with the top
-    EXPECT_EQ(installed[14], Tick_B);   // popped to i = 9
-    EXPECT_EQ(installed[15], nullptr);  // cleared
+    EXPECT_EQ(CallSometimesFunc_of_PS(), Tick_B) << "popped to i = 9";
+    EXPECT_EQ(Sheet_Callback_Clear(), 1);
+    EXPECT_EQ(CallSometimesFunc_of_PS(), nullptr) << "cleared";
     EXPECT_EQ(Sheet_Callback_Depth(), 0);
 }
 

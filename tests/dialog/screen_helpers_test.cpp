@@ -215,7 +215,7 @@ TEST_F(ScreenHelpers, ZoomWithNoStepsDrawsAndErasesOnlyTheStartRectangle) {
     RecordingScreen screen;
     Zoom_Rectangle(10, 20, 110, 120, 500, 500, 900, 900);
     std::vector<std::string> lines;
-    for (const std::string& c : screen.calls())
+    for (const std::string& c : screen.Lines())
         if (c.rfind("pxLine", 0) == 0) lines.push_back(c);
     ASSERT_EQ(lines.size(), 8u) << "four lines drawn, four erased";
     EXPECT_EQ(lines[0], "pxLine(10,20,110,20)");

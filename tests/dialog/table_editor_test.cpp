@@ -12,6 +12,7 @@
 #include "dialog/view_area.h"
 #include "dialog/view_area_input.h"
 #include "dialog_fixture.h"
+#include "platform/window/line_edit.h"
 #include "platform/window/screen.h"
 
 namespace {
@@ -372,3 +373,151 @@ TEST_F(FillDialog, ClosingKeepsTheChoiceAndOkTakesTheRadioButtons) {
 }
 
 }  // namespace
+
+namespace {
+
+// Types one group of keys each time a line editor opens (the input step
+// empties the keyboard before it edits a field; the editor's first call is
+// saving the screen under its box, one text line high).
+class RowTypist : public CairoScreenDevice {
+public:
+    explicit RowTypist(std::vector<std::vector<int>> groups) : groups_(std::move(groups)), previous_(Screen_Device()) {
+        Set_Screen_Device(this);
+    }
+    ~RowTypist() override { Set_Screen_Device(previous_ == this ? nullptr : previous_); }
+    RowTypist(const RowTypist&) = delete;
+    RowTypist& operator=(const RowTypist&) = delete;
+
+    void Save(int x, int y, int width, int height, unsigned char* pixels) override {
+        if (height <= RFONT_HEIGHT + 6) {
+            ++opened;
+            if (next_ < groups_.size())
+                for (int k : groups_[next_++]) Post_Key(k);
+        }
+        CairoScreenDevice::Save(x, y, width, height, pixels);
+    }
+    int opened = 0;
+
+private:
+    std::vector<std::vector<int>> groups_;
+    std::size_t next_ = 0;
+    ScreenDevice* previous_;
+};
+
+std::vector<int> Typed(const char* text, int end_key) {
+    std::vector<int> keys;
+    for (const char* c = text; *c; ++c) keys.push_back(static_cast<unsigned char>(*c));
+    keys.push_back(end_key);
+    return keys;
+}
+
+// Rows with one number field each, the load's value, at row x + 120.
+int Field_Row_Callback(int mode, int area, int left_x, int top_y, void* record) {
+    auto* load = static_cast<Load*>(record);
+    if (mode == 1) Add_Float_Field_to_View_Area(area, left_x + 120, top_y + 14, &load->value, "%6.1f", 4096, 0, nullptr);
+    return 0;
+}
+
+}  // namespace
+
+class TableArrowKeys : public TableEditor {
+protected:
+    // A table of the given values in an area of the given view height with a
+    // vertical slider, first row at y 30, rows 20 high, delete buttons and
+    // the append button on.
+    int Make_Field_Table(std::initializer_list<double> values, int view_height) {
+        Delete_View_Area(area);
+        area = Define_Scrollable_View_Area(0, 0, 400, view_height, 0, 1);
+        Get_View_Area_Screen_Origin(area, &ox, &oy);
+        const int t = Define_Table_Editor(area, 30, 10, 300, 20, sizeof(Load), Field_Row_Callback);
+        Set_Table_Button_Offset(t, kTableDeleteButton, 5, 2);
+        Set_Table_Button_Offset(t, kTableAppendButton, 5, 2);
+        const Load blank = Make(0, 99);
+        Set_Table_Default_Row(t, &blank);
+        int tag = 1;
+        for (double v : values) {
+            const Load l = Make(v, tag++);
+            Append_Table_Row(t, &l);
+        }
+        Build(t);
+        return t;
+    }
+    // A click on the number field of row n (1-based), as the area shows it now.
+    int Click_Field(int t, int n) {
+        int sx = 0, sy = 0;
+        Get_View_Area_Scroll(area, &sx, &sy);
+        return Click(t, 10 + 120 + 4, 30 + 20 * (n - 1) + 14 - 6 - sy);
+    }
+};
+
+TEST_F(TableArrowKeys, CursorDownAndUpEditTheSameFieldOfTheNextOrPreviousRow) {
+    struct Case {
+        const char* what;
+        int start_row;
+        std::vector<std::vector<int>> keys;
+        std::vector<double> want;
+        int edits;
+    };
+    const Case cases[] = {
+        {"down twice, then Enter", 1, {Typed("5", KEY_DOWN), Typed("6", KEY_DOWN), Typed("7", KEY_ENTER)},
+         {5, 6, 7, 4}, 3},
+        {"up from the third row", 3, {Typed("8", KEY_UP), Typed("9", KEY_ENTER)}, {1, 9, 8, 4}, 2},
+        {"up in the first row ends there", 1, {Typed("5", KEY_UP), Typed("6", KEY_ENTER)}, {5, 2, 3, 4}, 1},
+        {"down in the last row ends there: no append", 4, {Typed("5", KEY_DOWN), Typed("6", KEY_ENTER)},
+         {1, 2, 3, 5}, 1},
+        {"Tab is the field walk's: on to the next field", 2, {Typed("5", KEY_TAB), Typed("6", KEY_ENTER)},
+         {1, 5, 6, 4}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_Table_Editors();
+        Clear_Input();
+        const int t = Make_Field_Table({1, 2, 3, 4}, 300);
+        RowTypist typist(c.keys);
+        EXPECT_EQ(Click_Field(t, c.start_row), 1);
+        EXPECT_EQ(Values(t), c.want);
+        EXPECT_EQ(typist.opened, c.edits);
+        EXPECT_EQ(Table_Row_Count(t), 4);
+        EXPECT_EQ(M_LEFT, 0) << "no press is left marked";
+        EXPECT_EQ(LAST_SHEET_EDIT_KEY, 0) << "the key was read and cleared";
+        EXPECT_EQ(Pending_Screen_Events(), 0u);
+    }
+}
+
+TEST_F(TableArrowKeys, CursorDownInTheLastVisibleRowScrollsByOneRow) {
+    // View 100 high: rows at 30, 50, 70, 90 ... ; the third row's field is
+    // the last the view shows whole. Down from it: the new position (row 4,
+    // y 90 + 8) lies below 100 - 20 + 10, so the area scrolls by 20 and row
+    // 4's field is edited; up again from there scrolls back only when near
+    // the top, which it is not.
+    const int t = Make_Field_Table({1, 2, 3, 4, 5, 6}, 100);
+    RowTypist typist({Typed("7", KEY_DOWN), Typed("8", KEY_UP), Typed("9", KEY_ENTER)});
+    EXPECT_EQ(Click_Field(t, 3), 1);
+    EXPECT_EQ(Values(t), (std::vector<double>{1, 2, 9, 8, 5, 6}));
+    EXPECT_EQ(typist.opened, 3);
+    int sx = 0, sy = 0;
+    Get_View_Area_Scroll(area, &sx, &sy);
+    EXPECT_EQ(sy, 20);
+}
+
+TEST_F(TableArrowKeys, CursorUpNearTheTopOfAScrolledAreaScrollsBack) {
+    const int t = Make_Field_Table({1, 2, 3, 4, 5, 6}, 100);
+    Set_View_Area_Scroll_Fraction(area, 0, 1);
+    Update_View_Area(area);
+    int sx = 0, sy = 0;
+    Get_View_Area_Scroll(area, &sx, &sy);
+    ASSERT_GE(sy, 33);
+    // Row n's field stands at content y 24 + 20 n; the view shows the first
+    // whose field lies more than 11 below the view's top.
+    const int start = (sy - 13) / 20 + 1;
+    RowTypist typist({Typed("7", KEY_UP), Typed("8", KEY_ENTER)});
+    EXPECT_EQ(Click_Field(t, start), 1);
+    EXPECT_EQ(typist.opened, 2);
+    std::vector<double> want = {1, 2, 3, 4, 5, 6};
+    want[start - 1] = 7;
+    want[start - 2] = 8;
+    EXPECT_EQ(Values(t), want);
+    int sy_after = 0;
+    Get_View_Area_Scroll(area, &sx, &sy_after);
+    EXPECT_EQ(sy_after, sy - 20);
+}

@@ -125,4 +125,19 @@ TEST_F(CommentSheet, ConfirmingGivesANewCopyOfTheText) {
     Mem_Free(&fresh);
 }
 
+// A click on OK while the text box is being edited both ends the editing
+// and confirms: the box hands the press on. The box lies at (350, 422) to
+// (929, 668) (the area inset by 5 and 34, the box at (5, 76) in it). The
+// comment ends with two line ends: confirming drops the one the box keeps
+// at the end, closing (headless, when the queue runs dry) keeps both.
+TEST_F(CommentSheet, OneClickOnOkWhileTypingConfirms) {
+    char* old = Mem_Strdup("alt\n\n");
+    Queue_Click(400, 450);
+    Queue_Click(kOkX, kOkY);
+    char* edited = Edit_User_Comment(old, "Anmerkungen");
+    ASSERT_NE(edited, nullptr);
+    EXPECT_STREQ(edited, "alt\n") << "confirmed by the one click";
+    Mem_Free(&edited);
+}
+
 }  // namespace

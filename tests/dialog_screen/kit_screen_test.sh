@@ -14,41 +14,14 @@
 set -u
 driver=${1:?usage: kit_screen_test.sh DRIVER OUTPUT_FOLDER}
 out=${2:?usage: kit_screen_test.sh DRIVER OUTPUT_FOLDER}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/screen_test.sh"
 mkdir -p "$out"
 title="KitScreenTest$$"
 log="$out/driver.txt"
 shot="$out/kit_screen.png"
 rm -f "$log" "$shot"
 
-fail() {
-  echo "FAIL: $*"
-  [[ -f "$log" ]] && sed 's/^/  driver: /' "$log"
-  exit 1
-}
-
 export KSV_SCREEN=640x480
-
-# The minimum grey level (0 black .. 1 white) of a rectangle of an image.
-darkest() {  # image x1 y1 x2 y2
-  local w=$(($4 - $2 + 1)) h=$(($5 - $3 + 1))
-  convert "$1" -crop "${w}x${h}+$2+$3" +repage -colorspace gray -format '%[fx:minima]' info:
-}
-
-# The count of dark pixels (grey below 0.5) in a rectangle.
-dark_pixels() {  # image x1 y1 x2 y2
-  local w=$(($4 - $2 + 1)) h=$(($5 - $3 + 1))
-  convert "$1" -crop "${w}x${h}+$2+$3" +repage -colorspace gray -threshold 50% -negate \
-    -format '%[fx:round(mean*w*h)]' info:
-}
-
-wait_for_line() {  # pattern seconds
-  local i
-  for ((i = 0; i < $2 * 10; i++)); do
-    grep -q "$1" "$log" 2>/dev/null && return 0
-    sleep 0.1
-  done
-  return 1
-}
 
 pixel_test() {  # image
   read -r _ mx1 my1 mx2 my2 < <(grep '^mark ' "$log")
@@ -87,35 +60,27 @@ timeout 60 "$driver" "$title" >"$log" 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null' EXIT
 
-win=$(timeout 15 xdotool search --sync --onlyvisible --name "^${title}\$" | head -1)
-[[ -n "$win" ]] || fail "no visible window titled $title"
+find_window "$title" || fail "no visible window titled $title"
 wait_for_line '^start ' 10 || fail "the driver did not start"
-timeout 5 xdotool windowfocus --sync "$win" || fail "the window took no focus"
+# The window's client area is the screen of the window library.
+focus_window
 
 read -r _ mx1 my1 mx2 my2 < <(grep '^mark ' "$log")
 read -r _ fx fy < <(grep '^field ' "$log")
-# The window's client area is the screen of the window library.
-eval "$(timeout 5 xdotool getwindowgeometry --shell "$win")"
-timeout 5 xdotool mousemove $((X + mx1 + 6)) $((Y + my1 + 6)) || fail "mousemove"
-sleep 0.2
-timeout 5 xdotool click 1 || fail "click on the check box"
+click_at $((mx1 + 6)) $((my1 + 6)) "the check box"
 wait_for_line '^changed check=1 value=12.50' 10 || fail "the click did not tick the check box"
 
-timeout 5 xdotool mousemove $((X + fx)) $((Y + fy)) || fail "mousemove"
-sleep 0.2
-timeout 5 xdotool click 1 || fail "click on the number field"
+click_at "$fx" "$fy" "the number field"
 sleep 0.5
-timeout 5 xdotool type --delay 50 "1234" || fail "type"
-timeout 5 xdotool key Return || fail "key Return"
+type_text "1234"
+press_key Return
 wait_for_line '^changed check=1 value=1234.00' 10 || fail "the number did not reach the variable"
 
 sleep 0.5
-timeout 10 import -window root "$shot" || fail "no screenshot"
-# The screenshot is of the root window: the items lie at the window's origin.
-convert "$shot" -crop "640x480+$X+$Y" +repage "$shot"
+screenshot "$shot" 640 480
 pixel_test "$shot"
 
-timeout 5 xdotool key Escape || fail "key Escape"
+press_key Escape
 wait_for_line '^close check=1 value=1234.00' 10 || fail "Esc did not close the sheet"
 wait $pid
 trap - EXIT

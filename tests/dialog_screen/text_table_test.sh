@@ -14,6 +14,7 @@
 set -u
 driver=${1:?usage: text_table_test.sh DRIVER OUTPUT_FOLDER}
 out=${2:?usage: text_table_test.sh DRIVER OUTPUT_FOLDER}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/screen_test.sh"
 mkdir -p "$out"
 title="TextTableTest$$"
 log="$out/driver.txt"
@@ -21,29 +22,7 @@ shot="$out/text_table.png"
 rm -f "$log" "$shot"
 typed="Hallo Welt"
 
-fail() {
-  echo "FAIL: $*"
-  [[ -f "$log" ]] && sed 's/^/  driver: /' "$log"
-  exit 1
-}
-
 export KSV_SCREEN=640x480
-
-# The count of dark pixels (grey below 0.5) in a rectangle.
-dark_pixels() {  # image x1 y1 x2 y2
-  local w=$(($4 - $2 + 1)) h=$(($5 - $3 + 1))
-  convert "$1" -crop "${w}x${h}+$2+$3" +repage -colorspace gray -threshold 50% -negate \
-    -format '%[fx:round(mean*w*h)]' info:
-}
-
-wait_for_line() {  # pattern seconds
-  local i
-  for ((i = 0; i < $2 * 10; i++)); do
-    grep -q "$1" "$log" 2>/dev/null && return 0
-    sleep 0.1
-  done
-  return 1
-}
 
 # The box's first line: "Hallo Welt" is 10 characters of 7 pixels from
 # x1 + 7, its base line at y1 + 16.
@@ -74,23 +53,19 @@ timeout 60 "$driver" "$title" >"$log" 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null' EXIT
 
-win=$(timeout 15 xdotool search --sync --onlyvisible --name "^${title}\$" | head -1)
-[[ -n "$win" ]] || fail "no visible window titled $title"
+find_window "$title" || fail "no visible window titled $title"
 wait_for_line '^start ' 10 || fail "the driver did not start"
-timeout 5 xdotool windowfocus --sync "$win" || fail "the window took no focus"
+focus_window
 sleep 0.3
 
 read -r _ bx1 by1 _ _ < <(grep '^box ' "$log")
 read -r _ ax ay row_height < <(grep '^append ' "$log")
-eval "$(timeout 5 xdotool getwindowgeometry --shell "$win")"
 
-timeout 5 xdotool mousemove $((X + bx1 + 20)) $((Y + by1 + 20)) || fail "mousemove"
-sleep 0.2
-timeout 5 xdotool click 1 || fail "click into the text box"
+click_at $((bx1 + 20)) $((by1 + 20)) "the text box"
 sleep 0.3
-timeout 5 xdotool type --delay 50 "$typed" || fail "type"
-timeout 5 xdotool key ctrl+a || fail "key ctrl+a"
-timeout 5 xdotool key ctrl+c || fail "key ctrl+c"
+type_text "$typed"
+press_key ctrl+a
+press_key ctrl+c
 sleep 0.3
 clip=""
 for _ in 1 2 3 4 5; do
@@ -100,22 +75,17 @@ done
 [[ "$clip" == "$typed" ]] || fail "the clipboard holds [$clip], expected [$typed]"
 
 sleep 0.3
-timeout 10 import -window root "$shot" || fail "no screenshot"
-# The screenshot is of the root window: the items lie at the window's origin.
-convert "$shot" -crop "640x480+$X+$Y" +repage "$shot"
+screenshot "$shot" 640 480
 pixel_test "$shot"
 
 # The append button lies below the one row there is.
-timeout 5 xdotool mousemove $((X + ax)) $((Y + ay + row_height)) || fail "mousemove"
-sleep 0.2
-timeout 5 xdotool click 1 || fail "click on the append button"
+click_at "$ax" $((ay + row_height)) "the append button"
 wait_for_line "^changed rows=2 text=\[$typed|\]" 10 || fail "the append button added no row"
 
 sleep 0.3
-timeout 10 import -window root "$out/text_table_appended.png" || fail "no second screenshot"
-convert "$out/text_table_appended.png" -crop "640x480+$X+$Y" +repage "$out/text_table_appended.png"
+screenshot "$out/text_table_appended.png" 640 480
 
-timeout 5 xdotool key Escape || fail "key Escape"
+press_key Escape
 wait_for_line "^close rows=2 text=\[$typed|\]" 10 || fail "Esc did not close the sheet"
 wait $pid
 trap - EXIT

@@ -12,49 +12,36 @@ set -u
 driver=${1:?usage: display_test.sh DRIVER OUTDIR}
 out=${2:?usage: display_test.sh DRIVER OUTDIR}
 title='GK Sheet Test'
+source "$(dirname "${BASH_SOURCE[0]}")/../support/screen_test.sh"
 mkdir -p "$out"
-rm -f "$out/shot.png" "$out/surface.png" "$out/driver.log"
+log="$out/driver.log"
+rm -f "$out/shot.png" "$out/surface.png" "$log"
 
-if [[ -z "${DISPLAY:-}" ]] || ! timeout 5 xdotool getmouselocation >/dev/null 2>&1; then
-  echo "no display: skipped"
-  exit 77
-fi
+skip_without_display
 
-fail() {
-  echo "FAIL: $*"
-  [[ -n "${pid:-}" ]] && kill "$pid" 2>/dev/null
-  cat "$out/driver.log" 2>/dev/null
-  exit 1
-}
-
-timeout 120 "$driver" "$out" >"$out/driver.log" 2>&1 &
+timeout 120 "$driver" "$out" >"$log" 2>&1 &
 pid=$!
 
-window=$(timeout 15 xdotool search --sync --onlyvisible --name "^${title}\$" | head -n 1)
-[[ -n "$window" ]] || fail "the window \"$title\" did not appear"
-timeout 5 xdotool windowfocus --sync "$window" || fail "the window cannot be focused"
-eval "$(timeout 5 xdotool getwindowgeometry --shell "$window")"
-wx=$X
-wy=$Y
+find_window "$title" || fail "the window \"$title\" did not appear"
+focus_window
 
 click() {  # x y in the window's client area
-  timeout 5 xdotool mousemove --sync $((wx + $1)) $((wy + $2)) || fail "mousemove"
-  timeout 5 xdotool click 1 || fail "click"
+  click_at "$1" "$2"
   sleep 0.3
 }
 
 click 160 200                       # the yes/no switch
 click 320 200                       # the number field
-timeout 5 xdotool type --delay 50 '42' || fail "type"
-timeout 5 xdotool key Return || fail "key"
+type_text 42
+press_key Return
 sleep 0.5
 timeout 10 import -window root "$out/shot.png" || fail "no screenshot"
-"$driver" --check "$out/shot.png" "$wx" "$wy" || fail "the screenshot fails the pixel test"
+"$driver" --check "$out/shot.png" "$X" "$Y" || fail "the screenshot fails the pixel test"
 click 545 385                       # OK
-for _ in $(seq 300); do grep -q '^message shown' "$out/driver.log" && break; sleep 0.1; done
+wait_for_line '^message shown' 30
 sleep 0.3
 timeout 10 import -window root "$out/shot_message.png" || fail "no screenshot of the message"
-timeout 5 xdotool key space || fail "key"
+press_key space
 wait "$pid"
 rc=$?
 cat "$out/driver.log"

@@ -11,7 +11,7 @@
 #include "material/fastener_record.h"
 #include "platform/window/drawing.h"
 #include "platform/window/screen.h"
-#include "support/screen_recording.h"
+#include "support/recording_screen.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ protected:
         return out;
     }
     FastenerRecord f{};
-    ScreenRecording rec;
+    RecordingScreen rec;
 };
 
 }  // namespace

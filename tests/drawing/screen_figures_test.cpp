@@ -7,7 +7,7 @@
 #include "drawing/screen_colours.h"
 #include "drawing/screen_figures.h"
 #include "platform/window/screen.h"
-#include "support/screen_recording.h"
+#include "support/recording_screen.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ protected:
         const auto fills = rec.Of("pxFill");
         return i < fills.size() ? fills[i].points : Points{};
     }
-    ScreenRecording rec;
+    RecordingScreen rec;
 };
 
 }  // namespace

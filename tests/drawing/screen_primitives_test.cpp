@@ -10,7 +10,7 @@
 #include "drawing/screen_primitives.h"
 #include "platform/window/drawing.h"
 #include "platform/window/screen.h"
-#include "support/screen_recording.h"
+#include "support/recording_screen.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ protected:
         Screen_Reset();
         Init_Screen_Colours();
     }
-    ScreenRecording rec;
+    RecordingScreen rec;
 };
 
 }  // namespace

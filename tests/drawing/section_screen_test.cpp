@@ -10,7 +10,7 @@
 #include "platform/window/drawing.h"
 #include "section/section_record.h"
 #include "platform/window/screen.h"
-#include "support/screen_recording.h"
+#include "support/recording_screen.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ protected:
         return i < fills.size() ? fills[i].points : Points{};
     }
     SectionScreenParams p;
-    ScreenRecording rec;
+    RecordingScreen rec;
 };
 
 int Min_Y(const Points& p) {

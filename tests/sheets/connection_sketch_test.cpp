@@ -15,7 +15,7 @@
 #include "sheets/connection_sketch.h"
 #include "support/connection_fixture.h"
 #include "platform/window/screen.h"
-#include "support/screen_recording.h"
+#include "support/recording_screen.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ protected:
         for (const PxCall& c : rec.Of("pxBTxt")) out.push_back(c.text);
         return out;
     }
-    ScreenRecording rec;
+    RecordingScreen rec;
 };
 
 int Min_X(const Points& p) {

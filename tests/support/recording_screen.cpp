@@ -7,9 +7,9 @@
 
 namespace {
 
-std::string Join(std::initializer_list<long long> values) {
+std::string Join(const std::vector<int>& values) {
     std::string s;
-    for (long long v : values) {
+    for (int v : values) {
         if (!s.empty()) s += ",";
         s += std::to_string(v);
     }
@@ -22,115 +22,166 @@ std::string Quoted(const char* text, int length) {
     return "\"" + std::string(text, static_cast<std::size_t>(n)) + "\"";
 }
 
+std::string Text_Of(const char* text, int length) {
+    if (text == nullptr || length <= 0) return std::string();
+    return std::string(text, static_cast<std::size_t>(length));
+}
+
 }  // namespace
 
 RecordingScreen::RecordingScreen() : previous_(Screen_Device()) { Set_Screen_Device(this); }
 RecordingScreen::~RecordingScreen() { Set_Screen_Device(previous_ == this ? nullptr : previous_); }
 
-int RecordingScreen::count(const std::string& primitive) const {
-    return static_cast<int>(std::count_if(calls_.begin(), calls_.end(), [&](const std::string& c) {
-        return c.compare(0, primitive.size() + 1, primitive + "(") == 0;
-    }));
+std::vector<PxCall> RecordingScreen::Of(const std::string& op) const {
+    std::vector<PxCall> out;
+    for (const PxCall& c : calls_)
+        if (c.op == op) out.push_back(c);
+    return out;
+}
+
+std::vector<PxCall> RecordingScreen::Drawing() const {
+    static const char* const kState[] = {"pxFgc", "pxBgc", "pxSFnt", "pxSLn",  "pxSULn", "pxSFA",
+                                         "pxSUFA", "pxView", "pxSBop", "pxBuff", "pxFlsh"};
+    std::vector<PxCall> out;
+    for (const PxCall& c : calls_) {
+        const bool state =
+            std::any_of(std::begin(kState), std::end(kState), [&](const char* op) { return c.op == op; });
+        if (!state) out.push_back(c);
+    }
+    return out;
+}
+
+std::vector<std::string> RecordingScreen::Lines() const {
+    std::vector<std::string> lines;
+    lines.reserve(calls_.size());
+    for (const PxCall& c : calls_) lines.push_back(c.line);
+    return lines;
+}
+
+int RecordingScreen::Count(const std::string& primitive) const {
+    return static_cast<int>(
+        std::count_if(calls_.begin(), calls_.end(), [&](const PxCall& c) { return c.op == primitive; }));
+}
+
+void RecordingScreen::Add(const char* op, std::vector<int> args, std::string text) {
+    std::string line = std::string(op) + "(" + Join(args) + ")";
+    Add_Line(op, std::move(args), std::move(line), std::move(text));
+}
+
+void RecordingScreen::Add_Line(const char* op, std::vector<int> args, std::string line, std::string text) {
+    PxCall c;
+    c.op = op;
+    c.args = std::move(args);
+    c.text = std::move(text);
+    c.colour = CairoScreenDevice::QFgc();
+    c.line = std::move(line);
+    calls_.push_back(std::move(c));
 }
 
 void RecordingScreen::Fgc(int colour) {
-    Record("pxFgc(" + Join({colour}) + ")");
-    CairoScreenDevice::Fgc(colour);
+    CairoScreenDevice::Fgc(colour);  // the record carries the colour just set
+    Add("pxFgc", {colour});
 }
 void RecordingScreen::Bgc(int colour) {
-    Record("pxBgc(" + Join({colour}) + ")");
+    Add("pxBgc", {colour});
     CairoScreenDevice::Bgc(colour);
 }
 void RecordingScreen::Cls() {
-    Record("pxCls()");
+    Add("pxCls", {});
     CairoScreenDevice::Cls();
 }
 int RecordingScreen::SBop(int operation) {
-    Record("pxSBop(" + Join({operation}) + ")");
+    Add("pxSBop", {operation});
     return CairoScreenDevice::SBop(operation);
 }
 void RecordingScreen::View(int x1, int y1, int x2, int y2) {
-    Record("pxView(" + Join({x1, y1, x2, y2}) + ")");
+    Add("pxView", {x1, y1, x2, y2});
     CairoScreenDevice::View(x1, y1, x2, y2);
 }
 void RecordingScreen::SLn(int style) {
-    Record("pxSLn(" + Join({style}) + ")");
+    Add("pxSLn", {style});
     CairoScreenDevice::SLn(style);
 }
 void RecordingScreen::SULn(unsigned pattern) {
-    Record("pxSULn(" + Join({pattern}) + ")");
+    Add_Line("pxSULn", {static_cast<int>(pattern)}, "pxSULn(" + std::to_string(pattern) + ")");
     CairoScreenDevice::SULn(pattern);
 }
 void RecordingScreen::Line(int x1, int y1, int x2, int y2) {
-    Record("pxLine(" + Join({x1, y1, x2, y2}) + ")");
+    Add("pxLine", {x1, y1, x2, y2});
     CairoScreenDevice::Line(x1, y1, x2, y2);
 }
 void RecordingScreen::TkLn(int x1, int y1, int x2, int y2, int width) {
-    Record("pxTkLn(" + Join({x1, y1, x2, y2, width}) + ")");
+    Add("pxTkLn", {x1, y1, x2, y2, width});
     CairoScreenDevice::TkLn(x1, y1, x2, y2, width);
 }
 void RecordingScreen::Dot(int x, int y) {
-    Record("pxDot(" + Join({x, y}) + ")");
+    Add("pxDot", {x, y});
     CairoScreenDevice::Dot(x, y);
 }
 void RecordingScreen::SFA(int style) {
-    Record("pxSFA(" + Join({style}) + ")");
+    Add("pxSFA", {style});
     CairoScreenDevice::SFA(style);
 }
 void RecordingScreen::SUFA(const int* rows) {
-    Record("pxSUFA(" + (rows ? Join({rows[0], rows[1], rows[2], rows[3]}) + ",..." : std::string("null")) + ")");
+    Add_Line("pxSUFA", {}, "pxSUFA(" + (rows ? Join({rows[0], rows[1], rows[2], rows[3]}) + ",..." : "null") + ")");
     CairoScreenDevice::SUFA(rows);
 }
 void RecordingScreen::Rect(int x1, int y1, int x2, int y2) {
-    Record("pxRect(" + Join({x1, y1, x2, y2}) + ")");
+    Add("pxRect", {x1, y1, x2, y2});
     CairoScreenDevice::Rect(x1, y1, x2, y2);
 }
 void RecordingScreen::Fill(int n, const int* x, const int* y) {
-    std::string s = "pxFill(" + std::to_string(n);
-    for (int i = 0; x && y && i < n; ++i) s += "," + std::to_string(x[i]) + ":" + std::to_string(y[i]);
-    Record(s + ")");
+    std::string line = "pxFill(" + std::to_string(n);
+    for (int i = 0; x && y && i < n; ++i) line += "," + std::to_string(x[i]) + ":" + std::to_string(y[i]);
+    Add_Line("pxFill", {}, line + ")");
+    for (int i = 0; x && y && i < n; ++i) calls_.back().points.emplace_back(x[i], y[i]);
     CairoScreenDevice::Fill(n, x, y);
 }
 void RecordingScreen::Tri(int x1, int y1, int x2, int y2, int x3, int y3) {
-    Record("pxTri(" + Join({x1, y1, x2, y2, x3, y3}) + ")");
+    Add("pxTri", {x1, y1, x2, y2, x3, y3});
     CairoScreenDevice::Tri(x1, y1, x2, y2, x3, y3);
 }
 void RecordingScreen::Crcl(int x, int y, int r) {
-    Record("pxCrcl(" + Join({x, y, r}) + ")");
+    Add("pxCrcl", {x, y, r});
     CairoScreenDevice::Crcl(x, y, r);
 }
 void RecordingScreen::Arc(int a, int b, int cx, int cy, int x1, int y1, int x2, int y2, int flag) {
-    Record("pxArc(" + Join({a, b, cx, cy, x1, y1, x2, y2, flag}) + ")");
+    Add("pxArc", {a, b, cx, cy, x1, y1, x2, y2, flag});
     CairoScreenDevice::Arc(a, b, cx, cy, x1, y1, x2, y2, flag);
 }
 void RecordingScreen::Mask(int x1, int y1, int x2, int y2, const void* rows, int mode) {
-    Record("pxMask(" + Join({x1, y1, x2, y2, mode}) + ")");
+    Add("pxMask", {x1, y1, x2, y2, mode});
     CairoScreenDevice::Mask(x1, y1, x2, y2, rows, mode);
 }
 void RecordingScreen::SFnt(int font) {
-    Record("pxSFnt(" + Join({font}) + ")");
+    Add("pxSFnt", {font});
     CairoScreenDevice::SFnt(font);
 }
 void RecordingScreen::Text(int x, int y, const char* text, int length) {
-    Record("pxText(" + Join({x, y}) + "," + Quoted(text, length) + "," + std::to_string(length) + ")");
+    Add_Line("pxText", {x, y, length},
+             "pxText(" + Join({x, y}) + "," + Quoted(text, length) + "," + std::to_string(length) + ")",
+             Text_Of(text, length));
     CairoScreenDevice::Text(x, y, text, length);
 }
 void RecordingScreen::BTxt(int x1, int y1, int x2, int y2, const char* text, int length, int code) {
-    Record("pxBTxt(" + Join({x1, y1, x2, y2}) + "," + Quoted(text, length) + "," + Join({length, code}) + ")");
+    Add_Line("pxBTxt", {x1, y1, x2, y2, length, code},
+             "pxBTxt(" + Join({x1, y1, x2, y2}) + "," + Quoted(text, length) + "," + Join({length, code}) + ")",
+             Text_Of(text, length));
     CairoScreenDevice::BTxt(x1, y1, x2, y2, text, length, code);
 }
 int RecordingScreen::Buff(int mode) {
-    Record("pxBuff(" + Join({mode}) + ")");
+    Add("pxBuff", {mode});
     return CairoScreenDevice::Buff(mode);
 }
 void RecordingScreen::Flsh() {
-    Record("pxFlsh()");
+    Add("pxFlsh", {});
     CairoScreenDevice::Flsh();
 }
 void RecordingScreen::Bitmap(const char* file, int sx1, int sy1, int sx2, int sy2, int x1, int y1, int x2, int y2,
                              bool transparent, int key_index, int flag, int r, int g, int b) {
-    Record(std::string(transparent ? "pxDrawPartialTransparentDIB(" : "pxDrawDIB(") + (file ? file : "null") + "," +
-           Join({sx1, sy1, sx2, sy2, x1, y1, x2, y2}) +
-           (transparent ? "," + Join({key_index, flag, r, g, b}) : std::string()) + ")");
+    const char* op = transparent ? "pxDrawPartialTransparentDIB" : "pxDrawDIB";
+    std::vector<int> args = {sx1, sy1, sx2, sy2, x1, y1, x2, y2};
+    if (transparent) args.insert(args.end(), {key_index, flag, r, g, b});
+    Add_Line(op, args, std::string(op) + "(" + (file ? file : "null") + "," + Join(args) + ")", file ? file : "");
     CairoScreenDevice::Bitmap(file, sx1, sy1, sx2, sy2, x1, y1, x2, y2, transparent, key_index, flag, r, g, b);
 }

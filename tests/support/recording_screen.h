@@ -1,11 +1,16 @@
-// A screen device for tests: records every drawing call as a line of text
-// ("pxRect(10,20,30,40)", "pxFgc(3)", "pxText(5,17,\"abc\",3)") and then lets
-// the window layer's device paint, so the surface shows the result as well.
+// A screen device for tests that records every drawing call of the window
+// library and then lets the window layer's device paint, so the surface
+// shows the result as well. Each call is kept twice over: as a record (the
+// operation, its integer arguments, pxFill's points, its text and the
+// foreground colour it drew in), so a test can compare the points a figure
+// drew, and as a line of text ("pxRect(10,20,30,40)", "pxFgc(3)",
+// "pxText(5,17,\"abc\",3)"), so a test can compare a whole sequence.
 //
 //     RecordingScreen screen;            // installed until it goes
 //     Code_Under_Test();
-//     EXPECT_EQ(screen.count("pxRect"), 1);
-//     EXPECT_EQ(screen.calls()[0], "pxFgc(0)");
+//     EXPECT_EQ(screen.Count("pxRect"), 1);
+//     EXPECT_EQ(screen.Lines()[0], "pxFgc(0)");
+//     EXPECT_EQ(screen.Of("pxLine")[0].args, (std::vector<int>{0, 0, 9, 0}));
 //
 // The device installed before comes back when the object goes.
 
@@ -13,9 +18,21 @@
 #define GK_TESTS_SUPPORT_RECORDING_SCREEN_H
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/window/screen_device.h"
+
+struct PxCall {
+    std::string op;                           // "pxFill", "pxTkLn", "pxFgc", ...
+    std::vector<int> args;                    // the integer arguments in order (for pxFill none)
+    std::vector<std::pair<int, int>> points;  // pxFill's points
+    std::string text;                         // pxText and pxBTxt
+    int colour = 0;                           // the foreground colour the call drew in
+    std::string line;                         // the call as a line of text
+};
+
+using Points = std::vector<std::pair<int, int>>;
 
 class RecordingScreen : public CairoScreenDevice {
 public:
@@ -24,10 +41,17 @@ public:
     RecordingScreen(const RecordingScreen&) = delete;
     RecordingScreen& operator=(const RecordingScreen&) = delete;
 
-    const std::vector<std::string>& calls() const { return calls_; }
+    const std::vector<PxCall>& Calls() const { return calls_; }
+    // The calls of one operation, in order.
+    std::vector<PxCall> Of(const std::string& op) const;
+    // The calls that paint (not the colour, font, line and fill style, clip,
+    // drawing mode, buffering and flush calls).
+    std::vector<PxCall> Drawing() const;
+    // Every call as its line of text, in order.
+    std::vector<std::string> Lines() const;
     // How many calls of the primitive ("pxRect") were made.
-    int count(const std::string& primitive) const;
-    void clear() { calls_.clear(); }
+    int Count(const std::string& primitive) const;
+    void Clear() { calls_.clear(); }
 
     void Fgc(int colour) override;
     void Bgc(int colour) override;
@@ -56,9 +80,12 @@ public:
                 bool transparent, int key_index, int flag, int r, int g, int b) override;
 
 private:
-    void Record(std::string call) { calls_.push_back(std::move(call)); }
+    // Records a call whose line is the operation with its arguments; the
+    // last form takes a line of its own.
+    void Add(const char* op, std::vector<int> args, std::string text = "");
+    void Add_Line(const char* op, std::vector<int> args, std::string line, std::string text = "");
     ScreenDevice* previous_;
-    std::vector<std::string> calls_;
+    std::vector<PxCall> calls_;
 };
 
 #endif

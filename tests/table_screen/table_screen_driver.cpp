@@ -4,6 +4,8 @@
 // Esc). It prints where the append button and the first row's delete button
 // lie on the screen, a line with the row count after every change of the
 // row list, and a last line when it ends; table_screen_test.sh drives it.
+// Every row has a number field (its value); after an input step that edited
+// fields the driver prints the values.
 //
 // Usage: table_screen_driver TITLE [SCREENSHOT.png [--script]]
 // With --script (the headless road) the driver posts the user's clicks
@@ -25,6 +27,7 @@
 namespace {
 constexpr int kClosed = 9;
 constexpr int kFirstRowY = 40, kLeftX = 10, kRightX = 360, kRowHeight = 22;
+constexpr int kFieldDx = 200;
 
 struct Row {
     double value;
@@ -37,6 +40,7 @@ int Draw_Row(int mode, int area, int left_x, int top_y, void* record) {
     char text[32];
     std::snprintf(text, sizeof text, "Lastfall %d", row->number);
     Add_Text_to_View_Area(area, left_x + 80, top_y + 14, text, 4096, BLACK_CI, 0);
+    Add_Float_Field_to_View_Area(area, left_x + kFieldDx, top_y + 14, &row->value, "%6.1f", 4096, BLACK_CI, nullptr);
     return 0;
 }
 
@@ -44,6 +48,14 @@ void Build(int area, int table) {
     Clear_View_Area(area);
     Build_Table_Items(table);
     Update_View_Area(area);
+}
+
+void Print_Values(int table) {
+    std::printf("values");
+    for (void* r = First_Table_Row(table); r; r = Next_Table_Row(table))
+        std::printf(" %g", static_cast<Row*>(r)->value);
+    std::printf("\n");
+    std::fflush(stdout);
 }
 
 void Post_Close() {
@@ -87,6 +99,7 @@ int main(int argc, char** argv) {
     auto append_y = [&] { return oy + kFirstRowY + Table_Row_Count(table) * kRowHeight + 3 + 8; };
     std::printf("append %d %d\n", append_x(), append_y());
     std::printf("delete %d %d\n", ox + kLeftX + 4 + 6, oy + kFirstRowY + 3 + 8);
+    std::printf("field %d %d\n", ox + kLeftX + kFieldDx + 4, oy + kFirstRowY + 14 - 6);
     std::printf("start rows=%d\n", Table_Row_Count(table));
     std::fflush(stdout);
 
@@ -101,6 +114,7 @@ int main(int argc, char** argv) {
             Handle_View_Area_Event(area);
             continue;
         }
+        if (result == 1) Print_Values(table);
         if (result != 2) continue;
         Build(area, table);
         ++changes;

@@ -4,7 +4,10 @@
 # append button twice and the first row's delete button once, and finds the
 # row count 3, 4 and 3 in what the driver prints; a screenshot (kept in the
 # output folder) must show three row backgrounds and the append button's
-# red arrow under the third row. Esc ends the driver. Without a display the
+# red arrow under the third row. Then it clicks the first row's number
+# field, types 5 and cursor down, which moves the edit to the same field of
+# the second row, types 6 and Enter, and finds the values 5, 6, 0 in what
+# the driver prints. Esc ends the driver. Without a display the
 # driver scripts the same clicks itself and the screen it writes passes the
 # same pixel test.
 #
@@ -13,33 +16,14 @@
 set -u
 driver=${1:?usage: table_screen_test.sh DRIVER OUTPUT_FOLDER}
 out=${2:?usage: table_screen_test.sh DRIVER OUTPUT_FOLDER}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/screen_test.sh"
 mkdir -p "$out"
 title="TableScreenTest$$"
 log="$out/driver.txt"
 shot="$out/table_screen.png"
 rm -f "$log" "$shot"
 
-fail() {
-  echo "FAIL: $*"
-  [[ -f "$log" ]] && sed 's/^/  driver: /' "$log"
-  exit 1
-}
-
 export KSV_SCREEN=640x480
-
-wait_for_line() {  # pattern seconds
-  local i
-  for ((i = 0; i < $2 * 10; i++)); do
-    grep -q "$1" "$log" 2>/dev/null && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-# The colour of one pixel as "r,g,b".
-pixel() {  # image x y
-  convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
-}
 
 # Three rows of (232, 232, 232) at the right end of the rows, white below
 # them except the append button's strip, and the append button's red arrow
@@ -78,17 +62,9 @@ timeout 60 "$driver" "$title" >"$log" 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null' EXIT
 
-win=$(timeout 15 xdotool search --sync --onlyvisible --name "^${title}\$" | head -1)
-[[ -n "$win" ]] || fail "no visible window titled $title"
+find_window "$title" || fail "no visible window titled $title"
 wait_for_line '^start ' 10 || fail "the driver did not start"
-timeout 5 xdotool windowfocus --sync "$win" || fail "the window took no focus"
-eval "$(timeout 5 xdotool getwindowgeometry --shell "$win")"
-
-click_at() {  # x y what
-  timeout 5 xdotool mousemove $((X + $1)) $((Y + $2)) || fail "mousemove for $3"
-  sleep 0.3
-  timeout 5 xdotool click 1 || fail "click on $3"
-}
+focus_window
 
 read -r _ ax ay < <(grep '^append ' "$log" | tail -1)
 click_at "$ax" "$ay" "the append button"
@@ -104,12 +80,24 @@ wait_for_line '^changed rows=3' 10 || fail "the delete button removed no row"
 grep -c '^changed ' "$log" | grep -q '^3$' || fail "expected three changes"
 
 sleep 0.5
-timeout 10 import -window root "$shot" || fail "no screenshot"
-convert "$shot" -crop "640x480+$X+$Y" +repage "$shot"
+screenshot "$shot" 640 480
 pixel_test "$shot"
 
-timeout 5 xdotool key Escape || fail "key Escape"
+# The arrow keys move the edit between the rows.
+read -r _ fx fy < <(grep '^field ' "$log")
+click_at "$fx" "$fy" "the first row's number field"
+sleep 0.5
+type_text 5
+press_key Down
+sleep 0.5
+type_text 6
+press_key Return
+wait_for_line '^values 5 6 0$' 10 || fail "cursor down did not move the edit to the second row"
+sleep 0.3
+screenshot "$out/table_screen_edited.png" 640 480
+
+press_key Escape
 wait_for_line '^close rows=3' 10 || fail "Esc did not close the sheet"
 wait $pid
 trap - EXIT
-echo "screen road: two rows appended and one deleted by clicks, the screenshot shows three rows"
+echo "screen road: two rows appended and one deleted by clicks, the screenshot shows three rows, cursor down edits the next row"

@@ -71,7 +71,6 @@ void Cover(Painter& p, Path path, double stroke_width) {
     if (w <= 0 || h <= 0) return;
     cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
     cairo_t* probe = cairo_create(scratch);
-    cairo_translate(probe, -p.clip_x1(), -p.clip_y1());
     path(probe);
     double ex1, ey1, ex2, ey2;
     if (stroke_width > 0) {
@@ -82,6 +81,11 @@ void Cover(Painter& p, Path path, double stroke_width) {
     }
     cairo_destroy(probe);
     cairo_surface_destroy(scratch);
+    // The extents are screen coordinates; the mask's lie inside the clip.
+    ex1 -= p.clip_x1();
+    ex2 -= p.clip_x1();
+    ey1 -= p.clip_y1();
+    ey2 -= p.clip_y1();
     const int mx1 = std::max(0, static_cast<int>(std::floor(ex1)) - 1);
     const int my1 = std::max(0, static_cast<int>(std::floor(ey1)) - 1);
     const int mx2 = std::min(w - 1, static_cast<int>(std::ceil(ex2)) + 1);

@@ -8,6 +8,7 @@
 // no call ever waits without a window.
 
 #include "platform/window/input.h"
+#include "platform/window/line_edit.h"
 
 #include "platform/os/os.h"
 #include "platform/window/screen.h"
@@ -305,6 +306,7 @@ void Input_Reset() {
     M_XPOS = NPIXEL_X() / 2;
     M_YPOS = NPIXEL_Y() / 2;
     M_LEFT = M_RIGHT = M_SCROLL = 0;
+    LAST_SHEET_EDIT_KEY = 0;
     saved_x = M_XPOS;
     saved_y = M_YPOS;
 }

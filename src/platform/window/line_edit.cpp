@@ -19,6 +19,8 @@
 #include <cstring>
 #include <string>
 
+int LAST_SHEET_EDIT_KEY = 0;
+
 namespace {
 
 int scroll_capacity = -1;  // Set_Short_Edit_Text_Scrollmode for the next text edit
@@ -74,10 +76,11 @@ struct Editor {
     // One key; true when it ends the edit (with how).
     bool Key(int key, End* end) {
         switch (key) {
-        case KEY_ENTER: *end = End::Take; return true;
-        case KEY_TAB:
-        case KEY_DOWN: *end = End::TakeAndMove; return true;
-        case KEY_ESC: *end = End::Restore; return true;
+        case KEY_ENTER:
+        case KEY_UP:
+        case KEY_DOWN: *end = End::Take; LAST_SHEET_EDIT_KEY = key; return true;
+        case KEY_TAB: *end = End::TakeAndMove; LAST_SHEET_EDIT_KEY = key; return true;
+        case KEY_ESC: *end = End::Restore; LAST_SHEET_EDIT_KEY = key; return true;
         case KEY_BACKSPACE:
             if (selected) {
                 text.clear();

@@ -9,16 +9,25 @@
 // keys insert at the cursor. Keys: printable code-page-850 bytes, Backspace,
 // Delete, Left, Right, Home, End.
 //
-// Ends: Enter takes the text and returns 0; Tab and cursor down take it and
-// return 1 (move on to the next field); Esc restores the old value and
-// returns 0; a mouse press outside the box takes the text and returns 0,
-// leaving the press queued for its target; headless with the queue empty the
-// text as typed so far is taken and 0 returned. A number is taken only when
-// the whole text reads as one (a decimal comma counts as a point); otherwise
-// the old value stays.
+// Ends: Enter takes the text and returns 0; Tab takes it and returns 1 (move
+// on to the next field); cursor up and cursor down take it and return 0, so
+// that the caller, not the field walk, decides where the focus goes (a table
+// moves it one row up or down); Esc restores the old value and returns 0; a
+// mouse press outside the box takes the text and returns 0, leaving the press
+// queued for its target; headless with the queue empty the text as typed so
+// far is taken and 0 returned. A number is taken only when the whole text
+// reads as one (a decimal comma counts as a point); otherwise the old value
+// stays.
+//
+// LAST_SHEET_EDIT_KEY: the key that ended the last edit (Enter, Tab, Esc,
+// cursor up or down). An edit ended otherwise (a press, a closed window, an
+// empty queue headless) leaves it as it was; callers that read it clear it
+// before the edit and after reading.
 
 #ifndef GK_PLATFORM_WINDOW_LINE_EDIT_H
 #define GK_PLATFORM_WINDOW_LINE_EDIT_H
+
+extern int LAST_SHEET_EDIT_KEY;
 
 int Short_Edit_Float(int x, int y, const char* format, double* value);
 

@@ -700,6 +700,8 @@ int Set_CallSometimesFunc_to_PS(PSSometimesFct function) {
     return had;
 }
 
+PSSometimesFct CallSometimesFunc_of_PS() { return sometimes; }
+
 void Define_Call_Allways_Function(PSAlwaysFct function) { always = function; }
 void Activate_Call_Allways_Function(int on) { always_on = on != 0; }
 

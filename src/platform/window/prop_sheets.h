@@ -107,6 +107,7 @@ void Set_ClickOutsideEvent_to_PS(int code);
 // the whole layer; null: none). Returns 1 when one was set before, else 0.
 using PSSometimesFct = void (*)();
 int Set_CallSometimesFunc_to_PS(PSSometimesFct function);
+PSSometimesFct CallSometimesFunc_of_PS();  // the one set now (null: none)
 // A function called after every event Edit_Prop_Sheet takes (hover effects),
 // while switched on with Activate_Call_Allways_Function(1).
 using PSAlwaysFct = void (*)();

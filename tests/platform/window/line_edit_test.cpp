@@ -28,7 +28,8 @@ TEST_F(LineEdit, NumbersEndByEnterTabOrEsc) {
         {"a decimal comma", "2,5", KEY_TAB, 2.5, 1},
         {"Esc restores", "99", KEY_ESC, 1.5, 0},
         {"rubbish keeps the old value", "4x", KEY_ENTER, 1.5, 0},
-        {"cursor down moves on", "7", KEY_DOWN, 7.0, 1},
+        {"cursor down takes it and leaves the move to the caller", "7", KEY_DOWN, 7.0, 0},
+        {"cursor up likewise", "6", KEY_UP, 6.0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -52,6 +53,44 @@ TEST_F(LineEdit, NumbersEndByEnterTabOrEsc) {
     Type("8");
     EXPECT_EQ(Short_Edit_Float(100, 100, "%g", &value), 0);
     EXPECT_DOUBLE_EQ(value, 8.0);
+}
+
+// The key that ended an edit stays readable for the caller; an edit that a
+// press ended leaves the caller's cleared value alone.
+TEST_F(LineEdit, TheKeyThatEndedTheEditIsTheLastEditKey) {
+    struct Case { const char* what; int end_key; int result; };
+    const Case cases[] = {
+        {"Enter", KEY_ENTER, 0}, {"Tab", KEY_TAB, 1}, {"Esc", KEY_ESC, 0},
+        {"cursor up", KEY_UP, 0}, {"cursor down", KEY_DOWN, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LAST_SHEET_EDIT_KEY = 0;
+        double value = 1;
+        Type("2");
+        Post_Key(c.end_key);
+        EXPECT_EQ(Short_Edit_Float(100, 100, "%g", &value), c.result);
+        EXPECT_EQ(LAST_SHEET_EDIT_KEY, c.end_key);
+        char text[8] = "abc";
+        LAST_SHEET_EDIT_KEY = 0;
+        Type("x");
+        Post_Key(c.end_key);
+        EXPECT_EQ(Short_Edit_Text(10, 10, text, 5, 0), c.result);
+        EXPECT_EQ(LAST_SHEET_EDIT_KEY, c.end_key);
+    }
+    LAST_SHEET_EDIT_KEY = 0;
+    double value = 3;
+    Type("5");
+    Post_Click(900, 900);
+    Short_Edit_Float(100, 100, "%g", &value);
+    EXPECT_EQ(LAST_SHEET_EDIT_KEY, 0);
+    Clear_Screen_Events();
+    Screen_Reset();
+    Type("5");
+    Post_Key(KEY_UP);
+    Short_Edit_Float(100, 100, "%g", &value);
+    Screen_Reset();
+    EXPECT_EQ(LAST_SHEET_EDIT_KEY, 0) << "a reset clears it";
 }
 
 TEST_F(LineEdit, APressOutsideTheBoxEndsTheEditAndStaysQueued) {

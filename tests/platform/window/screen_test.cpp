@@ -118,6 +118,37 @@ TEST_F(Screen, ClipRectangleBoundsEveryPrimitive) {
     EXPECT_EQ(Ink(10, 10, 19, 19), 100);
 }
 
+// Filled figures and thick lines are rendered over the clip rectangle: one
+// that does not start at the screen's corner must not shift or lose them.
+TEST_F(Screen, FiguresInsideAnOffsetClipKeepTheirPlace) {
+    auto draw = [] {
+        pxFgc(BLACK_CI);
+        const int x[4] = {150, 200, 200, 150}, y[4] = {125, 125, 175, 175};
+        pxFill(4, x, y);
+        pxTri(220, 130, 260, 130, 240, 170);
+        pxTkLn(150, 190, 250, 190, 5);
+    };
+    draw();
+    const int ink = Ink(100, 100, 300, 300);
+    ASSERT_GT(ink, 50 * 50);
+    Screen_Reset();
+    pxView(100, 100, 300, 300);
+    draw();
+    EXPECT_EQ(Ink(100, 100, 300, 300), ink);
+    EXPECT_EQ(Screen_Pixel(175, 150), kBlack);
+    EXPECT_EQ(Screen_Pixel(240, 140), kBlack);
+    EXPECT_EQ(Screen_Pixel(200, 190), kBlack);
+    // Half of the square outside the clip: only its inner half is painted.
+    Screen_Reset();
+    pxView(175, 0, 400, 400);
+    pxFgc(BLACK_CI);
+    const int x[4] = {150, 200, 200, 150}, y[4] = {125, 125, 175, 175};
+    pxFill(4, x, y);
+    EXPECT_EQ(Screen_Pixel(174, 150), kWhite);
+    EXPECT_EQ(Screen_Pixel(176, 150), kBlack);
+    EXPECT_EQ(Ink(0, 0, 400, 400), 25 * 50) << "columns 175 to 199 of the 50 × 50 the square covers";
+}
+
 TEST_F(Screen, ExclusiveOrTwiceRestoresTheScreen) {
     pxFgc(Nearest_RGB_Color(0, 0, 255));
     pxRect(0, 0, 50, 50);
@@ -356,9 +387,9 @@ TEST_F(Screen, TheRecordingDeviceSeesEveryCallAndStillPaints) {
         pxText(10, 20, "abc", 2);
         const int x[3] = {0, 5, 0}, y[3] = {0, 0, 5};
         pxFill(3, x, y);
-        EXPECT_EQ(screen.calls(), (std::vector<std::string>{"pxFgc(0)", "pxRect(1,2,3,4)", "pxText(10,20,\"ab\",2)",
+        EXPECT_EQ(screen.Lines(), (std::vector<std::string>{"pxFgc(0)", "pxRect(1,2,3,4)", "pxText(10,20,\"ab\",2)",
                                                              "pxFill(3,0:0,5:0,0:5)"}));
-        EXPECT_EQ(screen.count("pxRect"), 1);
+        EXPECT_EQ(screen.Count("pxRect"), 1);
         EXPECT_EQ(Screen_Pixel(2, 3), kBlack);
     }
     EXPECT_EQ(dynamic_cast<RecordingScreen*>(Screen_Device()), nullptr);

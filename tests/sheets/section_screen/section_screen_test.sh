@@ -22,14 +22,12 @@ datadir=${3:?usage}
 out=${4:?usage}
 title='GK Section Test'
 picker_title='KSV - Redavevodirur'
+source "$(dirname "${BASH_SOURCE[0]}")/../../support/screen_test.sh"
 mkdir -p "$out"
 rm -rf "$out/tmp" "$out"/*.png "$out/driver.log" "$out/done"
 mkdir -p "$out/tmp"
 
-if [[ -z "${DISPLAY:-}" ]] || ! timeout 5 xdotool getmouselocation >/dev/null 2>&1; then
-  echo "no display: skipped"
-  exit 77
-fi
+skip_without_display
 [[ -x "$bindir/PROFILE" ]] || { echo "FAIL: no picker at $bindir/PROFILE"; exit 1; }
 
 export EXEC="$bindir" DATA="$datadir" TEMP="$out/tmp"
@@ -46,10 +44,9 @@ timeout 120 "$driver" "$out" >"$out/driver.log" 2>&1 &
 driver_pid=$!
 pids+=("$driver_pid")
 
-window=$(timeout 15 xdotool search --sync --onlyvisible --name "^${title}\$" | head -n 1)
-[[ -n "$window" ]] || fail "the window \"$title\" did not appear"
-timeout 5 xdotool windowfocus --sync "$window" || fail "the window cannot be focused"
-eval "$(timeout 5 xdotool getwindowgeometry --shell "$window")"
+find_window "$title" || fail "the window \"$title\" did not appear"
+window=$WIN
+focus_window "$window"
 wx=$X
 wy=$Y
 for _ in $(seq 100); do grep -q '^button ' "$out/driver.log" && break; sleep 0.1; done
@@ -58,13 +55,13 @@ read -r _ bx by < <(grep '^button ' "$out/driver.log" | head -n 1)
 grep -q '^section=HE280A type=4 h=270.0' "$out/driver.log" || fail "the block does not start with HE280A"
 
 click_button() {
-  timeout 5 xdotool mousemove $((wx + 5)) $((wy + 5)) || fail "mousemove"
-  timeout 5 xdotool mousemove --sync $((wx + bx)) $((wy + by)) || fail "mousemove"
+  move_pointer $((wx + 5)) $((wy + 5))
+  move_pointer $((wx + bx)) $((wy + by))
   timeout 5 xdotool click 1 || fail "click"
 }
 
 find_picker() {
-  timeout 15 xdotool search --sync --onlyvisible --name "^${picker_title}\$" | head -n 1
+  find_window "$picker_title" && echo "$WIN"
 }
 
 # 2. A picker already open: the block refuses to start a second one.
@@ -72,31 +69,31 @@ timeout 60 "$bindir/PROFILE" TRANSFER &
 pids+=("$!")
 picker=$(find_picker)
 [[ -n "$picker" ]] || fail "the picker started by hand did not appear"
-timeout 5 xdotool windowfocus --sync "$window" || fail "focus"
+focus_window "$window"
 click_button
 for _ in $(seq 100); do grep -q '^message: Der Redavevodirur ist bereits aktiv.' "$out/driver.log" && break; sleep 0.1; done
 grep -q '^message: Der Redavevodirur ist bereits aktiv.' "$out/driver.log" || fail "no message about the open picker"
-timeout 5 xdotool windowfocus --sync "$picker" || fail "focus the picker"
-timeout 5 xdotool key Escape || fail "key"
+focus_window "$picker"
+press_key Escape
 for _ in $(seq 50); do timeout 2 xdotool search --onlyvisible --name "^${picker_title}\$" >/dev/null || break; sleep 0.1; done
 sleep 0.3
 [[ ! -e "$out/tmp/PROFIL" ]] || fail "a cancelled picker wrote an answer"
 grep -q '^section=HE280A' <(tail -n 1 "$out/driver.log") || fail "the refused start changed the section"
 
 # 3. The picker through the block.
-timeout 5 xdotool windowfocus --sync "$window" || fail "focus"
+focus_window "$window"
 click_button
 picker=$(find_picker)
 [[ -n "$picker" ]] || fail "the block did not start the picker"
-timeout 5 xdotool windowfocus --sync "$picker" || fail "focus the picker"
+focus_window "$picker"
 sleep 0.3
 timeout 10 import -window root "$out/picker_start.png" || fail "no screenshot"
-timeout 5 xdotool type --delay 60 'IPE 3' || fail "type"
+type_text 'IPE 3' 60
 sleep 0.5
 timeout 10 import -window root "$out/picker_search.png" || fail "no screenshot"
-timeout 5 xdotool key Tab || fail "key"
+press_key Tab
 sleep 0.2
-timeout 5 xdotool key Return || fail "key"
+press_key Return
 
 # 4. The block shows IPE300 with its values.
 for _ in $(seq 100); do grep -q '^section=IPE300' "$out/driver.log" && break; sleep 0.1; done
@@ -104,7 +101,7 @@ grep -q '^section=IPE300 type=4 h=300.0 b=150.0 tw=7.1 tf=10.7' "$out/driver.log
 sleep 0.5
 timeout 10 import -window root "$out/shot.png" || fail "no screenshot"
 touch "$out/done"
-timeout 5 xdotool mousemove --sync $((wx + bx - 200)) $((wy + by + 150)) || fail "mousemove"
+move_pointer $((wx + bx - 200)) $((wy + by + 150))
 timeout 5 xdotool click 1 || fail "click"
 wait "$driver_pid"
 rc=$?
@@ -116,12 +113,12 @@ rm -f "$out/tmp/PROFIL"
 timeout 60 "$bindir/profilwahl" TRANSFER DEFAULT=HE~280~A FILTER=D &
 newer_pid=$!
 pids+=("$newer_pid")
-newer=$(timeout 15 xdotool search --sync --onlyvisible --name "^${picker_title} 2\.0\$" | head -n 1)
-[[ -n "$newer" ]] || fail "the picker did not show the newer manager's title"
-timeout 5 xdotool windowfocus --sync "$newer" || fail "focus the picker"
+find_window "${picker_title} 2\.0" || fail "the picker did not show the newer manager's title"
+newer=$WIN
+focus_window "$newer"
 sleep 0.3
 timeout 10 import -window root "$out/picker_filter.png" || fail "no screenshot"
-timeout 5 xdotool key Return || fail "key"
+press_key Return
 wait "$newer_pid" || fail "the picker ended with an error"
 [[ "$(cat "$out/tmp/PROFIL" 2>/dev/null)" == "HE280A" ]] || fail "the preselected default was not the answer"
 echo "ok: $out/shot.png"
