@@ -1,12 +1,15 @@
 // Fixed-point number texts (see fixed_number.h). std::to_chars with the fixed
 // format and a precision rounds the exact value correctly, as glibc's printf
 // does; only the spellings of infinity and NaN are set here, so that they
-// cannot differ from printf's.
+// cannot differ from printf's. The numbers of drawings and lists (up to 9
+// decimals, magnitudes far below 10^15) take a shorter road of the same
+// result, below.
 
 #include "base/fixed_number.h"
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -17,6 +20,56 @@ char* Copy(char* out, const char* text) {
     return out + n;
 }
 
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+constexpr int kFastMaxPrecision = 9;
+// The scaled magnitude below which its integer part and the exact error of
+// the scaling are plain doubles (2^53 is about 9.007e15).
+constexpr double kFastScaledLimit = 1e15;
+
+// The magnitude a, scaled by 10^precision and rounded to an integer as the
+// exact product rounds, ties to even; false where the short road does not
+// hold (a * 10^precision not below kFastScaledLimit).
+//
+// y = a * scale rounded, and e = fma(a, scale, -y) is the exact rest of the
+// product (no underflow: y >= 0.25 means a >= 2.5e-10), so a * scale =
+// n + f + e exactly with n = floor(y) and f = y - n, both exact. The rounding
+// goes up when f + e > 1/2, i.e. f - 1/2 > -e (f - 1/2 exact as well), and a
+// tie (f - 1/2 == -e) goes to the even integer. Below y = 0.25 the product is
+// under 1/2 and rounds to 0.
+bool Scaled_Rounded(double a, int precision, std::uint64_t* rounded) {
+    const double scale = kPowersOfTen[precision];
+    const double y = a * scale;
+    if (!(y < kFastScaledLimit)) return false;
+    if (y < 0.25) {
+        *rounded = 0;
+        return true;
+    }
+    const double e = std::fma(a, scale, -y);
+    const double n = std::floor(y);
+    const double half_off = (y - n) - 0.5;
+    std::uint64_t m = static_cast<std::uint64_t>(n);
+    if (half_off > -e || (half_off == -e && (m & 1u) != 0)) ++m;
+    *rounded = m;
+    return true;
+}
+
+// Writes the integer m with its last `precision` digits after a point.
+char* Write_Scaled(char* out, std::uint64_t m, int precision) {
+    char digits[24];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + m % 10);
+        m /= 10;
+    } while (m != 0);
+    while (count <= precision) digits[count++] = '0';
+    while (count > precision) *out++ = digits[--count];
+    if (precision > 0) {
+        *out++ = '.';
+        while (count > 0) *out++ = digits[--count];
+    }
+    return out;
+}
+
 }  // namespace
 
 char* Fixed_Number(char* out, double value, int precision) {
@@ -24,6 +77,12 @@ char* Fixed_Number(char* out, double value, int precision) {
     if (precision > kFixedMaxPrecision) precision = kFixedMaxPrecision;
     if (std::isnan(value)) return Copy(out, std::signbit(value) ? "-nan" : "nan");
     if (std::isinf(value)) return Copy(out, value < 0 ? "-inf" : "inf");
+    std::uint64_t rounded = 0;
+    if (precision <= kFastMaxPrecision && Scaled_Rounded(std::fabs(value), precision, &rounded)) {
+        // printf keeps the sign of a negative value that rounds to zero.
+        if (std::signbit(value)) *out++ = '-';
+        return Write_Scaled(out, rounded, precision);
+    }
     const auto result = std::to_chars(out, out + kFixedNumberSize, value, std::chars_format::fixed, precision);
     return result.ptr;
 }

@@ -79,6 +79,18 @@ std::vector<double> Values_For(int precision) {
         // Tiny values that round to a signed zero.
         v.push_back(unit(random) * step * 0.4);
     }
+    // Around the largest magnitudes the short road takes (10^15 / 10^precision)
+    // and 2^53 scaled the same way, with their ties.
+    for (const double scaled : {1e15, 9007199254740992.0}) {
+        double x = scaled * step;
+        for (int i = 0; i < 200; ++i) {
+            for (double w : {x, x + 0.5 * step, x - 0.5 * step}) {
+                v.push_back(w);
+                v.push_back(-w);
+            }
+            x = std::nextafter(x, i < 100 ? 1e308 : 0.0);
+        }
+    }
     // Any bit pattern at all: huge and tiny doubles, NaNs with payloads.
     for (int i = 0; i < 20000; ++i) {
         const std::uint64_t bits = random();
@@ -90,7 +102,7 @@ std::vector<double> Values_For(int precision) {
 }
 
 TEST(FixedNumber, GivesPrintfsBytesForEveryPrecisionUsed) {
-    for (int precision : {0, 1, 2, 3, 4, 6}) {
+    for (int precision : {0, 1, 2, 3, 4, 5, 6, 9, 10}) {
         SCOPED_TRACE(precision);
         int mismatches = 0;
         for (double value : Values_For(precision)) {

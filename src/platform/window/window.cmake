@@ -2,14 +2,19 @@
 # draws them with cairo (PDF and PNG pages); fonts come from fontconfig.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(GK_LIST_VIEWER REQUIRED IMPORTED_TARGET pangocairo pango cairo cairo-pdf cairo-png)
-target_link_libraries(gk_platform_window PUBLIC PkgConfig::GK_LIST_VIEWER)
+# A program with GK_GUI_ON_DEMAND set opens the screen libraries only when it
+# first calls them (src/platform/gui_on_demand): it is not linked with them.
+set(GK_GUI_LINKED $<NOT:$<BOOL:$<TARGET_PROPERTY:GK_GUI_ON_DEMAND>>>)
+target_link_libraries(gk_platform_window PUBLIC $<${GK_GUI_LINKED}:PkgConfig::GK_LIST_VIEWER>)
 
 # The screen: a real window through GTK 3 when a display is there.
 pkg_check_modules(GK_GTK REQUIRED IMPORTED_TARGET gtk+-3.0)
-target_link_libraries(gk_platform_window PUBLIC PkgConfig::GK_GTK)
+target_link_libraries(gk_platform_window PUBLIC $<${GK_GUI_LINKED}:PkgConfig::GK_GTK>)
 # Windows of other programs are looked for on the X display.
 pkg_check_modules(GK_X11 REQUIRED IMPORTED_TARGET x11)
-target_link_libraries(gk_platform_window PUBLIC PkgConfig::GK_X11)
+target_link_libraries(gk_platform_window PUBLIC $<${GK_GUI_LINKED}:PkgConfig::GK_X11>)
+set_property(GLOBAL PROPERTY GK_GUI_LIBRARY_FILES
+             ${GK_GTK_LINK_LIBRARIES} ${GK_LIST_VIEWER_LINK_LIBRARIES} ${GK_X11_LINK_LIBRARIES})
 # The project's own bitmaps (button strips, symbols) are drawn into the
 # build's data folder by tools/bitmapgen; the screen finds them there when
 # DATA names no folder of its own.

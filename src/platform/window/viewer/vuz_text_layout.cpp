@@ -275,7 +275,9 @@ double VuzText_Mono_Width_Bound(const std::string& utf8, double cell_pt, const d
             if (c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x2028 || c == 0x2029 || !Mono_Has(c)) return -1;
             x += cell_pt;
         }
-        p = g_utf8_next_char(p);
+        // The validated character's own length (glib's next-character macro
+        // reads a data table, which the batch program does not link).
+        p += g_unichar_to_utf8(c, nullptr);
     }
     return x;
 }
