@@ -7,9 +7,10 @@
 // tries steps of kStep page cm up to kReach in each allowed direction and
 // takes the first step, over all directions, whose area meets no taken one.
 //
-// Invariants: the list of taken areas belongs to the open block (cleared at
-// its start); the text-height stack follows the writer's save and restore,
-// as the list viewer's state does.
+// Invariants: the lists of taken areas and lines and the deferred labels
+// belong to the open block (cleared at its start); lines are taken only
+// inside a parts span; the text-height stack follows the writer's save and
+// restore, as the list viewer's state does.
 
 #include "listout/label_placement.h"
 
