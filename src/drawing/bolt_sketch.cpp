@@ -10,6 +10,7 @@
 #include "drawing/sketch_figures.h"
 #include "drawing/sketch_primitives.h"
 #include "listout/graphic_block.h"
+#include "listout/label_placement.h"
 
 namespace {
 
@@ -81,6 +82,7 @@ PrismShape Prism_Shape(double x, double y, double a, double b, double c, double 
 }
 
 void Draw_Prism(const PrismShape& p, int fill, int list_colour, int colour_flag) {
+    LabelPartsSpan parts;  // what it draws is a part
     VuzGraf_SaveState();
     VuzGraf_SetColour(list_colour);
     Set_Sketch_Colour(fill);
@@ -134,6 +136,7 @@ void Bolt_End_Points(double x, double y, double D, double L, bool vertical, doub
 
 void Draw_Bolt_End(const double px[6], const double py[6], int fill, int list_colour,
                    int colour_flag) {
+    LabelPartsSpan parts;  // what it draws is a part
     VuzGraf_SaveState();
     Set_Sketch_Colour(fill);
     VuzGraf_SetColour(list_colour);
@@ -147,6 +150,7 @@ void Draw_Bolt_End(const double px[6], const double py[6], int fill, int list_co
 // colour with a closed outline in the line colour and the current width.
 void Turned_Quad(double x1, double y1, double x2, double y2, double cx, double cy, double angle,
                  int fill, int list_colour, int line_colour, bool outline) {
+    LabelPartsSpan parts;  // what it draws is a part
     double px[4] = {x1, x2, x2, x1}, py[4] = {y1, y1, y2, y2};
     Rotate_Four_Points(px, py, cx, cy, angle);
     Set_Sketch_Colour(fill);
@@ -176,6 +180,7 @@ void Sketch_Bolt_End(double x, double y, double D, double L, int orientation, in
 void Sketch_Bolt_Side_View(double x1, double y1, double x2, double y2, double r, double e, double k,
                            double m, double w1, double w2, double R, int orientation, int fill,
                            int list_colour, int colour_flag) {
+    LabelPartsSpan parts;  // what it draws is a part
     const int lc = Line_Colour_Of(colour_flag, fill);
     const int wf = colour_flag >= 0 ? Plot_Brown : fill;
     VuzGraf_SaveState();
@@ -243,6 +248,7 @@ void Sketch_Bolt_Side_View(double x1, double y1, double x2, double y2, double r,
 void Sketch_Bolt_Side_View_Rotated(double x, double y, double L, double r, double e, double k,
                                    double m, double w1, double w2, double R, double angle, int fill,
                                    int list_colour, int colour_flag) {
+    LabelPartsSpan parts;  // what it draws is a part
     const int lc = Line_Colour_Of(colour_flag, fill);
     const int wf = colour_flag >= 0 ? Plot_Brown : fill;
     // The bolt points from the head at x towards -x before it is turned.
@@ -290,6 +296,7 @@ void Sketch_Bolt_Side_View_Rotated(double x, double y, double L, double r, doubl
 
 void Sketch_Bolt_Axial_View(double x, double y, double A, double B, double C, int fill,
                             int list_colour, int colour, int width) {
+    LabelPartsSpan parts;  // what it draws is a part
     const int F = fill >= 0 ? fill : 0;
     const int L = colour;
     const int aux = Plot_Aux_Colour;
@@ -306,6 +313,7 @@ void Sketch_Bolt_Axial_View(double x, double y, double A, double B, double C, in
 
 void Sketch_Bolt_Axial_Outline(double x, double y, double A, double B, double C, int width,
                                int colour) {
+    LabelPartsSpan parts;  // what it draws is a part
     if (C > 0.1) Sketch_Circle_Polygon(x, y, C, -1, 0, width, colour);
     if (B > 0.1) Sketch_Hexagon(x, y, B, -1, 0, width, colour);
     if (A > 0.1) Sketch_Circle_Polygon(x, y, A, -1, 0, width, colour);

@@ -93,6 +93,7 @@ void Draw_Weld(const OutlineWeld& w, int line_colour) {
 }
 
 void Draw_Outline(const SectionSketchParams* p, const SectionOutline& o, int options) {
+    LabelPartsSpan parts;  // the outline is the part its labels keep clear of
     const int fill = p->fill_colour, line = p->line_colour, width = p->line_width;
     if (o.shape == kShapeRound || o.shape == kShapeTube) {
         if (fill >= 0) {

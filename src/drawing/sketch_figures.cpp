@@ -34,6 +34,7 @@ void Regular_Vertices(double x, double y, double r, int n, double px[], double p
 // width.
 void Filled_Outlined_Polygon(double x, double y, double r, int n, int fill, int list_colour,
                              int width, int colour) {
+    LabelPartsSpan parts;  // what it draws is a part
     if (r < 0.1) return;
     double px[16], py[16];
     Regular_Vertices(x, y, r, n, px, py);
@@ -98,6 +99,7 @@ void Sketch_Hole(double x, double y, double r, int fill, int list_colour, int wi
 
 void Sketch_Regular_Polygon(double x, double y, double r, int n, int fill, int list_colour,
                             int width, int colour) {
+    LabelPartsSpan parts;  // what it draws is a part
     if (r < 0.1 || n < 1 || n > kMaxPolygonCorners) return;
     double px[kMaxPolygonCorners], py[kMaxPolygonCorners];
     Regular_Vertices(x, y, r, n, px, py);
@@ -117,6 +119,7 @@ void Sketch_Regular_Polygon(double x, double y, double r, int n, int fill, int l
 
 void Sketch_Polygon(int n, const double x[], const double y[], int fill, int list_colour,
                     int width, int colour) {
+    LabelPartsSpan parts;  // what it draws is a part
     VuzGraf_SaveState();
     if (fill >= 0) {
         Set_Sketch_Colour(fill);
@@ -140,6 +143,7 @@ void Sketch_Rectangle(double x1, double y1, double x2, double y2, int fill, int 
 
 void Sketch_Rectangle_Rotated(double cx, double cy, double w, double h, double angle, int fill,
                               int list_colour, int width, int colour) {
+    LabelPartsSpan parts;  // what it draws is a part
     double px[4] = {cx + w / 2, cx + w / 2, cx - w / 2, cx - w / 2};
     double py[4] = {cy + h / 2, cy - h / 2, cy - h / 2, cy + h / 2};
     Rotate_Four_Points(px, py, cx, cy, angle);
@@ -165,6 +169,7 @@ void Sketch_Strip(double x1, double y1, double x2, double y2, double dx, double 
 
 void Sketch_Triangle(double x, double y, double s, double start, double sweep, int fill, int width,
                      int colour) {
+    LabelPartsSpan parts;  // what it draws is a part
     if (!(s >= 0.001)) return;
     const double c1 = Snap_Unit_Value(std::cos(start)), s1 = Snap_Unit_Value(std::sin(start));
     const double c2 = Snap_Unit_Value(std::cos(start + sweep));
@@ -203,6 +208,7 @@ void Sketch_Joint_Triangle(double x, double y, double a, double b, double angle,
 }
 
 void Sketch_Joint_Triangle_Points(const double x[3], const double y[3], int fill, int colour) {
+    LabelPartsSpan parts;  // what it draws is a part
     VuzGraf_SaveState();
     Set_Sketch_Colour(fill);
     VuzGraf_SetColour(kListColourTriangle);
@@ -282,6 +288,7 @@ void Sketch_Radius_Label(double x, double y, double r, int orientation, double h
 
 void Sketch_Slotted_Hole(double x, double y, double r, double l, double angle, int fill,
                          int list_colour, int width, int colour) {
+    LabelPartsSpan parts;  // what it draws is a part
     if (!(r >= 0.1) || !(l >= r - 0.01)) return;
     double px[18], py[18];
     for (int i = 0; i <= 8; ++i) {

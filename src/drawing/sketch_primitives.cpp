@@ -10,6 +10,7 @@
 #include "drawing/plot_palette.h"
 #include "listout/graphic_block.h"
 #include "listout/graphic_text.h"
+#include "listout/label_placement.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ void Write_Dashed_Line_Command() {
 }
 
 void Sketch_Line(double x1, double y1, double x2, double y2, int colour, int width) {
+    LabelPartsSpan parts;  // what it draws is a part
     if ((colour | width) < 0) return;
     VuzGraf_SaveState();
     Set_Sketch_Colour(colour);
@@ -38,6 +40,7 @@ void Sketch_Line(double x1, double y1, double x2, double y2, int colour, int wid
 
 void Sketch_Circle(double x, double y, double r, int fill_colour, int list_colour, int width,
                    int line_colour) {
+    LabelPartsSpan parts;  // what it draws is a part
     VuzGraf_SaveState();
     if (fill_colour >= 0) {
         Set_Sketch_Colour(fill_colour);
@@ -54,6 +57,7 @@ void Sketch_Circle(double x, double y, double r, int fill_colour, int list_colou
 
 void Sketch_Polygon_Ring(double x, double y, double outer_radius, double inner_radius, int n,
                          int fill_colour, int list_colour, int width, int line_colour) {
+    LabelPartsSpan parts;  // what it draws is a part
     if (fill_colour < 0 || n < 1 || n > kMaxPolygonCorners) return;
     if (width < 0 && line_colour < 0) return;
     const double a = 2.0 * kPi / n;
@@ -99,6 +103,7 @@ void Sketch_Polygon_Ring(double x, double y, double outer_radius, double inner_r
 }
 
 void Sketch_Band(double x1, double y1, double x2, double y2, double band_width, int centre_line) {
+    LabelPartsSpan parts;  // what it draws is a part
     if (std::fabs(band_width) < 0.01) {
         VuzGraf_Line(x1, y1, x2, y2);
         return;
@@ -113,6 +118,7 @@ void Sketch_Band(double x1, double y1, double x2, double y2, double band_width, 
 
 void Sketch_Arc_Band(double x, double y, double r, double start, double sweep, int fill_colour,
                      int list_colour, int line_colour, double band_width, int centre_line) {
+    LabelPartsSpan parts;  // what it draws is a part
     if (!(sweep >= 0.001)) return;
     VuzGraf_SaveState();
     const int i0 = Round_Int(start * 0.08888888888888889);

@@ -494,6 +494,7 @@ void VuzGraf_Line(double x1, double y1, double x2, double y2) {
     VuzGraf_TurnPoint(x1, y1, &tx1, &ty1);
     VuzGraf_TurnPoint(x2, y2, &tx2, &ty2);
     Write_Line_Command(" 1 ", Page_X(tx1), Page_Y(ty1), Page_X(tx2), Page_Y(ty2));
+    if (Labels_Taking_Parts()) Labels_Add_Line(x1, y1, x2, y2);
     if (Mirastel_Stream() != nullptr) {
         Mirastel_Line(tx1, VuzGraf_PlotY(ty1), tx2, VuzGraf_PlotY(ty2));
     }

@@ -447,7 +447,8 @@ double VuzGraf_Dimension(double x1, double y1, double x2, double y2, double size
     }
     // The text moves along its line when another text stands there; its
     // index follows it.
-    Label_Place(&px, &py, 4, 4, t_text, height, VuzGraf_GetTextAngle() * 180.0 / kPi, c / xs, n / ys);
+    Label_Place_Clear_Of_Areas(&px, &py, 4, 4, t_text, height, VuzGraf_GetTextAngle() * 180.0 / kPi, c / xs,
+                               n / ys);
     VuzGraf_TextRotatedCentred(px, py, t_text);
     if (i_text[0] != '\0') {
         // A text that would stand upside down is read turned by half a turn;

@@ -7,9 +7,10 @@
 // tries steps of kStep page cm up to kReach in each allowed direction and
 // takes the first step, over all directions, whose area meets no taken one.
 //
-// Invariants: the list of taken areas belongs to the open block (cleared at
-// its start); the text-height stack follows the writer's save and restore,
-// as the list viewer's state does.
+// Invariants: the lists of taken areas and lines and the deferred labels
+// belong to the open block (cleared at its start); lines are taken only
+// inside a parts span; the text-height stack follows the writer's save and
+// restore, as the list viewer's state does.
 
 #include "listout/label_placement.h"
 
@@ -30,6 +31,7 @@ constexpr double kCapPerEm = 0.729;
 constexpr double kMargin = 0.04;  // page cm round every text
 constexpr double kStep = 0.05;    // page cm per search step
 constexpr double kReach = 3.0;    // page cm, the farthest a label moves
+constexpr double kLineReach = 1.0;  // page cm, the farthest it moves to clear lines
 constexpr double kDefaultHeight = 0.25;
 
 struct Line {
@@ -39,6 +41,8 @@ struct Line {
 std::vector<LabelArea> taken;
 std::vector<Line> lines;
 std::vector<double> saved_heights;
+std::vector<std::function<void()>> deferred;
+int parts_depth = 0;
 double text_height = kDefaultHeight;
 bool bounded = false;
 LabelArea bounds{0, 0, 0, 0};
@@ -70,9 +74,10 @@ bool Inside(const LabelArea& a) {
     return !bounded || (a.x1 >= bounds.x1 && a.x2 <= bounds.x2 && a.y1 >= bounds.y1 && a.y2 <= bounds.y2);
 }
 
-bool Clear(const LabelArea& a) {
+bool Clear(const LabelArea& a, bool with_lines) {
     if (!Inside(a)) return false;
     if (std::any_of(taken.begin(), taken.end(), [&](const LabelArea& t) { return Meets(a, t); })) return false;
+    if (!with_lines) return true;
     return std::none_of(lines.begin(), lines.end(),
                         [&](const Line& l) { return Labels_Line_Crosses(a, l.x1, l.y1, l.x2, l.y2); });
 }
@@ -102,6 +107,7 @@ LabelArea Normalised(double x1, double y1, double x2, double y2) {
 void Labels_Clear() {
     taken.clear();
     lines.clear();
+    deferred.clear();
     saved_heights.clear();
     text_height = kDefaultHeight;
     bounded = false;
@@ -184,6 +190,23 @@ void Labels_Add_Outline(double x1, double y1, double x2, double y2) {
     Labels_Add_Line(x1, y2, x1, y1);
 }
 
+void Labels_Parts_Begin() { ++parts_depth; }
+void Labels_Parts_End() {
+    if (parts_depth > 0) --parts_depth;
+}
+bool Labels_Taking_Parts() { return parts_depth > 0; }
+
+void Labels_Defer(std::function<void()> write) {
+    if (write) deferred.push_back(std::move(write));
+}
+
+void Labels_Write_Deferred() {
+    // A writer may defer again; what it defers waits for the next call.
+    std::vector<std::function<void()>> now;
+    now.swap(deferred);
+    for (const auto& write : now) write();
+}
+
 int Labels_Lines_Count() { return static_cast<int>(lines.size()); }
 
 void Labels_Remove_Lines(int from) {
@@ -234,10 +257,31 @@ LabelArea Label_Text_Area(double x, double y, int v, int h, const char* text, do
 
 namespace {
 
-int Place_Area(double* x, double* y, const LabelArea& at, double dx, double dy, bool both_ways) {
+// The smallest step within the reach that clears the area, along the ways
+// (unit directions in scaled coordinates); false when none does.
+bool Search(const LabelArea& at, const std::vector<std::pair<double, double>>& ways, double reach,
+            bool with_lines, double* sx, double* sy) {
+    for (double step = kStep; step <= reach + 1e-9; step += kStep) {
+        for (const auto& [ux, uy] : ways) {
+            if (Clear(Shifted(at, ux * step, uy * step), with_lines)) {
+                *sx = ux * step;
+                *sy = uy * step;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// A label keeps clear of the taken areas and of the lines of the parts. One
+// on a leader (moving onwards only) keeps clear of the lines when a short
+// step does it; where the parts stand too close for that, it keeps clear of
+// the taken areas only rather than draw a long leader across the drawing.
+int Place_Area(double* x, double* y, const LabelArea& at, double dx, double dy, bool both_ways,
+               bool with_lines = true, double reach = kReach) {
     const VuzGraphicState* g = VuzGraf_State();
     if (g->x_scale == 0.0 || g->y_scale == 0.0) return 0;
-    if (Clear(at)) return 0;
+    if (Clear(at, with_lines)) return 0;
     // Unit directions in the block's scaled coordinates.
     std::vector<std::pair<double, double>> ways;
     const double ddx = dx * g->x_scale, ddy = dy * g->y_scale, n = std::hypot(ddx, ddy);
@@ -249,16 +293,14 @@ int Place_Area(double* x, double* y, const LabelArea& at, double dx, double dy, 
         ways = {{px, 0}, {-px, 0}, {0, py}, {0, -py}, {d * px, d * py}, {-d * px, d * py}, {d * px, -d * py},
                 {-d * px, -d * py}};
     }
-    for (double step = kStep; step <= kReach + 1e-9; step += kStep) {
-        for (const auto& [ux, uy] : ways) {
-            if (Clear(Shifted(at, ux * step, uy * step))) {
-                *x += ux * step / g->x_scale;
-                *y += uy * step / g->y_scale;
-                return 1;
-            }
-        }
+    double sx = 0.0, sy = 0.0;
+    if (!Search(at, ways, both_ways ? reach : kLineReach, with_lines, &sx, &sy)) {
+        if (both_ways || !with_lines || Clear(at, false)) return 0;
+        if (!Search(at, ways, kReach, false, &sx, &sy)) return 0;
     }
-    return 0;
+    *x += sx / g->x_scale;
+    *y += sy / g->y_scale;
+    return 1;
 }
 
 int Place(double* x, double* y, int v, int h, const char* text, double height, double angle_deg, double dx,
@@ -275,6 +317,19 @@ int Label_Place_Area(double* x, double* y, const LabelArea& area, double dx, dou
 int Label_Place(double* x, double* y, int v, int h, const char* text, double height, double angle_deg,
                 double dx, double dy) {
     return Place(x, y, v, h, text, height, angle_deg, dx, dy, true);
+}
+
+int Label_Place_Clear_Of_Areas(double* x, double* y, int v, int h, const char* text, double height,
+                               double angle_deg, double dx, double dy) {
+    return Place_Area(x, y, Label_Text_Area(*x, *y, v, h, text, height, angle_deg), dx, dy, true, false);
+}
+
+int Label_Place_Near(double* x, double* y, int v, int h, const char* text, double height, double dx, double dy,
+                     double near) {
+    const LabelArea at = Label_Text_Area(*x, *y, v, h, text, height, 0.0);
+    if (Place_Area(x, y, at, dx, dy, true, true, std::min(near, kReach)) == 1) return 1;
+    if (Clear(at, true)) return 0;
+    return Place_Area(x, y, at, 0.0, 0.0, true);
 }
 
 int Label_Place_Onwards(double* x, double* y, int v, int h, const char* text, double height, double angle_deg,

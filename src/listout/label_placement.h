@@ -19,6 +19,8 @@
 #ifndef GK_LISTOUT_LABEL_PLACEMENT_H
 #define GK_LISTOUT_LABEL_PLACEMENT_H
 
+#include <functional>
+
 // An area in the block's scaled coordinates, x1 <= x2 and y1 <= y2.
 struct LabelArea {
     double x1, y1, x2, y2;
@@ -55,6 +57,24 @@ void Labels_Add_Line(double x1, double y1, double x2, double y2);
 void Labels_Add_Outline(double x1, double y1, double x2, double y2);
 int Labels_Lines_Count();
 void Labels_Remove_Lines(int from);
+// While a drawing draws its parts (from Labels_Parts_Begin to the matching
+// Labels_Parts_End; they nest), every line the graphic writer draws is
+// taken as a line of a part. The drawing primitives of the parts open such
+// a span themselves; leaders, dimensions, marks and texts do not.
+void Labels_Parts_Begin();
+void Labels_Parts_End();
+bool Labels_Taking_Parts();
+struct LabelPartsSpan {
+    LabelPartsSpan() { Labels_Parts_Begin(); }
+    ~LabelPartsSpan() { Labels_Parts_End(); }
+    LabelPartsSpan(const LabelPartsSpan&) = delete;
+    LabelPartsSpan& operator=(const LabelPartsSpan&) = delete;
+};
+// A label whose parts are not all drawn yet is written later: the writers
+// wait, in their order, until Labels_Write_Deferred, which a drawing calls
+// once every part is drawn (and the start of the next block forgets).
+void Labels_Defer(std::function<void()> write);
+void Labels_Write_Deferred();
 // Whether a line in the block's scaled coordinates crosses the inside of
 // the area (touching its edge does not count).
 bool Labels_Line_Crosses(const LabelArea& area, double x1, double y1, double x2, double y2);
@@ -85,6 +105,16 @@ int Label_Place(double* x, double* y, int v, int h, const char* text, double hei
 // what they cover together, in the block's scaled coordinates, with the
 // label at the world point (*x, *y); the point moves as the area must.
 int Label_Place_Area(double* x, double* y, const LabelArea& area, double dx, double dy);
+// Label_Place clear of the taken areas only, for a text that belongs on a
+// line of its own (a dimension's text between its extension lines): moved
+// off its segment to clear a part's edge it would read as another length.
+int Label_Place_Clear_Of_Areas(double* x, double* y, int v, int h, const char* text, double height,
+                               double angle_deg, double dx, double dy);
+// Label_Place along (dx, dy) both ways, but only within near page cm (a
+// number beside its bolt goes to the bolt's other side at the most); where
+// that clears nothing, to the nearest free side of the given point.
+int Label_Place_Near(double* x, double* y, int v, int h, const char* text, double height, double dx, double dy,
+                     double near);
 // The same along a leader of the direction (dx, dy), forwards only: the
 // label moves out along its leader, never back over what the leader names.
 int Label_Place_Onwards(double* x, double* y, int v, int h, const char* text, double height, double angle_deg,

@@ -126,6 +126,7 @@ Block Open_Block(FILE* list, int plot, int which, const char* tag, double x1, do
 }
 
 void Close_Block(Block& b, bool move) {
+    Labels_Write_Deferred();
     VuzGraf_RestoreState();
     Stream_Printf(VuzGraf_Stream(), " -1\n");
     if (b.plot_open) {
@@ -250,7 +251,11 @@ Name Trimmed(const char* name) {
 }
 
 void Weld_Label(const Block& b, double x, double y, double a, int orientation) {
-    Sketch_Weld_Size_Label(x, y, a, orientation, 1.0 / b.f, -1, 1, styles.black);
+    // Written once the drawing's parts are all drawn, so that it finds
+    // their lines and keeps clear of them.
+    const double height = 1.0 / b.f;
+    const int colour = styles.black;
+    Labels_Defer([=] { Sketch_Weld_Size_Label(x, y, a, orientation, height, -1, 1, colour); });
 }
 
 void Bolt_Side(const FastenerRecord& fa, double x1, double y1, double x2, double y2,

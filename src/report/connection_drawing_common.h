@@ -103,7 +103,9 @@ struct Name {
 };
 Name Trimmed(const char* name);
 
-// Weld-label helper: Sketch_Weld_Size_Label at the block's scale.
+// Weld-label helper: Sketch_Weld_Size_Label at the block's scale, written
+// when the drawing writes its deferred labels (Labels_Write_Deferred, at
+// the latest by Close_Block).
 void Weld_Label(const Block& b, double x, double y, double a, int orientation);
 
 // The side-view bolt of a fastener between two points.

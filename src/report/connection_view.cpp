@@ -880,6 +880,8 @@ double Draw_Connection_View(FILE* list, int plot, double setting) {
         if (v.Present(i)) Draw_Bolts_HT(v, i);
     }
     Draw_Axes(v);
+    // The weld labels wait until every part is drawn.
+    Labels_Write_Deferred();
     Draw_Pivot(v);
     Draw_Dimensions(v);
     // The section letters come last, so that they find the dimension texts

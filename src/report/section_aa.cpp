@@ -449,6 +449,7 @@ void Draw_Section_AA(FILE* list, int plot, double view_scale) {
     }
     Plot_Pen(v.blk, 0);
     Draw_Bolts_HT(v);
+    Labels_Write_Deferred();  // the weld labels, once every part is drawn
     Text(-v.L / v.f, -0.6 / v.f, 0, 3, "Schnitt A-A:");
     Close_Block(v.blk, true);
 }

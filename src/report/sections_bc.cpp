@@ -234,9 +234,15 @@ void Draw_Bolts_HT(const SectionFrame& v, const ConnectionSide& s) {
     for (int k = 0; k < nz; ++k) {
         const double y = Row_Y(yE, s.e_z_ht, k);
         for (int c = 0; c < nc; ++c) {
-            // Beside its bolt, moved on along the row when something stands there.
-            Label_Text(anchor[c] == 3 ? x[c] + off : x[c] - off, y, 4, anchor[c], anchor[c] == 3 ? 1.0 : -1.0, 0.0,
-                       "%d", number++);
+            // Beside its bolt; when something stands there, on the bolt's
+            // other side, else on the nearest free side.
+            char text[16];
+            std::snprintf(text, sizeof text, "%d", number++);
+            double lx = anchor[c] == 3 ? x[c] + off : x[c] - off, ly = y;
+            const double near = 1.5;  // page cm: out past the plate edge, not on over the next bolt
+            Label_Place_Near(&lx, &ly, 4, anchor[c], text, Labels_Text_Height(), anchor[c] == 3 ? 1.0 : -1.0, 0.0,
+                             near);
+            VuzGraf_TextAlignedF(lx, ly, 4, anchor[c], "%s", text);
         }
     }
     Set_Sketch_Colour(st.black);
@@ -412,6 +418,7 @@ void Draw_Block(SectionFrame& v, FILE* list, int plot, int side) {
     Draw_Bolts_HT(v, s);
     Draw_Secondary_Beam(v, s);
     Draw_Bolts_NT(v, side, s);
+    Labels_Write_Deferred();  // the weld labels, once every part is drawn
     Draw_Dimensions(v, side, s);
     Close_Block(v.blk, false);
 }

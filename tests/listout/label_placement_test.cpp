@@ -271,4 +271,115 @@ TEST_F(LabelPlacement, ALabelOfTwoTextsIsPlacedByTheAreaOfBoth) {
     EXPECT_NEAR(y, 4.85, 1e-9);
 }
 
+// The lines the writer draws while a drawing draws its parts are taken as
+// the parts' lines (spans nest); the lines of leaders, dimensions and marks,
+// drawn outside a span, are not. The edge drawn at x = 5.1 then moves "A"
+// at (5, 5) 0.10 to the left, as the same line given by hand does.
+TEST_F(LabelPlacement, LinesDrawnAsPartsAreTakenOthersAreNot) {
+    Begin(1.0);
+    VuzGraf_Line(0, 0, 10, 10);
+    EXPECT_EQ(Labels_Lines_Count(), 0);
+    EXPECT_FALSE(Labels_Taking_Parts());
+    {
+        LabelPartsSpan part;
+        VuzGraf_Line(5.1, 0, 5.1, 10);
+        {
+            LabelPartsSpan inner;
+            VuzGraf_Rectangle(1, 1, 2, 2);
+        }
+        EXPECT_TRUE(Labels_Taking_Parts());
+        EXPECT_EQ(Labels_Lines_Count(), 5);
+    }
+    EXPECT_FALSE(Labels_Taking_Parts());
+    VuzGraf_Line(0, 10, 10, 0);
+    EXPECT_EQ(Labels_Lines_Count(), 5);
+    double x = 5.0, y = 5.0;
+    EXPECT_EQ(Label_Place(&x, &y, 4, 4, "A", 0.25, 0.0, 0.0, 0.0), 1);
+    EXPECT_NEAR(x, 4.90, 1e-9);
+    EXPECT_NEAR(y, 5.0, 1e-9);
+}
+
+// A deferred label is written when the drawing writes its deferred labels,
+// so it finds the parts drawn after it was asked for: the edge at x = 5.1
+// moves it 0.10 to the left (as above). What a block leaves unwritten is
+// forgotten with the next block.
+TEST_F(LabelPlacement, ADeferredLabelFindsThePartsDrawnAfterIt) {
+    Begin(1.0);
+    Labels_Defer([] { Label_Text(5.0, 5.0, 4, 4, 0.0, 0.0, "%s", "A"); });
+    EXPECT_EQ(Take(list), "");
+    {
+        LabelPartsSpan part;
+        VuzGraf_Line(5.1, 0, 5.1, 10);
+    }
+    Take(list);
+    Labels_Write_Deferred();
+    EXPECT_EQ(Take(list), " 9 4.900000 5.000000 4.900000 5.000000 210 \xAE"
+                          "A\xAF\n");
+    Labels_Write_Deferred();
+    EXPECT_EQ(Take(list), "");
+    Labels_Defer([] { Label_Text(5.0, 5.0, 4, 4, 0.0, 0.0, "%s", "A"); });
+    Begin(1.0);
+    Labels_Write_Deferred();
+    EXPECT_EQ(Take(list), "");
+}
+
+// A label on a leader keeps clear of the parts' lines only where a step of
+// at most 1 cm does it. "A" at (5, 5) going up under an area up to y = 5.1
+// and lines every 0.3 from y = 5.1 to 6.9: its area (0.4425 high) holds a
+// line at every step up to 1 cm, so it keeps clear of the area only, at the
+// first step with y1 = 4.76 + s >= 5.1, s = 0.35. Clearing the lines too it
+// would have gone up to y1 > 6.9, s = 2.15, a long leader over the drawing.
+TEST_F(LabelPlacement, ALabelOnALeaderClearsLinesOnlyWithinAShortStep) {
+    Begin(1.0);
+    Labels_Add_Area(LabelArea{4.9, 4.9, 5.1, 5.1});
+    for (int k = 0; k <= 6; ++k) Labels_Add_Line(0, 5.1 + 0.3 * k, 10, 5.1 + 0.3 * k);
+    double x = 5.0, y = 5.0;
+    EXPECT_EQ(Label_Place_Onwards(&x, &y, 4, 4, "A", 0.25, 0.0, 0.0, 1.0), 1);
+    EXPECT_NEAR(x, 5.0, 1e-9);
+    EXPECT_NEAR(y, 5.35, 1e-9);
+}
+
+// A number beside its bolt moves along its row only within the reach given
+// (to its bolt's other side), else to the nearest free side. "A" at (5, 5)
+// (area x 4.83654..5.16346, y 4.76..5.2025):
+// - an edge at x = 5.1: along x it clears 0.10 to the left (x2 = 5.06346);
+// - a line along y = 5.1: along x nothing clears; the free side is 0.15
+//   down (y2 = 5.0525; up would need 0.35).
+TEST_F(LabelPlacement, ANumberMovesAlongItsRowWithinReachElseToTheFreeSide) {
+    struct Case {
+        const char* what;
+        double x1, y1, x2, y2;
+        double want_x, want_y;
+    };
+    const Case cases[] = {
+        {"an edge across the row", 5.1, 0, 5.1, 10, 4.90, 5.0},
+        {"a line along the row", 0, 5.1, 10, 5.1, 5.0, 4.85},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Begin(1.0);
+        Labels_Add_Line(c.x1, c.y1, c.x2, c.y2);
+        double x = 5.0, y = 5.0;
+        EXPECT_EQ(Label_Place_Near(&x, &y, 4, 4, "A", 0.25, 1.0, 0.0, 0.5), 1);
+        EXPECT_NEAR(x, c.want_x, 1e-9);
+        EXPECT_NEAR(y, c.want_y, 1e-9);
+    }
+}
+
+// A dimension's text keeps clear of other texts but not of the parts'
+// lines (moved off its segment it would read as another length): the edge
+// at x = 5.1 leaves "A" at (5, 5); an area x 5.1..5.3 moves it along x by
+// 0.10 to the left (x2 = 5.06346; to the right x1 >= 5.3 needs 0.50).
+TEST_F(LabelPlacement, ADimensionTextKeepsClearOfTextsNotOfLines) {
+    Begin(1.0);
+    Labels_Add_Line(5.1, 0, 5.1, 10);
+    double x = 5.0, y = 5.0;
+    EXPECT_EQ(Label_Place_Clear_Of_Areas(&x, &y, 4, 4, "A", 0.25, 0.0, 1.0, 0.0), 0);
+    EXPECT_EQ(x, 5.0);
+    Labels_Add_Area(LabelArea{5.1, 4.9, 5.3, 5.1});
+    EXPECT_EQ(Label_Place_Clear_Of_Areas(&x, &y, 4, 4, "A", 0.25, 0.0, 1.0, 0.0), 1);
+    EXPECT_NEAR(x, 4.90, 1e-9);
+    EXPECT_NEAR(y, 5.0, 1e-9);
+}
+
 }  // namespace

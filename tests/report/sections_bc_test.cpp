@@ -91,7 +91,16 @@ TEST_F(SectionsBcTest, NothingWithoutScaleSwitchOrSide) {
 
 TEST_F(SectionsBcTest, EndPlateBoltsNumbersAndChains) {
     // Plate 160 wide, e_x0 53: o_1 = 80 - 53 = 27, columns at x_c ± 27,
-    // both numbers right of their bolts; chains 53 / 54 / 53 and 160.
+    // both numbers right of their bolts unless a line stands there; chains
+    // 53 / 54 / 53 and 160. Number 2, right of the left bolt, would cross
+    // the weld strips' edges beside the web; it goes to its bolt's other
+    // side, between the plate's edge and the bolt. At f = 6.315 / 291.5 =
+    // 0.021664 cm per mm its given x is 291.5 f + 0.1 = 6.415; "2" is
+    // 0.636 · 0.25 / 0.729 = 0.2181 cm wide, its area [x - 0.04, x + 0.2581]
+    // must end before the bolt's area at (273 - 18.5) f = 5.5135 and start
+    // after the plate edge at 220 f = 4.7661: 4.8061 <= x <= 5.2554. The
+    // first step of 0.05 cm that gets there is the 24th: x = 6.415 - 1.20.
+    // (To the right it would have to pass the right bolt and number 1: 1.50.)
     End_Plate_Example();
     ListCapture cap;
     Draw_Sections_BB_CC(cap.stream(), 0, 10.0);
@@ -104,7 +113,7 @@ TEST_F(SectionsBcTest, EndPlateBoltsNumbersAndChains) {
     const double off = (37.0 / 2) * f + 0.1;  // d_p/2 + 0.1 cm
     const double xc = 300 * f;
     EXPECT_NEAR(one->x, xc + 27 * f + off, 1e-5);
-    EXPECT_NEAR(two->x, xc - 27 * f + off, 1e-5);
+    EXPECT_NEAR(two->x, xc - 27 * f + off - 1.20, 1e-5);
     EXPECT_EQ(one->code, two->code);
     EXPECT_NEAR(three->y - one->y, 100 * f, 1e-5);
     EXPECT_TRUE(Find_Label(labels, "53", 0) && Find_Label(labels, "53", 1));

@@ -445,4 +445,34 @@ TEST(ListLayout, TextThatLeadsToNothingStaysOnItsPage) {
     }
 }
 
+// A heading before a table goes to the next page with it when the table's
+// header lines and its first line after them do not fit below the heading:
+// 64 lines fill 24.32 cm, the heading ends at 24.70 cm, the table's three
+// first lines (1.14 cm) would end at 25.84 cm, past the 25.5 cm of content.
+// Where they fit (60 lines), everything stays on the first page.
+const char* const kTable = "#SHOWTABLE\n0 0 0\n1 1 -1 -1 4\n4.4 4.6 12.4 12.6\n Kopf1 x\n Kopf2 y\n"
+                           " Zeile1 z\n Zeile2 w\n#END_OF_TEXT\n";
+
+TEST(ListLayout, AHeadingGoesToTheNextPageWithATableWhoseStartDoesNotFit) {
+    Doc d(Lines(64, "z") + Para({"Kapitel"}) + kTable + Para({"nach"}));
+    EXPECT_EQ(d.warnings, "");
+    VuzPlacedBlock heading = d.Find("Kapitel");
+    EXPECT_EQ(heading.page, 1);
+    EXPECT_NEAR(heading.y_cm, kTop, kEps);
+    VuzPlacedBlock head = d.Find("Kopf1");
+    EXPECT_EQ(head.page, 1);
+    EXPECT_NEAR(head.y_cm, kTop + kLine, kEps);
+    EXPECT_EQ(d.Find("Zeile2").page, 1);
+    EXPECT_EQ(d.Find("z63").page, 0);
+    int texts = 0;
+    for (const VuzOp& op : d.doc->pages[0].ops) texts += op.kind == kVuzOpLayoutLine;
+    EXPECT_EQ(texts, 64);  // the filler only: nothing of the heading stays behind
+
+    Doc fits(Lines(60, "z") + Para({"Kapitel"}) + kTable);
+    EXPECT_EQ(fits.warnings, "");
+    EXPECT_EQ(fits.Find("Kapitel").page, 0);
+    EXPECT_EQ(fits.Find("Zeile2").page, 0);
+    EXPECT_NEAR(fits.Find("Kopf1").y_cm, kTop + 61 * kLine, kEps);
+}
+
 }  // namespace

@@ -255,4 +255,25 @@ TEST(PageByPage, AHeadingCarriedWithItsBlockIsWrittenOnTheBlocksPage) {
     EXPECT_DOUBLE_EQ(counted.y_cm, laid.y_cm);
 }
 
+TEST(PageByPage, AHeadingCarriedWithItsTableIsWrittenOnTheTablesPage) {
+    std::vector<std::string> filler;
+    for (int i = 0; i < 64; ++i) filler.push_back("z" + std::to_string(i));
+    const std::string list = "#CONTENTS\n POS. 1: Mitgenommen\n" + Paragraph(filler) + Paragraph({"Kapitel 4.6"}) +
+                             "#SHOWTABLE\n0 0 0\n1 1 -1 -1 4\n4.4 4.6 12.4 12.6\n Kopf1 x\n Kopf2 y\n"
+                             " Zeile1 z\n#END_OF_TEXT\n" + Paragraph({"danach"});
+    Expect_Same_As_In_Memory(list, "carried heading before a table");
+    TempDir dir;
+    VuzRenderStats stats;
+    ASSERT_EQ(Render_Streamed(list, dir.File("table.pdf"), &stats), 0);
+    EXPECT_EQ(stats.pages, 2);
+    const std::string text = viewer_test::Pdf_Text(dir.File("table.pdf"));
+    const std::size_t second = text.find("Seite 2");
+    ASSERT_NE(second, std::string::npos) << text;
+    EXPECT_GT(text.find("Kapitel 4.6"), second) << text;
+    End counted = Counted_End(list), laid = Laid_Out_End(list);
+    EXPECT_EQ(counted.pages, laid.pages);
+    EXPECT_EQ(counted.page, laid.page);
+    EXPECT_DOUBLE_EQ(counted.y_cm, laid.y_cm);
+}
+
 }  // namespace

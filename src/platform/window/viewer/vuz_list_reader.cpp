@@ -108,8 +108,10 @@ void Vuz_Lay_Out_List(VuzDocument* doc, FILE* in) {
         }
         if (line.find_first_not_of(" \t") == std::string::npos) continue;
         doc->record_line = r.number;
-        // Only layout directives may stand between a lead and its block.
-        if (line != "#SHOWPARA" && line != "#SHOWGRAFIC" && line.rfind("#LAYOUT", 0) != 0) doc->lead.valid = 0;
+        // Only layout directives may stand between a lead and its block or table.
+        if (line != "#SHOWPARA" && line != "#SHOWGRAFIC" && line != "#SHOWTABLE" && line.rfind("#LAYOUT", 0) != 0) {
+            doc->lead.valid = 0;
+        }
         if (line == "#SHOWPARA") {
             VuzRecord_Paragraph(doc, &r);
         } else if (line == "#SHOWTABLE") {

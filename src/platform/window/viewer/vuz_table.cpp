@@ -92,25 +92,46 @@ int Count_Of(const std::vector<double>& v, std::size_t i, int max) {
 }
 
 // The caption lines of the three groups.
-void Lay_Captions(VuzDocument* doc, VuzLineReader* r, const std::vector<double>& counts) {
+struct CaptionLine {
+    int group;
+    std::string text;
+    int line_no;
+};
+
+// Reads the caption lines of the three groups (they are laid out once the
+// table knows how much of it must go on the page with them).
+std::vector<CaptionLine> Read_Captions(VuzDocument* doc, VuzLineReader* r, const std::vector<double>& counts) {
+    std::vector<CaptionLine> lines;
     for (int g = 0; g < 3; ++g) {
         int n = Count_Of(counts, static_cast<std::size_t>(g), kMaxCaptionLines);
-        VuzTextStyle style;
-        style.font = Vuz_Mode_Font(kCaptionModes[g], 1.0);
-        style.bold = (g == 1);
-        style.left_cm = Vuz_Left_Edge_Cm(doc);
-        style.right_cm = Vuz_Right_Edge_Cm(doc);
         for (int i = 0; i < n; ++i) {
-            if (!VuzLines_Next(r)) return;
+            if (!VuzLines_Next(r)) return lines;
             if (Vuz_Is_Record(r->line)) {
                 Vuz_Warn(doc, r->number, "Tabelle: Überschriftzeilen fehlen");
                 VuzLines_PushBack(r);
-                return;
+                return lines;
             }
             std::size_t skip = (!r->line.empty() && r->line[0] == ' ') ? 1 : 0;
-            VuzTextResult res;
-            Vuz_Lay_Text(doc, r->line.data() + skip, r->line.size() - skip, &style, r->number, &res);
+            lines.push_back(CaptionLine{g, r->line.substr(skip), r->number});
         }
+    }
+    return lines;
+}
+
+VuzTextStyle Caption_Style(VuzDocument* doc, int group) {
+    VuzTextStyle style;
+    style.font = Vuz_Mode_Font(kCaptionModes[group], 1.0);
+    style.bold = (group == 1);
+    style.left_cm = Vuz_Left_Edge_Cm(doc);
+    style.right_cm = Vuz_Right_Edge_Cm(doc);
+    return style;
+}
+
+void Lay_Captions(VuzDocument* doc, const std::vector<CaptionLine>& lines) {
+    for (const CaptionLine& c : lines) {
+        VuzTextStyle style = Caption_Style(doc, c.group);
+        VuzTextResult res;
+        Vuz_Lay_Text(doc, c.text.data(), c.text.size(), &style, c.line_no, &res);
     }
 }
 
@@ -385,7 +406,7 @@ void VuzRecord_Table(VuzDocument* doc, VuzLineReader* r) {
     int start = r->number;
     std::vector<double> counts, layout, rules;
     Head_Numbers(doc, r, &counts, "Überschriftzähler");
-    Lay_Captions(doc, r, counts);
+    const std::vector<CaptionLine> captions = Read_Captions(doc, r, counts);
     int have_layout = Head_Numbers(doc, r, &layout, "Spaltenzeile");
     TableState t;
     t.font = Vuz_Mode_Font(4, 1.0);
@@ -452,6 +473,19 @@ void VuzRecord_Table(VuzDocument* doc, VuzLineReader* r) {
         add_line(line, r->number);
     }
     if (!doc->counting) Widen_Columns(&t, &items);
+    // The captions, the header lines and the first line after them go on
+    // one page: where they do not fit below the write position, the table
+    // begins on the next page, and a heading laid just before it goes along.
+    double keep_cm = 0;
+    for (const CaptionLine& c : captions) keep_cm += Caption_Style(doc, c.group).font.line_cm;
+    int kept_lines = 0;
+    for (const Item& item : items) {
+        if (!item.directive && kept_lines <= t.header_lines) ++kept_lines;
+    }
+    keep_cm += t.font.line_cm * kept_lines;
+    if (keep_cm > 0) Vuz_Ensure_Room_With_Lead(doc, keep_cm);
+    doc->lead.valid = 0;
+    Lay_Captions(doc, captions);
     for (const Item& item : items) {
         if (item.directive) {
             VuzDirective_Layout(doc, item.directive_line, item.line_no);
