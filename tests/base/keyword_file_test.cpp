@@ -138,13 +138,19 @@ TEST(KeywordSection, NameIsCutToItsSlot) {
 }
 
 TEST(KeywordSection, StopsOneRecordShortOfTheCapacity) {
-    // Room for 3 records: the reader fills 2 and never touches the third.
+    // Room for 3 records of 2 values (stride 2, capacity 6): the reader
+    // fills 2, never touches the third, and leaves the stream behind them.
     std::string text = "#S\n";
     for (int i = 0; i < 10; ++i) text += std::to_string(i) + " " + std::to_string(i) + "\n";
-    const Section s = Read(text, 2, 3);
-    EXPECT_EQ(s.count, 2);
-    EXPECT_DOUBLE_EQ(s.values[6], -99.0);
-    EXPECT_EQ(s.rest, "2 2\n3 3\n4 4\n5 5\n6 6\n7 7\n8 8\n9 9\n");
+    std::vector<double> values(6, -99.0);
+    FILE* f = Text(text);
+    int count = -1;
+    EXPECT_EQ(Read_Keyword_Section(f, values.data(), 2, 2, 6, nullptr, 0, 'S', &count), 1);
+    EXPECT_EQ(count, 2);
+    EXPECT_DOUBLE_EQ(values[3], 1.0);
+    EXPECT_DOUBLE_EQ(values[4], -99.0);
+    EXPECT_EQ(Rest(f), "2 2\n3 3\n4 4\n5 5\n6 6\n7 7\n8 8\n9 9\n");
+    std::fclose(f);
 }
 
 TEST(KeywordSection, LongLinesAreReadInPieces) {

@@ -197,7 +197,7 @@ TEST_F(CutResults, BoundsOfTheResultFile) {
         float v[12];
         EXPECT_EQ(Cut_Result_Values(0, v, 12), 0);
         ASSERT_EQ(messages.messages().size(), 1u);
-        const std::vector<std::string>& lines = messages.messages()[0].lines;
+        const std::vector<std::string> lines = messages.messages()[0].lines;
         ASSERT_EQ(lines.size(), 3u);
         EXPECT_EQ(lines[0], c.line);
         EXPECT_EQ(lines[2], "Es wird nichts importiert.");
