@@ -20,11 +20,14 @@ constexpr Rgb kPanel{236 / 255.0, 236 / 255.0, 230 / 255.0};
 constexpr Rgb kEdge{150 / 255.0, 150 / 255.0, 150 / 255.0};
 constexpr Rgb kForce{4 / 255.0, 2 / 255.0, 252 / 255.0};
 constexpr Rgb kSteel{170 / 255.0, 170 / 255.0, 180 / 255.0};
+// Text ink: the screen takes pure black of a picture drawn without a key
+// for its transparent colour.
+constexpr Rgb kInk{20 / 255.0, 20 / 255.0, 20 / 255.0};
 
 // A column title: the symbol with its subscript, the unit below.
 void Title(cairo_t* cr, double cx, const char* symbol, const char* index) {
-    Text(cr, cx - 4, 27, 13, symbol, kBlack);
-    Text(cr, cx + 8, 31, 9, index, kBlack, false);
+    Text(cr, cx - 4, 27, 13, symbol, kInk);
+    Text(cr, cx + 8, 31, 9, index, kInk, false);
     Text(cr, cx, 42, 9, "[kN]", kDark, false);
 }
 
@@ -50,7 +53,7 @@ bool Header(const std::string& folder, const char* name, int width, const std::v
         k += group.first;
     }
     for (size_t c = 0; c < columns.size(); ++c) Title(cr, 52 + 82 * c + 35, columns[c].symbol, columns[c].index);
-    Text(cr, 52 + 82 * columns.size() + 60, 30, 11, "Bezeichnung", kBlack, false);
+    Text(cr, 52 + 82 * columns.size() + 60, 30, 11, "Bezeichnung", kInk, false);
     cairo_destroy(cr);
     return Write(s, folder, name);
 }
@@ -97,7 +100,7 @@ bool Sign_Picture(const std::string& folder, const char* name, const Sketch& k) 
     Box(cr, 0, 230, 341, 1, kEdge);
     Box(cr, 0, 0, 1, 231, kEdge);
     Box(cr, 340, 0, 1, 231, kEdge);
-    Text(cr, 170, 14, 11, "Vorzeichen der Schnittgr\xC3\xB6\xC3\x9F" "en", kBlack);
+    Text(cr, 170, 14, 11, "Vorzeichen der Schnittgr\xC3\xB6\xC3\x9F" "en", kInk);
     Box(cr, 160, 40, 20, 170, kSteel);  // the main beam
     for (int side = 0; side < 2; ++side) {
         const bool right = side == 0;
