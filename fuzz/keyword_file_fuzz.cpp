@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         int count = 0;
         std::rewind(in);
         Read_Keyword_Section(in, values.get(), n, stride, capacity, names.get(), 41, 'S', &count);
-        if (count < 0 || count >= records) __builtin_trap();
+        // Every record counted lies inside the capacity.
+        if (count < 0 || (count > 0 && (count - 1) * stride + n > capacity)) __builtin_trap();
         std::rewind(in);
         Read_Keyword_Section(in, values.get(), n, stride, capacity, nullptr, 0, 'S', &count);
         // The reader goes on after the section it stopped at.

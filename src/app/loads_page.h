@@ -12,7 +12,8 @@
 #include <cstdio>
 
 // Builds the page on the cleared area: heading, the note on V_y, the import
-// and clear buttons, the table of the record's cases.
+// and clear buttons (the component import only while the member-force tool
+// is installed), the table of the record's cases.
 void Show_Page_Loads(int area, int dx, int dy, int last_column, int last_row);
 
 // An input event of the page: 0 when no table is shown, -1 after a button

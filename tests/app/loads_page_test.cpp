@@ -82,7 +82,7 @@ protected:
     int area = -1;
 };
 
-TEST_F(LoadsPage, ThePageShowsTheRecordsCasesWithTheClearButtonOnly) {
+TEST_F(LoadsPage, ThePageShowsTheRecordsCasesWithTheTextImportAndClearButtons) {
     ConnectionRecord* r = Connection_Record();
     r->side[0].present = 1;
     r->side[1].present = 1;
@@ -92,7 +92,8 @@ TEST_F(LoadsPage, ThePageShowsTheRecordsCasesWithTheClearButtonOnly) {
     EXPECT_EQ(r->loads.active, kLoadTableSecond) << "the page edits the second array";
     EXPECT_TRUE(Shows(cp850("Schnittgrößen im Gelenk")));
     EXPECT_TRUE(Shows(cp850("Tabelle löschen")));
-    EXPECT_FALSE(Shows(cp850("Schnittgrößen aus Text-Datei einlesen"))) << "without the tool";
+    EXPECT_TRUE(Shows(cp850("Schnittgrößen aus Text-Datei einlesen")));
+    EXPECT_FALSE(Shows(cp850("Schnittgrößen aus       Bauteil importieren"))) << "without the tool";
     ASSERT_GE(Shown_Load_Table(), 0);
     EXPECT_EQ(Table_Row_Count(Shown_Load_Table()), 2);
     EXPECT_EQ(Load_Table_Side_Mode(), kSidesBoth);
