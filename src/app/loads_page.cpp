@@ -135,8 +135,8 @@ void Show_Page_Loads(int area, int dx, int dy, int last_column, int) {
         // needs no tool and stays on offer beside the clear button.
         flags.import_component = flags.import_info = 0;
         y += 5;
-        Add_Rect_to_View_Area(area, dx + 515, y - 4, dx + 775, y + 15, c.pale_yellow);
-        Add_Action_Button(area, dx + 540, y + 10, &flags.import_text, cp850("Schnittgrößen aus Text-Datei einlesen"),
+        Add_Rect_to_View_Area(area, dx + 415, y - 4, dx + 775, y + 15, c.pale_yellow);
+        Add_Action_Button(area, dx + 440, y + 10, &flags.import_text, cp850("Schnittgrößen aus Text-Datei einlesen"),
                           0);
         Add_Rect_to_View_Area(area, dx + 795, y - 4, dx + 920, y + 15, c.pale_yellow);
         Add_Action_Button(area, dx + 820, y + 10, &flags.clear, cp850("Tabelle löschen"), 0);
