@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/connection_run.h"
+#include "app/loads_page.h"
 #include "app/main_sheet.h"
 #include "app/printed_list_file.h"
 #include "app/results_page.h"
@@ -61,9 +62,6 @@ void Show_Page_Right_Side(int area, int dx, int dy, int last_column, int) {
     Reset_Sheet_Field_Ids();
     Show_Input_Page(kPageRightSide, area, dx, dy, last_column);
 }
-
-// The loads page is not built yet: its tab shows an empty page.
-void Show_Page_Loads(int, int, int, int, int) { Reset_Sheet_Field_Ids(); }
 
 void Build_Main_Page(int page, int area, int dx, int dy, int last_column, int last_row) {
     switch (page) {

@@ -19,6 +19,7 @@
 
 #include "annex/nad_input_block.h"
 #include "app/connection_run.h"
+#include "app/loads_page.h"
 #include "app/main_pages.h"
 #include "app/print_control_sheet.h"
 #include "app/program_entry.h"
@@ -45,6 +46,7 @@
 #include "platform/window/screen.h"
 #include "report/print_run.h"
 #include "sheets/connection_dialog_state.h"
+#include "sheets/load_table.h"
 
 namespace {
 
@@ -206,10 +208,19 @@ int End_Session() {
 
 int Page_Event(int page) {
     MainSheetState& s = S();
+    if (page == kPageLoads && Edit_Loads() != 0) return -1;
     if (!Handle_View_Area_Event(s.page_area)) return -1;
     if (page >= kPageGeneral && page <= kPageRightSide) {
         Clear_View_Area(s.page_area);
         Build_Main_Page(page, s.page_area, s.dx, s.dy, Last_Column(), Last_Row());
+    }
+    if (page == kPageLoads) {
+        // The page's buttons become flags in the rebuild; their action runs
+        // at once rather than at the next event.
+        Clear_View_Area(s.page_area);
+        Build_Main_Page(page, s.page_area, s.dx, s.dy, Last_Column(), Last_Row());
+        const LoadPageFlags& flags = Load_Page_Flags();
+        if (flags.clear || flags.import_text || flags.import_component || flags.import_info) Edit_Loads();
     }
     ConnectionRecord* r = Connection_Record();
     if (After_Sheet_Edit(r)) return -1;

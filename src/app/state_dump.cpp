@@ -7,9 +7,11 @@
 
 #include "app/connection_run.h"
 #include "app/main_sheet.h"
+#include "dialog/table_editor.h"
 #include "dialog/view_area.h"
 #include "joint/connection_record.h"
 #include "platform/window/environment.h"
+#include "sheets/load_table.h"
 
 namespace {
 long dumps = 0;
@@ -30,6 +32,27 @@ void Field_Position(const double* value, int* x, int* y) {
         return;
     }
 }
+// The loads page's table: its rows, the screen place of its append button
+// and of the V1z field of its last row.
+void Write_Load_Table(FILE* file) {
+    const int table = Shown_Load_Table();
+    const int rows = table >= 0 ? Table_Row_Count(table) : -1;
+    int ax = -1, ay = -1;
+    if (table >= 0) {
+        int left = 0, top = 0, ox = 0, oy = 0;
+        Load_Table_Origin(&left, &top);
+        Get_View_Area_Screen_Origin(Main_Page_Area(), &ox, &oy);
+        const Scrollable_View_Area* area = View_Area(Main_Page_Area());
+        ax = ox + left + 3 - (area ? area->scroll_x : 0);
+        ay = oy + top + 22 * rows - 2 - (area ? area->scroll_y : 0);
+    }
+    LoadTableRow* last = nullptr;
+    for (void* row = First_Table_Row(table); row != nullptr; row = Next_Table_Row(table))
+        last = static_cast<LoadTableRow*>(row);
+    int fx = -1, fy = -1;
+    if (last != nullptr) Field_Position(&last->V1z, &fx, &fy);
+    std::fprintf(file, "loads_rows %d\nloads_append %d %d\nloads_last_V1z %d %d\n", rows, ax, ay, fx, fy);
+}
 }  // namespace
 
 void Write_State_Dump() {
@@ -42,6 +65,7 @@ void Write_State_Dump() {
     int fx = -1, fy = -1;
     Field_Position(&r->side[0].plates[kFinPlate].t, &fx, &fy);
     std::fprintf(file, "field_t_fin_right %d %d\n", fx, fy);
+    Write_Load_Table(file);
     std::fprintf(file, "page %d\nU_max %.4f\nU_right %.4f\nU_left %.4f\nt_fin_right %.2f\nviewer %d\npasses %ld\n",
                  Current_Page(), r->U_max, r->side[0].U_max, r->side[1].U_max, r->side[0].plates[kFinPlate].t,
                  r->viewer_on, ++dumps);

@@ -10,6 +10,7 @@
 #include "joint/connection_record.h"
 #include "material/fastener_form.h"
 #include "material/material_forms.h"
+#include "sheets/load_table.h"
 
 ConnectionDialogState Dialog_State;
 SketchFrame Sketch_Frame;
@@ -237,8 +238,13 @@ void Fit_Sketch_Frame(const ConnectionRecord* r) {
     }
 }
 
+void Shell_Dialog_To_Record(ConnectionRecord* record) {
+    Dialog_To_Record(record);
+    if (record != nullptr) Switch_Load_Table(&record->loads);
+}
+
 void Install_Connection_Dialog_Bridge() {
-    static const ConnectionDialogBridge bridge{Dialog_To_Record, Record_To_Dialog, Apply_Dialog_Change};
+    static const ConnectionDialogBridge bridge{Shell_Dialog_To_Record, Record_To_Dialog, Apply_Dialog_Change};
     Set_Connection_Dialog_Bridge(&bridge);
 }
 

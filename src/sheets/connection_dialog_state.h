@@ -78,6 +78,10 @@ void Fit_Sketch_Frame(const ConnectionRecord* record);
 // describe the same bolts through the main-beam web.
 void Copy_Main_Beam_Layout(ConnectionRecord* record, int from, int to);
 
+// Dialog_To_Record, then the shown load table into the record's load cases
+// (Switch_Load_Table, which releases the table).
+void Shell_Dialog_To_Record(ConnectionRecord* record);
+
 // Installs the transfer as the record's dialog bridge (the window road does
 // at start-up; the batch road never runs a transfer).
 void Install_Connection_Dialog_Bridge();

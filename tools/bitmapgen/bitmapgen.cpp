@@ -228,5 +228,6 @@ int main(int argc, char** argv) {
     ok = Page_Pictures(folder) && ok;
     ok = Section_Input_Pictures(folder) && ok;
     ok = Annex_Pictures(folder) && ok;
+    ok = Load_Pictures(folder) && ok;
     return ok ? 0 : 1;
 }

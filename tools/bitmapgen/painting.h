@@ -65,5 +65,6 @@ inline cairo_t* Crisp(cairo_surface_t* s) {
 bool Page_Pictures(const std::string& folder);  // the input pages' pictures (page_pictures.cpp)
 bool Section_Input_Pictures(const std::string& folder);  // section_input.cpp
 bool Annex_Pictures(const std::string& bitmap_folder);  // into the folder NAD beside it
+bool Load_Pictures(const std::string& folder);  // the loads page's headers and sign sketches (load_pictures.cpp)
 
 }  // namespace bitmapgen

@@ -1,0 +1,334 @@
+// The loads page and its imports (see loads_page.h).
+//
+// The table and the rules by which imported values become rows stand in
+// sheets/load_table.cpp, so they are tested without a screen; this file
+// holds what asks the user: the page's items, the information sheets, the
+// file-name sheet and the tools.
+
+#include "app/loads_page.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+#include "app/connection_run.h"
+#include "app/session_sheets.h"
+#include "base/cp850.h"
+#include "base/export_object.h"
+#include "base/messages.h"
+#include "base/run_settings.h"
+#include "base/work_path.h"
+#include "dialog/keyword_file_sheet.h"
+#include "dialog/member_force_tool.h"
+#include "dialog/screen_colours.h"
+#include "dialog/table_editor.h"
+#include "dialog/tool_launchers.h"
+#include "dialog/view_area.h"
+#include "joint/connection_record.h"
+#include "platform/window/colours.h"
+#include "platform/window/messages.h"
+#include "sheets/action_button.h"
+#include "sheets/load_table.h"
+
+namespace {
+
+constexpr int kLineStep = 18;
+const char* const kCutNames[2] = {cp850("Träger (rechts)"), cp850("Träger (links)")};
+
+int tool_known = 0;   // the tool was looked for in this run
+int tool_present = 0;
+
+int Side_Mode(const ConnectionRecord* r) {
+    const bool right = r->side[0].present != 0, left = r->side[1].present != 0;
+    if (right && left) return kSidesBoth;
+    if (right) return kSidesRight;
+    if (left) return kSidesLeft;
+    return kSidesNone;
+}
+
+int Info_Colour() { return Nearest_RGB_Color(128, 64, 0); }
+
+void Info_Line(int area, int x, int* y, const char* text, bool emphasised) {
+    const ScreenColours& c = Screen_Colours;
+    Add_Text_to_View_Area(area, x, *y, text, emphasised ? c.font_bold : c.font_normal, Info_Colour(), 0);
+}
+
+std::string Format(const char* format, int value) {
+    char line[160];
+    std::snprintf(line, sizeof line, format, value);
+    return line;
+}
+
+// "KSV-Export-Bauteil: ..." and what the import found, one block per import.
+void Write_Export_Info(FILE* info, const ComponentChoice* component, int cuts) {
+    if (info == nullptr) return;
+    std::fprintf(info, "KSV-Export-Bauteil: %s", component ? component->name1 : "");
+    std::fprintf(info, " (letzte Aktion: %s)", component ? component->name2 : "");
+    std::fprintf(info, "\n");
+    if (cuts == 2) {
+        std::fprintf(info, "Kontrollpunkte:\n");
+        for (int c = 0; c < 2; ++c) {
+            const ExportObject* object = Cut_Header_Object(c);
+            if (object != nullptr && object->header.name != nullptr && object->header.name[0] != '\0')
+                std::fprintf(info, "%s: %s\n", kCutNames[c], object->header.name);
+        }
+    } else if (const char* point = Cut_Result_Info1(0)) {
+        std::fprintf(info, "Kontrollpunkt: %s\n", point);
+    }
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::fprintf(info, "Import erfolgreich: %2.2d.%2.2d.%2.2d %2.2d:%2.2d\n", local.tm_mday, local.tm_mon + 1,
+                 local.tm_year % 100, local.tm_hour, local.tm_min);
+    std::fprintf(info, "----------------------\n");
+}
+
+}  // namespace
+
+void Reset_Loads_Page() {
+    tool_known = 0;
+    tool_present = 0;
+    Load_Page_Flags() = LoadPageFlags{};
+}
+
+void Show_Page_Loads(int area, int dx, int dy, int last_column, int) {
+    ConnectionRecord* r = Connection_Record();
+    const ScreenColours& c = Screen_Colours;
+    const int x = dx + 10;
+    int y = dy + 20;
+    const int mode = Side_Mode(r);
+    const int type = r->hinge_at_main_beam == 1 ? 0 : r->type;
+    r->loads.active = kLoadTableSecond;
+    if (!tool_known) {
+        tool_known = 1;
+        tool_present = Member_Force_Tool_Exists();
+    }
+    Reset_Sheet_Field_Ids();
+    Add_Text_to_View_Area(area, x, y, cp850("Schnittgrößen im Gelenk"), c.font_bold, c.black, 0);
+    if (lateral_shear_switch > 0) {
+        y += 14;
+        Add_Text_to_View_Area(area, x, y,
+                              cp850("Ist die Querkraft Vz,Ed (Bezugsgröße) definiert, wird die zugehörige "
+                                    "Querkraft Vy,Ed berücksichtigt."),
+                              c.font_small, c.brown, 0);
+    }
+    LoadPageFlags& flags = Load_Page_Flags();
+    if (tool_present) {
+        const int y1 = y + 35;
+        Add_Text_to_View_Area(area, x, y1, cp850("Schnittgrößen aus       Bauteil importieren"), c.font_normal,
+                              c.black, 0);
+        Add_Bitmap_to_View_Area(area, "SniQ8.bmp", dx + 120, y1 - 12, dx + 175, y1 + 2, -1);
+        Add_Icon_Button_to_View_Area(area, dx + 255, y1 - 17, 51, 33, "SniGrImportButton.bmp", 0, c.white, 18,
+                                     Import_Sources_Tooltip(), 1, &flags.import_component, &Screen_Colours.enabled);
+        Add_Text_to_View_Area(area, dx + 440, y1, cp850("Schnittgrößen aus Text-Datei einlesen"), c.font_normal,
+                              c.black, 0);
+        Add_Icon_Button_to_View_Area(area, dx + 675, y1 - 23, 51, 36, "SniGrImportButton.bmp", 76, c.white, 18,
+                                     cp850("Schnittgrößen\naus Text-Datei\neinlesen"), 1, &flags.import_text,
+                                     &Screen_Colours.enabled);
+        Add_Text_to_View_Area(area, dx + 780, y1, cp850("Tabelle löschen"), c.font_normal, c.black, 0);
+        Add_Icon_Button_to_View_Area(area, dx + 880, y1 - 23, 51, 36, "SniGrImportButton.bmp", 36, c.white, 18,
+                                     cp850("Tabelle löschen"), 1, &flags.clear, &Screen_Colours.enabled);
+        y = y1 + 10;
+    } else {
+        // Without the tool there is no component import; the text import
+        // needs no tool and stays on offer beside the clear button.
+        flags.import_component = flags.import_info = 0;
+        y += 5;
+        Add_Rect_to_View_Area(area, dx + 415, y - 4, dx + 775, y + 15, c.pale_yellow);
+        Add_Action_Button(area, dx + 440, y + 10, &flags.import_text, cp850("Schnittgrößen aus Text-Datei einlesen"),
+                          0);
+        Add_Rect_to_View_Area(area, dx + 795, y - 4, dx + 920, y + 15, c.pale_yellow);
+        Add_Action_Button(area, dx + 820, y + 10, &flags.clear, cp850("Tabelle löschen"), 0);
+        y += 20;
+    }
+    y += 10;
+    Build_Loads_Page(r->loads.count, r->loads.cases_b, mode, type, 0, 0, area, x, &y, last_column - dx - 40);
+    Show_Load_Table();
+}
+
+int Edit_Loads() {
+    if (Shown_Load_Table() < 0) return 0;
+    LoadPageFlags& flags = Load_Page_Flags();
+    if (flags.import_component) {
+        flags.import_component = 0;
+        Import_KSVExport_Loads();
+        return -1;
+    }
+    if (flags.import_info) {
+        flags.import_info = 0;
+        const int lines = 18 * Count_Export_Info_Lines();
+        Confirm_Sheet(-1, 700, 44 + (lines > 500 ? lines : 500), nullptr, nullptr, Export_Info_Text);
+        return -1;
+    }
+    if (flags.import_text) {
+        flags.import_text = 0;
+        Import_Text_Loads();
+        return -1;
+    }
+    if (flags.clear) {
+        flags.clear = 0;
+        Clear_Load_Table();
+        return -1;
+    }
+    const int result = Handle_Table_Event(Shown_Load_Table());
+    return result == 1 ? -1 : result;
+}
+
+void Import_Text_Loads() {
+    const int n = Text_Import_Values_Per_Case();
+    if (n < 1) return;
+    auto* values = static_cast<double*>(std::calloc(static_cast<size_t>(kLoadImportMaxCases) * n, sizeof(double)));
+    auto* names = static_cast<char*>(std::calloc(static_cast<size_t>(kLoadImportMaxCases), kLoadNameChars + 1));
+    if (values == nullptr || names == nullptr) Fatal_Out_Of_Memory();
+    LoadImportInfo triple{1, n, kLoadImportMaxCases};
+    if (Confirm_Sheet(1, 390, 210, nullptr, &triple, Text_Import_Info_Text)) {
+        int count = 0;
+        Ask_And_Read_Keyword_Section(values, &count, n, n, kLoadImportMaxCases, names, kLoadNameChars + 1, 'S');
+        if (count < 1) {
+            PrintMessage("%s", cp850("Es wurden keine Schnittgrößenkombinationen eingelesen.\n"
+                                     "Bitte überprüfen Sie das Dateiformat."));
+        } else if (Append_Text_Import(values, n, names, count)) {
+            PrintMessage("%s", cp850("Negative Normalkräfte (Druckkräfte) werden ignoriert."));
+        }
+    }
+    std::free(values);
+    std::free(names);
+}
+
+void Import_KSVExport_Loads() {
+    const int mode = Load_Table_Side_Mode();
+    const int cuts = mode == kSidesBoth ? 2 : 1;
+    const bool lateral = lateral_shear_off == 0;
+    LoadImportInfo triple{cuts, cuts == 2 ? (lateral ? 6 : 4) : (lateral ? 3 : 2), kLoadImportMaxCases};
+    const bool agreed = cuts == 2 ? Confirm_Sheet(1, 340, 160, nullptr, &triple, Component_Import_Info_Text)
+                                  : Confirm_Sheet(1, 330, 140, nullptr, &triple, Component_Import_Info_Text);
+    if (!agreed) {
+        Free_Cut_Import();
+        return;
+    }
+    FILE* info = Open_Export_Info_File(0, 0);
+    const ComponentChoice* component = Run_Component_Selection(3);
+    int results = 0;
+    if (component != nullptr) {
+        results = cuts == 2 ? Import_BeamCutMultiResults0(component, kLoadImportMaxCases, 28735, 0, 58, 2, kCutNames)
+                            : Import_BeamCutResults0(component, kLoadImportMaxCases, 4159, 1, 58);
+        if (cuts == 2 && (Cut_Header_Object(0) == nullptr || Cut_Header_Object(1) == nullptr)) results = 0;
+    }
+    if (results < 1) {
+        if (info) std::fclose(info);
+        Free_Cut_Import();
+        return;
+    }
+    Write_Export_Info(info, Last_Selected_Component(), cuts);
+    if (info) std::fclose(info);
+    auto* values = static_cast<float*>(std::calloc(static_cast<size_t>(results) * 12, sizeof(float)));
+    if (values == nullptr) Fatal_Out_Of_Memory();
+    for (int i = 0; i < results; ++i) Cut_Result_Values(i, values + static_cast<size_t>(i) * 12, 12);
+    Free_Cut_Import();
+    LoadImportNotes notes;
+    Take_Imported_Results(values, results, cuts, &notes);
+    std::free(values);
+    Show_Load_Import_Notes(notes);
+}
+
+int* Component_Import_Info_Text(int area, int x, int* y, void* data) {
+    const auto* t = static_cast<const LoadImportInfo*>(data);
+    if (y == nullptr || t == nullptr || t->cuts < 1) return y;
+    Info_Line(area, x, y, "Es werden die am Gelenkknoten wirkenden", false);
+    *y += kLineStep;
+    Info_Line(area, x, y, cp850("Schnittgrößen importiert."), false);
+    *y += 23;
+    if (t->cuts == 1) {
+        Info_Line(area, x, y, "Dazu muss im exportierenden Q8-Programm", false);
+        *y += kLineStep;
+        Info_Line(area, x, y, "ein Schnitt festgelegt sein.", true);
+    } else {
+        Info_Line(area, x, y, cp850("Dazu müssen im exportierenden Q8-Programm"), false);
+        *y += kLineStep;
+        Info_Line(area, x, y, "zwei Schnitte (links und rechts des Gelenkknotens)", true);
+        *y += kLineStep;
+        Info_Line(area, x, y, "festgelegt sein.", false);
+    }
+    *y += 23;
+    Info_Line(area, x, y, Format(cp850("Es können maximal %d Lastkombinationen"), t->most).c_str(), false);
+    *y += kLineStep;
+    const char* with = t->values == 1 ? cp850("mit je %d Wert in die Tabelle übernommen werden.")
+                                      : cp850("mit je %d Werten in die Tabelle übernommen werden.");
+    Info_Line(area, x, y, Format(with, t->values).c_str(), true);
+    return y;
+}
+
+int* Text_Import_Info_Text(int area, int x, int* y, void* data) {
+    const auto* t = static_cast<const LoadImportInfo*>(data);
+    if (y == nullptr || t == nullptr || t->cuts < 1) return y;
+    Info_Line(area, x, y, cp850("Es werden die am Gelenkknoten wirkenden Schnittgrößen"), false);
+    *y += kLineStep;
+    Info_Line(area, x, y, "importiert.", false);
+    *y += 22;
+    Info_Line(area, x, y, cp850("Die Schnittgrößen werden von einer Textdatei im Ascii-Format"), false);
+    *y += kLineStep;
+    Info_Line(area, x, y, cp850("eingelesen und an die bestehende Tabelle angehängt."), false);
+    *y += 22;
+    Info_Line(area, x, y, cp850("Die Datei muss zunächst das Steuerwort '#S' enthalten,"), true);
+    *y += kLineStep;
+    Info_Line(area, x, y, cp850("anschließend werden die Einlesewerte erwartet."), false);
+    *y += 22;
+    Info_Line(area, x, y, Format(cp850("Es können maximal %d Lastkombinationen"), t->most).c_str(), false);
+    *y += kLineStep;
+    const char* with = t->values == 1 ? "mit genau %d Wert je Kombination eingelesen werden."
+                                      : "mit genau %d Werten je Kombination eingelesen werden.";
+    Info_Line(area, x, y, Format(with, t->values).c_str(), true);
+    *y += 22;
+    Info_Line(area, x, y, "Die Trennung erfolgt durch Leerzeichen oder Semikola,", false);
+    *y += kLineStep;
+    Info_Line(area, x, y, "die Reihenfolge entspricht der Zahlenfolge in der Tabelle.", false);
+    return y;
+}
+
+const char* Import_Sources_Tooltip() {
+    static char text[160];
+    std::snprintf(text, sizeof text, "%s",
+                  cp850("Schnittgrößenimport aus\nQ8-MERT² (2D-Rahmen)\nQ8-KOLV² (3D-Stabtragwerk)\n"
+                        "Q8-BELKO (Durchlaufträger)"));
+    return text;
+}
+
+FILE* Open_Export_Info_File(int remove, int read) {
+    const std::string name = std::string(Run_Settings().file_number_suffix) + ".EXP";
+    if (remove) {
+        Work_Path_Remove(name.c_str());
+        return nullptr;
+    }
+    return Work_Path_Fopen(name.c_str(), read ? "r" : "a+");
+}
+
+int Count_Export_Info_Lines() {
+    FILE* file = Open_Export_Info_File(0, 1);
+    if (file == nullptr) return 0;
+    int lines = 0;
+    char line[200];
+    while (std::fgets(line, sizeof line, file) != nullptr)
+        if (line[0] != '\0') ++lines;
+    std::fclose(file);
+    return lines;
+}
+
+int* Export_Info_Text(int area, int x, int* y, void*) {
+    if (y == nullptr) return y;
+    FILE* file = Open_Export_Info_File(0, 1);
+    if (file == nullptr) return y;
+    const ScreenColours& c = Screen_Colours;
+    Add_Text_to_View_Area(area, x, *y, cp850("Schnittgrößenimport: Informationen zum exportierenden Bauteil:"),
+                          c.font_normal, c.black, 0);
+    *y += 22;
+    char line[200];
+    while (std::fgets(line, sizeof line, file) != nullptr) {
+        const size_t n = std::strlen(line);
+        if (n > 0) line[n - 1] = '\0';
+        Add_Text_to_View_Area(area, x, *y, line, c.font_normal, c.black, 0);
+        *y += kLineStep;
+    }
+    std::fclose(file);
+    return y;
+}

@@ -1,0 +1,479 @@
+// The loads page's table and its import halves (see load_table.h).
+//
+// One set of module state for the program: the main table (the only one the
+// page builds), a second table that the take-back and the clear action
+// treat alike when it is there, the handle of the table shown, the settings
+// the main table was built with and where it stands.
+
+#include "sheets/load_table.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+
+#include "base/cp850.h"
+#include "base/memory.h"
+#include "base/messages.h"
+#include "dialog/screen_colours.h"
+#include "dialog/table_editor.h"
+#include "dialog/view_area.h"
+#include "joint/joint_loads.h"
+#include "platform/window/colours.h"
+#include "platform/window/messages.h"
+
+namespace {
+
+constexpr int kRowHeight = 22;
+constexpr int kFirstField = 47;
+constexpr int kFieldStep = 82;
+constexpr int kBaseWidth = 382;
+constexpr double kNoForce = 0.01;    // kN: a row value below it in magnitude holds no force
+constexpr double kImportLimit = 1.0;  // kN, kNm: the import's bound of ignored values
+constexpr const char* kCaseTag = "JointLoadCase";
+// The marker in front of the shown table's items: a table released while
+// the page is up takes its items with it, so no field is left pointing into
+// a freed row.
+constexpr int kTableMarker = 0x4C54;
+
+struct TableState {
+    int main = -1;
+    int second = -1;
+    int shown = -1;
+    int side_mode = 0;
+    int no_normal = 0;
+    int no_shear = 0;
+    int area = -1;
+    int x = 0;
+    int top = 0;
+    LoadPageFlags flags;
+};
+TableState state;
+
+struct CutFields {
+    std::size_t N, Vz, Vy;
+};
+constexpr CutFields kCut1{offsetof(LoadTableRow, N1), offsetof(LoadTableRow, V1z), offsetof(LoadTableRow, V1y)};
+constexpr CutFields kCut2{offsetof(LoadTableRow, N2), offsetof(LoadTableRow, V2z), offsetof(LoadTableRow, V2y)};
+
+double& Field(LoadTableRow* row, std::size_t offset) {
+    return *reinterpret_cast<double*>(reinterpret_cast<unsigned char*>(row) + offset);
+}
+
+bool Lateral_Shown() { return lateral_shear_off == 0; }
+
+// The columns of one cut: N, V_z, V_y without the ones left out.
+int Cut_Columns(const CutFields& cut, int no_normal, int no_shear, int* offsets) {
+    int n = 0;
+    if (!no_normal) offsets[n++] = static_cast<int>(cut.N);
+    if (!no_shear) {
+        offsets[n++] = static_cast<int>(cut.Vz);
+        if (Lateral_Shown()) offsets[n++] = static_cast<int>(cut.Vy);
+    }
+    return n;
+}
+
+// The cuts of a mode in column order.
+int Mode_Cuts(int side_mode, const CutFields** cuts) {
+    switch (side_mode) {
+    case kSidesBoth: cuts[0] = &kCut2; cuts[1] = &kCut1; return 2;
+    case kSidesRight: cuts[0] = &kCut1; return 1;
+    case kSidesLeft: cuts[0] = &kCut2; return 1;
+    default: return 0;
+    }
+}
+
+void Blank_Name(char* name) {
+    std::memset(name, ' ', kLoadNameChars);
+    name[kLoadNameChars] = '\0';
+}
+
+// The name cut to 40 characters and padded with blanks: the text field
+// edits as many characters as its buffer holds when it is added.
+void Set_Name(char* name, const char* text) {
+    Blank_Name(name);
+    const std::size_t n = text ? strnlen(text, kLoadNameChars) : 0;
+    std::memcpy(name, text, n);
+}
+
+LoadTableRow Default_Row(int side_mode, int no_normal, int no_shear) {
+    LoadTableRow row{};
+    Blank_Name(row.name);
+    row.side_mode = side_mode;
+    row.no_normal = no_normal;
+    row.no_shear = no_shear;
+    return row;
+}
+
+LoadTableRow Row_Of_Case(const JointLoadCase& c, int side_mode, int no_normal, int no_shear) {
+    LoadTableRow row = Default_Row(side_mode, no_normal, no_shear);
+    Set_Name(row.name, c.name);
+    row.N1 = c.N1 * 0.001;
+    row.N2 = c.N2 * 0.001;
+    row.V1z = c.V1z * 0.001;
+    row.V2z = c.V2z * 0.001;
+    row.V1y = c.V1y * 0.001;
+    row.V2y = c.V2y * 0.001;
+    return row;
+}
+
+JointLoadCase* New_Cases(int count) {
+    auto* cases = static_cast<JointLoadCase*>(
+        Track_Calloc(__FILE__, __LINE__, kCaseTag, static_cast<std::size_t>(count), sizeof(JointLoadCase)));
+    if (cases == nullptr) Fatal_Out_Of_Memory();
+    for (int i = 0; i < count; ++i) cases[i].name[0] = ' ';
+    return cases;
+}
+
+void Release_Table(int* table) {
+    if (*table >= 0 && *table == state.shown) Delete_View_Area_Items_From_Marker(state.area, kTableMarker);
+    if (*table >= 0) Free_Table_Editor(*table);
+    if (state.shown == *table) state.shown = -1;
+    *table = -1;
+}
+
+bool Row_Holds_Force(const LoadTableRow* row) {
+    const double v[] = {row->N1, row->N2, row->V1z, row->V2z, row->V1y, row->V2y};
+    for (double x : v)
+        if (std::fabs(x) >= kNoForce) return true;
+    return false;
+}
+
+// Appends " %d," when the whole piece still fits the list.
+void Append_Case_Number(char* list, int number) {
+    char piece[16];
+    const int n = std::snprintf(piece, sizeof piece, " %d,", number);
+    const std::size_t used = std::strlen(list);
+    if (n > 0 && used + static_cast<std::size_t>(n) <= kMomentListMax) std::memcpy(list + used, piece, n + 1u);
+}
+
+int New_Table(int area, int top, int left, int right, int side_mode, int no_normal, int no_shear) {
+    const int table = Define_Table_Editor(area, top, left, right, kRowHeight, sizeof(LoadTableRow), Load_Table_Cell);
+    if (table < 0) return -1;
+    const LoadTableRow row = Default_Row(side_mode, no_normal, no_shear);
+    Set_Table_Default_Row(table, &row);
+    Set_Table_Button_Offset(table, kTableRowNumber, -3, 10);
+    Set_Table_Button_Offset(table, kTableDeleteButton, 0, -2);
+    Set_Table_Button_Offset(table, kTableDuplicateButton, 19, -2);
+    Set_Table_Button_Offset(table, kTableAppendButton, 3, -2);
+    int offsets[6];
+    const int n = Load_Table_Columns(side_mode, no_normal, no_shear, offsets);
+    for (int k = 0; k < n; ++k)
+        Add_Table_Column(table, left + kFirstField + kFieldStep * k + 30, top - 15, kColumnSortable | kColumnFillable,
+                         "%8.2f", offsets[k]);
+    return table;
+}
+
+}  // namespace
+
+LoadPageFlags& Load_Page_Flags() { return state.flags; }
+
+int Load_Table_Columns(int side_mode, int no_normal, int no_shear, int* offsets) {
+    const CutFields* cuts[2];
+    const int ncuts = Mode_Cuts(side_mode, cuts);
+    int scratch[6];
+    int* out = offsets ? offsets : scratch;
+    int n = 0;
+    for (int c = 0; c < ncuts; ++c) n += Cut_Columns(*cuts[c], no_normal, no_shear, out + n);
+    return n;
+}
+
+int Load_Table_Width(int side_mode, int no_normal, int no_shear) {
+    return kBaseWidth + kFieldStep * Load_Table_Columns(side_mode, no_normal, no_shear, nullptr);
+}
+
+const char* Load_Header_Picture(int side_mode, int no_normal, int no_shear) {
+    const bool x = Lateral_Shown() && !no_shear;
+    switch (side_mode) {
+    case kSidesBoth: return x ? "DI3_gelenkiglasten_x.bmp" : "DI3_gelenkiglasten.bmp";
+    case kSidesRight:
+        if (no_normal && !no_shear) return "DI3_gelenkiglasten_1a.bmp";
+        if (no_shear && !no_normal) return "DI3_gelenkiglasten_1b.bmp";
+        return x ? "DI3_gelenkiglasten_1x.bmp" : "DI3_gelenkiglasten_1.bmp";
+    case kSidesLeft: return x ? "DI3_gelenkiglasten_2x.bmp" : "DI3_gelenkiglasten_2.bmp";
+    default: return nullptr;
+    }
+}
+
+const char* Load_Sign_Picture(int side_mode, int no_normal, int no_shear, int fin_plate) {
+    const bool x = Lateral_Shown() && !no_shear;
+    const bool f = fin_plate != 0;
+    switch (side_mode) {
+    case kSidesBoth:
+        if (x) return f ? "DI3_gelenkiglasten_fx_pic.bmp" : "DI3_gelenkiglasten_sx_pic.bmp";
+        return f ? "DI3_gelenkiglasten_f_pic.bmp" : "DI3_gelenkiglasten_s_pic.bmp";
+    case kSidesRight:
+        if (no_normal && !no_shear) return "DI3_gelenkiglasten_1a_pic.bmp";
+        if (no_shear && !no_normal) return "DI3_gelenkiglasten_1b_pic.bmp";
+        if (x) return f ? "DI3_gelenkiglasten_f1x_pic.bmp" : "DI3_gelenkiglasten_s1x_pic.bmp";
+        return f ? "DI3_gelenkiglasten_f1_pic.bmp" : "DI3_gelenkiglasten_s1_pic.bmp";
+    case kSidesLeft:
+        if (x) return f ? "DI3_gelenkiglasten_f2x_pic.bmp" : "DI3_gelenkiglasten_s2x_pic.bmp";
+        return f ? "DI3_gelenkiglasten_f2_pic.bmp" : "DI3_gelenkiglasten_s2_pic.bmp";
+    default: return nullptr;
+    }
+}
+
+int Create_Empty_Load_Table(int area, int top, int left, int right, int side_mode, int no_normal, int no_shear) {
+    return New_Table(area, top, left, right, side_mode, no_normal, no_shear);
+}
+
+int Create_Load_Table(int area, int top, int left, int right, int count, const JointLoadCase* cases, int side_mode,
+                      int no_normal, int no_shear) {
+    const int table = New_Table(area, top, left, right, side_mode, no_normal, no_shear);
+    if (table < 0 || cases == nullptr) return table;
+    for (int i = 0; i < count; ++i) {
+        const LoadTableRow row = Row_Of_Case(cases[i], side_mode, no_normal, no_shear);
+        Append_Table_Row(table, &row);
+    }
+    return table;
+}
+
+void Load_Table_To_Cases(int table, int* count, JointLoadCase** cases, int wanted) {
+    if (count == nullptr || cases == nullptr) return;
+    if (*cases != nullptr) Track_Free(__FILE__, __LINE__, kCaseTag, *cases);
+    const int n = wanted < 0 ? Table_Row_Count(table) : wanted;
+    const int allocated = n > 1 ? n : 1;
+    JointLoadCase* out = New_Cases(allocated);
+    int i = 0;
+    for (auto* row = static_cast<LoadTableRow*>(First_Table_Row(table)); row != nullptr && i < n;
+         row = static_cast<LoadTableRow*>(Next_Table_Row(table)), ++i) {
+        JointLoadCase& c = out[i];
+        std::memcpy(c.name, row->name, kLoadNameChars);
+        c.name[kLoadNameChars] = '\0';
+        c.N1 = row->N1 * 1000.0;
+        c.N2 = row->N2 * 1000.0;
+        c.V1z = row->V1z * 1000.0;
+        c.V2z = row->V2z * 1000.0;
+        c.V1y = row->V1y * 1000.0;
+        c.V2y = row->V2y * 1000.0;
+    }
+    *count = allocated;
+    *cases = out;
+}
+
+int Load_Table_Cell(int mode, int area, int x, int y, void* record) {
+    if (mode != 1 || record == nullptr) return 1;
+    auto* row = static_cast<LoadTableRow*>(record);
+    const ScreenColours& c = Screen_Colours;
+    const int blue = Nearest_RGB_Color(4, 2, 252);
+    const int grey = Nearest_RGB_Color(192, 192, 192);
+    int offsets[6];
+    const int n = Load_Table_Columns(row->side_mode, row->no_normal, row->no_shear, offsets);
+    for (int k = 0; k < n; ++k) {
+        const auto offset = static_cast<std::size_t>(offsets[k]);
+        int colour = blue;
+        if (offset == kCut1.Vy && std::fabs(row->V1z) < kNoForce) colour = grey;
+        if (offset == kCut2.Vy && std::fabs(row->V2z) < kNoForce) colour = grey;
+        Add_Float_Field_to_View_Area(area, x + kFirstField + kFieldStep * k, y + 10, &Field(row, offset), "%8.2f",
+                                     c.font_normal, colour, &Screen_Colours.enabled);
+    }
+    Add_Text_Field_to_View_Area(area, x + kFirstField + kFieldStep * n, y + 10, row->name, c.font_normal, blue,
+                                &Screen_Colours.enabled);
+    return 1;
+}
+
+void Build_Loads_Page(int count, const JointLoadCase* cases, int side_mode, int connection_type, int no_normal,
+                      int no_shear, int area, int x, int* y, int width) {
+    (void)width;
+    const int y0 = y ? *y : 0;
+    if (const char* header = Load_Header_Picture(side_mode, no_normal, no_shear)) {
+        const int w = Lateral_Shown() && !no_shear ? 875 : 715;
+        Add_Bitmap_to_View_Area(area, header, x, y0, x + w, y0 + 65, -1);
+        Add_Bitmap_to_View_Area(area, Load_Sign_Picture(side_mode, no_normal, no_shear, connection_type == 3), 590,
+                                400, 930, 630, -1);
+    }
+    const int top = y0 + 70, left = x + 5;
+    const int right = left + Load_Table_Width(side_mode, no_normal, no_shear);
+    if (state.main >= 0 && state.side_mode == side_mode && state.no_normal == no_normal &&
+        state.no_shear == no_shear && state.area == area) {
+        Move_Table_Editor(state.main, top, left);
+    } else if (state.main >= 0) {
+        // Other settings: the rows, not the record's cases, become the new table.
+        int n = 0;
+        JointLoadCase* rows = nullptr;
+        Load_Table_To_Cases(state.main, &n, &rows, -1);
+        if (Table_Row_Count(state.main) == 0) n = 0;
+        Release_Table(&state.main);
+        state.main = Create_Load_Table(area, top, left, right, n, rows, side_mode, no_normal, no_shear);
+        Track_Free(__FILE__, __LINE__, kCaseTag, rows);
+    } else {
+        state.main = Create_Load_Table(area, top, left, right, count, cases, side_mode, no_normal, no_shear);
+    }
+    Set_Table_Max_Rows(state.main, kLoadTableMaxRows);
+    state.side_mode = side_mode;
+    state.no_normal = no_normal;
+    state.no_shear = no_shear;
+    state.area = area;
+    state.x = x;
+    state.top = top;
+}
+
+void Show_Load_Table() {
+    if (state.main < 0) return;
+    Delete_View_Area_Items_From_Marker(state.area, kTableMarker);
+    Add_Marker_to_View_Area(state.area, kTableMarker);
+    Build_Table_Items(state.main);
+    state.shown = state.main;
+}
+
+int Switch_Load_Table(JointLoadSet* set) {
+    if (state.shown < 0 || set == nullptr) {
+        const int none = state.shown < 0;
+        Release_Table(&state.main);
+        Release_Table(&state.second);
+        return none ? -1 : 0;
+    }
+    if (state.shown == state.main) {
+        Load_Table_To_Cases(state.main, &set->count, &set->cases_b, -1);
+        int n = 0;
+        Load_Table_To_Cases(state.second, &n, &set->cases_a, set->count);
+    } else {
+        Load_Table_To_Cases(state.second, &set->count, &set->cases_a, -1);
+        int n = 0;
+        Load_Table_To_Cases(state.main, &n, &set->cases_b, set->count);
+    }
+    Release_Table(&state.main);
+    Release_Table(&state.second);
+    state.shown = -1;
+    return 0;
+}
+
+int Main_Load_Table() { return state.main; }
+int Shown_Load_Table() { return state.shown; }
+int Load_Table_Side_Mode() { return state.side_mode; }
+
+void Load_Table_Origin(int* left, int* top) {
+    if (left) *left = state.x + 5;
+    if (top) *top = state.top;
+}
+
+void Clear_Load_Table() {
+    if (state.shown < 0) return;
+    const bool main = state.shown == state.main;
+    int* handle = main ? &state.main : &state.second;
+    Release_Table(handle);
+    const int left = state.x + 5;
+    const int right = left + Load_Table_Width(state.side_mode, state.no_normal, state.no_shear);
+    *handle = Create_Empty_Load_Table(state.area, state.top, left, right, state.side_mode, state.no_normal,
+                                      state.no_shear);
+    Set_Table_Max_Rows(*handle, kLoadTableMaxRows);
+    Add_Marker_to_View_Area(state.area, kTableMarker);
+    Build_Table_Items(*handle);
+    state.shown = *handle;
+}
+
+int Text_Import_Values_Per_Case() {
+    int n = state.no_normal ? 0 : 1;
+    if (!state.no_shear) n += Lateral_Shown() ? 2 : 1;
+    return state.side_mode == kSidesBoth ? 2 * n : n;
+}
+
+int Append_Text_Import(const double* values, int stride, const char* names, int count) {
+    if (state.shown < 0 || values == nullptr) return 0;
+    const LoadTableRow defaults = Default_Row(state.side_mode, state.no_normal, state.no_shear);
+    Set_Table_Default_Row(state.shown, &defaults);
+    // The record's order runs by cut, the right cut first.
+    const CutFields* cuts[2] = {&kCut1, &kCut2};
+    int ncuts = 0;
+    if (state.side_mode == kSidesRight) cuts[0] = &kCut1, ncuts = 1;
+    if (state.side_mode == kSidesLeft) cuts[0] = &kCut2, ncuts = 1;
+    if (state.side_mode == kSidesBoth) ncuts = 2;
+    int negative = 0;
+    for (int r = 0; r < count; ++r) {
+        LoadTableRow row = defaults;
+        if (names != nullptr) Set_Name(row.name, names + static_cast<std::ptrdiff_t>(r) * (kLoadNameChars + 1));
+        const double* v = values + static_cast<std::ptrdiff_t>(r) * stride;
+        int k = 0;
+        for (int c = 0; c < ncuts; ++c) {
+            int offsets[3];
+            const int n = Cut_Columns(*cuts[c], state.no_normal, state.no_shear, offsets);
+            for (int j = 0; j < n; ++j) Field(&row, static_cast<std::size_t>(offsets[j])) = v[k++];
+            double& N = Field(&row, cuts[c]->N);
+            if (N < -kImportLimit) negative = 1;
+            if (N < 0) N = 0;
+        }
+        Append_Table_Row(state.shown, &row);
+    }
+    return negative;
+}
+
+void Take_Imported_Results(const float* values, int count, int cuts, LoadImportNotes* notes) {
+    if (notes == nullptr) return;
+    *notes = LoadImportNotes{};
+    if (state.shown < 0 || values == nullptr) return;
+    const CutFields* targets[2] = {&kCut1, &kCut2};
+    if (cuts != 2) {
+        cuts = 1;
+        targets[0] = state.side_mode == kSidesLeft ? &kCut2 : &kCut1;
+    }
+    auto* cursor = static_cast<LoadTableRow*>(First_Table_Row(state.shown));
+    for (int i = 0; i < count; ++i) {
+        LoadTableRow forces = Default_Row(state.side_mode, state.no_normal, state.no_shear);
+        char name[kLoadNameChars + 1];
+        std::snprintf(name, sizeof name, "Import Lk %d", i + 1);
+        Set_Name(forces.name, name);
+        bool moment = false;
+        for (int c = 0; c < cuts; ++c) {
+            const float* v = values + static_cast<std::ptrdiff_t>(i) * 12 + 6 * c;
+            double N = v[0], Vy = v[1], Vz = v[2];
+            if (state.no_normal && std::fabs(N) > kImportLimit) {
+                N = 0;
+                notes->normal_ignored = 1;
+            }
+            if (!state.no_shear) {
+                if (!Lateral_Shown() && std::fabs(Vy) > kImportLimit) Vy = 0;
+            } else if (std::fabs(Vz) > kImportLimit || std::fabs(Vy) > kImportLimit) {
+                Vz = Vy = 0;
+            }
+            for (int m = 3; m < 6; ++m)
+                if (std::fabs(v[m]) > kImportLimit) moment = true;
+            if (N < -kImportLimit) notes->negative_normal = 1;
+            if (N < 0) N = 0;
+            Field(&forces, targets[c]->N) = N;
+            Field(&forces, targets[c]->Vz) = Vz;
+            Field(&forces, targets[c]->Vy) = Vy;
+        }
+        if (moment) {
+            Append_Case_Number(notes->moment_cases, i + 1);
+            notes->moment = 1;
+        }
+        if (cursor != nullptr && !Row_Holds_Force(cursor)) {
+            // An empty row at the top takes the case; its mode and switches stay.
+            std::memcpy(cursor->name, forces.name, sizeof cursor->name);
+            cursor->N1 = forces.N1, cursor->N2 = forces.N2;
+            cursor->V1z = forces.V1z, cursor->V2z = forces.V2z;
+            cursor->V1y = forces.V1y, cursor->V2y = forces.V2y;
+            cursor = static_cast<LoadTableRow*>(Next_Table_Row(state.shown));
+            continue;
+        }
+        cursor = nullptr;
+        Append_Table_Row(state.shown, &forces);
+    }
+}
+
+void Show_Load_Import_Notes(const LoadImportNotes& notes) {
+    if (!notes.moment && !notes.normal_ignored && !notes.negative_normal) return;
+    Init_Message();
+    if (notes.moment) {
+        Fill_Message("Lk %s", notes.moment_cases);
+        Fill_Message(cp850("Achtung: Biegemoment überschreitet den zulässigen Wert von %.0lf kNm!"), kImportLimit);
+        Fill_Message("%s", cp850("Der Anschluss sollte biegesteif ausgeführt werden."));
+    }
+    const char* stars = "*****************";
+    if (notes.normal_ignored) {
+        if (notes.moment) Fill_Message("%s", stars);
+        Fill_Message("%s", cp850("Normalkräfte werden ignoriert."));
+    }
+    if (notes.negative_normal) {
+        if (notes.moment) Fill_Message("%s", stars);
+        Fill_Message("%s", cp850("Negative Normalkräfte (Druckkräfte) werden ignoriert."));
+    }
+    Draw_Message();
+}
+
+void Reset_Load_Table() {
+    Release_Table(&state.main);
+    Release_Table(&state.second);
+    state = TableState{};
+}

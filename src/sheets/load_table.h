@@ -1,0 +1,139 @@
+// The loads page's table: one row per load case at the hinge with its name
+// and the forces of the cuts shown, in the dialog kit's table editor, and
+// the page's import halves that need no screen (text records and the
+// member forces of the selection tool into rows).
+//
+// Rows hold kN, the JointLoadCase records N (× 1000 one way, × 0.001 the
+// other). Cut 1 is the right side (side 0), cut 2 the left side (side 1).
+// The table lives from Build_Loads_Page to the next Switch_Load_Table, which
+// takes it back into the record's JointLoadSet and releases it, so every
+// pass of the edit loop starts from the record while the page is not shown.
+//
+// Columns by side mode, left to right: 0 none (names only), 1 N2 V2z V2y N1
+// V1z V1y, 2 N1 V1z V1y, 3 N2 V2z V2y; N is left out under the normal-force
+// switch, V_z and V_y under the shear switch, V_y also while the lateral
+// shear columns are hidden (lateral_shear_off of joint_loads.h).
+
+#ifndef GK_SHEETS_LOAD_TABLE_H
+#define GK_SHEETS_LOAD_TABLE_H
+
+struct JointLoadCase;
+struct JointLoadSet;
+
+inline constexpr int kLoadNameChars = 40;
+inline constexpr int kLoadTableMaxRows = 10000;
+// The import buffers' room for load cases.
+inline constexpr int kLoadImportMaxCases = 10000;
+// The most characters of the list of load cases whose moments are too large.
+inline constexpr int kMomentListMax = 240;
+
+// Side modes.
+inline constexpr int kSidesNone = 0;
+inline constexpr int kSidesBoth = 1;
+inline constexpr int kSidesRight = 2;
+inline constexpr int kSidesLeft = 3;
+
+struct LoadTableRow {
+    char name[kLoadNameChars + 1];  // blank-padded to 40 characters
+    double N1, N2;                  // kN
+    double V1z, V2z;
+    double V1y, V2y;
+    int side_mode;
+    int no_normal;  // the N columns are left out
+    int no_shear;   // the V_z and V_y columns are left out
+};
+
+// The page's button flags, set by its buttons and reset when handled.
+struct LoadPageFlags {
+    int import_component = 0;
+    int import_info = 0;
+    int import_text = 0;
+    int clear = 0;
+};
+LoadPageFlags& Load_Page_Flags();
+
+// The number of value columns, the table's width (382 + 82 per column) and
+// the columns themselves (offsets of their doubles in LoadTableRow, at most
+// 6) for a mode and its switches, under the present lateral-shear switch.
+int Load_Table_Columns(int side_mode, int no_normal, int no_shear, int* offsets);
+int Load_Table_Width(int side_mode, int no_normal, int no_shear);
+
+// The header and the sign-convention picture of the mode and switches (null
+// for mode 0); fin_plate picks the fin-plate variants of the sign picture.
+const char* Load_Header_Picture(int side_mode, int no_normal, int no_shear);
+const char* Load_Sign_Picture(int side_mode, int no_normal, int no_shear, int fin_plate);
+
+// Adds the two pictures at (x, *y) and builds (or keeps, or rebuilds from its
+// rows for other settings) the main table below them: top *y + 70, left
+// x + 5. connection_type 3 is the fin plate.
+void Build_Loads_Page(int count, const JointLoadCase* cases, int side_mode, int connection_type, int no_normal,
+                      int no_shear, int area, int x, int* y, int width);
+// Adds the main table's items to its area and makes it the shown table.
+void Show_Load_Table();
+
+// A table with one row per case (forces × 0.001), the row template, the
+// button offsets and Load_Table_Cell as its row callback; -1 when no table
+// slot is free. The empty form has no rows.
+int Create_Load_Table(int area, int top, int left, int right, int count, const JointLoadCase* cases, int side_mode,
+                      int no_normal, int no_shear);
+int Create_Empty_Load_Table(int area, int top, int left, int right, int side_mode, int no_normal, int no_shear);
+
+// Frees *cases, allocates max(n, 1) blank cases (n the wanted count, or the
+// table's rows when wanted is negative), copies the first rows (× 1000) and
+// stores count and array. Running out of memory ends the program.
+void Load_Table_To_Cases(int table, int* count, JointLoadCase** cases, int wanted);
+
+// The row callback: the row's value fields from x + 47, 82 apart, at y + 10,
+// then its name field.
+int Load_Table_Cell(int mode, int area, int x, int y, void* record);
+
+// Takes the shown table back into the set (main table into the second
+// array, which sets the count; the first array rebuilt with that count from
+// the second table, blank without one) and releases both tables. -1 when no
+// table was shown, else 0.
+int Switch_Load_Table(JointLoadSet* set);
+
+// The handles (-1 when not built) and the settings of the main table.
+int Main_Load_Table();
+int Shown_Load_Table();
+int Load_Table_Side_Mode();
+// Where the main table stands in its area: its left edge and first row's top.
+void Load_Table_Origin(int* left, int* top);
+
+// Releases the shown table and builds it anew, empty, in the same place.
+void Clear_Load_Table();
+
+// --- imports into the shown table ------------------------------------------
+
+// Values per record of a text import for the table's mode and switches.
+int Text_Import_Values_Per_Case();
+
+// Appends one row per record (values at record r × stride, names of 41
+// bytes or none) in the order of the table's mode: 2: N1 V1z V1y, 3: N2 V2z
+// V2y, 1: N1 V1z V1y then N2 V2z V2y, each group without its left-out
+// columns. A negative N becomes 0. 1 when an N was below -1 kN (the caller
+// says so), else 0.
+int Append_Text_Import(const double* values, int stride, const char* names, int count);
+
+// What the member-force import found worth telling.
+struct LoadImportNotes {
+    int moment = 0;            // a moment above 1 kNm
+    int normal_ignored = 0;    // N left out under the normal-force switch
+    int negative_normal = 0;   // an N below -1 kN
+    char moment_cases[kMomentListMax + 1] = {};  // " %d," per case, every append bounded
+};
+
+// Takes count results of the selection tool (12 values each: per cut N,
+// V_y, V_z and three moments in kN, kNm) into the shown table as "Import Lk
+// i": with two cuts the first is the right cut; one cut goes to the left cut
+// in mode 3, else to the right one. Leading rows without forces are
+// overwritten, further cases appended. The notes are filled.
+void Take_Imported_Results(const float* values, int count, int cuts, LoadImportNotes* notes);
+
+// Shows the notes in one message window when any is due.
+void Show_Load_Import_Notes(const LoadImportNotes& notes);
+
+// The module state as at start, every table released (tests).
+void Reset_Load_Table();
+
+#endif

@@ -1,0 +1,181 @@
+// The loads page of the main sheet, headless: what the page shows of the
+// record, the clear action, the table taken back into the record, the
+// information sheets' texts and the member-force import information file.
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/connection_run.h"
+#include "app/loads_page.h"
+#include "app/main_sheet.h"
+#include "app/program_entry.h"
+#include "base/cp850.h"
+#include "base/run_settings.h"
+#include "base/run_switches.h"
+#include "base/work_path.h"
+#include "dialog/member_force_tool.h"
+#include "dialog/table_editor.h"
+#include "dialog/view_area.h"
+#include "drawing/screen_colours.h"
+#include "joint/connection_record.h"
+#include "joint/joint_loads.h"
+#include "platform/window/screen.h"
+#include "sheets/connection_dialog_state.h"
+#include "sheets/load_table.h"
+#include "support/connection_fixture.h"
+
+namespace {
+
+using platform_test::File_Content;
+using platform_test::TempFolder;
+
+class LoadsPage : public JointTest {
+protected:
+    TempFolder work;
+    std::string prefix = work.file("POS");
+
+    void SetUp() override {
+        JointTest::SetUp();
+        Screen_Reset();
+        Reset_View_Areas();
+        Reset_Table_Editors();
+        Reset_Load_Table();
+        Reset_Loads_Page();
+        Reset_Program_Entry();
+        Reset_Connection_Run();
+        Set_Batch_Mode(0);
+        Set_Work_Path(prefix.c_str());
+        Form_Component_File_Names(prefix.c_str(), 7, 1);
+        RunSettings settings;
+        std::snprintf(settings.file_number_suffix, sizeof settings.file_number_suffix, "_07");
+        Set_Run_Settings(settings);
+        Init_Screen_Colours();
+        Read_Input_File();
+        area = Define_Scrollable_View_Area(9, 55, 1266, 1010, 1, 1);
+    }
+    void TearDown() override {
+        Reset_Load_Table();
+        Reset_View_Areas();
+        Screen_Reset();
+        Reset_Run_Settings();
+        Reset_Connection_Run();
+        Reset_Program_Entry();
+        Reset_Work_Path_State();
+        JointTest::TearDown();
+    }
+    std::vector<std::string> Texts() {
+        std::vector<std::string> texts;
+        for (const AreaItem* i = View_Area(area)->first_item; i; i = i->next)
+            if (i->kind == kItemText && i->text) texts.push_back(i->text);
+        return texts;
+    }
+    bool Shows(const std::string& text) {
+        for (const std::string& t : Texts())
+            if (t == text) return true;
+        return false;
+    }
+    int area = -1;
+};
+
+TEST_F(LoadsPage, ThePageShowsTheRecordsCasesWithTheTextImportAndClearButtons) {
+    ConnectionRecord* r = Connection_Record();
+    r->side[0].present = 1;
+    r->side[1].present = 1;
+    JointLoads_Alloc(&r->loads, 2, kLoadTableFirst);
+    r->loads.cases_b[1].V1z = 25000;
+    Show_Page_Loads(area, 0, 0, 1279, 1023);
+    EXPECT_EQ(r->loads.active, kLoadTableSecond) << "the page edits the second array";
+    EXPECT_TRUE(Shows(cp850("Schnittgrößen im Gelenk")));
+    EXPECT_TRUE(Shows(cp850("Tabelle löschen")));
+    EXPECT_TRUE(Shows(cp850("Schnittgrößen aus Text-Datei einlesen")));
+    EXPECT_FALSE(Shows(cp850("Schnittgrößen aus       Bauteil importieren"))) << "without the tool";
+    ASSERT_GE(Shown_Load_Table(), 0);
+    EXPECT_EQ(Table_Row_Count(Shown_Load_Table()), 2);
+    EXPECT_EQ(Load_Table_Side_Mode(), kSidesBoth);
+    // The clear action empties the table; taken back it is one blank case.
+    Load_Page_Flags().clear = 1;
+    EXPECT_EQ(Edit_Loads(), -1);
+    EXPECT_EQ(Load_Page_Flags().clear, 0);
+    EXPECT_EQ(Table_Row_Count(Shown_Load_Table()), 0);
+    Shell_Dialog_To_Record(r);
+    EXPECT_EQ(Shown_Load_Table(), -1);
+    ASSERT_EQ(r->loads.count, 1);
+    EXPECT_EQ(r->loads.cases_b[0].V1z, 0.0);
+    EXPECT_EQ(Edit_Loads(), 0) << "no table shown";
+}
+
+TEST_F(LoadsPage, WithTheToolInstalledThePageOffersBothImports) {
+    ASSERT_TRUE(exec.write("Kavodrem.exe", "#!/bin/sh\nexit 0\n"));
+    chmod(exec.file("Kavodrem.exe").c_str(), 0755);
+    Show_Page_Loads(area, 0, 0, 1279, 1023);
+    EXPECT_TRUE(Shows(cp850("Schnittgrößen aus Text-Datei einlesen")));
+    EXPECT_TRUE(Shows(cp850("Schnittgrößen aus       Bauteil importieren")));
+}
+
+TEST_F(LoadsPage, TheInformationSheetsTellCutsValuesAndMost) {
+    struct Case {
+        LoadImportInfo info;
+        bool text;
+        const char* last;
+    };
+    const Case cases[] = {
+        {{2, 6, 10000}, false, cp850("mit je 6 Werten in die Tabelle übernommen werden.")},
+        {{1, 1, 10000}, false, cp850("mit je 1 Wert in die Tabelle übernommen werden.")},
+        {{1, 3, 10000}, true, "die Reihenfolge entspricht der Zahlenfolge in der Tabelle."},
+    };
+    for (const Case& c : cases) {
+        Clear_View_Area(area);
+        int y = 20;
+        LoadImportInfo info = c.info;
+        (c.text ? Text_Import_Info_Text : Component_Import_Info_Text)(area, 20, &y, &info);
+        const std::vector<std::string> texts = Texts();
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts.back(), c.last);
+        EXPECT_TRUE(Shows(cp850("Es können maximal 10000 Lastkombinationen")));
+    }
+    EXPECT_TRUE(Shows("mit genau 3 Werten je Kombination eingelesen werden."));
+    Clear_View_Area(area);
+    int y = 20;
+    LoadImportInfo none{0, 6, 10000};
+    Component_Import_Info_Text(area, 20, &y, &none);
+    Component_Import_Info_Text(area, 20, &y, nullptr);
+    EXPECT_TRUE(Texts().empty());
+    EXPECT_EQ(y, 20);
+}
+
+TEST_F(LoadsPage, TheExportInformationFileIsAppendedCountedShownAndRemoved) {
+    EXPECT_EQ(Count_Export_Info_Lines(), 0) << "no file yet";
+    FILE* f = Open_Export_Info_File(0, 0);
+    ASSERT_NE(f, nullptr);
+    std::fputs("KSV-Export-Bauteil: Rahmen (letzte Aktion: x)\n\n", f);
+    std::fclose(f);
+    f = Open_Export_Info_File(0, 0);
+    std::fputs("----------------------\n", f);
+    std::fclose(f);
+    EXPECT_EQ(File_Content(work.file("POS_07.EXP")),
+              "KSV-Export-Bauteil: Rahmen (letzte Aktion: x)\n\n----------------------\n");
+    EXPECT_EQ(Count_Export_Info_Lines(), 3);
+    int y = 20;
+    Export_Info_Text(area, 10, &y, nullptr);
+    const std::vector<std::string> texts = Texts();
+    ASSERT_GE(texts.size(), 3u);
+    EXPECT_EQ(texts[0], cp850("Schnittgrößenimport: Informationen zum exportierenden Bauteil:"));
+    EXPECT_EQ(texts[1], "KSV-Export-Bauteil: Rahmen (letzte Aktion: x)");
+    EXPECT_EQ(texts.back(), "----------------------");
+    EXPECT_EQ(y, 20 + 22 + 3 * 18);
+    EXPECT_EQ(Open_Export_Info_File(1, 0), nullptr);
+    EXPECT_EQ(Count_Export_Info_Lines(), 0);
+}
+
+TEST_F(LoadsPage, TheImportSourcesTooltipNamesTheSiblingPrograms) {
+    EXPECT_EQ(std::string(Import_Sources_Tooltip()),
+              cp850("Schnittgrößenimport aus\nQ8-MERT² (2D-Rahmen)\nQ8-KOLV² (3D-Stabtragwerk)\n"
+                    "Q8-BELKO (Durchlaufträger)"));
+}
+
+}  // namespace

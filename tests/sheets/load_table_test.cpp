@@ -1,0 +1,354 @@
+// The loads page's table built headless into a view area: its columns by
+// side mode, the rows to and from the load cases, the take-back into the
+// record's set, and the two imports' rules (text records, member forces of
+// the selection tool) with the notes they raise.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "base/cp850.h"
+#include "dialog/dialog_fixture.h"
+#include "dialog/table_editor.h"
+#include "dialog/view_area.h"
+#include "joint/joint_loads.h"
+#include "sheets/load_table.h"
+#include "support/scripted_messages.h"
+
+namespace {
+
+class LoadTable : public DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        Reset_Load_Table();
+        Reset_Table_Editors();
+        saved_lateral = lateral_shear_off;
+        area = Define_Scrollable_View_Area(0, 0, 1200, 900, 1, 1);
+    }
+    void TearDown() override {
+        Reset_Load_Table();
+        JointLoads_Release(&set);
+        lateral_shear_off = saved_lateral;
+        DialogTest::TearDown();
+    }
+    // The page's table for the mode, from the set's second array, shown.
+    void Build(int mode) {
+        int y = 20;
+        Build_Loads_Page(set.count, set.cases_b, mode, 1, 0, 0, area, 10, &y, 1200);
+        Show_Load_Table();
+    }
+    std::vector<LoadTableRow> Rows() {
+        std::vector<LoadTableRow> rows;
+        const int t = Shown_Load_Table();
+        for (void* r = First_Table_Row(t); r; r = Next_Table_Row(t)) rows.push_back(*static_cast<LoadTableRow*>(r));
+        return rows;
+    }
+    int Bitmaps() {
+        int n = 0;
+        for (const AreaItem* i = View_Area(area)->first_item; i; i = i->next) n += i->kind == kItemBitmap;
+        return n;
+    }
+    int saved_lateral = 1;
+    int area = -1;
+    JointLoadSet set;
+    ScriptedMessages messages;
+};
+
+TEST_F(LoadTable, ColumnsAndWidthFollowTheSidesAndTheLateralShear) {
+    struct Case {
+        int mode, lateral_off;
+        std::vector<size_t> columns;
+    };
+    const Case cases[] = {
+        {kSidesNone, 0, {}},
+        {kSidesBoth, 1, {offsetof(LoadTableRow, N2), offsetof(LoadTableRow, V2z), offsetof(LoadTableRow, N1),
+                         offsetof(LoadTableRow, V1z)}},
+        {kSidesBoth, 0, {offsetof(LoadTableRow, N2), offsetof(LoadTableRow, V2z), offsetof(LoadTableRow, V2y),
+                         offsetof(LoadTableRow, N1), offsetof(LoadTableRow, V1z), offsetof(LoadTableRow, V1y)}},
+        {kSidesRight, 0, {offsetof(LoadTableRow, N1), offsetof(LoadTableRow, V1z), offsetof(LoadTableRow, V1y)}},
+        {kSidesLeft, 1, {offsetof(LoadTableRow, N2), offsetof(LoadTableRow, V2z)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("mode " + std::to_string(c.mode) + ", lateral off " + std::to_string(c.lateral_off));
+        lateral_shear_off = c.lateral_off;
+        int offsets[6] = {};
+        const int n = Load_Table_Columns(c.mode, 0, 0, offsets);
+        ASSERT_EQ(n, static_cast<int>(c.columns.size()));
+        for (int k = 0; k < n; ++k) EXPECT_EQ(static_cast<size_t>(offsets[k]), c.columns[k]);
+        EXPECT_EQ(Load_Table_Width(c.mode, 0, 0), 382 + 82 * n);
+    }
+    lateral_shear_off = 0;
+    EXPECT_EQ(Load_Table_Columns(kSidesRight, 1, 0, nullptr), 2) << "without N";
+    EXPECT_EQ(Load_Table_Columns(kSidesBoth, 0, 1, nullptr), 2) << "without the shears";
+}
+
+TEST_F(LoadTable, AConnectionWithoutSidesGetsNamesOnlyAndNoPicture) {
+    JointLoads_Alloc(&set, 2, kLoadTableSecond);
+    Build(kSidesNone);
+    EXPECT_EQ(Bitmaps(), 0);
+    EXPECT_EQ(Table_Row_Count(Shown_Load_Table()), 2);
+    int fields = 0, names = 0;
+    for (const AreaItem* i = View_Area(area)->first_item; i; i = i->next) {
+        fields += i->kind == kItemFloatField;
+        names += i->kind == kItemTextField;
+    }
+    EXPECT_EQ(fields, 0);
+    EXPECT_EQ(names, 2);
+    // With sides the header and the sign picture are added.
+    Clear_View_Area(area);
+    Build(kSidesBoth);
+    EXPECT_EQ(Bitmaps(), 2);
+}
+
+TEST_F(LoadTable, RowsAreTheCasesInKilonewtonsAndGoBackInNewtons) {
+    lateral_shear_off = 0;
+    JointLoads_Alloc(&set, 2, kLoadTableSecond);
+    std::snprintf(set.cases_b[1].name, sizeof set.cases_b[1].name, "G + S");
+    set.cases_b[1].N1 = 1500, set.cases_b[1].V1z = 40000, set.cases_b[1].V1y = -800;
+    set.cases_b[1].N2 = 2000, set.cases_b[1].V2z = 30000, set.cases_b[1].V2y = 700;
+    Build(kSidesBoth);
+    const std::vector<LoadTableRow> rows = Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(std::string(rows[1].name), "G + S" + std::string(35, ' ')) << "blank-padded to 40";
+    EXPECT_DOUBLE_EQ(rows[1].V1z, 40.0);
+    EXPECT_DOUBLE_EQ(rows[1].V1y, -0.8);
+    EXPECT_DOUBLE_EQ(rows[1].N2, 2.0);
+    EXPECT_EQ(rows[1].side_mode, kSidesBoth);
+
+    set.cases_a[0].V1z = 123;  // the first array is rebuilt from the absent second table
+    EXPECT_EQ(Switch_Load_Table(&set), 0);
+    EXPECT_EQ(Shown_Load_Table(), -1);
+    EXPECT_EQ(Main_Load_Table(), -1);
+    ASSERT_EQ(set.count, 2);
+    EXPECT_DOUBLE_EQ(set.cases_b[1].V1z, 40000.0);
+    EXPECT_DOUBLE_EQ(set.cases_b[1].V2y, 700.0);
+    EXPECT_DOUBLE_EQ(set.cases_a[0].V1z, 0.0);
+    EXPECT_EQ(Switch_Load_Table(&set), -1) << "no table shown";
+}
+
+TEST_F(LoadTable, AnEmptyTableTakenBackGivesOneBlankCase) {
+    JointLoads_Alloc(&set, 3, kLoadTableSecond);
+    set.cases_b[0].V1z = 5000;
+    Build(kSidesRight);
+    Clear_Load_Table();
+    EXPECT_EQ(Table_Row_Count(Shown_Load_Table()), 0);
+    ASSERT_EQ(Switch_Load_Table(&set), 0);
+    ASSERT_EQ(set.count, 1);
+    EXPECT_EQ(set.cases_b[0].name[0], ' ');
+    for (double v : {set.cases_b[0].N1, set.cases_b[0].V1z, set.cases_b[0].V1y, set.cases_b[0].N2,
+                     set.cases_b[0].V2z, set.cases_b[0].V2y})
+        EXPECT_EQ(v, 0.0);
+}
+
+TEST_F(LoadTable, OtherSettingsRebuildTheTableFromItsRows) {
+    lateral_shear_off = 0;
+    JointLoads_Alloc(&set, 1, kLoadTableSecond);
+    Build(kSidesBoth);
+    auto* row = static_cast<LoadTableRow*>(First_Table_Row(Shown_Load_Table()));
+    row->V2z = 12.5;  // typed into the table, not yet in the record
+    Clear_View_Area(area);
+    Build(kSidesLeft);
+    const std::vector<LoadTableRow> rows = Rows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_DOUBLE_EQ(rows[0].V2z, 12.5);
+    EXPECT_EQ(rows[0].side_mode, kSidesLeft);
+}
+
+// Text records: values per record by mode; side mode 3 fills the left cut,
+// side mode 1 takes the right cut's values first.
+TEST_F(LoadTable, TextRecordsFillTheColumnsOfTheirMode) {
+    lateral_shear_off = 0;
+    JointLoads_Alloc(&set, 1, kLoadTableSecond);
+    struct Case {
+        const char* what;
+        int mode;
+        int values;
+        std::vector<double> record;
+        LoadTableRow want;
+    };
+    Case cases[] = {
+        {"left side only", kSidesLeft, 3, {1, 2, 3}, {}},
+        {"both sides, right cut first", kSidesBoth, 6, {1, 2, 3, 4, 5, 6}, {}},
+        {"right side only", kSidesRight, 3, {1, 2, 3}, {}},
+    };
+    cases[0].want.N2 = 1, cases[0].want.V2z = 2, cases[0].want.V2y = 3;
+    cases[1].want.N1 = 1, cases[1].want.V1z = 2, cases[1].want.V1y = 3;
+    cases[1].want.N2 = 4, cases[1].want.V2z = 5, cases[1].want.V2y = 6;
+    cases[2].want.N1 = 1, cases[2].want.V1z = 2, cases[2].want.V1y = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_Load_Table();
+        Clear_View_Area(area);
+        Build(c.mode);
+        ASSERT_EQ(Text_Import_Values_Per_Case(), c.values);
+        char names[41] = "Wind";
+        EXPECT_EQ(Append_Text_Import(c.record.data(), c.values, names, 1), 0);
+        const std::vector<LoadTableRow> rows = Rows();
+        ASSERT_EQ(rows.size(), 2u) << "appended after the existing row";
+        const LoadTableRow& r = rows[1];
+        EXPECT_EQ(std::string(r.name, 4), "Wind");
+        EXPECT_EQ(r.N1, c.want.N1);
+        EXPECT_EQ(r.V1z, c.want.V1z);
+        EXPECT_EQ(r.V1y, c.want.V1y);
+        EXPECT_EQ(r.N2, c.want.N2);
+        EXPECT_EQ(r.V2z, c.want.V2z);
+        EXPECT_EQ(r.V2y, c.want.V2y);
+    }
+    lateral_shear_off = 1;
+    EXPECT_EQ(Text_Import_Values_Per_Case(), 2) << "N and V_z while V_y is hidden";
+}
+
+TEST_F(LoadTable, NegativeNormalForcesOfATextImportBecomeZero) {
+    JointLoads_Alloc(&set, 1, kLoadTableSecond);
+    lateral_shear_off = 1;
+    Build(kSidesRight);
+    const double half[] = {-0.5, 10};
+    EXPECT_EQ(Append_Text_Import(half, 2, nullptr, 1), 0) << "-0.5 kN: no note";
+    const double more[] = {-1.5, 10};
+    EXPECT_EQ(Append_Text_Import(more, 2, nullptr, 1), 1) << "-1.5 kN: the note";
+    const std::vector<LoadTableRow> rows = Rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1].N1, 0.0);
+    EXPECT_EQ(rows[2].N1, 0.0);
+    EXPECT_EQ(rows[2].V1z, 10.0);
+}
+
+// Member forces of the selection tool: 12 values a result, per cut N, V_y,
+// V_z and three moments.
+struct Imported {
+    std::vector<float> values;
+    void Add(float N, float Vy, float Vz, float M = 0, float N2 = 0, float Vz2 = 0) {
+        const float v[12] = {N, Vy, Vz, M, 0, 0, N2, 0, Vz2, 0, 0, 0};
+        values.insert(values.end(), v, v + 12);
+    }
+    int count() const { return static_cast<int>(values.size() / 12); }
+};
+
+TEST_F(LoadTable, ImportedMomentsAndNormalForcesRaiseTheirNotes) {
+    JointLoads_Alloc(&set, 1, kLoadTableSecond);
+    lateral_shear_off = 1;
+    struct Case {
+        const char* what;
+        float N, M;
+        int moment, negative;
+        const char* list;
+    };
+    const Case cases[] = {
+        {"a moment of exactly 1 kNm", 5, 1.0f, 0, 0, ""},
+        {"a moment of 1.01 kNm", 5, 1.01f, 1, 0, " 1,"},
+        {"a moment of -1.01 kNm", 5, -1.01f, 1, 0, " 1,"},
+        {"N of -0.5 kN", -0.5f, 0, 0, 0, ""},
+        {"N of -1.5 kN", -1.5f, 0, 0, 1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_Load_Table();
+        Clear_View_Area(area);
+        Build(kSidesRight);
+        Imported in;
+        in.Add(c.N, 0, 20, c.M);
+        LoadImportNotes notes;
+        Take_Imported_Results(in.values.data(), in.count(), 1, &notes);
+        EXPECT_EQ(notes.moment, c.moment);
+        EXPECT_EQ(notes.negative_normal, c.negative);
+        EXPECT_STREQ(notes.moment_cases, c.list);
+        const std::vector<LoadTableRow> rows = Rows();
+        ASSERT_EQ(rows.size(), 1u) << "the empty first row takes the case";
+        EXPECT_EQ(std::string(rows[0].name, 11), "Import Lk 1");
+        EXPECT_GE(rows[0].N1, 0.0);
+    }
+}
+
+TEST_F(LoadTable, AHiddenLateralShearIsKeptOnlyWhileSmall) {
+    JointLoads_Alloc(&set, 1, kLoadTableSecond);
+    lateral_shear_off = 1;
+    Build(kSidesRight);
+    Imported in;
+    in.Add(0, 0.8f, 20);
+    in.Add(0, 1.2f, 20);
+    LoadImportNotes notes;
+    Take_Imported_Results(in.values.data(), in.count(), 1, &notes);
+    ASSERT_EQ(Switch_Load_Table(&set), 0);
+    ASSERT_EQ(set.count, 2);
+    EXPECT_NEAR(set.cases_b[0].V1y, 800.0, 1e-3) << "0.8 kN stays (not shown) and reaches the record";
+    EXPECT_EQ(set.cases_b[1].V1y, 0.0) << "1.2 kN is set to 0";
+}
+
+TEST_F(LoadTable, ImportedCasesOverwriteLeadingEmptyRowsThenAppend) {
+    JointLoads_Alloc(&set, 3, kLoadTableSecond);
+    set.cases_b[1].V2z = 7000;  // the second row holds a force, the first and third none
+    std::snprintf(set.cases_b[1].name, sizeof set.cases_b[1].name, "bleibt");
+    Build(kSidesBoth);
+    Imported in;
+    for (int i = 0; i < 3; ++i) in.Add(1, 0, 10 + i, 0, 2, 30 + i);
+    LoadImportNotes notes;
+    Take_Imported_Results(in.values.data(), in.count(), 2, &notes);
+    const std::vector<LoadTableRow> rows = Rows();
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(std::string(rows[0].name, 11), "Import Lk 1");
+    EXPECT_EQ(rows[0].V1z, 10.0) << "the first cut is the right one";
+    EXPECT_EQ(rows[0].V2z, 30.0);
+    EXPECT_EQ(std::string(rows[1].name, 6), "bleibt");
+    EXPECT_EQ(std::string(rows[2].name, 1), " ") << "an empty row after the first force stays";
+    EXPECT_EQ(std::string(rows[3].name, 11), "Import Lk 2");
+    EXPECT_EQ(std::string(rows[4].name, 11), "Import Lk 3");
+    EXPECT_EQ(rows[4].V2z, 32.0);
+}
+
+TEST_F(LoadTable, OneCutGoesToTheLeftInLeftSideMode) {
+    JointLoads_Alloc(&set, 1, kLoadTableSecond);
+    Build(kSidesLeft);
+    Imported in;
+    in.Add(3, 0, 25);
+    LoadImportNotes notes;
+    Take_Imported_Results(in.values.data(), 1, 1, &notes);
+    const std::vector<LoadTableRow> rows = Rows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].N2, 3.0);
+    EXPECT_EQ(rows[0].V2z, 25.0);
+    EXPECT_EQ(rows[0].V1z, 0.0);
+}
+
+TEST_F(LoadTable, TheMomentListStaysInsideItsBufferAtEveryAppend) {
+    JointLoads_Alloc(&set, 1, kLoadTableSecond);
+    Build(kSidesRight);
+    Imported in;
+    for (int i = 0; i < 10000; ++i) in.Add(0, 0, 5, 2.0f);
+    LoadImportNotes notes;
+    Take_Imported_Results(in.values.data(), in.count(), 1, &notes);
+    const std::string list = notes.moment_cases;
+    EXPECT_LE(list.size(), 240u);
+    EXPECT_EQ(list.back(), ',') << "only whole numbers are appended";
+    // " 1," ... " 9," is 27 characters, " 10," ... " 54," 45 × 4 = 180: 207;
+    // " 55," ... " 62," 8 × 4 = 32 more gives 239, " 63," would pass 240.
+    EXPECT_EQ(list.size(), 239u);
+    EXPECT_EQ(list.substr(list.size() - 4), " 62,");
+}
+
+TEST_F(LoadTable, TheNotesAreShownInOneMessageWindow) {
+    LoadImportNotes notes;
+    Show_Load_Import_Notes(notes);
+    EXPECT_TRUE(messages.messages().empty()) << "nothing due, nothing shown";
+    notes.moment = 1;
+    notes.negative_normal = 1;
+    std::snprintf(notes.moment_cases, sizeof notes.moment_cases, " 2, 5,");
+    Show_Load_Import_Notes(notes);
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.messages()[0].lines,
+              (std::vector<std::string>{"Lk  2, 5,",
+                                        cp850("Achtung: Biegemoment überschreitet den zulässigen Wert von 1 kNm!"),
+                                        cp850("Der Anschluss sollte biegesteif ausgeführt werden."),
+                                        "*****************",
+                                        cp850("Negative Normalkräfte (Druckkräfte) werden ignoriert.")}));
+    messages.Clear();
+    notes = LoadImportNotes{};
+    notes.normal_ignored = 1;
+    Show_Load_Import_Notes(notes);
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.messages()[0].lines, (std::vector<std::string>{cp850("Normalkräfte werden ignoriert.")}));
+}
+
+}  // namespace
