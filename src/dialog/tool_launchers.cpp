@@ -98,30 +98,6 @@ bool Tool_Window_Open(const char* title) {
     return window_finder != nullptr && window_finder(title, static_cast<int>(std::strlen(title))) != 0;
 }
 
-// Removes whatever stands under the name (a link itself, never its target).
-// True when nothing stands there afterwards.
-bool Remove_Stale(const std::string& path) {
-    struct stat st {};
-    if (lstat(path.c_str(), &st) != 0) return errno == ENOENT;
-    if (S_ISDIR(st.st_mode)) return false;
-    if (unlink(path.c_str()) != 0 && errno != ENOENT) return false;
-    return lstat(path.c_str(), &st) != 0 && errno == ENOENT;
-}
-
-// Opens a regular file for reading without following a link; null otherwise.
-FILE* Open_Regular_No_Link(const char* path) {
-    const int fd = open(path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return nullptr;
-    struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        close(fd);
-        return nullptr;
-    }
-    FILE* file = fdopen(fd, "rb");
-    if (file == nullptr) close(fd);
-    return file;
-}
-
 // --- the wait box ---
 
 struct WaitBox {
@@ -224,6 +200,29 @@ void Read_Name(FILE* in, char* field, int size) {
     field[n] = '\0';
 }
 }  // namespace
+
+bool Remove_Stale(const std::string& path) {
+    struct stat st {};
+    if (lstat(path.c_str(), &st) != 0) return errno == ENOENT;
+    if (S_ISDIR(st.st_mode)) return false;
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) return false;
+    return lstat(path.c_str(), &st) != 0 && errno == ENOENT;
+}
+
+// Opens a regular file for reading without following a link; null otherwise.
+FILE* Open_Regular_No_Link(const char* path) {
+    const int fd = open(path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return nullptr;
+    }
+    FILE* file = fdopen(fd, "rb");
+    if (file == nullptr) close(fd);
+    return file;
+}
+
 
 int Read_Component_Choice(const char* path, ComponentChoice* choice) {
     if (path == nullptr || choice == nullptr) return 1;

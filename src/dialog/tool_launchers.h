@@ -20,6 +20,9 @@
 #ifndef GK_DIALOG_TOOL_LAUNCHERS_H
 #define GK_DIALOG_TOOL_LAUNCHERS_H
 
+#include <cstdio>
+#include <string>
+
 // The answer of the component-selection tool. Texts are code page 850.
 struct ComponentChoice {
     int first_number = 0;
@@ -85,5 +88,13 @@ void Set_System_Archivers(const char* const* paths);
 
 // Module state as at start (for tests).
 void Reset_Tool_Launchers();
+
+// The answer files of the outside tools stand under fixed names in the shared
+// TEMP folder. Remove_Stale removes whatever stands under the name (a link
+// itself, never its target) and is true when nothing stands there afterwards;
+// Open_Regular_No_Link opens a regular file for reading without following a
+// link (null otherwise).
+bool Remove_Stale(const std::string& path);
+FILE* Open_Regular_No_Link(const char* path);
 
 #endif

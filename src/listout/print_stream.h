@@ -100,6 +100,27 @@ int VuzWrt_GetParaMode();
 void VuzWrt_AddSpaceBefore(double cm);
 void VuzWrt_SetIndent(double cm);
 double VuzWrt_GetIndent();
+
+// Raises the indentation by cm (when on) while it lives and gives back the
+// indentation it found when it goes, on every path out of a block.
+class VuzWrt_IndentScope {
+public:
+    explicit VuzWrt_IndentScope(bool on, double cm = 0.3) : on_(on) {
+        if (on_) {
+            found_ = VuzWrt_GetIndent();
+            VuzWrt_SetIndent(found_ + cm);
+        }
+    }
+    ~VuzWrt_IndentScope() {
+        if (on_) VuzWrt_SetIndent(found_);
+    }
+    VuzWrt_IndentScope(const VuzWrt_IndentScope&) = delete;
+    VuzWrt_IndentScope& operator=(const VuzWrt_IndentScope&) = delete;
+
+private:
+    bool on_;
+    double found_ = 0.0;
+};
 void VuzWrt_SetRightIndent(double cm);
 double VuzWrt_GetRightIndent();
 void VuzWrt_SetExtraLength(double cm);

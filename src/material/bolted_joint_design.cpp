@@ -31,25 +31,7 @@ const SafetyFactorSet* Factors_Of(const BoltedJoint* joint) {
     return joint->safety_factors ? joint->safety_factors : &kNoFactors;
 }
 
-// Raises the indentation by 0.3 cm while it lives, when asked to.
-class Indent {
-public:
-    explicit Indent(bool on) : on_(on) {
-        if (on_) {
-            indent_ = VuzWrt_GetIndent();
-            VuzWrt_SetIndent(indent_ + 0.3);
-        }
-    }
-    ~Indent() {
-        if (on_) VuzWrt_SetIndent(indent_);
-    }
-    Indent(const Indent&) = delete;
-    Indent& operator=(const Indent&) = delete;
-
-private:
-    bool on_;
-    double indent_ = 0.0;
-};
+using Indent = VuzWrt_IndentScope;
 
 // The texts of one check.
 struct CheckTexts {

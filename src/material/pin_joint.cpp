@@ -71,25 +71,7 @@ private:
     bool indented_ = false;
 };
 
-// An indent of 0.3 cm kept for a block of lines when asked for.
-class Indent {
-public:
-    explicit Indent(bool on) : on_(on) {
-        if (on_) {
-            indent_ = VuzWrt_GetIndent();
-            VuzWrt_SetIndent(indent_ + 0.3);
-        }
-    }
-    ~Indent() {
-        if (on_) VuzWrt_SetIndent(indent_);
-    }
-    Indent(const Indent&) = delete;
-    Indent& operator=(const Indent&) = delete;
-
-private:
-    bool on_;
-    double indent_ = 0.0;
-};
+using Indent = VuzWrt_IndentScope;
 
 // The design's running state: the joint, the stream and level, and whether
 // a check raised u_max.

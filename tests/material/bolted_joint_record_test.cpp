@@ -90,6 +90,16 @@ std::string Joint_Lines(const std::string& block) {
     return block.substr(at + 1);
 }
 
+// The notes on a halved t2 among the messages shown (the active annex may
+// show its own hint when its file is missing).
+int Halving_Notes(const ScriptedMessages& messages) {
+    int notes = 0;
+    for (const auto& e : messages.events()) {
+        if (!e.message.lines.empty() && e.message.lines[0].rfind("*** Bolzenverbindung ***\n", 0) == 0) ++notes;
+    }
+    return notes;
+}
+
 TEST(BoltedJointBlock, AVersion7BlockHasTheExactBytesOfItsTail) {
     const std::string block = Block_Of(Sample_Joint());
     ASSERT_EQ(block.substr(0, 3), " 7\n");
@@ -197,7 +207,7 @@ TEST(BoltedJointBlock, OlderVersionsReadWithWhatTheyLacked) {
             EXPECT_EQ(back.no_distance_check, 0);
         }
     }
-    EXPECT_TRUE(messages.events().empty());  // no message without the show switch
+    EXPECT_EQ(Halving_Notes(messages), 0);  // no note without the show switch
 }
 
 TEST(BoltedJointBlock, TheVersion0NoteIsShownOnlyWhenAskedAndNotInBatch) {
@@ -213,10 +223,7 @@ TEST(BoltedJointBlock, TheVersion0NoteIsShownOnlyWhenAskedAndNotInBatch) {
         BoltedJoint back;
         ASSERT_EQ(Read_Block(block, &back, 1), 0);
         EXPECT_DOUBLE_EQ(back.plate2.t, 10);  // halved in any case
-        ASSERT_EQ(messages.events().size(), quiet ? 0u : 1u);
-        if (!quiet) {
-            EXPECT_EQ(messages.events()[0].message.lines[0].rfind("*** Bolzenverbindung ***\n", 0), 0u);
-        }
+        EXPECT_EQ(Halving_Notes(messages), quiet ? 0 : 1);
     }
     Batch_Mode = batch;
 }
