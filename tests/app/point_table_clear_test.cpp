@@ -21,6 +21,7 @@
 #include "joint/connection_record.h"
 #include "joint/joint_loads.h"
 #include "section/point_stresses.h"
+#include "section/section_qimport.h"
 #include "section/thin_walled_builder.h"
 #include "support/connection_fixture.h"
 #include "thinwall/stress_points.h"
@@ -122,10 +123,13 @@ protected:
         EXPECT_EQ(std::fclose(out), 0);
     }
 
-    // The printed list of the input, every section built anew.
+    // The printed list of the input, every section built anew: also the
+    // import engine forgets its models, since the reference run clears the
+    // tables that hold them.
     std::string List_Of(const std::string& example, int cases, int level, bool poisoned) {
         Reset_Connection_Run();
         Reset_Thin_Walled_Builder();
+        Reset_QImport_Cache();
         if (poisoned) Poison_Past_Use();
         else Clear_Whole();
         Write_Input(example, cases, level);
