@@ -54,6 +54,7 @@ struct WeldGroup {
     double contact_share;        // in/out: share of compression passed by contact; capped at 0.75
     int check_mode;              // > 0 design the welds; 0 describe only; < 0 the elements are lines
     int directional;             // directional method, else the simplified one
+    int forces_input;            // Design_Weld_Group_Weld hands its joint the forces below, else a weld stress
     // In: design forces at the centroid of the section.
     double N, M_y, M_z, V_y, V_z, M_x;
     // Out.

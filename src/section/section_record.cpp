@@ -424,6 +424,8 @@ int Default_Section_HE280A(SectionRecord* rec) { return Library_Default(rec, 5, 
 
 int Default_Section_IPE200(SectionRecord* rec) { return Library_Default(rec, 4, "IPE200"); }
 
+int Default_Section_HE400A(SectionRecord* rec) { return Library_Default(rec, 5, "HE400A"); }
+
 int Default_Section_L150X100X10(SectionRecord* rec) {
     return Library_Default(rec, 3, Init_Section_Lookup(nullptr) ? "L 150 X 100 X 10" : "L150X100X10");
 }

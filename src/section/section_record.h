@@ -123,6 +123,7 @@ int Set_Section_From_Name(SectionRecord* rec, const char* name);
 // The default sections. Each returns the result of the check (0 usable).
 int Default_Section_HE280A(SectionRecord* rec);
 int Default_Section_IPE200(SectionRecord* rec);
+int Default_Section_HE400A(SectionRecord* rec);
 int Default_Section_L150X100X10(SectionRecord* rec);
 int Default_Section_L120X10(SectionRecord* rec);
 int Default_Section_L100X10(SectionRecord* rec);

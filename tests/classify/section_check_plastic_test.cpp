@@ -15,9 +15,11 @@
 #include "listout/report_markup.h"
 #include "material/material_record.h"
 #include "section/section_record.h"
+#include "section/record_values.h"
 #include "section/section_values.h"
 #include "thinwall/dwqb_memory.h"
 #include "thinwall/dwqb_model.h"
+#include "thinwall/section_description.h"
 #include "support/list_capture.h"
 
 namespace {
@@ -308,6 +310,9 @@ TEST_F(SectionPlasticTest, TorsionRatioClampAndMissingTorsionModulus) {
     SectionRecord i = Plastic_I(200);
     Install_Class_Checks();
     const double torsion[8] = {0, 0, 0, 0, 0, 1e6, 0, 0};
+    // A model kept from an earlier test of this process would answer first.
+    Reset_Thin_Walled_Model_Cache();
+    Reset_Section_Values_Cache();
     Set_DWQB_Allocation_Failure(0);
     r = Plastic(i, torsion);
     Set_DWQB_Allocation_Failure(-1);
