@@ -6,6 +6,7 @@
 
 #include "base/keyword_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -94,4 +95,99 @@ int Read_Keyword_Section(FILE* stream, double* values, int values_per_record, in
     }
     *count = records;
     return records > 0 ? 1 : 0;
+}
+
+int Write_Keyword_Section(FILE* stream, const double a[], const double b[], const double c[], int per_row, int count,
+                          const char* name) {
+    if (stream == nullptr || per_row < 1 || per_row > 3 || count < 0) return 0;
+    // The columns the row needs must be there.
+    const double* columns[3] = {a, b, c};
+    const long total = static_cast<long>(count) * per_row;
+    if (total > kKeywordColumnMax) return 0;
+    for (int k = 0; k < per_row && total > 0; ++k) {
+        if (columns[k] == nullptr) return 0;
+    }
+    if (std::fprintf(stream, "#%s\n", name ? name : "") < 0) return 0;
+    for (int i = 0; i < count; ++i) {
+        for (int k = 0; k < per_row; ++k) {
+            if (std::fprintf(stream, " %f", columns[k][i]) < 0) return 0;
+        }
+        if (std::fputc('\n', stream) == EOF) return 0;
+    }
+    return std::fputc('\n', stream) == EOF ? 0 : 1;
+}
+
+int Read_Keyword_Columns(FILE* stream, double a[], double b[], double c[], int per_row, int* rows, int max_rows,
+                         char letter) {
+    static double buffer[kKeywordColumnMax];
+    *rows = 0;
+    if (per_row < 1 || per_row > kKeywordMaxValues) return 0;
+    const long capacity = std::min(static_cast<long>(max_rows) * per_row, static_cast<long>(kKeywordColumnMax));
+    int count = 0;
+    const int result = Read_Keyword_Section(stream, buffer, per_row, per_row, static_cast<int>(std::max(capacity, 0L)),
+                                            nullptr, 0, letter, &count);
+    double* columns[3] = {a, b, c};
+    for (int r = 0; r < count; ++r) {
+        for (int k = 0; k < std::min(per_row, 3); ++k) {
+            if (columns[k]) columns[k][r] = buffer[static_cast<long>(r) * per_row + k];
+        }
+    }
+    *rows = count;
+    return result;
+}
+
+namespace {
+
+bool Write_Circle(FILE* stream, double radius, int n) {
+    const double step = n < 1 ? 0.19634954084936207 : 2.0 * 3.141592653589793 / n;
+    const int points = n < 1 ? 32 : n;
+    for (int k = 0; k < points; ++k) {
+        if (std::fprintf(stream, " %f %f\n", radius * std::cos(k * step), radius * std::sin(k * step)) < 0) {
+            return false;
+        }
+    }
+    return std::fputs("\n", stream) != EOF;
+}
+
+}  // namespace
+
+int Write_Ring_Section_Template_To(FILE* stream, double R, double ri, double c1, double c2, int line_flag, int n) {
+    if (stream == nullptr) return 0;
+    // Lines 4 and 5 carry ö and ä in code page 1252, as the import of such
+    // files expects.
+    static const char* const kHead =
+        "#Kommentar\n"
+        " Die Daten sind steuerwortbezogen abzulegen. Die Steuerworte werden mit '#' am Anfang einer Zeile\n"
+        " eingeleitet. Der Text im Anschluss an das Steuerwort wird ignoriert.\n"
+        " In den folgenden Zeilen k\xF6nnen bis zu 6 verschiedene Argumente folgen, die mittels eines Leerzeichens,\n"
+        " Semikolons oder Zeilenumbruchs getrennt sind. Es wird bis zum n\xE4" "chsten Steuerwort gelesen.\n"
+        "\n";
+    const char* const kCoordinates = " (je 2 Argumente: y-,z-Koordinate in cm)\n";
+    const char* const group = line_flag ? "Linienbewehrungszug" : "Einzelbewehrungsgruppe";
+    bool ok = std::fputs(kHead, stream) != EOF;
+    ok = ok && std::fprintf(stream, "#Berandung%s", kCoordinates) >= 0 && Write_Circle(stream, R, n);
+    ok = ok && std::fprintf(stream, "#%s 1%s", group, kCoordinates) >= 0 && Write_Circle(stream, R - c1, n);
+    if (ok && ri > 0.01) {
+        ok = std::fprintf(stream, "#Aussparung%s", kCoordinates) >= 0 && Write_Circle(stream, ri, n);
+        ok = ok && std::fprintf(stream, "#%s 2%s", group, kCoordinates) >= 0 && Write_Circle(stream, ri + c2, n);
+    }
+    return ok ? 1 : 0;
+}
+
+const char* Read_Text_Line(FILE* stream, int max_len) {
+    static char line[kKeywordLineMax + 1];
+    std::memset(line, ' ', kKeywordLineMax);
+    line[kKeywordLineMax] = '\0';
+    const int limit = std::min(max_len, kKeywordLineMax);
+    for (int i = 0; i < limit && stream != nullptr; ++i) {
+        const int ch = std::fgetc(stream);
+        if (ch == '\n' || ch == EOF) {
+            line[i] = '\0';
+            break;
+        }
+        line[i] = static_cast<char>(ch);
+    }
+    size_t n = std::strlen(line);
+    while (n > 0 && line[n - 1] == ' ') line[--n] = '\0';
+    return line;
 }

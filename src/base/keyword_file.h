@@ -39,4 +39,35 @@ inline constexpr int kKeywordLineMax = 255;
 int Read_Keyword_Section(FILE* stream, double* values, int values_per_record, int stride, int capacity, char* names,
                          int name_size, char letter, int* count);
 
+// The writing side and the column reader. Values are written " %f" each, a
+// row per line, the section closed by an empty line. At most
+// kKeywordColumnMax values are written or read in one call.
+inline constexpr int kKeywordColumnMax = 30000;
+
+// "#name", then count rows of per_row (1 to 3) values from the columns a, b,
+// c, then an empty line; a count of 0 writes the keyword line and the empty
+// line. 1 written; 0 for no stream, per_row outside 1 to 3, more than
+// kKeywordColumnMax values (nothing written) or a failed write.
+int Write_Keyword_Section(FILE* stream, const double a[], const double b[], const double c[], int per_row, int count,
+                          const char* name);
+
+// Reads the section of the letter with per_row values a record into the
+// columns a, b, c (the first three values of each record; b and c may be
+// null when per_row is smaller), at most max_rows rows (the capacity clipped
+// to kKeywordColumnMax values). The reader's result; *rows the count read.
+int Read_Keyword_Columns(FILE* stream, double a[], double b[], double c[], int per_row, int* rows, int max_rows,
+                         char letter);
+
+// The template of a reinforced ring section: the boundary circle of radius
+// R, the first bar group (line_flag: a bar line) on R − c1, and, for an
+// opening ri above 0.01, the opening and the second group on ri + c2; n
+// points a circle (32 below 1). Coordinates y, z in cm. 1 written, 0 for no
+// stream or a failed write.
+int Write_Ring_Section_Template_To(FILE* stream, double R, double ri, double c1, double c2, int line_flag, int n);
+
+// One line of at most min(max_len, 255) characters without its line end and
+// trailing blanks, in a buffer that the next call overwrites; a longer line's
+// rest stays in the stream.
+const char* Read_Text_Line(FILE* stream, int max_len);
+
 #endif

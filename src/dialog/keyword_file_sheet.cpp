@@ -129,6 +129,19 @@ int Ask_And_Read_Keyword_Section(double* values, int* count, int values_per_reco
     return result;
 }
 
+int Write_Ring_Section_Template(double R, double ri, double c1, double c2, int line_flag, int n) {
+    FILE* file = File_Name_Sheet(1);
+    if (file == nullptr) return 0;
+    std::rewind(file);
+    const int written = Write_Ring_Section_Template_To(file, R, ri, c1, c2, line_flag, n);
+    return std::fclose(file) == 0 ? written : 0;
+}
+
+int Read_Section_Template() {
+    PrintMessage(cp850("Lesen z.Zt. nicht möglich"));
+    return 0;
+}
+
 const char* File_Name_Sheet_Name() {
     Trim_Name();
     return state.name;

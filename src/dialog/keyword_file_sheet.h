@@ -24,6 +24,15 @@ FILE* File_Name_Sheet(int mode);
 int Ask_And_Read_Keyword_Section(double* values, int* count, int values_per_record, int stride, int max_records,
                                  char* names, int name_size, char letter);
 
+// Asks for a file with File_Name_Sheet (write) and writes the template of a
+// reinforced ring section into it (Write_Ring_Section_Template_To). 1
+// written, 0 without a file or when the writing failed.
+int Write_Ring_Section_Template(double R, double ri, double c1, double c2, int line_flag, int n);
+
+// Reading a template back is not offered: the message "Lesen z.Zt. nicht
+// möglich" and 0.
+int Read_Section_Template();
+
 // The name the sheet offers next (without its padding).
 const char* File_Name_Sheet_Name();
 // Module state as at start (tests).

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/bar_diameters.h"
 #include "base/cp850.h"
 #include "base/markup_bytes.h"
 #include "base/numeric.h"
@@ -32,9 +33,11 @@ const Marker kMarkers[] = {
     {3e100, "auto"},     {-2e100, "---"},    {-3e100, "    "},
 };
 
-// Bar diameters in metres by bar code.
-const double kBarDiameters[] = {0.006, 0.008, 0.010, 0.012, 0.014, 0.016,
-                                0.020, 0.025, 0.028, 0.032, 0.018, 0.022};
+// Bar diameters in metres by bar code: the standard ten, then 18 and 22 mm.
+const double kBarDiameters[] = {kStandardBarDiameters[0], kStandardBarDiameters[1], kStandardBarDiameters[2],
+                                kStandardBarDiameters[3], kStandardBarDiameters[4], kStandardBarDiameters[5],
+                                kStandardBarDiameters[6], kStandardBarDiameters[7], kStandardBarDiameters[8],
+                                kStandardBarDiameters[9], 0.018,                    0.022};
 
 bool Equal_To_Two_Decimals(double a, double b) { return Round_Decimals(std::fabs(a - b), 2) == 0.0; }
 

@@ -81,7 +81,9 @@ int GetKSVColor(int n) {
     case -2:
     case -3:
     case -21: return Nearest_RGB_Color(255, 255, 255);
-    case -4: return BLACK_CI;
+    case -4:
+    case -9: return BLACK_CI;
+    case -6:
     case -15: return Nearest_RGB_Color(128, 128, 128);
     default: return Nearest_RGB_Color(212, 208, 200);
     }

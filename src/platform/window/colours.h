@@ -31,7 +31,8 @@ int pxQCR(int colour, int* red, int* green, int* blue);
 
 // The environment's colour scheme. GetKSVColor(n) for n below 0 is the index
 // of scheme entry n: -1 the sheet background (212, 208, 200), -2 white, -3 the
-// light edge (255, 255, 255), -4 black, -15 the dark edge (128, 128, 128),
+// light edge (255, 255, 255), -4 black, -6 the text of a switched-off element
+// (128, 128, 128), -9 the text of a sheet (black), -15 the dark edge (128, 128, 128),
 // -21 the drawing background (255, 255, 255); every other negative entry is
 // the sheet background. n of 0 or more is an index and is returned as it is.
 int GetKSVColor(int n);

@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,6 +87,8 @@ struct Sheet {
     bool active = false;
     int editing = 0;  // the number field being typed into
     std::string typed;
+    // Decorations drawn before the sheet was activated: painted with it.
+    std::vector<std::function<void()>> decorations;
 };
 
 std::vector<std::unique_ptr<Sheet>> sheets;
@@ -296,6 +299,7 @@ void Draw_Sheet(Sheet& s) {
         pxBTxt(x1 + 8, y1 + 3, x2 - 8, y1 + kTitleHeight - 2, s.title.c_str(), static_cast<int>(s.title.size()),
                kTextCentreY);
     }
+    for (const auto& paint : s.decorations) paint();
     for (Element& e : s.elements) Draw_Element(s, e);
     pxView(cx1, cy1, cx2, cy2);
     pxFgc(colour);
@@ -996,20 +1000,30 @@ int Fill_Stringlist_of_PS(int list, int colour, const char* text) {
     return static_cast<int>(e->entries.size()) - 1;
 }
 
-void Draw_Funny_Text_to_PS(int x, int y, const char* text, int, int style) {
-    if (text == nullptr) return;
-    const Sheet* s = Current();
-    const int dx = s ? s->dx : 0, dy = s ? s->dy : 0;
-    const int n = static_cast<int>(std::strlen(text));
-    if (style == 2) {
-        pxFgc(Colour(255, 255, 255));
-        pxText(x + dx + 1, y + dy + 1, text, n);
-    }
-    pxFgc(BLACK_CI);
-    pxText(x + dx, y + dy, text, n);
+namespace {
+
+// A decoration on a sheet not yet activated would be painted over by its
+// activation: it is kept and painted with the sheet instead.
+bool Keep_For_Activation(std::function<void()> paint) {
+    Sheet* s = Current();
+    if (s == nullptr || s->active) return false;
+    s->decorations.push_back(std::move(paint));
+    return true;
 }
 
-void Draw_Funny_Line_to_PS(int style, int x1, int y1, int x2, int y2) {
+void Paint_Funny_Text(int x, int y, const std::string& text, int style) {
+    const Sheet* s = Current();
+    const int dx = s ? s->dx : 0, dy = s ? s->dy : 0;
+    const int n = static_cast<int>(text.size());
+    if (style == 2) {
+        pxFgc(Colour(255, 255, 255));
+        pxText(x + dx + 1, y + dy + 1, text.c_str(), n);
+    }
+    pxFgc(BLACK_CI);
+    pxText(x + dx, y + dy, text.c_str(), n);
+}
+
+void Paint_Funny_Line(int style, int x1, int y1, int x2, int y2) {
     const Sheet* s = Current();
     const int dx = s ? s->dx : 0, dy = s ? s->dy : 0;
     const bool horizontal = std::abs(y2 - y1) <= std::abs(x2 - x1);
@@ -1018,6 +1032,20 @@ void Draw_Funny_Line_to_PS(int style, int x1, int y1, int x2, int y2) {
     pxFgc(style == 2 ? Colour(128, 128, 128) : Colour(255, 255, 255));
     if (horizontal) pxLine(x1 + dx, y1 + dy + 1, x2 + dx, y2 + dy + 1);
     else pxLine(x1 + dx + 1, y1 + dy, x2 + dx + 1, y2 + dy);
+}
+
+}  // namespace
+
+void Draw_Funny_Text_to_PS(int x, int y, const char* text, int, int style) {
+    if (text == nullptr) return;
+    const std::string copy = text;
+    if (Keep_For_Activation([=] { Paint_Funny_Text(x, y, copy, style); })) return;
+    Paint_Funny_Text(x, y, copy, style);
+}
+
+void Draw_Funny_Line_to_PS(int style, int x1, int y1, int x2, int y2) {
+    if (Keep_For_Activation([=] { Paint_Funny_Line(style, x1, y1, x2, y2); })) return;
+    Paint_Funny_Line(style, x1, y1, x2, y2);
 }
 
 void Draw_Funny_Area_to_PS(int style, int x1, int y1, int x2, int y2, int) {

@@ -188,7 +188,8 @@ int Add_Stringlist_to_PS(int x, int y, int a, int b, int width, int rows, int ca
 int Fill_Stringlist_of_PS(int list, int colour, const char* text);
 
 // Decorations, drawn at once in sheet coordinates (the frame styles: 1 sunken,
-// 2 raised, 3 sunken twice, 4 etched, others a plain black frame).
+// 2 raised, 3 sunken twice, 4 etched, others a plain black frame). A text or
+// line given before its sheet is activated is painted with the sheet.
 void Draw_Funny_Text_to_PS(int x, int y, const char* text, int flag, int style);
 void Draw_Funny_Line_to_PS(int style, int x1, int y1, int x2, int y2);
 void Draw_Funny_Area_to_PS(int style, int x1, int y1, int x2, int y2, int flag);
