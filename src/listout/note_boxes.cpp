@@ -25,6 +25,7 @@ namespace {
 
 constexpr int kLineSize = 300;  // 299 characters
 constexpr int kBlankTest = 99;
+constexpr double kInset = 0.3;  // cm from the frame to the lines
 
 struct Category {
     int open = 0;
@@ -219,7 +220,9 @@ void VuzWrt_NotesBox(FILE* stream, int category, int compact, double width) {
     Category* cat = Open_Category(category);
     if (!cat) return;
     const double H = VuzWrt_NotesBoxHeight(category, compact);
-    if (width < 0.0) width = cat->widest * 0.18;
+    // The automatic width also holds the lines' inset on both sides, so the
+    // widest line stays inside the frame.
+    if (width < 0.0) width = cat->widest * 0.18 + 2.0 * kInset;
     VUZ_reserveSpaceCM(stream, static_cast<float>(H + 0.5));
     if (!stream) {
         cat->open = 0;
@@ -232,7 +235,7 @@ void VuzWrt_NotesBox(FILE* stream, int category, int compact, double width) {
     if (slot >= 0) VuzWrt_RestoreYPos(stream, slot);
     VUZ_setYPositionCM(stream, 1, 0.2f);
     const double left = VuzWrt_GetLeftMargin();
-    VuzWrt_SetLeftMargin(stream, left + 0.3);
+    VuzWrt_SetLeftMargin(stream, left + kInset);
     VuzWrt_NotesWrite(category, compact ? 4 : 0, stream);
     VuzWrt_SetLeftMargin(stream, left);
 }

@@ -44,7 +44,8 @@ int VuzWrt_NotesWidest(int category);
 void VuzWrt_NotesWrite(int category, int style, FILE* stream);
 // Height in cm of the box of the category (compact: small lines).
 double VuzWrt_NotesBoxHeight(int category, int compact);
-// The framed box; a negative width takes the widest line × 0.18 cm.
+// The framed box; a negative width takes the widest line × 0.18 cm and the
+// 0.3 cm inset on both sides.
 void VuzWrt_NotesBox(FILE* stream, int category, int compact, double width);
 void VuzWrt_NotesPrint(FILE* stream, int category, double width);
 void VuzWrt_NotesPrintCompact(FILE* stream, int category, double width);

@@ -226,6 +226,15 @@ TEST_F(NoteBoxes, BoxHeightAndFrame) {
     EXPECT_EQ(bytes(), "");
 }
 
+TEST_F(NoteBoxes, AutomaticWidthHoldsTheWidestLineAndTheInset) {
+    VuzWrt_NotesOpen(4);
+    VuzWrt_NotesAdd(4, "%s", std::string(40, 'x').c_str());
+    VuzWrt_NotesAdd(4, "kurz");
+    // 40 · 0.18 + 2 · 0.3 = 7.8 cm; (2 + 0.8) · 0.38 = 1.064 cm.
+    VuzWrt_NotesPrint(cap.stream(), 4, -1.0);
+    EXPECT_NE(bytes().find("\n0.000000 7.800000 0.000000 1.064000\n"), std::string::npos) << bytes();
+}
+
 TEST_F(NoteBoxes, WriteStyles) {
     struct Case { int style; std::string want; };
     const std::string head = "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n";

@@ -1,9 +1,11 @@
-// One printed list that uses every list writer, for the eye: with
-// GK_LIST_WRITERS_SAMPLE set to a file name the list is also written there,
-// to be laid out with vuzview. The test itself checks that the list viewer
-// reads the whole list back without a warning.
+// One printed list that uses every list writer, kept as a fixture
+// (tests/fixtures/lists/list_writers.VUZ) to be laid out with vuzview and
+// looked at. The test writes the list again and compares it byte for byte
+// with the fixture, and checks that the list viewer reads it without a
+// warning. GK_WRITE_LIST_WRITERS_SAMPLE=1 writes the fixture anew.
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "base/memory.h"
@@ -120,12 +122,14 @@ TEST_F(WritersSample, TheViewerReadsTheWholeList) {
     EXPECT_EQ(VuzDoc_Warning_Count(doc), 0);
     EXPECT_GE(VuzDoc_Page_Count(doc), 1);
     VuzDoc_Free(doc);
-    if (const char* keep = std::getenv("GK_LIST_WRITERS_SAMPLE")) {
-        FILE* out = std::fopen(keep, "wb");
+    const std::string fixture = std::string(GK_SOURCE_DIR) + "/tests/fixtures/lists/list_writers.VUZ";
+    if (const char* write = std::getenv("GK_WRITE_LIST_WRITERS_SAMPLE"); write && std::strcmp(write, "1") == 0) {
+        FILE* out = std::fopen(fixture.c_str(), "wb");
         ASSERT_NE(out, nullptr);
         std::fwrite(bytes.data(), 1, bytes.size(), out);
         std::fclose(out);
     }
+    EXPECT_EQ(bytes, Read_File_Bytes(fixture));
 }
 
 }  // namespace
