@@ -136,6 +136,19 @@ TEST_F(Legend, FlowingLegendWrapsAtTheLineWidth) {
     EXPECT_EQ(out.substr(out.size() - 22), Move("0.4000"));
 }
 
+TEST_F(Legend, FlowingLegendStopsAtFiftyLines) {
+    // Entries of about 130 characters stand alone on their lines: 75 of them would need 75 lines.
+    const std::string text(120, 'x');
+    for (int i = 0; i < kVuzLegendCapacity; ++i) VuzWrt_LegendAddIndexed("s%02d", "%d %s", i, text.c_str());
+    VuzWrt_LegendWriteFlow(cap.stream());
+    const std::string out = bytes();
+    int lines = 0;
+    for (size_t at = out.find("#SHOWPARA"); at != std::string::npos; at = out.find("#SHOWPARA", at + 1)) ++lines;
+    EXPECT_EQ(lines, kVuzLegendLines);
+    EXPECT_NE(out.find(" s49\xCEr - "), std::string::npos);
+    EXPECT_EQ(out.find(" s50\xCEr - "), std::string::npos);
+}
+
 TEST_F(Legend, FirstLongEntryStaysOnTheFirstLine) {
     const std::string c(150, 'c');
     VuzWrt_LegendAdd("C", "%s", c.c_str());
