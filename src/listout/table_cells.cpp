@@ -18,6 +18,7 @@
 #include "base/numeric.h"
 #include "listout/table_notes.h"
 #include "platform/listlib/listlib.h"
+#include "platform/window/number_format.h"
 
 namespace {
 
@@ -64,9 +65,7 @@ int Clamp_Decimals(int decimals) { return decimals < 0 ? 0 : (decimals > 20 ? 20
 // The number text of the window library's number formatting as the list uses
 // it: right-aligned in the width with the decimals.
 std::string Number_Text(double value, int width, int decimals) {
-    char buffer[512];
-    std::snprintf(buffer, sizeof buffer, "%*.*f", width > 300 ? 300 : width, Clamp_Decimals(decimals), value);
-    return buffer;
+    return formatNumber(value, decimals == 0 ? kNumberInteger : 0, width > 300 ? 300 : width, Clamp_Decimals(decimals));
 }
 
 bool Key_Starts(const char* key, const char* prefix) { return std::strncmp(key, prefix, std::strlen(prefix)) == 0; }
