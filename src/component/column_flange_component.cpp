@@ -14,11 +14,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/checked_scan.h"
 #include "base/cp850.h"
+#include "base/file_version.h"
 #include "base/relation_signs.h"
 #include "base/run_switches.h"
 #include "component/basic_component.h"
 #include "component/component_check_report.h"
+#include "component/component_input_print.h"
 #include "component/tstub_design.h"
 #include "component/tstub_lengths.h"
 #include "component/tstub_print.h"
@@ -28,6 +31,7 @@
 #include "listout/report_markup.h"
 #include "platform/window/messages.h"
 #include "section/section_check.h"
+#include "section/section_print.h"
 
 namespace {
 
@@ -846,4 +850,316 @@ void ColumnFlangeBendingComponent_Copy(const ColumnFlangeBendingComponent* sourc
     copy.column_section = dest->column_section;
     for (int i = 0; i < kMaxBoltRows; ++i) copy.m_row[i] = 0.0;
     *dest = copy;
+}
+
+void ColumnFlangeBendingComponent_SetDefaults(ColumnFlangeBendingComponent* rec) {
+    if (rec == nullptr) return;
+    ColumnFlangeBendingComponent_Init(rec);
+    rec->connection_kind = kColumnFlangeEndPlate;
+    rec->n_group_rows = rec->n_rows = 2;
+    rec->bolts_per_row = 2;
+    rec->column_kind = 1;
+    Default_Section_HE280A(&rec->column_section);
+    ColumnFlangeBendingComponent_Check(rec, nullptr, 0, 0);
+    rec->beam_flange.t = 12.5;
+    rec->beam_flange.b = 260.0;
+    Init_Material_Checked(&rec->beam_flange.material);
+    rec->b_ep = rec->column_flange.b;
+    rec->t_ep = 20.0;
+    rec->e_fb = 50.0;
+    rec->e_1s = 0.0;
+    rec->e_2s = 75.0;
+    rec->p[0] = 95.0;
+    for (int i = 1; i + 1 < kMaxBoltRows; ++i) rec->p[i] = 80.0;
+    Init_Fastener_Checked(&rec->bolt);
+    rec->backing = 0;
+    rec->stiffened = 0;
+    rec->auto_groups = 1;
+    rec->group_eval = kGroupsListed;
+    ColumnFlangeBendingComponent_UpdateSafetyFactors(rec);
+}
+
+namespace {
+
+constexpr int kColumnFlangeBlockVersion = 19;
+
+// " %lf" for the distances p[first] to p[last - 1], then the line's end.
+bool Write_Distances(FILE* file, const double* p, int first, int last) {
+    last = std::min(last, kMaxBoltRows);
+    for (int i = std::max(first, 0); i < last; ++i) {
+        if (std::fprintf(file, " %lf", p[i]) < 0) return false;
+    }
+    return std::fprintf(file, "\n") >= 0;
+}
+
+// p[first] to p[last - 1] from the file; the caller has bounded last by 20.
+bool Read_Distances(FILE* file, double* p, int first, int last) {
+    for (int i = std::max(first, 0); i < last; ++i) {
+        if (Scan_File(file, "%lf", &p[i]) != 1) return false;
+    }
+    return true;
+}
+
+// A count of rows or stiffeners read from a file indexes arrays of 20.
+bool Count_Fits(int n) { return n >= 0 && n <= kMaxBoltRows; }
+
+int Write_Column_Flange(FILE* file, const ColumnFlangeBendingComponent* rec) {
+    const int n_group = rec->n_group_rows, n_rows = rec->n_rows;
+    if (std::fprintf(file, " %d\n", kColumnFlangeBlockVersion) < 0) return 1;
+    if (std::fprintf(file, " %d %d %d %d\n", rec->connection_kind, rec->backing, n_group, rec->stiffened) < 0) return 1;
+    if (std::fprintf(file, " %lf %lf %lf %lf %lf %lf\n", rec->gamma_M0, rec->gamma_M2, rec->s_c, rec->b_ep, rec->e_1s,
+                     rec->e_2s) < 0) {
+        return 1;
+    }
+    if (!Write_Distances(file, rec->p, 0, n_group - 1)) return 1;
+    if (std::fprintf(file, " %lf %lf %lf %lf\n", rec->t_st_first, rec->e_st, rec->a_st, rec->t_wc) < 0) return 1;
+    if (Write_Fastener(file, &rec->bolt)) return 1;
+    if (Write_Plate(file, &rec->stiffener) || Write_Plate(file, &rec->backing_plate) ||
+        Write_Plate(file, &rec->column_flange) || Write_Plate(file, &rec->beam_flange)) {
+        return 1;
+    }
+    if (std::fprintf(file, " %d %lf %d %d %lf %d\n", rec->normed, rec->t_ep, n_rows, rec->bolts_per_row, rec->w_2,
+                     rec->column_kind) < 0) {
+        return 1;
+    }
+    if (Write_Section_Record(file, &rec->column_section)) return 1;
+    if (std::fprintf(file, " %d", n_rows) < 0 || !Write_Distances(file, rec->p, n_group - 1, n_rows - 1)) return 1;
+    if (std::fprintf(file, " %lf %d %d", rec->gamma_M7, rec->welds_ignored, rec->n_stiffeners) < 0) return 1;
+    if (!Write_Distances(file, rec->p_st, 0, rec->n_stiffeners - 1)) return 1;
+    if (std::fprintf(file, " %lf %d %lf %d\n", rec->t_st_z, rec->auto_groups, rec->e_fb, rec->four_bolt_method) < 0) {
+        return 1;
+    }
+    for (int i = 0; i < std::min(n_rows, kMaxBoltRows); ++i) {
+        if (std::fprintf(file, " %d %d", rec->row_bolts[i], rec->row_kind[i]) < 0) return 1;
+    }
+    if (std::fprintf(file, "\n") < 0) return 1;
+    if (std::fprintf(file, " %d %d %lf %lf %lf %lf\n", rec->group_eval, rec->tstub_method, rec->a_b, rec->a_st_first,
+                     0.0, 0.0) < 0) {
+        return 1;
+    }
+    return std::fprintf(file, " %d %d %d %lf\n", 0, 0, 0, 0.0) < 0 ? 1 : 0;
+}
+
+// The block after its version line; 1 at the first item that fails.
+int Read_Column_Flange(FILE* file, ColumnFlangeBendingComponent* rec, int version) {
+    if (version < 1) return 0;
+    if (Scan_File(file, "%d%d%d%d", &rec->connection_kind, &rec->backing, &rec->n_group_rows, &rec->stiffened) != 4) {
+        return 1;
+    }
+    if (!Count_Fits(rec->n_group_rows)) return 1;
+    if (Scan_File(file, "%lf%lf%lf%lf%lf%lf", &rec->gamma_M0, &rec->gamma_M2, &rec->s_c, &rec->b_ep, &rec->e_1s,
+                  &rec->e_2s) != 6) {
+        return 1;
+    }
+    if (!Read_Distances(file, rec->p, 0, rec->n_group_rows - 1)) return 1;
+    if (Scan_File(file, "%lf%lf%lf%lf", &rec->t_st_first, &rec->e_st, &rec->a_st, &rec->t_wc) != 4) return 1;
+    if (Read_Fastener(file, &rec->bolt)) return 1;
+    if (Read_Plate(file, &rec->stiffener) || Read_Plate(file, &rec->backing_plate) ||
+        Read_Plate(file, &rec->column_flange) || Read_Plate(file, &rec->beam_flange)) {
+        return 1;
+    }
+    if (version >= 2 && Scan_File(file, "%d", &rec->normed) != 1) return 1;
+    if (version >= 3 && Scan_File(file, "%lf", &rec->t_ep) != 1) return 1;
+    if (version >= 4 && (Scan_File(file, "%d", &rec->n_rows) != 1 || !Count_Fits(rec->n_rows))) return 1;
+    if (version >= 5 && Scan_File(file, "%d%lf", &rec->bolts_per_row, &rec->w_2) != 2) return 1;
+    if (version >= 6) {
+        if (Scan_File(file, "%d", &rec->column_kind) != 1) return 1;
+        if (Read_Section_Record(file, &rec->column_section)) return 1;
+    }
+    if (version >= 7) {
+        if (Scan_File(file, "%d", &rec->n_rows) != 1 || !Count_Fits(rec->n_rows)) return 1;
+        if (!Read_Distances(file, rec->p, rec->n_group_rows - 1, rec->n_rows - 1)) return 1;
+    }
+    if (version >= 8 && Scan_File(file, "%lf", &rec->gamma_M7) != 1) return 1;
+    if (version >= 9 && Scan_File(file, "%d", &rec->welds_ignored) != 1) return 1;
+    if (version >= 10) {
+        if (Scan_File(file, "%d", &rec->n_stiffeners) != 1 || !Count_Fits(rec->n_stiffeners)) return 1;
+        if (!Read_Distances(file, rec->p_st, 0, rec->n_stiffeners - 1)) return 1;
+    }
+    if (version >= 11 && Scan_File(file, "%lf", &rec->t_st_z) != 1) return 1;
+    if (version >= 12 && Scan_File(file, "%d", &rec->auto_groups) != 1) return 1;
+    if (version >= 13) {
+        if (Scan_File(file, "%lf%d", &rec->e_fb, &rec->four_bolt_method) != 2) return 1;
+        for (int i = 0; i < rec->n_rows; ++i) {
+            if (Scan_File(file, "%d%d", &rec->row_bolts[i], &rec->row_kind[i]) != 2) return 1;
+        }
+    }
+    if (version >= 14) {
+        if (Scan_File(file, "%d", &rec->group_eval) != 1) return 1;
+        if (rec->group_eval == kGroupsDistributed) rec->group_eval = kGroupsListed;
+    }
+    if (version >= 15 && Scan_File(file, "%d", &rec->tstub_method) != 1) return 1;
+    if (version >= 16 && Scan_File(file, "%lf", &rec->a_b) != 1) return 1;
+    if (version >= 17 && Scan_File(file, "%lf", &rec->a_st_first) != 1) return 1;
+    double dropped_1 = 0.0, dropped_2 = 0.0;
+    if (version >= 18 && Scan_File(file, "%lf%lf", &dropped_1, &dropped_2) != 2) return 1;
+    int spare_1 = 0, spare_2 = 0, spare_3 = 0;
+    double spare_4 = 0.0;
+    if (version >= 19 && Scan_File(file, "%d%d%d%lf", &spare_1, &spare_2, &spare_3, &spare_4) != 4) return 1;
+    return 0;
+}
+
+}  // namespace
+
+int ColumnFlangeBendingComponent_Write(FILE* file, const ColumnFlangeBendingComponent* rec) {
+    if (file == nullptr || rec == nullptr) return 1;
+    return Write_Column_Flange(file, rec);
+}
+
+int ColumnFlangeBendingComponent_Read(FILE* file, ColumnFlangeBendingComponent* rec) {
+    if (file == nullptr || rec == nullptr) return 1;
+    int version = 0;
+    int result = 1;
+    if (Scan_File(file, "%d", &version) == 1 && Check_File_Version(version, kColumnFlangeBlockVersion, 0)) {
+        result = Read_Column_Flange(file, rec, version);
+    }
+    // The stiffener values the calculation compares come from the stored
+    // stiffener, whatever the block held.
+    rec->use_f_u = 0;
+    rec->a_st_first = rec->a_st;
+    rec->t_st_first = rec->stiffener.t;
+    return result;
+}
+
+namespace {
+
+void Print_Column(ColumnFlangeBendingComponent* rec, FILE* list, int level) {
+    if (rec->column_kind == 1) {
+        VuzWrt_Printf(list, cp850("%sStütze:\n"), Lib_Line_Prefix);
+        TStub_Indent(0.3);
+        Print_Section_Record(&rec->column_section, list, 1, level, 1);
+        TStub_Indent(-0.3);
+    } else if (rec->column_kind == 0) {
+        VuzWrt_Printf(list, cp850("%sStützenflansch:\n"), Lib_Line_Prefix);
+        TStub_Indent(0.3);
+        Print_Plate(&rec->column_flange, list, 0x61, level, "fc");
+        TStub_Indent(-0.3);
+        VuzWrt_Printf(list, cp850("%sDicke des Stützenstegs t╬\\wc╬r = %.1lf mm\n"), Lib_Line_Prefix, rec->t_wc);
+        VuzWrt_Printf(list, cp850("%sAusrundung bzw. Länge des Schweißnahtschenkels am Steg s╬\\c╬r = %.1lf mm\n"),
+                      Lib_Line_Prefix, rec->s_c);
+    }
+}
+
+void Print_Stiffeners_Welded(const ColumnFlangeBendingComponent* rec, FILE* list, int level) {
+    VuzWrt_Printf(list, cp850("%sVerstärkung des Stützenstegs durch Quersteifen:\n"), Lib_Line_Prefix);
+    TStub_Indent(0.3);
+    Print_Plate(&rec->stiffener, list, 0x71, level, "st");
+    if (rec->a_st > 0.1) {
+        VuzWrt_Printf(list, cp850("%sNahtdicke an den Steifen a╬\\st╬r = %.1lf mm\n"), Lib_Line_Prefix, rec->a_st);
+    }
+    TStub_Indent(-0.3);
+}
+
+void Print_Stiffeners_Bolted(const ColumnFlangeBendingComponent* rec, FILE* list, int level) {
+    VuzWrt_Printf(list, cp850("%sVerstärkung des Stützenstegs durch Quersteifen:\n"), Lib_Line_Prefix);
+    TStub_Indent(0.3);
+    Print_Plate(&rec->stiffener, list, 0x41, level, "st");
+    const int n_st = rec->n_stiffeners;
+    if (n_st > 1) {
+        VuzWrt_Printf(list, "%sInsgesamt %d Steifen", Lib_Line_Prefix, n_st);
+        if (n_st > 2) {
+            VuzWrt_Printf(list, ", davon %d Zwischensteife%s", n_st - 2, n_st - 2 == 1 ? "" : "n");
+            if (rec->t_st_z > 0.001 && std::fabs(rec->t_st_z - rec->stiffener.t) > 0.001) {
+                VuzWrt_Printf(list, cp850(" der Dicke t╬\\st,z╬r = %.1lf mm"), rec->t_st_z);
+            }
+        }
+        VuzWrt_Printf(list, "\n");
+        Print_Distance_List(list, "Abstand der Steifen voneinander", "st,", rec->p_st, n_st);
+    } else if (rec->d_st > 0.001) {
+        VuzWrt_Printf(list, cp850("%sAbstand der Quersteifen voneinander d╬\\st╬r = %.1lf mm\n"), Lib_Line_Prefix,
+                      rec->d_st);
+    } else {
+        VuzWrt_Printf(list, cp850("%sQuersteifen in Höhe von Druck- und Zugflansch des Trägers\n"), Lib_Line_Prefix);
+    }
+    VuzWrt_Printf(list, cp850("%sAbstand der obersten Steife von der ersten Schraubenreihe e╬\\st╬r = %.1lf mm\n"),
+                  Lib_Line_Prefix, rec->e_st);
+    if (rec->a_st > 0.1) {
+        VuzWrt_Printf(list, cp850("%sDicke der Schweißnaht zwischen Steife%s und Stützenflansch a╬\\st╬r = %.1lf mm\n"),
+                      Lib_Line_Prefix, n_st >= 2 ? "n" : "", rec->a_st);
+    }
+    TStub_Indent(-0.3);
+}
+
+void Print_Bolted(const ColumnFlangeBendingComponent* rec, FILE* list, int level) {
+    const bool four = rec->bolts_per_row == 4;
+    const int n_rows = Clamp_Rows(rec->n_rows);
+    VuzWrt_Printf(list, "%sBreite", Lib_Line_Prefix);
+    if (rec->t_ep > 0.1) VuzWrt_Printf(list, ", Dicke");
+    VuzWrt_Printf(list, cp850(" des Stirnblechs oder Flanschwinkels b╬\\ep╬r = %.1lf mm"), rec->b_ep);
+    if (rec->t_ep > 0.1) VuzWrt_Printf(list, cp850(",  t╬\\ep╬r = %.1lf mm"), rec->t_ep);
+    VuzWrt_Printf(list, "\n");
+
+    VuzWrt_Printf(list, "%sVerbindungsmittel:\n", Lib_Line_Prefix);
+    TStub_Indent(0.3);
+    Print_Fastener(&rec->bolt, -1, 6, list, level);
+    if (rec->backing) {
+        VuzWrt_Printf(list, cp850("%sFlanschverstärkung: "), Lib_Line_Prefix);
+        Print_Plate(&rec->backing_plate, list, 0x40, level, "bp");
+    }
+    TStub_Indent(-0.3);
+
+    VuzWrt_Printf(list, "%sInsgesamt %d Schraubenreihen", Lib_Line_Prefix, rec->n_rows);
+    VuzWrt_Printf(list, cp850(", davon maximal %d Schraubenreihen für die Gruppenbildung"), rec->n_group_rows);
+    VuzWrt_Printf(list, "\n");
+    if (rec->auto_groups) {
+        VuzWrt_Printf(list, "%sSchraubengruppen automatisch bilden", Lib_Line_Prefix);
+        if (four) VuzWrt_Printf(list, " (nicht bei 4 Schrauben je Reihe)");
+        VuzWrt_Printf(list, cp850(", Berücks. "));
+        VuzWrt_Printf(list, rec->group_eval == kGroupsGoverning ? cp850("der maßgebenden Gruppe") : "aller Gruppen");
+        VuzWrt_Printf(list, "\n");
+    }
+    if (four) {
+        bool mixed = false;
+        for (int i = 0; i < n_rows; ++i) mixed = mixed || rec->row_bolts[i] != 4;
+        VuzWrt_Printf(list, cp850("%sAnzahl Schrauben je Schraubenreihe n╬\\sr╬r = %d"), Lib_Line_Prefix, 4);
+        if (mixed) VuzWrt_Printf(list, " (maximal)");
+        VuzWrt_Printf(list, "\n");
+        if (mixed) Print_Bolt_Row_List(list, n_rows, rec->row_bolts, rec->row_kind);
+        Print_Four_Bolt_Method(list, rec->four_bolt_method);
+    }
+
+    if (rec->e_1s > 0.001) {
+        VuzWrt_Printf(list, cp850("%sAbstand der ersten Schraubenreihe vom freien Rand der Stütze e╬\\1s╬r = %.1lf mm\n"),
+                      Lib_Line_Prefix, rec->e_1s);
+    }
+    if (rec->n_rows > 1) Print_Distance_List(list, "Abstand der Schraubenreihen voneinander", "", rec->p, n_rows);
+
+    const double b_fc = rec->column_flange.b;
+    VuzWrt_Printf(list, cp850("%sAbstand der äußeren Schrauben vom seitl. Rand des Stützenflanschs e╬\\2s╬r = %.1lf mm"),
+                  Lib_Line_Prefix, rec->e_2s);
+    if (std::fabs(rec->b_ep - b_fc) > 0.1) {
+        VuzWrt_Printf(list, cp850(" (des Stirnblechs e╬\\2╬r = %.1lf mm)"), rec->e_2s + 0.5 * (rec->b_ep - b_fc));
+    }
+    VuzWrt_Printf(list, "\n");
+    if (four) {
+        VuzWrt_Printf(list, cp850("%sAbstand der Schrauben voneinander w╬\\2╬r = %.1lf mm,  w╬\\1╬r = %.1lf mm\n"),
+                      Lib_Line_Prefix, rec->w_2, b_fc - 2.0 * (rec->e_2s + rec->w_2));
+    }
+    if (rec->stiffened) Print_Stiffeners_Bolted(rec, list, level);
+    VuzWrt_Printf(list, cp850("%sDie Berechnung der T-Stummel-Tragfähigkeit erfolgt mit dem %sVerfahren.\n"),
+                  Lib_Line_Prefix, rec->tstub_method ? "alternativen " : "Standard-");
+    if (rec->connection_kind == kColumnFlangeEndPlate && rec->welds_ignored) {
+        VuzWrt_Printf(list,
+                      cp850("%sDie Schweißnähte werden bei Ermittlung der T-Stummel-Tragfähigkeit nicht berücksichtigt.\n"),
+                      Lib_Line_Prefix);
+    }
+}
+
+}  // namespace
+
+void ColumnFlangeBendingComponent_PrintInput(ColumnFlangeBendingComponent* rec, FILE* list, int level) {
+    if (rec == nullptr || list == nullptr) return;
+    Print_Column(rec, list, level);
+    if (rec->connection_kind <= kColumnFlangeWelded) {
+        VuzWrt_Printf(list, cp850("%sTrägerflansch:\n"), Lib_Line_Prefix);
+        TStub_Indent(0.3);
+        Print_Plate(&rec->beam_flange, list, 0x61, level, "b");
+        TStub_Indent(-0.3);
+        VuzWrt_Printf(list, cp850("%sSchweißnahtdicke zum Anschluss des Trägers an die Stütze a╬\\b╬r = %.1lf mm\n"),
+                      Lib_Line_Prefix, rec->a_b);
+        if (rec->stiffened) Print_Stiffeners_Welded(rec, list, level);
+    } else {
+        Print_Bolted(rec, list, level);
+    }
+    Print_Partial_Factors(list, rec->normed, rec->gamma_M0, rec->gamma_M2, rec->gamma_M7);
 }

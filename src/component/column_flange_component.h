@@ -109,6 +109,30 @@ unsigned ColumnFlangeBendingComponent_Check(ColumnFlangeBendingComponent* rec, F
 void ColumnFlangeBendingComponent_Copy(const ColumnFlangeBendingComponent* source,
                                        ColumnFlangeBendingComponent* dest);
 
+// Init, then an end plate with two rows of two bolts (both in the groups)
+// on an HE280A column, checked silently so that the column flange follows
+// the section; a beam flange 12.5 × 260 of S235, end plate t_ep 20 of the
+// flange's width, e_fb 50, e_2s 75, p_1-2 95 and 80 below, the checked
+// default bolt, groups formed automatically over all groups, and the annex
+// factors of a normed record. Null is ignored.
+void ColumnFlangeBendingComponent_SetDefaults(ColumnFlangeBendingComponent* rec);
+
+// The input-file block, version 19 (the results and the caller's options are
+// not stored). 0 ok, 1 for a null argument or a failed write.
+int ColumnFlangeBendingComponent_Write(FILE* file, const ColumnFlangeBendingComponent* rec);
+
+// Reads a block of version 0 to 19; a stored group scope 1 becomes 2. A row,
+// group or stiffener count below 0 or above 20 fails the read before any
+// array is filled. On every return, use_f_u is 0, a_st_first = a_st and
+// t_st_first = the stiffener's thickness. 0 ok, 1 for a null argument, a
+// newer block, a failed item or a count out of range (what was read stays).
+int ColumnFlangeBendingComponent_Read(FILE* file, ColumnFlangeBendingComponent* rec);
+
+// The input in the printed list: column, beam flange or end plate, bolts,
+// rows, stiffeners and the partial factors. Nothing without record or list.
+// A column section is printed with its values computed afresh (it changes).
+void ColumnFlangeBendingComponent_PrintInput(ColumnFlangeBendingComponent* rec, FILE* list, int level);
+
 // The resistances: F_welded for a welded beam flange, else the rows, the
 // groups and the governing group. 0 when a resistance was found, 1 when none
 // (zero, negative, or a T-stub that could not be computed).

@@ -19,10 +19,13 @@
 #include <cmath>
 #include <string>
 
+#include "base/checked_scan.h"
 #include "base/cp850.h"
+#include "base/file_version.h"
 #include "base/run_switches.h"
 #include "component/basic_component.h"
 #include "component/component_check_report.h"
+#include "component/component_input_print.h"
 #include "component/tstub_design.h"
 #include "component/tstub_lengths.h"
 #include "component/tstub_print.h"
@@ -31,6 +34,7 @@
 #include "listout/report_markup.h"
 #include "platform/window/messages.h"
 #include "section/section_check.h"
+#include "section/section_print.h"
 
 namespace {
 
@@ -822,4 +826,306 @@ void EndPlateBendingComponent_Copy(const EndPlateBendingComponent* source, EndPl
     Copy_Section_Record(&source->beam_section, &dest->beam_section);
     copy.beam_section = dest->beam_section;
     *dest = copy;
+}
+
+void EndPlateBendingComponent_SetDefaults(EndPlateBendingComponent* rec) {
+    if (rec == nullptr) return;
+    EndPlateBendingComponent_Init(rec);
+    rec->n_rows = rec->n_group_rows = 2;
+    rec->bolts_per_row = 2;
+    rec->beam_kind = 1;
+    Default_Section_HE280A(&rec->beam_section);
+    EndPlateBendingComponent_Check(rec, nullptr, 0, 0);
+    rec->a_f = 7.0;
+    rec->a_w = 4.0;
+    rec->h_overhang = 80.0;
+    rec->end_plate.t = 20.0;
+    rec->end_plate.b = 280.0;
+    rec->end_plate.l = 400.0;
+    Init_Material_Checked(&rec->end_plate.material);
+    rec->b_fc = rec->end_plate.b;
+    rec->t_fc = rec->end_plate.t;
+    rec->e_1 = 40.0;
+    rec->e_2 = 70.0;
+    rec->p[0] = 95.0;
+    for (int i = 1; i + 1 < kMaxBoltRows; ++i) rec->p[i] = 80.0;
+    for (int i = 0; i + 1 < kMaxBoltRows; ++i) {
+        rec->row_bolts[i] = rec->bolts_per_row;
+        rec->row_kind[i] = 1;
+    }
+    Init_Fastener_Checked(&rec->bolt);
+    EndPlateBendingComponent_UpdateSafetyFactors(rec);
+}
+
+namespace {
+
+constexpr int kEndPlateBlockVersion = 18;
+
+// " %lf" for the distances p[first] to p[last - 1], then the line's end.
+bool Write_Row_Distances(FILE* file, const double* p, int first, int last) {
+    last = std::min(last, kMaxBoltRows);
+    for (int i = std::max(first, 0); i < last; ++i) {
+        if (std::fprintf(file, " %lf", p[i]) < 0) return false;
+    }
+    return std::fprintf(file, "\n") >= 0;
+}
+
+// p[first] to p[last - 1] from the file; the caller has bounded last by 20.
+bool Read_Row_Distances(FILE* file, double* p, int first, int last) {
+    for (int i = std::max(first, 0); i < last; ++i) {
+        if (Scan_File(file, "%lf", &p[i]) != 1) return false;
+    }
+    return true;
+}
+
+// A count of rows read from a file indexes arrays of 20.
+bool Row_Count_Fits(int n) { return n >= 0 && n <= kMaxBoltRows; }
+
+int Write_End_Plate(FILE* file, const EndPlateBendingComponent* rec) {
+    const int n_group = rec->n_group_rows, n_rows = rec->n_rows;
+    if (std::fprintf(file, " %d\n", kEndPlateBlockVersion) < 0) return 1;
+    if (std::fprintf(file, " %d\n", n_group) < 0) return 1;
+    if (std::fprintf(file, " %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", rec->t_fb, rec->t_wb, rec->h_b, rec->b_fc,
+                     rec->a_f, rec->a_w, rec->h_overhang, rec->e_2, rec->e_1, rec->gamma_M0, rec->gamma_M2) < 0) {
+        return 1;
+    }
+    if (!Write_Row_Distances(file, rec->p, 0, n_group - 1)) return 1;
+    if (Write_Fastener(file, &rec->bolt) || Write_Plate(file, &rec->end_plate)) return 1;
+    if (std::fprintf(file, " %d %lf %d %d %lf %lf\n", rec->normed, rec->t_fc, rec->last_row_at_free_edge,
+                     rec->bolts_per_row, rec->w_2, rec->b_fb) < 0) {
+        return 1;
+    }
+    if (Write_Material(file, &rec->beam_material)) return 1;
+    if (std::fprintf(file, " %d\n", rec->beam_kind) < 0) return 1;
+    if (Write_Section_Record(file, &rec->beam_section)) return 1;
+    if (std::fprintf(file, " %d %d", rec->four_bolt_method, n_rows) < 0) return 1;
+    if (!Write_Row_Distances(file, rec->p, n_group - 1, n_rows - 1)) return 1;
+    if (std::fprintf(file, " %lf %d %d %lf %lf %lf %d %d\n", rec->gamma_M7, rec->welds_ignored,
+                     rec->intermediate_stiffener, rec->t_st, rec->p_st, rec->a_st, rec->auto_groups,
+                     rec->tstub_method) < 0) {
+        return 1;
+    }
+    for (int i = 0; i < std::min(n_rows, kMaxBoltRows); ++i) {
+        if (std::fprintf(file, " %d %d", rec->row_bolts[i], rec->row_kind[i]) < 0) return 1;
+    }
+    if (std::fprintf(file, "\n") < 0) return 1;
+    if (std::fprintf(file, " %d %lf %lf %d %d %lf %lf\n", rec->group_eval, rec->t_fb2, rec->a_f2, rec->overhang_l_stub,
+                     rec->rib, rec->a_R, rec->c_R) < 0) {
+        return 1;
+    }
+    if (Write_Plate(file, &rec->rib_plate)) return 1;
+    return std::fprintf(file, " %d %d %d %lf\n", 0, 0, 0, 0.0) < 0 ? 1 : 0;
+}
+
+// The block after its version line; 1 at the first item that fails.
+int Read_End_Plate(FILE* file, EndPlateBendingComponent* rec, int version) {
+    if (version < 1) return 0;
+    if (Scan_File(file, "%d", &rec->n_group_rows) != 1 || !Row_Count_Fits(rec->n_group_rows)) return 1;
+    if (Scan_File(file, "%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf", &rec->t_fb, &rec->t_wb, &rec->h_b, &rec->b_fc, &rec->a_f,
+                  &rec->a_w, &rec->h_overhang, &rec->e_2, &rec->e_1, &rec->gamma_M0, &rec->gamma_M2) != 11) {
+        return 1;
+    }
+    if (!Read_Row_Distances(file, rec->p, 0, rec->n_group_rows - 1)) return 1;
+    if (Read_Fastener(file, &rec->bolt) || Read_Plate(file, &rec->end_plate)) return 1;
+    if (version >= 2 && Scan_File(file, "%d", &rec->normed) != 1) return 1;
+    if (version >= 3 && Scan_File(file, "%lf", &rec->t_fc) != 1) return 1;
+    if (version >= 4 && Scan_File(file, "%d", &rec->last_row_at_free_edge) != 1) return 1;
+    if (version >= 5) {
+        if (Scan_File(file, "%d%lf%lf", &rec->bolts_per_row, &rec->w_2, &rec->b_fb) != 3) return 1;
+        if (Read_Material(file, &rec->beam_material)) return 1;
+    }
+    if (version >= 6) {
+        if (Scan_File(file, "%d", &rec->beam_kind) != 1) return 1;
+        if (Read_Section_Record(file, &rec->beam_section)) return 1;
+    }
+    if (version >= 7) {
+        if (Scan_File(file, "%d%d", &rec->four_bolt_method, &rec->n_rows) != 2 || !Row_Count_Fits(rec->n_rows)) return 1;
+        if (!Read_Row_Distances(file, rec->p, rec->n_group_rows - 1, rec->n_rows - 1)) return 1;
+    }
+    if (version >= 8 && Scan_File(file, "%lf", &rec->gamma_M7) != 1) return 1;
+    if (version >= 9 && Scan_File(file, "%d", &rec->welds_ignored) != 1) return 1;
+    if (version >= 10 && Scan_File(file, "%d%lf%lf%lf", &rec->intermediate_stiffener, &rec->t_st, &rec->p_st,
+                                   &rec->a_st) != 4) {
+        return 1;
+    }
+    if (version >= 11 && Scan_File(file, "%d", &rec->auto_groups) != 1) return 1;
+    if (version >= 12 && Scan_File(file, "%d", &rec->tstub_method) != 1) return 1;
+    if (version >= 13) {
+        for (int i = 0; i < rec->n_rows; ++i) {
+            if (Scan_File(file, "%d%d", &rec->row_bolts[i], &rec->row_kind[i]) != 2) return 1;
+        }
+    }
+    if (version >= 14) {
+        if (Scan_File(file, "%d", &rec->group_eval) != 1) return 1;
+        if (rec->group_eval == kGroupsDistributed) rec->group_eval = kGroupsListed;
+    }
+    if (version >= 15 && Scan_File(file, "%lf%lf", &rec->t_fb2, &rec->a_f2) != 2) return 1;
+    if (version >= 16 && Scan_File(file, "%d", &rec->overhang_l_stub) != 1) return 1;
+    if (version >= 17) {
+        if (Scan_File(file, "%d%lf%lf", &rec->rib, &rec->a_R, &rec->c_R) != 3) return 1;
+        if (Read_Plate(file, &rec->rib_plate)) return 1;
+    }
+    int spare_1 = 0, spare_2 = 0, spare_3 = 0;
+    double spare_4 = 0.0;
+    if (version >= 18 && Scan_File(file, "%d%d%d%lf", &spare_1, &spare_2, &spare_3, &spare_4) != 4) return 1;
+    return 0;
+}
+
+}  // namespace
+
+int EndPlateBendingComponent_Write(FILE* file, const EndPlateBendingComponent* rec) {
+    if (file == nullptr || rec == nullptr) return 1;
+    return Write_End_Plate(file, rec);
+}
+
+int EndPlateBendingComponent_Read(FILE* file, EndPlateBendingComponent* rec) {
+    if (file == nullptr || rec == nullptr) return 1;
+    int version = 0;
+    if (Scan_File(file, "%d", &version) != 1) return 1;
+    if (!Check_File_Version(version, kEndPlateBlockVersion, 0)) return 1;
+    if (Read_End_Plate(file, rec, version)) return 1;
+    // Blocks before the second flange had its values: both flanges alike.
+    if (version <= 14) {
+        rec->t_fb2 = rec->t_fb;
+        rec->a_f2 = rec->a_f;
+    }
+    return 0;
+}
+
+namespace {
+
+void Print_Beam(EndPlateBendingComponent* rec, FILE* list, int level) {
+    const bool four = rec->bolts_per_row == 4;
+    VuzWrt_Printf(list, cp850("%sTräger:\n"), Lib_Line_Prefix);
+    TStub_Indent(0.3);
+    if (rec->beam_kind == 1) {
+        Print_Section_Record(&rec->beam_section, list, 1, level, four ? 1 : 0);
+    } else if (rec->beam_kind == 0) {
+        const double l_p = rec->end_plate.l;
+        VuzWrt_Printf(list, cp850("%sHöhe h╬\\b╬r = %.1lf mm"), Lib_Line_Prefix, rec->h_b);
+        if (rec->h_b - 0.001 > l_p - rec->h_overhang) {
+            VuzWrt_Printf(list, cp850(" > l╬\\p╬r"));
+            if (rec->h_overhang > 0.1) VuzWrt_Printf(list, cp850("-h╬\\pü╬r"));
+            VuzWrt_Printf(list, cp850(" = %.1lf mm  ⇒  Es wird nur ein Trägerflansch berücksichtigt."), l_p - rec->h_overhang);
+            VuzWrt_Printf(list, "\n");
+            VuzWrt_Printf(list, "%s", Lib_Line_Prefix);
+        } else {
+            VuzWrt_Printf(list, ",  ");
+        }
+        VuzWrt_Printf(list, cp850("Flanschdicke t╬\\fb╬r = %.1lf mm,  "), rec->t_fb);
+        if (four) VuzWrt_Printf(list, cp850("-breite b╬\\fb╬r = %.1lf mm,  "), rec->b_fb);
+        VuzWrt_Printf(list, cp850("Stegdicke t╬\\wb╬r = %.1lf mm"), rec->t_wb);
+        if (four) {
+            VuzWrt_Printf(list, ",  ");
+            Print_Material(&rec->beam_material, list, 0, level, "b");
+        }
+        VuzWrt_Printf(list, "\n");
+    }
+    if (rec->intermediate_stiffener) {
+        VuzWrt_Printf(list, cp850("%sZwischensteife im Abstand p╬\\st╬r = %.1lf mm vom oberen Trägerflansch\n"),
+                      Lib_Line_Prefix, rec->p_st);
+        VuzWrt_Printf(list,
+                      cp850("%sDicke der Steife t╬\\st╬r = %.1lf mm, Dicke der Schweißnähte an der Steife a╬\\st╬r = "
+                            "%.1lf mm\n"),
+                      Lib_Line_Prefix, rec->t_st, rec->a_st);
+    }
+    TStub_Indent(-0.3);
+}
+
+void Print_Overhang_And_Welds(const EndPlateBendingComponent* rec, FILE* list, int level) {
+    if (rec->h_overhang > 0.1) {
+        VuzWrt_Printf(list, cp850("%sÜberstand des Stirnblechs h╬\\pü╬r = %.1lf mm\n"), Lib_Line_Prefix, rec->h_overhang);
+        if (rec->rib) {
+            VuzWrt_Printf(list, cp850("%sDreieckrippe im Überstand:\n"), Lib_Line_Prefix);
+            TStub_Indent(0.3);
+            Print_Plate(&rec->rib_plate, list, rec->rib_plate.b >= 0.001 ? 0x53 : 0x73, level, "R");
+            if (rec->c_R > 0.1) {
+                VuzWrt_Printf(list, cp850("%sAussparung an der Rippe c╬\\R╬r = %.1lf mm\n"), Lib_Line_Prefix, rec->c_R);
+            }
+            if (rec->a_R > 0.1) {
+                VuzWrt_Printf(list, cp850("%sSchweißnahtdicke a╬\\R╬r = %.1lf mm\n"), Lib_Line_Prefix, rec->a_R);
+            }
+            TStub_Indent(-0.3);
+        }
+    }
+    VuzWrt_Printf(list, cp850("%sSchweißnaht zwischen Stirnblech und Trägerflansch a╬\\f╬r = %.1lf mm\n"),
+                  Lib_Line_Prefix, rec->a_f);
+    VuzWrt_Printf(list, cp850("%sSchweißnaht zwischen Stirnblech und Trägersteg a╬\\w╬r = %.1lf mm\n"), Lib_Line_Prefix,
+                  rec->a_w);
+    if (rec->a_f > 0.1 || rec->a_w > 0.1) {
+        VuzWrt_Printf(list, cp850("%sDie Schweißnähte werden bei Ermittlung der T-Stummel-Tragfähigkeit %s berücksichtigt.\n"),
+                      Lib_Line_Prefix, rec->welds_ignored ? "nicht" : "");
+    }
+}
+
+void Print_Rows(const EndPlateBendingComponent* rec, FILE* list) {
+    const bool four = rec->bolts_per_row == 4;
+    const int n_rows = Clamp_Rows(rec->n_rows);
+    VuzWrt_Printf(list, "%sInsgesamt %d Schraubenreihen", Lib_Line_Prefix, rec->n_rows);
+    if (!four) {
+        VuzWrt_Printf(list, cp850(", davon maximal %d Schraubenreihen für die Gruppenbildung"), rec->n_group_rows);
+    }
+    VuzWrt_Printf(list, "\n");
+    if (rec->auto_groups) {
+        VuzWrt_Printf(list, "%sSchraubengruppen automatisch bilden", Lib_Line_Prefix);
+        if (four) VuzWrt_Printf(list, " (nicht bei 4 Schrauben je Reihe)");
+        VuzWrt_Printf(list, cp850(", Berücks. "));
+        VuzWrt_Printf(list, rec->group_eval == kGroupsGoverning ? cp850("der maßgebenden Gruppe") : "aller Gruppen");
+        VuzWrt_Printf(list, "\n");
+    }
+    if (four) {
+        bool mixed = false;
+        for (int i = 0; i < n_rows; ++i) mixed = mixed || rec->row_bolts[i] != 4;
+        VuzWrt_Printf(list, cp850("%sAnzahl Schrauben je Schraubenreihe n╬\\sr╬r = %d"), Lib_Line_Prefix, 4);
+        if (mixed) VuzWrt_Printf(list, " (maximal)");
+        VuzWrt_Printf(list, "\n");
+        if (mixed) Print_Bolt_Row_List(list, n_rows, rec->row_bolts, rec->row_kind);
+        Print_Four_Bolt_Method(list, rec->four_bolt_method);
+    }
+    const double b_p = rec->end_plate.b;
+    VuzWrt_Printf(list, cp850("%sAbstand der äußeren Schrauben vom seitl. Rand des Stirnblechs e╬\\2╬r = %.1lf mm"),
+                  Lib_Line_Prefix, rec->e_2);
+    if (std::fabs(rec->b_fc - b_p) > 0.1) {
+        VuzWrt_Printf(list, cp850(" (des Stützenflanschs e╬\\2s╬r = %.1lf mm)"), rec->e_2 + 0.5 * (rec->b_fc - b_p));
+    }
+    VuzWrt_Printf(list, "\n");
+    if (four) {
+        VuzWrt_Printf(list, cp850("%sAbstand der Schrauben einer Reihe w╬\\2╬r = %.1lf mm,  w╬\\1╬r = %.1lf mm\n"),
+                      Lib_Line_Prefix, rec->w_2, b_p - 2.0 * (rec->e_2 + rec->w_2));
+    }
+    VuzWrt_Printf(list, cp850("%sAbstand der ersten Schraubenreihe vom Zugrand des Stirnblechs e╬\\1╬r = %.1lf mm\n"),
+                  Lib_Line_Prefix, rec->e_1);
+    if (rec->n_rows > 1) Print_Distance_List(list, "Abstand der Schraubenreihen voneinander", "", rec->p, n_rows);
+    if (rec->last_row_at_free_edge) {
+        VuzWrt_Printf(list, cp850("%sDie letzte Schraubenreihe befindet sich am freien Stirnblechrand\n"), Lib_Line_Prefix);
+    }
+}
+
+}  // namespace
+
+void EndPlateBendingComponent_PrintInput(EndPlateBendingComponent* rec, FILE* list, int level) {
+    if (rec == nullptr || list == nullptr) return;
+    VuzWrt_Printf(list, "%sStirnblech:\n", Lib_Line_Prefix);
+    TStub_Indent(0.3);
+    Print_Plate(&rec->end_plate, list, 0x71, level, "ep");
+    TStub_Indent(-0.3);
+    Print_Beam(rec, list, level);
+    VuzWrt_Printf(list, "%sBreite", Lib_Line_Prefix);
+    if (rec->t_fc > 0.1) VuzWrt_Printf(list, ", Dicke");
+    VuzWrt_Printf(list, cp850(" des Stützenflanschs b╬\\fc╬r = %.1lf mm"), rec->b_fc);
+    if (rec->t_fc > 0.1) VuzWrt_Printf(list, cp850(",  t╬\\fc╬r = %.1lf mm"), rec->t_fc);
+    VuzWrt_Printf(list, "\n");
+    Print_Overhang_And_Welds(rec, list, level);
+    VuzWrt_Printf(list, "%sVerbindungsmittel:\n", Lib_Line_Prefix);
+    TStub_Indent(0.3);
+    Print_Fastener(&rec->bolt, -1, 6, list, level);
+    TStub_Indent(-0.3);
+    Print_Rows(rec, list);
+    VuzWrt_Printf(list, cp850("%sDie Berechnung der T-Stummel-Tragfähigkeit erfolgt mit dem %sVerfahren.\n"),
+                  Lib_Line_Prefix, rec->tstub_method ? "alternativen " : "Standard-");
+    if (rec->overhang_l_stub == 0) {
+        VuzWrt_Printf(list, cp850("%sSchraubenreihe im Überstand: keine Kontrolle der korrespondierenden Reihe %s\n"),
+                      Lib_Line_Prefix, Mark_Note());
+    }
+    Print_Partial_Factors(list, rec->normed, rec->gamma_M0, rec->gamma_M2, rec->gamma_M7);
 }

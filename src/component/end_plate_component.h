@@ -89,6 +89,30 @@ void EndPlateBendingComponent_UpdateSafetyFactors(EndPlateBendingComponent* rec)
 // 1 when an input cannot be used (also more than 20 rows); hints do not fail.
 unsigned EndPlateBendingComponent_Check(EndPlateBendingComponent* rec, FILE* list, int unused, int show);
 void EndPlateBendingComponent_Copy(const EndPlateBendingComponent* source, EndPlateBendingComponent* dest);
+// Init, then two rows of two bolts (both in the groups, inner bolts) in an
+// end plate 20 × 280 × 400 of S235 on the beam HE280A, checked silently; a_f 7,
+// a_w 4, an overhang of 80, the column flange as wide and thick as the plate,
+// e_1 40, e_2 70, p_1-2 95 and 80 below, the checked default bolt and the
+// annex factors of a normed record. Null is ignored.
+void EndPlateBendingComponent_SetDefaults(EndPlateBendingComponent* rec);
+
+// The input-file block, version 18 (the results and the caller's options are
+// not stored). 0 ok, 1 for a null argument or a failed write.
+int EndPlateBendingComponent_Write(FILE* file, const EndPlateBendingComponent* rec);
+
+// Reads a block of version 0 to 18; a stored group scope 1 becomes 2, and a
+// block of version 14 or lower read in full takes the second flange and its
+// weld from the first (t_fb2 = t_fb, a_f2 = a_f). A row or group count below
+// 0 or above 20 fails the read before any array is filled. 0 ok, 1 for a null
+// argument, a newer block, a failed item or a count out of range (what was
+// read stays).
+int EndPlateBendingComponent_Read(FILE* file, EndPlateBendingComponent* rec);
+
+// The input in the printed list: end plate, beam, column flange, overhang
+// and rib, welds, bolts, rows and the partial factors. Nothing without
+// record or list. A beam section is printed with its values computed afresh.
+void EndPlateBendingComponent_PrintInput(EndPlateBendingComponent* rec, FILE* list, int level);
+
 // 0 when the resistances were found, 1 when a row, a group or a T-stub failed.
 int EndPlateBendingComponent_Calc(EndPlateBendingComponent* rec, FILE* list, int level);
 

@@ -11,13 +11,15 @@
 #ifndef GK_COMPONENT_TSTUB_COMPRESSION_RECORD_H
 #define GK_COMPONENT_TSTUB_COMPRESSION_RECORD_H
 
+#include <cstdio>
+
 #include "material/plate_record.h"
 #include "material/safety_factor_set.h"
 
 struct TStubCompressionRecord {
     PlateRecord plate;    // base plate or flange: material, t_p, b_p, l_p
     double beta_j;        // joint coefficient β_j
-    double spread_ratio;  // load spreading A_c1/A_c0; below 0.001 the rule of EN 1992-1-1
+    double spread_ratio;  // load spreading A_c1/A_c0, limited to 1..9
     double f_ck;          // compressive strength of the concrete or grout
     double c_1;           // projection on the first side
     double c_2;           // projection on the second side; below 0.1: base-plate mode
@@ -37,8 +39,55 @@ struct TStubCompressionRecord {
     double U_max = 0.0;
 };
 
+// The status bit of an unusable input or a failed verification.
+inline constexpr int kTStubCompressionFailed = 2;
+
+// The record of a using program that embeds a T-stub flange in compression:
+// the partial factors it lends, the integer Link passes on as the owner value,
+// the integer that switches the verification on, and the record itself.
+struct TStubCompressionOwner {
+    SafetyFactorSet factors;
+    int owner_value;
+    int check_loads;
+    TStubCompressionRecord tstub;
+};
+
 // Init_Plate on the plate, β_j 2/3, spread ratio 1.0, f_ck 20, everything
 // else up to b_eff 0 and no factors. Null is ignored.
 void TStubCompressionRecord_Init(TStubCompressionRecord* rec);
+
+// Init on dest, then (source given) the plate and β_j up to F_c,Ed. The
+// integers, the factors and the results of dest keep their initial values.
+void TStubCompressionRecord_Copy(const TStubCompressionRecord* source, TStubCompressionRecord* dest);
+
+// Limits the spread ratio to 1..9 (stored back) and checks plate, geometry
+// and concrete. Each refusal is a list line (list given) and a message window
+// (show set, not in batch); prefix names the component in the plate's
+// messages. 1 when the input cannot be used, 0 when it can or rec is null.
+int TStubCompressionRecord_Check(TStubCompressionRecord* rec, FILE* list, int show, int prefix);
+
+// Takes over the owner's integers and factors, switches the summary on and,
+// for a T-stub flange (c_2 > 0.1), sets l_eff = b_p and b_eff = c_1 + c_2 + t_s
+// (both 0 otherwise). Returns the owner; null is returned as it came.
+TStubCompressionOwner* TStubCompressionRecord_Link(TStubCompressionOwner* owner);
+
+// The input-file block, version 2: the version, the plate's block, β_j,
+// spread ratio, f_ck, F_c,Ed, c_1, c_2, t_s, b_s, and a blank material block
+// that keeps the place of a second material. 0 ok, 1 for a null argument or a
+// failed write.
+int TStubCompressionRecord_Write(FILE* file, const TStubCompressionRecord* rec);
+
+// Reads a block of version 0 to 2; version 0 takes b_s = b_p and
+// l_p = t_s + c_1 + c_2. 0 ok, 1 for a null argument, a newer block, a failed
+// nested block or too few values (the fields read so far stay).
+int TStubCompressionRecord_Read(FILE* file, TStubCompressionRecord* rec);
+
+// The compression resistance F_c,Rd = f_jd · b_eff · l_eff (EN 1993-1-8,
+// 6.2.5, with f_jd = β_j · k · f_cd after EN 1992-1-1, 6.7) and, with
+// check_loads, the verification of F_c,Ed; level 2 and more prints the
+// detailed derivation, 1 the standard one, 0 or less only result lines. The
+// record must refer to its factors (Link). 1 when the input is unusable, the
+// resistance negative or the verification failed (status bit 2), else 0.
+int TStubCompressionRecord_Calc(TStubCompressionRecord* rec, FILE* list, int level);
 
 #endif
