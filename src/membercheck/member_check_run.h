@@ -70,6 +70,11 @@ void Prepare_Rolled_Rule(MemberCheckRun* run);
 // formulas, plastic strain iteration, line-wise TSV, TSV.
 void Member_Plastic_Checks(MemberCheckRun* run);
 
+// The seven parameters the plastic strain iteration receives: f_y,θ and
+// f_yd in kN/cm², the material's E in kN/cm², ε_u, h, switch 0 and the
+// target utilisation from the plate block.
+void Plastic_Strain_Parameters(const MemberCheckRun& run, double params[7]);
+
 // The width-to-thickness check of the plate parts.
 void Member_Ct_Check(MemberCheckRun* run);
 

@@ -100,13 +100,12 @@ void Model_Forces(const MemberCheckRun& r, double f[8]) {
 
 void Plastic_Strain_Iteration(MemberCheckRun* r, const double f[8]) {
     const DwqbSectionBlock& b = Dwqb_Current_Model()->values;
-    const double E = Steel_Grade_Row(r->grade)->E;
-    const double params[7] = {r->f_y_theta / 10.0, r->f_yd / 10.0, E / 10.0, r->floats[45], r->floats[46], 0.0,
-                              r->floats[47]};
+    double params[7];
+    Plastic_Strain_Parameters(*r, params);
     const PloOptions options{
         Plastic_Section_Code(nullptr, r->floats), b.alpha, b.y_s, b.z_s, b.y_M, b.z_M, r->floats[44], 100.0};
     void** kept = Kept_Plastic_Data();
-    void* data = nullptr;
+    PloLineList* data = nullptr;
     PloResult result;
     const int ok = Calc_PLO_Limit_State(f, params, &options, &result, (r->report || kept) ? &data : nullptr);
     if (kept) kept[0] = data;
@@ -125,6 +124,8 @@ void Plastic_Strain_Iteration(MemberCheckRun* r, const double f[8]) {
             r->bits |= 0x4800;
         }
     }
+    // The list was asked for the printout only: nobody keeps it.
+    if (!kept) Free_PLO_Line_List(data);
     if (result.v[3] > 990000.0) std::printf("  pl: U > 0.99e6\n");
 }
 
@@ -133,7 +134,7 @@ void Line_Wise_Tsv(MemberCheckRun* r, const double f[8]) {
     const double strength[2] = {r->f_y_theta / 10.0, r->f_yd / 10.0};
     const TsvLinesOptions options{Plastic_Section_Code(nullptr, r->floats), b.alpha, b.y_s, b.z_s, b.y_M, b.z_M, 100.0};
     void** kept = Kept_Plastic_Data();
-    void* data = nullptr;
+    TsvLineList* data = nullptr;
     TsvLinesResult result;
     const int ok = Check_TSV_Lines(f, strength, &options, &result, (r->report || kept) ? &data : nullptr);
     if (kept) kept[1] = data;
@@ -151,6 +152,7 @@ void Line_Wise_Tsv(MemberCheckRun* r, const double f[8]) {
             r->bits |= 0x4800;
         }
     }
+    if (!kept) Free_TSV_Line_List(data);
     if (result.v[1] > 990000.0) std::printf("  pl: U > 0.99e6\n");
 }
 
@@ -230,6 +232,19 @@ void Partial_Internal_Forces(MemberCheckRun* r, double f[8]) {
 }
 
 }  // namespace
+
+void Plastic_Strain_Parameters(const MemberCheckRun& r, double params[7]) {
+    // An alloy's modulus is its own; the steel grade row of the same code
+    // would give a steel modulus, three times too stiff.
+    const double E = r.aluminium ? r.E : Steel_Grade_Row(r.grade)->E;
+    params[0] = r.f_y_theta / 10.0;
+    params[1] = r.f_yd / 10.0;
+    params[2] = E / 10.0;
+    params[3] = r.floats[45];
+    params[4] = r.floats[46];
+    params[5] = 0.0;
+    params[6] = r.floats[47];
+}
 
 void Member_Plastic_Checks(MemberCheckRun* r) {
     if (r->F & kCheckInteraction) Interaction(r);

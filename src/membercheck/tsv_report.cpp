@@ -3,8 +3,17 @@
 
 #include "membercheck/tsv_report.h"
 
+#include <cstddef>
+#include <cstring>
+
 #include "base/cp850.h"
 #include "base/markup_bytes.h"
+#include "base/memory.h"
+#include "membercheck/plastic_section_code.h"
+#include "section/profil_file.h"
+#include "section/thin_walled_builder.h"
+#include "thinwall/dwqb_model.h"
+#include "thinwall/model_callbacks.h"
 
 namespace {
 
@@ -137,14 +146,199 @@ int Print_TSV_Result(FILE* stream, int, const char* prefix, const TsvResult* res
     return 1;
 }
 
-int Check_TSV_Lines(const double*, const double*, const TsvLinesOptions*, TsvLinesResult* result, void**) {
+namespace {
+
+constexpr const char* kSource = "tumoextr/tsv_ex";
+constexpr const char* kTag = "null";
+constexpr const char* kAngle = "\xBA";
+constexpr const char* kDelta = "\xA3";
+constexpr double kDegrees = 57.29577951308232;
+constexpr double kWarpingFactor = 4.1666666666666667e-7;  // 1 / 2 400 000
+
+TsvLinesOptions Default_Lines_Options() {
+    const DwqbSectionBlock& b = Dwqb_Current_Model()->values;
+    return TsvLinesOptions{0, b.alpha, b.y_s, b.z_s, b.y_M, b.z_M, 100.0};
+}
+
+bool Flat_Or_Round_Bar(const int* ints, const char* name) {
+    if (ints[3] > 0 && ints[5] != kDescriptionImported) {
+        const int family = std::strlen(name) >= 5 ? Section_Family(name + 4) : 0;
+        return family == 11 || family == 12;
+    }
+    return ints[5] == 11 || ints[5] == 12;
+}
+
+// The label of a line: its id and the sub-line letter, or its id alone.
+void Print_Line_Label(FILE* out, const char* p, const TsvLineEntry& e) {
+    if (e.sub >= 0)
+        std::fprintf(out, "%s%3d%c:  ", p, e.line_id, 'a' + e.sub % 26);
+    else
+        std::fprintf(out, "%s%3d:   ", p, e.line_id);
+}
+
+}  // namespace
+
+TsvLineList* Grow_TSV_Line_List(TsvLineList* list, int n) {
+    TsvLineList* head = list;
+    if (head == nullptr) {
+        head = static_cast<TsvLineList*>(Track_Calloc(kSource, __LINE__, kTag, 1, sizeof(TsvLineList)));
+        if (head == nullptr) return nullptr;
+    }
+    if (n > head->capacity) {
+        auto* grown = static_cast<TsvLineEntry*>(
+            Track_Realloc(kSource, __LINE__, kTag, head->entries, static_cast<std::size_t>(n) * sizeof(TsvLineEntry)));
+        if (grown == nullptr) {
+            if (list == nullptr) Track_Free(kSource, __LINE__, kTag, head);
+            return nullptr;
+        }
+        // The printouts read every field: new entries start cleared.
+        for (int i = head->capacity; i < n; ++i) grown[i] = TsvLineEntry{};
+        head->entries = grown;
+        head->capacity = n;
+    }
+    return head;
+}
+
+void Free_TSV_Line_List(TsvLineList* list) {
+    if (list == nullptr) return;
+    Track_Free(kSource, __LINE__, kTag, list->entries);
+    Track_Free(kSource, __LINE__, kTag, list);
+}
+
+TsvLineEntry* Find_TSV_Line(TsvLineList* list, int id) {
+    if (list == nullptr) return nullptr;
+    for (int i = 0; i < list->count; ++i)
+        if (list->entries[i].line_id == id) return &list->entries[i];
+    return nullptr;
+}
+
+int Calc_TSV_Lines(const double* forces, const double* strength, const TsvLinesOptions* options,
+                   TsvLinesResult* result, TsvLineList** lines) {
+    if (forces == nullptr || strength == nullptr || result == nullptr) return 0;
+    SectionModel* model = Get_DWQB_Model_At_Position(&strength[1]);
+    if (model == nullptr) return 0;
+    double f[8];
+    std::memcpy(f, forces, sizeof f);
+    result->flags |= kTsvLinesForces;
+    TsvLinesOptions o = options ? *options : Default_Lines_Options();
+    if (!(o.bits & 0x5)) {
+        const DwqbSectionBlock& b = Dwqb_Current_Model()->values;
+        if (kWarpingFactor * b.I_T * o.L * o.L >= b.I_omega) o.bits |= 0x1;
+    }
+    const std::intptr_t words[6] = {reinterpret_cast<std::intptr_t>(model), reinterpret_cast<std::intptr_t>(&o),
+                                    reinterpret_cast<std::intptr_t>(f),     reinterpret_cast<std::intptr_t>(strength),
+                                    reinterpret_cast<std::intptr_t>(result), reinterpret_cast<std::intptr_t>(lines)};
+    return Call_DWQB_Model_Callback(words);
+}
+
+int Check_TSV_Lines(const double* forces, const double* strength, const TsvLinesOptions* options,
+                    TsvLinesResult* result, TsvLineList** lines) {
     if (result) {
         *result = TsvLinesResult{};
         result->v[1] = -1.0;
     }
-    return 0;
+    if (forces == nullptr || strength == nullptr) return 0;
+    return Calc_TSV_Lines(forces, strength, options, result, lines);
 }
 
-int Print_TSV_Lines_Result(FILE* stream, int, const char*, const double*, const TsvLinesResult* result, void*) {
-    return stream && result ? 1 : 0;
+int Check_TSV_Lines_Default(const double* forces, const double* strength, const int*, const float* floats,
+                            const void*, TsvLinesResult* result, TsvLineList** lines) {
+    TsvLinesOptions o = Default_Lines_Options();
+    o.bits = Plastic_Section_Code(nullptr, floats);
+    if (result == nullptr) return 0;
+    *result = TsvLinesResult{};
+    result->v[1] = -1.0;
+    if (forces == nullptr || strength == nullptr) return 0;
+    return Calc_TSV_Lines(forces, strength, &o, result, lines);
+}
+
+int Is_TSV_Lines_Applicable(const int* ints, const float* floats, const char* name) {
+    if (!Get_DWQB_Outline_Switch() || ints == nullptr || floats == nullptr || name == nullptr) return 0;
+    if (ints[5] == kDescriptionImported) return 1;
+    return Flat_Or_Round_Bar(ints, name) ? 0 : 1;
+}
+
+int Mark_TSV_Lines_Section(const std::uint32_t* word, const int* ints, float* floats, const char* name) {
+    if (!Get_DWQB_Outline_Switch() || ints == nullptr || floats == nullptr || name == nullptr) return 2;
+    if (ints[5] != kDescriptionImported && Flat_Or_Round_Bar(ints, name)) return 2;
+    float* block = Plastic_Plate_Block(nullptr, floats);
+    block[0] = block[1] = 1.0f;
+    const std::uint32_t w = word ? *word : 0u;
+    Set_Plastic_Section_Code(nullptr, floats, (w & 0xFFFFF) | kPlasticCodeValid);
+    return 5;
+}
+
+int Print_TSV_Section_Lines(FILE* stream, int, const char* prefix) {
+    if (stream == nullptr) return 0;
+    const char* p = prefix ? prefix : "";
+    const double forces[8] = {100.0, 0, 0, 0, 0, 0, 0, 0};
+    const double strength[2] = {23.5, 23.5};
+    TsvLinesResult result{};
+    result.v[1] = -1.0;
+    TsvLineList* list = nullptr;
+    const int ok = Calc_TSV_Lines(forces, strength, nullptr, &result, &list);
+    if (!ok || list == nullptr) {
+        Free_TSV_Line_List(list);
+        return 0;
+    }
+    std::fprintf(stream, " %sLinien des Querschnitts:\n", p);
+    for (int i = 0; i < list->count; ++i) {
+        const TsvLineEntry& e = list->entries[i];
+        if (e.sub >= 0)
+            std::fprintf(stream, " %s%3d%c:  ", p, e.line_id, 'a' + e.sub % 26);
+        else
+            std::fprintf(stream, " %s%3d:   ", p, e.line_id);
+        std::fprintf(stream,
+                     cp850("y╬\\s╬r = %.2f cm,  z╬\\s╬r = %.2f cm,  w╬\\s╬r = %.2f cm╬/2╬r,  t = %.2f cm,  "
+                           "b = %.2f cm,  %s = %.2f °\n"),
+                     e.y_s, e.z_s, e.w_s, e.t, e.b, kAngle, e.angle * kDegrees);
+    }
+    Free_TSV_Line_List(list);
+    return 1;
+}
+
+int Print_TSV_Lines_Result(FILE* stream, int, const char* prefix, const double* forces,
+                           const TsvLinesResult* result, const TsvLineList* lines) {
+    if (stream == nullptr || result == nullptr) return 0;
+    const char* p = prefix ? prefix : "";
+    const std::uint32_t f = result->flags;
+    const double* v = result->v;
+    if ((f & kTsvLinesForces) && lines != nullptr) {
+        std::fprintf(stream,
+                     cp850("%sSchnittgrößen bzgl. yz-Richtung in kN, m:  My = %.2f,  Mz = %.2f,  Vy = %.2f,  "
+                           "Vz = %.2f\n"),
+                     p, 0.01 * v[14], 0.01 * v[15], v[11], v[12]);
+        std::fprintf(stream, cp850("%sTeilschnittgrößen der Linien des Querschnitts in kN, m:\n"), p);
+        for (int i = 0; i < lines->count; ++i) {
+            const TsvLineEntry& e = lines->entries[i];
+            Print_Line_Label(stream, p, e);
+            if (e.line_kind == 1)
+                std::fprintf(stream, "Schweissnaht:");
+            else
+                std::fprintf(stream, "N = %.2f,  My = %.2f,  Mz = %.2f,", e.N, 0.01 * e.M_y, 0.01 * e.M_z);
+            std::fprintf(stream, "  Vy = %.2f,  Vz = %.2f,  T = %.2f\n", e.V_y, e.V_z, 0.01 * e.T);
+        }
+        std::fprintf(stream, "%sAusnutzungen der Linien des Querschnitts\n", p);
+        for (int i = 0; i < lines->count; ++i) {
+            const TsvLineEntry& e = lines->entries[i];
+            Print_Line_Label(stream, p, e);
+            if (e.line_kind == 1)
+                std::fprintf(stream, cp850("Schweissnaht:  U╬\\%s╬r = U = %.3f\n"), kTau, e.U);
+            else
+                std::fprintf(stream, cp850("U╬\\%s╬r = %.3f,  U╬\\%s╬r = %.3f,  U = %.3f\n"), kSigma, e.U_sigma, kTau,
+                             e.U_tau, e.U);
+        }
+    }
+    if (f & kTsvLinesComplete) {
+        std::fprintf(stream, cp850("%smax. Lastfaktor (plast.): f╬\\pl╬r = %.3f\n"), p, v[0]);
+        if (f & kTsvLinesWarpingLeftOut) {
+            const double M_omega = forces ? forces[7] : 0.0;
+            std::fprintf(stream, cp850("%sVerwölbungsungleichgewicht im Grenzzustand:  %sB = %.3f kNm╬/2╬r\n"), p,
+                         kDelta, (M_omega * v[0] - v[9]) * 0.0001);
+            std::fprintf(stream, cp850("%sAusnutzung (ohne Verwölbungsgleichgewicht):  U╬\\pl╬r = %.3f\n"), p, v[1]);
+        } else {
+            std::fprintf(stream, cp850("%sAusnutzung:  U╬\\pl╬r = %.3f\n"), p, v[1]);
+        }
+    }
+    return 1;
 }

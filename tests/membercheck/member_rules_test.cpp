@@ -9,6 +9,7 @@
 #include "member_fixture.h"
 #include "membercheck/plastic_section_code.h"
 #include "membercheck/tsv.h"
+#include "thinwall/dwqb_model.h"
 
 namespace {
 
@@ -133,9 +134,13 @@ TEST_F(MemberRules, PlasticMethodsThatDoNotCompleteFallBackToTheElasticCheck) {
                         "bDer Nachweis wird elastisch gef\x81hrt !!!\n"),
               std::string::npos)
         << text;
-    // The plastic strain iteration is not available: its road falls back as well.
+    // Without outline evaluation the plastic strain iteration has no outline
+    // model: its road falls back as well.
     Set_Codes(&ipe, 4, 0, 4, 0);
+    const int outlines = Get_DWQB_Outline_Switch();
+    Set_DWQB_Outline_Switch(0);
     run = Check(ipe, 0, 0, 0, 0, 100.0, 0);
+    Set_DWQB_Outline_Switch(outlines);
     EXPECT_EQ(run.bits, 0x1100AF00u);
     EXPECT_NE(Report().find("\xCE"
                             "bUnbekannter Fehler\xCEr im Verfahren der Dehnungsiteration !!!\n"),
