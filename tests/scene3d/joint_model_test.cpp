@@ -419,4 +419,423 @@ TEST_F(JointModelTest, AnUnwritableSceneFileIsReported) {
     EXPECT_NE(scene.findObject(10000), nullptr);
 }
 
+// --------------------------------------------------------------------- welds
+
+// End plate: L_web = l_p - (t_o - ü_o) = 200 - (13.5 - 5) = 191.5 mm (the
+// bottom edge ü_u = 20 lies below the flange t_u = 13.5), both welds from
+// z = 0.1 max(ü_o, t_o) = 1.35 cm, at the plate's face x = 0.1 t_p and the
+// web's faces y = -+0.05 t_w.
+TEST_F(JointModelTest, TheEndPlateWeldsRunAlongTheWebBetweenTheFlanges) {
+    OwnedRecord record;
+    Hand_Record(record.get());
+    ConnectionSide& s = record->side[kSideRight];
+    s.ue_o = 5.0;
+    s.ue_u = 20.0;
+    s.beam.t_fo = s.beam.t_fu = 13.5;
+    s.plates[kEndPlate].l = 200.0;
+    s.a_w = 4.0;
+    auto scene = Scene_Of(record.get());
+    auto* welds = Find<KSVDraw3dAssembly>(*scene, 10010);
+    ASSERT_NE(welds, nullptr);
+    const auto inst = Instances(welds);
+    ASSERT_EQ(inst.size(), 2u);
+    const double t_p = s.plates[kEndPlate].t, t_w = s.beam.t_w;
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        auto* weld = dynamic_cast<KSVDraw3dWeld*>(inst[k]->target);
+        ASSERT_NE(weld, nullptr);
+        KSVDraw3dWeldParams p;
+        ASSERT_TRUE(weld->getParams(p));
+        EXPECT_NEAR(p.rparam[0], 19.15, 1e-9);
+        EXPECT_EQ(p.rparam[2], 4.0);
+        EXPECT_EQ(p.rparam[3], 90.0);
+        EXPECT_NEAR(p.rparam[4], 0.4, 1e-12);
+        EXPECT_EQ(p.rparam[7], 0.1);
+        const Vector3 at = Last_Translation(inst[k]);
+        EXPECT_NEAR(at.x, 0.1 * t_p, 1e-12);
+        EXPECT_NEAR(at.y, (k == 0 ? -0.05 : 0.05) * t_w, 1e-12);
+        EXPECT_NEAR(at.z, 1.35, 1e-12);
+    }
+    // No throat, no weld assembly.
+    s.a_w = 0.01;
+    auto bare = Scene_Of(record.get());
+    EXPECT_EQ(Find<KSVDraw3dObject>(*bare, 10010), nullptr);
+}
+
+// Cleats welded to the web: the weld assembly is there even without welds;
+// the end welds at the legs come with their flag and their own throat.
+TEST_F(JointModelTest, TheCleatWeldAssemblyIsAlwaysThere) {
+    struct Case {
+        double a_w;
+        int end_welds;
+        double a_2;
+        size_t want;
+    };
+    const Case cases[] = {{0.0, 0, 0.0, 0}, {0.0, 1, 4.0, 2}, {5.0, 0, 4.0, 6}, {5.0, 1, 4.0, 8}, {5.0, 1, 0.01, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "a_w " << c.a_w << " end welds " << c.end_welds << " a_2 " << c.a_2);
+        OwnedRecord record;
+        Load_Example("cleats_bolted_welded", record.get());
+        ConnectionSide& s = record->side[kSideRight];
+        s.a_w = c.a_w;
+        s.web_reinforced = c.end_welds;
+        s.a_w2 = c.a_2;
+        auto scene = Scene_Of(record.get());
+        auto* welds = Find<KSVDraw3dAssembly>(*scene, 10010);
+        ASSERT_NE(welds, nullptr);
+        EXPECT_EQ(welds->name, "Schwei\xDFn\xE4hte rechts");
+        const auto w = Welds(welds);
+        ASSERT_EQ(w.size(), c.want);
+        if (c.end_welds && c.a_2 > 0.01) {
+            KSVDraw3dWeldParams p;
+            ASSERT_TRUE(w.back()->getParams(p));
+            EXPECT_EQ(p.rparam[2], c.a_2);
+            EXPECT_NEAR(p.rparam[0], 0.1 * s.b_a, 1e-12);
+        }
+    }
+}
+
+// A fin plate through a hollow secondary beam: six welds at the tube. Round
+// tube D_t = 200, a_2 = 5, t = 10: psi = 2 asin(2 * 5 / 200) = 2 asin(0.05)
+// = 5.7320 degrees, so the four welds along the tube have the angle 95.732;
+// f = 200 sin²(asin(10/200) / 2) = 200 * 0.0250104² = 0.12510 mm. A
+// rectangular tube: psi = 0, the welds lie at z = 0 and z = h.
+TEST_F(JointModelTest, TheWeldsAtAHollowSectionFollowTheTubeWall) {
+    struct Case {
+        const char* what;
+        int type;
+        double angle;  // of welds 1, 2, 4, 5
+        double f;      // mm
+    };
+    const Case cases[] = {{"round", 9, 95.732, 0.12510}, {"rectangular", 8, 90.0, 0.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OwnedRecord record;
+        Load_Example("fin_plate", record.get());
+        ConnectionSide& s = record->side[kSideRight];
+        s.beam.kind = 0;
+        s.beam.type = c.type;
+        s.beam.h = 200.0;
+        s.beam.t_w = 10.0;
+        s.beam.b_fo = s.beam.b_fu = 200.0;
+        s.beam.t_fo = s.beam.t_fu = 10.0;
+        s.plates[kFinPlate].t = 10.0;
+        s.a_w2 = 5.0;
+        ASSERT_TRUE(Side_Is_Hollow(&s));
+        std::string said;
+        auto scene = Scene_Of(record.get(), nullptr, &said);
+        auto* welds = Find<KSVDraw3dAssembly>(*scene, 10008);
+        ASSERT_NE(welds, nullptr);
+        EXPECT_EQ(welds->name, "Schwei\xDFn\xE4hte am Hohlprofil rechts");
+        ASSERT_NE(welds->appearance, nullptr);
+        EXPECT_EQ(welds->appearance->id, 10017);
+        const auto inst = Instances(welds);
+        ASSERT_EQ(inst.size(), 6u);
+        const double want_angle[6] = {c.angle, c.angle, 90.0, c.angle, c.angle, 90.0};
+        const double want_z[6] = {0.1 * c.f, 0.1 * c.f, 0.0, 0.1 * (200.0 - c.f), 0.1 * (200.0 - c.f), 20.0};
+        for (int k = 0; k < 6; ++k) {
+            SCOPED_TRACE(k + 1);
+            KSVDraw3dWeldParams p;
+            ASSERT_TRUE(dynamic_cast<KSVDraw3dWeld*>(inst[k]->target)->getParams(p));
+            EXPECT_NEAR(p.rparam[3], want_angle[k], 5e-4);
+            EXPECT_EQ(p.rparam[2], 5.0);
+            EXPECT_NEAR(Last_Translation(inst[k]).z, want_z[k], 1e-5);
+        }
+        // The tube is drawn, its bolts are not: the plate is welded.
+        EXPECT_NE(Find<KSVDraw3dObject>(*scene, 10004), nullptr);
+        for (KSVDraw3dObject* o : All_Objects(*scene)) EXPECT_EQ(dynamic_cast<KSVDraw3dBolt*>(o), nullptr);
+    }
+}
+
+// The tube welds' angles are not finite when a_2 > D_t/2 (asin of more than
+// 1) or t > D_t: those four welds are left out with a message, the two
+// across the slot stay, and no NaN reaches the file, which is written.
+TEST_F(JointModelTest, TubeWeldsWithoutFiniteAnglesAreLeftOut) {
+    struct Case {
+        const char* what;
+        double a_2, t;
+    };
+    const Case cases[] = {{"throat above half the diameter", 101.0, 10.0}, {"slot wider than the tube", 5.0, 201.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OwnedRecord record;
+        Load_Example("fin_plate", record.get());
+        ConnectionSide& s = record->side[kSideRight];
+        s.beam.kind = 0;
+        s.beam.type = 9;
+        s.beam.h = 200.0;
+        s.beam.t_w = 10.0;
+        s.plates[kFinPlate].t = c.t;
+        s.a_w2 = c.a_2;
+        std::string said, text;
+        auto scene = Scene_Of(record.get(), &text, &said);
+        EXPECT_NE(said.find("Hohlprofil rechts"), std::string::npos) << said;
+        EXPECT_NE(said.find("ausgelassen"), std::string::npos) << said;
+        auto* welds = Find<KSVDraw3dAssembly>(*scene, 10008);
+        ASSERT_NE(welds, nullptr);
+        const auto w = Welds(welds);
+        ASSERT_EQ(w.size(), 2u);
+        for (KSVDraw3dWeld* weld : w) {
+            KSVDraw3dWeldParams p;
+            ASSERT_TRUE(weld->getParams(p));
+            EXPECT_EQ(p.rparam[3], 90.0);
+        }
+        EXPECT_EQ(text.find("nan"), std::string::npos);
+        EXPECT_EQ(text.find("inf"), std::string::npos);
+        TempFolder folder;
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(Build_Joint_3D_Model(record.get(), folder.file("POS1_01.json").c_str()), 1);
+        testing::internal::GetCapturedStdout();
+    }
+}
+
+// ------------------------------------------------------------ holes and bolts
+
+// The cutter set that drills the fin plate: the target of its element cut.
+KSVDraw3dAssembly* Element_Cutters(KSVDraw3dScene& scene) {
+    auto* element = Find<KSVDraw3dAssembly>(scene, 10006);
+    if (element == nullptr || element->cut.empty()) return nullptr;
+    auto* ref = dynamic_cast<KSVDraw3dObjectReference*>(element->cut[0]);
+    return ref ? dynamic_cast<KSVDraw3dAssembly*>(ref->target) : nullptr;
+}
+
+// Slotted holes in a fin plate T_NT = 10 for d = 20, c_n = 2 and the slot
+// length v = 10: cylinders of radius 0.05 (20 + 2) = 1.1 and height 0.12 * 10
+// = 1.2 at x = +-0.05 v = +-0.5, a box (0.1 v, 0.12 T_NT, 2 r) = (1.0, 1.2,
+// 2.2) moved by (-0.5, -0.6, -1.1); kinds 3 and 5 stand upright (90 degrees
+// about y). The web's holes are round, of radius 1.1, in a set of their own.
+TEST_F(JointModelTest, SlottedHolesAreTwoCylindersAndABox) {
+    for (int kind : {2, 3, 4, 5}) {
+        SCOPED_TRACE(kind);
+        OwnedRecord record;
+        Load_Example("fin_plate", record.get());
+        ConnectionSide& s = record->side[kSideRight];
+        ASSERT_NEAR(s.plates[kFinPlate].t, 10.0, 1e-9);
+        s.fastener_b.hole_kind = kind;
+        s.fastener_b.d = 20.0;
+        s.fastener_b.clearance = 2.0;
+        s.fastener_b.enlarged_clearance = 10.0;
+        auto scene = Scene_Of(record.get());
+        KSVDraw3dAssembly* set = Element_Cutters(*scene);
+        ASSERT_NE(set, nullptr);
+        ASSERT_EQ(set->children.size(), static_cast<size_t>(s.n_y * s.n_z));
+        auto* slot = dynamic_cast<KSVDraw3dAssembly*>(Instances(set)[0]->target);
+        ASSERT_NE(slot, nullptr);
+        const bool upright = kind == 3 || kind == 5;
+        ASSERT_EQ(slot->transform.size(), upright ? 1u : 0u);
+        if (upright) {
+            const TransformStep& t = slot->transform[0];
+            EXPECT_EQ(t.kind, 1);
+            EXPECT_EQ(t.a, 0.0);
+            EXPECT_EQ(t.b, 1.0);
+            EXPECT_EQ(t.c, 0.0);
+            EXPECT_EQ(t.d, 90.0);
+        }
+        const auto parts = Instances(slot);
+        ASSERT_EQ(parts.size(), 3u);
+        for (int k = 0; k < 2; ++k) {
+            auto* cyl = dynamic_cast<KSVDraw3dCylinder*>(parts[k]->target);
+            ASSERT_NE(cyl, nullptr);
+            EXPECT_NEAR(cyl->geometry[0], 1.1, 1e-12);
+            EXPECT_NEAR(cyl->geometry[1], 1.2, 1e-12);
+            EXPECT_EQ(cyl->dir.y, -1.0);
+            EXPECT_NEAR(Last_Translation(parts[k]).x, k == 0 ? 0.5 : -0.5, 1e-12);
+        }
+        auto* box = dynamic_cast<KSVDraw3dBox*>(parts[2]->target);
+        ASSERT_NE(box, nullptr);
+        EXPECT_NEAR(box->geometry[0], 1.0, 1e-12);
+        EXPECT_NEAR(box->geometry[1], 1.2, 1e-12);
+        EXPECT_NEAR(box->geometry[2], 2.2, 1e-12);
+        ASSERT_EQ(box->transform.size(), 1u);
+        EXPECT_NEAR(box->transform[0].a, -0.5, 1e-12);
+        EXPECT_NEAR(box->transform[0].b, -0.6, 1e-12);
+        EXPECT_NEAR(box->transform[0].c, -1.1, 1e-12);
+        EXPECT_TRUE(parts[2]->transform.empty());
+    }
+}
+
+// Normal holes: element and web share one set of radius 0.05 (d + c_n);
+// oversized holes (v = 4): the element's radius is 0.05 (d + 4), the web
+// keeps its normal holes in a set of its own.
+TEST_F(JointModelTest, OversizedHolesLeaveTheWebItsNormalHoles) {
+    struct Case {
+        int kind;
+        double want_element_r;
+        bool own_web_set;
+    };
+    for (const Case& c : {Case{0, 1.1, false}, Case{1, 1.2, true}}) {
+        SCOPED_TRACE(c.kind);
+        OwnedRecord record;
+        Load_Example("fin_plate", record.get());
+        ConnectionSide& s = record->side[kSideRight];
+        s.fastener_b.hole_kind = c.kind;
+        s.fastener_b.d = 20.0;
+        s.fastener_b.clearance = 2.0;
+        s.fastener_b.enlarged_clearance = 4.0;
+        auto scene = Scene_Of(record.get());
+        KSVDraw3dAssembly* set = Element_Cutters(*scene);
+        ASSERT_NE(set, nullptr);
+        auto* cyl = dynamic_cast<KSVDraw3dCylinder*>(Instances(set)[0]->target);
+        ASSERT_NE(cyl, nullptr);
+        EXPECT_NEAR(cyl->geometry[0], c.want_element_r, 1e-12);
+        // The beam's last cut is the web's set.
+        auto* beam = Find<KSVDraw3dObjectReference>(*scene, 10004);
+        ASSERT_NE(beam, nullptr);
+        auto* web_ref = dynamic_cast<KSVDraw3dObjectReference*>(beam->cut.back());
+        ASSERT_NE(web_ref, nullptr);
+        auto* web_set = dynamic_cast<KSVDraw3dAssembly*>(web_ref->target);
+        ASSERT_NE(web_set, nullptr);
+        EXPECT_EQ(web_set->id != set->id, c.own_web_set);
+        auto* web_cyl = dynamic_cast<KSVDraw3dCylinder*>(Instances(web_set)[0]->target);
+        ASSERT_NE(web_cyl, nullptr);
+        EXPECT_NEAR(web_cyl->geometry[0], 1.1, 1e-12);
+        // A set of its own reaches through the web, the shared one through the plate.
+        const double through = c.own_web_set ? s.beam.t_w : s.plates[kFinPlate].t;
+        EXPECT_NEAR(web_cyl->geometry[1], 0.12 * through, 1e-12);
+    }
+}
+
+// The bolts at the secondary beam: one bolt per group, its record from the
+// fastener, the grip g = 2 T_NT + t_w through two cleats (shank d - 1) or
+// T_NT + t_w through a fin plate (shank 0.9 d); every instance turned 25
+// degrees further about -y.
+TEST_F(JointModelTest, TheSecondaryBeamBoltsCarryTheirGrip) {
+    for (const char* folder : {"cleats_bolted", "fin_plate"}) {
+        SCOPED_TRACE(folder);
+        OwnedRecord record;
+        Load_Example(folder, record.get());
+        const ConnectionRecord* r = record.get();
+        const ConnectionSide& s = r->side[kSideRight];
+        const FastenerRecord& f = s.fastener_b;
+        const double T_NT = Side_Element_Thickness_NT(r->type, &s);
+        const bool cleats = r->type == kTypeCleatsBolted;
+        const double g = cleats ? 2.0 * T_NT + s.beam.t_w : T_NT + s.beam.t_w;
+        auto scene = Scene_Of(r);
+        auto* group = Find<KSVDraw3dAssembly>(*scene, 10008);
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(group->name, "Schrauben rechts");
+        const auto inst = Instances(group);
+        ASSERT_EQ(inst.size(), static_cast<size_t>(s.n_y * s.n_z));
+        KSVDraw3dBolt* bolt = Group_Bolt(group);
+        ASSERT_NE(bolt, nullptr);
+        KSVDraw3dBoltParams p;
+        ASSERT_TRUE(bolt->getParams(p));
+        EXPECT_NEAR(p.rparam[0], cleats ? f.d - 1.0 : 0.9 * f.d, 1e-12);
+        EXPECT_EQ(p.rparam[1], f.d);
+        EXPECT_EQ(p.rparam[2], f.t_k);
+        EXPECT_EQ(p.rparam[3], f.t_m);
+        EXPECT_EQ(p.rparam[4], f.s);
+        EXPECT_EQ(p.rparam[5], f.d_p);
+        EXPECT_EQ(p.rparam[6], f.t_p);
+        EXPECT_NEAR(p.rparam[7], 0.2 * g, 1e-12);
+        EXPECT_NEAR(p.rparam[8], f.t_p + ((s.bolt_opts_nt & 1) ? 0.1 : 0.9) * g, 1e-12);
+        EXPECT_NEAR(p.rparam[9], g, 1e-12);
+        EXPECT_EQ(p.rparam[13], 25.0);
+        EXPECT_EQ(p.rparam[17], 0.1);
+        EXPECT_EQ(p.iparam[0], f.washer_sides == 2 ? 23 : 21);
+        EXPECT_EQ(bolt->dir.y, -1.0);
+        for (size_t k = 0; k < inst.size(); ++k) {
+            ASSERT_EQ(inst[k]->transform.size(), 2u);
+            EXPECT_EQ(inst[k]->transform[0].kind, 1);
+            EXPECT_EQ(inst[k]->transform[0].b, -1.0);
+            EXPECT_EQ(inst[k]->transform[0].d, 25.0 * k);
+        }
+        const double want_y = cleats ? 0.05 * g : 0.1 * (0.5 * s.beam.t_w + T_NT);
+        EXPECT_NEAR(Last_Translation(inst[0]).y, want_y, 1e-12);
+        // The first column lies e_x0 inside the element's outer end, the
+        // first row e_z0 below its top edge.
+        const double P = Side_Element_Projection(r->type, &s);
+        EXPECT_NEAR(Last_Translation(inst[0]).x, 0.1 * (P - s.d_y[0]), 1e-12);
+        EXPECT_NEAR(Last_Translation(inst[0]).z, 0.1 * (s.d_z[0] + s.ue_o), 1e-12);
+    }
+}
+
+// Both sides on a beam web: one group "Schrauben" through the web and both
+// elements, G = t_w + T_HT(right) + T_HT(left) = 8.6 + 10 + 10 = 28.6 mm for
+// the end plates on an IPE400; the left element is cut by a second
+// reference to the right side's cutters, and there is no left group.
+TEST_F(JointModelTest, BoltsThroughABeamWebHoldBothSides) {
+    OwnedRecord record;
+    Load_Example("end_plate", record.get());
+    ConnectionRecord* r = record.get();
+    ConnectionSide_Copy(&r->side[kSideRight], &r->side[kSideLeft]);
+    r->side[kSideLeft].h_o = 20.0;
+    auto scene = Scene_Of(r);
+    auto* group = Find<KSVDraw3dAssembly>(*scene, 10012);
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->name, "Schrauben");
+    EXPECT_EQ(Find<KSVDraw3dObject>(*scene, 10013), nullptr);
+    KSVDraw3dBoltParams p;
+    ASSERT_TRUE(Group_Bolt(group)->getParams(p));
+    EXPECT_NEAR(p.rparam[9], r->main_beam.t_w + 10.0 + 10.0, 1e-12);
+    EXPECT_NEAR(p.rparam[9], 28.6, 1e-9);
+    EXPECT_NEAR(p.rparam[0], 0.9 * r->side[kSideRight].fastener_a.d, 1e-12);
+    EXPECT_EQ(Group_Bolt(group)->dir.x, -1.0);
+    ASSERT_EQ(group->transform.size(), 1u);
+    EXPECT_NEAR(group->transform[0].a, 1.0, 1e-12);  // 0.1 T_HT
+
+    auto* left = Find<KSVDraw3dAssembly>(*scene, 10007);
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->name, "Stirnplatte links");
+    ASSERT_EQ(left->cut.size(), 1u);
+    auto* cut = dynamic_cast<KSVDraw3dObjectReference*>(left->cut[0]);
+    ASSERT_EQ(cut->transform.size(), 2u);
+    EXPECT_NEAR(cut->transform[0].c, -2.0, 1e-12);  // -0.1 h_o of the left side
+    EXPECT_NEAR(cut->transform[1].a, 1.0, 1e-12);
+
+    // The left side: turned about z, moved by the web, then down by h_o.
+    auto* side = Find<KSVDraw3dAssembly>(*scene, 10003);
+    ASSERT_NE(side, nullptr);
+    EXPECT_EQ(side->name, "Anschluss links");
+    ASSERT_EQ(side->transform.size(), 3u);
+    const TransformStep& turn = side->transform[0];
+    EXPECT_EQ(turn.kind, 1);
+    EXPECT_EQ(turn.c, 1.0);
+    EXPECT_EQ(turn.d, -180.0);
+    EXPECT_NEAR(side->transform[1].a, -0.1 * r->main_beam.t_w, 1e-12);
+    EXPECT_NEAR(side->transform[2].c, 2.0, 1e-12);
+    auto* joint = Find<KSVDraw3dAssembly>(*scene, 10000);
+    EXPECT_EQ(Child_Ids(joint), (std::vector<int>{10002, 10003, 10001}));
+}
+
+// A column with both sides: a group per side through its flange, the left
+// one turned and moved back by the column: -(0.1 G + 0.1 (h - t_o)). With
+// column code 4 four bolts per row, turned 0, 25, 50, 75 degrees in the
+// first row and on in the next.
+TEST_F(JointModelTest, BoltsThroughAColumnFormAGroupPerSide) {
+    OwnedRecord record;
+    Load_Example("end_plate", record.get());
+    ConnectionRecord* r = record.get();
+    r->support = kSupportColumnFlange;
+    ConnectionSide_Copy(&r->side[kSideRight], &r->side[kSideLeft]);
+    r->side[kSideRight].n_x_ht = 4;
+    r->side[kSideRight].p_x_ht = 30.0;
+    r->main_height = 300.0;
+    auto scene = Scene_Of(r);
+    auto* right = Find<KSVDraw3dAssembly>(*scene, 10012);
+    auto* left = Find<KSVDraw3dAssembly>(*scene, 10013);
+    ASSERT_NE(right, nullptr);
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(right->name, "Schrauben rechts");
+    EXPECT_EQ(left->name, "Schrauben links");
+    EXPECT_EQ(Group_Bolt(right)->dir.x, -1.0);
+    EXPECT_EQ(Group_Bolt(left)->dir.x, 1.0);
+    const SectionRecord& m = r->main_beam;
+    const double G_left = m.t_fo + 10.0;
+    ASSERT_EQ(left->transform.size(), 1u);
+    EXPECT_NEAR(left->transform[0].a, -(0.1 * G_left + 0.1 * (m.h - m.t_fo)), 1e-12);
+    KSVDraw3dBoltParams p;
+    ASSERT_TRUE(Group_Bolt(right)->getParams(p));
+    EXPECT_NEAR(p.rparam[9], m.t_fu + 10.0, 1e-12);
+    EXPECT_EQ(Find<KSVDraw3dObjectReference>(*scene, 10014)->name, "St\xFCtze");
+
+    const auto inst = Instances(right);
+    ASSERT_EQ(inst.size(), static_cast<size_t>(4 * r->side[kSideRight].n_z_ht));
+    for (size_t k = 0; k < inst.size(); ++k) EXPECT_EQ(inst[k]->transform[0].d, 25.0 * k);
+    ASSERT_GE(inst.size(), 8u);
+    const double y_w = 0.1 * (Side_Element_HalfWidth(r->type, &r->side[kSideRight]) - r->side[kSideRight].e_x0_ht);
+    const double ys[4] = {y_w, -y_w, y_w - 3.0, 3.0 - y_w};
+    for (int k = 0; k < 4; ++k) EXPECT_NEAR(Last_Translation(inst[k]).y, ys[k], 1e-12);
+}
+
 }  // namespace
