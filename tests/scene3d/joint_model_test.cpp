@@ -21,7 +21,11 @@
 #include "scene3d/scene_json_writer.h"
 #include "scene3d/scene_objects.h"
 #include "scene3d/scene_parts.h"
+#include "scene3d/section_solid.h"
+#include "section/cross_section_record.h"
+#include "section/section_values.h"
 #include "support/connection_fixture.h"
+#include "thinwall/dwqb_model.h"
 
 namespace {
 
@@ -836,6 +840,250 @@ TEST_F(JointModelTest, BoltsThroughAColumnFormAGroupPerSide) {
     const double y_w = 0.1 * (Side_Element_HalfWidth(r->type, &r->side[kSideRight]) - r->side[kSideRight].e_x0_ht);
     const double ys[4] = {y_w, -y_w, y_w - 3.0, 3.0 - y_w};
     for (int k = 0; k < 4; ++k) EXPECT_NEAR(Last_Translation(inst[k]).y, ys[k], 1e-12);
+}
+
+// -------------------------------------------------- members that cannot be drawn
+
+// A section the library cannot describe leaves its member out with a
+// message: the main member takes its holes and bolt groups with it (the
+// empty assembly 10001 stays), a secondary beam leaves the rest of its side.
+TEST_F(JointModelTest, AMemberWithoutASectionIsLeftOut) {
+    struct Case {
+        const char* what;
+        bool main;
+        std::vector<int> absent;
+        std::vector<int> present;
+    };
+    const Case cases[] = {
+        {"main member", true, {10014, 10012}, {10001, 10002, 10004, 10006}},
+        {"secondary beam", false, {10004}, {10001, 10002, 10006, 10010, 10012, 10014}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OwnedRecord record;
+        Load_Example("cleats_bolted_welded", record.get());
+        SectionRecord& section = c.main ? record->main_beam : record->side[kSideRight].beam;
+        section.kind = 7;  // no kind of section the library knows
+        std::string said;
+        auto scene = Scene_Of(record.get(), nullptr, &said);
+        EXPECT_NE(said.find("ausgelassen"), std::string::npos) << said;
+        for (int id : c.absent) EXPECT_EQ(Find<KSVDraw3dObject>(*scene, id), nullptr) << id;
+        for (int id : c.present) EXPECT_NE(Find<KSVDraw3dObject>(*scene, id), nullptr) << id;
+        if (c.main) EXPECT_TRUE(Find<KSVDraw3dAssembly>(*scene, 10001)->children.empty());
+    }
+}
+
+// A section that the library describes but whose solid cannot be built (the
+// thin-walled model without its outlines): every member is left out with a
+// message, nothing acts on a missing solid, and the scene is still written.
+TEST_F(JointModelTest, MembersWithoutASolidAreLeftOut) {
+    for (const char* folder : kExampleFolders) {
+        SCOPED_TRACE(folder);
+        OwnedRecord record;
+        Load_Example(folder, record.get());
+        Scene_Of(record.get());  // the section library's modes are set up
+        Set_DWQB_Outline_Switch(0);
+        std::string said;
+        auto scene = Scene_Of(record.get(), nullptr, &said);
+        Set_DWQB_Outline_Switch(1);
+        EXPECT_NE(said.find("kein Volumenkoerper"), std::string::npos) << said;
+        for (int id : {10004, 10014}) EXPECT_EQ(Find<KSVDraw3dObject>(*scene, id), nullptr) << id;
+        for (int id : {10000, 10001, 10002}) EXPECT_NE(Find<KSVDraw3dObject>(*scene, id), nullptr) << id;
+        for (KSVDraw3dObject* o : All_Objects(*scene)) {
+            EXPECT_EQ(dynamic_cast<KSVDraw3dUnion*>(o), nullptr);
+            if (auto* ref = dynamic_cast<KSVDraw3dObjectReference*>(o)) EXPECT_NE(ref->target, nullptr);
+        }
+        TempFolder out;
+        testing::internal::CaptureStdout();
+        Set_DWQB_Outline_Switch(0);
+        EXPECT_EQ(Build_Joint_3D_Model(record.get(), out.file("POS1_01.json").c_str()), 1);
+        Set_DWQB_Outline_Switch(1);
+        testing::internal::GetCapturedStdout();
+    }
+}
+
+// ------------------------------------------------------------ members' cuts
+
+// The end cut of a rolled member sits 0.0125 h inside its ends (the outline
+// is centred); a parametric one at the ends themselves.
+TEST_F(JointModelTest, TheMainMembersEndCutsFollowItsKind) {
+    for (int kind : {1, 0}) {
+        SCOPED_TRACE(kind);
+        OwnedRecord record;
+        Load_Example("end_plate", record.get());
+        ConnectionRecord* r = record.get();
+        if (kind == 0) {
+            r->main_beam.kind = 0;
+            r->main_beam.rolled = 0;
+        }
+        auto scene = Scene_Of(r);
+        auto* member = Find<KSVDraw3dObjectReference>(*scene, 10014);
+        ASSERT_NE(member, nullptr);
+        auto* solid = dynamic_cast<KSVDraw3dUnion*>(member->target);
+        ASSERT_NE(solid, nullptr);
+        const double L_M = dynamic_cast<KSVDraw3dExtrusion*>(solid->children[0])->vector.x;
+        const double c = kind == 1 ? 0.0125 * r->main_beam.h : 0.0;
+        std::vector<KSVDraw3dHalfspace*> cuts;
+        for (KSVDraw3dBaseObject* o : solid->cut) cuts.push_back(dynamic_cast<KSVDraw3dHalfspace*>(o));
+        ASSERT_EQ(cuts.size(), 2u);
+        EXPECT_NEAR(cuts[0]->origin.x, L_M - c, 1e-9);
+        EXPECT_EQ(cuts[0]->dir.x, 4.0);
+        EXPECT_EQ(cuts[0]->dir.z, 1.0);
+        EXPECT_NEAR(cuts[1]->origin.x, c, 1e-9);
+        EXPECT_EQ(cuts[1]->dir.x, -4.0);
+        EXPECT_EQ(cuts[1]->dir.z, -1.0);
+        EXPECT_EQ(cuts[0]->state & kStateHalfspace, kStateHalfspace);
+        // L_M = 0.1 H + 2 D; beam web: turned about z and moved by half the web.
+        ASSERT_GE(solid->transform.size(), 2u);
+        const TransformStep& turn = solid->transform[solid->transform.size() - 2];
+        EXPECT_EQ(turn.kind, 1);
+        EXPECT_EQ(turn.c, 1.0);
+        EXPECT_EQ(turn.d, 90.0);
+    }
+}
+
+// A notch gets a cutter only when its flag is set and both its depth and
+// length exceed 0.1 mm (values of 0.01 mm or less count as no notch).
+TEST_F(JointModelTest, SmallNotchesGetNoCutter) {
+    struct Case {
+        double e_o, a_o;
+        int flag;
+        bool cutter;
+    };
+    const Case cases[] = {{40.0, 90.0, 1, true}, {0.005, 90.0, 1, false}, {40.0, 0.05, 1, false},
+                          {40.0, 90.0, 0, false}, {0.2, 0.2, 1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "e_o " << c.e_o << " a_o " << c.a_o << " flag " << c.flag);
+        OwnedRecord record;
+        Load_Example("end_plate", record.get());
+        ConnectionSide& s = record->side[kSideRight];
+        s.notch_o = c.flag;
+        s.e_o = c.e_o;
+        s.a_o = c.a_o;
+        s.notch_u = 0;
+        auto scene = Scene_Of(record.get());
+        auto* beam = Find<KSVDraw3dObjectReference>(*scene, 10004);
+        ASSERT_NE(beam, nullptr);
+        int cutters = 0;
+        for (KSVDraw3dBaseObject* o : beam->cut) {
+            auto* e = dynamic_cast<KSVDraw3dExtrusion*>(o);
+            if (e == nullptr) continue;
+            ++cutters;
+            ASSERT_EQ(e->outline.points.size(), 5u);
+            EXPECT_NEAR(e->outline.points[2].x, 0.1 * (c.a_o - s.r_notch), 1e-12);
+            EXPECT_NEAR(e->outline.points[1].y, 0.1 * c.e_o, 1e-12);
+            EXPECT_NEAR(e->vector.z, 0.2 * s.beam.b_fo, 1e-12);
+        }
+        EXPECT_EQ(cutters, c.cutter ? 1 : 0);
+    }
+}
+
+// ------------------------------------------------------------ section solids
+
+// A round tube becomes two half rings. Outside diameter 21.9 cm, wall 0.8
+// cm, scale 1: r = 10.95, r - t = 10.15.
+TEST_F(JointModelTest, ARoundTubeIsTwoHalfRings) {
+    CrossSectionRecord tube;
+    Init_Cross_Section(&tube);
+    ASSERT_TRUE(Set_Parametric_Cross_Section(&tube, 5, 100, 6, 0, nullptr, nullptr));
+    tube.start[0] = tube.end[0] = 21.9;
+    tube.start[5] = tube.end[5] = 0.8;
+    Set_DWQB_Outline_Switch(1);
+    const SectionSolidOptions options{1.0, 1e-6, 1000000, 1, {0, 0}};
+    SectionOutlineList* list = Build_Section_Outlines(&tube, 0.5, &options);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->size(), 2u);
+    const double want[2][4] = {{10.95, -10.95, -10.15, 10.15}, {-10.95, 10.95, 10.15, -10.15}};
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        const SectionOutline& o = (*list)[k];
+        ASSERT_EQ(o.points.size(), 4u);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(o.points[i].x, 0.0);
+            EXPECT_NEAR(o.points[i].y, want[k][i], 1e-12);
+            EXPECT_EQ(o.points[i].z, 0.0);
+        }
+        ASSERT_EQ(o.arcs.size(), 2u);
+        EXPECT_EQ(o.arcs[0].index, 0);
+        EXPECT_NEAR(o.arcs[0].mid.z, k == 0 ? 10.95 : -10.95, 1e-12);
+        EXPECT_EQ(o.arcs[1].index, 2);
+        EXPECT_NEAR(o.arcs[1].mid.z, k == 0 ? 10.15 : -10.15, 1e-12);
+    }
+    Free_Section_Outlines(list);
+    Release_Cross_Section(&tube);
+}
+
+// An I section: one outline per plate strip of its thin-walled model (five:
+// four half flanges and the web), each closed by at least three points. A
+// piece no longer than minLength is left out: with a minLength above every
+// piece the outlines are empty and the solid is a union without children.
+// The solid is a union of one extrusion per outline; the haunched solid one
+// haunched beam each.
+TEST_F(JointModelTest, AnISectionIsOneExtrusionPerStrip) {
+    OwnedRecord record;
+    Load_Example("end_plate", record.get());
+    SectionRecord beam;
+    Init_Section_Record(&beam);
+    Copy_Section_Record(&record->side[kSideRight].beam, &beam);
+    const CrossSectionRecord* cross = Calc_Section_Values(&beam, 0, 1);
+    ASSERT_NE(cross, nullptr);
+    CrossSectionRecord copy;
+    Init_Cross_Section(&copy);
+    Copy_Cross_Section(&copy, cross);
+
+    auto count_points = [&](const SectionSolidOptions& o) {
+        SectionOutlineList* list = Build_Section_Outlines(&copy, 0.5, &o);
+        EXPECT_NE(list, nullptr);
+        if (list == nullptr) return std::vector<size_t>{};
+        std::vector<size_t> points;
+        for (const SectionOutline& outline : *list) {
+            points.push_back(outline.points.size());
+            for (const OutlineArc& a : outline.arcs) {
+                EXPECT_GE(a.index, 0);
+                EXPECT_LT(a.index, static_cast<int>(outline.points.size()));
+            }
+        }
+        EXPECT_EQ(static_cast<int>(list->size()), Dwqb_Current_Model()->table.line_count);
+        Free_Section_Outlines(list);
+        return points;
+    };
+    const std::vector<size_t> points = count_points({1.0, 1e-6, 1000000, 1, {0, 0}});
+    ASSERT_EQ(points.size(), 5u);
+    for (size_t n : points) EXPECT_GE(n, 3u);
+    for (size_t n : count_points({1.0, 1000.0, 1000000, 1, {0, 0}})) EXPECT_EQ(n, 0u);
+    const SectionSolidOptions nothing_long{1.0, 1000.0, 1000000, 1, {0, 0}};
+    KSVDraw3dUnion* empty = Build_Section_Solid(6, "", 0.5, &copy, {50.0, 0.0, 0.0}, &nothing_long);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(empty->children.empty());
+    KSVDraw3dBaseObject_addRef(empty);
+    KSVDraw3dBaseObject_release(empty);
+
+    KSVDraw3dUnion* solid = Build_Section_Solid(7, "I", 0.5, &copy, {50.0, 0.0, 0.0}, nullptr);
+    ASSERT_NE(solid, nullptr);
+    KSVDraw3dBaseObject_addRef(solid);
+    EXPECT_EQ(solid->id, 7);
+    EXPECT_EQ(static_cast<int>(solid->children.size()), Dwqb_Current_Model()->table.line_count);
+    for (KSVDraw3dBaseObject* c : solid->children) {
+        auto* e = dynamic_cast<KSVDraw3dExtrusion*>(c);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->id, 0);
+        EXPECT_EQ(e->vector.x, 50.0);
+    }
+    KSVDraw3dBaseObject_release(solid);
+
+    KSVDraw3dUnion* haunched = Build_Haunched_Section_Solid(8, "", 0.0, 1.0, &copy, {50.0, 0.0, 0.0}, nullptr);
+    ASSERT_NE(haunched, nullptr);
+    KSVDraw3dBaseObject_addRef(haunched);
+    EXPECT_FALSE(haunched->children.empty());
+    for (KSVDraw3dBaseObject* c : haunched->children) EXPECT_NE(dynamic_cast<KSVDraw3dHaunchedBeam*>(c), nullptr);
+    KSVDraw3dBaseObject_release(haunched);
+
+    EXPECT_EQ(Build_Section_Outlines(nullptr, 0.5, nullptr), nullptr);
+    EXPECT_EQ(Build_Section_Solid(1, "", 0.5, nullptr, {1.0, 0.0, 0.0}, nullptr), nullptr);
+    EXPECT_EQ(Build_Haunched_Section_Solid(1, "", 0.0, 1.0, nullptr, {1.0, 0.0, 0.0}, nullptr), nullptr);
+    Free_Section_Outlines_If(nullptr);
+    Release_Cross_Section(&copy);
+    Release_Section_Record(&beam);
 }
 
 }  // namespace
