@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "base/work_path.h"
 #include "joint/connection_data_check.h"
 #include "joint/connection_record.h"
 #include "scene3d/joint_model.h"
@@ -22,6 +23,7 @@
 #include "scene3d/scene_objects.h"
 #include "scene3d/scene_parts.h"
 #include "scene3d/section_solid.h"
+#include "scene3d/transform3d.h"
 #include "section/cross_section_record.h"
 #include "section/section_values.h"
 #include "support/connection_fixture.h"
@@ -33,9 +35,18 @@ using platform_test::File_Content;
 using platform_test::Path_Exists;
 using platform_test::TempFolder;
 
+// The section library writes its exchange files beside the work prefix: a
+// work folder of the test's own keeps them out of the current folder.
 class JointModelTest : public JointTest {
 protected:
+    TempFolder work;
+
+    void SetUp() override {
+        JointTest::SetUp();
+        Set_Work_Path(work.file("POS1").c_str());
+    }
     void TearDown() override {
+        Reset_Work_Path_State();
         JointTest::TearDown();
         EXPECT_EQ(KSVDraw3d_LiveObjects(), 0) << "a scene object outlived the test";
     }
@@ -528,6 +539,7 @@ TEST_F(JointModelTest, TheWeldsAtAHollowSectionFollowTheTubeWall) {
         ASSERT_TRUE(Side_Is_Hollow(&s));
         std::string said;
         auto scene = Scene_Of(record.get(), nullptr, &said);
+        EXPECT_EQ(said.find("Reader"), std::string::npos) << said;
         auto* welds = Find<KSVDraw3dAssembly>(*scene, 10008);
         ASSERT_NE(welds, nullptr);
         EXPECT_EQ(welds->name, "Schwei\xDFn\xE4hte am Hohlprofil rechts");
@@ -1084,6 +1096,184 @@ TEST_F(JointModelTest, AnISectionIsOneExtrusionPerStrip) {
     Free_Section_Outlines_If(nullptr);
     Release_Cross_Section(&copy);
     Release_Section_Record(&beam);
+}
+
+// ------------------------------------------------------- elements by side
+
+// A fin plate on the left of a beam that is not hollow: its box is moved
+// across the web, then back by the plate and the web, and its holes are cut
+// from the web's other face: y = -0.05 (t_f + t_w).
+TEST_F(JointModelTest, ALeftFinPlateLiesOnTheOtherFaceOfTheWeb) {
+    OwnedRecord record;
+    Load_Example("fin_plate", record.get());
+    ConnectionRecord* r = record.get();
+    ConnectionSide_Copy(&r->side[kSideRight], &r->side[kSideLeft]);
+    const ConnectionSide& s = r->side[kSideLeft];
+    const double t_w = s.beam.t_w, t_f = s.plates[kFinPlate].t, ue_o = s.ue_o;
+    auto scene = Scene_Of(r);
+    auto* element = Find<KSVDraw3dAssembly>(*scene, 10007);
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->name, "Fahnenblech links");
+    ASSERT_EQ(element->children.size(), 1u);
+    auto* box = dynamic_cast<KSVDraw3dBox*>(element->children[0]);
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->transform.size(), 2u);
+    EXPECT_NEAR(box->transform[0].b, 0.05 * t_w, 1e-12);
+    EXPECT_NEAR(box->transform[0].c, 0.1 * ue_o, 1e-12);
+    EXPECT_NEAR(box->transform[1].b, -0.1 * (t_w + t_f), 1e-12);
+    ASSERT_NE(box->appearance, nullptr);
+    EXPECT_EQ(box->appearance->id, 10018);
+    ASSERT_EQ(element->cut.size(), 1u);
+    auto* cut = dynamic_cast<KSVDraw3dObjectReference*>(element->cut[0]);
+    EXPECT_NEAR(Last_Translation(cut).y, -0.05 * (t_f + t_w), 1e-12);
+    auto* bolts = Find<KSVDraw3dAssembly>(*scene, 10009);
+    ASSERT_NE(bolts, nullptr);
+    EXPECT_EQ(bolts->name, "Schrauben links");
+    EXPECT_EQ(Group_Bolt(bolts)->dir.y, 1.0);
+    EXPECT_NEAR(Last_Translation(Instances(bolts)[0]).y, -0.1 * (0.5 * t_w + t_f), 1e-12);
+    auto* welds = Find<KSVDraw3dAssembly>(*scene, 10011);
+    ASSERT_NE(welds, nullptr);
+    EXPECT_EQ(Welds(welds).size(), 4u);
+    EXPECT_NEAR(Last_Translation(welds).y, -0.1 * (t_w + t_f), 1e-12);
+}
+
+// Cleats at a hollow secondary beam are a T-profile in a slot of the tube,
+// welded at the tube (L_e = h_e, t = t_e of the tee): no bolts at the beam,
+// and the tube is cut by the element's own shape.
+TEST_F(JointModelTest, CleatsAtAHollowBeamAreATeeInTheTube) {
+    OwnedRecord record;
+    Load_Example("cleats_bolted_welded", record.get());
+    ConnectionSide& s = record->side[kSideRight];
+    s.beam.kind = 0;
+    s.beam.type = 8;
+    s.beam.h = 200.0;
+    s.beam.b_fo = s.beam.b_fu = 100.0;
+    s.beam.t_w = s.beam.t_fo = s.beam.t_fu = 8.0;
+    s.a_w2 = 4.0;
+    auto scene = Scene_Of(record.get());
+    auto* element = Find<KSVDraw3dAssembly>(*scene, 10006);
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->name, "T-Profil rechts");
+    ASSERT_EQ(element->children.size(), 1u);
+    auto* welds = Find<KSVDraw3dAssembly>(*scene, 10008);
+    ASSERT_NE(welds, nullptr);
+    const auto w = Welds(welds);
+    ASSERT_EQ(w.size(), 6u);
+    KSVDraw3dWeldParams p;
+    ASSERT_TRUE(w[0]->getParams(p));
+    EXPECT_NEAR(p.rparam[0], 0.1 * (s.cleat.h - s.s), 1e-12);
+    ASSERT_TRUE(w[2]->getParams(p));
+    EXPECT_NEAR(p.rparam[0], 0.1 * s.cleat.t_w, 1e-12);
+    EXPECT_EQ(Find<KSVDraw3dObject>(*scene, 10010), nullptr);
+    auto* beam = Find<KSVDraw3dObjectReference>(*scene, 10004);
+    ASSERT_NE(beam, nullptr);
+    ASSERT_EQ(beam->cut.size(), 1u);
+    auto* cut = dynamic_cast<KSVDraw3dObjectReference*>(beam->cut[0]);
+    ASSERT_NE(cut, nullptr);
+    EXPECT_EQ(dynamic_cast<KSVDraw3dAssembly*>(cut->target)->name, "T-Profil rechts");
+}
+
+// ----------------------------------------------------------- where parts stand
+
+struct Box3 {
+    double lo[3] = {1e300, 1e300, 1e300};
+    double hi[3] = {-1e300, -1e300, -1e300};
+    void add(const Vector3& p) {
+        const double v[3] = {p.x, p.y, p.z};
+        for (int k = 0; k < 3; ++k) {
+            lo[k] = std::min(lo[k], v[k]);
+            hi[k] = std::max(hi[k], v[k]);
+        }
+    }
+};
+
+// The corners of a solid in its own frame: an extrusion's outline at both
+// ends, a box's eight corners, a union's children.
+void Local_Points(const KSVDraw3dObject* o, std::vector<Vector3>& out) {
+    if (auto* e = dynamic_cast<const KSVDraw3dExtrusion*>(o)) {
+        for (const Vector3& p : e->outline.points) {
+            out.push_back(p);
+            out.push_back({p.x + e->vector.x, p.y + e->vector.y, p.z + e->vector.z});
+        }
+    } else if (auto* b = dynamic_cast<const KSVDraw3dBox*>(o)) {
+        for (int k = 0; k < 8; ++k) {
+            out.push_back({b->origin.x + ((k & 1) ? b->geometry[0] : 0.0), b->origin.y + ((k & 2) ? b->geometry[1] : 0.0),
+                           b->origin.z + ((k & 4) ? b->geometry[2] : 0.0)});
+        }
+    } else if (auto* u = dynamic_cast<const KSVDraw3dAssembly*>(o)) {
+        for (KSVDraw3dBaseObject* c : u->children) {
+            auto* child = dynamic_cast<KSVDraw3dObject*>(c);
+            if (child == nullptr) continue;
+            std::vector<Vector3> inner;
+            Local_Points(child, inner);
+            const Transform3d t = child->totalTransform();
+            for (Vector3& p : inner) {
+                Transform3d_ApplyToPoint(&p, &p, &t);
+                out.push_back(p);
+            }
+        }
+    }
+}
+
+// The scene box of a solid reached through the chain of its holders, the
+// innermost first (the solid itself, its reference, its assemblies).
+Box3 World_Box(const std::vector<const KSVDraw3dObject*>& chain) {
+    std::vector<Vector3> points;
+    Local_Points(chain[0], points);
+    Box3 box;
+    for (Vector3 p : points) {
+        for (const KSVDraw3dObject* o : chain) {
+            const Transform3d t = o->totalTransform();
+            Transform3d_ApplyToPoint(&p, &p, &t);
+        }
+        box.add(p);
+    }
+    return box;
+}
+
+// The end-plate example in the scene's frame (cm, x along the secondary
+// beam, z down from the main member's top): the main beam's web ends at the
+// face x = 0, the end plate stands on it from x = 0 to t_p, the secondary
+// beam runs from the gap s for the drawn length, all hanging from the top.
+TEST_F(JointModelTest, ThePartsOfTheEndPlateJointMeetWhereTheyShould) {
+    OwnedRecord record;
+    Load_Example("end_plate", record.get());
+    const ConnectionRecord* r = record.get();
+    const ConnectionSide& s = r->side[kSideRight];
+    const SectionRecord& m = r->main_beam;
+    auto scene = Scene_Of(r);
+    auto* joint = Find<KSVDraw3dAssembly>(*scene, 10000);
+    auto* main_assembly = Find<KSVDraw3dAssembly>(*scene, 10001);
+    auto* member = Find<KSVDraw3dObjectReference>(*scene, 10014);
+    auto* side = Find<KSVDraw3dAssembly>(*scene, 10002);
+    auto* element = Find<KSVDraw3dAssembly>(*scene, 10006);
+    auto* beam = Find<KSVDraw3dObjectReference>(*scene, 10004);
+    ASSERT_TRUE(joint && main_assembly && member && side && element && beam);
+
+    const Box3 main_box = World_Box({member->target, member, main_assembly, joint});
+    EXPECT_NEAR(main_box.hi[0], -0.05 * m.t_w + 0.05 * m.b_fo, 1e-6);  // the flange's edge beyond the face
+    EXPECT_NEAR(main_box.lo[2], 0.0, 1e-6);
+    EXPECT_NEAR(main_box.hi[2], 0.1 * m.h, 1e-6);
+    EXPECT_NEAR(main_box.lo[1], -main_box.hi[1], 1e-6);  // centred on the secondary beam
+
+    auto* plate_ref = dynamic_cast<KSVDraw3dObjectReference*>(element->children[0]);
+    const Box3 plate = World_Box({plate_ref->target, plate_ref, element, side, joint});
+    const PlateRecord& p = s.plates[kEndPlate];
+    EXPECT_NEAR(plate.lo[0], 0.0, 1e-9);
+    EXPECT_NEAR(plate.hi[0], 0.1 * p.t, 1e-9);
+    EXPECT_NEAR(plate.lo[1], -0.05 * p.b, 1e-9);
+    EXPECT_NEAR(plate.hi[1], 0.05 * p.b, 1e-9);
+    EXPECT_NEAR(plate.lo[2], 0.1 * (s.h_o + s.ue_o), 1e-9);
+    EXPECT_NEAR(plate.hi[2], 0.1 * (s.h_o + s.ue_o + p.l), 1e-9);
+
+    const Box3 secondary = World_Box({beam->target, beam, side, joint});
+    EXPECT_NEAR(secondary.lo[0], 0.1 * s.s, 1e-6);
+    EXPECT_NEAR(secondary.lo[2], 0.1 * s.h_o, 1e-6);
+    EXPECT_NEAR(secondary.hi[2], 0.1 * (s.h_o + s.beam.h), 1e-6);
+    EXPECT_NEAR(secondary.lo[1], -0.05 * s.beam.b_fo, 1e-6);
+    EXPECT_NEAR(secondary.hi[1], 0.05 * s.beam.b_fo, 1e-6);
+    // The plate sits on the beam's end: the gap is the plate.
+    EXPECT_NEAR(0.1 * s.s, 0.1 * p.t, 1e-9);
 }
 
 }  // namespace
