@@ -237,6 +237,21 @@ void Main_Member(JointBuild& b, KSVDraw3dAssembly* joint) {
     joint->addObject(mainAssembly);
 }
 
+// The scene file links a reference only to an object written before it. An
+// element assembly is shared while its side is built, but the holes of the
+// main-member bolts are cut into it later, from a cutter set shared later:
+// so the element assemblies move to the end of the objects group, behind
+// every cutter set they refer to (the whole joint follows them).
+void Move_Elements_Behind_Their_Cutters(JointBuild& b) {
+    KSVDraw3dObjectList& objects = b.scene->objects;
+    for (KSVDraw3dAssembly* element : b.element) {
+        auto it = std::find(objects.begin(), objects.end(), element);
+        if (element == nullptr || it == objects.end()) continue;
+        objects.erase(it);
+        objects.push_back(element);  // the group's one reference moves with it
+    }
+}
+
 }  // namespace
 
 CrossSectionRecord* Joint_Describe_Section(const SectionRecord* section, const char* member) {
@@ -288,6 +303,7 @@ int Build_Joint_3D_Scene(const ConnectionRecord* rec, KSVDraw3dScene* scene) {
         if (rec->side[side].present) Joint_Side(b, side, joint);
     }
     Main_Member(b, joint);
+    Move_Elements_Behind_Their_Cutters(b);
     KSVDraw3d_Hold(scene->objects, joint);
     return 1;
 }
