@@ -104,14 +104,14 @@ void Show_Scene(vtkRenderer* renderer, KSVDraw3dScene& scene) {
 }
 
 // The scene's x runs along the beam and z points down: the first view looks
-// at the joint from the front, above and to the side, with -z up.
+// at the joint from above, along the beam and to its side, with -z up.
 void Reset_View(vtkRenderer* renderer) {
     vtkCamera* camera = renderer->GetActiveCamera();
     camera->SetFocalPoint(0, 0, 0);
-    camera->SetPosition(1.0, -1.6, -0.9);
+    camera->SetPosition(1.3, 1.5, -0.9);
     camera->SetViewUp(0, 0, -1);
     renderer->ResetCamera();
-    camera->Zoom(1.1);
+    camera->Zoom(1.3);
 }
 
 // Window titles are code page 1252; the window system wants UTF-8.
