@@ -881,7 +881,9 @@ TEST_F(JointModelTest, AMemberWithoutASectionIsLeftOut) {
         EXPECT_NE(said.find("ausgelassen"), std::string::npos) << said;
         for (int id : c.absent) EXPECT_EQ(Find<KSVDraw3dObject>(*scene, id), nullptr) << id;
         for (int id : c.present) EXPECT_NE(Find<KSVDraw3dObject>(*scene, id), nullptr) << id;
-        if (c.main) EXPECT_TRUE(Find<KSVDraw3dAssembly>(*scene, 10001)->children.empty());
+        if (c.main) {
+            EXPECT_TRUE(Find<KSVDraw3dAssembly>(*scene, 10001)->children.empty());
+        }
     }
 }
 
@@ -903,7 +905,9 @@ TEST_F(JointModelTest, MembersWithoutASolidAreLeftOut) {
         for (int id : {10000, 10001, 10002}) EXPECT_NE(Find<KSVDraw3dObject>(*scene, id), nullptr) << id;
         for (KSVDraw3dObject* o : All_Objects(*scene)) {
             EXPECT_EQ(dynamic_cast<KSVDraw3dUnion*>(o), nullptr);
-            if (auto* ref = dynamic_cast<KSVDraw3dObjectReference*>(o)) EXPECT_NE(ref->target, nullptr);
+            if (auto* ref = dynamic_cast<KSVDraw3dObjectReference*>(o)) {
+                EXPECT_NE(ref->target, nullptr);
+            }
         }
         TempFolder out;
         testing::internal::CaptureStdout();
