@@ -21,9 +21,8 @@ void Reset_Viewer_Link() {
     last_title[0] = '\0';
 }
 
-int Viewer_Process_Id() { return viewer_pid; }
 void Viewer_Set_Process_Id(int pid) { viewer_pid = pid > 0 ? pid : 0; }
-int Viewer_Is_Running() { return Viewer_Process_Id() > 0 ? 1 : 0; }
+int Viewer_Is_Running() { return viewer_pid > 0 ? 1 : 0; }
 void Viewer_Stop() { viewer_pid = 0; }
 void Viewer_Send_Type_Change() {}
 int Viewer_Scenes_Sent() { return scenes_sent; }

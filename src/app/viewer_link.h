@@ -7,8 +7,6 @@
 #ifndef GK_APP_VIEWER_LINK_H
 #define GK_APP_VIEWER_LINK_H
 
-// The viewer's process id, positive while it runs.
-int Viewer_Process_Id();
 // Notes the viewer's process (0 when it has ended); a test stands in for the
 // viewer with it.
 void Viewer_Set_Process_Id(int pid);

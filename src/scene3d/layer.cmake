@@ -8,3 +8,5 @@ if(GK_SANITIZE OR GK_FUZZ)
     ${CMAKE_CURRENT_LIST_DIR}/scene_json_writer.cpp
     PROPERTIES COMPILE_OPTIONS -fno-sanitize=pointer-overflow)
 endif()
+# The 3D viewer program (tools/lumagram).
+include(${PROJECT_SOURCE_DIR}/tools/lumagram/lumagram.cmake)

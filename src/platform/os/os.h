@@ -81,4 +81,8 @@ int Wait_KSV_Process(int handle);           // waits; the exit code, -1 for an u
 // it was).
 int Run_Process_To_File(const char* program, const char* const* argv, const char* output_path);
 
+// Whether a program with windows of its own can be started: 1 when an X
+// display is named (DISPLAY set and not empty), else 0.
+int X_Display_Available();
+
 #endif

@@ -1,0 +1,200 @@
+// Named shared memory and named events (see shared_memory.h).
+
+#include "platform/os/shared_memory.h"
+
+#include <fcntl.h>
+#include <linux/futex.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <ctime>
+#include <new>
+
+struct SharedMemory {
+    void* view = nullptr;
+    std::size_t size = 0;
+    int writable = 0;
+    int owner = 0;  // made by this handle: its close removes the name
+    char system_name[kSharedNameMax + 2] = "";
+};
+
+struct NamedEvent {
+    SharedMemory* memory = nullptr;
+};
+
+int Shared_Object_Name(const char* name, char* buffer, std::size_t size) {
+    if (name == nullptr || buffer == nullptr) return 0;
+    const std::size_t length = std::strlen(name);
+    if (length == 0 || length > kSharedNameMax || size < length + 2) return 0;
+    buffer[0] = '/';
+    for (std::size_t i = 0; i < length; ++i) buffer[i + 1] = name[i] == '/' ? '_' : name[i];
+    buffer[length + 1] = '\0';
+    return 1;
+}
+
+namespace {
+
+SharedMemory* Map_Block(int fd, const char* system_name, std::size_t size, int writable, int owner) {
+    const int protection = writable ? PROT_READ | PROT_WRITE : PROT_READ;
+    // A block of size 0 cannot be mapped; such a block is never made here.
+    void* view = mmap(nullptr, size, protection, MAP_SHARED, fd, 0);
+    if (view == MAP_FAILED) return nullptr;
+    SharedMemory* memory = new (std::nothrow) SharedMemory;
+    if (memory == nullptr) {
+        munmap(view, size);
+        errno = ENOMEM;
+        return nullptr;
+    }
+    memory->view = view;
+    memory->size = size;
+    memory->writable = writable;
+    memory->owner = owner;
+    std::strcpy(memory->system_name, system_name);
+    return memory;
+}
+
+}  // namespace
+
+SharedMemory* Shared_Memory_Create(const char* name, std::size_t size) {
+    char system_name[kSharedNameMax + 2];
+    if (!Shared_Object_Name(name, system_name, sizeof system_name) || size == 0) {
+        errno = EINVAL;
+        return nullptr;
+    }
+    const int fd = shm_open(system_name, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0) return nullptr;
+    // The umask may only take rights away, but make sure of the mode anyway.
+    if (fchmod(fd, S_IRUSR | S_IWUSR) != 0 || ftruncate(fd, static_cast<off_t>(size)) != 0) {
+        const int saved = errno;
+        close(fd);
+        shm_unlink(system_name);
+        errno = saved;
+        return nullptr;
+    }
+    SharedMemory* memory = Map_Block(fd, system_name, size, 1, 1);
+    const int saved = errno;
+    close(fd);
+    if (memory == nullptr) shm_unlink(system_name);
+    errno = saved;
+    return memory;
+}
+
+SharedMemory* Shared_Memory_Open(const char* name, int writable) {
+    char system_name[kSharedNameMax + 2];
+    if (!Shared_Object_Name(name, system_name, sizeof system_name)) {
+        errno = EINVAL;
+        return nullptr;
+    }
+    const int fd = shm_open(system_name, (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NOFOLLOW, 0);
+    if (fd < 0) return nullptr;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || st.st_uid != geteuid() || (st.st_mode & (S_IRWXG | S_IRWXO)) != 0 ||
+        st.st_size <= 0) {
+        close(fd);
+        errno = EACCES;
+        return nullptr;
+    }
+    SharedMemory* memory = Map_Block(fd, system_name, static_cast<std::size_t>(st.st_size), writable ? 1 : 0, 0);
+    const int saved = errno;
+    close(fd);
+    errno = saved;
+    return memory;
+}
+
+void* Shared_Memory_View(const SharedMemory* memory) { return memory != nullptr ? memory->view : nullptr; }
+std::size_t Shared_Memory_Size(const SharedMemory* memory) { return memory != nullptr ? memory->size : 0; }
+int Shared_Memory_Writable(const SharedMemory* memory) { return memory != nullptr ? memory->writable : 0; }
+
+int Shared_Memory_Close(SharedMemory* memory) {
+    if (memory == nullptr) return 0;
+    munmap(memory->view, memory->size);
+    if (memory->owner) shm_unlink(memory->system_name);
+    delete memory;
+    return 1;
+}
+
+// The event's word: 0 not signalled, 1 signalled. Waiters sleep on it with a
+// shared (not process-private) futex, so a waker in another process reaches
+// them.
+namespace {
+
+constexpr std::size_t kEventBlockSize = sizeof(std::uint32_t);
+
+std::uint32_t* Event_Word(NamedEvent* event) { return static_cast<std::uint32_t*>(event->memory->view); }
+
+NamedEvent* Wrap_Event(SharedMemory* memory) {
+    if (memory == nullptr) return nullptr;
+    NamedEvent* event = new (std::nothrow) NamedEvent;
+    if (event == nullptr) {
+        Shared_Memory_Close(memory);
+        errno = ENOMEM;
+        return nullptr;
+    }
+    event->memory = memory;
+    return event;
+}
+
+long Futex(std::uint32_t* word, int op, std::uint32_t value, const timespec* timeout) {
+    return syscall(SYS_futex, word, op, value, timeout, nullptr, 0);
+}
+
+long long Monotonic_Ms() {
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+}  // namespace
+
+NamedEvent* Named_Event_Create(const char* name) { return Wrap_Event(Shared_Memory_Create(name, kEventBlockSize)); }
+
+NamedEvent* Named_Event_Open(const char* name) {
+    SharedMemory* memory = Shared_Memory_Open(name, 1);
+    if (memory != nullptr && memory->size < kEventBlockSize) {
+        Shared_Memory_Close(memory);
+        errno = EINVAL;
+        return nullptr;
+    }
+    return Wrap_Event(memory);
+}
+
+int Named_Event_Set(NamedEvent* event) {
+    if (event == nullptr) return 0;
+    std::atomic_ref<std::uint32_t>(*Event_Word(event)).store(1);
+    Futex(Event_Word(event), FUTEX_WAKE, INT32_MAX, nullptr);
+    return 1;
+}
+
+int Named_Event_Reset(NamedEvent* event) {
+    if (event == nullptr) return 0;
+    std::atomic_ref<std::uint32_t>(*Event_Word(event)).store(0);
+    return 1;
+}
+
+int Named_Event_Wait(NamedEvent* event, unsigned timeout_ms) {
+    if (event == nullptr) return kEventFailed;
+    std::uint32_t* word = Event_Word(event);
+    const long long deadline = Monotonic_Ms() + timeout_ms;
+    for (;;) {
+        if (std::atomic_ref<std::uint32_t>(*word).load() != 0) return kEventSignalled;
+        const long long left = deadline - Monotonic_Ms();
+        if (left <= 0) return kEventTimeout;
+        const timespec wait = {static_cast<time_t>(left / 1000), static_cast<long>((left % 1000) * 1000000)};
+        if (Futex(word, FUTEX_WAIT, 0, &wait) != 0 && errno != EAGAIN && errno != EINTR && errno != ETIMEDOUT) {
+            return kEventFailed;
+        }
+    }
+}
+
+int Named_Event_Close(NamedEvent* event) {
+    if (event == nullptr) return 0;
+    Shared_Memory_Close(event->memory);
+    delete event;
+    return 1;
+}

@@ -1,0 +1,123 @@
+// The viewer program on the scenes of the bundled examples: the program's
+// joint model writes each example's scene file, `Lumagram --snapshot`
+// renders it, and the picture must show the joint's parts in their
+// appearance colours (the steel of the members, the elements, the welds and
+// the bolts). Needs an X display (the tests run under xvfb-run); skipped
+// without one. The scenes and pictures stay in build/tests/lumagram_out.
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "joint/connection_data_check.h"
+#include "joint/connection_record.h"
+#include "platform/os/os.h"
+#include "scene3d/joint_model.h"
+#include "support/connection_fixture.h"
+
+namespace {
+
+struct ColourCount {
+    int steel = 0;     // members: bluish grey, all three channels close
+    int element = 0;   // plates and cleats: red above green and blue
+    int weld = 0;      // green above red and blue
+    int bolt = 0;      // blue well above red and green
+};
+
+// Sorts each pixel by which appearance colour it is a shade of: the light
+// changes the brightness, not the ratio of the channels much.
+ColourCount Count_Colours(const std::string& png) {
+    ColourCount count;
+    cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        return count;
+    }
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const unsigned pixel = *reinterpret_cast<const unsigned*>(data + y * stride + 4 * x);
+            const double r = ((pixel >> 16) & 0xFF) / 255.0, g = ((pixel >> 8) & 0xFF) / 255.0, b = (pixel & 0xFF) / 255.0;
+            const double top = std::max(r, std::max(g, b));
+            if (top < 0.3) continue;  // background and deep shadow
+            // (0.8, 0.5, 0.5) and its shades: red is 1.6 times the others.
+            if (r > 1.35 * g && r > 1.35 * b) {
+                ++count.element;
+            } else if (g > 1.35 * r && g > 1.35 * b) {
+                ++count.weld;
+            } else if (b > 1.35 * r && b > 1.35 * g) {
+                ++count.bolt;
+            } else if (b >= r && b >= g && b < 1.25 * r && std::fabs(r - g) < 0.12 * top) {
+                ++count.steel;
+            }
+        }
+    }
+    cairo_surface_destroy(s);
+    return count;
+}
+
+class LumagramSnapshot : public JointTest {};
+
+TEST_F(LumagramSnapshot, EveryExampleShowsItsPartsInTheirColours) {
+    if (!X_Display_Available()) GTEST_SKIP() << "no X display";
+    const std::string viewer = std::string(GK_BINARY_DIR) + "/_QT_2/Lumagram";
+    if (!std::filesystem::exists(viewer)) GTEST_SKIP() << "Lumagram is not built (no VTK)";
+    const std::string out = std::string(GK_BINARY_DIR) + "/tests/lumagram_out";
+    std::filesystem::create_directories(out);
+    struct Case {
+        const char* folder;
+        bool welds;  // the example's elements are welded somewhere
+    };
+    const Case cases[] = {{"cleats_bolted", false}, {"cleats_bolted_welded", true}, {"end_plate", true},
+                          {"fin_plate", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        OwnedRecord record;
+        ConnectionRecord* r = record.get();
+        const std::string input = std::string(GK_SOURCE_DIR) + "/examples/" + c.folder + "/POS1_01.INP";
+        FILE* in = std::fopen(input.c_str(), "r");
+        ASSERT_NE(in, nullptr);
+        ASSERT_EQ(ConnectionRecord_Read(in, r), 0);
+        std::fclose(in);
+        Check_Connection_Data(r->code, r, nullptr, 0, 0);
+        const std::string scene = out + "/" + c.folder + ".json";
+        const std::string png = out + "/" + c.folder + ".png";
+        std::filesystem::remove(png);
+        testing::internal::CaptureStdout();
+        ASSERT_EQ(Build_Joint_3D_Model(r, scene.c_str()), 1);
+        testing::internal::GetCapturedStdout();
+        const char* argv[] = {viewer.c_str(), "--snapshot", png.c_str(), scene.c_str(), nullptr};
+        ASSERT_EQ(KSVSpawnv(0, viewer.c_str(), argv), 0);
+        const ColourCount n = Count_Colours(png);
+        // 800 x 600 pixels: each kind of part covers a visible patch.
+        EXPECT_GT(n.steel, 5000) << png;
+        EXPECT_GT(n.element, 500) << png;
+        EXPECT_GT(n.bolt, 50) << png;
+        if (c.welds) {
+            EXPECT_GT(n.weld, 20) << png;
+        }
+        std::printf("%s: steel %d, elements %d, welds %d, bolts %d\n", c.folder, n.steel, n.element, n.weld,
+                    n.bolt);
+    }
+}
+
+// A scene that cannot be read gives no picture and exit code 1.
+TEST(LumagramSnapshotFailure, AMissingSceneGivesNoPicture) {
+    if (!X_Display_Available()) GTEST_SKIP() << "no X display";
+    const std::string viewer = std::string(GK_BINARY_DIR) + "/_QT_2/Lumagram";
+    if (!std::filesystem::exists(viewer)) GTEST_SKIP() << "Lumagram is not built (no VTK)";
+    const std::string png = std::string(GK_BINARY_DIR) + "/tests/lumagram_out/missing.png";
+    std::filesystem::remove(png);
+    const char* argv[] = {viewer.c_str(), "--snapshot", png.c_str(), "/nonexistent/scene.json", nullptr};
+    EXPECT_EQ(KSVSpawnv(0, viewer.c_str(), argv), 1);
+    EXPECT_FALSE(std::filesystem::exists(png));
+}
+
+}  // namespace
