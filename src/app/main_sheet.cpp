@@ -321,7 +321,7 @@ int Sync_3D_Viewer(ConnectionRecord* r) {
         if (!r->viewer_on) {
             if (running) Viewer_Stop();
         } else if (!running) {
-            Send_3D_Model();
+            Send_3D_Model(r);
         }
         return 1;
     }
@@ -337,7 +337,7 @@ int Sync_3D_Viewer(ConnectionRecord* r) {
         }
     } else if (!(running && same)) {
         if (r->type != s.snapshot.type) Viewer_Send_Type_Change();
-        Send_3D_Model();
+        Send_3D_Model(r);
         result = running ? 0 : 1;
     }
     if (!same) Photo_Delete();
@@ -433,6 +433,8 @@ void Close_Main_Sheet() {
     if (s.defined) Undefine_Prop_Sheet();
     s.defined = 0;
     Set_Prop_Sheet_ReturnFlag(nullptr);
+    // Leaving the sheet ends the 3D view with it.
+    Viewer_Stop();
 }
 
 void Reset_Main_Sheet() {
