@@ -14,9 +14,8 @@ if(VTK_FOUND AND NOT GK_FUZZ)
   target_include_directories(Lumagram SYSTEM PRIVATE ${VTK_INCLUDE_DIRS})
   set_target_properties(Lumagram PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/_QT_2)
   vtk_module_autoinit(TARGETS Lumagram MODULES ${VTK_LIBRARIES})
-  if(GK_SANITIZE)
-    target_sources(Lumagram PRIVATE ${PROJECT_SOURCE_DIR}/tools/lumagram/lsan_suppressions.cpp)
-  endif()
+  # In the sanitizer build the window layer links its leak suppressions into
+  # every program that uses it, this one too.
 elseif(NOT GK_FUZZ)
   message(STATUS "VTK not found: the 3D viewer Lumagram is not built")
 endif()
