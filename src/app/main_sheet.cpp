@@ -321,7 +321,7 @@ int Sync_3D_Viewer(ConnectionRecord* r) {
         if (!r->viewer_on) {
             if (running) Viewer_Stop();
         } else if (!running) {
-            Send_3D_Model();
+            Send_3D_Model(r);
         }
         return 1;
     }
@@ -337,7 +337,7 @@ int Sync_3D_Viewer(ConnectionRecord* r) {
         }
     } else if (!(running && same)) {
         if (r->type != s.snapshot.type) Viewer_Send_Type_Change();
-        Send_3D_Model();
+        Send_3D_Model(r);
         result = running ? 0 : 1;
     }
     if (!same) Photo_Delete();
@@ -348,11 +348,15 @@ int Sync_3D_Viewer(ConnectionRecord* r) {
 void Viewer_Poll_Timer(void*, unsigned, unsigned, unsigned long) {
     MainSheetState& s = S();
     if (!s.timer_running) return;
-    // Only the main sheet's own edit is ended for a pass: a sheet opened over
-    // it (the end sheet, the print control, a message) would otherwise be
-    // made to return at every tick and never see the user's input.
+    const int column = Viewer_Is_Running() ? kViewerOnColumn : kViewerOffColumn;
+    if (column == s.viewer_column) return;
+    // The viewer came or went (the user closed its window): the bar shows
+    // it, and a pass follows it into the record. Only the main sheet's own
+    // edit is ended for the pass: a sheet opened over it (the end sheet, the
+    // print control, a message) would otherwise be made to return and lose
+    // the user's input.
+    s.viewer_column = column;
     if (s.editing_main) s.return_flag = 1;
-    s.viewer_column = Viewer_Is_Running() ? kViewerOnColumn : kViewerOffColumn;
 }
 
 int Main_Bar_Action(int code) {
@@ -403,7 +407,11 @@ int Main_Sheet_Pass() {
     Update_View_Area(s.page_area);
     Write_State_Dump();
     s.editing_main = 1;
+    // The window library's timers run while the sheet waits for the user,
+    // so the viewer's timer sees the viewer go.
+    const int timer_switch = KSVSetTimer(1);
     const int result = Edit_Prop_Sheet();
+    KSVSetTimer(timer_switch);
     s.editing_main = 0;
     if (s.return_flag) s.return_flag = 0;
     return Main_Sheet_Dispatch(result, page);
@@ -433,6 +441,8 @@ void Close_Main_Sheet() {
     if (s.defined) Undefine_Prop_Sheet();
     s.defined = 0;
     Set_Prop_Sheet_ReturnFlag(nullptr);
+    // Leaving the sheet ends the 3D view with it.
+    Viewer_Stop();
 }
 
 void Reset_Main_Sheet() {

@@ -5,8 +5,9 @@
 // Every pass of the loop follows the 3D viewer, draws the bar, rebuilds the
 // current page on its cleared area and lets the window library run until
 // the user does something; then it dispatches on what came back: a register
-// tab, the bar, or an event in the page area. A 100 ms timer makes a pass
-// happen even while the user does nothing, so the viewer's state and the
+// tab, the bar, or an event in the page area. A 100 ms timer watches the
+// viewer while the user does nothing: when it comes or goes (the user closed
+// its window), the tick makes a pass happen, so the viewer's state and the
 // bar's viewer button stay current.
 //
 // The pages, by register id: 10001 general data (1st tab), 10002 main beam
@@ -94,8 +95,9 @@ int Main_Page_Area();
 // Follows the 3D viewer (see main_sheet.cpp); 1 when the viewer button's
 // images must follow the record's viewer flag.
 int Sync_3D_Viewer(ConnectionRecord* record);
-// The timer's callback: makes the current edit return for a pass and sets the
-// viewer button's images (345 while the viewer runs, else 391).
+// The timer's callback: sets the viewer button's images (345 while the
+// viewer runs, else 391) and, when they change, makes the main sheet's edit
+// return for a pass.
 void Viewer_Poll_Timer(void* window, unsigned message, unsigned id, unsigned long time_ms);
 // 1 while the timer runs.
 int Main_Timer_Running();

@@ -139,9 +139,10 @@ TEST_F(MainSheet, TheBarButtonsSitAtTheirOffsetsFromTheBarsLeftEdge) {
 }
 
 TEST_F(MainSheet, AClickOnABarButtonRunsItsAction) {
-    // The viewer switch: the click toggles the record's flag. No viewer
-    // program is on this machine, so the passes after it find the viewer not
-    // running and switch the flag off again: the button ends up off.
+    // The viewer switch: the click toggles the record's flag. The new
+    // record is too small for a 3D model, so no scene is written, nothing
+    // is sent and no viewer starts: the passes after it find the viewer not
+    // running and switch the flag off again, and the button ends up off.
     int x1, y1, x2, y2;
     Main_Bar_Button_Rect(0, &x1, &y1, &x2, &y2);
     ASSERT_EQ(Record()->viewer_on, 0);
@@ -151,8 +152,10 @@ TEST_F(MainSheet, AClickOnABarButtonRunsItsAction) {
     Post_Click((x1 + x2) / 2, (y1 + y2) / 2);
     while (Pending_Screen_Events() > 0) EXPECT_EQ(Main_Sheet_Pass(), -1);
     EXPECT_EQ(Record()->viewer_on, 1);
+    testing::internal::CaptureStdout();
     EXPECT_EQ(Sync_3D_Viewer(Record()), 1);  // asked to start
-    EXPECT_EQ(Viewer_Scenes_Sent(), 1);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("Build_Joint_3D_Model"), std::string::npos);
+    EXPECT_EQ(Viewer_Scenes_Sent(), 0);
     EXPECT_EQ(Sync_3D_Viewer(Record()), 1);  // it did not: the flag goes off
     EXPECT_EQ(Record()->viewer_on, 0);
     Viewer_Poll_Timer(nullptr, 0, 54321, 0);

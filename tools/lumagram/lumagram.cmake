@@ -1,10 +1,12 @@
 # The 3D viewer Lumagram, a VTK program. It is built where the program looks
 # for it: the folder _QT_2 beside the program folder (EXEC = build/bin), so
-# build/_QT_2/Lumagram. Without VTK it is not built, and the program then
-# finds no viewer to start.
-find_package(VTK QUIET COMPONENTS CommonCore CommonDataModel FiltersCore IOImage RenderingCore
-             RenderingOpenGL2 InteractionStyle)
-if(VTK_FOUND)
+# build/_QT_2/Lumagram. Without VTK it is not built (nor in the fuzz build,
+# which needs no viewer), and the program then finds no viewer to start.
+if(NOT GK_FUZZ)
+  find_package(VTK QUIET COMPONENTS CommonCore CommonDataModel FiltersCore IOImage RenderingCore
+               RenderingOpenGL2 InteractionStyle)
+endif()
+if(VTK_FOUND AND NOT GK_FUZZ)
   add_executable(Lumagram ${PROJECT_SOURCE_DIR}/tools/lumagram/main.cpp
                           ${PROJECT_SOURCE_DIR}/tools/lumagram/scene_meshes.cpp)
   target_link_libraries(Lumagram PRIVATE gk_scene3d ${VTK_LIBRARIES})
@@ -12,9 +14,8 @@ if(VTK_FOUND)
   target_include_directories(Lumagram SYSTEM PRIVATE ${VTK_INCLUDE_DIRS})
   set_target_properties(Lumagram PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/_QT_2)
   vtk_module_autoinit(TARGETS Lumagram MODULES ${VTK_LIBRARIES})
-  if(GK_SANITIZE OR GK_FUZZ)
-    target_sources(Lumagram PRIVATE ${PROJECT_SOURCE_DIR}/tools/vuzview/lsan_suppressions.cpp)
-  endif()
-else()
+  # In the sanitizer build the window layer links its leak suppressions into
+  # every program that uses it, this one too.
+elseif(NOT GK_FUZZ)
   message(STATUS "VTK not found: the 3D viewer Lumagram is not built")
 endif()
