@@ -13,6 +13,10 @@
 #include <cstdlib>
 #include <string>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "platform/listlib/list_stream.h"
 #include "platform/listlib/listlib.h"
 #include "platform/os/stdio_table.h"
@@ -109,6 +113,9 @@ TEST_F(ListStream, AProgramThatEndsByExitLeavesEveryByteItWrote) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_disable();  // the list is never closed, so its stream is never freed
+#endif
         FILE* list = Listlib_List_Stream(std::fopen(path.c_str(), "w"));
         if (list == nullptr) _exit(2);
         std::fputs("#CONTENTS\n", list);
