@@ -14,12 +14,18 @@ bool Read_Line(FILE* file, char* buffer, std::size_t size) {
     std::size_t length = 0;
     if (buffer && size > 0) buffer[0] = '\0';
     if (!file) return false;
-    int c = std::fgetc(file);
-    if (c == EOF) return false;
+    // One lock for the line instead of one for each character.
+    flockfile(file);
+    int c = getc_unlocked(file);
+    if (c == EOF) {
+        funlockfile(file);
+        return false;
+    }
     while (c != EOF && c != '\n') {
         if (buffer && length + 1 < size) buffer[length++] = static_cast<char>(c);
-        c = std::fgetc(file);
+        c = getc_unlocked(file);
     }
+    funlockfile(file);
     if (buffer && size > 0) {
         if (length > 0 && buffer[length - 1] == '\r') --length;
         buffer[length] = '\0';

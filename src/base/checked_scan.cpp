@@ -27,7 +27,7 @@ public:
     int Get() {
         int c = EOF;
         if (stream_ != nullptr) {
-            c = std::getc(stream_);
+            c = getc_unlocked(stream_);  // Scan_File holds the stream's lock
         } else if (text_[position_] != '\0') {
             c = static_cast<unsigned char>(text_[position_++]);
         }
@@ -419,7 +419,10 @@ int Scan_File(FILE* stream, const char* format, ...) {
     Input in(stream);
     va_list args;
     va_start(args, format);
+    // One lock for the whole scan instead of one for each character.
+    flockfile(stream);
     const int result = Scan(in, format, &args);
+    funlockfile(stream);
     va_end(args);
     return result;
 }

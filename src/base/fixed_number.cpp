@@ -53,19 +53,39 @@ bool Scaled_Rounded(double a, int precision, std::uint64_t* rounded) {
     return true;
 }
 
-// Writes the integer m with its last `precision` digits after a point.
+// The two-digit texts of 0 to 99, one after the other.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes the integer m with its last `precision` digits after a point. The
+// digits are formed two at a time from the right, and padded with zeros to
+// one more than the precision (a 0 before the point).
 char* Write_Scaled(char* out, std::uint64_t m, int precision) {
     char digits[24];
-    int count = 0;
-    do {
-        digits[count++] = static_cast<char>('0' + m % 10);
-        m /= 10;
-    } while (m != 0);
-    while (count <= precision) digits[count++] = '0';
-    while (count > precision) *out++ = digits[--count];
+    char* const end = digits + sizeof digits;
+    char* p = end;
+    while (m >= 100) {
+        const unsigned pair = static_cast<unsigned>(m % 100);
+        m /= 100;
+        p -= 2;
+        std::memcpy(p, kDigitPairs + 2 * pair, 2);
+    }
+    if (m >= 10) {
+        p -= 2;
+        std::memcpy(p, kDigitPairs + 2 * m, 2);
+    } else {
+        *--p = static_cast<char>('0' + m);
+    }
+    while (end - p <= precision) *--p = '0';
+    const std::size_t whole = static_cast<std::size_t>(end - p - precision);
+    std::memcpy(out, p, whole);
+    out += whole;
     if (precision > 0) {
         *out++ = '.';
-        while (count > 0) *out++ = digits[--count];
+        std::memcpy(out, p + whole, static_cast<std::size_t>(precision));
+        out += precision;
     }
     return out;
 }
@@ -89,11 +109,11 @@ char* Fixed_Number(char* out, double value, int precision) {
 
 void Append_Fixed(std::string* text, double value, int precision) {
     char buffer[kFixedNumberSize];
-    text->append(buffer, Fixed_Number(buffer, value, precision));
+    text->append(buffer, static_cast<std::size_t>(Fixed_Number(buffer, value, precision) - buffer));
 }
 
 void Append_Int(std::string* text, long value) {
     char buffer[24];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    text->append(buffer, result.ptr);
+    text->append(buffer, static_cast<std::size_t>(result.ptr - buffer));
 }

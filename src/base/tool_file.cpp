@@ -23,6 +23,7 @@
 
 #include "base/checked_scan.h"
 #include "base/cp850.h"
+#include "base/list_format.h"
 #include "base/memory.h"
 #include "base/numeric.h"
 #include "base/program_version.h"
@@ -109,14 +110,25 @@ const char* Last_Word(const char* text) {
 }  // namespace
 
 // Writes the formatted text to the stream and returns what vfprintf returns;
-// a null stream writes nothing and returns 0.
+// a null stream writes nothing and returns 0. The text is formatted here and
+// written in one piece; one too long for the buffer goes to vfprintf.
 int Stream_Printf(FILE* stream, const char* format, ...) {
     if (stream == nullptr || format == nullptr) return 0;
+    char text[512];
     va_list args;
     va_start(args, format);
-    const int n = std::vfprintf(stream, format, args);
+    va_list again;
+    va_copy(again, args);
+    const int n = List_Vformat(text, sizeof text, format, args);
     va_end(args);
-    return n;
+    int written = n;
+    if (n < 0 || static_cast<size_t>(n) >= sizeof text) {
+        written = std::vfprintf(stream, format, again);
+    } else if (n > 0 && std::fwrite(text, 1, static_cast<size_t>(n), stream) != static_cast<size_t>(n)) {
+        written = -1;
+    }
+    va_end(again);
+    return written;
 }
 
 int Stream_Write(FILE* stream, const char* text, std::size_t n) {

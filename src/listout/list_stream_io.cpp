@@ -7,6 +7,7 @@
 #include <cstdarg>
 #include <string>
 
+#include "base/list_format.h"
 #include "platform/window/stdio_table.h"
 
 namespace {
@@ -23,13 +24,13 @@ int List_Fprintf(FILE* stream, const char* format, ...) {
     char small[512];
     va_list args;
     va_start(args, format);
-    const int n = std::vsnprintf(small, sizeof small, format, args);
+    const int n = List_Vformat(small, sizeof small, format, args);
     va_end(args);
     if (n < 0) return -1;
     if (static_cast<size_t>(n) < sizeof small) return Write_Formatted(stream, small);
     std::string large(static_cast<size_t>(n) + 1, '\0');
     va_start(args, format);
-    const int m = std::vsnprintf(large.data(), large.size(), format, args);
+    const int m = List_Vformat(large.data(), large.size(), format, args);
     va_end(args);
     if (m < 0) return -1;
     return Write_Formatted(stream, large.c_str());

@@ -19,6 +19,7 @@
 #include <cstdarg>
 #include <cstring>
 
+#include "base/list_format.h"
 #include "listout/list_stream_io.h"
 
 namespace {
@@ -209,7 +210,7 @@ int VuzWrt_Printf(FILE* stream, const char* format, ...) {
     char text[kTextBufferSize];
     va_list args;
     va_start(args, format);
-    const int n = std::vsnprintf(text, sizeof text, format, args);
+    const int n = List_Vformat(text, sizeof text, format, args);
     va_end(args);
     if (n < 0 || n >= kTextBufferSize) return -1;
 

@@ -12,11 +12,10 @@
 
 namespace {
 
-ThinWalledStressState state = [] {
-    ThinWalledStressState s{};
-    s.tables = Get_DWQB_Stress_Point_Tables();
-    return s;
-}();
+// Zero from the start without a write (its tables are large: a copy made at
+// start would touch every page of them); only the table pointer is set.
+ThinWalledStressState state{};
+[[maybe_unused]] const bool state_tables_set = (state.tables = Get_DWQB_Stress_Point_Tables(), true);
 
 // How far the result tables (sigma, tau, sigma_v) were written since the
 // last clear.

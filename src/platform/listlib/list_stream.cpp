@@ -1,11 +1,15 @@
 // List streams (see list_stream.h), built on the C library's streams with
 // their own write and close functions (fopencookie).
 //
-// The list stream itself is unbuffered: each write of the program reaches
-// List_Write at once, which counts the bytes, keeps the last one and hands
-// them to the owned file stream, whose own buffer gathers them into large
-// writes. So the count and the last byte are always those of the list as the
-// program has written it, and no file is read back or opened again.
+// The list stream has a buffer of its own, so that the many small writes of
+// the program (a number, a word) cost no call through to the file each. What
+// leaves the buffer reaches List_Write, which counts the bytes, keeps the last
+// one and hands them to the owned file stream. Whoever asks for the count and
+// the last byte gets the buffer written out first, so both are always those
+// of the list as the program has written it, and no file is read back or
+// opened again. The C library writes out every open stream when the program
+// ends by exit, the list stream before the older file stream it writes into,
+// so a run that ends early still leaves every byte it wrote.
 //
 // The open list streams are kept in a small table, entered when a stream is
 // made and left when it is closed, so that an address the C library gives
@@ -16,10 +20,13 @@
 #include "platform/listlib/listlib.h"
 
 #include <cerrno>
+#include <cstddef>
 #include <sys/types.h>
 #include <vector>
 
 namespace {
+
+constexpr std::size_t kListBuffer = 8192;
 
 struct ListSink {
     FILE* file;           // the owned file stream
@@ -84,7 +91,7 @@ FILE* Listlib_List_Stream(FILE* file) {
         delete sink;
         return nullptr;
     }
-    if (std::setvbuf(stream, nullptr, _IONBF, 0) != 0) {
+    if (std::setvbuf(stream, nullptr, _IOFBF, kListBuffer) != 0) {
         std::fclose(stream);  // closes the file too
         return nullptr;
     }
@@ -106,6 +113,8 @@ FILE* Listlib_List_Release(FILE* stream, bool* failed) {
 bool Listlib_List_Written(FILE* stream, long* count, int* last_byte) {
     const ListSink* sink = stream != nullptr ? Sink_Of(stream) : nullptr;
     if (sink == nullptr) return false;
+    // A failed write leaves the stream's error flag for its close to report.
+    std::fflush(stream);
     if (count) *count = sink->count;
     if (last_byte) *last_byte = sink->last_byte;
     return true;

@@ -22,7 +22,8 @@
 FILE* Listlib_List_Stream(FILE* file);
 
 // What the library knows of a list stream: the bytes written so far and the
-// last of them (-1 while none). False for a stream that is not an open list
+// last of them (-1 while none); what the stream still holds is written out
+// into the file stream first. False for a stream that is not an open list
 // stream; the outputs are then left alone.
 bool Listlib_List_Written(FILE* stream, long* count, int* last_byte);
 

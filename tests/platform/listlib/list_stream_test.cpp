@@ -5,9 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "platform/listlib/list_stream.h"
 #include "platform/listlib/listlib.h"
@@ -94,6 +102,36 @@ TEST_F(ListStream, HeldLinesDieWithTheirList) {
         EXPECT_EQ(File_Content(folder.file(name)), "#CONTENTS\n#LAYOUT LAYOUT 2\n") << name;
     }
     EXPECT_EQ(File_Content(folder.file("_01.VUZ")), "");
+}
+
+// The list stream gathers small writes in a buffer: a program that ends by
+// exit in the middle of a list (an error that ends the run) still leaves
+// every byte it wrote in the file, before and after the last layout call.
+TEST_F(ListStream, AProgramThatEndsByExitLeavesEveryByteItWrote) {
+    const std::string path = folder.file("_01.VUZ");
+    std::fflush(nullptr);  // nothing of this process's own is written twice
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_disable();  // the list is never closed, so its stream is never freed
+#endif
+        FILE* list = Listlib_List_Stream(std::fopen(path.c_str(), "w"));
+        if (list == nullptr) _exit(2);
+        std::fputs("#CONTENTS\n", list);
+        VUZ_setFlags(list, 4u);
+        for (int i = 0; i < 2000; ++i) std::fprintf(list, " %d", i);
+        std::fputs("\nlast line", list);
+        std::exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 3);
+    std::string want = "#CONTENTS\n#LAYOUT FLAGS 0x4\n";
+    for (int i = 0; i < 2000; ++i) want += " " + std::to_string(i);
+    want += "\nlast line";
+    EXPECT_EQ(File_Content(path), want);
 }
 
 // A disk that takes no byte: the list's close says so.
