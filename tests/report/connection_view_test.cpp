@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <iterator>
 #include <string>
@@ -508,5 +509,23 @@ TEST_P(RowNamesTest, StandPastTheBoltsOtherEndOnTheMainMembersSide) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BoltedCleatsAndEndPlate, RowNamesTest, ::testing::Values(1, 2));
+
+// The main member's name stands over its middle with its baseline on the
+// top flange's edge, where the edge would run through the bottom of its
+// area (0.3 · 0.25 + 0.04 = 0.115 cm below the baseline): it moves to the
+// free side, up by the first step of 0.05 cm past that, 0.15 cm. The axis
+// lies at x = 75 mm (half the flange), the top at y = 0.
+TEST_F(ConnectionViewTest, TheMainMembersNameStandsClearOfItsTopEdge) {
+    End_Plate_Example();
+    rec().main_beam.kind = 1;
+    std::snprintf(rec().main_beam.name, sizeof rec().main_beam.name, "%s", "HEB400");
+    ListCapture cap;
+    Draw_Connection_View(cap.stream(), 0, 10.0);
+    const double f = VuzGraf_State()->x_scale;
+    const Label* name = Find_Label(Labels(cap.bytes()), "HEB400");
+    ASSERT_TRUE(name);
+    EXPECT_NEAR(name->x, 75 * f, 1e-5);
+    EXPECT_NEAR(name->y, -0.15, 1e-5);
+}
 
 }  // namespace
