@@ -522,7 +522,8 @@ TEST_F(ConnectionViewTest, TheMainMembersNameStandsClearOfItsTopEdge) {
     ListCapture cap;
     Draw_Connection_View(cap.stream(), 0, 10.0);
     const double f = VuzGraf_State()->x_scale;
-    const Label* name = Find_Label(Labels(cap.bytes()), "HEB400");
+    const auto labels = Labels(cap.bytes());
+    const Label* name = Find_Label(labels, "HEB400");
     ASSERT_TRUE(name);
     EXPECT_NEAR(name->x, 75 * f, 1e-5);
     EXPECT_NEAR(name->y, -0.15, 1e-5);
