@@ -273,8 +273,10 @@ void Draw_Dimensions(const SectionSketchParams* p, SectionShape shape, const Mar
 void Centre_Mark(double x, double y, double u, const char* letter) {
     VuzGraf_Disc(x, y, 0.1 * u);
     VuzGraf_Arc(x, y, 0.1 * u, 0.0, 360.0);
-    // The letter moves along the axis when an axis label stands there.
-    Label_Text(x + 0.15 * u, y, 4, 3, 1.0, 0.0, "%s", letter);
+    // Beside its mark; where a part's edge or an axis label stands there,
+    // on the nearest free side (a shear centre on a thin flange goes above
+    // it, not out past the flange's end).
+    Label_Text(x + 0.15 * u, y, 4, 3, 0.0, 0.0, "%s", letter);
 }
 
 void Draw_Axes(const SectionSketchParams* p, SectionShape shape, double x0, double y0, double u, int axes) {

@@ -216,13 +216,21 @@ void Weld_Arrow(double x, double y, double a, double s, double k, const WeldLabe
     const double ux = Round_Decimals(dx, 5) == 0.0 ? 0.0 : dx / s;
     const double uy = Round_Decimals(dy, 5) == 0.0 ? 0.0 : dy / s;
     const double n = MT_String_Length(label->text) + 0.8 * MT_String_Length(label->index);
-    const double lx = qx + 0.5 * k * n * ux + k * uy;
-    const double ly = qy + k * ux + k * uy;
+    double lx = qx + 0.5 * k * n * ux + k * uy;
+    double ly = qy + k * ux + k * uy;
     Stream_Printf(g->stream, " 7 %d\n", 0);
+    // The label beside its arrowhead, moved to the free side when it stands
+    // on a part (an axis label on a web or a fillet).
+    const double height = Labels_Text_Height();
     if (label->index[0] == '\0') {
+        Label_Place(&lx, &ly, 4, 4, label->text, height, 0.0, 0.0, 0.0);
         VuzGraf_TextAlignedF(lx, ly, 4, 4, "%s", label->text);
         return;
     }
+    Label_Place_Area(&lx, &ly,
+                     Labels_Union(Label_Text_Area(lx, ly, 4, 1, label->text, height, 0.0),
+                                  Label_Text_Area(lx, ly - 0.25 * k, 4, 3, label->index, height, 0.0)),
+                     0.0, 0.0);
     VuzGraf_TextAlignedF(lx, ly, 4, 1, "%s", label->text);
     Stream_Printf(g->stream, " 7 %d\n", 3);
     VuzGraf_TextAlignedF(lx, ly - 0.25 * k, 4, 3, "%s", label->index);

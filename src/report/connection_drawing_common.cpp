@@ -19,6 +19,7 @@
 #include "joint/connection_record.h"
 #include "listout/graphic_block.h"
 #include "listout/graphic_fill_flags.h"
+#include "listout/graphic_text.h"
 #include "listout/label_placement.h"
 #include "listout/plot_file.h"
 #include "material/fastener_record.h"
@@ -248,6 +249,11 @@ Name Trimmed(const char* name) {
         Trim_Blanks_In_Place(n.text);
     }
     return n;
+}
+
+void Name_Text(double x, double y, int va, int ha, const char* text) {
+    Label_Place(&x, &y, va, ha, text, Labels_Text_Height(), 0.0, 0.0, 0.0);
+    VuzGraf_TextAlignedF(x, y, va, ha, "%s", text);
 }
 
 void Weld_Label(const Block& b, double x, double y, double a, int orientation) {

@@ -103,6 +103,11 @@ struct Name {
 };
 Name Trimmed(const char* name);
 
+// A part's name (a section, a plate): written at its point where that is
+// clear, else moved to the nearest free side, off the lines of the part it
+// names and of the parts drawn before it.
+void Name_Text(double x, double y, int va, int ha, const char* text);
+
 // Weld-label helper: Sketch_Weld_Size_Label at the block's scale, written
 // when the drawing writes its deferred labels (Labels_Write_Deferred, at
 // the latest by Close_Block).

@@ -236,13 +236,11 @@ void Draw_Secondary_Beam(const ViewFrame& v, int i) {
     p.Add(v.X(i, uE), yT + h);
     Sketch_Polygon(p.n, p.x, p.y, st.web_face.fill, st.web_face.code, 1, st.black);
 
-    if (s.beam.kind == 1) {
-        const Name n = Trimmed(s.beam.name);
-        Text(v.X(i, uE), yT, 2, i == kSideRight ? 1 : 3, n.text);
-    }
     if (s.notch_o && r > 0.01) {
-        VuzGraf_TextAlignedF(v.X(i, ub + ao + 0.02 / v.f), yT + eo, 4, i == kSideRight ? 3 : 1,
-                             cp850("î%.0lf"), 2 * r);
+        // The notch's diameter beside its corner, moved on along the notch
+        // edge when it stands on the hole's arc.
+        Label_Text(v.X(i, ub + ao + 0.02 / v.f), yT + eo, 4, i == kSideRight ? 3 : 1, v.Sign(i), 0.0,
+                   cp850("î%.0lf"), 2 * r);
     }
     // Flanges: filled strips, their edges but the far one redrawn width 2.
     const double to = s.beam.t_fo, tu = s.beam.t_fu;
@@ -380,7 +378,10 @@ void Draw_Element(const ViewFrame& v, int i) {
                 Sketch_Weld_Triangle_Oriented(v.X(i, F), yE + pl.b, a, right ? 2 : 3, st.weld.fill, 1,
                                               st.black);
                 Weld_Label(v.blk, v.X(i, F), yE + pl.b, s.a_w, right ? 2 : 3);
-                Weld_Label(v.blk, v.X(i, F + a), yE + pl.b / 2, s.a_w, right ? 0 : 1);
+                // The seam along the plate's end: its label goes out over the
+                // main member, as the corners' do; over the plate it met
+                // the bolts.
+                Weld_Label(v.blk, v.X(i, F), yE + pl.b / 2, s.a_w, right ? 1 : 0);
             }
             Sketch_Rectangle(xl, yE, v.X(i, F + pl.l), yE + pl.b, st.element.fill, st.element.code, 2,
                              st.black);
@@ -472,7 +473,6 @@ void Draw_Main_Member(const ViewFrame& v) {
     if (r.subcomponent_b) return;
     const SectionRecord& mb = r.main_beam;
     const StyleTable& st = Styles();
-    const Name n = Trimmed(mb.name);
     if (v.support == kSupportColumnFlange) {
         const double xl = v.Axis() - v.Face(), xr = v.Axis() + v.Face();
         Sketch_Rectangle(xl, 0, xr, v.H, st.column.fill, st.column.code, -1, -1);
@@ -498,7 +498,7 @@ void Draw_Main_Member(const ViewFrame& v) {
         p.line_colour = st.black;
         Sketch_Section(&p, v.blk.list, 1, 0, 0);
     }
-    if (mb.kind == 1) Text(v.Axis(), -v.Y0, 2, 4, n.text);
+    if (mb.kind == 1) Name_Text(v.Axis(), -v.Y0, 2, 4, Trimmed(mb.name).text);
 }
 
 // Step 10: bolts at the main member.
@@ -540,9 +540,20 @@ void Draw_Bolts_HT(const ViewFrame& v, int i) {
     }
     const double t_el = i == kSideRight ? tR : tL;
     const double xo = v.X(i, v.Face() + t_el + 2 * fa.t_k);
+    const int ha = i == kSideRight ? 3 : 1;
     for (int k = 0; k < nz; ++k) {
-        // Clear of the bolts and of each other, to the free side.
-        Label_Text(xo, Row_Y(v.YE(i), s.e_z_ht, k), 4, i == kSideRight ? 3 : 1, 0.0, 0.0, "R%d", k + 1);
+        // Where the head's end is taken (by the bolt's own area, and in the
+        // leg of two bolted cleats by the beam's bolt), the row's name goes
+        // on along the row past the bolt's other end, on the main member's
+        // side: beside the beam bolt's number "1 R1" read as one label.
+        // Where that clears nothing, to the nearest free side.
+        char text[16];
+        std::snprintf(text, sizeof text, "R%d", k + 1);
+        double x = xo, y = Row_Y(v.YE(i), s.e_z_ht, k);
+        if (Label_Place_Onwards(&x, &y, 4, ha, text, Labels_Text_Height(), 0.0, -v.Sign(i), 0.0) == 0) {
+            Label_Place(&x, &y, 4, ha, text, Labels_Text_Height(), 0.0, 0.0, 0.0);
+        }
+        Text(x, y, 4, ha, text);
     }
 }
 
@@ -577,6 +588,17 @@ double AA_Level(const ViewFrame& v, int i) {
     }
     if (!any) y = v.YT(i) + s.beam.z_s + s.e_z_w;
     return y;
+}
+
+// The secondary beams' names over their far ends, clear of the parts, the
+// dimensions and the section lines.
+void Draw_Beam_Names(const ViewFrame& v) {
+    for (int i : {kSideLeft, kSideRight}) {
+        if (!v.Present(i)) continue;
+        const ConnectionSide& s = v.Side(i);
+        if (Is_Hollow(s) || s.beam.kind != 1) continue;
+        Name_Text(v.X(i, v.HW[i]), v.YT(i), 2, i == kSideRight ? 1 : 3, Trimmed(s.beam.name).text);
+    }
 }
 
 // Step 12.
@@ -690,7 +712,7 @@ void Draw_Pivot(const ViewFrame& v) {
 // 0.01 mm to the one before adds nothing (the writer would leave that
 // segment out), so the text modes fall on the segments that are drawn.
 struct Chain {
-    double p[kLayoutMaxRows + 6];
+    double p[kLayoutMaxRows + 6] = {};
     int n = 0;
     void Add(double q) {
         if (n > 0 && std::fabs(q - p[n - 1]) < 0.01) return;
@@ -883,10 +905,20 @@ double Draw_Connection_View(FILE* list, int plot, double setting) {
     // The weld labels wait until every part is drawn.
     Labels_Write_Deferred();
     Draw_Pivot(v);
-    Draw_Dimensions(v);
-    // The section letters come last, so that they find the dimension texts
-    // already in place and stand clear of them.
-    Draw_Section_Marks(v);
+    {
+        // The section letters come last, so that they find the dimension
+        // texts already in place and stand clear of them; the dimension and
+        // extension lines are taken as lines they must not cross.
+        LabelPartsSpan dimension_lines;
+        Draw_Dimensions(v);
+    }
+    {
+        // The section lines are taken too: the beams' names, written last,
+        // keep off them.
+        LabelPartsSpan section_lines;
+        Draw_Section_Marks(v);
+    }
+    Draw_Beam_Names(v);
     // The view's lowest line carries the legend and the grades, so the next
     // drawing keeps the block's full space below it instead of moving up.
     Close_Block(v.blk, false);

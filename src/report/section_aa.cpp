@@ -89,7 +89,7 @@ void Draw_Main_Member(const PlanFrame& v) {
         Sketch_Section(&p, v.blk.list, 0, 0, 0);
         if (mb.kind == 1) {
             const Name n = Trimmed(mb.name);
-            Text(ax, v.yc() - mb.t_w / 2, 2, 4, n.text);
+            Name_Text(ax, v.yc() - mb.t_w / 2, 2, 4, n.text);
         }
         return;
     }
@@ -106,7 +106,7 @@ void Draw_Main_Member(const PlanFrame& v) {
     Sketch_Line(ax + mb.t_w / 2, 0, ax + mb.t_w / 2, v.H, st.black, 2);
     if (v.support == kSupportBeamWeb && mb.kind == 1) {
         const Name n = Trimmed(mb.name);
-        Text(ax + mb.t_w / 2 + 0.2 / v.f, 0, 0, 3, n.text);
+        Name_Text(ax + mb.t_w / 2 + 0.2 / v.f, 0, 0, 3, n.text);
     }
 }
 
@@ -123,7 +123,7 @@ void Draw_Beam(const PlanFrame& v, int i) {
         const double bu = s.beam.b_fu, tw = s.beam.t_w;
         Sketch_Rectangle(v.X(i, u0), yc - bu / 2, xE, yc + bu / 2, st.web_face.fill, st.web_face.code, 0,
                          st.black);
-        if (s.beam.kind == 1) Text(xE - v.Sign(i) * 0.2 / v.f, yc - bu / 2, 0, right ? 1 : 3, n.text);
+        if (s.beam.kind == 1) Name_Text(xE - v.Sign(i) * 0.2 / v.f, yc - bu / 2, 0, right ? 1 : 3, n.text);
         Sketch_Rectangle(xb, yc - tw / 2, xE, yc + tw / 2, st.flange.fill, st.flange.code, 0, st.black);
         Sketch_Line(xb, yc - tw / 2, xE, yc - tw / 2, st.black, 2);
         Sketch_Line(xb, yc + tw / 2, xE, yc + tw / 2, st.black, 2);
@@ -144,7 +144,7 @@ void Draw_Beam(const PlanFrame& v, int i) {
     const double py[8] = {yc - h / 2, yc - h / 2, yc + h / 2, yc + h / 2,
                           yc + ts / 2, yc + ts / 2, yc - ts / 2, yc - ts / 2};
     Sketch_Polygon(8, px, py, st.web_face.fill, st.web_face.code, 0, st.black);
-    if (s.beam.kind == 1) Text(xE - v.Sign(i) * 0.2 / v.f, yc - h / 2, 2, right ? 1 : 3, n.text);
+    if (s.beam.kind == 1) Name_Text(xE - v.Sign(i) * 0.2 / v.f, yc - h / 2, 2, right ? 1 : 3, n.text);
     for (double y : {yc - h / 2 + s.beam.t_w, yc + h / 2 - s.beam.t_w}) {
         Hidden_Line(v.blk, xb, y, xE, y, st.black, false);
     }

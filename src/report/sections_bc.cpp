@@ -114,7 +114,7 @@ void Draw_Main_Member(const SectionFrame& v) {
     Sketch_Line(0, bottom, v.W, bottom, st.black, 2);
     if (mb.kind == 1) {
         const Name n = Trimmed(mb.name);
-        Text(0.2 / v.f, top + to + 0.02 / v.f, 0, 3, n.text);
+        Name_Text(0.2 / v.f, top + to + 0.02 / v.f, 0, 3, n.text);
     }
 }
 
@@ -165,9 +165,22 @@ void Draw_Element(const SectionFrame& v, int side, const ConnectionSide& s) {
         const PlateRecord& p = s.plates[kEndPlate];
         const double x1 = xc - p.b / 2, x2 = xc + p.b / 2;
         Sketch_Rectangle(x1, yE, x2, yE + p.l, st.element.fill, st.element.code, 2, st.black);
-        const double xt = (v.W - x2) * v.f < 0.2 ? x2 - 0.2 / v.f : x2;
-        VuzGraf_TextAlignedF(xt, yE + p.l, 2, 3, "%.0lfx%.0lfx%.0lf", p.l, p.b, p.t);
-        Text(xt, yE + p.l - 0.3 / v.f, 2, 3, "Blech");
+        // "Blech" over its sizes beside the plate, both moved alike, written
+        // once the bolts and their numbers are drawn, clear of them.
+        const double xt = (v.W - x2) * v.f < 0.2 ? x2 - 0.2 / v.f : x2, yt = yE + p.l;
+        const double lift = 0.3 / v.f;
+        char sizes[96];
+        std::snprintf(sizes, sizeof sizes, "%.0lfx%.0lfx%.0lf", p.l, p.b, p.t);
+        Labels_Defer([xt, yt, lift, sizes] {
+            double x = xt, y = yt;
+            const double height = Labels_Text_Height();
+            Label_Place_Area(&x, &y,
+                             Labels_Union(Label_Text_Area(x, y, 2, 3, sizes, height, 0.0),
+                                          Label_Text_Area(x, y - lift, 2, 3, "Blech", height, 0.0)),
+                             0.0, 0.0);
+            Text(x, y, 2, 3, sizes);
+            Text(x, y - lift, 2, 3, "Blech");
+        });
         if (s.a_w > 0.1) {
             const double a = s.a_w * kSqrt2;
             const double top = std::max(s.beam.t_fo, Effective_E_O(s));
@@ -180,8 +193,11 @@ void Draw_Element(const SectionFrame& v, int side, const ConnectionSide& s) {
                              st.grey);
             Sketch_Rectangle(xc - tw / 2 - a, y1, xc - tw / 2, y1 + len, st.weld.fill, st.weld.code, 1,
                              st.grey);
-            Weld_Label(v.blk, xc + tw / 2 + a, y1 + len / 2, s.a_w, 0);
-            Weld_Label(v.blk, xc - tw / 2 - a, y1 + len / 2, s.a_w, 1);
+            // At the seams' lower end, out and down: at their middle the
+            // bolt rows beside the web stand in the way, and the label went
+            // out over the bolts on a long leader.
+            Weld_Label(v.blk, xc + tw / 2 + a, y1 + len, s.a_w, 3);
+            Weld_Label(v.blk, xc - tw / 2 - a, y1 + len, s.a_w, 2);
         }
     } else if (v.type == kTypeFinPlate) {
         const PlateRecord& p = s.plates[kFinPlate];
@@ -265,9 +281,9 @@ void Draw_Secondary_Beam(const SectionFrame& v, const ConnectionSide& s) {
     if (s.beam.kind == 1) {
         const Name n = Trimmed(s.beam.name);
         if (hollow) {
-            Text(xc + s.beam.h / 4, yT + s.beam.h / 4, 2, 3, n.text);
+            Name_Text(xc + s.beam.h / 4, yT + s.beam.h / 4, 2, 3, n.text);
         } else {
-            Text(xc, yT - 0.1 / v.f, 2, 4, n.text);
+            Name_Text(xc, yT - 0.1 / v.f, 2, 4, n.text);
         }
     }
     if (!hollow) return;

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <utility>
 #include <string>
 
 #include "graphic_capture.h"
 #include "listout/graphic_block.h"
+#include "listout/graphic_figures.h"
 #include "listout/graphic_text.h"
 #include "listout/label_placement.h"
 
@@ -383,3 +385,43 @@ TEST_F(LabelPlacement, ADimensionTextKeepsClearOfTextsNotOfLines) {
 }
 
 }  // namespace
+
+namespace {
+
+// The x and y of the aligned text «text» in the bytes (-1 when absent).
+std::pair<double, double> Text_Point(const std::string& bytes, const std::string& text) {
+    const size_t at = bytes.find("\xAE" + text + "\xAF");
+    if (at == std::string::npos) return {-1.0, -1.0};
+    const size_t start = bytes.rfind('\n', at);
+    double x = -1.0, y = -1.0;
+    std::sscanf(bytes.c_str() + (start == std::string::npos ? 0 : start + 1), " 9 %lf %lf", &x, &y);
+    return {x, y};
+}
+
+}  // namespace
+
+// An axis label of the axis cross (the weld mark's arrows) stands beside its
+// arrowhead; where a part's edge runs through it (the "z" of a section on
+// its web or fillet), it moves to the nearest free side. The upward arrow of
+// 0.5 cm from (5, 5) ends at (5, 5.5); its label stands 0.18 on and 0.18
+// beside it, centred at (5.18, 5.68). "y" is 0.6 · 0.25 / 0.729 = 0.2058 cm
+// wide, its area reaches 0.1029 + 0.04 = 0.1429 cm either side: a part's
+// edge at x = 5.18 is cleared by the first step of 0.15 to the right.
+TEST_F(LabelPlacement, AnAxisLabelOnAPartsEdgeMovesToTheFreeSide) {
+    Begin(1.0);
+    VuzGraf_WeldSymbol(5.0, 5.0, "y", "z", 3.141592653589793 / 2.0, 0.5);
+    const auto free = Text_Point(Take(list), "y");
+    EXPECT_NEAR(free.first, 5.18, 1e-6);
+    EXPECT_NEAR(free.second, 5.68, 1e-6);
+
+    Labels_Clear();
+    {
+        LabelPartsSpan part;
+        VuzGraf_Line(5.18, 0.0, 5.18, 10.0);
+    }
+    Take(list);
+    VuzGraf_WeldSymbol(5.0, 5.0, "y", "z", 3.141592653589793 / 2.0, 0.5);
+    const auto moved = Text_Point(Take(list), "y");
+    EXPECT_NEAR(moved.first, 5.33, 1e-6);
+    EXPECT_NEAR(moved.second, 5.68, 1e-6);
+}

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <iterator>
 #include <string>
@@ -462,6 +463,70 @@ TEST_F(ConnectionViewTest, SlotsRunAlongXForKindsTwoAndFourAndAlongYForThreeAndF
         }
         EXPECT_EQ(slots, 2) << "kind " << kind;
     }
+}
+
+}  // namespace
+
+namespace {
+
+class RowNamesTest : public ConnectionViewTest, public ::testing::WithParamInterface<int> {};
+
+// The rows of bolts at the main member are named past the bolts' other end,
+// on the main member's side: the head's end, where the rows' names are
+// given, lies within the bolt's own area (head, washers and nut beyond the
+// clamped length, t_k + t_m + 2 t_p = 13 + 16 + 6 = 35 mm), and in the leg
+// of two bolted cleats the beam's bolt and its number stand there ("1 R1"
+// read as one label). Right side only on a web: axis at u = 0 is x = 75
+// (half the main member's flange), the face at 5, the element 10 thick.
+// Given x = 75 + 5 + 10 + 2 · 13 = 116 mm; the bolt ends at 75 - 5 = 70,
+// its area at 70 - 35 = 35 mm. "R1" is (0.72 + 0.636) · 0.25 / 0.729 =
+// 0.4650 cm wide with 0.04 of margin, left end at x: it clears the area
+// once x + 0.505 <= 35 f, the first step of 0.05 cm that gets there.
+TEST_P(RowNamesTest, StandPastTheBoltsOtherEndOnTheMainMembersSide) {
+    Two_Sided_Cleats();
+    rec().type = GetParam();
+    rec().side[1].present = 0;
+    ListCapture cap;
+    Draw_Connection_View(cap.stream(), 0, 10.0);
+    const double f = VuzGraf_State()->x_scale;
+    const auto labels = Labels(cap.bytes());
+    const Label* r1 = Find_Label(labels, "R1");
+    const Label* r2 = Find_Label(labels, "R2");
+    ASSERT_TRUE(r1 && r2);
+    const double need = 116 * f + 0.505 - 35 * f;
+    const double steps = std::ceil(need / 0.05 - 1e-9);
+    EXPECT_NEAR(r1->x, 116 * f - 0.05 * steps, 1e-5);
+    EXPECT_NEAR(r2->x, r1->x, 1e-5);
+    EXPECT_NEAR(r2->y - r1->y, 100 * f, 1e-5);  // each on its own row
+    if (GetParam() == 1) {
+        // The beam's bolt numbers stay beside their bolts, on the far side
+        // of the cleat leg from the rows' names.
+        const Label* one = Find_Label(labels, "1");
+        ASSERT_TRUE(one);
+        EXPECT_NEAR(one->y, r1->y, 1e-5);
+        EXPECT_GT(one->x - r1->x, (116 - 35) * f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BoltedCleatsAndEndPlate, RowNamesTest, ::testing::Values(1, 2));
+
+// The main member's name stands over its middle with its baseline on the
+// top flange's edge, where the edge would run through the bottom of its
+// area (0.3 · 0.25 + 0.04 = 0.115 cm below the baseline): it moves to the
+// free side, up by the first step of 0.05 cm past that, 0.15 cm. The axis
+// lies at x = 75 mm (half the flange), the top at y = 0.
+TEST_F(ConnectionViewTest, TheMainMembersNameStandsClearOfItsTopEdge) {
+    End_Plate_Example();
+    rec().main_beam.kind = 1;
+    std::snprintf(rec().main_beam.name, sizeof rec().main_beam.name, "%s", "HEB400");
+    ListCapture cap;
+    Draw_Connection_View(cap.stream(), 0, 10.0);
+    const double f = VuzGraf_State()->x_scale;
+    const auto labels = Labels(cap.bytes());
+    const Label* name = Find_Label(labels, "HEB400");
+    ASSERT_TRUE(name);
+    EXPECT_NEAR(name->x, 75 * f, 1e-5);
+    EXPECT_NEAR(name->y, -0.15, 1e-5);
 }
 
 }  // namespace

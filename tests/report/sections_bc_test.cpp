@@ -116,6 +116,19 @@ TEST_F(SectionsBcTest, EndPlateBoltsNumbersAndChains) {
     EXPECT_NEAR(two->x, xc - 27 * f + off - 1.20, 1e-5);
     EXPECT_EQ(one->code, two->code);
     EXPECT_NEAR(three->y - one->y, 100 * f, 1e-5);
+    // Number 3 stands beside its bolt as number 1 does: the plate's name
+    // ("Blech" over its sizes, beside the plate's lower corner) is written
+    // after the numbers and gives way to them.
+    EXPECT_NEAR(three->x, one->x, 1e-5);
+    // The weld labels hang from the seams' lower end, below the plate
+    // (bottom at row 1 + 150 mm): at the seams' middle the bolt rows stood
+    // in their way and their leaders ran out over the bolts.
+    for (int k = 0; k < 2; ++k) {
+        const Label* a = Find_Label(labels, "a4", k);
+        ASSERT_TRUE(a) << k;
+        EXPECT_GT(a->y, one->y + 150 * f) << k;
+        EXPECT_LT(a->y, one->y + 150 * f + 1.0) << k;  // a short leader
+    }
     EXPECT_TRUE(Find_Label(labels, "53", 0) && Find_Label(labels, "53", 1));
     EXPECT_TRUE(Find_Label(labels, "54"));
     EXPECT_TRUE(Find_Label(labels, "160"));
