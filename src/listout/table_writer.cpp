@@ -538,7 +538,7 @@ void VuzTabelle(FILE* stream, int columns, int rows, const VuzTabColumn* column_
         if (!Batch_Mode) {
             const int mode = Get_Message_Mode();
             Set_Message_Mode(0);
-            Program_Message("Fehler in Funktion 'VuzTabelle': zu wenig Spalten allociert! -> Programmabbruch");
+            Program_Message("Fehler in Funktion 'VuzTabelle': zu wenig Spalten allociert!");
             Set_Message_Mode(mode);
         }
         return;

@@ -234,7 +234,7 @@ TEST_F(TableWriter, TooFewAllocatedColumnsWritesNothingAndTheCallerGoesOn) {
     EXPECT_EQ(Table(3, 1), "");
     ASSERT_EQ(messages.events().size(), 1u);
     EXPECT_EQ(messages.events()[0].message.lines,
-              (std::vector<std::string>{"Fehler in Funktion 'VuzTabelle': zu wenig Spalten allociert! -> Programmabbruch"}));
+              (std::vector<std::string>{"Fehler in Funktion 'VuzTabelle': zu wenig Spalten allociert!"}));
     // The caller goes on: the next table is written.
     EXPECT_NE(Table(2, 1).find("#SHOWTABLE"), std::string::npos);
     // Silent in batch.
