@@ -437,6 +437,13 @@ void Free_Section_Model(SectionModel* model) {
     if (model == nullptr || (model->state & kStateNotOwned)) return;
     for (int i = 0; i < Family_Count(model->groups); ++i)
         Free_Section_Group(static_cast<SectionGroup*>(PtrArr_Get(model->groups, i)));
+    // A line may refer to another line of the model: those references go
+    // first, so that no line gives back a use count to one already freed.
+    for (int i = 0; i < Family_Count(model->lines); ++i) {
+        auto* line = static_cast<StressStrainLine*>(PtrArr_Get(model->lines, i));
+        if (line != nullptr && line->ref != nullptr && Family_Index(model->lines, line->ref) >= 0)
+            line->ref = nullptr;
+    }
     for (int i = 0; i < Family_Count(model->lines); ++i)
         Free_Stress_Strain_Line(static_cast<StressStrainLine*>(PtrArr_Get(model->lines, i)));
     for (int i = 0; i < Family_Count(model->edges); ++i)

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <utility>
 
+#include "gensection/convex_hull.h"
 #include "gensection/section_model.h"
 #include "gensection/strain_plane.h"
 #include "gensection/stress_strain_line.h"
@@ -289,9 +290,9 @@ int Strain_Plane_From_Limit_Strains(SectionModel* model, const double in[3], uin
 
 int Strain_Plane_For_Domain(SectionModel* model, const double in[2], StrainPlane* out) {
     if (model == nullptr || in == nullptr || out == nullptr) return 0;
-    // The planes of the convex hull are not available in this system: a
-    // model that asks for them has no domain plane.
-    if (model->state & kStateHullPlanes) return 0;
+    // A model that asks for them takes the planes of its convex hull of the
+    // limit strains.
+    if (model->state & kStateHullPlanes) return Hull_Strain_Plane(model, in, out);
     const double angle = in[0];
     double t = in[1];
     if (t < 0.0) t = 0.0;

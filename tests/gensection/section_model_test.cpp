@@ -241,4 +241,32 @@ TEST(SectionModel, FailedAllocationsReturnFailure) {
     Free_Section_Model(model);
 }
 
+// A line that refers to another line of the same model, before or after
+// it: the model frees both without touching a freed line (the sanitizer
+// build sees a use after free otherwise).
+TEST(SectionModel, FreesLinesThatReferToEachOther) {
+    for (bool forward : {true, false}) {
+        SCOPED_TRACE(forward ? "refers to the line before it" : "refers to the line after it");
+        SectionModel* model = Create_Section_Model(1, 0);
+        StressStrainLine* a = gensection_test::New_Line(2, 1);
+        StressStrainLine* b = gensection_test::New_Line(2, 2);
+        Add_Section_Law(model, a);
+        Add_Section_Law(model, b);
+        if (forward)
+            Set_Stress_Strain_Line_Reference(b, a, 0.5);
+        else
+            Set_Stress_Strain_Line_Reference(a, b, 0.5);
+        // A line outside the model keeps its use count when a model line that
+        // refers to it is freed with the model.
+        StressStrainLine* outside = gensection_test::New_Line(2, 3);
+        StressStrainLine* c = gensection_test::New_Line(2, 4);
+        Add_Section_Law(model, c);
+        Set_Stress_Strain_Line_Reference(c, outside, 1.0);
+        EXPECT_EQ(Element_Use_Count(outside), 1);
+        Free_Section_Model(model);
+        EXPECT_EQ(Element_Use_Count(outside), 0);
+        Free_Stress_Strain_Line(outside);
+    }
+}
+
 }  // namespace
