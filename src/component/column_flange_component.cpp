@@ -22,6 +22,7 @@
 #include "component/basic_component.h"
 #include "component/component_check_report.h"
 #include "component/component_input_print.h"
+#include "component/row_distances.h"
 #include "component/tstub_design.h"
 #include "component/tstub_lengths.h"
 #include "component/tstub_print.h"
@@ -883,26 +884,6 @@ namespace {
 
 constexpr int kColumnFlangeBlockVersion = 19;
 
-// " %lf" for the distances p[first] to p[last - 1], then the line's end.
-bool Write_Distances(FILE* file, const double* p, int first, int last) {
-    last = std::min(last, kMaxBoltRows);
-    for (int i = std::max(first, 0); i < last; ++i) {
-        if (std::fprintf(file, " %lf", p[i]) < 0) return false;
-    }
-    return std::fprintf(file, "\n") >= 0;
-}
-
-// p[first] to p[last - 1] from the file; the caller has bounded last by 20.
-bool Read_Distances(FILE* file, double* p, int first, int last) {
-    for (int i = std::max(first, 0); i < last; ++i) {
-        if (Scan_File(file, "%lf", &p[i]) != 1) return false;
-    }
-    return true;
-}
-
-// A count of rows or stiffeners read from a file indexes arrays of 20.
-bool Count_Fits(int n) { return n >= 0 && n <= kMaxBoltRows; }
-
 int Write_Column_Flange(FILE* file, const ColumnFlangeBendingComponent* rec) {
     const int n_group = rec->n_group_rows, n_rows = rec->n_rows;
     if (std::fprintf(file, " %d\n", kColumnFlangeBlockVersion) < 0) return 1;
@@ -911,7 +892,7 @@ int Write_Column_Flange(FILE* file, const ColumnFlangeBendingComponent* rec) {
                      rec->e_2s) < 0) {
         return 1;
     }
-    if (!Write_Distances(file, rec->p, 0, n_group - 1)) return 1;
+    if (!Write_Row_Distances(file, rec->p, 0, n_group - 1)) return 1;
     if (std::fprintf(file, " %lf %lf %lf %lf\n", rec->t_st_first, rec->e_st, rec->a_st, rec->t_wc) < 0) return 1;
     if (Write_Fastener(file, &rec->bolt)) return 1;
     if (Write_Plate(file, &rec->stiffener) || Write_Plate(file, &rec->backing_plate) ||
@@ -923,9 +904,9 @@ int Write_Column_Flange(FILE* file, const ColumnFlangeBendingComponent* rec) {
         return 1;
     }
     if (Write_Section_Record(file, &rec->column_section)) return 1;
-    if (std::fprintf(file, " %d", n_rows) < 0 || !Write_Distances(file, rec->p, n_group - 1, n_rows - 1)) return 1;
+    if (std::fprintf(file, " %d", n_rows) < 0 || !Write_Row_Distances(file, rec->p, n_group - 1, n_rows - 1)) return 1;
     if (std::fprintf(file, " %lf %d %d", rec->gamma_M7, rec->welds_ignored, rec->n_stiffeners) < 0) return 1;
-    if (!Write_Distances(file, rec->p_st, 0, rec->n_stiffeners - 1)) return 1;
+    if (!Write_Row_Distances(file, rec->p_st, 0, rec->n_stiffeners - 1)) return 1;
     if (std::fprintf(file, " %lf %d %lf %d\n", rec->t_st_z, rec->auto_groups, rec->e_fb, rec->four_bolt_method) < 0) {
         return 1;
     }
@@ -946,12 +927,12 @@ int Read_Column_Flange(FILE* file, ColumnFlangeBendingComponent* rec, int versio
     if (Scan_File(file, "%d%d%d%d", &rec->connection_kind, &rec->backing, &rec->n_group_rows, &rec->stiffened) != 4) {
         return 1;
     }
-    if (!Count_Fits(rec->n_group_rows)) return 1;
+    if (!Row_Count_Fits(rec->n_group_rows)) return 1;
     if (Scan_File(file, "%lf%lf%lf%lf%lf%lf", &rec->gamma_M0, &rec->gamma_M2, &rec->s_c, &rec->b_ep, &rec->e_1s,
                   &rec->e_2s) != 6) {
         return 1;
     }
-    if (!Read_Distances(file, rec->p, 0, rec->n_group_rows - 1)) return 1;
+    if (!Read_Row_Distances(file, rec->p, 0, rec->n_group_rows - 1)) return 1;
     if (Scan_File(file, "%lf%lf%lf%lf", &rec->t_st_first, &rec->e_st, &rec->a_st, &rec->t_wc) != 4) return 1;
     if (Read_Fastener(file, &rec->bolt)) return 1;
     if (Read_Plate(file, &rec->stiffener) || Read_Plate(file, &rec->backing_plate) ||
@@ -960,21 +941,21 @@ int Read_Column_Flange(FILE* file, ColumnFlangeBendingComponent* rec, int versio
     }
     if (version >= 2 && Scan_File(file, "%d", &rec->normed) != 1) return 1;
     if (version >= 3 && Scan_File(file, "%lf", &rec->t_ep) != 1) return 1;
-    if (version >= 4 && (Scan_File(file, "%d", &rec->n_rows) != 1 || !Count_Fits(rec->n_rows))) return 1;
+    if (version >= 4 && (Scan_File(file, "%d", &rec->n_rows) != 1 || !Row_Count_Fits(rec->n_rows))) return 1;
     if (version >= 5 && Scan_File(file, "%d%lf", &rec->bolts_per_row, &rec->w_2) != 2) return 1;
     if (version >= 6) {
         if (Scan_File(file, "%d", &rec->column_kind) != 1) return 1;
         if (Read_Section_Record(file, &rec->column_section)) return 1;
     }
     if (version >= 7) {
-        if (Scan_File(file, "%d", &rec->n_rows) != 1 || !Count_Fits(rec->n_rows)) return 1;
-        if (!Read_Distances(file, rec->p, rec->n_group_rows - 1, rec->n_rows - 1)) return 1;
+        if (Scan_File(file, "%d", &rec->n_rows) != 1 || !Row_Count_Fits(rec->n_rows)) return 1;
+        if (!Read_Row_Distances(file, rec->p, rec->n_group_rows - 1, rec->n_rows - 1)) return 1;
     }
     if (version >= 8 && Scan_File(file, "%lf", &rec->gamma_M7) != 1) return 1;
     if (version >= 9 && Scan_File(file, "%d", &rec->welds_ignored) != 1) return 1;
     if (version >= 10) {
-        if (Scan_File(file, "%d", &rec->n_stiffeners) != 1 || !Count_Fits(rec->n_stiffeners)) return 1;
-        if (!Read_Distances(file, rec->p_st, 0, rec->n_stiffeners - 1)) return 1;
+        if (Scan_File(file, "%d", &rec->n_stiffeners) != 1 || !Row_Count_Fits(rec->n_stiffeners)) return 1;
+        if (!Read_Row_Distances(file, rec->p_st, 0, rec->n_stiffeners - 1)) return 1;
     }
     if (version >= 11 && Scan_File(file, "%lf", &rec->t_st_z) != 1) return 1;
     if (version >= 12 && Scan_File(file, "%d", &rec->auto_groups) != 1) return 1;

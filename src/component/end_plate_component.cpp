@@ -26,6 +26,7 @@
 #include "component/basic_component.h"
 #include "component/component_check_report.h"
 #include "component/component_input_print.h"
+#include "component/row_distances.h"
 #include "component/tstub_design.h"
 #include "component/tstub_lengths.h"
 #include "component/tstub_print.h"
@@ -860,26 +861,6 @@ void EndPlateBendingComponent_SetDefaults(EndPlateBendingComponent* rec) {
 namespace {
 
 constexpr int kEndPlateBlockVersion = 18;
-
-// " %lf" for the distances p[first] to p[last - 1], then the line's end.
-bool Write_Row_Distances(FILE* file, const double* p, int first, int last) {
-    last = std::min(last, kMaxBoltRows);
-    for (int i = std::max(first, 0); i < last; ++i) {
-        if (std::fprintf(file, " %lf", p[i]) < 0) return false;
-    }
-    return std::fprintf(file, "\n") >= 0;
-}
-
-// p[first] to p[last - 1] from the file; the caller has bounded last by 20.
-bool Read_Row_Distances(FILE* file, double* p, int first, int last) {
-    for (int i = std::max(first, 0); i < last; ++i) {
-        if (Scan_File(file, "%lf", &p[i]) != 1) return false;
-    }
-    return true;
-}
-
-// A count of rows read from a file indexes arrays of 20.
-bool Row_Count_Fits(int n) { return n >= 0 && n <= kMaxBoltRows; }
 
 int Write_End_Plate(FILE* file, const EndPlateBendingComponent* rec) {
     const int n_group = rec->n_group_rows, n_rows = rec->n_rows;

@@ -1,0 +1,34 @@
+// The row distances of the flange and end-plate blocks in the input file:
+// one line of " %lf" values, and the bound every count read from a file must
+// keep before it indexes the component's arrays of kMaxBoltRows.
+
+#ifndef GK_COMPONENT_ROW_DISTANCES_H
+#define GK_COMPONENT_ROW_DISTANCES_H
+
+#include <algorithm>
+#include <cstdio>
+
+#include "base/checked_scan.h"
+#include "component/bolt_row_groups.h"
+
+// " %lf" for the distances p[first] to p[last - 1], then the line's end.
+inline bool Write_Row_Distances(FILE* file, const double* p, int first, int last) {
+    last = std::min(last, kMaxBoltRows);
+    for (int i = std::max(first, 0); i < last; ++i) {
+        if (std::fprintf(file, " %lf", p[i]) < 0) return false;
+    }
+    return std::fprintf(file, "\n") >= 0;
+}
+
+// p[first] to p[last - 1] from the file; the caller has bounded last by kMaxBoltRows.
+inline bool Read_Row_Distances(FILE* file, double* p, int first, int last) {
+    for (int i = std::max(first, 0); i < last; ++i) {
+        if (Scan_File(file, "%lf", &p[i]) != 1) return false;
+    }
+    return true;
+}
+
+// A count of rows or stiffeners read from a file indexes arrays of kMaxBoltRows.
+inline bool Row_Count_Fits(int n) { return n >= 0 && n <= kMaxBoltRows; }
+
+#endif
