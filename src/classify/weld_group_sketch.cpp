@@ -151,6 +151,9 @@ void Draw_Welds(const LineSection& ls, double scale, const double (&py)[kWeldGro
         const NumberPlace place = round ? NumberPlace{false, false, 0, 0} : Number_Place(s.type, i);
         const int point_v = !place.has ? 2 : (place.horizontal ? place.v : place.h);
         int drawn = 0;
+        // The weld number stands once beside its line: written again with the
+        // second point it would be pushed aside and read as "11".
+        bool numbered = false;
         double last_x = 0.0, last_z = 0.0;
         for (int k = 0; k < kLinePoints; ++k) {
             if (pz[i][k] <= -0.001) continue;
@@ -170,7 +173,8 @@ void Draw_Welds(const LineSection& ls, double scale, const double (&py)[kWeldGro
                 Sketch_Circle(s.h / 2.0, s.h / 2.0, s.h / 2.0, -1, 0, 2, colour);
                 continue;
             }
-            if (place.has) {
+            if (place.has && !numbered) {
+                numbered = true;
                 Set_Sketch_Colour(kNumberColour);
                 const double y0 = py[i][0], z0 = pz[i][0], y1 = py[i][1], z1 = pz[i][1];
                 if (place.horizontal) {

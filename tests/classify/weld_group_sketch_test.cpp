@@ -127,6 +127,24 @@ TEST_F(WeldGroupSketch, WeldListBesideOrBelow) {
     }
 }
 
+TEST_F(WeldGroupSketch, EachWeldNumberStandsOnceBesideItsLine) {
+    // The bar's long sides carry welds 2 and 3, each a line of two points
+    // (numbered 0 and 1 within the line): a weld number written again with
+    // the second point would be pushed aside and read "22".
+    WeldGroup g = End_Plate(10);
+    g.weld_no[1] = 2;
+    g.weld_no[2] = 3;
+    const std::string bytes = Sketched(&g, 1);
+    auto count = [&](const std::string& text) {
+        int n = 0;
+        for (size_t at = bytes.find(text); at != std::string::npos; at = bytes.find(text, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count(cp850("«2»\n")), 1) << bytes;
+    EXPECT_EQ(count(cp850("«3»\n")), 1) << bytes;
+    EXPECT_EQ(count(cp850("«0»\n")), 2) << bytes;  // the point numbers, one per line
+}
+
 TEST_F(WeldGroupSketch, RoadsWithoutDrawing) {
     // A bar without height gives the section sketch nothing to draw: neither
     // the welds nor their list.

@@ -176,6 +176,47 @@ void Collect_Ink(PangoLayout* layout, int line, const std::string& utf8, std::ve
     }
 }
 
+// The width in points of a text laid out on one line.
+double Unwrapped_Width_Pt(PangoLayout* layout) {
+    PangoRectangle logical;
+    pango_layout_get_extents(layout, nullptr, &logical);
+    return logical.width / double(PANGO_SCALE);
+}
+
+// A tabbed line whose fields overrun their stops runs on to stops beyond the
+// paragraph's last one (at the distance of its last two) and past the right
+// edge, which would push its last field (a bolt's resultant, say) alone onto
+// a line of its own. It keeps its fields together instead: its last tabs, as
+// few as make it fit, become blanks. Returns 1 with the changed text in out
+// when that makes the line fit; a line that does not fit either way is left
+// to wrap as it is.
+int Close_Up_Last_Tabs(const VuzStyledText& t, const VuzTextStyle* style, double width_pt, VuzStyledText* out) {
+    if (style->tab_count <= 0 || t.utf8.find('\t') == std::string::npos) return 0;
+    // Most tabbed lines are known to fit without shaping them.
+    VuzFontMetrics fm;
+    VuzText_Metrics(kVuzFaceMono, style->font.size_pt, &fm);
+    const double bound = VuzText_Mono_Width_Bound(t.utf8, fm.char_width_pt * 1.01, style->tabs_pt, style->tab_count);
+    if (bound >= 0 && bound <= width_pt) return 0;
+    auto fits = [&](const VuzStyledText& text) {
+        PangoLayout* layout = VuzText_New_Layout(&text, kVuzFaceMono, style->font.size_pt, style->bold,
+                                                 style->tabs_pt, style->tab_count, 0, style->index_cells);
+        const int ok = Unwrapped_Width_Pt(layout) <= width_pt;
+        g_object_unref(layout);
+        return ok;
+    };
+    if (fits(t)) return 0;
+    VuzStyledText closed = t;
+    for (std::size_t i = closed.utf8.size(); i-- > 0;) {
+        if (closed.utf8[i] != '\t') continue;
+        closed.utf8[i] = ' ';
+        if (fits(closed)) {
+            *out = std::move(closed);
+            return 1;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 VuzModeFont Vuz_Mode_Font(int mode, double scale) {
@@ -205,18 +246,21 @@ void Vuz_Lay_Text(VuzDocument* doc, const char* bytes, std::size_t n, const VuzT
 }
 
 // Lays out one parsed text line; see the header.
-void Vuz_Lay_Styled_Text(VuzDocument* doc, const VuzStyledText& t, const VuzTextStyle* style, int line_no,
+void Vuz_Lay_Styled_Text(VuzDocument* doc, const VuzStyledText& given, const VuzTextStyle* style, int line_no,
                          VuzTextResult* result) {
     *result = VuzTextResult();
     result->first_page = doc->page;
     result->first_top_cm = doc->y_cm;
     if (!Vuz_Accepting(doc)) return;
-    if (!t.unknown.empty()) Warn_Unknown_Escapes(doc, t, line_no);
+    if (!given.unknown.empty()) Warn_Unknown_Escapes(doc, given, line_no);
     // A line squeezed narrower than kMinWrapCm (a mark set at the right edge)
     // runs over its edge rather than breaking after every character.
     double width_cm = style->right_cm - style->left_cm;
     if (width_cm < 0.5) width_cm = 0.5;
     int wrap = style->wrap && width_cm >= kMinWrapCm;
+    VuzStyledText closed;
+    const VuzStyledText& t =
+        wrap && Close_Up_Last_Tabs(given, style, Vuz_Pt(width_cm), &closed) ? closed : given;
     const std::vector<Piece> pieces =
         wrap ? Text_Pieces(t.utf8, Line_Characters(width_cm, style->font.size_pt)) : std::vector<Piece>{{0, t.utf8.size()}};
     VuzFontMetrics fm;
