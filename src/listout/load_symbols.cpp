@@ -44,8 +44,8 @@ void Line_Load_Arrow(double x, double y, double q) {
     VuzGraf_RestoreState();
 }
 
-// The base line, the load line and the label of a line load; q is the
-// ordinate at which the label's middle is measured.
+// The base line, the load line and the label of a line load, all at +y
+// like the arrows; the label's middle lies half way up the ordinate q.
 void Line_Load_Lines(double x1, double y1, double x2, double y2, double q1, double q2, double q,
                      double h, const char* label) {
     const VuzGraphicState* g = VuzGraf_State();
@@ -158,9 +158,9 @@ void VuzGraf_TrapezoidLoad(double x1, double y1, double x2, double y2, double q1
     VuzGraf_SaveState();
     Line_Load_Settings(h);
     for (int i = 0; i <= n; ++i) Line_Load_Arrow(x1 + i * dx, y1 + i * dy, q1 + i * dq);
-    // The label's middle is measured at the ordinate one step beyond the
-    // last arrow.
-    Line_Load_Lines(x1, y1, x2, y2, q1, q2, q1 + (n + 1) * dq, h, label);
+    // The label stands in the middle of the loaded area, as on a uniform
+    // line load: half way up the mean ordinate.
+    Line_Load_Lines(x1, y1, x2, y2, q1, q2, (q1 + q2) / 2.0, h, label);
     VuzGraf_RestoreState();
 }
 

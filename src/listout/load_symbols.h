@@ -27,7 +27,8 @@ void VuzGraf_LineLoad(double x1, double y1, double x2, double y2, double q, doub
                       const char* label);
 
 // The same with the arrow length running from q1 to q2, one arrow per 2 cm
-// of paper (at least three).
+// of paper (at least three); in a block whose y runs downwards the lengths
+// are negated, so that the load keeps its side on paper.
 void VuzGraf_TrapezoidLoad(double x1, double y1, double x2, double y2, double q1, double q2,
                            double h, const char* label);
 

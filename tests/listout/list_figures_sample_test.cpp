@@ -91,7 +91,7 @@ void Charts(FILE* f) {
     c.height = 5.0;
     c.x_min = -1.0;
     c.x_max = 4.0;
-    c.y_min = -10.0;
+    c.y_min = -40.0;
     c.y_max = 40.0;
     c.x_step = 1.0;
     c.y_step = 10.0;
@@ -104,8 +104,11 @@ void Charts(FILE* f) {
         x[i] = -1.0 + i * 0.125;
         y[i] = 40.0 * std::sin(x[i] * 0.8) * std::exp(-0.1 * x[i]);
     }
+    // The frame leaves the grid's dash and pen in force.
+    VuzGraf_SetDash(0);
+    Stream_Printf(f, " 4 %d\n", 3);
     VuzGraf_Polyline(-41, x, y);
-    VuzGraf_BoldText(0.2, 30.0, "fett");
+    VuzGraf_BoldText(2.2, -25.0, "fett");
     VuzGraf_ChartEnd();
     VuzGraf_QuickPlot(f, 41, x, y, 1, 0, 6.0, 3.0);
 }
@@ -127,7 +130,7 @@ void Measures(FILE* f) {
     VuzGraf_MeasureLine(0.5, 2.5, 6.5, 2.5, "", "2.40");
     VuzGraf_MeasureLine(8.0, 0.5, 11.0, 4.5, cp850("schräg"), "5.00");
     VuzGraf_RebarLabel(1.0, 1.0, 7.0, 1.0, 0.1, 2, 4, 12.5, 16.08, 0.035, 2, 3);
-    VuzGraf_RebarLabel(13.0, 0.5, 13.0, 4.5, 0.1, 1, 2, 15.0, 7.54, 0.03, 1, 0);
+    VuzGraf_RebarLabel(14.0, 0.0, 14.0, 5.0, 0.1, 1, 2, 15.0, 7.54, 0.03, 1, 0);
     End_Block(f);
 }
 
@@ -141,12 +144,12 @@ void Loads(FILE* f) {
     VuzGraf_TrapezoidLoad(9.5, 1.0, 15.0, 1.0, 0.6, 2.0, 0.3, "q");
     End_Block(f);
     VuzWrt_CaptionLine(f, "Stablasten");
-    // Member loads at 0.02 cm per unit: a member of 400 units is 8 cm.
-    VuzGraf_Begin(f, -50, -150, 750, 150, 0.02, 0.02, 0.0, nullptr);
-    VuzGraf_MemberLoadY(0, 0, 300, 0, 60, 30);
-    VuzGraf_MemberLoadNormal(350, -100, 650, 50, 40, 40);
-    VuzGraf_MemberLoadAxial(0, -100, 300, -100, 5, 0);
-    VuzGraf_MemberLoadX(700, -100, 700, 100, -30, -30);
+    // Member loads in millimetres at 0.002 cm per mm: 3 m is 6 cm.
+    VuzGraf_Begin(f, -200, -1700, 7800, 900, 0.002, 0.002, 0.0, nullptr);
+    VuzGraf_MemberLoadY(0, 0, 3000, 0, 600, 300);
+    VuzGraf_MemberLoadNormal(3800, -1000, 6400, 500, 400, 400);
+    VuzGraf_MemberLoadAxial(0, -1200, 3000, -1200, 5, 0);
+    VuzGraf_MemberLoadX(7400, -1500, 7400, 500, -300, -300);
     End_Block(f);
 }
 

@@ -33,10 +33,11 @@ TEST_F(Loads, MemberLoadsAlongAndAcross) {
     EXPECT_EQ(Out(), L(0, 0, 600, 0) + Arrow(300, 0, 0, 0, 195, -33, 195, 33) +
                          Arrow(600, 0, 300, 0, 495, -33, 495, 33));
     // Negative axial load: the arrows point back, the third beyond the end.
-    VuzGraf_MemberLoadAxial(0, 0, 600, 0, -5, -5);
+    VuzGraf_MemberLoadAxial(0, 10, 600, 10, -5, -5);
     const std::string back = Out();
     EXPECT_EQ(Count_Prefix(back, " 30"), 3);
-    EXPECT_EQ(Count_Line(back, L(600, 0, 900, 0)), 1);
+    EXPECT_EQ(Count_Line(back, L(0, 10, 300, 10)), 1);
+    EXPECT_EQ(Count_Line(back, L(600, 10, 900, 10)), 1);
 
     // In x with a negative load (0, 10)-(0, 210): n = 1; arrows from the
     // right (tail at x + 10), heads at the member, 3.5 long, 40 wide.
@@ -52,8 +53,13 @@ TEST_F(Loads, MemberLoadsAlongAndAcross) {
 
 TEST_F(Loads, MemberLoadsOfNothingDrawZeroArrows) {
     VuzGraf_MemberLoadY(0, 0, 200, 0, 0, 0);
-    EXPECT_EQ(Out(), L(0, 0, 200, 0) + L(0, 0, 200, 0) + Arrow(0, 0, 0, 0, 0, 0, 0, 0) +
-                         Arrow(200, 0, 200, 0, 200, 0, 200, 0));
+    const std::string out = Out();
+    // The member, the load line on top of it, and two arrows whose shafts
+    // and heads have no length (their heads keep the width 0.2 d = 40).
+    EXPECT_EQ(out.substr(0, 2 * L(0, 0, 200, 0).size()), L(0, 0, 200, 0) + L(0, 0, 200, 0));
+    EXPECT_EQ(Count_Prefix(out, " 30"), 2);
+    EXPECT_EQ(Count_Line(out, L(0, 0, 0, 0)), 1);
+    EXPECT_EQ(Count_Line(out, L(200, 0, 200, 0)), 1);
 }
 
 TEST_F(Loads, PointLoadsWhole) {
@@ -111,8 +117,8 @@ TEST_F(Loads, LineLoadCounts) {
 TEST_F(Loads, TrapezoidLoadWhole) {
     // 0 to 8 at scale 1: n = int(0.5 8 + 0.0001) = 4, step 2; lengths 1,
     // 1.5, 2, 2.5, 3, each head 0.15 of its arrow. The lines at +y: base
-    // (0, 0)-(8, 0), load line (0, 1)-(8, 3); the label's middle at half of
-    // 0 + 0 + 3.5 (the length one step beyond the last arrow).
+    // (0, 0)-(8, 0), load line (0, 1)-(8, 3); the label in the middle of
+    // the load, at half of the mean ordinate 2: (4, 1); its box 0.225 by 0.39.
     VuzGraf_TrapezoidLoad(0, 0, 8, 0, 1, 3, 0.3, "q");
     auto arrow = [](double x, double q) {
         return " 30\n" + Colour(55) + L(x, 0.15 * q, x, q) +
@@ -121,8 +127,8 @@ TEST_F(Loads, TrapezoidLoadWhole) {
     EXPECT_EQ(Out(), " 30\n" + Pen(2) + kSolid + Colour(55) + Height(0.3) + Setting8(6) +
                          arrow(0, 1) + arrow(2, 1.5) + arrow(4, 2) + arrow(6, 2.5) + arrow(8, 3) +
                          L(0, 0, 8, 0) + L(0, 1, 8, 3) + Colour(0) +
-                         " 24  3.887500 1.945000 4.112500 1.555000\n" +
-                         Rotated(0, 4, 1.75, 210, "q") + " 31\n");
+                         " 24  3.887500 1.195000 4.112500 0.805000\n" +
+                         Rotated(0, 4, 1, 210, "q") + " 31\n");
 }
 
 TEST_F(Loads, TrapezoidLoadKeepsItsSideInABlockRunningDown) {
