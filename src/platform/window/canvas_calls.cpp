@@ -1,6 +1,6 @@
 // Graphic texts and in-memory button pictures (see canvas_calls.h). A graphic
 // text is rendered once per call into an alpha mask of its unturned box
-// (pango, DejaVu Sans Mono, no antialiasing), and every screen pixel of the
+// (pango, DejaVu Sans, its coverage cut at a threshold), and every screen pixel of the
 // turned box takes the mask's pixel under it, so a turned text has no holes.
 
 #include "platform/window/canvas_calls.h"
@@ -65,31 +65,30 @@ void Turn(double ax, double ay, double u, double v, double* x, double* y) {
     *y = ay - u * s - v * c;
 }
 
-// Renders the text's unturned box into an A8 mask of w × h pixels, the base
-// line at row base.
+// Renders the text's unturned box into a mask of w × h pixels (1 inked), the
+// base line at row base. Each character is centred in its cell; the glyphs
+// are widened or narrowed alike, so that a digit fills its cell.
 std::vector<unsigned char> Render_Mask(const char* text, int n, int w, int h, double base) {
     std::vector<unsigned char> mask(static_cast<std::size_t>(w) * h, 0);
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
     cairo_t* cr = cairo_create(surface);
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_NONE);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
     PangoLayout* layout = pango_cairo_create_layout(cr);
-    pango_cairo_context_set_font_options(pango_layout_get_context(layout), options);
-    PangoFontDescription* font = pango_font_description_from_string("DejaVu Sans Mono");
-    const double size = std::max(1.0, char_height * 0.8);
-    pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
+    PangoFontDescription* font = pango_font_description_from_string("DejaVu Sans");
+    pango_font_description_set_absolute_size(font, std::max(1.0, char_height) * PANGO_SCALE);
     pango_layout_set_font_description(layout, font);
+    pango_layout_set_text(layout, "0", -1);
+    PangoRectangle digit;
+    pango_layout_get_extents(layout, nullptr, &digit);
+    const double scale_x = Cell_Width() / std::max(1.0, digit.width / static_cast<double>(PANGO_SCALE));
     for (int k = 0; k < n; ++k) {
         const std::string utf8 = Cp850_To_Utf8(text + k, 1);
         pango_layout_set_text(layout, utf8.c_str(), -1);
         PangoRectangle logical;
-        pango_layout_get_pixel_extents(layout, nullptr, &logical);
-        const double advance = std::max(1, logical.width);
-        const double scale_x = Cell_Width() / advance;
+        pango_layout_get_extents(layout, nullptr, &logical);
+        const double glyph_w = logical.width / static_cast<double>(PANGO_SCALE) * scale_x;
         const double baseline = pango_layout_get_baseline(layout) / static_cast<double>(PANGO_SCALE);
         cairo_save(cr);
-        cairo_translate(cr, k * (Cell_Width() + Gap()), base - baseline);
+        cairo_translate(cr, 1 + k * (Cell_Width() + Gap()) + (Cell_Width() - glyph_w) / 2, base - baseline);
         cairo_scale(cr, scale_x, 1.0);
         pango_cairo_update_layout(cr, layout);
         pango_cairo_show_layout(cr, layout);
@@ -99,10 +98,9 @@ std::vector<unsigned char> Render_Mask(const char* text, int n, int w, int h, do
     const unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) mask[static_cast<std::size_t>(y) * w + x] = data[y * stride + x] >= 128;
+        for (int x = 0; x < w; ++x) mask[static_cast<std::size_t>(y) * w + x] = data[y * stride + x] >= 110;
     pango_font_description_free(font);
     g_object_unref(layout);
-    cairo_font_options_destroy(options);
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
     return mask;
@@ -181,7 +179,7 @@ void pxGBTt(int x1, int y1, int x2, int y2, const char* text, int length, int co
             // Back into the text's frame: (dx, dy) = -u (c, s) + v (s, -c).
             const double dx = x + 0.5 - ax, dy = y + 0.5 - ay;
             const double u = -(dx * c + dy * s) - u0, v = dx * s - dy * c - v0;
-            const int mx = static_cast<int>(std::floor(u)), my = static_cast<int>(std::floor(v + base));
+            const int mx = static_cast<int>(std::floor(u + 1)), my = static_cast<int>(std::floor(v + base));
             if (mx < 0 || my < 0 || mx >= w || my >= h) continue;
             if (mask[static_cast<std::size_t>(my) * w + mx]) painter.Put(x, y);
         }
