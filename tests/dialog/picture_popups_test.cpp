@@ -83,6 +83,15 @@ TEST_F(PopupTest, RowUnderAWideTitle) {
     EXPECT_EQ(screen.Of("pxText")[0].args[0], 108);
 }
 
+// The sheet's edit ending with the code one above the last button (here the
+// Enter code of the caller's own setting) reports nothing chosen as -1.
+TEST_F(PopupTest, TheCodeAfterTheLastButtonIsMinusOne) {
+    Set_Windows_OK_Button(5);
+    Post_Key(KEY_ENTER);
+    EXPECT_EQ(Row("Wahl"), -1);
+    Set_Windows_OK_Button(0);
+}
+
 TEST_F(PopupTest, EscapeGivesNothingChosenAndTheMouseComesBack) {
     Post_Key(KEY_ESC);
     EXPECT_EQ(Row("Wahl"), 99);
