@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/memory.h"
+#include "base/segment_frame.h"
 
 namespace {
 
@@ -43,7 +44,12 @@ int Compare_Tolerant(double a, double b) {
 
 int Compare_Exact(int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
-bool Near_Zero(double d) { return d > -kTolerance && d < kTolerance; }
+using segment_frame::Frame;
+using segment_frame::Frame_U;
+using segment_frame::Frame_V;
+using segment_frame::From_Frame;
+using segment_frame::Near_Zero;
+using segment_frame::Segment_Frame;
 
 // Step 3 of the table interpolations: the value at x between (k0, v0) and
 // (k1, v1); a vertical step gives the infinite value of x's sign.
@@ -107,25 +113,6 @@ double Add_Until_Non_Negative(double value, double step, int decimals) {
     if (value < -1000 * step) value = std::fmod(value, step);
     while (Round_Decimals(value, decimals) < 0) value += step;
     return value;
-}
-
-struct Frame {
-    double c;
-    double s;
-};
-
-// The direction frame of the segment p1 -> p2 (Line_Angle's direction).
-Frame Segment_Frame(double x1, double y1, double x2, double y2) {
-    const double a = Line_Angle(x1, y1, x2, y2);
-    return {std::cos(a), std::sin(a)};
-}
-
-double Frame_U(const Frame& f, double x, double y) { return x * f.c + y * f.s; }
-double Frame_V(const Frame& f, double x, double y) { return y * f.c - x * f.s; }
-
-void From_Frame(const Frame& f, double u, double v, double* x, double* y) {
-    *x = u * f.c - v * f.s;
-    *y = v * f.c + u * f.s;
 }
 
 }  // namespace

@@ -185,3 +185,12 @@ void RecordingScreen::Bitmap(const char* file, int sx1, int sy1, int sx2, int sy
     Add_Line(op, args, std::string(op) + "(" + (file ? file : "null") + "," + Join(args) + ")", file ? file : "");
     CairoScreenDevice::Bitmap(file, sx1, sy1, sx2, sy2, x1, y1, x2, y2, transparent, key_index, flag, r, g, b);
 }
+
+RecordingScreen::CanvasCalls::CanvasCalls(RecordingScreen* o) : owner(o), previous(Canvas_Call_Observer()) {
+    Set_Canvas_Call_Observer(this);
+}
+RecordingScreen::CanvasCalls::~CanvasCalls() { Set_Canvas_Call_Observer(previous == this ? nullptr : previous); }
+void RecordingScreen::CanvasCalls::Canvas_Call(const char* op, const std::vector<int>& args, const std::string& line,
+                                               const std::string& text) {
+    owner->Add_Line(op, args, line, text);
+}

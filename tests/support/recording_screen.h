@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/window/screen_device.h"
+#include "platform/window/canvas_calls.h"
 
 struct PxCall {
     std::string op;                           // "pxFill", "pxTkLn", "pxFgc", ...
@@ -86,6 +87,17 @@ private:
     void Add_Line(const char* op, std::vector<int> args, std::string line, std::string text = "");
     ScreenDevice* previous_;
     std::vector<PxCall> calls_;
+
+    // The graphic-text calls (canvas_calls.h) go into the same record, as
+    // long as this screen lives (set up after calls_).
+    struct CanvasCalls : CanvasCallObserver {
+        explicit CanvasCalls(RecordingScreen* owner);
+        ~CanvasCalls() override;
+        void Canvas_Call(const char* op, const std::vector<int>& args, const std::string& line,
+                         const std::string& text) override;
+        RecordingScreen* owner;
+        CanvasCallObserver* previous;
+    } canvas_calls_{this};
 };
 
 #endif

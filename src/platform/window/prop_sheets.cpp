@@ -157,6 +157,14 @@ void Frame(int x1, int y1, int x2, int y2, bool raised, int depth) {
 
 void Picture(const PSRaster* p, int x, int y) {
     if (p == nullptr) return;
+    if (p->bits != nullptr) {
+        pxFgc(BLACK_CI);
+        for (int row = 0; row < p->height; ++row)
+            for (int k = 0; k < p->row_bytes && 8 * k < p->width; ++k)
+                pxMask(x + 8 * k, y + row, std::min(x + 8 * k + 7, x + p->width - 1), y + row,
+                       p->bits + row * p->row_bytes + k, 1);
+        return;
+    }
     pxDrawPartialTransparentDIB(p->file, p->x, p->y, p->x + p->width - 1, p->y + p->height - 1, x, y,
                                 x + p->width - 1, y + p->height - 1, 201, -1, 255, 0, 255);
 }

@@ -53,6 +53,11 @@
 struct PSRaster {
     const char* file;
     int x, y, width, height;
+    // A picture held in memory instead of a file cell: rows of row_bytes
+    // bytes from the top, the leftmost pixel in the highest bit, set bits
+    // drawn black (canvas_calls.h makes such pictures).
+    const unsigned char* bits = nullptr;
+    int row_bytes = 0;
 };
 extern const PSRaster* const SYMBOLIC_OK_RASTER;
 extern const PSRaster* const SYMBOLIC_BREAK_RASTER;
