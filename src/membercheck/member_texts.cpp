@@ -343,7 +343,7 @@ void Put_Part_Limit_Forces(const float* v, double f_yd, double tau_Rd) {
     const double f = 1000.0 * f_yd, tau = 1000.0 * tau_Rd;
     const int p = Plate_Code(v);
     if (p == 2 || p == 3) {
-        Put(" %s plastische Grenzschnittgrößen der Querschnittsteile in KN,m:\n", P());
+        Put(cp850(" %s plastische Grenzschnittgrößen der Querschnittsteile in KN,m:\n"), P());
         const double bt[3][2] = {{v[50], v[51]}, {v[52], v[53]}, {v[54], v[55]}};
         double S = 0.0;
         for (const auto& part : bt)

@@ -183,6 +183,39 @@ TEST_F(MemberTexts, PartialInternalForcesOfAFlatBar) {
     Free_Check_Data(check);
 }
 
+TEST_F(MemberTexts, PartLimitForcesOfATwoPlateSection) {
+    // Top flange b 10, t 1 cm and web h 18, t 0.6 cm, no bottom flange; γ_M 1.1:
+    //   f = 213636, τ = 123343 kN/m²; S = 10 · 1³ + 18 · 0.6³ = 13.888 cm⁴;
+    //   top: A = 0.001 m², V = 123.3, M_xp = 0.25 · 0.19 · 0.0001 · 123343 = 0.59,
+    //        N = 213.6, M = 0.25 · 0.1 · 213.6 = 5.34, I_T share 10 / 13.888 = 0.72,
+    //        eccentricity 2 · (3 − 1) / 10 = 0.40;
+    //   web: A = 0.00108 m², V = 133.2, M_xp = 0.25 · 0.354 · 0.000036 · 123343 = 0.39,
+    //        N = 230.7, M = 0.25 · 0.18 · 230.7 = 10.38, share 3.888 / 13.888 = 0.28.
+    Member t(Description::Parametric(2, {20.0f, 10.0f, 0.6f, 1.0f}));
+    t.ints[0] = 2;
+    t.ints[1] = 5;
+    t.values[16] = Code_Word(3);
+    t.values[19] = Code_Word(0x1000);  // no limitation of the limit moments
+    Set_Plate_Word(t.values, 2 | kPlasticCodeValid);
+    const float v[16] = {1, 0, 3, -9.5f, 0, 0, 0, 0, 10, 1, 18, 0.6f, 0, 0, 1, 1};
+    for (int i = 0; i < 16; ++i) t.values[42 + i] = v[i];
+    described = &t;
+    CheckDataRecord* check = Check(211, 1.1, 0, 1);
+    Print_Member_Check_Method(1, check, 1);
+    const std::string text = Text();
+    const std::string tail =
+        cp850("   Keine Begrenzung der Grenzbiegemomente.\n"
+              "    plastische Grenzschnittgrößen der Querschnittsteile in KN,m:\n"
+              "     V╬\\pl,o╬r = 123.3,  M╬\\pl,xp,o╬r = 0.59,  N╬\\pl,o╬r = 213.6,  M╬\\pl,o╬r = 5.34,  "
+              "I╬\\T,o╬r/I╬\\T╬r = 0.72,  ¢╬\\o╬r = 0.40\n"
+              "     V╬\\pl,s╬r = 133.2,  M╬\\pl,xp,s╬r = 0.39,  N╬\\pl,s╬r = 230.7,  M╬\\pl,s╬r = 10.38,  "
+              "I╬\\T,s╬r/I╬\\T╬r = 0.28\n"
+              "   keine Grenzwerte grenz (c/t)\n");
+    ASSERT_GE(text.size(), tail.size()) << text;
+    EXPECT_EQ(text.substr(text.size() - tail.size()), tail) << text;
+    Free_Check_Data(check);
+}
+
 TEST_F(MemberTexts, ElasticHeadingsOfBothEditions) {
     Member bar(Description::Parametric(11, {20.0f, 2.0f}));
     bar.ints[0] = 2;
