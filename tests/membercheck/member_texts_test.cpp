@@ -252,6 +252,39 @@ TEST_F(MemberTexts, ElasticHeadingsOfBothEditions) {
     Free_Check_Data(alu);
 }
 
+TEST_F(MemberTexts, InteractionHeadingsByCodeAndEdition) {
+    // Condition 5 of a plane ring, γ_M 1.1: β_S,d = 0.001 · 235000 / 1.1 = 213.6 MN/m².
+    Member ring(Description::Parametric(7, {20.0f, 0.0f, 1.0f}));
+    ring.ints[0] = 2;
+    ring.ints[1] = 5;
+    ring.ints[6] = 5;
+    ring.values[16] = Code_Word(1);
+    ring.values[4] = 235000.0f;
+    described = &ring;
+    const struct {
+        int kind;
+        int edition;
+        const char* clause;
+    } cases[] = {
+        {211, 0, "EN 1993-1-1 6.2.1(6)"},
+        {211, 1, "EN 1993-1-1:2025 8.2.1(6)"},
+        {261, 0, "EN 1993-1-1 6.2.1(6)"},  // aluminium too
+        {1, 0, "El. 757"},                  // an unknown kind reads DIN 18800
+    };
+    for (const auto& c : cases) {
+        edition_ = c.edition;
+        Set_Member_Text_Output(stream_, nullptr, nullptr, 0, c.edition);
+        CheckDataRecord* check = Check(c.kind, 1.1, 0, 1);
+        Print_Member_Check_Method(1, check, 0);
+        const std::string t = Text();
+        EXPECT_EQ(t.substr(0, t.find('\n') + 1),
+                  std::string("   Plastischer Nachweis (") + c.clause +
+                      cp850("):  Interaktion 5,  γ╬\\M╬r = 1.10,  β╬\\S,d╬r = 213.6 MN/m╬/2╬r\n"))
+            << c.kind;
+        Free_Check_Data(check);
+    }
+}
+
 TEST_F(MemberTexts, NoDescriptionPrintsNothing) {
     described = nullptr;
     CheckDataRecord* check = Check(211, 1.1);
