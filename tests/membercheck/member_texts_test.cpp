@@ -283,6 +283,7 @@ TEST_F(MemberTexts, InteractionHeadingsByCodeAndEdition) {
             << c.kind;
         Free_Check_Data(check);
     }
+    described = nullptr;
 }
 
 TEST_F(MemberTexts, NoDescriptionPrintsNothing) {
