@@ -34,6 +34,7 @@ declare -A allowed=(
   [Set_Weld_Group_Check]="report: a test's stand-in for the weld-group check; the program never sets it"
   [Set_Tool_Window_Finder]="dialog: a test's stand-in for the search of other programs' windows (none here); the program never sets it"
   [Set_Section_Check_Hook]="membercheck: a test's section check hook (a host's slot, none here); the program never sets it"
+  [Set_Member_Description_Hook]="membercheck: a test's section descriptions for the member-check texts (a host's, none here); the program never sets it"
 )
 
 failures=0

@@ -16,6 +16,7 @@
 #include <cstring>
 
 #include "gensection/section_alloc.h"
+#include "gensection/section_calc_modes.h"
 #include "gensection/section_properties.h"
 #include "gensection/strain_plane.h"
 #include "gensection/stress_strain_line.h"
@@ -34,7 +35,6 @@ uint32_t default_model_state = 0;
 // The registered current model of the section-model drivers.
 SectionModel* current_model = nullptr;
 bool current_relative = false;
-SectionCalcModes calc_modes = {};
 
 SectionElementHeader* Header(void* element) { return static_cast<SectionElementHeader*>(element); }
 const SectionElementHeader* Header(const void* element) {
@@ -605,10 +605,6 @@ GK_SECTION_FAMILY(Group, SectionGroup, groups)
 
 // ---- The current model.
 
-void Set_Section_Calc_Modes(const SectionCalcModes* modes) {
-    calc_modes = modes != nullptr ? *modes : SectionCalcModes{};
-}
-
 int Register_Current_Section_Model(void*, void*, void*, SectionModel* model, int32_t relative,
                                    int32_t reset_first) {
     if (reset_first) Release_Current_Section_Model();
@@ -638,38 +634,37 @@ int Calc_Current_Section_Model(int32_t mode, const double input[6], SectionCalcR
         forces[1] = input[1] - props.v[2] * input[0];
         forces[2] = input[2] + props.v[1] * input[0];
     }
-    SectionCalcResult computed{};
     int ok = 0;
     switch (mode) {
         case 1:
         case 5: {
-            const double plane[3] = {forces[0] * 0.017453292519943295, forces[1], forces[2]};
-            const int32_t count = input[3] != 1.0 ? 32 : 16;
-            SectionCalcMode13 run = mode == 1 ? calc_modes.mode1 : calc_modes.mode5;
-            ok = run != nullptr && run(model, plane, count, &computed);
+            // The angle and the two strains are no forces: they pass as given.
+            const double limits[3] = {input[0] * 0.017453292519943295, input[1], input[2]};
+            const uint32_t flags = input[3] == 1.0 ? kCalcStrainsOnConcrete : kCalcStrainsOnSteel;
+            ok = mode == 1 ? Xs_Model_Calc_Mode1(model, limits, flags, result)
+                           : Xs_Model_Calc_Mode5(model, limits, flags, result);
             break;
         }
         case 2:
-        case 3: {
-            for (int i = 0; i < 3; ++i) computed.values[i] = forces[i];
-            SectionCalcMode23 run = mode == 2 ? calc_modes.mode2 : calc_modes.mode3;
-            ok = run != nullptr && run(model, forces, &computed);
+        case 3:
+            for (int i = 0; i < 3; ++i) result->values[i] = forces[i];
+            ok = mode == 2 ? Xs_Model_Calc_Mode2(model, forces, result) : Xs_Model_Calc_Mode3(model, forces, result);
             break;
-        }
         case 4: {
-            for (int i = 0; i < 3; ++i) computed.values[i] = forces[i];
+            for (int i = 0; i < 3; ++i) result->values[i] = forces[i];
             SectionModelProperties p2{}, p1{};
             Calc_Section_Model_Properties(model, 2, 0, &p2);
             Calc_Section_Model_Properties(model, 1, 0, &p1);
             const double A2 = p2.v[0], A1 = p1.v[0];
             const double parameters[4] = {A2 > 0.0 ? A1 / A2 * 0.01 * input[4] : 0.0,
                                           A1 * 100.0 * input[5], A2, input[3]};
-            ok = calc_modes.mode4 != nullptr && calc_modes.mode4(model, forces, parameters, &computed);
+            ok = Xs_Model_Calc_Mode4(model, forces, parameters, result);
             break;
         }
         default:
+            ok = 1;
             break;
     }
-    if (ok) *result = computed;
+    if (!ok) *result = SectionCalcResult{};
     return 1;
 }

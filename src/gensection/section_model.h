@@ -125,29 +125,28 @@ SectionGroup* Find_Section_Group_By_Id(const SectionModel* model, int32_t id);
 
 // ---- The current model of the section-model drivers.
 //
-// The calculation modes belong to the drivers of the section code; until they
-// are registered here, a mode gives no result.
+// The result block of the calculation modes (section_calc_modes.h): the
+// given and the resulting forces, the strain plane and its extremes, the
+// neutral axis, the concrete centroid and the stress and strain at up to
+// 256 evaluation points.
+constexpr int kSectionCalcPoints = 256;
+constexpr int kSectionCalcStressSlot = 22;
+constexpr int kSectionCalcStrainSlot = kSectionCalcStressSlot + kSectionCalcPoints;  // 278
+constexpr int kSectionCalcValues = kSectionCalcStrainSlot + kSectionCalcPoints + 1;  // 535
 struct SectionCalcResult {
-    double values[64];
+    double values[kSectionCalcValues];
 };
-using SectionCalcMode13 = int (*)(SectionModel* model, const double plane[3], int32_t count,
-                                  SectionCalcResult* result);
-using SectionCalcMode23 = int (*)(SectionModel* model, const double forces[4],
-                                  SectionCalcResult* result);
-using SectionCalcMode4 = int (*)(SectionModel* model, const double forces[4],
-                                 const double parameters[4], SectionCalcResult* result);
-struct SectionCalcModes {
-    SectionCalcMode13 mode1;
-    SectionCalcMode23 mode2;
-    SectionCalcMode23 mode3;
-    SectionCalcMode4 mode4;
-    SectionCalcMode13 mode5;
-};
-void Set_Section_Calc_Modes(const SectionCalcModes* modes);
 
 int Register_Current_Section_Model(void*, void*, void*, SectionModel* model, int32_t relative,
                                    int32_t reset_first);
 int Release_Current_Section_Model();
+// Runs mode 1 to 5 on the current model: input holds the angle in degrees
+// and two limit strains (modes 1 and 5; input[3] 1.0 places both strains on
+// the concrete) or N, M_y, M_z, then (mode 4) the safety factor, the
+// reinforcement ratio in per cent and the range factor. Without the relative
+// switch the moments are given about the model origin and moved to the
+// concrete centroid. The block is cleared first and again after a failed
+// mode; returns 1 whenever both arrays are given.
 int Calc_Current_Section_Model(int32_t mode, const double input[6], SectionCalcResult* result);
 
 #endif

@@ -17,6 +17,9 @@
 #include "section/thin_walled_builder.h"
 #include "thinwall/dwqb_model.h"
 
+const MemberCheckSymbols kEurocodeSymbols = {"c/t", "V", cp850("T╬\\t╬r"), cp850("T╬\\w╬r"), "B"};
+const MemberCheckSymbols kDinSymbols = {"b/t", "Q", cp850("T╬\\p╬r"), cp850("T╬\\s╬r"), cp850("M╬\\ω╬r")};
+
 namespace {
 
 constexpr const char* kDefaultPrefix = "   ";
@@ -27,9 +30,6 @@ struct Report {
 };
 
 Report report;
-
-const MemberCheckSymbols kEurocodeSymbols = {"c/t", "V", cp850("T╬\\t╬r"), cp850("T╬\\w╬r"), "B"};
-const MemberCheckSymbols kDinSymbols = {"b/t", "Q", cp850("T╬\\p╬r"), cp850("T╬\\s╬r"), cp850("M╬\\ω╬r")};
 
 constexpr const char* kSigma = "\xCC";
 constexpr const char* kTau = "\xD6";

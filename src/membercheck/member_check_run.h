@@ -20,6 +20,11 @@ struct MemberCheckSymbols {
     const char* bimoment;
 };
 
+// The Eurocode labels (aluminium, EN steel, and DIN 18800 with symbol style
+// bit 0) and the DIN 18800 labels.
+extern const MemberCheckSymbols kEurocodeSymbols;
+extern const MemberCheckSymbols kDinSymbols;
+
 struct MemberCheckRun {
     const MemberCheckOptions* options;
     std::uint32_t word0, word1;
