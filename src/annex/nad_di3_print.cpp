@@ -16,6 +16,7 @@
 #include "annex/active_nad.h"
 #include "annex/app_registry.h"
 #include "annex/nad_di3_pages.h"
+#include "annex/nad_ec0_print.h"
 #include "annex/nad_ec6_params.h"
 #include "annex/nad_ec9_print.h"
 #include "annex/nad_page_row.h"
@@ -219,7 +220,7 @@ void Print_NAD_Tables(FILE* list) {
 void Print_NAD_EC0_Tables(FILE* list) {
     if (!list) return;
     const bool any = kPrintEc2 || kPrintDi3 || kPrintEc5 || kPrintEc6 || kPrintEc9;
-    (void)any;
+    if (any) Print_Nad_Ec0_Load_Factors(list);
 }
 
 int NAD_DI3_Draw_Row(int area, int y, int height, const char* clause, const char* symbol, const char* explanation,
