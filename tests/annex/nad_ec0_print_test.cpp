@@ -7,6 +7,7 @@
 #include <string>
 
 #include "annex/active_nad.h"
+#include "annex/nad_di3_print.h"
 #include "annex/nad_ec0_print.h"
 #include "annex_fixture.h"
 #include "platform/listlib/listlib.h"
@@ -158,6 +159,12 @@ TEST_F(NadEc0Print, WhatIsOfferedIsPrinted) {
                            " Lastfaktoren (Br\x81" "ckenbau)"),
               std::string::npos);
     EXPECT_EQ(Count(printed, "#SHOWTABLE\n"), Count(printed, "#END_OF_TEXT\n"));
+    // The annex module's print of the EC0 block is this print.
+    EXPECT_EQ(Written_By([](FILE* f) {
+                  std::fputs("#CONTENTS\n", f);
+                  Print_NAD_EC0_Tables(f);
+              }),
+              printed);
 
     Reset_Annex_State();
     Offer("00");
