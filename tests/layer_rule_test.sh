@@ -26,7 +26,6 @@ declare -A allowed=(
   [Set_Polygon_Solid_Writer]="section: the 3D scene's polygon-solid writer (scene3d)"
   [Set_Item_Change_Callback]="dialog: the change callback of the last view-area item, run after the user edited it"
   [Set_Message_Line_Drawer]="base: the widget kit's line drawer of the mode-4 messages (dialog)"
-  [Set_NAD_Page_Hooks]="annex: the annex pages of the other Eurocode blocks (sheets)"
   [Set_Connection_Dialog_Bridge]="joint: the dialog state of the interactive pages (sheets), into the record and back"
   [Set_DWQB_Model_Callbacks]="thinwall: the section models its caller hands the plastic line pieces; tests only so far"
   [Set_Section_Model_Sink]="section: a test's recorder of the model builder's calls; the program never sets it"

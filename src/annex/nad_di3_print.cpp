@@ -15,10 +15,13 @@
 
 #include "annex/active_nad.h"
 #include "annex/app_registry.h"
+#include "annex/nad_di3_pages.h"
+#include "annex/nad_ec0_print.h"
+#include "annex/nad_ec5_print.h"
 #include "annex/nad_ec6_params.h"
 #include "annex/nad_ec9_print.h"
-#include "annex/nad_page_hooks.h"
-#include "annex/nad_view_area.h"
+#include "annex/nad_page_row.h"
+#include "dialog/view_area.h"
 #include "annex/standards.h"
 #include "base/cp850.h"
 #include "base/markup_bytes.h"
@@ -129,12 +132,12 @@ int Draw_Row(int area, int y, int height, const char* clause, const char* symbol
     if (height != 0) {
         const int bottom = y + (height == 1 ? 2 : height);
         const int colour = Row_Colour();
-        Nad_Area_Rect(area, 4, y - frame_above, 56, bottom, colour);
-        Nad_Area_Rect(area, 200, y - frame_above, 382, bottom, colour);
+        Add_Rect_to_View_Area(area, 4, y - frame_above, 56, bottom, colour);
+        Add_Rect_to_View_Area(area, 200, y - frame_above, 382, bottom, colour);
     }
-    if (clause && *clause) Nad_Area_Text(area, 10, y, clause, font, BLACK_CI, 0);
-    if (symbol && *symbol) Nad_Area_Text(area, 67, y, symbol, font, BLACK_CI, 0);
-    if (explanation && *explanation) Nad_Area_Text(area, 206, y, explanation, font, BLACK_CI, 0);
+    if (clause && *clause) Add_Text_to_View_Area(area, 10, y, clause, font, BLACK_CI, 0);
+    if (symbol && *symbol) Add_Text_to_View_Area(area, 67, y, symbol, font, BLACK_CI, 0);
+    if (explanation && *explanation) Add_Text_to_View_Area(area, 206, y, explanation, font, BLACK_CI, 0);
     return y + height;
 }
 
@@ -202,19 +205,16 @@ void Print_NAD_DI3_All(FILE* list) {
     List_Puts(list, "0 0 -1 -1\n#END_OF_TEXT\n");
     VUZ_setYPositionCM(list, 1, -0.5f);
     Print_NAD_DI3(list);
-    const NadPageHooks& hooks = NAD_Page_Hooks();
-    if (hooks.print_di3_1_8) hooks.print_di3_1_8(list);
-    if (hooks.print_di3_1_5) hooks.print_di3_1_5(list);
-    if (hooks.print_di3_1_9) hooks.print_di3_1_9(list);
-    if (hooks.print_di3_6) hooks.print_di3_6(list);
+    Print_Nad_Di3_1_8(list);
+    Print_Nad_Di3_1_5(list);
+    Print_Nad_Di3_1_9(list);
+    Print_Nad_Di3_6(list);
 }
 
 void Print_NAD_Tables(FILE* list) {
     if (!list) return;
-    const NadPageHooks& hooks = NAD_Page_Hooks();
-    if (kPrintEc2 && hooks.print_ec2_parameters) hooks.print_ec2_parameters(list);
     if (kPrintDi3) Print_NAD_DI3_All(list);
-    if (kPrintEc5 && hooks.print_ec5_parameters) hooks.print_ec5_parameters(list);
+    if (kPrintEc5) Print_Nad_Ec5_Parameters(list);
     if (kPrintEc6) Print_Nad_Ec6_Parameters(list);
     if (kPrintEc9) Print_Nad_Ec9_Parameters(list);
 }
@@ -222,8 +222,7 @@ void Print_NAD_Tables(FILE* list) {
 void Print_NAD_EC0_Tables(FILE* list) {
     if (!list) return;
     const bool any = kPrintEc2 || kPrintDi3 || kPrintEc5 || kPrintEc6 || kPrintEc9;
-    const NadPageHooks& hooks = NAD_Page_Hooks();
-    if (any && hooks.print_ec0_load_factors) hooks.print_ec0_load_factors(list);
+    if (any) Print_Nad_Ec0_Load_Factors(list);
 }
 
 int NAD_DI3_Draw_Row(int area, int y, int height, const char* clause, const char* symbol, const char* explanation,
@@ -238,10 +237,9 @@ int NAD_DI3_Parts_Draw_Row(int area, int y, int height, const char* clause, cons
 
 void Fill_NAD_DI3_Area(int area, NadDi3Params* block, int editable) {
     if (!block) return;
-    Nad_Area_Clear(area);
+    Clear_View_Area(area);
     int y = 20;
-    const NadPageHooks& hooks = NAD_Page_Hooks();
-    if (hooks.fill_di3_sheet) hooks.fill_di3_sheet(area, &y, &block->part1, editable);
-    if (hooks.fill_di3_parts_sheet) hooks.fill_di3_parts_sheet(area, &y, &block->part8, editable);
-    Nad_Area_Update(area);
+    Fill_Nad_Di3_Sheet(area, &y, &block->part1, editable);
+    Fill_Nad_Di3_Parts_Sheet(area, &y, &block->part8, editable);
+    Update_View_Area(area);
 }

@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 #include "annex/app_registry.h"
-#include "annex/nad_view_area.h"
+#include "annex/nad_page_row.h"
 
 namespace {
 

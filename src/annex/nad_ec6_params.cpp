@@ -7,7 +7,8 @@
 
 #include "annex/active_nad.h"
 #include "annex/app_registry.h"
-#include "annex/nad_view_area.h"
+#include "annex/nad_page_row.h"
+#include "dialog/view_area.h"
 #include "annex/standards.h"
 #include "base/checked_scan.h"
 #include "base/cp850.h"
@@ -119,28 +120,28 @@ void Reset_Nad_Ec6_Page() { g_page_on = 1; }
 
 void Fill_Nad_Ec6_Sheet(int area, NadEc6Params* b, int editable) {
     NAD_EC6_Select_Items();
-    Nad_Area_Clear(area);
+    Clear_View_Area(area);
     g_fields_enabled = editable ? 1 : 0;
     const int font = kNadFontNormal;
-    Nad_Area_Rect(area, 4, 7, 382, 26, Nearest_RGB_Color(205, 254, 244));
-    Nad_Area_Checkbox(area, 26, 20, "EN 1996-1-1 (Eurocode 6)", 0x11000, BLACK_CI, &g_page_on, &g_always_enabled);
+    Add_Rect_to_View_Area(area, 4, 7, 382, 26, Nearest_RGB_Color(205, 254, 244));
+    Add_Checkbox_to_View_Area(area, 26, 20, "EN 1996-1-1 (Eurocode 6)", 0x11000, BLACK_CI, &g_page_on, &g_always_enabled);
     if (!g_page_on || !b) {
-        Nad_Area_Update(area);
+        Update_View_Area(area);
         return;
     }
     int y = NAD_EC6_Draw_Row(area, 39, 11, "", "", "", font);
-    Nad_Area_Text(area, 10, y, "Kapitel", font | kNadFontBold, BLACK_CI, 0);
-    Nad_Area_Text(area, 67, y, "Parameter", font | kNadFontBold, BLACK_CI, 0);
-    Nad_Area_Text(area, 206, y, cp850("Erläuterung"), font | kNadFontBold, BLACK_CI, 0);
+    Add_Text_to_View_Area(area, 10, y, "Kapitel", font | kNadFontBold, BLACK_CI, 0);
+    Add_Text_to_View_Area(area, 67, y, "Parameter", font | kNadFontBold, BLACK_CI, 0);
+    Add_Text_to_View_Area(area, 206, y, cp850("Erläuterung"), font | kNadFontBold, BLACK_CI, 0);
     y = NAD_EC6_Draw_Row(area, y, 30, "", "", "", font);
-    Nad_Area_Line(area, 4, 56, 382, 56, BLACK_CI);
+    Add_Line_to_View_Area(area, 4, 56, 382, 56, BLACK_CI);
     if (g_items[0]) {
         const int grey = Nearest_RGB_Color(130, 130, 130);
-        Nad_Area_Text(area, 206, y + 11, cp850("im Grenzzustand der Tragfähigkeit"), font, BLACK_CI, 0);
+        Add_Text_to_View_Area(area, 206, y + 11, cp850("im Grenzzustand der Tragfähigkeit"), font, BLACK_CI, 0);
         y = NAD_EC6_Draw_Row(area, y, 23, "2.4.3", "", "Materialsicherheitsbeiwerte", font);
-        Nad_Area_Text(area, 127, y, cp850("γ"), font, BLACK_CI, 0);
-        Nad_Area_Text(area, 135, y + 2, "M", kNadFontSmall, BLACK_CI, 0);
-        Nad_Area_Line(area, 67, y + 20, 186, y + 20, grey);
+        Add_Text_to_View_Area(area, 127, y, cp850("γ"), font, BLACK_CI, 0);
+        Add_Text_to_View_Area(area, 135, y + 2, "M", kNadFontSmall, BLACK_CI, 0);
+        Add_Line_to_View_Area(area, 67, y + 20, 186, y + 20, grey);
         y = NAD_EC6_Draw_Row(area, y, 24, "(1)", "", cp850("Bemessungssituation:"), font);
         struct Row {
             const char* text;
@@ -154,16 +155,16 @@ void Fill_Nad_Ec6_Sheet(int area, NadEc6Params* b, int editable) {
         };
         for (const Row& row : rows) {
             if (!row.shown) continue;
-            Nad_Area_Float_Field(area, 106, y, row.value, "%5.2f", 0, BLACK_CI, &g_fields_enabled);
+            Add_Float_Field_to_View_Area(area, 106, y, row.value, "%5.2f", 0, BLACK_CI, &g_fields_enabled);
             y = NAD_EC6_Draw_Row(area, y, 18, "", "", row.text, font);
         }
         y = NAD_EC6_Draw_Row(area, y, 7, "", "", "", font);
-        Nad_Area_Text(area, 206, y + 11, "im Grenzzustand der Gebrauchstaugl.", font, BLACK_CI, 0);
-        Nad_Area_Float_Field(area, 106, y, &b->gamma_m_ser, "%5.2f", 0, BLACK_CI, &g_fields_enabled);
+        Add_Text_to_View_Area(area, 206, y + 11, "im Grenzzustand der Gebrauchstaugl.", font, BLACK_CI, 0);
+        Add_Float_Field_to_View_Area(area, 106, y, &b->gamma_m_ser, "%5.2f", 0, BLACK_CI, &g_fields_enabled);
         y = NAD_EC6_Draw_Row(area, y, 23, "2.4.4", "", "Materialsicherheitsbeiwert", font);
         NAD_EC6_Draw_Row(area, y, 7, "", "", "", font);
     }
-    Nad_Area_Update(area);
+    Update_View_Area(area);
 }
 
 void Print_Nad_Ec6_Parameters(FILE* list) {

@@ -7,7 +7,8 @@
 
 #include "annex/active_nad.h"
 #include "annex/app_registry.h"
-#include "annex/nad_view_area.h"
+#include "annex/nad_page_row.h"
+#include "dialog/view_area.h"
 #include "annex/standards.h"
 #include "base/cp850.h"
 #include "base/markup_bytes.h"
@@ -50,9 +51,9 @@ void Print_Factor(FILE* list, const NadEc9Params& b, const Factor& f) {
 }
 
 int Page_Factor_Row(int area, int y, NadEc9Params* b, const Factor& f) {
-    Nad_Area_Text(area, 67, y, "\xC0", kNadFontNormal, BLACK_CI, 0);
-    Nad_Area_Text(area, 75, y + 2, f.index, kNadFontSmall, BLACK_CI, 0);
-    Nad_Area_Float_Field(area, 136, y, &(b->*f.value), "%5.2f", 0, BLACK_CI, &g_fields_enabled);
+    Add_Text_to_View_Area(area, 67, y, "\xC0", kNadFontNormal, BLACK_CI, 0);
+    Add_Text_to_View_Area(area, 75, y + 2, f.index, kNadFontSmall, BLACK_CI, 0);
+    Add_Float_Field_to_View_Area(area, 136, y, &(b->*f.value), "%5.2f", 0, BLACK_CI, &g_fields_enabled);
     return NAD_EC9_Draw_Row(area, y, 18, "", "", f.explanation, kNadFontNormal);
 }
 
@@ -77,36 +78,36 @@ int NAD_EC9_Draw_Row(int area, int y, int height, const char* clause, const char
 
 void Fill_Nad_Ec9_Sheet(int area, NadEc9Params* b, int editable) {
     NAD_EC9_Select_Items();
-    Nad_Area_Clear(area);
+    Clear_View_Area(area);
     g_fields_enabled = editable ? 1 : 0;
     if (!b) {
-        Nad_Area_Update(area);
+        Update_View_Area(area);
         return;
     }
     const int font = kNadFontNormal;
     const int bold = kNadFontNormal | kNadFontBold;
     int y = NAD_EC9_Draw_Row(area, 24, 6, "", "", "", font);
     NAD_EC9_Draw_Row(area, y, 0, "Kapitel", "Parameter", cp850("Erläuterung"), bold);
-    Nad_Area_Line(area, 4, 36, 382, 36, BLACK_CI);
+    Add_Line_to_View_Area(area, 4, 36, 382, 36, BLACK_CI);
     y = NAD_EC9_Draw_Row(area, y, 30, "", "", "", font);
     y = NAD_EC9_Draw_Row(area, y, 23, "6.1.3", "", "Teilsicherheitsbeiwerte", font);
     if (g_items[0]) {
-        Nad_Area_Text(area, 206, y + 11, "Querschnitte / Bauteile", font, BLACK_CI, 0);
+        Add_Text_to_View_Area(area, 206, y + 11, "Querschnitte / Bauteile", font, BLACK_CI, 0);
         y = NAD_EC9_Draw_Row(area, y, 22, "(1)", "", cp850("Teilsicherheitsbeiwerte für"), font);
         for (const Factor& f : kSectionFactors) y = Page_Factor_Row(area, y, b, f);
         if (g_items[1]) y = Page_Factor_Row(area, y, b, kFractureFactor);
     }
     y = NAD_EC9_Draw_Row(area, y, 23, "6.2", "", "Beanspruchbarkeit der Querschnitte", font);
-    Nad_Area_Float_Field(area, 136, y, &b->C, "%5.2f", 0, BLACK_CI, &g_fields_enabled);
+    Add_Float_Field_to_View_Area(area, 136, y, &b->C, "%5.2f", 0, BLACK_CI, &g_fields_enabled);
     y = NAD_EC9_Draw_Row(area, y, 18, "(5)", "C", "Konstante C, Gleichnung 6.15", font);
     if (g_items[0] && g_items[2]) {
         y = NAD_EC9_Draw_Row(area, y, 23, "8", "", cp850("Bemessung von Anschlüssen"), font);
         y = NAD_EC9_Draw_Row(area, y, 23, "8.1.1", "", cp850("Einführung"), font);
-        Nad_Area_Text(area, 206, y + 11, cp850("Anschlüsse"), font, BLACK_CI, 0);
+        Add_Text_to_View_Area(area, 206, y + 11, cp850("Anschlüsse"), font, BLACK_CI, 0);
         y = NAD_EC9_Draw_Row(area, y, 22, "(2)", "", cp850("Teilsicherheitsbeiwerte für"), font);
         for (const Factor& f : kJointFactors) y = Page_Factor_Row(area, y, b, f);
     }
-    Nad_Area_Update(area);
+    Update_View_Area(area);
 }
 
 void Print_Nad_Ec9_Parameters(FILE* list) {

@@ -4,12 +4,18 @@
 
 #include "annex/active_nad.h"
 #include "annex/app_registry.h"
+#include "annex/nad_di3_pages.h"
 #include "annex/nad_ec6_params.h"
 #include "annex/nad_input_block.h"
 #include "annex/nad_selection.h"
 #include "annex/standards.h"
 #include "base/run_switches.h"
 #include "dialog/view_area.h"
+#include "dialog/view_area_input.h"
+#include "dialog/view_area_paint.h"
+#include "platform/window/fonts.h"
+#include "platform/window/prop_sheets.h"
+#include "platform/window/screen.h"
 #include "platform/window/colours.h"
 #include "platform/window/messages.h"
 
@@ -18,6 +24,7 @@ void Reset_Annex_State() {
     Reset_App_Registry();
     Reset_Legacy_NAD();
     Reset_Nad_Ec6_Page();
+    Reset_Nad_Di3_Pages();
     Reset_Standards_Settings();
     Reset_Run_Switches();
     Reset_NAD_Selection_Sheet();
@@ -69,8 +76,24 @@ std::vector<PageItem> Page_Items(int area) {
             p.kind = "check";
             p.value = item->variable;
             p.x2 = item->variable ? *item->variable : 0;
+            p.enabled = item->enabled;
             break;
-        case kItemFloatField: p.kind = "field"; break;
+        case kItemFloatField:
+            p.kind = "field";
+            p.number = item->value;
+            p.enabled = item->enabled;
+            break;
+        case kItemRadio:
+            p.kind = "radio";
+            p.value = item->variable;
+            p.x2 = item->aux;
+            p.enabled = item->enabled;
+            break;
+        case kItemBitmap: p.kind = "bitmap"; break;
+        case kItemDrawnBox:
+            p.kind = "box";
+            p.data = item->user_data;
+            break;
         default: p.kind = "other"; break;
         }
         items.push_back(p);
@@ -84,3 +107,34 @@ ReservedPageAreas::ReservedPageAreas() {
 }
 
 ReservedPageAreas::~ReservedPageAreas() { Reset_View_Areas(); }
+
+int Write_Page_Pictures(const std::string& name, void (*fill)(int area)) {
+    Reset_View_Areas();
+    Reset_View_Area_Paint();
+    Screen_Reset();
+    Init_RFont();
+    Define_Prop_Sheet(0, 0, NPIXEL_X() - 1, NPIXEL_Y() - 1, 0, 0, "Anhang", 64, 0);
+    const int area = Define_Scrollable_View_Area(0, 0, 420, NPIXEL_Y() - 1, 0, 1);
+    if (area < 0) return 0;
+    Set_View_Area_Activity(area, 1);
+    Activate_Prop_Sheet();
+    fill(area);
+    Update_View_Area(area);
+    int content_w = 0, content_h = 0, view_w = 0, view_h = 0;
+    Get_View_Area_Content_Size(area, &content_w, &content_h);
+    Get_View_Area_View_Size(area, &view_w, &view_h);
+    int written = 0;
+    for (int top = 0;; top += view_h) {
+        const double range = content_h > view_h ? content_h - view_h : 1;
+        Set_View_Area_Scroll_Fraction(area, -1.0, top / range);
+        Update_View_Area(area);
+        Redraw_Scrollable_Area_PS(View_Area(area)->handle);
+        const std::string path = ::testing::TempDir() + name + "_" + std::to_string(written) + ".png";
+        if (Screen_Write_PNG(path.c_str()) == 0) ++written;
+        if (top + view_h >= content_h || written > 8) break;
+    }
+    Reset_View_Areas();
+    Undefine_Prop_Sheet();
+    Screen_Reset();
+    return written;
+}

@@ -48,8 +48,11 @@ std::string Written_By(Writer write) {
 
 // One item of an annex page as the view area holds it: texts (x1, y1, the
 // text, the font without style bits), lines and rects (their corners), check
-// boxes ("check": x2 the bound value, value the variable) and number fields
-// ("field": the format as text).
+// boxes ("check": x2 the bound value, value the variable), radio buttons
+// ("radio": x2 the button's choice, value the variable), number fields
+// ("field": the format as text, number the value), pictures ("bitmap": the
+// file as text) and owner-drawn boxes ("box": data the user data); enabled
+// is the enabling int of a control.
 struct PageItem {
     std::string kind;
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -57,6 +60,9 @@ struct PageItem {
     int font = 0;
     int colour = 0;
     int* value = nullptr;
+    int* enabled = nullptr;
+    double* number = nullptr;
+    void* data = nullptr;
 };
 std::vector<PageItem> Page_Items(int area);
 
@@ -94,3 +100,9 @@ protected:
 };
 
 #endif
+
+// Draws a page on the headless screen in one view area of a sheet over the
+// whole screen and writes it as PNG files <name>_<k>.png into the test
+// temporary folder, one per screenful scrolled down, until the content
+// ends. fill(area) adds the items. Returns the number of files written.
+int Write_Page_Pictures(const std::string& name, void (*fill)(int area));

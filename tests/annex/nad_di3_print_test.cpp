@@ -9,7 +9,7 @@
 #include "annex/active_nad.h"
 #include "annex/app_registry.h"
 #include "annex/nad_di3_print.h"
-#include "annex/nad_page_hooks.h"
+#include "annex/nad_ec5_print.h"
 #include "annex_fixture.h"
 #include "platform/listlib/listlib.h"
 #include "platform/window/colours.h"
@@ -19,7 +19,6 @@ namespace {
 class NadDi3Print : public AnnexTest {
 protected:
     void TearDown() override {
-        Set_NAD_Page_Hooks(nullptr);
         Listlib_Reset();
         AnnexTest::TearDown();
     }
@@ -149,36 +148,14 @@ TEST_F(NadDi3Print, FactorAndCoefficientLinesOfBuckling) {
               std::string::npos);
 }
 
-TEST_F(NadDi3Print, AllTablesHaveTheirHeadingAndTheOtherPartsThroughTheirHooks) {
-    static std::vector<std::string> calls;
-    calls.clear();
-    NadPageHooks hooks{};
-    hooks.print_di3_1_8 = [](FILE*) { calls.push_back("1-8"); };
-    hooks.print_di3_6 = [](FILE*) { calls.push_back("6"); };
-    hooks.print_ec2_parameters = [](FILE*) { calls.push_back("EC2"); };
-    hooks.print_ec5_parameters = [](FILE*) { calls.push_back("EC5"); };
-    hooks.print_ec0_load_factors = [](FILE*) { calls.push_back("EC0"); };
-    Set_NAD_Page_Hooks(&hooks);
-    // A list has its head before the tables (layout calls at the very start
-    // of a stream are held by the list library).
-    const std::string all = Written_By([](FILE* f) {
-        std::fputs("#CONTENTS\n", f);
-        Print_NAD_DI3_All(f);
-    });
-    EXPECT_EQ(all.rfind("#CONTENTS\n#LAYOUT FLAGS 0x380\n#LAYOUT MARGINS 1 0.0000 0.0000\n#LAYOUT RESERVE 6.0000\n"
-                        "#SHOWTABLE\n1 1 0\n Ausgew\x84hlte Bemessungsparameter des nationalen Anhangs\n"
-                        " Deutschland\n0 0 -1 -1\n#END_OF_TEXT\n#LAYOUT YPOS 1 -0.5000\n" + kTitle,
-                        0),
-              0u)
-        << all;
-    EXPECT_EQ(calls, (std::vector<std::string>{"1-8", "6"}));
-    calls.clear();
-    Written_By([](FILE* f) { Print_NAD_Tables(f); });
-    EXPECT_EQ(calls, (std::vector<std::string>{"EC2", "1-8", "6", "EC5"}));
-    calls.clear();
-    Written_By([](FILE* f) { Print_NAD_EC0_Tables(f); });
-    EXPECT_EQ(calls, (std::vector<std::string>{"EC0"}));
-    EXPECT_EQ(Written_By([](FILE*) { Print_NAD_DI3(nullptr); }), "");
+TEST_F(NadDi3Print, EveryPrintWritesNothingWithoutAList) {
+    EXPECT_EQ(Written_By([](FILE*) {
+                  Print_NAD_DI3(nullptr);
+                  Print_NAD_DI3_All(nullptr);
+                  Print_NAD_Tables(nullptr);
+                  Print_NAD_EC0_Tables(nullptr);
+              }),
+              "");
 }
 
 // The EC9 table of the German set (its values are the recommended ones).
@@ -202,6 +179,35 @@ std::string German_Ec9_Table() {
            row(gamma("Mp,ser"), "1.00 ", "Bolzen im GZ d. Gebrauchst.") + "\n#END_OF_TEXT\n";
 }
 
+// The tables of EN 1993-1-8, -1-5, -1-9 and EN 1993-6 of the German set.
+std::string German_Di3_Parts_Tables() {
+    auto title = [](const std::string& designation) {
+        return "#SHOWTABLE\n0 0 1\n " + designation + ", NA Deutschland\n0 0 -1 -1\n#END_OF_TEXT\n"
+               "#LAYOUT YPOS 1 -0.5000\n" + kHead;
+    };
+    return title("EN 1993-1-8 (EC 3, Anschl\x81sse)") +
+           " 2.2(2)                                     Teilsicherheitsbeiwerte f\x81r Anschl\x81sse\n" +
+           Row("\xC0\xCE\\M3\xCEr", "1.25 ", "Gleitfestigkeit (Kat.C, GZT)") +
+           Row("\xC0\xCE\\M3,ser\xCEr", "1.10 ", "Gleitfestigkeit (Kat.B, GZG)") +
+           Row("\xC0\xCE\\M4\xCEr", "1.00 ", "Injektionsschrauben") +
+           Row("\xC0\xCE\\M6,ser\xCEr", "1.00 ", "Bolzen (GZG)") +
+           Row("\xC0\xCE\\M7\xCEr", "1.10 ", "Vorspannung hochfester Schrauben") +
+           Row("\xC0\xCE\\M5\xCEr", "1.00 ", "Hohlprofile in Fachwerken") + "#END_OF_TEXT\n" +
+           title("EN 1993-1-5 (EC 3, Plattenbeulen)") +
+           " 3.1(1)       Anmerkung 3                   zur Ber\x81" "cksichtigung der Schubverzerrungen\n"
+           " 5.1(2)       \xC1 = 1.20                      Beiwert zur Berechnung des Schubbeulens\n"
+           "#END_OF_TEXT\n" +
+           title("EN 1993-1-9 (EC 3, Erm\x81" "dung)") +
+           " 3(7)         Schadensfolgen                Teilsicherheitsbeiwert f\x81r Erm\x81" "dung\n"
+           "              niedrig        hoch           \n"
+           "              \xC0\xCE\\Mf\xCEr = 1.00     \xC0\xCE\\Mf\xCEr = 1.15     Schadenstoleranz\n"
+           "              \xC0\xCE\\Mf\xCEr = 1.15     \xC0\xCE\\Mf\xCEr = 1.35     Versagen ohne Vorank\x81ndigung\n"
+           "#END_OF_TEXT\n" +
+           title("EN 1993-6 (EC 3, Kranbahnen)") +
+           " 7.5(1)       \xC0\xCE\\M,ser\xCEr  = 1.00                Teilsicherheitsbeiwert (GZG)\n"
+           "#END_OF_TEXT\n";
+}
+
 const std::string kAllDi3Title =
     "#LAYOUT FLAGS 0x380\n#LAYOUT MARGINS 1 0.0000 0.0000\n#LAYOUT RESERVE 6.0000\n"
     "#SHOWTABLE\n1 1 0\n Ausgew\x84hlte Bemessungsparameter des nationalen Anhangs\n Deutschland\n0 0 -1 -1\n"
@@ -213,17 +219,22 @@ TEST_F(NadDi3Print, AllDi3TablesOfTheGermanSetStandUnderTheirTitleTable) {
         std::fputs("#CONTENTS\n", f);
         Print_NAD_DI3_All(f);
     });
-    EXPECT_EQ(printed, "#CONTENTS\n" + kAllDi3Title + German_Di3_Tables());
+    EXPECT_EQ(printed, "#CONTENTS\n" + kAllDi3Title + German_Di3_Tables() + German_Di3_Parts_Tables());
 }
 
-TEST_F(NadDi3Print, TheAnnexTablesOfTheGermanSetAreTheDi3AndEc9Tables) {
-    // EC2 and EC5 print through the pages of their blocks (none here); the
-    // EC6 table is switched off in this program.
+TEST_F(NadDi3Print, TheAnnexTablesOfTheGermanSetAreTheDi3Ec5AndEc9Tables) {
+    // The EC2 block has no printed table yet; the EC6 table is switched
+    // off in this program.
     const std::string printed = Written_By([](FILE* f) {
         std::fputs("#CONTENTS\n", f);
         Print_NAD_Tables(f);
     });
-    EXPECT_EQ(printed, "#CONTENTS\n" + kAllDi3Title + German_Di3_Tables() + German_Ec9_Table());
+    const std::string ec5 = Written_By([](FILE* f) {
+        std::fputs("#CONTENTS\n", f);
+        Print_Nad_Ec5_Parameters(f);
+    }).substr(10);
+    EXPECT_EQ(printed,
+              "#CONTENTS\n" + kAllDi3Title + German_Di3_Tables() + German_Di3_Parts_Tables() + ec5 + German_Ec9_Table());
 }
 
 TEST_F(NadDi3Print, RowDrawersFrameTheClauseAndExplanationColumns) {
@@ -255,9 +266,6 @@ TEST_F(NadDi3Print, RowDrawersFrameTheClauseAndExplanationColumns) {
     EXPECT_EQ(NAD_DI3_Draw_Row(3, 50, 0, "a", "", "", 4096), 50);
     ASSERT_EQ(Page_Items(3).size(), 1u);
 
-    // Without the pages of the other blocks the area is only cleared.
-    Fill_NAD_DI3_Area(3, Active_NAD_DI3(), 1);
-    EXPECT_TRUE(Page_Items(3).empty());
 }
 
 }  // namespace
