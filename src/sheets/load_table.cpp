@@ -348,6 +348,23 @@ void Load_Table_Origin(int* left, int* top) {
     if (top) *top = state.top;
 }
 
+void Set_Load_Table_Context(int area, int x, int top, int side_mode, int no_normal, int no_shear) {
+    state.area = area;
+    state.x = x;
+    state.top = top;
+    state.side_mode = side_mode;
+    state.no_normal = no_normal;
+    state.no_shear = no_shear;
+}
+
+void Show_Table_On_Loads_Page(int table) {
+    if (table < 0) return;
+    Delete_View_Area_Items_From_Marker(state.area, kTableMarker);
+    Add_Marker_to_View_Area(state.area, kTableMarker);
+    Build_Table_Items(table);
+    state.shown = table;
+}
+
 void Clear_Load_Table() {
     if (state.shown < 0) return;
     const bool main = state.shown == state.main;

@@ -100,6 +100,13 @@ int Load_Table_Side_Mode();
 // Where the main table stands in its area: its left edge and first row's top.
 void Load_Table_Origin(int* left, int* top);
 
+// The page's table context set by a builder with a table of its own: where
+// the table stands and its settings, then that table as the shown one (its
+// rows laid out as items of the area). The builder keeps and frees its
+// table.
+void Set_Load_Table_Context(int area, int x, int top, int side_mode, int no_normal, int no_shear);
+void Show_Table_On_Loads_Page(int table);
+
 // Releases the shown table and builds it anew, empty, in the same place.
 void Clear_Load_Table();
 

@@ -6,9 +6,11 @@
 #include "typified/typcon_din_design.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "base/cp850.h"
 #include "platform/window/messages.h"
+#include "typified/typcon_record.h"
 
 namespace {
 
@@ -81,30 +83,45 @@ void TypCon_Limit_Slenderness(int support, double* limit, int method, double f_y
     if (value < *limit) *limit = value;
 }
 
+namespace {
+
+constexpr double kLastTrialThroat = 2.9;  // cm; the message speaks of 30 mm
+
+// The search both weld routines share: the throat a starts at a0 and grows in
+// running sums of 0.1 until σ_w = √((F_σ/(L·a))² + (F_τ/(L·a))²) is within
+// the admissible stress. It gives up after a trial above 2.9 cm or after
+// max_trials trials (0: no count limit), shows the message once and returns
+// 2; the throat is then the last trial, the stress the last trial's.
+int Weld_Search(double L, double a0, int max_trials, double F_sigma, double F_tau, double admissible,
+                double throat_limit, double* throat, double* stress) {
+    double a = a0;
+    double sigma_w = 0.0;
+    for (int trial = 1;; ++trial) {
+        const double n = F_sigma / (L * a);
+        const double t = F_tau / (L * a);
+        sigma_w = std::sqrt(n * n + t * t);
+        if (sigma_w <= admissible) {
+            *throat = a;
+            *stress = sigma_w;
+            return a > throat_limit ? 1 : 0;
+        }
+        if (a > kLastTrialThroat || (max_trials > 0 && trial >= max_trials)) break;
+        a += 0.1;
+    }
+    PrintMessage("%s", cp850("Achtung, Probleme bei der Schweißnahtberechnung\n"
+                             " erf. Nahtdicke wird zu groß (erf aw > 30 mm)"));
+    *throat = a;
+    *stress = sigma_w;
+    return 2;
+}
+
+}  // namespace
+
 int TypCon_Required_Weld(double* throat, double* stress, FILE* list, double l, double F_sigma, double F_tau,
                          double admissible, double throat_limit) {
     (void)list;
-    *throat = 0.3;
-    double a = 0.3;
-    double sigma_w = 0.0;
-    int result = 2;
-    for (int step = 0; step < 27; ++step) {
-        const double n = F_sigma / (2.0 * l * a);
-        const double t = F_tau / (2.0 * l * a);
-        sigma_w = std::sqrt(n * n + t * t);
-        if (sigma_w <= admissible) {
-            result = a > throat_limit ? 1 : 0;
-            break;
-        }
-        if (step < 26) a += 0.1;
-    }
-    if (result == 2) {
-        PrintMessage("%s", cp850("Achtung, Probleme bei der Schweißnahtberechnung\n"
-                                 " erf. Nahtdicke wird zu groß (erf aw > 30 mm)"));
-        a = 3.0;
-    }
-    *throat = a;
-    *stress = sigma_w;
+    const int result = Weld_Search(2.0 * l, 0.3, 27, F_sigma, F_tau, admissible, throat_limit, throat, stress);
+    if (result == 2) *throat = 3.0;
     return result;
 }
 
@@ -226,4 +243,231 @@ int TypCon_Moment_Coefficients(double M_A, double M_m, double M_B, double eta, i
     const double share = std::fmin(std::fabs(M_Q / delta_M), 1.0);
     *beta_M = beta_M_psi + (beta_MQ - beta_M_psi) * share;
     return 0;
+}
+
+int TypCon_Buckling_Curves(int type, double h, double b, double t, int* curve_y, int* curve_z, int* curve_3) {
+    enum { a = 0, b_ = 1, c = 2, d = 3 };
+    int y = -1, z = -1;
+    if (type == 1) {
+        if (t > 8.0) {
+            y = d, z = d;
+        } else if (h / b > 1.2 && t <= 4.001) {
+            y = a, z = b_;
+        } else {
+            y = b_, z = c;
+        }
+    } else if (type == -1) {
+        if (t <= 4.001)
+            y = b_, z = c;
+        else
+            y = c, z = d;
+    } else {
+        switch (std::abs(type)) {
+            case 2: case 3: case 4: y = c, z = c; break;
+            case 6: case 7: y = a, z = a; break;
+            default: return 0;
+        }
+    }
+    *curve_y = y;
+    *curve_z = z;
+    *curve_3 = z;
+    return 0;
+}
+
+int TypCon_Lateral_Buckling_Factor(double n, double lambda_M, double, double, double* kappa_M) {
+    *kappa_M = lambda_M <= 0.4 ? 1.0 : std::pow(1.0 / (1.0 + std::pow(lambda_M, 2.0 * n)), 1.0 / n);
+    return 0;
+}
+
+double TypCon_Max_Abs_Value(double v1, double v2, double v3, double v4, double v5, double v6) {
+    const double v[] = {v1, v2, v3, v4, v5, v6};
+    double m = 0.0;
+    for (double x : v) m = std::fmax(m, std::fabs(x));
+    return m;
+}
+
+void TypCon_Part_Limit(int kind, int, double f_y, double sigma_a, double sigma_b, double gamma_M, double* limit,
+                       int method) {
+    if (sigma_a > 0.0 && sigma_b > 0.0) return;
+    TypCon_Limit_Slenderness(kind, limit, method, f_y, sigma_a, sigma_b, gamma_M);
+}
+
+namespace {
+
+constexpr double kNoLimit = 999.0;
+
+// One plate part: its working limit is lowered unless both edges are in
+// tension.
+void Plate_Part(int kind, double sigma_a, double sigma_b, double* working, const TypConSlendernessInput& in) {
+    if (sigma_a > 0.0 && sigma_b > 0.0) return;
+    TypCon_Limit_Slenderness(kind, working, in.method, in.f_y, sigma_a, sigma_b, in.gamma_M);
+}
+
+// The limit of a circular hollow section from its largest edge stress.
+double Circular_Hollow_Limit(const TypConSlendernessInput& in, double sigma_N) {
+    const double sigma_M = in.W1 > 0.0 ? std::hypot(in.M_y, in.M_z) / in.W1 : 0.0;
+    const double sigma_max = std::fmax(std::fmax(std::fabs(sigma_N + sigma_M), std::fabs(sigma_N - sigma_M)), 0.0);
+    if (sigma_max <= 0.0) return kNoLimit;
+    if (sigma_max <= 0.1 * in.f_y / in.gamma_M) return (90.0 - sigma_N / sigma_max) * 24.0 / (in.gamma_M * sigma_max);
+    return 1680.0 / (in.gamma_M * sigma_max);
+}
+
+}  // namespace
+
+void TypCon_Section_Slenderness(const TypConSlendernessInput& in, double* ct1, double* ct2, double* ct3, double* L1,
+                                double* L2, double* L3) {
+    *ct1 = *ct2 = *ct3 = 0.0;
+    double l1 = kNoLimit, l2 = kNoLimit, l3 = kNoLimit;
+
+    const double sigma_N = in.N / in.A;
+    const double sigma_y = in.W1 > 0.0 ? in.M_y / in.W1 : 0.0;
+    const double sigma_z = in.W_z > 0.0 ? in.M_z / in.W_z : 0.0;
+    const double sigma_t = sigma_N - sigma_y;
+    const double sigma_b = in.W2 > 0.0 ? sigma_N + in.M_y / in.W2 : sigma_N;
+    const double r = std::fmax(in.s / 2.0, in.r);
+
+    switch (in.type) {
+        case 1:
+            Plate_Part(0, sigma_t + sigma_z, sigma_t, &l1, in);
+            Plate_Part(0, sigma_t - sigma_z, sigma_t, &l1, in);
+            Plate_Part(2, sigma_t, sigma_b, &l2, in);
+            Plate_Part(0, sigma_b + sigma_z, sigma_b, &l3, in);
+            Plate_Part(0, sigma_b - sigma_z, sigma_b, &l3, in);
+            *ct1 = (in.b1 - in.s - 2.0 * r) / (2.0 * in.t1);
+            *ct2 = (in.d - 2.0 * r) / in.s;
+            *ct3 = (in.b2 - in.s - 2.0 * r) / (2.0 * in.t2);
+            break;
+        case 2:
+            Plate_Part(0, sigma_t + sigma_z, sigma_t, &l1, in);
+            Plate_Part(0, sigma_t - sigma_z, sigma_t, &l1, in);
+            Plate_Part(0, sigma_b, sigma_t, &l2, in);
+            *ct1 = (in.b1 - in.s - 2.0 * r) / (2.0 * in.t1);
+            *ct2 = (in.d - r) / in.s;
+            break;
+        case 3:
+            Plate_Part(0, sigma_b + sigma_z, sigma_t + sigma_z, &l1, in);
+            Plate_Part(0, sigma_b - sigma_z, sigma_t - sigma_z, &l1, in);
+            Plate_Part(2, sigma_t + sigma_z, sigma_t - sigma_z, &l2, in);
+            *ct1 = (in.b1 - r) / in.t1;
+            *ct2 = (in.d - 2.0 * in.t1 - 2.0 * r) / in.s;
+            break;
+        case 4:
+            Plate_Part(0, sigma_N + sigma_y + sigma_z, sigma_t, &l1, in);
+            Plate_Part(0, sigma_N + sigma_y - sigma_z, sigma_t, &l1, in);
+            *ct1 = (in.b1 - in.t1 - r) / in.t1;
+            break;
+        case 6:
+            l1 = Circular_Hollow_Limit(in, sigma_N);
+            *ct1 = in.b1 / in.t1;
+            break;
+        case 7: {
+            const double A = sigma_t + sigma_z, B = sigma_t - sigma_z;
+            const double C = sigma_N + sigma_y + sigma_z, D = sigma_N + sigma_y - sigma_z;
+            Plate_Part(2, A, B, &l2, in);
+            Plate_Part(2, C, A, &l2, in);
+            Plate_Part(2, D, B, &l2, in);
+            Plate_Part(2, C, D, &l2, in);
+            *ct2 = std::fmax((in.b1 - 2.0 * in.t1) / in.t1, in.d / in.s);
+            break;
+        }
+        default:
+            break;
+    }
+    if (l1 < *L1) *L1 = l1;
+    if (l2 < *L2) *L2 = l2;
+    if (l3 < *L3) *L3 = l3;
+}
+
+double TypCon_Up_To_Tenth(double x) { return static_cast<int>(10.0 * x + 0.99) * 0.1; }
+
+int TypCon_Weld_Thickness(double l, double a0, double F_sigma, double F_tau, double admissible,
+                          double throat_limit, int n, double* throat, double* stress, FILE* out) {
+    const bool trace = TypCon_Module().TypConDebug && out;
+    if (trace) {
+        std::fprintf(out, " F_sig = %8.2f  F_tau = %8.2f  l = %8.2f\n", F_sigma, F_tau, l);
+        std::fprintf(out, " fykgs = %8.2f  grenz = %8.2f\n", admissible, throat_limit);
+    }
+    const int result = Weld_Search(n * l, a0, 0, F_sigma, F_tau, admissible, throat_limit, throat, stress);
+    if (result == 2) *throat += 0.1;
+    if (trace) std::fprintf(out, " Schweissnaht : aw_1 =%5.1f sigw =%5.2f\n", *throat, *stress);
+    return result;
+}
+
+namespace {
+
+// One weld of a cleat: length, F_σ and F_τ.
+struct CleatWeld {
+    double l, F_sigma, F_tau;
+};
+
+}  // namespace
+
+int TypCon_Cleat_Welds(double a, double b, double t, double c, double V, double admissible, int mode,
+                       TypConCleatWeldResult* out, FILE* list) {
+    const double H = V / 2.0;
+    const double F = mode != 0 ? H * a / b : 0.5 * a * H / b;
+    CleatWeld welds[3];
+    int count = 0;
+    welds[count++] = {a - c, std::fabs(H), F};
+    if (mode != 0) {
+        welds[count++] = {b - c, 2.0 * F, H};
+    } else {
+        welds[count++] = {b - c, 0.0, H};
+        welds[count++] = {a - c, 0.0, F};
+    }
+    *out = TypConCleatWeldResult{};
+    for (int i = 0; i < count; ++i) {
+        const int result = TypCon_Required_Weld(&out->throat[i], &out->stress[i], list, welds[i].l,
+                                                welds[i].F_sigma, welds[i].F_tau, admissible, 0.7 * t);
+        if (result != 0) {
+            *out = TypConCleatWeldResult{};
+            return result;
+        }
+    }
+    out->force[0] = F;
+    out->force[1] = H;
+    out->force[2] = F;
+    return 0;
+}
+
+void TypCon_Cleat_Welds_Two_Loads(double a, double b, double e, double l1, double l2, double throat_limit,
+                                  double c, double V1, double V2, double admissible, int mode,
+                                  TypConCleatWeldResult* out, FILE* list) {
+    *out = TypConCleatWeldResult{};
+    const double loads[2] = {std::fmin(V1, V2), std::fmax(V1, V2)};
+    for (int run = 0; run < 2; ++run) {
+        const double H = loads[run] / 2.0;
+        double F = 0.0;
+        CleatWeld welds[3];
+        int count = 0;
+        if (mode != 0) {
+            F = H * a / b;
+            welds[count++] = {l1 - c, std::fabs(H), F};
+            welds[count++] = {l2 - c, F, H};
+        } else {
+            F = H * (a - e) / b;
+            welds[count++] = {l1 - c, std::fabs(H), F};
+            welds[count++] = {l2 - c, 0.0, H};
+            welds[count++] = {l1 - c, 0.0, F};
+        }
+        bool replaced = false;
+        for (int i = 0; i < count; ++i) {
+            double throat = 0.0, stress = 0.0;
+            TypCon_Required_Weld(&throat, &stress, list, welds[i].l, welds[i].F_sigma, welds[i].F_tau, admissible,
+                                 throat_limit);
+            // The smaller run stores every weld; the larger one replaces a
+            // weld that got thicker (or, for mode 0, as thick).
+            const bool take = run == 0 || throat > out->throat[i] || (mode == 0 && throat >= out->throat[i]);
+            if (take) {
+                out->throat[i] = throat;
+                out->stress[i] = stress;
+                replaced = true;
+            }
+        }
+        if (replaced) {
+            out->force[0] = F;
+            out->force[1] = H;
+            out->force[2] = F;
+        }
+    }
 }

@@ -66,6 +66,35 @@ TEST_F(ConnParts, HeadLineAndBack) {
     ConnPart_FreeName(&read);
 }
 
+// Header lines of the part text: a hexadecimal kind, a name between the
+// delimiters, a count that may be missing; a part without a name writes an
+// empty pair and reads back with an empty name.
+TEST_F(ConnParts, HeadLineEdgeCases) {
+    Input ipe("0x1f 3 \xAEIPE300\xAF 2\n");
+    ConnPart read;
+    ConnPart_InitHeader(&read);
+    ASSERT_EQ(TypCon_ReadPartHeader(ipe.f, &read), 1);
+    EXPECT_EQ(read.Kind, 31);
+    EXPECT_EQ(read.Number, 3);
+    EXPECT_STREQ(read.Name, "IPE300");
+    EXPECT_EQ(read.Count, 2);
+    ConnPart_FreeName(&read);
+
+    ConnPart head;
+    ConnPart_InitHeader(&head);
+    ASSERT_EQ(ConnPart_SetHeader(1, 1, 1, "", &head), 1);
+    ListCapture out;
+    ConnPart_WriteHeader(out.stream(), &head);
+    EXPECT_EQ(out.bytes(), "0x1 1 \xAE\xAF 1\n");
+    Input back(out.bytes());
+    ConnPart_InitHeader(&read);
+    ASSERT_EQ(TypCon_ReadPartHeader(back.f, &read), 1);
+    EXPECT_TRUE(read.Name == nullptr || read.Name[0] == '\0');
+    EXPECT_EQ(read.Count, 1);
+    ConnPart_FreeName(&read);
+    ConnPart_FreeName(&head);
+}
+
 // Every I-section and angle of the shipped PROFIL is found by its name, in
 // capitals or small letters, with the values the catalogue's bisection finds.
 TEST_F(ConnParts, ReadProfilFindsWhatTheCatalogueFinds) {
