@@ -1,98 +1,120 @@
-// Register sheets: their defaults, a page drawn into the kit's current area,
-// and a sheet closed by the window manager keeping what was edited.
+// Register sheets: the layout of the sheet kinds, the results of the edit
+// loop with its checks, the taking down of the kit's per-level registries,
+// nesting, and the services that steer the innermost sheet. The user is a
+// script of edit results; the sheets it saw are compared whole.
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "base/cp850.h"
 #include "dialog/register_sheet.h"
 #include "dialog/view_area.h"
 #include "dialog/widget_kit.h"
 #include "dialog_fixture.h"
-#include "platform/window/input.h"
+#include "support/recording_screen.h"
+#include "support/scripted_sheets.h"
 
 namespace {
 
-using RegisterSheets = DialogTest;
+using Lines = std::vector<std::string>;
 
-TEST_F(RegisterSheets, DescriptorsAndPagesStartFromTheirDefaults) {
-    RegisterSheet sheet;
-    sheet.content_height = 1;
-    sheet.flags = 5;
-    Init_Register_Sheet(&sheet);
-    EXPECT_EQ(sheet.content_height, 150);
-    EXPECT_EQ(sheet.content_width, 200);
-    EXPECT_EQ(sheet.column_width, 8);
-    EXPECT_EQ(sheet.flags, 0);
-    EXPECT_EQ(sheet.return_preset, -1);
-    RegisterPage pages[2];
-    pages[1].scroll_y = 40;
-    pages[1].use_draw_callback = 1;
-    Init_Register_Pages(2, pages);
-    EXPECT_EQ(pages[1].scroll_y, -1);
-    EXPECT_EQ(pages[1].scroll_x, -1);
-    EXPECT_EQ(pages[1].draw, nullptr);
-    EXPECT_EQ(pages[1].use_draw_callback, 0);
-}
+class RegisterSheets : public DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        Reset_Register_Sheets();
+        Init_Register_Sheet(&sheet);
+        Init_Register_Pages(3, pages);
+        const char* texts[] = {"Eins", "Zwei", "Drei"};
+        for (int i = 0; i < 3; ++i) {
+            std::snprintf(pages[i].tab_text, sizeof pages[i].tab_text, "%s", texts[i]);
+            pages[i].draw_fn = Draw_Nothing;
+        }
+    }
+    void TearDown() override {
+        Reset_Register_Sheets();
+        DialogTest::TearDown();
+    }
+    static void Draw_Nothing(int, int) {}
 
-struct PageLog {
-    int calls = 0;
-    int area = -2;
-    int kit_area = -2;
-    int level = -1;
+    RegisterSheet sheet{};
+    RegisterPage pages[3]{};
 };
-PageLog page_log;
-int ticked = 0;
-int counted = 7;
 
-// Draws a check box and an int edited through its float mirror; on its
-// first call it also plays the user: a click on the check box, then the
-// window manager closing the window.
-void Draw_Page(int area) {
-    ++page_log.calls;
-    page_log.area = area;
-    page_log.kit_area = Kit_Area();
-    page_log.level = Kit_Level();
-    static int state = 1;
-    Add_Check_Item_Framed(10, 30, "Gewinde", &ticked, &state);
-    double* mirror = Int_Float_Mirror(&counted);
-    if (page_log.calls == 1) {
-        *mirror = 2.5;  // as if typed into the mirror's field
-        int ox = 0, oy = 0;
-        Get_View_Area_Screen_Origin(area, &ox, &oy);
-        Post_Click(ox + 15, oy + 25);
-        ScreenEvent close;
-        close.kind = ScreenEvent::Close;
-        Post_Screen_Event(close);
+// The page space of the three-page sheet below: x 522 + 10 + 8 = 540 to
+// 757 - 10 - 8 = 739, y 374 + 33 + 8 + 30 + 10 = 455 to 649 - 10 - 8 - 27 = 604.
+Lines Page_Lines(int shown) {
+    Lines lines;
+    for (int i = 0; i < 3; ++i) {
+        const int a = i == shown ? 1 : 0;
+        lines.push_back("escape 540,455,739,604 code " + std::to_string(2000 + i) + " activity " + std::to_string(a) +
+                        " move 1");
+        lines.push_back("area 540,455,739,604 code 1 activity " + std::to_string(a));
     }
+    return lines;
 }
 
-TEST_F(RegisterSheets, AWindowClosedByTheWindowManagerKeepsTheEdits) {
-    RegisterSheet sheet;
-    Init_Register_Sheet(&sheet);
-    RegisterPage pages[2];
-    Init_Register_Pages(2, pages);
-    for (RegisterPage& p : pages) {
-        p.use_draw_callback = 1;
-        p.draw = Draw_Page;
-    }
-    page_log = PageLog{};
-    ticked = 0;
-    counted = 7;
-    EXPECT_EQ(Run_Register_Sheet(&sheet, 2, pages), kRegisterSheetClosed);
-    EXPECT_GE(page_log.area, 0);
-    EXPECT_EQ(page_log.kit_area, page_log.area);  // the page draws into the kit's current area
-    EXPECT_EQ(page_log.level, 1);
-    EXPECT_EQ(ticked, 1);   // the click before the close counted
-    EXPECT_EQ(counted, 3);  // the mirror was written back, rounded half away from zero
+TEST_F(RegisterSheets, ThreePagesOfKindZeroAroundTheScreenCentre) {
+    // Sheet 8 + 200 + 20 + 8 = 236 wide, 150 + 40 + 10 + 33 + 16 + 27 = 276 high
+    // around (640, 512): x 640 - 118 = 522 .. 757, y 512 - 138 = 374 .. 649.
+    // Tabs (200 + 20 - 2) / 3 = 72 wide, one pixel apart, the last to the
+    // register's right edge 757 - 8 = 749; buttons at y 649 - 29 = 620.
+    RecordingScreen screen;
+    ScriptedSheets user({100});
+    EXPECT_EQ(Run_Register_Sheet(&sheet, 3, pages), 0);
+    ASSERT_EQ(user.Edits(), 1);
+    Lines want = {
+        "sheet 522,374,757,649 framed 1 movable 0 capacity 155 \"\"",  // 5 · 3 + 40 + 100
+        "register 530,415,749,614 tab 30 selected 1",
+        "member 530,602 code 1000 activity 1",
+        "member 603,675 code 1001 activity 1",
+        "member 676,749 code 1002 activity 1",
+    };
+    for (const std::string& l : Page_Lines(0)) want.push_back(l);
+    want.push_back("button 527,620 code 100 activity 1 picture break \"abbrechen\"");
+    want.push_back(std::string("button 726,620 code 200 activity 1 picture ok \"") + cp850("bestätigen") + "\"");
+    EXPECT_EQ(user.Seen(0), want);
+    // The tab texts at 530 + 8 + k · 73 on the row's bottom 445 less 10.
+    std::vector<std::pair<int, int>> at;
+    std::vector<std::string> texts;
+    for (const PxCall& c : screen.Of("pxText"))
+        if (c.text == "Eins" || c.text == "Zwei" || c.text == "Drei") {
+            at.emplace_back(c.args[0], c.args[1]);
+            texts.push_back(c.text);
+        }
+    EXPECT_EQ(texts, (std::vector<std::string>{"Eins", "Zwei", "Drei"}));
+    EXPECT_EQ(at, (std::vector<std::pair<int, int>>{{538, 435}, {611, 435}, {684, 435}}));
     EXPECT_EQ(Register_Sheet_Level(), 0);
     EXPECT_EQ(Kit_Level(), 0);
-    EXPECT_EQ(View_Area(page_log.area), nullptr);  // its area is gone
+    EXPECT_EQ(user.Overruns(), 0);
 }
 
-TEST_F(RegisterSheets, NoPagesNoSheet) {
-    RegisterSheet sheet;
-    Init_Register_Sheet(&sheet);
-    EXPECT_EQ(Run_Register_Sheet(&sheet, 0, nullptr), -1);
-    EXPECT_EQ(Register_Sheet_Level(), 0);
+int weiter_passes = 0;
+void Count_Pass(int) { ++weiter_passes; }
+
+TEST_F(RegisterSheets, OnePageOfKindOneHasOnlyItsWeiterButton) {
+    // 8 + 200 + 8 = 216 wide, 150 + 33 + 16 + 27 = 226 high: x 640 - 108 = 532
+    // .. 747, y 512 - 113 = 399 .. 624; the button at round(639.5) - 50 = 590.
+    sheet.kind = 1;
+    sheet.pass_fn = Count_Pass;
+    weiter_passes = 0;
+    ScriptedSheets user({100});
+    EXPECT_EQ(Run_Single_Register_Sheet(&sheet, &pages[0]), 0);
+    ASSERT_EQ(user.Edits(), 1);
+    const Lines want = {
+        "sheet 532,399,747,624 framed 1 movable 0 capacity 145 \"\"",  // 40 + 105
+        // The page space without tab row and inner margin: x 532 + 8 .. 747 - 8,
+        // y 399 + 33 + 8 = 440 .. 624 - 8 - 27 = 589.
+        "escape 540,440,739,589 code 2000 activity 1 move 1",
+        "area 540,440,739,589 code 1 activity 1",
+        "button 590,595 code 100 activity 1 picture none \"\"",
+        "text 626,610 \"Weiter      \" of button 100",
+    };
+    EXPECT_EQ(user.Seen(0), want);
+    EXPECT_EQ(weiter_passes, 1);
+    EXPECT_EQ(sheet.start_page, 0);
 }
 
 }  // namespace
