@@ -9,4 +9,6 @@ inline void Draw_Button_Callback() {}
 inline void Add_Button_Sheet_Entry(int, int, int, int, int, int, int*, int*) {}
 inline void Drop_Button_Sheet_Entry() {}
 inline int Kit_Hover_Active() { return 0; }
+
+inline int Add_Small_Text_to_Kit_Area(int, int, const char*) { return 0; }
 #endif

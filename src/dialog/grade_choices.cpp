@@ -1,0 +1,115 @@
+// Concrete and reinforcing-steel grade choices (see grade_choices.h).
+
+#include "dialog/grade_choices.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "base/cp850.h"
+#include "base/memory.h"
+#include "platform/window/colours.h"
+
+namespace {
+
+int parameter_link = 0;
+
+constexpr const char* kOldConcrete[] = {"B15", "B25", "B35", "B45", "B55"};
+constexpr const char* kNormalConcrete[] = {"C12/15",  "C16/20",  "C20/25",  "C25/30", "C30/37",
+                                           "C35/45",  "C40/50",  "C45/55",  "C50/60", "C55/67",
+                                           "C60/75",  "C70/85",  "C80/95",  "C90/105", "C100/115"};
+constexpr const char* kLightConcrete[] = {"LC12/13", "LC16/18", "LC20/22", "LC25/28", "LC30/33", "LC35/38",
+                                          "LC40/44", "LC45/50", "LC50/55", "LC55/60", "LC60/66"};
+constexpr const char kSeparator[] = "-------";
+
+int Green() { return Nearest_Color_Index(0, 164, 0); }
+int Brown() { return Nearest_Color_Index(155, 126, 66); }
+int Orange() { return Nearest_Color_Index(234, 164, 0); }
+int Blue() { return Nearest_Color_Index(0, 0, 255); }
+
+GradeChoiceList* New_List(int mode, int rows, int text_width) {
+    auto* list = static_cast<GradeChoiceList*>(Mem_Calloc(sizeof(GradeChoiceList)));
+    list->mode = mode;
+    list->text_width = text_width;
+    list->texts = static_cast<char*>(Mem_Calloc(static_cast<size_t>(rows) * text_width));
+    list->colours = static_cast<int*>(Mem_Calloc(sizeof(int) * rows));
+    list->flags = static_cast<uint32_t*>(Mem_Calloc(sizeof(uint32_t) * rows));
+    list->codes = static_cast<int*>(Mem_Calloc(sizeof(int) * rows));
+    return list;
+}
+
+void Set_Row(GradeChoiceList* list, int row, const char* text, int colour, uint32_t flag, int code) {
+    std::snprintf(list->texts + static_cast<size_t>(row) * list->text_width, list->text_width, "%s", text);
+    list->colours[row] = colour;
+    list->flags[row] = flag;
+    list->codes[row] = code;
+}
+
+void Append(GradeChoiceList* list, const char* text, int colour, uint32_t flag, int code) {
+    Set_Row(list, list->count++, text, colour, flag, code);
+}
+
+}  // namespace
+
+GradeChoiceList* Build_Concrete_Grade_List(int mode, int options) {
+    GradeChoiceList* list = New_List(mode, mode == 0 ? 5 : 35, 9);
+    list->show_alpha = (options & 8) ? 1 : 0;
+    if (options & 1) {
+        for (int i = 0; i < 5; ++i) Append(list, kOldConcrete[i], Green(), kGradeOldConcrete, i);
+        if (mode != 0) Append(list, kSeparator, Orange(), kGradeSeparator, -1);
+    }
+    if (mode == 0) return list;
+    for (int i = 0; i < 15; ++i) Append(list, kNormalConcrete[i], BLACK_CI, 0, 5 + i);
+    if (options & 2) {
+        Append(list, kSeparator, Orange(), kGradeSeparator, -1);
+        for (int i = 0; i < 11; ++i) Append(list, kLightConcrete[i], Brown(), kGradeLightweight, 5 + i);
+    }
+    if (options & 4) {
+        Append(list, kSeparator, Orange(), kGradeSeparator, -1);
+        Append(list, "frei", Blue(), kGradeFreeConcrete, kFreeConcreteCode);
+    }
+    return list;
+}
+
+GradeChoiceList* Build_Rebar_Grade_List(int mode) {
+    const int rows = mode == 0 ? 3 : 8;
+    GradeChoiceList* list = New_List(mode, rows, 13);
+    list->count = rows;
+    for (int i = 0; i < rows; ++i) list->colours[i] = BLACK_CI;
+    Set_Row(list, 0, "BSt 220/340", Green(), kGradeOldSteel, 0);
+    Set_Row(list, 1, "BSt 420 S", Green(), kGradeOldSteel, 1);
+    Set_Row(list, 2, "BSt 500 S", Green(), kGradeOldSteel, 2);
+    if (mode == 0) return list;
+    Set_Row(list, 3, kSeparator, Orange(), kGradeSeparator, -1);
+    Set_Row(list, 4, mode == 2 ? "B500A" : "BSt 500 (A)", BLACK_CI, 0, 3);
+    Set_Row(list, 5, mode == 2 ? "B500B" : "BSt 500 (B)", BLACK_CI, 0, 4);
+    Set_Row(list, 6, kSeparator, Orange(), kGradeSeparator, -1);
+    Set_Row(list, 7, "frei", Blue(), kGradeFreeSteel, kFreeSteelCode);
+    return list;
+}
+
+int Grade_List_Row(const GradeChoiceList* list, int code, uint32_t mask) {
+    if (list == nullptr) return 0;
+    for (int row = 0; row < list->count; ++row)
+        if (list->codes[row] == code && (mask == 0 || (list->flags[row] & mask) != 0)) return row;
+    return 0;
+}
+
+void Grade_List_Code(const GradeChoiceList* list, int row, int* code, uint32_t* flags) {
+    if (code) *code = -1;
+    if (flags) *flags = 0;
+    if (list == nullptr || row < 0 || row >= list->count) return;
+    while (row > 0 && (list->flags[row] & kGradeSeparator)) --row;
+    if (code) *code = list->codes[row];
+    if (flags) *flags = list->flags[row];
+}
+
+void Free_Grade_List(GradeChoiceList* list) {
+    if (list == nullptr) return;
+    Mem_Free(&list->texts);
+    Mem_Free(&list->colours);
+    Mem_Free(&list->flags);
+    Mem_Free(&list->codes);
+    Mem_Free(&list);
+}
+
+void Set_Grade_Parameter_Link(int on) { parameter_link = on; }
