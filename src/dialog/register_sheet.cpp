@@ -262,7 +262,8 @@ void Define_Sheet(const RegisterSheet* sheet, int kind, int W, int capacity, Fra
         f.y = centre_y - height / 2;
         f.y2 = f.y + height - 1;
         Check_Prop_Sheet_Frames(&f.x, &f.y, &f.x2, &f.y2);
-        Define_Prop_Sheet(f.x, f.y, f.x2, f.y2, 1, 0, sheet->title, capacity, 1);
+        // Movable: the window layer lets the user drag only a movable sheet.
+        Define_Prop_Sheet(f.x, f.y, f.x2, f.y2, 1, 1, sheet->title, capacity, 1);
     }
     f.mid = static_cast<int>(std::lround((f.x + f.x2) / 2.0));
 }
@@ -470,7 +471,10 @@ int Run_Sheet(RegisterSheet* sheet, int n, RegisterPage* pages, bool single) {
             }
             if (!handled) {
                 if (several && code >= kRegisterTabCode && code < kRegisterTabCode + n) {
+                    // The window layer selects a clicked tab itself; a forced
+                    // or handed-on code selects it here.
                     slot.current = code - kRegisterTabCode;
+                    Set_Selected_Register_Member(slot.reg, slot.members[slot.current]);
                 } else {
                     int page = -1;
                     if (code >= kRegisterPageCode && code < kRegisterPageCode + slot.count) page = code - kRegisterPageCode;
@@ -569,7 +573,7 @@ int Run_Simple_Register_Sheet(int page_height, int page_width, const char* title
     simple_centre_x = static_cast<int>(std::lround((x + x2) / 2.0));
     simple_centre_y = static_cast<int>(std::lround((y + y2) / 2.0));
     const int buffering = pxBuff(-1);
-    Define_Prop_Sheet(x, y, x2, y2, 1, 0, title ? title : "", 140, 1);
+    Define_Prop_Sheet(x, y, x2, y2, 1, 1, title ? title : "", 140, 1);
     const int previous_break = Set_Windows_Break_Button(1);
 
     const int level = depth;

@@ -66,7 +66,7 @@ TEST_F(RegisterSheets, ThreePagesOfKindZeroAroundTheScreenCentre) {
     EXPECT_EQ(Run_Register_Sheet(&sheet, 3, pages), 0);
     ASSERT_EQ(user.Edits(), 1);
     Lines want = {
-        "sheet 522,374,757,649 framed 1 movable 0 capacity 155 \"\"",  // 5 · 3 + 40 + 100
+        "sheet 522,374,757,649 framed 1 movable 1 capacity 155 \"\"",  // 5 · 3 + 40 + 100
         "register 530,415,749,614 tab 30 selected 1",
         "member 530,602 code 1000 activity 1",
         "member 603,675 code 1001 activity 1",
@@ -104,7 +104,7 @@ TEST_F(RegisterSheets, OnePageOfKindOneHasOnlyItsWeiterButton) {
     EXPECT_EQ(Run_Single_Register_Sheet(&sheet, &pages[0]), 0);
     ASSERT_EQ(user.Edits(), 1);
     const Lines want = {
-        "sheet 532,399,747,624 framed 1 movable 0 capacity 145 \"\"",  // 40 + 105
+        "sheet 532,399,747,624 framed 1 movable 1 capacity 145 \"\"",  // 40 + 105
         // The page space without tab row and inner margin: x 532 + 8 .. 747 - 8,
         // y 399 + 33 + 8 = 440 .. 624 - 8 - 27 = 589.
         "escape 540,440,739,589 code 2000 activity 1 move 1",
@@ -115,6 +115,237 @@ TEST_F(RegisterSheets, OnePageOfKindOneHasOnlyItsWeiterButton) {
     EXPECT_EQ(user.Seen(0), want);
     EXPECT_EQ(weiter_passes, 1);
     EXPECT_EQ(sheet.start_page, 0);
+}
+
+// --- results ---
+
+int check_answer = 0;
+int check_calls = 0;
+int confirm_calls = 0;
+int Check_Page(int) {
+    ++check_calls;
+    return check_answer;
+}
+int Confirm_Sheet() {
+    ++confirm_calls;
+    return 0;
+}
+
+TEST_F(RegisterSheets, AForcedConfirmEndsAfterOnePassWhenTheChecksAccept) {
+    struct Case {
+        const char* what;
+        int answer;
+        std::vector<int> script;
+        int result, edits, checks, confirms;
+    };
+    const Case cases[] = {
+        {"accepted: no edit is asked for", 0, {}, 1, 0, 1, 1},
+        // The check answers 7: the sheet stays open, the next 100 cancels.
+        {"refused by a page check", 7, {100}, 0, 1, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        check_answer = c.answer;
+        check_calls = confirm_calls = 0;
+        Init_Register_Sheet(&sheet);
+        sheet.forced_result = 200;
+        sheet.confirm_fn = Confirm_Sheet;
+        pages[1].check_fn = Check_Page;
+        ScriptedSheets user(c.script);
+        EXPECT_EQ(Run_Register_Sheet(&sheet, 3, pages), c.result);
+        EXPECT_EQ(user.Edits(), c.edits);
+        EXPECT_EQ(check_calls, c.checks);
+        EXPECT_EQ(confirm_calls, c.confirms);
+        EXPECT_EQ(sheet.forced_result, -1);
+        EXPECT_EQ(user.Overruns(), 0);
+    }
+}
+
+TEST_F(RegisterSheets, KindThreeWeiterConfirmsThroughTheChecks) {
+    sheet.kind = 3;
+    pages[0].check_fn = Check_Page;
+    check_answer = 1;
+    check_calls = 0;
+    ScriptedSheets user({200, 200});
+    // The first Weiter is refused; before the second the check gives in.
+    user.On_Edit([](int edit) { check_answer = edit == 1 ? 0 : 1; });
+    EXPECT_EQ(Run_Single_Register_Sheet(&sheet, &pages[0]), 1);
+    EXPECT_EQ(user.Edits(), 2);
+    EXPECT_EQ(check_calls, 2);
+    // 216 × 226 at y 399 .. 624 as in kind 1; its Weiter answers 200.
+    EXPECT_EQ(user.Seen(0)[3], "button 590,595 code 200 activity 1 picture none \"\"");
+}
+
+TEST_F(RegisterSheets, ReopeningStartsOnThePageItWasLeftOn) {
+    {
+        ScriptedSheets user({1002, 100});  // the third tab, then cancel
+        EXPECT_EQ(Run_Register_Sheet(&sheet, 3, pages), 0);
+        EXPECT_EQ(sheet.start_page, 2);
+        EXPECT_EQ(user.Seen(1)[1], "register 530,415,749,614 tab 30 selected 3");
+    }
+    ScriptedSheets user({100});
+    EXPECT_EQ(Run_Register_Sheet(&sheet, 3, pages), 0);
+    const Lines& seen = user.Seen(0);
+    EXPECT_EQ(seen[1], "register 530,415,749,614 tab 30 selected 3");
+    const Lines page_lines = Page_Lines(2);
+    EXPECT_EQ(Lines(seen.begin() + 5, seen.begin() + 11), page_lines);
+}
+
+TEST_F(RegisterSheets, AHiddenStartPageGivesWayToTheFirstVisible) {
+    pages[0].kind = kRegisterPageHidden;
+    pages[2].kind = kRegisterPageHidden;
+    sheet.start_page = 2;
+    ScriptedSheets user({100});
+    EXPECT_EQ(Run_Register_Sheet(&sheet, 3, pages), 0);
+    // One visible tab of (200 + 20 - 0) / 1 = 220 pixels, to the right edge;
+    // the hidden records get hidden members at the right edge.
+    const Lines& seen = user.Seen(0);
+    EXPECT_EQ(Lines(seen.begin() + 1, seen.begin() + 5),
+              (Lines{"register 530,415,749,614 tab 30 selected 2", "member 749,829 code 1000 activity -1",
+                     "member 530,749 code 1001 activity 1", "member 749,829 code 1002 activity -1"}));
+    EXPECT_EQ(sheet.start_page, 1);
+}
+
+TEST_F(RegisterSheets, ADisabledPageIsLeftForThePageShownBefore) {
+    pages[1].kind = kRegisterPageDisabled;
+    ScriptedSheets user({1001, 100});
+    int shown_at_second_edit = -1;
+    user.On_Edit([&](int edit) {
+        if (edit == 1) shown_at_second_edit = Get_Register_Page();
+    });
+    EXPECT_EQ(Run_Register_Sheet(&sheet, 3, pages), 0);
+    EXPECT_EQ(shown_at_second_edit, 0);
+    EXPECT_EQ(user.Seen(1)[1], "register 530,415,749,614 tab 30 selected 1");
+}
+
+int Refuse_Change(int, int) { return 1; }
+
+TEST_F(RegisterSheets, SelectingAPageOutsideTheSheetIsIgnored) {
+    sheet.page_change_fn = Refuse_Change;
+    std::vector<int> pages_seen;
+    {
+        ScriptedSheets user({100});
+        user.On_Edit([&](int) {
+            Select_Register_Page(1);  // a one-page sheet has no page 1
+            Select_Register_Page(-1);
+            pages_seen.push_back(Get_Register_Page());
+            EXPECT_EQ(Get_Register_Page_Kind(1), kRegisterPageHidden);
+            Set_Register_Page_Kind(5, 0);
+            Set_Register_Page_Table_Active(3, 0);
+        });
+        EXPECT_EQ(Run_Single_Register_Sheet(&sheet, &pages[0]), 0);
+        EXPECT_EQ(pages_seen, (std::vector<int>{0}));
+    }
+    // On a sheet of three pages the change is asked for, and refused.
+    ScriptedSheets user({100});
+    user.On_Edit([&](int) {
+        Select_Register_Page(1);
+        pages_seen.push_back(Get_Register_Page());
+    });
+    EXPECT_EQ(Run_Register_Sheet(&sheet, 3, pages), 0);
+    EXPECT_EQ(pages_seen, (std::vector<int>{0, 0}));
+    EXPECT_EQ(user.Seen(0)[1], "register 530,415,749,614 tab 30 selected 1");
+}
+
+// --- the remembered centre ---
+
+TEST_F(RegisterSheets, TheCentreFollowsADraggedSheetOnlyWhenItEnds) {
+    pages[0].check_fn = Check_Page;
+    check_answer = 7;
+    check_calls = 0;
+    // Drag the title bar by (30, 20), confirm (refused), confirm (refused),
+    // cancel: the centre moves once, to (670, 532).
+    ScriptedSheets user({ScriptedSheets::kReadInput, 200, 200, 100});
+    user.On_Edit([](int edit) {
+        if (edit != 0) return;
+        Queue_Press(600, 380);
+        Queue_Move(630, 400);
+        Queue_Release(630, 400);
+        Queue_Click(640, 540);  // then into the moved page, which ends the edit
+    });
+    EXPECT_EQ(Run_Register_Sheet(&sheet, 3, pages), 0);
+    EXPECT_EQ(user.Edits(), 4);
+    EXPECT_EQ(check_calls, 2);
+    int x = 0, y = 0;
+    Get_Register_Sheet_Origin(&x, &y);
+    EXPECT_EQ(x, 552);  // 522 + 30
+    EXPECT_EQ(y, 394);  // 374 + 20
+    ScriptedSheets next({100});
+    EXPECT_EQ(Run_Register_Sheet(&sheet, 3, pages), 0);
+    // 670 - 118 = 552, 532 - 138 = 394
+    EXPECT_EQ(next.Seen(0)[0], "sheet 552,394,787,669 framed 1 movable 1 capacity 155 \"\"");
+}
+
+// --- nesting ---
+
+int nested_results[8];
+int nesting_seen[8];
+int nested_depth = 0;
+RegisterSheet nested_sheets[8];
+RegisterPage nested_pages[8];
+
+// Each page opens the next sheet once, six deep in all.
+void Open_Nested(int, int) {
+    const int level = nested_depth;
+    if (level >= 6 || nested_results[level] != -5) return;
+    nested_results[level] = -4;
+    ++nested_depth;
+    nesting_seen[level] = Register_Sheet_Level();
+    Init_Register_Sheet(&nested_sheets[level]);
+    Init_Register_Pages(1, &nested_pages[level]);
+    nested_pages[level].draw_fn = Open_Nested;
+    nested_results[level] = Run_Single_Register_Sheet(&nested_sheets[level], &nested_pages[level]);
+    --nested_depth;
+}
+
+TEST_F(RegisterSheets, ASixthNestedSheetIsNotOpened) {
+    for (int& r : nested_results) r = -5;
+    nested_depth = 0;
+    // Five sheets open, each confirmed from the inside out; the sixth is
+    // refused without asking anything.
+    ScriptedSheets user({200, 200, 200, 200, 200});
+    Init_Register_Pages(1, &nested_pages[7]);
+    nested_pages[7].draw_fn = Open_Nested;
+    Init_Register_Sheet(&nested_sheets[7]);
+    nested_results[0] = -5;
+    Open_Nested(0, 0);
+    EXPECT_EQ(user.Edits(), 5);
+    EXPECT_EQ(user.Overruns(), 0);
+    EXPECT_EQ(std::vector<int>(nested_results, nested_results + 6), (std::vector<int>{1, 1, 1, 1, 1, 0}));
+    EXPECT_EQ(std::vector<int>(nesting_seen, nesting_seen + 6), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(Register_Sheet_Level(), 0);
+    EXPECT_EQ(Kit_Level(), 0);
+}
+
+// A page that opens a two-page sheet and steers it from inside.
+int inner_page_seen = -1;
+int inner_result = -1;
+void Inner_Pass(int) {
+    inner_page_seen = Get_Register_Page();
+    if (inner_page_seen == 0) Select_Register_Page(1);
+    else Request_Register_Sheet_Confirm();
+}
+void Open_Inner(int, int) {
+    if (inner_result != -1) return;
+    inner_result = -2;
+    RegisterSheet inner;
+    Init_Register_Sheet(&inner);
+    inner.pass_fn = Inner_Pass;
+    RegisterPage two[2];
+    Init_Register_Pages(2, two);
+    inner_result = Run_Register_Sheet(&inner, 2, two);
+}
+
+TEST_F(RegisterSheets, ANestedSheetIsTheOneTheServicesSteer) {
+    inner_result = -1;
+    pages[0].draw_fn = Open_Inner;
+    // The inner sheet's two edits (an event each; after the second its
+    // pending confirm request ends it), then the outer cancel.
+    ScriptedSheets user({7, 7, 100});
+    EXPECT_EQ(Run_Register_Sheet(&sheet, 3, pages), 0);
+    EXPECT_EQ(inner_result, 1);      // confirmed by the request from its second pass
+    EXPECT_EQ(inner_page_seen, 1);   // its own page 1, selected in its first pass
+    EXPECT_EQ(sheet.start_page, 0);  // the outer sheet stayed on its page
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST_F(RemarkEditor, ALongTextIsCutTo5000AndConfirmedAsTheShorterCopy) {
     EXPECT_EQ(std::strlen(text), 5000u);
     // The sheet: "Vorbemerkung", page 440 × 220 around the screen centre:
     // 456 × 296 at x 640 - 228 = 412, y 512 - 148 = 364.
-    EXPECT_EQ(user.Seen(0).front(), "sheet 412,364,867,659 framed 1 movable 0 capacity 145 \"Vorbemerkung\"");
+    EXPECT_EQ(user.Seen(0).front(), "sheet 412,364,867,659 framed 1 movable 1 capacity 145 \"Vorbemerkung\"");
     Mem_Free(&text);
 }
 

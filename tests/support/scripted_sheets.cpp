@@ -32,7 +32,9 @@ int ScriptedSheets::Answer(int* code) {
         *code = 100;
         return 1;
     }
-    *code = self->queue_.front();
+    const int next = self->queue_.front();
     self->queue_.pop_front();
+    if (next == kReadInput) return 0;
+    *code = next;
     return 1;
 }

@@ -24,6 +24,10 @@
 
 class ScriptedSheets {
 public:
+    // A result that lets this edit read the input queue as usual (what the
+    // test posted: a drag of the sheet, a click).
+    static constexpr int kReadInput = -1000000;
+
     explicit ScriptedSheets(std::vector<int> results);
     ~ScriptedSheets();
     ScriptedSheets(const ScriptedSheets&) = delete;
