@@ -7,11 +7,24 @@
 
 #include "base/cp850.h"
 #include "base/memory.h"
+#include "dialog/grade_parameter_pages.h"
+#include "dialog/register_kit_shim.h"
+#include "dialog/widget_kit.h"
 #include "platform/window/colours.h"
 
 namespace {
 
 int parameter_link = 0;
+// A click on a link stores its value in its target; the next drawing of the
+// field opens the sheet.
+constexpr int kConcreteLinkClick = 1;
+constexpr int kSteelLinkClick = 1;
+int concrete_link_target = 0;
+int steel_link_target = 0;
+int choice_state = 1;  // the choices are always enabled
+int label_enabled = 1;
+constexpr int kChoiceColumn = 75;
+constexpr int kRowStep = 23;
 
 constexpr const char* kOldConcrete[] = {"B15", "B25", "B35", "B45", "B55"};
 constexpr const char* kNormalConcrete[] = {"C12/15",  "C16/20",  "C20/25",  "C25/30", "C30/37",
@@ -113,3 +126,100 @@ void Free_Grade_List(GradeChoiceList* list) {
 }
 
 void Set_Grade_Parameter_Link(int on) { parameter_link = on; }
+
+namespace {
+
+// A separator is never the selected row: the row moves up to the one above.
+void Skip_Separator(const GradeChoiceList* list, int* row) {
+    if (list == nullptr || row == nullptr) return;
+    while (*row > 0 && *row < list->count && (list->flags[*row] & kGradeSeparator)) --(*row);
+}
+
+void Choice_Label(int x, int y, const char* text) {
+    if (Kit_Area() >= 0) Add_Label_to_Kit_Area(x, y, text, &label_enabled);
+}
+
+int Link(int x, int y, const char* text, int value, int* target) {
+    Set_Kit_Text_Colour(Nearest_Color_Index(0, 0, 255));
+    if (Kit_Area() >= 0) Add_Link_Text_to_Kit_Area(x, y, text, value, target, &label_enabled);
+    Set_Kit_Text_Colour(BLACK_CI);
+    return kRowStep;
+}
+
+}  // namespace
+
+int Add_Grade_Choice(int x, int y, GradeChoiceList* list, int* row, int* state) {
+    if (list == nullptr || row == nullptr) return 0;
+    Skip_Separator(list, row);
+    return Add_Choice_to_Kit_Area(x, y, list->texts, list->colours, list->text_width, list->count, row, state);
+}
+
+int Add_Concrete_Grade_Choice(int, int x, int y, ConcreteGrade*, GradeChoiceList* list, int* row) {
+    Set_Kit_Text_Colour(BLACK_CI);
+    Choice_Label(x, y, cp850("Betongüte"));
+    Add_Grade_Choice(x + kChoiceColumn, y, list, row, &choice_state);
+    return 0;
+}
+
+int Add_Steel_Grade_Choice(int, int x, int y, RebarGrade*, GradeChoiceList* list, int* row) {
+    Set_Kit_Text_Colour(BLACK_CI);
+    Choice_Label(x, y, cp850("Stahlgüte"));
+    Add_Grade_Choice(x + kChoiceColumn, y, list, row, &choice_state);
+    return 0;
+}
+
+int Add_Steel_Grade_Field(int area, int x, int y, RebarGrade* rec, GradeChoiceList* list, int* row) {
+    if (steel_link_target == kSteelLinkClick) Edit_Free_Rebar_Sheet(rec);
+    steel_link_target = 0;
+    Set_Kit_Text_Colour(BLACK_CI);
+    Add_Label_to_Kit_Area(x, y, cp850("Stahlgüte"), &label_enabled);
+    Add_Grade_Choice(x + kChoiceColumn, y, list, row, &choice_state);
+    if (list == nullptr || row == nullptr || *row >= list->count) return 0;
+    int code = -1;
+    Grade_List_Code(list, *row, &code, nullptr);
+    if (code != kFreeSteelCode) return 0;
+    if (parameter_link == 0) return rec ? Add_Steel_Parameter_Fields(area, x, y, rec) : 0;
+    return Link(x, y + kRowStep, "-> Stahlparameter definieren", kSteelLinkClick, &steel_link_target);
+}
+
+int Add_Concrete_Grade_Field(int area, int x, int y, ConcreteGrade* rec, GradeChoiceList* list, int* row) {
+    Set_Kit_Text_Colour(BLACK_CI);
+    Choice_Label(x, y, cp850("Betongüte"));
+    return Add_Concrete_Grade_Rows(area, x + kChoiceColumn, y, rec, list, row);
+}
+
+int Add_Concrete_Grade_Rows(int area, int x, int y, ConcreteGrade* rec, GradeChoiceList* list, int* row) {
+    if (concrete_link_target == kConcreteLinkClick) Edit_Free_Concrete_Sheet(rec);
+    concrete_link_target = 0;
+    Add_Grade_Choice(x, y, list, row, &choice_state);
+    if (list == nullptr || row == nullptr) return 0;
+    int h = 0;
+    if (*row < list->count) {
+        int code = -1;
+        uint32_t flags = 0;
+        Grade_List_Code(list, *row, &code, &flags);
+        if (code == kFreeConcreteCode) {
+            if (parameter_link == 0) return rec ? Add_Concrete_Parameter_Fields(area, x - kChoiceColumn, y - 34, rec) : 0;
+            return Link(x - kChoiceColumn, y + kRowStep, "-> Betonparameter definieren", kConcreteLinkClick,
+                        &concrete_link_target);
+        }
+        if ((flags & kGradeLightweight) && rec && Kit_Area() >= 0) {
+            Add_Label_to_Kit_Area(x - kChoiceColumn, y + kRowStep, "Rohdichte", &label_enabled);
+            Add_Density_Field_to_Kit_Area(x, y + kRowStep, &rec->density, &label_enabled);
+            Add_Label_to_Kit_Area(x + 82, y + kRowStep, cp850("kg/m³"), &label_enabled);
+            h = kRowStep;
+        }
+    }
+    if (list->show_alpha && rec) {
+        if (Kit_Area() >= 0) Add_Symbol_Label_to_Kit_Area(x - kChoiceColumn, y + h + kRowStep, "\xBA", "c", &label_enabled);
+        Add_Scaled_Float_Field_to_Kit_Area(x, y + h + kRowStep, &rec->alpha, 1.0, 8, 3, &choice_state);
+        return h + kRowStep;
+    }
+    return h;
+}
+
+void Reset_Grade_Choices() {
+    parameter_link = 0;
+    concrete_link_target = 0;
+    steel_link_target = 0;
+}
