@@ -28,6 +28,12 @@ void Draw_Steel_Parameter_Page(int area, int table);
 void Edit_Free_Concrete_Sheet(ConcreteGrade* rec);
 void Edit_Free_Rebar_Sheet(RebarGrade* rec);
 
+// The material tables lie above the dialog kit: the program hands their
+// concrete modulus E_cm(f_ck) (both in kN/m²) at start-up. Without it the
+// automatic switch leaves E_cm as it is.
+using ConcreteModulusFn = double (*)(double fck);
+void Set_Concrete_Modulus_Function(ConcreteModulusFn modulus);
+
 // The sheet records and the records shown as at start (for tests).
 void Reset_Grade_Parameter_Pages();
 

@@ -117,6 +117,49 @@ TEST_F(RegisterSheets, OnePageOfKindOneHasOnlyItsWeiterButton) {
     EXPECT_EQ(sheet.start_page, 0);
 }
 
+// Buttons of a one-page sheet by kind: 216 × 226 at x 532 .. 747, y 399 ..
+// 624; buttons at 624 - 29 = 595, cancel at 532 + 8 - 3 = 537, confirm at
+// 747 - 8 - 23 = 716, help at round(639.5) - 23 = 617, Weiter at 640 - 50.
+TEST_F(RegisterSheets, TheButtonRowOfEveryKind) {
+    const std::string cancel = "button 537,595 code 100 activity 1 picture break \"abbrechen\"";
+    const std::string confirm =
+        std::string("button 716,595 code 200 activity 1 picture ok \"") + cp850("bestätigen") + "\"";
+    const std::string help = "help 617,595 \"HLP\" \"Hilfe\"";
+    const std::string window = "sheet 532,399,747,624 framed 1 movable 1 capacity 145 \"\"";
+    struct Case {
+        int kind;
+        Lines want;  // the sheet and its buttons, the page's two lines left out
+    };
+    const Case cases[] = {
+        {0, {window, cancel, help, confirm}},
+        {5, {window, cancel, help, confirm}},
+        {6, {window, "button 716,595 code 200 activity 1 picture ok \"\""}},
+        {7, {window, cancel, help}},
+        {9, {window, help, confirm}},
+        {12, {window, cancel, help, confirm}},  // an unknown kind is kind 0
+        {3, {window, "button 590,595 code 200 activity 1 picture none \"\"", "text 626,610 \"Weiter      \" of button 200"}},
+        // No button row: 150 + 33 + 16 = 199 high, y 512 - 99 = 413 .. 611.
+        {2, {"sheet 532,413,747,611 framed 1 movable 1 capacity 145 \"\""}},
+        // Full screen, no frame, no button row.
+        {4, {"sheet 0,0,1279,1023 framed 0 movable 0 capacity 145 \"\""}},
+        // Fixed full screen with Weiter 37 above the bottom edge: 1023 - 37 = 986.
+        {8, {"sheet 0,0,1279,1023 framed 0 movable 0 capacity 145 \"\"",
+             "button 590,986 code 200 activity 1 picture none \"\"", "text 626,1001 \"Weiter      \" of button 200"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        Init_Register_Sheet(&sheet);
+        sheet.kind = c.kind;
+        std::snprintf(sheet.help_topic, sizeof sheet.help_topic, "HLP");
+        ScriptedSheets user({100, 200});
+        Run_Single_Register_Sheet(&sheet, &pages[0]);
+        ASSERT_GE(user.Edits(), 1);
+        Lines seen = user.Seen(0);
+        seen.erase(seen.begin() + 1, seen.begin() + 3);  // the page's escape and view area
+        EXPECT_EQ(seen, c.want);
+    }
+}
+
 // --- results ---
 
 int check_answer = 0;
