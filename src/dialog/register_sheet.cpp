@@ -667,7 +667,10 @@ int Run_Simple_Register_Sheet(int page_height, int page_width, const char* title
         bool cancel = code == 1, confirm = code == 2;
         if (!cancel && !confirm) {
             if (several && code >= kRegisterTabCode && code < kRegisterTabCode + n) {
-                if (pages[code - kRegisterTabCode].kind != kRegisterPageDisabled) slot.current = code - kRegisterTabCode;
+                if (pages[code - kRegisterTabCode].kind != kRegisterPageDisabled) {
+                    slot.current = code - kRegisterTabCode;
+                    Set_Selected_Register_Member(slot.reg, members[slot.current]);
+                }
             } else {
                 int page = -1;
                 if (code >= kRegisterPageCode && code < kRegisterPageCode + n) page = code - kRegisterPageCode;

@@ -319,6 +319,35 @@ TEST_F(RegisterSheets, TheCentreFollowsADraggedSheetOnlyWhenItEnds) {
     EXPECT_EQ(next.Seen(0)[0], "sheet 552,394,787,669 framed 1 movable 1 capacity 155 \"\"");
 }
 
+// --- the simple runner ---
+
+TEST_F(RegisterSheets, TheSimpleRunnersFixedLayout) {
+    // 200 + 4 · 10 = 240 wide, 150 + 40 + 10 + 40 + 35 = 275 high around
+    // (640, 512): x 520 .. 759, y 375 .. 649. Tabs from (530, 415), (200 + 20
+    // - 2) / 3 = 72 wide; the page area from (540, 455) to (739, 604); cancel
+    // (1) at 520 + 10 - 3 = 527, confirm (2) at 759 - 10 - 20 = 729, y 620.
+    {
+        ScriptedSheets user({1001, 2});
+        EXPECT_EQ(Run_Simple_Register_Sheet(150, 200, "Einfach", 3, pages, nullptr, nullptr), 1);
+        ASSERT_EQ(user.Edits(), 2);
+        Lines want = {
+            "sheet 520,375,759,649 framed 1 movable 1 capacity 140 \"Einfach\"",
+            "register 530,415,749,614 tab 30 selected 1",
+            "member 530,602 code 1000 activity 1",
+            "member 603,675 code 1001 activity 1",
+            "member 676,749 code 1002 activity 1",
+        };
+        for (const std::string& l : Page_Lines(0)) want.push_back(l);
+        want.push_back("button 527,620 code 1 activity 1 picture break \"abbrechen\"");
+        want.push_back(std::string("button 729,620 code 2 activity 1 picture ok \"") + cp850("bestätigen") + "\"");
+        EXPECT_EQ(user.Seen(0), want);
+    }
+    // The next simple sheet on this level opens on the page left, and 1 cancels.
+    ScriptedSheets user({1});
+    EXPECT_EQ(Run_Simple_Register_Sheet(150, 200, "Einfach", 3, pages, nullptr, nullptr), 0);
+    EXPECT_EQ(user.Seen(0)[1], "register 530,415,749,614 tab 30 selected 2");
+}
+
 // --- nesting ---
 
 int nested_results[8];
