@@ -8,7 +8,8 @@
 #include "base/cp850.h"
 #include "base/memory.h"
 #include "dialog/grade_parameter_pages.h"
-#include "dialog/register_kit_shim.h"
+#include "dialog/kit_buttons.h"
+#include "dialog/kit_fields.h"
 #include "dialog/widget_kit.h"
 #include "platform/window/colours.h"
 

@@ -10,7 +10,8 @@
 #include <cstdio>
 
 #include "base/cp850.h"
-#include "dialog/register_kit_shim.h"
+#include "dialog/kit_buttons.h"
+#include "dialog/kit_fields.h"
 #include "dialog/register_sheet.h"
 #include "dialog/view_area.h"
 #include "dialog/widget_kit.h"

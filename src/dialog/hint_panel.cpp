@@ -7,7 +7,8 @@
 
 #include "base/cp850.h"
 #include "base/tool_file.h"
-#include "dialog/register_kit_shim.h"
+#include "dialog/kit_buttons.h"
+#include "dialog/kit_fields.h"
 #include "dialog/view_area.h"
 #include "dialog/widget_kit.h"
 #include "platform/window/colours.h"
@@ -81,7 +82,7 @@ void Draw_Hint_Reactivation_Panel(int area, int switches[kHintCategories], int w
         cp850("entsprechen oder zu ungültigen bzw. außergewöhnlichen Ergebnissen"),
         cp850("führen."),
     };
-    for (int i = 0; i < 4; ++i) Add_Small_Text_to_Kit_Area(x0 + 5, 221 + 10 * i, lines[i]);
+    for (int i = 0; i < 4; ++i) Add_Small_Text_to_Kit_Area(x0 + 5, 221 + 10 * i, lines[i], &enabled_on);
 }
 
 void Reset_Hint_Panel() { reactivation_request = 0; }

@@ -35,7 +35,8 @@
 
 #include "base/cp850.h"
 #include "dialog/pixel_drawing.h"
-#include "dialog/register_kit_shim.h"
+#include "dialog/kit_buttons.h"
+#include "dialog/kit_fields.h"
 #include "dialog/screen_helpers.h"
 #include "dialog/table_editor.h"
 #include "dialog/view_area.h"
@@ -166,7 +167,7 @@ void Add_Page_Area(Slot& slot, int i, int kind, int px1, int py1, int px2, int p
     Change_Activity_PS(escape, 0);
     Set_View_Area_Activity(area, 1);
     Set_View_Area_Activity(area, 0);
-    if (kind != 1 && kind != 3) Add_Button_Sheet_Entry(escape, area, ax1, ay1, ax2, ay2, &slot.dx, &slot.dy);
+    if (kind != 1 && kind != 3) Register_Button_Sheet(escape, area, ax1, ay1, ax2, ay2, &slot.dx, &slot.dy);
     slot.table_active[i] = 1;
     const int right = p.table_width > 0 ? p.table_x + p.table_width : (ax2 - ax1) - 10 - (p.vslider ? kSlider : 0);
     slot.tables[i] = Define_Table_Editor(area, p.table_y, p.table_x, right, 20, p.row_size, p.row_fn);
@@ -317,7 +318,7 @@ void Take_Down(Slot& slot, int kind, bool write_back_mirrors) {
         Get_View_Area_Scroll(area, &slot.pages[i].scroll_x, &slot.pages[i].scroll_y);
         Free_Area_Table_Editors(area);
         Delete_View_Area(area);
-        if (kind != 1 && kind != 3) Drop_Button_Sheet_Entry();
+        if (kind != 1 && kind != 3) Unregister_Button_Sheet();
     }
 }
 
@@ -467,7 +468,7 @@ int Run_Sheet(RegisterSheet* sheet, int n, RegisterPage* pages, bool single) {
             if (sheet->event_fn) {
                 Activate_Call_Allways_Function(0);
                 handled = sheet->event_fn(code) != 0;
-                if (Kit_Hover_Active()) Activate_Call_Allways_Function(1);
+                if (Button_Hover_Installed()) Activate_Call_Allways_Function(1);
             }
             if (!handled) {
                 if (several && code >= kRegisterTabCode && code < kRegisterTabCode + n) {

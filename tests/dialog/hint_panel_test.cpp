@@ -60,9 +60,13 @@ TEST_F(HintPanel, OneCategoryOffOnAPageOf400Pixels) {
         // the caption's box to 18 + 8 + 16 · 7 = 138 over the top edge
         "11 20,210,138,193 colour " + cream + " font 0",
         "1 23,205,2,0 colour " + green + " font 4096 \"Programmhinweise\"",
+        // four lines in the small font (4096 + 2) at x0 + 5 = 23, y 221, 231, 241, 251
+        "1 23,221,0,0 colour " + green + " font 4098 \"Programmhinweise machen den Anwender darauf aufmerksam, dass die\"",
+        "1 23,231,0,0 colour " + green + " font 4098 \"aktuellen Einstellungen entweder den Anwendungsvoraussetzungen nicht\"",
+        "1 23,241,0,0 colour " + green + " font 4098 \"" + cp850("entsprechen oder zu ungültigen bzw. außergewöhnlichen Ergebnissen") + "\"",
+        "1 23,251,0,0 colour " + green + " font 4098 \"" + cp850("führen.") + "\"",
     };
-    ASSERT_GE(items.size(), want.size());
-    EXPECT_EQ(Lines(items.begin(), items.begin() + static_cast<long>(want.size())), want);
+    EXPECT_EQ(items, want);
     EXPECT_EQ(Kit_Text_Colour(), Nearest_Color_Index(0, 95, 0));
     EXPECT_EQ(Kit_Fill_Colour(), Nearest_Color_Index(255, 251, 240));
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/cp850.h"
+#include "dialog/kit_fields.h"
 #include "dialog/register_sheet.h"
 #include "dialog/view_area.h"
 #include "dialog/widget_kit.h"
@@ -317,6 +318,80 @@ TEST_F(RegisterSheets, TheCentreFollowsADraggedSheetOnlyWhenItEnds) {
     EXPECT_EQ(Run_Register_Sheet(&sheet, 3, pages), 0);
     // 670 - 118 = 552, 532 - 138 = 394
     EXPECT_EQ(next.Seen(0)[0], "sheet 552,394,787,669 framed 1 movable 1 capacity 155 \"\"");
+}
+
+// --- the kit's registries when a sheet ends ---
+
+double force = 25000.0;  // kN, shown in MN with the factor 0.001
+int plus_half = 0, minus_half = 0;
+double force_seen_by_check = 0;
+int plus_seen_by_check = 0;
+double force_shown = 0;
+
+void Draw_Scaled_Page(int, int) {
+    static int state = 1;
+    Add_Scaled_Float_Field_to_Kit_Area(10, 10, &force, 0.001, 8, 2, &state);
+    force_shown = force;
+    *Int_Float_Mirror(&plus_half) = 2.5;  // as if typed into the int fields
+    *Int_Float_Mirror(&minus_half) = -2.5;
+}
+int Look_At_Stored_Values(int) {
+    force_seen_by_check = force;
+    plus_seen_by_check = plus_half;
+    return check_answer;
+}
+
+TEST_F(RegisterSheets, TakingDownDividesFactorsBackAndRoundsMirrorsAwayFromZero) {
+    struct Case {
+        const char* what;
+        std::vector<int> script;
+        int result;
+    };
+    const Case cases[] = {
+        {"cancelled", {100}, 0},
+        // The first confirm is refused by the check, which sees the stored
+        // values; the page then shows the scaled value again.
+        {"confirmed after a refusal", {200, 200}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        force = 25000.0;
+        plus_half = minus_half = 0;
+        force_seen_by_check = 0;
+        pages[0].draw_fn = Draw_Scaled_Page;
+        pages[0].check_fn = Look_At_Stored_Values;
+        check_answer = 1;
+        ScriptedSheets user(c.script);
+        user.On_Edit([](int edit) { check_answer = edit == 0 ? 1 : 0; });
+        EXPECT_EQ(Run_Register_Sheet(&sheet, 3, pages), c.result);
+        EXPECT_DOUBLE_EQ(force_shown, 25.0);
+        EXPECT_DOUBLE_EQ(force, 25000.0);
+        EXPECT_EQ(plus_half, 3);
+        EXPECT_EQ(minus_half, -3);
+        if (c.result == 1) {
+            EXPECT_DOUBLE_EQ(force_seen_by_check, 25000.0);
+            EXPECT_EQ(plus_seen_by_check, 3);
+        }
+        EXPECT_EQ(Display_Factor_Count(), 0);
+        EXPECT_EQ(Int_Mirror_Value(&plus_half), -99999999);  // released
+        EXPECT_EQ(user.Overruns(), 0);
+    }
+}
+
+int simple_int = 7;
+void Draw_Mirrored_Page(int, int) { *Int_Float_Mirror(&simple_int) = 2.5; }
+
+TEST_F(RegisterSheets, TheSimpleRunnerReleasesItsMirrorsWithoutWritingThemBack) {
+    simple_int = 7;
+    pages[0].draw_fn = Draw_Mirrored_Page;
+    ScriptedSheets user({1});  // cancel: no page check commits the mirror
+    EXPECT_EQ(Run_Simple_Register_Sheet(150, 200, "Einfach", 1, pages, nullptr, nullptr), 0);
+    EXPECT_EQ(simple_int, 7);
+    // No mirror of it is left for a later sheet on this level to meet.
+    EXPECT_EQ(Int_Mirror_Value(&simple_int), -99999999);
+    Open_Kit_Level();
+    EXPECT_DOUBLE_EQ(*Int_Float_Mirror(&simple_int), 7.0);
+    Close_Kit_Level();
 }
 
 // --- the simple runner ---
