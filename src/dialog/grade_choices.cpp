@@ -136,6 +136,15 @@ void Skip_Separator(const GradeChoiceList* list, int* row) {
     while (*row > 0 && *row < list->count && (list->flags[*row] & kGradeSeparator)) --(*row);
 }
 
+// The sheet makes its own page the kit's current area; the page being drawn
+// gets it back, so that the rest of it is still added.
+template <typename Run>
+void Open_Sheet_Over_Page(Run run) {
+    const int page_area = Kit_Area();
+    run();
+    if (page_area >= 0) Select_Button_Sheet(page_area);
+}
+
 void Choice_Label(int x, int y, const char* text) {
     if (Kit_Area() >= 0) Add_Label_to_Kit_Area(x, y, text, &label_enabled);
 }
@@ -170,7 +179,7 @@ int Add_Steel_Grade_Choice(int, int x, int y, RebarGrade*, GradeChoiceList* list
 }
 
 int Add_Steel_Grade_Field(int area, int x, int y, RebarGrade* rec, GradeChoiceList* list, int* row) {
-    if (steel_link_target == kSteelLinkClick) Edit_Free_Rebar_Sheet(rec);
+    if (steel_link_target == kSteelLinkClick) Open_Sheet_Over_Page([rec] { Edit_Free_Rebar_Sheet(rec); });
     steel_link_target = 0;
     Set_Kit_Text_Colour(BLACK_CI);
     Add_Label_to_Kit_Area(x, y, cp850("Stahlgüte"), &label_enabled);
@@ -190,7 +199,7 @@ int Add_Concrete_Grade_Field(int area, int x, int y, ConcreteGrade* rec, GradeCh
 }
 
 int Add_Concrete_Grade_Rows(int area, int x, int y, ConcreteGrade* rec, GradeChoiceList* list, int* row) {
-    if (concrete_link_target == kConcreteLinkClick) Edit_Free_Concrete_Sheet(rec);
+    if (concrete_link_target == kConcreteLinkClick) Open_Sheet_Over_Page([rec] { Edit_Free_Concrete_Sheet(rec); });
     concrete_link_target = 0;
     Add_Grade_Choice(x, y, list, row, &choice_state);
     if (list == nullptr || row == nullptr) return 0;

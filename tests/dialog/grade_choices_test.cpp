@@ -6,8 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "base/cp850.h"
 #include "dialog/grade_choices.h"
+#include "dialog/grade_parameter_pages.h"
+#include "dialog/register_sheet.h"
+#include "dialog/view_area.h"
+#include "dialog/widget_kit.h"
 #include "dialog_fixture.h"
+#include "support/scripted_sheets.h"
 #include "platform/window/colours.h"
 
 namespace {
@@ -105,6 +111,115 @@ TEST_F(GradeLists, SteelRowsByMode) {
     list = Build_Rebar_Grade_List(2);
     EXPECT_EQ(Texts(list)[4], "B500A");
     EXPECT_EQ(Texts(list)[5], "B500B");
+    Free_Grade_List(list);
+}
+
+}  // namespace
+
+namespace {
+
+class GradeFields : public DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        Reset_Register_Sheets();
+        Reset_Grade_Choices();
+        Reset_Grade_Parameter_Pages();
+        area = Define_Scrollable_View_Area(0, 0, 699, 499, 0, 0);
+        Select_Button_Sheet(area);
+        Open_Kit_Level();  // as on a sheet: the fields' factors are divided back at the end
+    }
+    void TearDown() override {
+        Close_Kit_Level();
+        Reset_Grade_Choices();
+        Reset_Register_Sheets();
+        DialogTest::TearDown();
+    }
+    std::vector<std::string> Texts_Added() const {
+        std::vector<std::string> texts;
+        for (const AreaItem* item = View_Area(area)->first_item; item; item = item->next)
+            if (item->kind == kItemText)
+                texts.push_back(std::to_string(item->x1) + "," + std::to_string(item->y1) + " " + item->text);
+        return texts;
+    }
+    int area = -1;
+};
+
+TEST_F(GradeFields, AFreeSteelShowsItsLinkOrItsFourRows) {
+    GradeChoiceList* list = Build_Rebar_Grade_List(1);
+    RebarGrade rec;
+    Init_Rebar_Grade(&rec, 0);
+    int row = 7;  // "frei"
+    Set_Grade_Parameter_Link(1);
+    EXPECT_EQ(Add_Steel_Grade_Field(area, 10, 20, &rec, list, &row), 23);
+    const std::vector<std::string> texts = Texts_Added();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back(), "10,43 -> Stahlparameter definieren");
+    Clear_View_Area(area);
+    Set_Grade_Parameter_Link(0);
+    EXPECT_EQ(Add_Steel_Grade_Field(area, 10, 20, &rec, list, &row), 107);
+    int fields = 0;
+    for (const AreaItem* item = View_Area(area)->first_item; item; item = item->next)
+        fields += item->kind == kItemFloatField ? 1 : 0;
+    EXPECT_EQ(fields, 4);
+    Clear_View_Area(area);
+    row = 4;  // BSt 500 (A): nothing below the choice
+    EXPECT_EQ(Add_Steel_Grade_Field(area, 10, 20, &rec, list, &row), 0);
+    Free_Grade_List(list);
+}
+
+TEST_F(GradeFields, ASelectedSeparatorMovesUpToTheRowAbove) {
+    GradeChoiceList* list = Build_Rebar_Grade_List(1);
+    int row = 6;  // the separator below BSt 500 (B)
+    int state = 1;
+    EXPECT_GT(Add_Grade_Choice(10, 10, list, &row, &state), 0);
+    EXPECT_EQ(row, 5);
+    row = 3;
+    Add_Steel_Grade_Choice(area, 10, 10, nullptr, list, &row);
+    EXPECT_EQ(row, 2);
+    Free_Grade_List(list);
+}
+
+TEST_F(GradeFields, ALightweightConcreteAddsItsDensityAndTheAlphaRow) {
+    GradeChoiceList* list = Build_Concrete_Grade_List(1, 2 + 8);
+    ConcreteGrade rec;
+    Init_Concrete_Grade(&rec, 2, 1, 1800.0);
+    int row = Grade_List_Row(list, 7, kGradeLightweight);  // LC20/22
+    // Density row 23 below the choice, alpha row 23 below that: 46.
+    EXPECT_EQ(Add_Concrete_Grade_Field(area, 10, 20, &rec, list, &row), 46);
+    const std::vector<std::string> texts = Texts_Added();
+    EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + 3),
+              (std::vector<std::string>{std::string("10,20 ") + cp850("Betongüte"), "10,43 Rohdichte",
+                                        std::string("167,43 ") + cp850("kg/m³")}));
+    Clear_View_Area(area);
+    row = Grade_List_Row(list, 7, 0);  // C20/25: the alpha row only
+    EXPECT_EQ(Add_Concrete_Grade_Field(area, 10, 20, &rec, list, &row), 23);
+    Free_Grade_List(list);
+}
+
+TEST_F(GradeFields, ClickingTheLinkOpensTheSheetAtTheNextDrawing) {
+    GradeChoiceList* list = Build_Concrete_Grade_List(1, 4);
+    ConcreteGrade rec;
+    Init_Concrete_Grade(&rec, 3, 0, 2200.0);
+    int row = Grade_List_Row(list, kFreeConcreteCode, 0);
+    Set_Grade_Parameter_Link(1);
+    EXPECT_EQ(Add_Concrete_Grade_Field(area, 10, 20, &rec, list, &row), 23);
+    const AreaItem* link = nullptr;
+    for (const AreaItem* item = View_Area(area)->first_item; item; item = item->next)
+        if (item->kind == kItemClickRegion) link = item;
+    ASSERT_NE(link, nullptr);
+    *link->target = link->number;  // what the click does
+    ScriptedSheets user({100});
+    Clear_View_Area(area);
+    Add_Concrete_Grade_Field(area, 10, 20, &rec, list, &row);
+    EXPECT_EQ(user.Edits(), 1);
+    EXPECT_EQ(Kit_Area(), area);  // the page goes on being drawn into its own area
+    EXPECT_NE(View_Area(area)->first_item, nullptr);
+    EXPECT_EQ(user.Seen(0).front(),
+              "sheet 412,364,867,659 framed 1 movable 1 capacity 145 \"Freie Definition des Betons\"");
+    Clear_View_Area(area);
+    Add_Concrete_Grade_Field(area, 10, 20, &rec, list, &row);  // the click was used up
+    EXPECT_EQ(user.Edits(), 1);
     Free_Grade_List(list);
 }
 
