@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -181,6 +182,35 @@ TEST_F(ParameterPages, TheBlocksReportTheirHeights) {
     EXPECT_EQ(Add_Steel_Parameter_Fields(area, 0, 0, &steel), 107);
     Close_Kit_Level();
     EXPECT_DOUBLE_EQ(steel.fyk, 500000.0);
+}
+
+// With GK_REGISTER_PNG naming a file, a three-page sheet with the concrete
+// page on show is written there as a picture, to be looked at.
+ConcreteGrade picture_concrete;
+void Draw_Picture_Page(int area, int) { Add_Concrete_Parameter_Fields(area, 20, 0, &picture_concrete); }
+
+TEST_F(ParameterPages, AThreePageSheetWithTheConcretePage) {
+    Init_Concrete_Grade(&picture_concrete, 4, 0, 2200.0);
+    RegisterSheet sheet;
+    Init_Register_Sheet(&sheet);
+    std::snprintf(sheet.title, sizeof sheet.title, "Baustoffe");
+    sheet.page_width = 460;
+    sheet.page_height = 240;
+    RegisterPage pages[3];
+    Init_Register_Pages(3, pages);
+    const char* tabs[] = {"Betonparameter", "Stahlparameter", "Vorbemerkung"};
+    for (int i = 0; i < 3; ++i) std::snprintf(pages[i].tab_text, sizeof pages[i].tab_text, "%s", tabs[i]);
+    pages[0].draw_fn = Draw_Picture_Page;
+    pages[2].kind = kRegisterPageDisabled;
+    const char* png = std::getenv("GK_REGISTER_PNG");
+    ScriptedSheets user({100});
+    int written = -1;
+    user.On_Edit([&](int) {
+        if (png) written = Screen_Write_PNG(png);
+    });
+    EXPECT_EQ(Run_Register_Sheet(&sheet, 3, pages), 0);
+    if (png) EXPECT_EQ(written, 0);
+    EXPECT_DOUBLE_EQ(picture_concrete.fck, 30000.0);
 }
 
 }  // namespace
