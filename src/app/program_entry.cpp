@@ -36,11 +36,9 @@
 #include "base/run_switches.h"
 #include "base/tool_file.h"
 #include "base/work_path.h"
-#include "dialog/grade_parameter_pages.h"
 #include "dialog/position_info.h"
 #include "dialog/window_hooks.h"
 #include "joint/connection_record.h"
-#include "material/concrete_grades.h"
 #include "material/material_grades.h"
 #include "section/lixa_files.h"
 #include "section/lixa_input.h"
@@ -396,8 +394,6 @@ int Program_Main(int argc, char** argv) {
 
     Init_Window_Hooks();
     Init_Grade_Name_Table();
-    // The concrete page lives below the material tables: it is handed their modulus.
-    Set_Concrete_Modulus_Function(Concrete_E_Modulus);
     Init_RFont();
     Empty_Connection_Record();
 

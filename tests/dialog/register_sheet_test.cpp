@@ -394,6 +394,58 @@ TEST_F(RegisterSheets, TheSimpleRunnerReleasesItsMirrorsWithoutWritingThemBack) 
     Close_Kit_Level();
 }
 
+// Flushing from inside a nested sheet: the innermost level's mirror is
+// written but kept, and every check of every open sheet runs, innermost
+// first.
+std::vector<std::string> flush_order;
+int flushed_int = 0;
+int flush_result = -1;
+int Outer_Check(int) {
+    flush_order.push_back("outer");
+    return 0;
+}
+int Inner_Check(int) {
+    flush_order.push_back("inner");
+    return 0;
+}
+void Inner_Draw(int, int) { *Int_Float_Mirror(&flushed_int) = 4.5; }
+int Inner_Event(int) {
+    flush_result = Flush_Register_Sheets();
+    return 1;
+}
+void Open_Flushing_Sheet(int, int) {
+    if (flush_result != -1) return;
+    flush_result = -2;
+    RegisterSheet inner;
+    Init_Register_Sheet(&inner);
+    inner.event_fn = Inner_Event;
+    RegisterPage page;
+    Init_Register_Pages(1, &page);
+    page.draw_fn = Inner_Draw;
+    page.check_fn = Inner_Check;
+    Run_Single_Register_Sheet(&inner, &page);
+}
+
+TEST_F(RegisterSheets, FlushingCommitsTheInnermostLevelAndRunsEveryCheck) {
+    flush_order.clear();
+    flushed_int = 0;
+    flush_result = -1;
+    pages[0].draw_fn = Open_Flushing_Sheet;
+    pages[0].check_fn = Outer_Check;
+    pages[1].check_fn = Outer_Check;
+    int mirror_after_flush = 0;
+    ScriptedSheets user({7, 100, 100});  // an event in the inner sheet, then both cancelled
+    user.On_Edit([&](int edit) {
+        if (edit == 1) mirror_after_flush = Int_Mirror_Value(&flushed_int);
+    });
+    EXPECT_EQ(Run_Register_Sheet(&sheet, 3, pages), 0);
+    EXPECT_EQ(flush_result, 0);
+    EXPECT_EQ(flush_order, (std::vector<std::string>{"inner", "outer", "outer"}));
+    EXPECT_EQ(mirror_after_flush, 5);  // 4.5 rounded away from zero, the mirror still there
+    EXPECT_EQ(flushed_int, 5);
+    EXPECT_EQ(Flush_Register_Sheets(), 0);  // no sheet open
+}
+
 // --- the simple runner ---
 
 TEST_F(RegisterSheets, TheSimpleRunnersFixedLayout) {

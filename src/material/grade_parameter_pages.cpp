@@ -5,7 +5,7 @@
 // definition made earlier is what the user sees and edits, and cancelling
 // puts it back unchanged.
 
-#include "dialog/grade_parameter_pages.h"
+#include "material/grade_parameter_pages.h"
 
 #include <cstdio>
 
@@ -19,7 +19,6 @@
 
 namespace {
 
-ConcreteModulusFn concrete_modulus = nullptr;
 ConcreteGrade* shown_concrete = nullptr;
 RebarGrade* shown_rebar = nullptr;
 bool sheets_initialised = false;
@@ -88,7 +87,7 @@ int Add_Concrete_Parameter_Fields(int area, int x, int y, ConcreteGrade* rec) {
     int e_state = rec->derived ? -1 : 1;
     Field_Row(x, y + 207, &rec->E, 0.001, 1, cp850("MN/m²"), &e_state);
     // Both values are in MN/m² now (their factors are registered).
-    if (rec->derived && concrete_modulus) rec->E = concrete_modulus(1000.0 * rec->fck) * 0.001;
+    if (rec->derived) rec->E = Concrete_E_Modulus(1000.0 * rec->fck) * 0.001;
     const int check_x = x + kUnitColumn + Label_Width(cp850("MN/m²"), Kit_Font()) + 15;
     Add_Check_Item_Framed(check_x, y + 207, "E-Modul automatisch ermitteln", &rec->derived, &enabled);
     return 183;
@@ -142,8 +141,6 @@ void Edit_Free_Rebar_Sheet(RebarGrade* rec) {
     rebar_sheet.page_width = 470;
     if (Run_Single_Register_Sheet(&rebar_sheet, &rebar_page) == 0) *rec = backup;
 }
-
-void Set_Concrete_Modulus_Function(ConcreteModulusFn modulus) { concrete_modulus = modulus; }
 
 void Reset_Grade_Parameter_Pages() {
     shown_concrete = nullptr;

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "base/cp850.h"
-#include "dialog/grade_choices.h"
-#include "dialog/grade_parameter_pages.h"
+#include "material/grade_choices.h"
+#include "material/grade_parameter_pages.h"
 #include "dialog/register_sheet.h"
 #include "dialog/view_area.h"
 #include "dialog/widget_kit.h"
-#include "dialog_fixture.h"
+#include "dialog/dialog_fixture.h"
 #include "support/scripted_sheets.h"
 #include "platform/window/colours.h"
 

@@ -6,10 +6,12 @@
 // While a block is shown its fields hold the values in display units
 // (MN/m², per mille, the strains of concrete as positive numbers); the sheet
 // that owns the level divides them back when it ends, so the records hold
-// their stored units (kN/m², strains) again after every call.
+// their stored units (kN/m², strains) again after every call. The pages are
+// widget-kit pages, but they edit the records of this layer and use its
+// concrete modulus, so they live beside the records, above the kit.
 
-#ifndef GK_DIALOG_GRADE_PARAMETER_PAGES_H
-#define GK_DIALOG_GRADE_PARAMETER_PAGES_H
+#ifndef GK_MATERIAL_GRADE_PARAMETER_PAGES_H
+#define GK_MATERIAL_GRADE_PARAMETER_PAGES_H
 
 #include "material/concrete_grades.h"
 
@@ -27,12 +29,6 @@ void Draw_Steel_Parameter_Page(int area, int table);
 // edited, cancelling restores the values the record had.
 void Edit_Free_Concrete_Sheet(ConcreteGrade* rec);
 void Edit_Free_Rebar_Sheet(RebarGrade* rec);
-
-// The material tables lie above the dialog kit: the program hands their
-// concrete modulus E_cm(f_ck) (both in kN/m²) at start-up. Without it the
-// automatic switch leaves E_cm as it is.
-using ConcreteModulusFn = double (*)(double fck);
-void Set_Concrete_Modulus_Function(ConcreteModulusFn modulus);
 
 // The sheet records and the records shown as at start (for tests).
 void Reset_Grade_Parameter_Pages();

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "area_items.h"
-#include "dialog/grade_parameter_pages.h"
+#include "dialog/area_items.h"
+#include "material/grade_parameter_pages.h"
 #include "dialog/kit_fields.h"
 #include "dialog/register_sheet.h"
 #include "dialog/view_area.h"
 #include "dialog/widget_kit.h"
-#include "dialog_fixture.h"
+#include "dialog/dialog_fixture.h"
 #include "material/concrete_grades.h"
 #include "support/scripted_sheets.h"
 
@@ -28,7 +28,6 @@ protected:
         DialogTest::SetUp();
         Reset_Register_Sheets();
         Reset_Grade_Parameter_Pages();
-        Set_Concrete_Modulus_Function(Concrete_E_Modulus);
     }
     void TearDown() override {
         Reset_Grade_Parameter_Pages();
