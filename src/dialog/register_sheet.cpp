@@ -641,6 +641,7 @@ int Run_Simple_Register_Sheet(int page_height, int page_width, const char* title
     };
 
     int result = 0;
+    int shown = -1;
     for (;;) {
         cancel_requested = false;
         confirm_requested = false;
@@ -652,6 +653,8 @@ int Run_Simple_Register_Sheet(int page_height, int page_width, const char* title
                             text, 0xD1, 1, 0x1000, BLACK_CI, BUTTON_CI());
         }
         if (several) align_register();
+        // The page left is hidden, so that its area no longer takes clicks.
+        if (shown >= 0 && shown != slot.current) Hide_Page(slot, shown);
         Show_Page(slot, slot.current);
         if (several) {
             bool again = false;
@@ -661,6 +664,7 @@ int Run_Simple_Register_Sheet(int page_height, int page_width, const char* title
                 Show_Page(slot, slot.current);
             }
         }
+        shown = slot.current;
         pxFlsh();
         const int code = Edit_Prop_Sheet();
         origin_x = x + slot.dx;

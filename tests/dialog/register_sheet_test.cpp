@@ -468,6 +468,9 @@ TEST_F(RegisterSheets, TheSimpleRunnersFixedLayout) {
         want.push_back("button 527,620 code 1 activity 1 picture break \"abbrechen\"");
         want.push_back(std::string("button 729,620 code 2 activity 1 picture ok \"") + cp850("bestätigen") + "\"");
         EXPECT_EQ(user.Seen(0), want);
+        // After the second tab only its page takes input.
+        const Lines& second = user.Seen(1);
+        EXPECT_EQ(Lines(second.begin() + 5, second.begin() + 11), Page_Lines(1));
     }
     // The next simple sheet on this level opens on the page left, and 1 cancels.
     ScriptedSheets user({1});
