@@ -128,6 +128,7 @@ void Free_Item(AreaItem* item) {
     default:
         break;
     }
+    delete[] item->owned_choices;
     delete item;
 }
 
@@ -672,6 +673,14 @@ void Set_Bitmap_Fixed(int id) {
 void Set_Item_Change_Callback(int id, ItemChangeCallback callback) {
     AreaItem* item = Last_Of(id, {kItemCheckbox, kItemRadio, kItemFloatField, kItemChoice, kItemImageChoice});
     if (item) item->change_callback = callback;
+}
+
+void Give_Choice_Entries(int id, ChoiceEntry* entries) {
+    if (entries == nullptr) return;
+    AreaItem* item = Last_Of(id, {kItemChoice});
+    if (item && item->owned_choices == entries) return;
+    if (item && item->choices == entries && item->owned_choices == nullptr) item->owned_choices = entries;
+    else delete[] entries;
 }
 
 void Delete_View_Area_Items_From_Marker(int id, int marker) {

@@ -106,6 +106,7 @@ struct AreaItem {
     int number = 0;             // click value, tree image id, "off" image of a toggle
     int* target = nullptr;      // where a click stores number
     const ChoiceEntry* choices = nullptr;  // the entries of a choice field
+    ChoiceEntry* owned_choices = nullptr;  // entries the item owns (new[]), freed with it
     AreaItem* next = nullptr;
 };
 
@@ -217,6 +218,9 @@ void Set_Field_Disabled_Text(int id, const char* text);                         
 void Set_Toggle_Images(int id, int on_image, int off_image);                        // 7, 8
 void Set_Bitmap_Fixed(int id);                                                      // 3
 void Set_Item_Change_Callback(int id, ItemChangeCallback callback);                 // 7, 8, 10, 16, 17
+// The choice field takes the entries it shows (an array made with new[]) and
+// frees them when it goes; without such a last item they are freed at once.
+void Give_Choice_Entries(int id, ChoiceEntry* entries);                            // 16
 
 // Frees the first marker with the value and every item behind it; the content
 // extent stays. Without such a marker nothing happens.

@@ -18,6 +18,8 @@
 #include <cstring>
 #include <string>
 
+#include "dialog/kit_buttons.h"
+#include "dialog/kit_fields.h"
 #include "dialog/text_width.h"
 #include "dialog/view_area.h"
 #include "platform/window/colours.h"
@@ -26,11 +28,6 @@
 namespace {
 constexpr unsigned char kEscape = 0xCE;
 constexpr int kMaxLevels = 32;
-
-struct AreaLayout {
-    bool registered = false;
-    int x_left = 0, x_right = 0;
-};
 
 struct FloatLimit {
     double* value;
@@ -42,22 +39,36 @@ struct FloatMirror {
     double value;
 };
 
+// A scaled value; the slot past the 99 counted ones is never used, so a
+// value is scaled only when it is counted and so divided back.
+struct FactorField {
+    double* value;
+    double factor;
+};
+
 struct Kit {
     int area = -1;
     int font = kKitDefaultFont;
     int text_colour = BLACK_CI;
     int fill_colour = -1;  // white, looked up on first use
     int shade_colour = -1;
-    KitRect last_check{0, 0, 0, 0};
-    AreaLayout layouts[kMaxViewAreas];
+    int escape = -1;
+    int origin_x = -1000, origin_y = -1000;
+    int* dx = nullptr;
+    int* dy = nullptr;
+    KitWidget last_widget;
     int level = 0;
     FloatLimit limits[kMaxFloatLimits];
     int limit_counts[kMaxLevels + 1] = {};
     FloatMirror mirrors[kMaxFloatMirrors];
     int mirror_counts[kMaxLevels + 1] = {};
     FloatMirror spare{nullptr, 0.0};
+    FactorField factors[kMaxDisplayFactors];
+    int factor_counts[kMaxLevels + 1] = {};
 };
 Kit kit;
+int enabled_flag = 1;
+int disabled_flag = 0;
 
 int White() { return Nearest_RGB_Color(255, 255, 255); }
 int Disabled_Grey() { return Nearest_RGB_Color(198, 195, 198); }
@@ -115,8 +126,6 @@ std::string After_First_Blank(const std::string& body) {
 
 int Width_Of(const std::string& plain) { return Text_Pixel_Width(plain.c_str()); }
 
-void Clamp_Callback(int, double* value) { Clamp_Registered_Float(value); }
-
 double Lightness_Channel(double p, double q, double t) {
     if (t < 0) t += 1;
     if (t > 1) t -= 1;
@@ -143,26 +152,54 @@ int Kit_Shade_Colour() {
 }
 int Kit_Area() { return kit.area; }
 
-void Select_Button_Sheet(int area) {
-    kit.area = View_Area(area) ? area : -1;
-    kit.font = kKitDefaultFont;
-    kit.text_colour = BLACK_CI;
-    kit.fill_colour = White();
-    kit.last_check = KitRect{0, 0, 0, 0};
+int* Kit_Enabled_Flag() { return &enabled_flag; }
+int* Kit_Disabled_Flag() { return &disabled_flag; }
+int* Kit_State_Flag(const int* state) { return state && *state == 1 ? &enabled_flag : &disabled_flag; }
+
+void Set_Kit_Last_Widget(int x1, int y1, int x2, int y2, int enabled) {
+    kit.last_widget = KitWidget{x1, y1, x2, y2, enabled};
+}
+void Set_Kit_Last_Widget_Rect(int x1, int y1, int x2, int y2) {
+    Set_Kit_Last_Widget(x1, y1, x2, y2, kit.last_widget.enabled);
+}
+KitWidget Kit_Last_Widget() { return kit.last_widget; }
+
+int Kit_Escape_Area() { return kit.escape; }
+void Kit_Area_Origin(int* x, int* y) {
+    if (x) *x = kit.origin_x;
+    if (y) *y = kit.origin_y;
+}
+void Kit_Displacement(int* dx, int* dy) {
+    if (dx) *dx = kit.dx ? *kit.dx : 0;
+    if (dy) *dy = kit.dy ? *kit.dy : 0;
 }
 
-void Set_Kit_Layout(int x_left, int x_right) {
-    if (kit.area < 0) return;
-    kit.layouts[kit.area] = AreaLayout{true, x_left, x_right};
+void Select_Button_Sheet(int area) {
+    Clear_Hover_Tables();
+    kit.area = View_Area(area) ? area : -1;
+    kit.font = kKitDefaultFont;
+    kit.text_colour = Nearest_Color_Index(0, 0, 0);
+    kit.fill_colour = Nearest_Color_Index(255, 255, 255);
+    kit.origin_x = -1000;
+    kit.origin_y = -1000;
+    ButtonSheetPlace place;
+    if (Button_Sheet_Place(area, &place)) {
+        kit.escape = place.escape;
+        kit.origin_x = place.x1;
+        kit.origin_y = place.y1;
+        kit.dx = place.dx;
+        kit.dy = place.dy;
+    }
 }
 
 int Label_Width(const char* text, int font_word) {
     const bool styled = (font_word & kKitStyleBits) != 0;
-    if (text == nullptr || *text == '\0') return styled ? 2 : 0;
+    const int s = styled ? 2 : 0;
+    if (text == nullptr || *text == '\0') return s;
     Pop_RFont(font_word & ~kKitStyleBits);
     const int w = Rich_Text_Width(text);
     Push_RFont();
-    return w + 3 + (styled ? 2 : 0);
+    return w >= 1 ? w + s + 3 : s;
 }
 
 int Add_Kit_Text(int x, int y, const char* text, const int* enabled) {
@@ -215,16 +252,16 @@ int Add_Kit_Text_With_Unit(int x, int y, const char* text, const char* unit, int
 
 int Add_Centred_Kit_Text(int y, const char* text, const int* enabled) {
     if (kit.area < 0) return 0;
-    int left = 0, right = 0;
-    if (kit.layouts[kit.area].registered) {
-        left = kit.layouts[kit.area].x_left;
-        right = kit.layouts[kit.area].x_right;
+    ButtonSheetPlace place;
+    int centre = 0;
+    if (Button_Sheet_Place(kit.area, &place)) {
+        centre = (place.x2 - place.x1) / 2;
     } else {
-        Get_View_Area_View_Size(kit.area, &right, nullptr);
+        int width = 0;
+        Get_View_Area_View_Size(kit.area, &width, nullptr);
+        centre = width / 2;
     }
-    const int width = Label_Width(text, kit.font);
-    const int x = Rounded_Half_Away((left + right) / 2.0) - Rounded_Half_Away(width / 2.0);
-    return Add_Kit_Text(x, y, text, enabled);
+    return Add_Centred_Text_to_Kit_Area(centre, y, text, const_cast<int*>(enabled));
 }
 
 int Rich_Text_Width(const char* text) {
@@ -272,56 +309,6 @@ void Draw_Rich_Text_Line(int x, int y, const char* text) {
         }
         at = e.rest;
     }
-}
-
-void Sketch_Box(double x1, double y1, double x2, double y2) {
-    if (kit.area < 0) return;
-    Add_Rect_to_View_Area(kit.area, static_cast<int>(std::lround(x1)), static_cast<int>(std::lround(y1)),
-                          static_cast<int>(std::lround(x2)), static_cast<int>(std::lround(y2)), Kit_Fill_Colour());
-}
-
-void Sketch_Rect_Outline(double x1, double y1, double x2, double y2) {
-    if (kit.area < 0) return;
-    const int a = static_cast<int>(std::lround(x1)), b = static_cast<int>(std::lround(y1));
-    const int c = static_cast<int>(std::lround(x2)), d = static_cast<int>(std::lround(y2));
-    Add_Line_to_View_Area(kit.area, a, b, c, b, kit.text_colour);
-    Add_Line_to_View_Area(kit.area, c, b, c, d, kit.text_colour);
-    Add_Line_to_View_Area(kit.area, c, d, a, d, kit.text_colour);
-    Add_Line_to_View_Area(kit.area, a, d, a, b, kit.text_colour);
-}
-
-int Add_Check_Item_Framed(int x, int y, const char* label, int* variable, int* state) {
-    if (kit.area < 0 || View_Area(kit.area) == nullptr) return 0;
-    const bool enabled = state && (*state == 1 || *state == -1);
-    const int colour = enabled ? kit.text_colour : Disabled_Grey();
-    if (Kit_Fill_Colour() == Nearest_RGB_Color(255, 251, 240))
-        Add_Rect_to_View_Area(kit.area, x + 1, y - 9, x + 10, y, White());
-    const bool separate = state && *state == -1;
-    // The check box reads the state word as its enabled word while it is 1
-    // or -1; any other state (0 as well as 2, say) disables it.
-    static int always_disabled = 0;
-    int* enabled_word = enabled ? state : &always_disabled;
-    const int font = kit.font & ~kKitStyleBits;
-    int label_width = 0;
-    if (separate) {
-        Add_Checkbox_to_View_Area(kit.area, x + 20, y, nullptr, font, colour, variable, enabled_word);
-        label_width = Add_Kit_Text(x + 20, y, label, nullptr);
-    } else {
-        Add_Checkbox_to_View_Area(kit.area, x + 20, y, label, font, colour, variable, enabled_word);
-        label_width = Label_Width(label, font);
-    }
-    kit.last_check = KitRect{x, y - 10, x + 20 + label_width, y + 2};
-    return 20 + label_width;
-}
-
-KitRect Kit_Last_Check_Rect() { return kit.last_check; }
-
-void Add_Limited_Float_Field(int x, int y, double* value, int* enabled) {
-    if (kit.area < 0 || View_Area(kit.area) == nullptr) return;
-    Add_Float_Field_to_View_Area(kit.area, x + 7, y, value, "%8.1f", kit.font & ~kKitStyleBits, kit.text_colour,
-                                 enabled);
-    Register_Float_Limits(value, 500.0, 2200.0);
-    Set_Item_Change_Callback(kit.area, Clamp_Callback);
 }
 
 int Lighten_Colour_Index(int colour, int percent) {
@@ -403,23 +390,95 @@ double* Int_Float_Mirror(int* value) {
     return &kit.mirrors[end].value;
 }
 
+int Register_Display_Factor(double* value, double factor) {
+    if (value == nullptr || factor == 1.0) return 0;
+    const int first = Entries_Before(kit.factor_counts, kit.level);
+    const int end = first + kit.factor_counts[kit.level];
+    for (int i = first; i < end; ++i) {
+        if (kit.factors[i].value == value) return 0;
+    }
+    if (end >= kMaxDisplayFactors) return 0;
+    kit.factors[end] = FactorField{value, factor};
+    ++kit.factor_counts[kit.level];
+    *value *= factor;
+    return 1;
+}
+
+int Display_Factor_Registered(const double* value) {
+    const int first = Entries_Before(kit.factor_counts, kit.level);
+    const int end = first + kit.factor_counts[kit.level];
+    for (int i = first; i < end; ++i) {
+        if (kit.factors[i].value == value) return 1;
+    }
+    return 0;
+}
+
+int Display_Factor_Count() { return Entries_Before(kit.factor_counts, kit.level + 1); }
+
+void Commit_Display_Factors() {
+    const int first = Entries_Before(kit.factor_counts, kit.level);
+    const int end = first + kit.factor_counts[kit.level];
+    for (int i = first; i < end; ++i) *kit.factors[i].value /= kit.factors[i].factor;
+    kit.factor_counts[kit.level] = 0;
+}
+
+void Write_Back_Int_Mirrors(int release) {
+    const int first = Entries_Before(kit.mirror_counts, kit.level);
+    const int end = first + kit.mirror_counts[kit.level];
+    for (int i = first; i < end; ++i) *kit.mirrors[i].target = Rounded_Half_Away(kit.mirrors[i].value);
+    if (release) Release_Int_Mirrors();
+}
+
+void Release_Int_Mirrors() {
+    kit.mirror_counts[kit.level] = 0;
+    kit.spare = FloatMirror{nullptr, 0.0};
+}
+
+void Release_Float_Limits() { kit.limit_counts[kit.level] = 0; }
+
+namespace {
+FloatMirror* Find_Mirror(const int* variable) {
+    const int end = Entries_Before(kit.mirror_counts, kit.level + 1);
+    for (int i = 0; i < end; ++i) {
+        if (kit.mirrors[i].target == variable) return &kit.mirrors[i];
+    }
+    return nullptr;
+}
+}  // namespace
+
+void Set_Int_Mirror_Value(int* variable, int value) {
+    FloatMirror* mirror = variable ? Find_Mirror(variable) : nullptr;
+    if (mirror == nullptr) return;
+    *variable = value;
+    mirror->value = value;
+}
+
+int Int_Mirror_Value(int* variable) {
+    if (variable == nullptr || Find_Mirror(variable) == nullptr) return -99999999;
+    return *variable;
+}
+
 void Open_Kit_Level() {
     if (kit.level >= kMaxLevels) return;
     ++kit.level;
     kit.limit_counts[kit.level] = 0;
     kit.mirror_counts[kit.level] = 0;
+    kit.factor_counts[kit.level] = 0;
 }
 
 void Close_Kit_Level() {
-    const int first = Entries_Before(kit.mirror_counts, kit.level);
-    const int end = first + kit.mirror_counts[kit.level];
-    for (int i = first; i < end; ++i) *kit.mirrors[i].target = Rounded_Half_Away(kit.mirrors[i].value);
-    kit.mirror_counts[kit.level] = 0;
-    kit.limit_counts[kit.level] = 0;
-    kit.spare = FloatMirror{nullptr, 0.0};
+    Commit_Display_Factors();
+    Write_Back_Int_Mirrors(1);
+    Release_Float_Limits();
     if (kit.level > 0) --kit.level;
 }
 
 int Kit_Level() { return kit.level; }
 
-void Reset_Widget_Kit() { kit = Kit{}; }
+void Reset_Widget_Kit() {
+    kit = Kit{};
+    enabled_flag = 1;
+    disabled_flag = 0;
+    Reset_Kit_Buttons();
+    Reset_Kit_Sketch();
+}

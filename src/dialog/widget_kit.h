@@ -16,7 +16,9 @@ constexpr int kKitDefaultFont = 4096;
 constexpr int kKitUnitFont = 4098;
 constexpr int kKitStyleBits = 0x70000;
 
-// Kit state.
+// Kit state. The colour setters have second names that the sheet pages use:
+// the text colour is the kit colour, the fill colour the kit background, the
+// shade colour the read-only background of read-only fields.
 void Set_Kit_Font(int font_word);
 int Kit_Font();
 void Set_Kit_Text_Colour(int colour);
@@ -26,16 +28,42 @@ int Kit_Fill_Colour();
 void Set_Kit_Shade_Colour(int colour);
 int Kit_Shade_Colour();  // (220, 220, 220) while none was set
 int Kit_Area();          // the current area, -1 for none
+inline void Set_Kit_Colour(int colour) { Set_Kit_Text_Colour(colour); }
+inline void Set_Kit_Background(int colour) { Set_Kit_Fill_Colour(colour); }
+inline void Set_Kit_Readonly_Background(int colour) { Set_Kit_Shade_Colour(colour); }
 
-// Makes the area the kit's current area and resets the kit: font word 4096,
-// text colour black, fill colour white, item counters cleared; the layout
-// values registered earlier for that area are restored.
+// Two ints holding 1 and 0 whose addresses widgets hand to the view-area
+// adders as their enabled word.
+int* Kit_Enabled_Flag();
+int* Kit_Disabled_Flag();
+// The enabled word of a field state: 1 gives the enabled flag, every other
+// state (-1 read-only included) the disabled flag.
+int* Kit_State_Flag(const int* state);
+
+// The area rectangle of the widget added last and its enabled state; a
+// tooltip attaches to it.
+struct KitWidget {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int enabled = 0;
+};
+void Set_Kit_Last_Widget(int x1, int y1, int x2, int y2, int enabled);
+void Set_Kit_Last_Widget_Rect(int x1, int y1, int x2, int y2);  // keeps the enabled state
+KitWidget Kit_Last_Widget();
+
+// Where the current area lies on the screen, as Select_Button_Sheet found it
+// in the registry of placed areas (kit_buttons.h): the escape area of the
+// sheet element over it (-1 none), its screen origin (-1000 when it is not
+// registered) and the sheet's displacement variables.
+int Kit_Escape_Area();
+void Kit_Area_Origin(int* x, int* y);
+void Kit_Displacement(int* dx, int* dy);  // 0 for a missing variable
+
+// Makes the area the kit's current area and resets the kit for a new page:
+// font word 4096, text colour black, fill colour white, the hover tables
+// emptied; the escape area, origin and displacement come from the newest
+// registry entry of the area (the origin -1000 without one; escape area and
+// displacement then keep their values).
 void Select_Button_Sheet(int area);
-
-// Registers the two horizontal layout values of the current area (the span
-// that Add_Centred_Kit_Text centres on). Without them the span is the
-// area's view.
-void Set_Kit_Layout(int x_left, int x_right);
 
 // The width of a kit text: the rich-text width in the font word without its
 // style bits, plus 3 for a non-empty text, plus 2 more with style bits; an
@@ -46,6 +74,9 @@ int Label_Width(const char* text, int font_word);
 // grey (198, 195, 198) while the enabled word is 0 (a null pointer counts as
 // enabled). Each returns the width by the rule above unless said otherwise.
 int Add_Kit_Text(int x, int y, const char* text, const int* enabled);
+inline int Add_Text_to_Kit_Area(int x, int y, const char* text, int enabled) {
+    return Add_Kit_Text(x, y, text, &enabled);
+}
 // In the soft-shadow label style; the text width plus 5 (2 for an empty text).
 int Add_Label_to_Kit_Area(int x, int y, const char* text, const int* enabled);
 // Formats at most 255 characters.
@@ -57,7 +88,12 @@ int Add_Aligned_Kit_Text(int x, int y, const char* text, int vertical, int horiz
 // both with the kit's style bits; aligned on their whole width.
 int Add_Kit_Text_With_Unit(int x, int y, const char* text, const char* unit, int vertical, int horizontal,
                            const int* enabled);
+// Centred on the middle of the current area's registry entry, in area
+// coordinates (on the middle of the area's view when it is not registered).
 int Add_Centred_Kit_Text(int y, const char* text, const int* enabled);
+inline int Add_Centred_Label_to_Kit_Area(int y, const char* text, int* enabled) {
+    return Add_Centred_Kit_Text(y, text, enabled);
+}
 
 // Rich texts. An escape is the byte 0xCE, a letter, the escape text, the byte
 // 0xCE and one more letter that is skipped. Only C (a colour index, a blank
@@ -67,33 +103,13 @@ int Add_Centred_Kit_Text(int y, const char* text, const int* enabled);
 int Rich_Text_Width(const char* text);  // in the current font, without the kit's gaps
 void Draw_Rich_Text_Line(int x, int y, const char* text);
 
-// Sketches in the kit's current area through the sketch transform (scale 1,
-// rotation 0, origin 0: pixel coordinates).
-void Sketch_Box(double x1, double y1, double x2, double y2);           // filled, in the fill colour
-void Sketch_Rect_Outline(double x1, double y1, double x2, double y2);  // four lines, in the text colour
-
-// A check box bound to the variable with its label at x + 20. The state word:
-// 1 enabled, -1 enabled with the label as a separate text item, any other
-// value disabled. A small white box goes behind the mark only on the light
-// fill colour (255, 251, 240). Returns the width taken from x.
-int Add_Check_Item_Framed(int x, int y, const char* label, int* variable, int* state);
-
-// The click rectangle of the last framed check item, in content coordinates.
-struct KitRect {
-    int x1, y1, x2, y2;
-};
-KitRect Kit_Last_Check_Rect();
-
-// A number field "%8.1f" at x + 7 whose value is kept between 500 and 2200
-// (registered once per pointer and sheet level) by Clamp_Registered_Float.
-void Add_Limited_Float_Field(int x, int y, double* value, int* enabled);
-
 // The colour with its lightness multiplied by (1 + percent / 100), as the
 // nearest colour index.
 int Lighten_Colour_Index(int colour, int percent);
 
 // Float-field helpers of nested register sheets. The level is the depth of
 // open register sheets (0 while none is open).
+// Display factors of scaled fields are kept per level too.
 constexpr int kMaxFloatLimits = 99;
 constexpr int kMaxFloatMirrors = 99;
 // Registers limits for the value on the current level; returns 0 when the
@@ -105,11 +121,34 @@ void Clamp_Registered_Float(double* value);
 // int's value; each further call on the same level first writes it back into
 // the int, rounded half away from zero.
 double* Int_Float_Mirror(int* value);
+// Display factors: while registered, the caller's double holds value ×
+// factor; Commit_Display_Factors divides the values of the current level
+// back. A factor of exactly 1, a value already registered on the current
+// level and a full table (99 values) change nothing: a value is never scaled
+// without being registered. Returns 1 when it scaled.
+constexpr int kMaxDisplayFactors = 99;
+int Register_Display_Factor(double* value, double factor);
+int Display_Factor_Count();  // over all levels
+// 1 when the value is registered on the current level.
+int Display_Factor_Registered(const double* value);
 void Open_Kit_Level();   // a register sheet opens
-void Close_Kit_Level();  // it closes: its mirrors are written back and dropped, its limits dropped
+// It closes: its display factors are divided back, its mirrors written back,
+// and all of its entries dropped.
+void Close_Kit_Level();
 int Kit_Level();
+// The pieces of closing, each on the current level only: divide every
+// display-factor value back and drop the factors; round each mirror into its
+// int (halves away from zero), dropping the mirrors when release is non-zero;
+// drop the mirrors without writing them back; drop the limits.
+void Commit_Display_Factors();
+void Write_Back_Int_Mirrors(int release);
+void Release_Int_Mirrors();
+void Release_Float_Limits();
 
 // The kit back to its start (for tests).
 void Reset_Widget_Kit();
+
+// The sketch items that the kit's read-only fields and check items draw with.
+#include "dialog/kit_sketch.h"
 
 #endif

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dialog/view_area.h"
+#include "dialog/kit_fields.h"
 #include "dialog/widget_kit.h"
 #include "dialog_fixture.h"
 #include "platform/window/colours.h"
@@ -113,7 +114,7 @@ TEST_F(WidgetKit, WithoutACurrentAreaEveryAdderReturnsZero) {
     EXPECT_EQ(Add_Kit_Text_With_Unit(0, 0, "abc", "mm", 0, 0, &on), 0);
     EXPECT_EQ(Add_Centred_Kit_Text(0, "abc", &on), 0);
     EXPECT_EQ(Add_Check_Item_Framed(0, 0, "abc", &v, &on), 0);
-    Add_Limited_Float_Field(0, 0, &d, &on);
+    EXPECT_EQ(Add_Density_Field_to_Kit_Area(0, 0, &d, &on), 0);
     Sketch_Box(0, 0, 10, 10);
     EXPECT_EQ(View_Area(area)->first_item, nullptr);
 }
@@ -150,7 +151,8 @@ TEST_F(WidgetKit, ATextWithAUnitFollowsWithTheUnitFont) {
 TEST_F(WidgetKit, TheFramedCheckItemBindsItsStateWord) {
     int v = 0;
     struct Case { int state; bool enabled; int texts; };
-    const Case cases[] = {{1, true, 0}, {-1, true, 1}, {0, false, 0}, {2, false, 0}};
+    // Read-only (-1) shows its text once more as a text item and is not editable.
+    const Case cases[] = {{1, true, 0}, {-1, false, 1}, {0, false, 0}, {2, false, 0}};
     for (const Case& c : cases) {
         Clear_View_Area(area);
         int state = c.state;
@@ -179,10 +181,10 @@ TEST_F(WidgetKit, TheFramedCheckItemBindsItsStateWord) {
     EXPECT_EQ(View_Area(area)->first_item->kind, kItemRect);
 }
 
-TEST_F(WidgetKit, ALimitedFloatFieldIsClampedByItsChangeCallback) {
+TEST_F(WidgetKit, ADensityFieldIsClampedByItsChangeCallback) {
     double value = 3000;
     int on = 1;
-    Add_Limited_Float_Field(10, 20, &value, &on);
+    EXPECT_EQ(Add_Density_Field_to_Kit_Area(10, 20, &value, &on), 79);
     const AreaItem* field = View_Area(area)->last_item;
     ASSERT_EQ(field->kind, kItemFloatField);
     EXPECT_EQ(field->x1, 17);

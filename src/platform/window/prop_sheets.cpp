@@ -17,6 +17,7 @@
 #include "platform/window/messages.h"
 #include "platform/window/screen.h"
 #include "platform/window/screen_internal.h"
+#include "platform/window/sheet_script.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -105,6 +106,7 @@ bool always_on = false;
 unsigned long left_key = 0;  // serial of the key the last edit left queued
 std::string help_folder, help_file;
 std::string clipboard;
+PSEditScript edit_script = nullptr;  // sheet_script.h
 
 Sheet* Current() { return sheets.empty() ? nullptr : sheets.back().get(); }
 
@@ -611,6 +613,7 @@ int Activate_Prop_Sheet() {
 int Edit_Prop_Sheet() {
     Sheet* s = Current();
     if (s == nullptr) return -1;
+    if (int scripted = 0; edit_script && edit_script(&scripted)) return scripted;
     if (left_key) Drop_Key_Event(left_key);
     left_key = 0;
     for (;;) {
@@ -1137,4 +1140,79 @@ void Prop_Sheets_Reset() {
     help_folder.clear();
     help_file.clear();
     clipboard.clear();
+    edit_script = nullptr;
+}
+
+// --- the test's script and the sheet description (sheet_script.h) ---
+
+PSEditScript Set_Prop_Sheet_Edit_Script(PSEditScript script) {
+    const PSEditScript previous = edit_script;
+    edit_script = script;
+    return previous;
+}
+
+namespace {
+const char* Picture_Name(const PSRaster* p) {
+    if (p == nullptr) return "none";
+    if (p == &kOk) return "ok";
+    if (p == &kBreak) return "break";
+    if (p == &kHelp) return "help";
+    if (p == &kMore) return "more";
+    if (p == &kYes) return "yes";
+    if (p == &kNo) return "no";
+    return "own";
+}
+}  // namespace
+
+std::vector<std::string> Describe_Prop_Sheet() {
+    std::vector<std::string> lines;
+    const Sheet* s = Current();
+    if (s == nullptr) return lines;
+    char line[512];
+    std::snprintf(line, sizeof line, "sheet %d,%d,%d,%d framed %d movable %d capacity %d \"%s\"", s->x1, s->y1, s->x2,
+                  s->y2, s->framed ? 1 : 0, s->movable ? 1 : 0, s->capacity, s->title.c_str());
+    lines.emplace_back(line);
+    for (const Element& e : s->elements) {
+        switch (e.kind) {
+        case Kind::Button:
+            std::snprintf(line, sizeof line, "button %d,%d code %d activity %d picture %s \"%s\"", e.x1, e.y1, e.code,
+                          e.activity, Picture_Name(e.picture), e.comment.c_str());
+            break;
+        case Kind::Help:
+            std::snprintf(line, sizeof line, "help %d,%d \"%s\" \"%s\"", e.x1, e.y1, e.text.c_str(), e.comment.c_str());
+            break;
+        case Kind::Text: {
+            const Element* b = Find(e.parent);
+            std::snprintf(line, sizeof line, "text %d,%d \"%s\" of button %d", e.x1, e.y2 - 3, e.text.c_str(),
+                          b ? b->code : 0);
+            break;
+        }
+        case Kind::Escape:
+            std::snprintf(line, sizeof line, "escape %d,%d,%d,%d code %d activity %d move %d", e.x1, e.y1, e.x2, e.y2,
+                          e.code, e.activity, e.mouse_move ? 1 : 0);
+            break;
+        case Kind::Area:
+            std::snprintf(line, sizeof line, "area %d,%d,%d,%d code %d activity %d", e.x1, e.y1, e.x2, e.y2, e.code,
+                          e.activity);
+            break;
+        case Kind::VSlider: std::snprintf(line, sizeof line, "vslider"); break;
+        case Kind::HSlider: std::snprintf(line, sizeof line, "hslider"); break;
+        case Kind::Register: {
+            int selected = 0, k = 0;
+            for (const Element& m : s->elements)
+                if (m.kind == Kind::Member && m.parent == e.handle && (++k, m.handle == e.selected)) selected = k;
+            std::snprintf(line, sizeof line, "register %d,%d,%d,%d tab %d selected %d", e.x1, e.y1 - e.rows, e.x2,
+                          e.y2, e.rows, selected);
+            break;
+        }
+        case Kind::Member:
+            std::snprintf(line, sizeof line, "member %d,%d code %d activity %d", e.x1, e.x2, e.code, e.activity);
+            break;
+        case Kind::Float: std::snprintf(line, sizeof line, "float %d,%d \"%s\"", e.x1, e.y1, e.format.c_str()); break;
+        case Kind::List: std::snprintf(line, sizeof line, "list %d,%d", e.x1, e.y1); break;
+        case Kind::Logical: std::snprintf(line, sizeof line, "logical %d,%d code %d", e.x1, e.y1, e.code); break;
+        }
+        lines.emplace_back(line);
+    }
+    return lines;
 }
