@@ -554,3 +554,108 @@ TEST_F(ProfileKit, TheSolidOfALineModel) {
     EXPECT_EQ(Written([&](FILE* f) { Write_Polygon_Solid(empty.m, f, 1, 2, start, end, kAxes); }), "");
     EXPECT_EQ(PolySet_Region_Count(), 0);
 }
+
+#include "section/profil_data.h"
+#include "section/section_sketch_plot.h"
+
+namespace {
+
+class PlotSketch : public ProfileKit {
+protected:
+    void TearDown() override {
+        Reset_Sketch_Plot_Colours();
+        ProfileKit::TearDown();
+    }
+};
+
+ProfilDataRecord Bar(char shape, double v0, double v1) {
+    ProfilDataRecord r{};
+    r.shape = shape;
+    r.values[0] = static_cast<float>(v0);
+    r.values[1] = static_cast<float>(v1);
+    return r;
+}
+
+int Count(const std::string& s, const std::string& what) {
+    int n = 0;
+    for (std::size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + 1)) ++n;
+    return n;
+}
+
+}  // namespace
+
+// A flat bar V0 = 100 high, V1 = 10 wide in the box (0,0)-(200,200):
+// s = min(200/10, 200/100) = 2, a point (X, Y) at ((10 - X) 2, (100 - Y) 2):
+// a strip 20 wide and 200 high at the left edge, in the fixed colours.
+TEST_F(PlotSketch, AFlatBar) {
+    const ProfilDataRecord flat = Bar('F', 100, 10);
+    Set_Sketch_Plot_Colours(255, 0, 0, 0, 0, 255, 3, 7);  // not for bars
+    const std::string got = Written([&](FILE* f) { Plot_Bar_Sketch(f, &flat, 0, 0, 200, 200); });
+    EXPECT_EQ(got,
+              " 4 2\n 61\n 50 79 133 162\n 59\n 20  0\n 60\n 18 4\n"
+              " 20.000000 200.000000\n 20.000000 0.000000\n 0.000000 0.000000\n 0.000000 200.000000\n"
+              " 61\n 50 0 0 0\n 60\n"
+              "1 20.000000 200.000000 20.000000 0.000000\n"
+              "1 20.000000 0.000000 0.000000 0.000000\n"
+              "1 0.000000 0.000000 0.000000 200.000000\n"
+              "1 0.000000 200.000000 20.000000 200.000000\n");
+    const ProfilDataRecord round = Bar('O', 20, 0);
+    const std::string disc = Written([&](FILE* f) { Plot_Bar_Sketch(f, &round, 0, 0, 100, 100); });
+    EXPECT_EQ(Count(disc, " 18 60\n"), 1);
+    EXPECT_EQ(Count(disc, "\n1 "), 60);
+    // Point 0 (r, 0) lies at ((r - r) s, (r - 0) s) = (0, 50).
+    EXPECT_NE(disc.find(" 18 60\n 0.000000 50.000000\n"), std::string::npos);
+    for (const ProfilDataRecord& none : {Bar('F', 0, 10), Bar('O', -1, 0), Bar('U', 10, 10)}) {
+        EXPECT_EQ(Written([&](FILE* f) { Plot_Bar_Sketch(f, &none, 0, 0, 100, 100); }), "");
+    }
+}
+
+// The square 0..4 with the hole 1..3 in the box (0,0)-(8,8): s = 2, (y, z)
+// at ((4 - y) 2, (4 - z) 2). The outer polygon is filled green, the hole
+// white after it.
+TEST_F(PlotSketch, ThePolygonSetWithAHole) {
+    Build_Set({{{0, 0, 4, 0, 4, 4, 0, 4}, 1}, {{1, 1, 3, 1, 3, 3, 1, 3}, -1}});
+    const std::string got = Written([&](FILE* f) { Plot_PolySet_Sketch(f, 0, 0, 8, 8); });
+    const std::string outer =
+        " 4 2\n 61\n 50 104 156 104\n 59\n 20 33\n 60\n 18 4\n"
+        " 8.000000 8.000000\n 0.000000 8.000000\n 0.000000 0.000000\n 8.000000 0.000000\n"
+        " 61\n 50 0 0 0\n 60\n"
+        "1 8.000000 8.000000 0.000000 8.000000\n1 0.000000 8.000000 0.000000 0.000000\n"
+        "1 0.000000 0.000000 8.000000 0.000000\n1 8.000000 0.000000 8.000000 8.000000\n";
+    ASSERT_EQ(got.substr(0, outer.size()), outer);
+    const std::string hole = " 61\n 50 255 255 255\n 59\n 20  0\n 60\n 18 4\n 6.000000 6.000000\n";
+    EXPECT_EQ(got.substr(outer.size(), hole.size()), hole);
+    EXPECT_EQ(Count(got, " 18 4\n"), 2);
+    PolySet_Free();
+    EXPECT_EQ(Written([&](FILE* f) { Plot_PolySet_Sketch(f, 0, 0, 8, 8); }), "");
+}
+
+// An L of two plates meeting at node 1: the ring edges to and from that
+// shared node point are not traced; those at the free ends are. The
+// settings give the width, colour index and both colours of the sketch.
+TEST_F(PlotSketch, ALineModelLeavesOutItsJoints) {
+    Model m(Lines({{0, 0}, {0, 10}, {10, 10}}, {{0, 1}, {1, 2}}, 1.0));
+    Set_Sketch_Plot_Colours(255, 0, 0, 0, 0, 255, 3, 7);
+    const std::string got = Written([&](FILE* f) { Plot_Line_Model_Sketch(f, m.m, 0, 0, 100, 100); });
+    EXPECT_EQ(got.substr(0, 13), "  4 3\n 20 7\n ");
+    EXPECT_EQ(Count(got, " 61\n 50 255 0 0\n 59\n 20 7\n 60\n"), 2);
+    EXPECT_EQ(Count(got, " 61\n 50 0 0 255\n 60\n"), 2);
+    // Placement: y -0.5 .. 10, z 0 .. 10.5; s = 100/10.5; node 1
+    // (0, 10) lies at ((10 - 0) s, (10.5 - 10) s) = (95.238095, 4.761905).
+    const double s = 100.0 / 10.5;
+    char node[64];
+    std::snprintf(node, sizeof node, "%f %f", (m.m->y_max - 0.0) * s, (m.m->z_max - 10.0) * s);
+    const std::size_t outlines = got.find(" 18 ");
+    ASSERT_NE(outlines, std::string::npos);
+    int traced = 0;
+    for (std::size_t at = got.find("\n1 "); at != std::string::npos; at = got.find("\n1 ", at + 1)) {
+        const std::string line = got.substr(at + 1, got.find('\n', at + 1) - at - 1);
+        EXPECT_EQ(line.find(node), std::string::npos) << line;
+        ++traced;
+    }
+    const int points = m.m->lines[0]->outline_count + m.m->lines[1]->outline_count;
+    EXPECT_EQ(traced, points - 4);  // two edges at the joint per line
+    EXPECT_EQ(Written([&](FILE* f) { Plot_Line_Model_Sketch(f, nullptr, 0, 0, 100, 100); }), "");
+    Model flat(Lines({{0, 0}, {0, 0}}, {{0, 1}}, 0.0));
+    EXPECT_EQ(Written([&](FILE* f) { Plot_Line_Model_Sketch(f, flat.m, 0, 0, 100, 100); }), "");
+}
