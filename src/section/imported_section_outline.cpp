@@ -116,6 +116,7 @@ void Arc_Points(const PolygonPoint& P, const PolygonPoint& Q, std::vector<Polygo
     const double Cy = My - D * ny, Cz = Mz - D * nz;
     const double vy = P.y - Cy, vz = P.z - Cz;
     const double theta = s > 0.0 ? 2.0 * std::atan2(c, -2.0 * D) : 2.0 * std::atan2(c, 2.0 * D);
+    if (!std::isfinite(theta) || !std::isfinite(vy) || !std::isfinite(vz)) return;  // not a number read
     int k = static_cast<int>(5.0 * theta);
     if (k < 3) k = 3;
     double alpha = theta / (k + 1);

@@ -195,12 +195,12 @@ void Write_Tables(FILE* list, int options, const std::vector<Node>& nodes, const
     std::fprintf(list, "#SETYPOS\n%d 1\n", 1024);
     if (!(options & kOptNoTitle)) std::fprintf(list, "#SETYPOS\n%d 1.0\n", 256);
     std::fprintf(list, "#SHOWTABLE\n 0 1 0\n");
-    std::fprintf(list, cp850(" ╬H╬_Punktkoordinaten╬r\n"));
+    std::fputs(cp850(" ╬H╬_Punktkoordinaten╬r\n"), list);
     std::fprintf(list, " 1 1 -1 -1 1\n 5.4\n   Nr.      y       z\n    -      mm      mm\n");
     for (const Node& n : nodes) std::fprintf(list, cp850(" ╬b%4d╬r %8.1f%8.1f\n"), n.number, 10 * n.y, 10 * n.z);
     std::fprintf(list, "#END_OF_TEXT\n");
     std::fprintf(list, "#SHOWTABLE\n 0 1 0\n");
-    std::fprintf(list, cp850(" ╬H╬_Linienelemente╬r\n"));
+    std::fputs(cp850(" ╬H╬_Linienelemente╬r\n"), list);
     std::fprintf(list, " 1 1 -1 -1 1\n 5.4\n   Nr.  PktA PktE Dicke\n    -     -    -    mm\n");
     for (const Line& l : lines) {
         std::fprintf(list, cp850(" ╬b%4d╬r %5d%5d %6.1f\n"), l.number, nodes[static_cast<std::size_t>(l.a)].number,

@@ -86,6 +86,10 @@ void Subdivide_Arcs(std::vector<PolySetVertex>* v, int arc_mode) {
         const double Cy = (P.y + Q.y) / 2.0 + (h - R) * ny, Cz = (P.z + Q.z) / 2.0 + (h - R) * nz;
         double phi = 2.0 * std::atan2(c / 2.0, R - h);
         if (h < 0.0) phi = 6.283185307178 - phi;
+        if (!std::isfinite(phi) || !std::isfinite(Cy) || !std::isfinite(Cz)) {  // not a number read
+            out.push_back(P);
+            continue;
+        }
         int m = static_cast<int>(phi * 57.295779516178975 * f + 1.0);
         if (m < 1) m = 1;
         double delta = phi / (m + 1);
