@@ -23,7 +23,6 @@ layers=(platform base listout dialog annex material gensection thinwall section 
 declare -A allowed=(
   [Set_Steel_Grade_Choice_Appender]="material: the window library's choice-item call of the property sheets"
   [Set_Circular_Hollow_List_Filler]="section: the window library's string-list call of the property sheets"
-  [Set_Polygon_Solid_Writer]="section: the 3D scene's polygon-solid writer (scene3d)"
   [Set_Item_Change_Callback]="dialog: the change callback of the last view-area item, run after the user edited it"
   [Set_Message_Line_Drawer]="base: the widget kit's line drawer of the mode-4 messages (dialog)"
   [Set_Connection_Dialog_Bridge]="joint: the dialog state of the interactive pages (sheets), into the record and back"

@@ -9,6 +9,7 @@
 
 #include "base/memory.h"
 #include "base/messages.h"
+#include "section/imported_section_outline.h"
 
 namespace {
 
@@ -62,6 +63,9 @@ void Delete_Imported_Section(ImportedSection* entry) {
     if (entry == nullptr) return;
     if (entry->use_count > 0) ++held_deleted;
     if (Is_Listed(entry)) Unlink(entry);
+    // The outline caches must not answer for a released entry whose address
+    // a later entry may take.
+    Forget_Imported_Outline_Entry(entry);
     Release(entry);
 }
 
@@ -158,4 +162,5 @@ ImportedSection* Find_Imported_Section(int number) {
 
 void Reset_Imported_Sections() {
     while (head) Delete_Imported_Section(head);
+    Release_Imported_Outline_Caches();
 }

@@ -20,6 +20,7 @@ struct ImportedSection {
     int kind = 0;          // 1 thin-walled section, 2 polygon section, 0 empty
     int text_length = 0;   // length of text including its NUL
     int use_count = 0;     // records that hold the entry
+    int print_mark = 0;    // nonzero: printed with the marked sections (memory only)
     char name[kImportedNameLength + 1] = {};
     char* text = nullptr;  // the whole exchange file, owned
     ImportedSection* prev = nullptr;

@@ -9,14 +9,13 @@
 #include "base/checked_scan.h"
 #include "section/imported_section.h"
 #include "section/imported_section_text.h"
+#include "section/polygon_set.h"
+#include "section/polygon_solid.h"
 #include "section/section_line_model.h"
 
 namespace {
 
 constexpr int kMaxRecords = 10000;
-
-PolygonSolidWriter writer{};
-bool writer_set = false;
 
 struct Node {
     int id;
@@ -111,33 +110,30 @@ SectionLineModel* Parse_Imported_Newlines(const ImportedSection* entry) {
     return model;
 }
 
-void Set_Polygon_Solid_Writer(const PolygonSolidWriter* w) {
-    writer_set = w != nullptr;
-    writer = w ? *w : PolygonSolidWriter{};
-}
-
-int Write_Imported_Section_Solid(void* target, const ImportedSection* entry, void* arguments) {
-    if (entry == nullptr || !writer_set || writer.write_polygon_solid == nullptr) return 0;
+int Write_Imported_Section_Solid(FILE* out, const ImportedSection* entry, int id, int arc_mode, const double start[3],
+                                 const double end[3], const double axes[9]) {
+    if (entry == nullptr) return 0;
     if (entry->kind == 1) {
         SectionLineModel* model = Parse_Imported_Newlines(entry);
         if (model == nullptr) return 0;
-        writer.write_polygon_solid(target, model, arguments);
+        Write_Polygon_Solid(model, out, id, arc_mode, start, end, axes);
         Free_Section_Line_Model(model);
         return 1;
     }
+    PolySet_Free();
     std::vector<Polygon> polygons;
-    if (Read_Polygons(entry, &polygons) && writer.polyset_begin && writer.polyset_add_point) {
+    if (Read_Polygons(entry, &polygons)) {
         double ey, ez;
         Centroid(entry, &ey, &ez);
-        writer.polyset_begin(static_cast<int>(polygons.size()), 0);
+        PolySet_Begin(static_cast<int>(polygons.size()), 0);
         for (const Polygon& p : polygons) {
-            if (writer.polyset_next) writer.polyset_next();
-            for (std::size_t i = 0; i < p.y.size(); ++i) writer.polyset_add_point(p.y[i] - ey, p.z[i] - ez, p.w[i]);
-            if (writer.polyset_close) writer.polyset_close(p.kind == 0 ? 1 : -1);
+            PolySet_Next();
+            for (std::size_t i = 0; i < p.y.size(); ++i) PolySet_Add_Point(p.y[i] - ey, p.z[i] - ez, p.w[i]);
+            PolySet_Close(p.kind == 0 ? 1 : -1);
         }
-        if (writer.polyset_finish) writer.polyset_finish();
+        PolySet_Finish();
     }
-    writer.write_polygon_solid(target, nullptr, arguments);
+    Write_Polygon_Solid(nullptr, out, id, arc_mode, start, end, axes);
     return 1;
 }
 

@@ -1,14 +1,12 @@
 // The geometry of an imported section's export text: its line model (from
-// the NODES and NEWLINES blocks), its hand-over to the polygon-solid writer
-// of the 3D scene, and the small drawing of its PICTURE block.
-//
-// The polygon-solid writer and the polygon set it takes belong to a higher
-// layer of the section kit: it installs its entry points here (a
-// PolygonSolidWriter); without them nothing is handed over. The drawing
-// goes through the caller's canvas (the screen layer's primitives).
+// the NODES and NEWLINES blocks), its prismatic solid for the 3D viewer, and
+// the small drawing of its PICTURE block. The drawing goes through the
+// caller's canvas (the screen layer's primitives).
 
 #ifndef GK_SECTION_IMPORTED_SECTION_GEOMETRY_H
 #define GK_SECTION_IMPORTED_SECTION_GEOMETRY_H
+
+#include <cstdio>
 
 struct ImportedSection;
 struct SectionLineModel;
@@ -19,26 +17,13 @@ struct SectionLineModel;
 // NODES or NEWLINES, or when a record names a node that is not there.
 SectionLineModel* Parse_Imported_Newlines(const ImportedSection* entry);
 
-// The polygon-solid writer's entry points: the polygon-set builder and the
-// writer itself, which receives the caller's target and further arguments
-// unchanged.
-struct PolygonSolidWriter {
-    void (*polyset_begin)(int count, int mode);
-    void (*polyset_next)();
-    void (*polyset_add_point)(double y, double z, double arc);
-    void (*polyset_close)(int sign);
-    void (*polyset_finish)();
-    int (*write_polygon_solid)(void* target, SectionLineModel* model, void* arguments);
-};
-
-// Installs the writer (copied; none removes it).
-void Set_Polygon_Solid_Writer(const PolygonSolidWriter* writer);
-
-// Hands the entry to the writer: a thin-walled entry as its line model, a
-// polygon entry as the polygon set of its NEWPOLYS blocks shifted by the
-// centroid, an entry without NEWPOLYS as an empty solid. 1, or 0 without an
-// entry, without a writer or for a thin-walled entry without a line model.
-int Write_Imported_Section_Solid(void* target, const ImportedSection* entry, void* arguments);
+// Writes the entry's prismatic solid (polygon_solid.h, arguments as there):
+// a thin-walled entry through its line model, a polygon entry as the
+// polygon set of its NEWPOLYS blocks shifted by the centroid, an entry
+// without NEWPOLYS as an empty solid (nothing written). 1, or 0 without an
+// entry or for a thin-walled entry without a line model.
+int Write_Imported_Section_Solid(FILE* out, const ImportedSection* entry, int id, int arc_mode, const double start[3],
+                                 const double end[3], const double axes[9]);
 
 // The primitives of a drawing surface (pixels; colours as red, green, blue).
 struct PictureCanvas {

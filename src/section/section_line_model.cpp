@@ -14,6 +14,9 @@
 
 #include "base/memory.h"
 #include "section/profil_data.h"
+#include "thinwall/dwqb_model.h"
+#include "thinwall/section_calc.h"
+#include "thinwall/section_values.h"
 
 namespace {
 
@@ -143,6 +146,80 @@ void Free_Section_Line_Model(SectionLineModel* model) {
     }
     Release(model->lines);
     Release(model);
+}
+
+void Load_Line_Model_Into_Analysis(const SectionLineModel* model) {
+    constexpr double kRadiansPerDegree = 0.017453292519943295;
+    Free_DWQB_Model();
+    for (int i = 0; i < model->node_count; ++i) {
+        const LineModelNode* n = model->nodes[i];
+        if (n->use_count != 0) Add_DWQB_Node(i, n->y, n->z);
+    }
+    for (int i = 0; i < model->line_count; ++i) {
+        const LineModelLine* l = model->lines[i];
+        const double p[9] = {l->t_start,     l->t_end,         l->arc_height,
+                             l->angle_a * kRadiansPerDegree, l->angle_b * kRadiansPerDegree,
+                             l->r_start_left, l->r_start_right, l->r_end_left, l->r_end_right};
+        Add_DWQB_Line(i, 0, l->start_node, l->end_node, p);
+    }
+    // The outlines come from the outline engine: it runs for this model
+    // whatever the program-wide switch says, which is then restored.
+    const int outline_switch = Get_DWQB_Outline_Switch();
+    Set_DWQB_Outline_Switch(1);
+    Calc_DWQB_Section_Uncached();
+    Set_DWQB_Outline_Switch(outline_switch);
+}
+
+static int Outline_Piece_Points(const DwqbOutlinePiece* piece, int index) {
+    if (!Dwqb_Piece_Counts(piece)) return 0;
+    if (!(piece->flags & kPieceArc) || piece->subdivisions <= 1) return 1;
+    return (index == 2 || index == 7) ? 2 * piece->subdivisions : piece->subdivisions;
+}
+
+void Eval_Section_Line_Model(SectionLineModel* model) {
+    if (model == nullptr) return;
+    Load_Line_Model_Into_Analysis(model);
+    bool extents_set = false;
+    for (int i = 0; i < model->line_count; ++i) {
+        LineModelLine* line = model->lines[i];
+        Release(line->outline_y);
+        Release(line->outline_z);
+        line->outline_y = line->outline_z = nullptr;
+        line->outline_count = 0;
+        const DwqbOutlinePiece* pieces = Get_DWQB_Line_Result(i);
+        if (pieces == nullptr) continue;
+        int count = 0;
+        for (int k = 0; k < 10; ++k) count += Outline_Piece_Points(&pieces[k], k);
+        if (count == 0) continue;
+        line->outline_y = static_cast<double*>(Allocate(static_cast<std::size_t>(count), sizeof(double)));
+        line->outline_z = static_cast<double*>(Allocate(static_cast<std::size_t>(count), sizeof(double)));
+        if (line->outline_y == nullptr || line->outline_z == nullptr) {
+            Release(line->outline_y);
+            Release(line->outline_z);
+            line->outline_y = line->outline_z = nullptr;
+            continue;
+        }
+        int at = 0;
+        for (int k = 0; k < 10; ++k) {
+            int m = Outline_Piece_Points(&pieces[k], k);
+            for (int j = 0; j < m; ++j) {
+                double s = m == 1 ? -1.0 : -1.0 + j * 2.0 / m;
+                Calc_DWQB_Line_Point(s, &pieces[k], &line->outline_y[at], &line->outline_z[at]);
+                ++at;
+            }
+        }
+        line->outline_count = count;
+        for (int j = 0; j < count; ++j) {
+            double y = line->outline_y[j], z = line->outline_z[j];
+            if (!extents_set) {
+                model->y_min = model->y_max = y;
+                model->z_min = model->z_max = z;
+                extents_set = true;
+            }
+            model->y_min = std::fmin(model->y_min, y), model->y_max = std::fmax(model->y_max, y);
+            model->z_min = std::fmin(model->z_min, z), model->z_max = std::fmax(model->z_max, z);
+        }
+    }
 }
 
 void Ellipse_Arc_Approximation(double a, double b, double* p_out, double* q_out, double* sagitta_b, double* sagitta_a) {

@@ -59,6 +59,19 @@ int Set_Line_Model_Line(SectionLineModel* model, int i, int start, int end, doub
                         double t_end, double angle_a, double angle_b, double r_start_left, double r_end_left,
                         double r_start_right, double r_end_right);
 
+// Builds the model in the thin-walled analysis (which then holds it as its
+// current model; nodes of use count 0 are left out), computes it and gives
+// every line its outline ring: one point per straight outline piece, the
+// subdivision points of a curved one, never a piece's end point. The former
+// outlines are released first. The extents cover all outline points; with
+// none they keep their values. Nothing for none.
+void Eval_Section_Line_Model(SectionLineModel* model);
+
+// The model handed to the thin-walled analysis and computed there (the
+// first steps of Eval_Section_Line_Model; the regions of the polygon set
+// use them too).
+void Load_Line_Model_Into_Analysis(const SectionLineModel* model);
+
 // Frees the model with its blocks, tables and outline arrays; none is
 // ignored.
 void Free_Section_Line_Model(SectionLineModel* model);
