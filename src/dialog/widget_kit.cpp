@@ -8,7 +8,9 @@
 // sheet levels one after the other, with the count of each level; closing a
 // level drops its entries (the mirrors written back first). Both tables are
 // fixed: an entry past the end is refused (a limit) or goes into the one
-// spare entry (a mirror), never past the table.
+// spare entry (a mirror), never past the table. The display-factor table is
+// kept the same way; a value is multiplied only when its entry is counted,
+// so everything multiplied is divided back when its level ends.
 
 #include "dialog/widget_kit.h"
 
@@ -255,11 +257,11 @@ int Add_Centred_Kit_Text(int y, const char* text, const int* enabled) {
     ButtonSheetPlace place;
     int centre = 0;
     if (Button_Sheet_Place(kit.area, &place)) {
-        centre = (place.x2 - place.x1) / 2;
+        centre = Rounded_Half_Away((place.x2 - place.x1) / 2.0);
     } else {
         int width = 0;
         Get_View_Area_View_Size(kit.area, &width, nullptr);
-        centre = width / 2;
+        centre = Rounded_Half_Away(width / 2.0);
     }
     return Add_Centred_Text_to_Kit_Area(centre, y, text, const_cast<int*>(enabled));
 }

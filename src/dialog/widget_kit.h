@@ -4,8 +4,10 @@
 // of labels and fields, and it measures and draws rich texts (texts with the
 // 0xCE escapes of the printed list's markup) on screen, where only colour and
 // the label style are rendered. The float-field helpers for nested register
-// sheets live here as well: limits registered per sheet level, and ints
-// edited through a double mirror.
+// sheets live here as well: limits registered per sheet level, ints edited
+// through a double mirror, and the display factors of scaled fields. The
+// buttons, fields, sketches, headings and import buttons built on this state
+// are in the kit_*.h headers beside it.
 //
 // With no current area (-1, the start) every adder adds nothing and returns 0.
 
