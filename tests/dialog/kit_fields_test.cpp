@@ -32,7 +32,7 @@ protected:
         grey = Nearest_RGB_Color(198, 195, 198);
     }
     void TearDown() override {
-        while (Kit_Level() > 0) Close_Kit_Level();
+        // The kit is reset without writing back: the tests' variables are gone.
         DialogTest::TearDown();
     }
     std::string Last() const { return Items_Of(area).back(); }

@@ -23,7 +23,7 @@ class KitPage : public DialogTest {
 protected:
     void TearDown() override {
         while (Button_Sheet_Count() > 0) Unregister_Button_Sheet();
-        while (Kit_Level() > 0) Close_Kit_Level();
+        // The kit is reset without writing back: the tests' variables are gone.
         DialogTest::TearDown();
     }
 };
