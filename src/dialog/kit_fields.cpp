@@ -11,6 +11,7 @@
 #include "base/cp850.h"
 #include "base/messages.h"
 #include "base/numeric.h"
+#include "dialog/colour_lightening.h"
 #include "dialog/kit_sketch.h"
 #include "dialog/view_area.h"
 #include "dialog/widget_kit.h"

@@ -73,9 +73,13 @@ bool Is_Runnable_File(const std::string& path) {
 std::string Tool_Path() {
     const char* exec = KSVGetEnv("EXEC");
     if (exec == nullptr || *exec == '\0') return {};
+    // The name is found without regard to case, as Windows names are.
     for (const char* name : {"Kavodrem.exe", kToolName}) {
-        const std::string path = Join(exec, name);
-        if (Is_Runnable_File(path)) return path;
+        DOSFindRecord found{};
+        const bool hit = DOSFindFirstFile(Join(exec, name).c_str(), &found) == 0;
+        const std::string path = hit ? Join(exec, found.name) : std::string();
+        DOSFindClose(&found);
+        if (hit && Is_Runnable_File(path)) return path;
     }
     return {};
 }

@@ -8,7 +8,9 @@
 // sheet levels one after the other, with the count of each level; closing a
 // level drops its entries (the mirrors written back first). Both tables are
 // fixed: an entry past the end is refused (a limit) or goes into the one
-// spare entry (a mirror), never past the table.
+// spare entry (a mirror), never past the table. The display-factor table is
+// kept the same way; a value is multiplied only when its entry is counted,
+// so everything multiplied is divided back when its level ends.
 
 #include "dialog/widget_kit.h"
 
@@ -126,14 +128,6 @@ std::string After_First_Blank(const std::string& body) {
 
 int Width_Of(const std::string& plain) { return Text_Pixel_Width(plain.c_str()); }
 
-double Lightness_Channel(double p, double q, double t) {
-    if (t < 0) t += 1;
-    if (t > 1) t -= 1;
-    if (t < 1.0 / 6) return p + (q - p) * 6 * t;
-    if (t < 0.5) return q;
-    if (t < 2.0 / 3) return p + (q - p) * (2.0 / 3 - t) * 6;
-    return p;
-}
 }  // namespace
 
 void Set_Kit_Font(int font_word) { kit.font = font_word; }
@@ -255,11 +249,11 @@ int Add_Centred_Kit_Text(int y, const char* text, const int* enabled) {
     ButtonSheetPlace place;
     int centre = 0;
     if (Button_Sheet_Place(kit.area, &place)) {
-        centre = (place.x2 - place.x1) / 2;
+        centre = Rounded_Half_Away((place.x2 - place.x1) / 2.0);
     } else {
         int width = 0;
         Get_View_Area_View_Size(kit.area, &width, nullptr);
-        centre = width / 2;
+        centre = Rounded_Half_Away(width / 2.0);
     }
     return Add_Centred_Text_to_Kit_Area(centre, y, text, const_cast<int*>(enabled));
 }
@@ -309,35 +303,6 @@ void Draw_Rich_Text_Line(int x, int y, const char* text) {
         }
         at = e.rest;
     }
-}
-
-int Lighten_Colour_Index(int colour, int percent) {
-    int r = 0, g = 0, b = 0;
-    if (!Colour_Of_Index(colour, &r, &g, &b)) return colour;
-    const double R = r / 255.0, G = g / 255.0, B = b / 255.0;
-    const double max = std::fmax(R, std::fmax(G, B)), min = std::fmin(R, std::fmin(G, B));
-    double h = 0, s = 0, l = (max + min) / 2;
-    const double d = max - min;
-    if (d > 0) {
-        s = l > 0.5 ? d / (2 - max - min) : d / (max + min);
-        if (max == R) h = (G - B) / d + (G < B ? 6 : 0);
-        else if (max == G) h = (B - R) / d + 2;
-        else h = (R - G) / d + 4;
-        h /= 6;
-    }
-    l *= 1.0 + percent / 100.0;
-    if (l > 1) l = 1;
-    if (l < 0) l = 0;
-    double nr = l, ng = l, nb = l;
-    if (s > 0) {
-        const double q = l < 0.5 ? l * (1 + s) : l + s - l * s;
-        const double p = 2 * l - q;
-        nr = Lightness_Channel(p, q, h + 1.0 / 3);
-        ng = Lightness_Channel(p, q, h);
-        nb = Lightness_Channel(p, q, h - 1.0 / 3);
-    }
-    return Nearest_RGB_Color(static_cast<int>(std::lround(nr * 255)), static_cast<int>(std::lround(ng * 255)),
-                             static_cast<int>(std::lround(nb * 255)));
 }
 
 // --- float limits and mirrors ---

@@ -4,8 +4,10 @@
 // of labels and fields, and it measures and draws rich texts (texts with the
 // 0xCE escapes of the printed list's markup) on screen, where only colour and
 // the label style are rendered. The float-field helpers for nested register
-// sheets live here as well: limits registered per sheet level, and ints
-// edited through a double mirror.
+// sheets live here as well: limits registered per sheet level, ints edited
+// through a double mirror, and the display factors of scaled fields. The
+// buttons, fields, sketches, headings and import buttons built on this state
+// are in the kit_*.h headers beside it.
 //
 // With no current area (-1, the start) every adder adds nothing and returns 0.
 
@@ -102,10 +104,6 @@ inline int Add_Centred_Label_to_Kit_Area(int y, const char* text, int* enabled) 
 // without its closing byte runs to the end of the text.
 int Rich_Text_Width(const char* text);  // in the current font, without the kit's gaps
 void Draw_Rich_Text_Line(int x, int y, const char* text);
-
-// The colour with its lightness multiplied by (1 + percent / 100), as the
-// nearest colour index.
-int Lighten_Colour_Index(int colour, int percent);
 
 // Float-field helpers of nested register sheets. The level is the depth of
 // open register sheets (0 while none is open).

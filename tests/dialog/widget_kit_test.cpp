@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "dialog/colour_lightening.h"
 #include "dialog/view_area.h"
 #include "dialog/kit_fields.h"
 #include "dialog/widget_kit.h"
