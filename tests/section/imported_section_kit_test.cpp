@@ -233,7 +233,8 @@ TEST_F(ImportedKit, ArcEdgesOfPolygonsBecomePoints) {
     ASSERT_EQ(Imported_Polygon_Corner(e, 0, 16, 0, &kind, p, n), 1);
     EXPECT_NEAR(p[1], 4.0, 1e-12);  // Q follows the last arc point
     // An arc value that is no number does not read: nothing is loaded.
-    EXPECT_EQ(Load_Imported_Polygons(nan), 0);
+    ImportedSection* unreadable = Entry(2, "POLYS 0\n2\n1 0 0 nan\n2 4 0 0\n");
+    EXPECT_EQ(Load_Imported_Polygons(unreadable), 0);
 }
 
 // The L (0,0), (2,0), (2,1), (1,1), (1,2), (0,2), counter-clockwise, about
