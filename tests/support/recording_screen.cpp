@@ -194,3 +194,11 @@ void RecordingScreen::CanvasCalls::Canvas_Call(const char* op, const std::vector
                                                const std::string& text) {
     owner->Add_Line(op, args, line, text);
 }
+
+RecordingScreen::LinealCalls::LinealCalls(RecordingScreen* o) : owner(o), previous(Lineal_Call_Observer()) {
+    Set_Lineal_Call_Observer(this);
+}
+RecordingScreen::LinealCalls::~LinealCalls() { Set_Lineal_Call_Observer(previous == this ? nullptr : previous); }
+void RecordingScreen::LinealCalls::Lineal_Call(const char* op, const std::vector<int>& args, const std::string& line) {
+    owner->Add_Line(op, args, line);
+}

@@ -23,6 +23,7 @@
 
 #include "platform/window/screen_device.h"
 #include "platform/window/canvas_calls.h"
+#include "platform/window/ruler.h"
 
 struct PxCall {
     std::string op;                           // "pxFill", "pxTkLn", "pxFgc", ...
@@ -98,6 +99,15 @@ private:
         RecordingScreen* owner;
         CanvasCallObserver* previous;
     } canvas_calls_{this};
+
+    // The ruler calls (ruler.h) likewise; their drawing comes in as px calls.
+    struct LinealCalls : LinealCallObserver {
+        explicit LinealCalls(RecordingScreen* owner);
+        ~LinealCalls() override;
+        void Lineal_Call(const char* op, const std::vector<int>& args, const std::string& line) override;
+        RecordingScreen* owner;
+        LinealCallObserver* previous;
+    } lineal_calls_{this};
 };
 
 #endif
