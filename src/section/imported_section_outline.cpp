@@ -12,16 +12,8 @@ namespace {
 
 constexpr int kMaxPolygons = 100;
 
-struct Node {
-    int number;
-    double y, z;
-};
-
-struct Line {
-    int number;
-    double t;
-    int a, b;  // node indexes
-};
+using Node = ImportedNode;
+using Line = ImportedLine;
 
 struct LineCache {
     const ImportedSection* section = nullptr;
@@ -47,38 +39,11 @@ void Centroid(const ImportedSection* s, double* ey, double* ez) {
     Get_Imported_Section_Value(s, ".EZ_", ez);
 }
 
-bool Block_Count(const ImportedSection* s, const char* key, int* count) {
-    *count = -1;
-    return Find_Imported_Section_Keyword(s, key, count) && *count >= 0;
-}
-
 bool Read_Lines(const ImportedSection* s, LineCache* c) {
+    if (!Read_Imported_Nodes_And_Lines(s, &c->nodes, &c->lines)) return false;
     double ey, ez;
     Centroid(s, &ey, &ez);
-    int n;
-    if (!Block_Count(s, "NODES", &n)) return false;
-    for (int i = 0; i < n; ++i) {
-        const char* text = Next_Imported_Line();
-        Node node{};
-        if (text == nullptr || Scan_Text(text, "%d%lf%lf", &node.number, &node.y, &node.z) != 3) return false;
-        node.y -= ey, node.z -= ez;
-        c->nodes.push_back(node);
-    }
-    int m;
-    if (!Block_Count(s, "LINES", &m)) return false;
-    for (int i = 0; i < m; ++i) {
-        const char* text = Next_Imported_Line();
-        int number, a, b;
-        double t;
-        if (text == nullptr || Scan_Text(text, "%d%d%d%lf", &number, &a, &b, &t) != 4) return false;
-        int ia = -1, ib = -1;
-        for (std::size_t k = 0; k < c->nodes.size(); ++k) {
-            if (c->nodes[k].number == a) ia = static_cast<int>(k);
-            if (c->nodes[k].number == b) ib = static_cast<int>(k);
-        }
-        if (ia < 0 || ib < 0) return false;
-        c->lines.push_back({number, t, ia, ib});
-    }
+    for (Node& node : c->nodes) node.y -= ey, node.z -= ez;
     return true;
 }
 
@@ -131,7 +96,7 @@ bool Read_Polygons(const ImportedSection* s, PolygonCache* c) {
     double ey, ez;
     Centroid(s, &ey, &ez);
     int n;
-    if (!Block_Count(s, "POLYS", &n)) return false;
+    if (!Imported_Block_Count(s, "POLYS", &n)) return false;
     if (n > kMaxPolygons - 1) n = kMaxPolygons - 1;
     for (int i = 0; i <= n; ++i) {
         const char* text = Next_Imported_Line();

@@ -26,58 +26,8 @@ int picture_factor = 1710;
 constexpr int kThinWalled = 1;
 constexpr int kOptValues = 1, kOptShearCentre = 2, kOptNoTitle = 4, kOptMillimetres = 8;
 
-struct Node {
-    int number;
-    double y, z;
-};
-
-struct Line {
-    int number;
-    double t;
-    int a, b;  // node indexes
-};
-
-// The node whose number it is (the last one of repeated numbers), -1 for none.
-int Node_Of(const std::vector<Node>& nodes, int number) {
-    int found = -1;
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-        if (nodes[i].number == number) found = static_cast<int>(i);
-    }
-    return found;
-}
-
-// The count after a keyword: false for a missing keyword or count, or a
-// negative one.
-bool Block_Count(const ImportedSection* entry, const char* key, int* count) {
-    *count = -1;
-    return Find_Imported_Section_Keyword(entry, key, count) && *count >= 0;
-}
-
-bool Read_Nodes_And_Lines(const ImportedSection* entry, std::vector<Node>* nodes, std::vector<Line>* lines) {
-    int n;
-    if (!Block_Count(entry, "NODES", &n)) return false;
-    for (int i = 0; i < n; ++i) {
-        const char* text = Next_Imported_Line();
-        Node node{};
-        if (text == nullptr || Scan_Text(text, "%d%lf%lf", &node.number, &node.y, &node.z) != 3) return false;
-        nodes->push_back(node);
-    }
-    int m;
-    if (!Block_Count(entry, "LINES", &m)) return false;
-    for (int i = 0; i < m; ++i) {
-        const char* text = Next_Imported_Line();
-        int number, a, b;
-        double t;
-        if (text == nullptr || Scan_Text(text, "%d%d%d%lf", &number, &a, &b, &t) != 4) return false;
-        lines->push_back({number, t, a, b});
-    }
-    for (Line& l : *lines) {
-        const int a = Node_Of(*nodes, l.a), b = Node_Of(*nodes, l.b);
-        if (a < 0 || b < 0) return false;
-        l.a = a, l.b = b;
-    }
-    return true;
-}
+using Node = ImportedNode;
+using Line = ImportedLine;
 
 void Title_Lines(FILE* list, const ImportedSection* entry, const char* kind_text) {
     std::fprintf(list, "1 0 1\n");
@@ -305,7 +255,7 @@ void Print_Imported_Section_Tables(FILE* list, const ImportedSection* entry, int
     if (list == nullptr || entry == nullptr) return;
     std::vector<Node> nodes;
     std::vector<Line> lines;
-    if (!Read_Nodes_And_Lines(entry, &nodes, &lines)) return;
+    if (!Read_Imported_Nodes_And_Lines(entry, &nodes, &lines)) return;
     Picture p{};
     if (!Picture_Geometry(nodes, lines, &p)) return;
     Write_Picture(list, entry, options, nodes, lines, p);

@@ -96,3 +96,39 @@ int Get_Imported_Section_Value(const ImportedSection* entry, const char* key, do
     }
     return 0;
 }
+
+bool Imported_Block_Count(const ImportedSection* entry, const char* key, int* count) {
+    *count = -1;
+    return Find_Imported_Section_Keyword(entry, key, count) && *count >= 0;
+}
+
+bool Read_Imported_Nodes_And_Lines(const ImportedSection* entry, std::vector<ImportedNode>* nodes,
+                                   std::vector<ImportedLine>* lines) {
+    int n;
+    if (!Imported_Block_Count(entry, "NODES", &n)) return false;
+    for (int i = 0; i < n; ++i) {
+        const char* text = Next_Imported_Line();
+        ImportedNode node{};
+        if (text == nullptr || Scan_Text(text, "%d%lf%lf", &node.number, &node.y, &node.z) != 3) return false;
+        nodes->push_back(node);
+    }
+    auto node_of = [nodes](int number) {
+        int found = -1;
+        for (std::size_t k = 0; k < nodes->size(); ++k) {
+            if ((*nodes)[k].number == number) found = static_cast<int>(k);
+        }
+        return found;
+    };
+    int m;
+    if (!Imported_Block_Count(entry, "LINES", &m)) return false;
+    for (int i = 0; i < m; ++i) {
+        const char* text = Next_Imported_Line();
+        int number, a, b;
+        double t;
+        if (text == nullptr || Scan_Text(text, "%d%d%d%lf", &number, &a, &b, &t) != 4) return false;
+        const int ia = node_of(a), ib = node_of(b);
+        if (ia < 0 || ib < 0) return false;
+        lines->push_back({number, t, ia, ib});
+    }
+    return true;
+}

@@ -10,6 +10,8 @@
 #ifndef GK_SECTION_IMPORTED_SECTION_TEXT_H
 #define GK_SECTION_IMPORTED_SECTION_TEXT_H
 
+#include <vector>
+
 struct ImportedSection;
 
 constexpr int kImportedTextLineMax = 1023;
@@ -28,5 +30,28 @@ const char* Next_Imported_Line();
 // characters of key and a real follows them (read into value); else 0 and
 // value untouched.
 int Get_Imported_Section_Value(const ImportedSection* entry, const char* key, double* value);
+
+// A node of the NODES block and a plate line of the LINES block, as the text
+// gives them (cm).
+struct ImportedNode {
+    int number;
+    double y, z;
+};
+struct ImportedLine {
+    int number;
+    double t;
+    int a, b;  // indexes of its two nodes
+};
+
+// The count after a keyword: true with the count, false for a missing
+// keyword or count, or a negative one.
+bool Imported_Block_Count(const ImportedSection* entry, const char* key, int* count);
+
+// Appends the NODES block and then the LINES block, each line with the
+// indexes of the nodes whose numbers it names (the last one of repeated
+// numbers). False when a block, a line of it or a field does not read, or a
+// line names a node that is not there; what was appended then stays.
+bool Read_Imported_Nodes_And_Lines(const ImportedSection* entry, std::vector<ImportedNode>* nodes,
+                                   std::vector<ImportedLine>* lines);
 
 #endif
