@@ -74,31 +74,31 @@ bool Common_Tail(SectionModel* model, const StrainPlane& plane, const ConcreteRe
     return Eval_Section_Model_Points(model, &plane, r) != 0;
 }
 
+// Runs item(i) for the items 0 .. n-1 of a group; false for none and as soon
+// as one gives false.
+template <class Item>
+bool Each_Group_Item(int n, Item item) {
+    if (n <= 0) return false;
+    for (int i = 0; i < n; ++i)
+        if (!item(i)) return false;
+    return true;
+}
+
 // The points of a group in evaluation order; stops (false) when visit does,
 // at a missing member and at an empty or unknown group.
 template <class Visit>
 bool Walk_Group_Points(const SectionGroup* group, Visit visit) {
     switch (group->kind) {
-        case kPointGroup: {
-            const int n = Count_Group_Points(group);
-            if (n <= 0) return false;
-            for (int i = 0; i < n; ++i) {
+        case kPointGroup:
+            return Each_Group_Item(Count_Group_Points(group), [&](int i) {
                 const GroupPoint* p = Get_Group_Point(group, i);
-                if (p == nullptr || p->node == nullptr) return false;
-                if (!visit(p->node->y, p->node->z)) return false;
-            }
-            return true;
-        }
-        case kAreaGroup: {
-            const int n = Count_Group_Edges(group);
-            if (n <= 0) return false;
-            for (int i = 0; i < n; ++i) {
+                return p != nullptr && p->node != nullptr && visit(p->node->y, p->node->z);
+            });
+        case kAreaGroup:
+            return Each_Group_Item(Count_Group_Edges(group), [&](int i) {
                 const SectionEdge* e = Get_Group_Edge(group, i);
-                if (e == nullptr || e->start == nullptr) return false;
-                if (!visit(e->start->y, e->start->z)) return false;
-            }
-            return true;
-        }
+                return e != nullptr && e->start != nullptr && visit(e->start->y, e->start->z);
+            });
         case kCircleGroup: {
             if (group->centre == nullptr) return false;
             // The 32-gon of the circle's area; a negative radius runs the
@@ -110,18 +110,12 @@ bool Walk_Group_Points(const SectionGroup* group, Visit visit) {
                     return false;
             return true;
         }
-        case kLineGroup: {
-            const int n = Count_Group_Lines(group);
-            if (n <= 0) return false;
-            for (int i = 0; i < n; ++i) {
+        case kLineGroup:
+            return Each_Group_Item(Count_Group_Lines(group), [&](int i) {
                 const GroupLine* l = Get_Group_Line(group, i);
-                if (l == nullptr || l->edge == nullptr || l->edge->start == nullptr || l->edge->end == nullptr)
-                    return false;
-                if (!visit(l->edge->start->y, l->edge->start->z)) return false;
-                if (!visit(l->edge->end->y, l->edge->end->z)) return false;
-            }
-            return true;
-        }
+                return l != nullptr && l->edge != nullptr && l->edge->start != nullptr && l->edge->end != nullptr &&
+                       visit(l->edge->start->y, l->edge->start->z) && visit(l->edge->end->y, l->edge->end->z);
+            });
         default:
             return false;
     }
