@@ -32,6 +32,14 @@ bool Concrete_Reference(SectionModel* model, ConcreteReference* c) {
     return true;
 }
 
+// The reference point as above, also written into the result's centroid.
+bool Stored_Reference(SectionModel* model, ConcreteReference* c, SectionCalcResult* r) {
+    if (!Concrete_Reference(model, c)) return false;
+    r->values[kCalcCentroidY] = c->y;
+    r->values[kCalcCentroidZ] = c->z;
+    return true;
+}
+
 void To_Origin(double forces[4], const ConcreteReference& c) {
     forces[1] += forces[0] * c.z;
     forces[2] -= forces[0] * c.y;
@@ -209,18 +217,14 @@ int Xs_Model_Calc_Mode1(SectionModel* model, const double limits[3], uint32_t fl
     StrainPlane plane{};
     if (!Strain_Plane_From_Limit_Strains(model, limits, flags, &plane)) return 0;
     ConcreteReference c{};
-    if (!Concrete_Reference(model, &c)) return 0;
-    result->values[kCalcCentroidY] = c.y;
-    result->values[kCalcCentroidZ] = c.z;
+    if (!Stored_Reference(model, &c, result)) return 0;
     return Common_Tail(model, plane, c, result, true) ? 1 : 0;
 }
 
 int Xs_Model_Calc_Mode2(SectionModel* model, double forces[4], SectionCalcResult* result) {
     if (model == nullptr || forces == nullptr || result == nullptr) return 0;
     ConcreteReference c{};
-    if (!Concrete_Reference(model, &c)) return 0;
-    result->values[kCalcCentroidY] = c.y;
-    result->values[kCalcCentroidZ] = c.z;
+    if (!Stored_Reference(model, &c, result)) return 0;
     To_Origin(forces, c);
     StrainPlane plane{};
     if (!Limit_Strain_Plane_Of_Forces(model, forces, &plane)) return 0;
@@ -242,9 +246,7 @@ int Xs_Model_Calc_Mode2(SectionModel* model, double forces[4], SectionCalcResult
 int Xs_Model_Calc_Mode3(SectionModel* model, double forces[4], SectionCalcResult* result) {
     if (model == nullptr || forces == nullptr || result == nullptr) return 0;
     ConcreteReference c{};
-    if (!Concrete_Reference(model, &c)) return 0;
-    result->values[kCalcCentroidY] = c.y;
-    result->values[kCalcCentroidZ] = c.z;
+    if (!Stored_Reference(model, &c, result)) return 0;
     To_Origin(forces, c);
     LimitStateResult limit{};
     if (!Find_Section_Model_Limit_State(model, forces, 1.0, &kModeTolerance, &limit, 0)) return 0;
@@ -289,9 +291,7 @@ int Xs_Model_Calc_Mode4(SectionModel* model, double forces[4], const double para
                        SectionCalcResult* result) {
     if (model == nullptr || forces == nullptr || parameters == nullptr || result == nullptr) return 0;
     ConcreteReference c{};
-    if (!Concrete_Reference(model, &c)) return 0;
-    result->values[kCalcCentroidY] = c.y;
-    result->values[kCalcCentroidZ] = c.z;
+    if (!Stored_Reference(model, &c, result)) return 0;
     To_Origin(forces, c);
     if (Mode4_Direct(model, forces, parameters, c.A, c.y, c.z, result)) return 1;
 

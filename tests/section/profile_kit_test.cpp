@@ -13,18 +13,11 @@
 #include "section/polygon_set.h"
 #include "section/polygon_solid.h"
 #include "section/section_line_model.h"
+#include "line_model_fixture.h"
 
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-
-struct Model {
-    SectionLineModel* m;
-    explicit Model(SectionLineModel* model) : m(model) {}
-    ~Model() { Free_Section_Line_Model(m); }
-    Model(const Model&) = delete;
-    Model& operator=(const Model&) = delete;
-};
 
 // A model of straight lines of constant thickness t between the nodes.
 SectionLineModel* Lines(std::initializer_list<std::pair<double, double>> nodes,
@@ -567,14 +560,6 @@ protected:
         ProfileKit::TearDown();
     }
 };
-
-ProfilDataRecord Bar(char shape, double v0, double v1) {
-    ProfilDataRecord r{};
-    r.shape = shape;
-    r.values[0] = static_cast<float>(v0);
-    r.values[1] = static_cast<float>(v1);
-    return r;
-}
 
 int Count(const std::string& s, const std::string& what) {
     int n = 0;

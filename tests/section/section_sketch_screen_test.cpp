@@ -21,6 +21,7 @@
 #include "section/section_sketch_screen.h"
 #include "section/section_text.h"
 #include "section/sketch_scale.h"
+#include "line_model_fixture.h"
 #include "section_fixture.h"
 #include "support/recording_screen.h"
 
@@ -46,22 +47,6 @@ protected:
     }
     static void Rulers_Off() { Set_Sketch_Screen_Colours(kSketchDefaultColour, 0, 0, 0, 0); }
 };
-
-struct Model {
-    SectionLineModel* m;
-    explicit Model(SectionLineModel* model) : m(model) {}
-    ~Model() { Free_Section_Line_Model(m); }
-    Model(const Model&) = delete;
-    Model& operator=(const Model&) = delete;
-};
-
-ProfilDataRecord Bar(char shape, double v0, double v1) {
-    ProfilDataRecord r{};
-    r.shape = shape;
-    r.values[0] = static_cast<float>(v0);
-    r.values[1] = static_cast<float>(v1);
-    return r;
-}
 
 template <typename Draw>
 std::vector<std::string> Lines_Of(Draw draw) {
