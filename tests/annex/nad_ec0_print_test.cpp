@@ -3,39 +3,20 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "annex/active_nad.h"
 #include "annex/nad_di3_print.h"
 #include "annex/nad_ec0_print.h"
-#include "annex_fixture.h"
-#include "platform/listlib/listlib.h"
+#include "nad_offer_fixture.h"
 
 namespace {
 
-class NadEc0Print : public AnnexTest {
+class NadEc0Print : public NadOfferTest {
 protected:
-    void TearDown() override {
-        Listlib_Reset();
-        AnnexTest::TearDown();
-    }
-    // Registers application 150 with the EC0 item string (the first of the
-    // registry's annex line) and makes it current.
-    void Offer(const std::string& ec0_items) {
-        ASSERT_TRUE(exec.write("Q8/APP0150.DEF", "#NADS -1\n" + ec0_items + " 1 1 1 1 1 1 1 1 1\n"));
-        app_.reset();
-        app_ = std::make_unique<platform_test::EnvironmentOverride>("KSV_APPLICATION_NUMBER", "150");
-    }
-    static std::string Print() {
-        return Written_By([](FILE* f) {
-            std::fputs("#CONTENTS\n", f);
-            Print_Nad_Ec0_Load_Factors(f);
-        });
-    }
-
-private:
-    std::unique_ptr<platform_test::EnvironmentOverride> app_;
+    // The EC0 item string is the first of the annex line.
+    void Offer(const std::string& ec0_items) { Offer_Line(ec0_items + " 1 1 1 1 1 1 1 1 1"); }
+    static std::string Print() { return Printed(Print_Nad_Ec0_Load_Factors); }
 };
 
 std::string Pad(const std::string& text, std::size_t width) {
