@@ -11,6 +11,7 @@
 #include "dialog/view_area.h"
 #include "nad_offer_fixture.h"
 #include "platform/window/colours.h"
+#include "platform/window/drawing.h"
 
 namespace {
 
@@ -208,6 +209,21 @@ TEST_F(NadEc0Page, NotEditableFieldsAreDisabledTitlesStillToggle) {
     // A null block leaves the area empty.
     Fill_Nad_Ec0_Sheet(0, nullptr, 1);
     EXPECT_TRUE(Page_Items(0).empty());
+}
+
+// Every picture of the page is found by the screen and drawn at its own size:
+// the fields lie over its cells only so.
+TEST_F(NadEc0Page, PicturesAreFoundAtTheSizeOfTheirPlaces) {
+    const std::vector<PageItem> pictures = Of_Kind(Fill(), "bitmap");
+    ASSERT_EQ(pictures.size(), 8u);
+    Forget_DIBs();
+    for (const PageItem& picture : pictures) {
+        SCOPED_TRACE(picture.text);
+        int w = 0, h = 0;
+        ASSERT_EQ(Query_DIB_Size(picture.text.c_str(), &w, &h), 1);
+        EXPECT_EQ(w, picture.x2 - picture.x1 + 1);
+        EXPECT_EQ(h, picture.y2 - picture.y1 + 1);
+    }
 }
 
 // The whole page with its pictures, drawn on the screen.

@@ -10,6 +10,7 @@
 #include "dialog/view_area.h"
 #include "nad_offer_fixture.h"
 #include "platform/window/colours.h"
+#include "platform/window/drawing.h"
 
 namespace {
 
@@ -271,6 +272,16 @@ TEST_F(NadEc5Page, NotEditableEverythingButTheTitlesIsDisabled) {
     }
     Fill_Nad_Ec5_Sheet(0, nullptr, 1);
     EXPECT_TRUE(Page_Items(0).empty());
+}
+
+// The strip holds the nine bands the pictures are cut from (the lowest,
+// picture 9, from row 940, 109 high; pictures 6 to 9 are 376 wide).
+TEST_F(NadEc5Page, StripHoldsEveryPicture) {
+    Forget_DIBs();
+    int w = 0, h = 0;
+    ASSERT_EQ(Query_DIB_Size(GK_BINARY_DIR "/data/NAD/EC5FendaNads.bmp", &w, &h), 1);
+    EXPECT_EQ(w, 376);
+    EXPECT_GE(h, 940 + 109);
 }
 
 // The whole page with its pictures, drawn on the screen.
