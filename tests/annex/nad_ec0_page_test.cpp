@@ -41,25 +41,15 @@ protected:
     NadEc0Params block{};
 };
 
-struct Rect {
-    int x1, y1, x2, y2;
-};
-void Expect_Rect(const PageItem& item, Rect r) {
-    EXPECT_EQ(item.x1, r.x1);
-    EXPECT_EQ(item.y1, r.y1);
-    EXPECT_EQ(item.x2, r.x2);
-    EXPECT_EQ(item.y2, r.y2);
-}
-
 TEST_F(NadEc0Page, BridgeSectionFollowsTheBuildingSection) {
     // Both offered and open: the building picture and its first field, the
     // bridge head at 1541.
     std::vector<PageItem> items = Fill();
     std::vector<PageItem> rects = Of_Kind(items, "rect");
     ASSERT_EQ(rects.size(), 2u);
-    Expect_Rect(rects[0], {10, 14, 350, 33});
+    Expect_Corners(rects[0], 10, 14, 350, 33);
     EXPECT_EQ(rects[0].colour, Nearest_RGB_Color(83, 217, 190));
-    Expect_Rect(rects[1], {10, 1555, 350, 1574});
+    Expect_Corners(rects[1], 10, 1555, 350, 1574);
     const std::vector<PageItem> checks = Of_Kind(items, "check");
     ASSERT_EQ(checks.size(), 2u);
     EXPECT_EQ(checks[0].text, std::string(25, ' '));
@@ -76,10 +66,10 @@ TEST_F(NadEc0Page, BridgeSectionFollowsTheBuildingSection) {
     const std::vector<PageItem> pictures = Of_Kind(items, "bitmap");
     ASSERT_EQ(pictures.size(), 8u);
     EXPECT_EQ(pictures[0].text, "NAD\\NAD-Kbws.bmp");
-    Expect_Rect(pictures[0], {0, 30, 519, 1530});
+    Expect_Corners(pictures[0], 0, 30, 519, 1530);
     EXPECT_EQ(pictures[0].colour, WHITE_CI);
     EXPECT_EQ(pictures[1].text, "NAD\\NAD_bridge_str_b.bmp");
-    Expect_Rect(pictures[1], {0, 1570, 381, 1945});
+    Expect_Corners(pictures[1], 0, 1570, 381, 1945);
     const PageItem* sup = Control_Of(items, &block.bridge_factors[0][0][0]);
     ASSERT_NE(sup, nullptr);
     EXPECT_EQ(sup->x1, 262);
@@ -91,7 +81,7 @@ TEST_F(NadEc0Page, BridgeSectionFollowsTheBuildingSection) {
     items = Fill();
     rects = Of_Kind(items, "rect");
     ASSERT_EQ(rects.size(), 2u);
-    Expect_Rect(rects[1], {10, 44, 350, 63});
+    Expect_Corners(rects[1], 10, 44, 350, 63);
     EXPECT_EQ(Of_Kind(items, "bitmap")[0].text, "NAD\\NAD_bridge_str_b.bmp");
     EXPECT_EQ(Control_Of(items, &block.bridge_factors[0][0][0])->y1, 30 + 123);
     EXPECT_EQ(Control_Of(items, &block.building_factors[0][0][0]), nullptr);

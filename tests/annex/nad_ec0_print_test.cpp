@@ -87,12 +87,6 @@ std::string German_Building_Part() {
            "            sind nicht Teil der EN 1990 (Eurocode).\n#END_OF_TEXT\n#LAYOUT RESETMAXMARGIN\n";
 }
 
-int Count(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
-}
-
 TEST_F(NadEc0Print, BuildingPartOfTheGermanSet) {
     Offer("10");
     EXPECT_EQ(F(kPermanent, " 1.35", " 1.00"), " st\x84ndige Lasten" + std::string(18, ' ') + "  1.35  1.00\n");
@@ -159,17 +153,7 @@ namespace {
 
 // Both parts as a list of their own, to be looked at in the list viewer.
 TEST_F(NadEc0Print, BothPartsAsAList) {
-    const std::string path = ::testing::TempDir() + "ec0_load_factors.VUZ";
-    FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    std::fputs("#CONTENTS\n POS. 1:  Lastfaktoren\n", f);
-    Print_Nad_Ec0_Load_Factors(f);
-    std::fclose(f);
-    std::string text;
-    f = std::fopen(path.c_str(), "rb");
-    ASSERT_NE(f, nullptr);
-    for (int c = std::fgetc(f); c != EOF; c = std::fgetc(f)) text += static_cast<char>(c);
-    std::fclose(f);
+    const std::string text = List_File("ec0_load_factors.VUZ", " POS. 1:  Lastfaktoren", Print_Nad_Ec0_Load_Factors);
     EXPECT_EQ(Count(text, "#SHOWTABLE\n"), 4 + 1 + 1 + 1 + 1 + 4 + 3 + 1);
     EXPECT_EQ(Count(text, "#END_OF_TEXT\n"), Count(text, "#SHOWTABLE\n"));
 }

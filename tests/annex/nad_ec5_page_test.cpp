@@ -66,10 +66,7 @@ TEST_F(NadEc5Page, TopTextMaterialFactorsAndTheNextTitle) {
     EXPECT_EQ(items[0].x1, 6);
     EXPECT_EQ(items[0].y1, 20);
     EXPECT_EQ(items[1].kind, "rect");  // the first band: 45 - 13 to 45 + 6
-    EXPECT_EQ(items[1].x1, 4);
-    EXPECT_EQ(items[1].y1, 32);
-    EXPECT_EQ(items[1].x2, 382);
-    EXPECT_EQ(items[1].y2, 51);
+    Expect_Corners(items[1], 4, 32, 382, 51);
     EXPECT_EQ(items[1].colour, Nearest_RGB_Color(205, 254, 244));
     EXPECT_EQ(items[2].kind, "check");
     EXPECT_EQ(items[2].text, kTitles[0]);
@@ -78,10 +75,7 @@ TEST_F(NadEc5Page, TopTextMaterialFactorsAndTheNextTitle) {
 
     const std::vector<PageItem> boxes = Of_Kind(items, "box");
     ASSERT_GE(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0].x1, 16);
-    EXPECT_EQ(boxes[0].y1, 58);
-    EXPECT_EQ(boxes[0].x2, 410);
-    EXPECT_EQ(boxes[0].y2, 198);
+    Expect_Corners(boxes[0], 16, 58, 410, 198);
     EXPECT_EQ(*static_cast<const int*>(boxes[0].data), 5);
     EXPECT_EQ(*static_cast<const int*>(boxes[1].data), 8);
     EXPECT_EQ(boxes[1].y1, 45 + 148);

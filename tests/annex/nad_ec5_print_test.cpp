@@ -23,12 +23,6 @@ protected:
     static std::string Print() { return Printed(Print_Nad_Ec5_Parameters); }
 };
 
-int Count(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
-}
-
 const std::string kStart = "#CONTENTS\n#LAYOUT FLAGS 0x380\n#LAYOUT MARGINS 1 0.0000 0.0000\n#LAYOUT RESERVE 6.0000\n"
                            "#SHOWTABLE\n1 3 0\n Ausgew\x84hlte Nachweisparameter des nationalen Anhangs\n Deutschland\n"
                            " \n DIN EN 1995-1-1 und DIN EN 1995-1-2 (EC5)\n0 0 0 0 0\n#END_OF_TEXT\n"
@@ -140,17 +134,7 @@ namespace {
 // in the list viewer; every block in it is closed.
 TEST_F(NadEc5Print, GermanSetAsAList) {
     Reset_Annex_State();
-    const std::string path = ::testing::TempDir() + "ec5_parameters.VUZ";
-    FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    std::fputs("#CONTENTS\n POS. 1:  Holzbau\n", f);
-    Print_Nad_Ec5_Parameters(f);
-    std::fclose(f);
-    std::string text;
-    f = std::fopen(path.c_str(), "rb");
-    ASSERT_NE(f, nullptr);
-    for (int c = std::fgetc(f); c != EOF; c = std::fgetc(f)) text += static_cast<char>(c);
-    std::fclose(f);
+    const std::string text = List_File("ec5_parameters.VUZ", " POS. 1:  Holzbau", Print_Nad_Ec5_Parameters);
     EXPECT_EQ(Count(text, "#SHOWTABLE\n"), 10);
     EXPECT_EQ(Count(text, "#END_OF_TEXT\n"), 10);
 }

@@ -16,6 +16,14 @@
 #include "annex_fixture.h"
 #include "platform/listlib/listlib.h"
 
+// The item's corners (for a text or a control: x1, y1 its place).
+inline void Expect_Corners(const PageItem& item, int x1, int y1, int x2, int y2) {
+    EXPECT_EQ(item.x1, x1);
+    EXPECT_EQ(item.y1, y1);
+    EXPECT_EQ(item.x2, x2);
+    EXPECT_EQ(item.y2, y2);
+}
+
 class NadOfferTest : public AnnexTest {
 protected:
     void TearDown() override {
@@ -39,6 +47,23 @@ protected:
         });
     }
 
+    // Writes the list file <name> into the test temporary folder: "#CONTENTS",
+    // the heading line, then the print; returns what the file holds.
+    static std::string List_File(const std::string& name, const std::string& heading, void (*print)(FILE* list)) {
+        const std::string path = ::testing::TempDir() + name;
+        FILE* f = std::fopen(path.c_str(), "wb");
+        if (!f) return {};
+        std::fputs(("#CONTENTS\n" + heading + "\n").c_str(), f);
+        print(f);
+        std::fclose(f);
+        return Read_File_Bytes(path);
+    }
+    // How often what stands in the text.
+    static int Count(const std::string& text, const std::string& what) {
+        int n = 0;
+        for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+        return n;
+    }
     // The items of one kind ("field", "check", ...), in page order.
     static std::vector<PageItem> Of_Kind(const std::vector<PageItem>& items, const std::string& kind) {
         std::vector<PageItem> out;
