@@ -3,39 +3,20 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "annex/active_nad.h"
 #include "annex/nad_di3_print.h"
 #include "annex/nad_ec0_print.h"
-#include "annex_fixture.h"
-#include "platform/listlib/listlib.h"
+#include "nad_offer_fixture.h"
 
 namespace {
 
-class NadEc0Print : public AnnexTest {
+class NadEc0Print : public NadOfferTest {
 protected:
-    void TearDown() override {
-        Listlib_Reset();
-        AnnexTest::TearDown();
-    }
-    // Registers application 150 with the EC0 item string (the first of the
-    // registry's annex line) and makes it current.
-    void Offer(const std::string& ec0_items) {
-        ASSERT_TRUE(exec.write("Q8/APP0150.DEF", "#NADS -1\n" + ec0_items + " 1 1 1 1 1 1 1 1 1\n"));
-        app_.reset();
-        app_ = std::make_unique<platform_test::EnvironmentOverride>("KSV_APPLICATION_NUMBER", "150");
-    }
-    static std::string Print() {
-        return Written_By([](FILE* f) {
-            std::fputs("#CONTENTS\n", f);
-            Print_Nad_Ec0_Load_Factors(f);
-        });
-    }
-
-private:
-    std::unique_ptr<platform_test::EnvironmentOverride> app_;
+    // The EC0 item string is the first of the annex line.
+    void Offer(const std::string& ec0_items) { Offer_Line(ec0_items + " 1 1 1 1 1 1 1 1 1"); }
+    static std::string Print() { return Printed(Print_Nad_Ec0_Load_Factors); }
 };
 
 std::string Pad(const std::string& text, std::size_t width) {
@@ -106,12 +87,6 @@ std::string German_Building_Part() {
            "            sind nicht Teil der EN 1990 (Eurocode).\n#END_OF_TEXT\n#LAYOUT RESETMAXMARGIN\n";
 }
 
-int Count(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
-}
-
 TEST_F(NadEc0Print, BuildingPartOfTheGermanSet) {
     Offer("10");
     EXPECT_EQ(F(kPermanent, " 1.35", " 1.00"), " st\x84ndige Lasten" + std::string(18, ' ') + "  1.35  1.00\n");
@@ -178,17 +153,7 @@ namespace {
 
 // Both parts as a list of their own, to be looked at in the list viewer.
 TEST_F(NadEc0Print, BothPartsAsAList) {
-    const std::string path = ::testing::TempDir() + "ec0_load_factors.VUZ";
-    FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    std::fputs("#CONTENTS\n POS. 1:  Lastfaktoren\n", f);
-    Print_Nad_Ec0_Load_Factors(f);
-    std::fclose(f);
-    std::string text;
-    f = std::fopen(path.c_str(), "rb");
-    ASSERT_NE(f, nullptr);
-    for (int c = std::fgetc(f); c != EOF; c = std::fgetc(f)) text += static_cast<char>(c);
-    std::fclose(f);
+    const std::string text = List_File("ec0_load_factors.VUZ", " POS. 1:  Lastfaktoren", Print_Nad_Ec0_Load_Factors);
     EXPECT_EQ(Count(text, "#SHOWTABLE\n"), 4 + 1 + 1 + 1 + 1 + 4 + 3 + 1);
     EXPECT_EQ(Count(text, "#END_OF_TEXT\n"), Count(text, "#SHOWTABLE\n"));
 }

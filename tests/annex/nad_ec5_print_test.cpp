@@ -3,50 +3,25 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "annex/active_nad.h"
 #include "annex/nad_ec5_params.h"
 #include "annex/nad_ec5_print.h"
-#include "annex_fixture.h"
-#include "platform/listlib/listlib.h"
+#include "nad_offer_fixture.h"
 
 namespace {
 
-class NadEc5Print : public AnnexTest {
+class NadEc5Print : public NadOfferTest {
 protected:
     void SetUp() override {
-        AnnexTest::SetUp();
+        NadOfferTest::SetUp();
         NadEc5Params_Defaults(Active_NAD_EC5());  // the recommended values, the Eurocode rules
     }
-    void TearDown() override {
-        Listlib_Reset();
-        AnnexTest::TearDown();
-    }
-    // Registers application 150 with the EC5 item string (the sixth of the
-    // registry's annex line) and makes it current.
-    void Offer(const std::string& ec5_items) {
-        ASSERT_TRUE(exec.write("Q8/APP0150.DEF", "#NADS -1\n1 1 1 1 1 " + ec5_items + " 1 1 1 1\n"));
-        app_.reset();
-        app_ = std::make_unique<platform_test::EnvironmentOverride>("KSV_APPLICATION_NUMBER", "150");
-    }
-    static std::string Print() {
-        return Written_By([](FILE* f) {
-            std::fputs("#CONTENTS\n", f);
-            Print_Nad_Ec5_Parameters(f);
-        });
-    }
-
-private:
-    std::unique_ptr<platform_test::EnvironmentOverride> app_;
+    // The EC5 item string is the sixth of the annex line.
+    void Offer(const std::string& ec5_items) { Offer_Line("1 1 1 1 1 " + ec5_items + " 1 1 1 1"); }
+    static std::string Print() { return Printed(Print_Nad_Ec5_Parameters); }
 };
-
-int Count(const std::string& text, const std::string& what) {
-    int n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-    return n;
-}
 
 const std::string kStart = "#CONTENTS\n#LAYOUT FLAGS 0x380\n#LAYOUT MARGINS 1 0.0000 0.0000\n#LAYOUT RESERVE 6.0000\n"
                            "#SHOWTABLE\n1 3 0\n Ausgew\x84hlte Nachweisparameter des nationalen Anhangs\n Deutschland\n"
@@ -159,17 +134,7 @@ namespace {
 // in the list viewer; every block in it is closed.
 TEST_F(NadEc5Print, GermanSetAsAList) {
     Reset_Annex_State();
-    const std::string path = ::testing::TempDir() + "ec5_parameters.VUZ";
-    FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    std::fputs("#CONTENTS\n POS. 1:  Holzbau\n", f);
-    Print_Nad_Ec5_Parameters(f);
-    std::fclose(f);
-    std::string text;
-    f = std::fopen(path.c_str(), "rb");
-    ASSERT_NE(f, nullptr);
-    for (int c = std::fgetc(f); c != EOF; c = std::fgetc(f)) text += static_cast<char>(c);
-    std::fclose(f);
+    const std::string text = List_File("ec5_parameters.VUZ", " POS. 1:  Holzbau", Print_Nad_Ec5_Parameters);
     EXPECT_EQ(Count(text, "#SHOWTABLE\n"), 10);
     EXPECT_EQ(Count(text, "#END_OF_TEXT\n"), 10);
 }

@@ -15,7 +15,7 @@
 //                     the key 255, 251, 240), row 577 the selection sheet's
 //                     strip decoration 42 × 8, row 587 its edit button 9 × 7
 //                     (both on the sheet face 212, 208, 200).
-//   EC5FendaNads.bmp  the nine pictures of the timber annex page, bands at
+//   EC5FendaNads.bmp  the nine tables of the timber annex page, bands at
 //                     the rows the page cuts them from.
 
 #include "painting.h"
@@ -30,6 +30,8 @@
 #include <vector>
 
 namespace bitmapgen {
+
+cairo_surface_t* Timber_Tables();  // the strip of the timber page's nine tables
 
 namespace {
 
@@ -183,43 +185,8 @@ bool Annex_Buttons(const std::string& folder) {
     return Write_Bmp(s, folder, "Buttons.bmp");
 }
 
-// The timber pictures: a beam on two supports, its deflection and the
-// picture's number; each band as high and wide as the page cuts it.
-bool Timber_Pictures(const std::string& folder) {
-    static const int kTop[9] = {0, 142, 244, 310, 418, 540, 700, 832, 940};
-    static const int kWidth[9] = {368, 368, 368, 368, 368, 376, 376, 376, 376};
-    static const int kHeight[9] = {130, 95, 60, 105, 123, 157, 129, 112, 109};
-    constexpr int kW = 376, kH = 940 + 109 + 1;
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kW, kH);
-    cairo_t* cr = Crisp(s);
-    Box(cr, 0, 0, kW, kH, kKey);
-    for (int i = 0; i < 9; ++i) {
-        const double x = 0, y = kTop[i], w = kWidth[i], h = kHeight[i];
-        Frame(cr, x + 2, y + 2, w - 4, h - 4, kGrey);
-        const double beam_y = y + h / 2;
-        Box(cr, x + 40, beam_y - 3, w - 80, 6, kDark);
-        for (double sx : {x + 40.0, x + w - 40.0}) {
-            Colour(cr, kBlack);
-            cairo_move_to(cr, sx, beam_y + 3);
-            cairo_line_to(cr, sx - 7, beam_y + 14);
-            cairo_line_to(cr, sx + 7, beam_y + 14);
-            cairo_close_path(cr);
-            cairo_fill(cr);
-        }
-        Colour(cr, kBlue);
-        cairo_set_line_width(cr, 1);
-        cairo_move_to(cr, x + 40, beam_y + 6);
-        for (int k = 0; k <= 40; ++k) {
-            const double t = k / 40.0;
-            cairo_line_to(cr, x + 40 + t * (w - 80), beam_y + 6 + std::sin(M_PI * t) * h / 6);
-        }
-        cairo_stroke(cr);
-        const std::string caption = "EN 1995  Bild " + std::to_string(i + 1);
-        Text(cr, x + w / 2, y + 14, 10, caption.c_str(), kBlack, false);
-    }
-    cairo_destroy(cr);
-    return Write_Bmp(s, folder, "EC5FendaNads.bmp");
-}
+// The timber pictures: the tables of the timber page (annex_page_tables.cpp).
+bool Timber_Pictures(const std::string& folder) { return Write_Bmp(Timber_Tables(), folder, "EC5FendaNads.bmp"); }
 
 }  // namespace
 

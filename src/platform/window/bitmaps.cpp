@@ -55,12 +55,37 @@ std::string Find_In(const std::string& folder, const std::vector<std::string>& w
     return found.empty() ? found : folder + "/" + found;
 }
 
-std::string Resolve(const char* file) {
-    const std::string name = file;
-    if (name.find('/') != std::string::npos) return name;
+// The names wanted for a bare file name: the name, and for "X.bmp" also "X.png".
+std::vector<std::string> Wanted_Names(const std::string& name) {
     std::vector<std::string> wanted = {Lower(name)};
     const std::size_t dot = name.rfind('.');
     if (dot != std::string::npos && Lower(name.substr(dot)) == ".bmp") wanted.push_back(Lower(name.substr(0, dot)) + ".png");
+    return wanted;
+}
+
+// "FOLDER\\NAME.bmp", the pictures of the annex pages: NAME in the folder of
+// that name of the data folder, then of the build's data folder (beside the
+// bitmap folder). One folder level of letters, digits and '_'; anything else
+// is found nowhere.
+std::string Resolve_In_Data_Folder(const std::string& name) {
+    const std::size_t cut = name.find('\\');
+    const std::string sub = name.substr(0, cut), base = name.substr(cut + 1);
+    if (sub.empty() || base.empty() || base.find('\\') != std::string::npos) return {};
+    for (char c : sub)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return {};
+    const std::vector<std::string> wanted = Wanted_Names(base);
+    const char* data = std::getenv("DATA");
+    std::string path;
+    if (data && *data) path = Find_In(std::string(data) + "/" + sub, wanted);
+    if (path.empty() && *GK_BITMAPS_DIR) path = Find_In(std::string(GK_BITMAPS_DIR) + "/../" + sub, wanted);
+    return path;
+}
+
+std::string Resolve(const char* file) {
+    const std::string name = file;
+    if (name.find('/') != std::string::npos) return name;
+    if (name.find('\\') != std::string::npos) return Resolve_In_Data_Folder(name);
+    std::vector<std::string> wanted = Wanted_Names(name);
     const char* data = std::getenv("DATA");
     std::string path;
     if (data && *data) path = Find_In(std::string(data) + "/bitmaps", wanted);

@@ -297,6 +297,24 @@ TEST_F(Screen, BitmapsAreFoundByNameCutAndKeyed) {
     EXPECT_EQ(Ink(200, 200, 210, 210), 0);
 }
 
+// "NAD\\NAME.bmp": a picture in the folder NAD of the data folder (the
+// annex pages' pictures), letters case-blind, nowhere outside it.
+TEST_F(Screen, AFolderNameBeforeABackslashIsAFolderOfTheDataFolder) {
+    platform_test::TempFolder data;
+    ASSERT_TRUE(data.write("NAD/.keep", ""));
+    ASSERT_TRUE(data.write("bitmaps/.keep", ""));
+    Write_Bmp(data.file("NAD/Func_A.BMP"), 3, 2, [](int, int) -> long { return 0x00FF00; });
+    Write_Bmp(data.file("bitmaps/Outside.bmp"), 3, 2, [](int, int) -> long { return 0x00FF00; });
+    platform_test::EnvironmentOverride folder("DATA", data.path().c_str());
+    int w = 0, h = 0;
+    ASSERT_EQ(Query_DIB_Size("NAD\\func_a.bmp", &w, &h), 1);
+    EXPECT_EQ(w, 3);
+    EXPECT_EQ(h, 2);
+    for (const char* name : {"NAD\\missing.bmp", "..\\bitmaps\\Outside.bmp", "NAD\\..\\bitmaps\\Outside.bmp",
+                             "\\Outside.bmp", "NAD\\"})
+        EXPECT_EQ(Query_DIB_Size(name, &w, &h), 0) << name;
+}
+
 // An 8-bit bitmap of 2 × 1 pixels whose header claims a palette larger than
 // the file: 2^30 colours take 2^32 bytes, which a 32-bit product wraps round
 // to 0. It is refused, and so is a palette that runs past the end of the
