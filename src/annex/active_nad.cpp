@@ -75,6 +75,23 @@ struct ReadFrom {
 };
 ReadFrom g_read_from;
 
+// The user folder as last listed. The listing stands while no annex file has
+// been forgotten (the program writes none, the selection sheet has not been
+// opened, the annex editor has not run) and the user folder is the same: a
+// batch run lists it once.
+struct Listed {
+    bool valid = false;
+    bool has_folder = false;
+    std::string folder;
+    unsigned generation = 0;
+};
+Listed g_listed;
+
+bool Listing_Stands(const char* user_folder) {
+    return g_listed.valid && g_listed.generation == Annex_Files_Generation() &&
+           g_listed.has_folder == (user_folder != nullptr) && (user_folder == nullptr || g_listed.folder == user_folder);
+}
+
 // The numbers of the user files DRAM/NADS/<n>.NAD that exist, ascending.
 std::vector<int> User_File_Numbers(const char* user_folder) {
     std::vector<int> numbers;
@@ -184,9 +201,18 @@ void Reset_Active_NAD() {
     g_title[0] = '\0';
     g_last_unread_warning.clear();
     g_read_from = ReadFrom{};
+    g_listed = Listed{};
 }
 
 void Build_NAD_List() {
+    if (Listing_Stands(KSVGetEnv("DRAM")) && !g_list.empty()) {
+        if (g_listed.has_folder && !g_has_active_name) {
+            g_active_name = kNadNameGermany;
+            g_has_active_name = true;
+        }
+        return;
+    }
+    g_listed.valid = false;
     Safeguard_Proper_Version();
     if (g_list.empty()) {
         g_list.push_back({kNadNameStandard, kNadCountryStandard, 0});
@@ -195,6 +221,7 @@ void Build_NAD_List() {
         g_list.resize(2);
     }
     const char* user_folder = KSVGetEnv("DRAM");
+    g_listed = Listed{true, user_folder != nullptr, user_folder ? user_folder : "", Annex_Files_Generation()};
     if (!user_folder) return;
     for (int number : User_File_Numbers(user_folder)) {
         if (g_list.size() >= static_cast<std::size_t>(kNadListMax)) break;

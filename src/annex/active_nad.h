@@ -27,6 +27,9 @@ inline constexpr const char* kNadNameLocal = "lokale Definitionen";
 
 // Rebuilds the list from the user folder (after the migration of the old
 // store). Every numbered set file that exists is listed, in number order.
+// The folder is listed once until an annex file is forgotten (the program
+// wrote one, the selection sheet opened, the annex editor ran) or the user
+// folder is another: until then the list as built stands.
 void Build_NAD_List();
 
 // Resets the active set and fills it from the file of the set named by the

@@ -296,8 +296,11 @@ void Remove_Temp_Files() {
     // characters of the prefix's name; a batch run's own files carry its
     // process.
     if (component_conversion_path[0] != '\0') std::remove(component_conversion_path);
+    // A batch run's own files lie in its own folder, which goes whole; only
+    // where that folder could not be made do they lie beside the prefix.
     char path[kWorkPathMax + 1];
-    if (run_files_named) {
+    if (run_files_named && Remove_Run_Exchange_Folder()) {
+        Use_Run_Exchange_Folder(0);
         if (Conversion_File_Path(-1, path)) std::remove(path);
         if (Xprt_File_Path(path)) std::remove(path);
         for (const char* ext : {".XPR", ".QIN"}) {
@@ -323,6 +326,7 @@ void Empty_Connection_Record() {
 // files. An input file that cannot be read ends the run without a list.
 int Run_Batch() {
     Set_Batch_Mode(1);
+    Use_Run_Exchange_Folder(1);
     if (Read_Input_File() == kInputRead) Write_Printed_List();
     Remove_Temp_Files();
     return 1;

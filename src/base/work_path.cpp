@@ -17,6 +17,8 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "base/checked_scan.h"
 #include "platform/os/os.h"
@@ -335,9 +337,71 @@ int Read_Doubles(FILE* stream, double* values, int n) {
     return Read_Numbers(stream, values, n, " %lf");
 }
 
+namespace {
+
+// The run's own folder of the section import's files (see
+// Use_Run_Exchange_Folder): asked for, made (or tried) once, its name.
+bool exchange_folder_wanted = false;
+bool exchange_folder_tried = false;
+char exchange_folder[kWorkPathMax + 1] = "";
+bool exchange_beside_work_path = false;  // a name was formed on the work path instead
+
+// Room left behind the prefix for the longest name formed on it (the
+// File-Id, a process id and an extension).
+constexpr std::size_t kExchangeNameRoom = 24;
+
+const char* Run_Exchange_Folder() {
+    if (!exchange_folder_wanted) return nullptr;
+    if (!exchange_folder_tried) {
+        exchange_folder_tried = true;
+        const char* temp = KSVGetEnv("TEMP");
+        if (!(temp != nullptr && Create_Temp_Folder(temp, "gkx", exchange_folder)) &&
+            !Create_Temp_Folder(System_Temp_Folder(), "gkx", exchange_folder)) {
+            exchange_folder[0] = '\0';
+        }
+    }
+    return exchange_folder[0] != '\0' ? exchange_folder : nullptr;
+}
+
+}  // namespace
+
+void Use_Run_Exchange_Folder(int on) { exchange_folder_wanted = on != 0; }
+
+char* Exchange_Work_Path(char* buffer) {
+    if (buffer == nullptr) return nullptr;
+    const char* folder = Run_Exchange_Folder();
+    if (folder != nullptr) {
+        const char* name = work_path;
+        for (const char* p = work_path; *p; ++p) {
+            if (*p == '/' || *p == '\\') name = p + 1;
+        }
+        const int n = std::snprintf(buffer, kWorkPathMax + 1, "%s/%s", folder, name);
+        if (n > 0 && static_cast<std::size_t>(n) + kExchangeNameRoom <= static_cast<std::size_t>(kWorkPathMax)) {
+            return buffer;
+        }
+    }
+    if (exchange_folder_wanted) exchange_beside_work_path = true;
+    std::snprintf(buffer, kWorkPathMax + 1, "%s", work_path);
+    return buffer;
+}
+
+int Remove_Run_Exchange_Folder() {
+    if (exchange_folder[0] != '\0') {
+        std::error_code ignored;
+        std::filesystem::remove_all(exchange_folder, ignored);
+    }
+    exchange_folder[0] = '\0';
+    exchange_folder_tried = false;
+    const int beside = exchange_beside_work_path ? 1 : 0;
+    exchange_beside_work_path = false;
+    return beside;
+}
+
 void Reset_Work_Path_State() {
     for (TempSlot& slot : temp_slots) {
         if (slot.stream != nullptr) Temp_File_Close(slot.stream);
     }
+    Remove_Run_Exchange_Folder();
+    exchange_folder_wanted = false;
     Set_Work_Path(nullptr);
 }

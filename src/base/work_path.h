@@ -98,8 +98,24 @@ int Read_Double_Line(FILE* stream, double* values, int n);
 int Read_Ints(FILE* stream, int* values, int n);
 int Read_Doubles(FILE* stream, double* values, int n);
 
-// Closes and removes the open temporary files and clears the stored path
-// (for tests).
+// The section import's files of a batch run lie in a folder of the run's
+// own rather than beside the work path, once asked for: the first call of
+// Exchange_Work_Path makes it in the environment's temporary folder (as
+// Temp_File_Name), with a unique name, created exclusively and open to the
+// user alone, so that no file or link can be planted under any name in it.
+// Exchange_Work_Path writes the prefix those files are named on into the
+// buffer (at least 261 bytes) and returns it: the folder, '/' and the work
+// path's file-name part; the work path itself when no folder is asked for,
+// none can be made, or names on it would not fit.
+void Use_Run_Exchange_Folder(int on);
+char* Exchange_Work_Path(char* buffer);
+// Removes the run's folder with every file in it (a later call of
+// Exchange_Work_Path makes a new one). Returns 1 when a prefix was formed
+// on the work path instead while the folder was asked for (the caller then
+// removes those files there), else 0.
+int Remove_Run_Exchange_Folder();
+// Closes and removes the open temporary files and the run's exchange
+// folder, and clears the stored path (for tests).
 void Reset_Work_Path_State();
 
 #endif

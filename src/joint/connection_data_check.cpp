@@ -23,8 +23,13 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
+#include <type_traits>
+#include <vector>
 
+#include "annex/active_nad.h"
 #include "base/cp850.h"
 #include "base/run_switches.h"
 #include "component/weld_limits.h"
@@ -713,8 +718,90 @@ CornerFillets Section_Fillets(const SectionRecord* section) {
     return f;
 }
 
-int Check_Connection_Data(int code, ConnectionRecord* r, FILE* list, int level, int show) {
-    if (r == nullptr) return 1;
+namespace {
+
+// ---------------------------------------------------------------- repeated silent checks
+
+// A silent check (no list, no messages) of a record that the last such
+// check left exactly as it found it would change nothing again and find
+// what it found: it reads nothing but its arguments, the record and the
+// active annex set. Its key is therefore every byte it reads or writes:
+// the code and level, the record up to its loads (loads, print control and
+// results are neither read nor written, nor the sides' design summaries),
+// the sections' polygon arrays in place of their addresses, and the annex
+// blocks the material, weld, fastener and safety-factor rules read. Two
+// equal keys mean the same check, whoever changed the record in between
+// and however; a record with an imported section (whose shared text the
+// check reads) is always checked.
+static_assert(std::is_standard_layout_v<ConnectionRecord> && std::is_trivially_copyable_v<ConnectionRecord>);
+// A new member of these records: the key below must cover what the check
+// reads of it (a pointer: the bytes it points to), then the sizes move.
+static_assert(sizeof(ConnectionRecord) == 8384 && sizeof(ConnectionSide) == 3352 && sizeof(SectionRecord) == 672,
+              "a record changed: review Take_Check_Key");
+
+using CheckKey = std::vector<unsigned char>;
+
+void Append_Bytes(CheckKey* key, const void* bytes, std::size_t count) {
+    if (count == 0) return;
+    const auto* p = static_cast<const unsigned char*>(bytes);
+    key->insert(key->end(), p, p + count);
+}
+
+// Zeroes the bytes of a member of *r inside the copy of the record that
+// starts at key[base].
+template <typename Member>
+void Clear_Member(CheckKey* key, std::size_t base, const ConnectionRecord* r, const Member* member,
+                  std::size_t count = sizeof(Member)) {
+    const std::size_t at = base + static_cast<std::size_t>(reinterpret_cast<const unsigned char*>(member) -
+                                                         reinterpret_cast<const unsigned char*>(r));
+    std::memset(key->data() + at, 0, count);
+}
+
+// False when the record cannot be keyed (an imported section, or polygon
+// arrays that do not match their counts).
+bool Take_Check_Key(int code, int level, const ConnectionRecord* r, CheckKey* key) {
+    const SectionRecord* sections[] = {&r->main_beam, &r->side[0].beam, &r->side[0].cleat, &r->side[1].beam,
+                                       &r->side[1].cleat};
+    for (const SectionRecord* s : sections) {
+        if (s->kind == 2 || s->imported != nullptr) return false;
+        if (s->node_count < 0 || s->line_count < 0) return false;
+        if ((s->node_count > 0 && s->nodes == nullptr) || (s->line_count > 0 && s->lines == nullptr)) return false;
+    }
+    key->clear();
+    const int head[2] = {code, level};
+    Append_Bytes(key, head, sizeof head);
+    const std::size_t base = key->size();
+    Append_Bytes(key, r, offsetof(ConnectionRecord, loads));
+    for (const SectionRecord* s : sections) {
+        Clear_Member(key, base, r, &s->nodes);
+        Clear_Member(key, base, r, &s->lines);
+    }
+    for (const ConnectionSide& side : r->side) {
+        const std::size_t summary = sizeof(ConnectionSide) - offsetof(ConnectionSide, V_Rd_HT);
+        Clear_Member(key, base, r, &side.V_Rd_HT, summary);
+    }
+    for (const SectionRecord* s : sections) {
+        Append_Bytes(key, s->nodes, sizeof(PolygonNode) * static_cast<std::size_t>(s->node_count));
+        Append_Bytes(key, s->lines, sizeof(PolygonLine) * static_cast<std::size_t>(s->line_count));
+    }
+    Append_Bytes(key, Active_NAD_DI3(), sizeof(NadDi3Params));
+    Append_Bytes(key, Active_NAD_EC9(), sizeof(NadEc9Params));
+    return true;
+}
+
+struct SilentCheckMemo {
+    bool valid = false;
+    CheckKey key;  // a record that the check leaves as it is
+    int result = 0;
+};
+
+SilentCheckMemo memo;
+CheckKey before_key;
+CheckKey after_key;
+unsigned checks_run = 0;
+
+int Run_Check(int code, ConnectionRecord* r, FILE* list, int level, int show) {
+    ++checks_run;
     DataCheckRun run{r, list, level, show, 0};
     if (list && level > 0) VuzWrt_Printf(list, cp850("%s╬HDatencheck\n"), Lib_Line_Prefix);
 
@@ -746,3 +833,21 @@ int Check_Connection_Data(int code, ConnectionRecord* r, FILE* list, int level, 
     if (list && (level > 0 || run.result)) VuzWrt_AddSpaceBefore(0.3);
     return run.result;
 }
+
+}  // namespace
+
+int Check_Connection_Data(int code, ConnectionRecord* r, FILE* list, int level, int show) {
+    if (r == nullptr) return 1;
+    if (list != nullptr || show != 0) return Run_Check(code, r, list, level, show);
+    if (!Take_Check_Key(code, level, r, &before_key)) return Run_Check(code, r, list, level, show);
+    if (memo.valid && memo.key == before_key) return memo.result;
+    const int result = Run_Check(code, r, list, level, show);
+    if (Take_Check_Key(code, level, r, &after_key) && after_key == before_key) {
+        memo.key.swap(after_key);
+        memo.result = result;
+        memo.valid = true;
+    }
+    return result;
+}
+
+unsigned Connection_Data_Checks_Run() { return checks_run; }

@@ -11,8 +11,10 @@
 // whether anything was found.
 //
 // The check runs inside every read of the input file, after the defaults and
-// every change on the input pages, and at the head of every printed list. It
-// keeps no state between calls; the record is all it changes.
+// every change on the input pages, and at the head of every printed list.
+// The record is all it changes. A silent check (no list, no messages) of a
+// record that the last silent check left unchanged, under the same annex
+// values, is not run again: it gives the same result and changes nothing.
 //
 // The bolt half (rows, spacings, positions) lives in bolt_layout_check.h.
 
@@ -30,5 +32,9 @@ struct ConnectionRecord;
 // also in message windows (never in batch). Returns 1 when anything was
 // found, else 0; 1 for a null record.
 int Check_Connection_Data(int code, ConnectionRecord* record, FILE* list, int level, int show);
+
+// How many checks have been carried out in this run, not counting the
+// silent ones answered from the last (for tests and measurements).
+unsigned Connection_Data_Checks_Run();
 
 #endif

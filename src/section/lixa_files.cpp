@@ -35,7 +35,8 @@ void Store_Setting(char* setting, const char* text) {
 // The folder part of the work path and the first four characters of its
 // file-name part.
 int Short_Prefix(char* buffer) {
-    const char* path = Get_Work_Path();
+    char exchange[kWorkPathMax + 1];
+    const char* path = Exchange_Work_Path(exchange);
     const char* name = path;
     for (const char* p = path; *p; ++p) {
         if (*p == '/' || *p == '\\') name = p + 1;

@@ -158,12 +158,28 @@ void Set_Lixa_Input_File_Name(const char* name) {
     input_name[n] = '\0';
 }
 
-FILE* Open_Lixa_Input(const char* mode) { return Work_Path_Fopen(input_name, mode); }
+namespace {
+
+// The file's full name: the prefix of the section import's files and the
+// name; false when it does not fit.
+bool Lixa_Input_Path(char* path) {
+    char prefix[kWorkPathMax + 1];
+    Exchange_Work_Path(prefix);
+    const int n = std::snprintf(path, kWorkPathMax + 1, "%s%s", prefix, input_name);
+    return n >= 0 && n <= kWorkPathMax;
+}
+
+}  // namespace
+
+FILE* Open_Lixa_Input(const char* mode) {
+    char path[kWorkPathMax + 1];
+    return mode != nullptr && Lixa_Input_Path(path) ? std::fopen(path, mode) : nullptr;
+}
 
 int Write_Lixa_Input() {
     char path[kWorkPathMax + 1];
     ReplacedFile file;
-    FILE* f = Work_Path_Name(path, input_name, sizeof path) ? Begin_Replaced_File(&file, path) : nullptr;
+    FILE* f = Lixa_Input_Path(path) ? Begin_Replaced_File(&file, path) : nullptr;
     if (f == nullptr) {
         if (!Batch_Mode) {
             Init_Message();

@@ -288,9 +288,10 @@ void Build_Model(const SectionRecord* r, const double* F) {
 }
 
 int Model_File_Name(char* buffer) {
-    char name[64];
-    std::snprintf(name, sizeof name, "%s.XPR", Section_File_Number_Suffix());
-    return Work_Path_Name(buffer, name, kWorkPathMax + 1) != nullptr;
+    char prefix[kWorkPathMax + 1];
+    Exchange_Work_Path(prefix);
+    const int n = std::snprintf(buffer, kWorkPathMax + 1, "%s%s.XPR", prefix, Section_File_Number_Suffix());
+    return n >= 0 && n <= kWorkPathMax;
 }
 
 void Append_Values(const char* path, const SectionRecord* r) {

@@ -15,6 +15,7 @@
 #include "support/list_capture.h"
 #include "support/platform_fixtures.h"
 
+#include "annex/nad_file_cache.h"
 #include "annex/nad_set.h"
 
 // Resets the module state of every annex module and the run switches.
@@ -88,9 +89,12 @@ protected:
     void SetUp() override { Reset_Annex_State(); }
     void TearDown() override { Reset_Annex_State(); }
 
-    // Writes a user set file DRAM/NADS/<n>.NAD (the folder NADS is made).
+    // Writes a user set file DRAM/NADS/<n>.NAD (the folder NADS is made), as
+    // the annex editor does: the run then forgets the annex files it read and
+    // lists the folder anew.
     void Write_User_File(int number, const std::string& content) const {
         ASSERT_TRUE(user.write("NADS/" + std::to_string(number) + ".NAD", content));
+        Forget_Annex_Files();
     }
     // A user file holding only the header and the name line.
     static std::string Minimal_Set(int country, const std::string& name, int variant) {

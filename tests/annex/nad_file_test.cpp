@@ -9,6 +9,7 @@
 
 #include "annex/active_nad.h"
 #include "annex/nad_file.h"
+#include "annex/nad_file_cache.h"
 #include "annex_fixture.h"
 
 namespace {
@@ -168,6 +169,7 @@ TEST_F(NadFile, MigrationTurnsTheOldStoreIntoNumberedUserFiles) {
     // Once NADS exists the store is not read again.
     ASSERT_TRUE(user.write("NADs-EC2.DEF", std::string(kOldStore) + "#NAD 9 \xAEVierter\xAF\n"));
     std::remove(user.file("NADS/3.NAD").c_str());
+    Forget_Annex_Files();  // as a new run, or the annex editor
     Build_NAD_List();
     EXPECT_EQ(NAD_List_Count(), 4);
 }

@@ -346,6 +346,76 @@ TEST(BatchRunFiles, TheRunRemovesExactlyTheFilesItMade) {
     }
 }
 
+// The section import's files of a run (its section input, model, exchange
+// and conversion files) lie in a folder the run makes for itself in TEMP and
+// go with it: nothing is left in TEMP, in the current folder or beside the
+// prefix. Files and links planted beside the prefix under the names those
+// files had there, with the run's own process id, are neither read nor
+// written through nor removed. Where no folder can be made in TEMP or the
+// system's temporary folder, the files lie beside the prefix as before and
+// are removed there.
+TEST(BatchRunFiles, TheSectionImportsFilesLieInAFolderOfTheRunsOwn) {
+    const SoloRun alone = Solo_Run("fin_plate");
+    for (const bool folder_possible : {true, false}) {
+        SCOPED_TRACE(folder_possible ? "a folder in TEMP" : "no temporary folder");
+        TempFolder work, temp, user, current, elsewhere;
+        EnvironmentOverride exec("EXEC", GK_BIN_DIR);
+        EnvironmentOverride data("DATA", GK_SOURCE_DIR "/data");
+        const std::string missing = elsewhere.file("missing");
+        EnvironmentOverride temp_env("TEMP", folder_possible ? temp.path().c_str() : missing.c_str());
+        EnvironmentOverride tmpdir("TMPDIR", folder_possible ? nullptr : missing.c_str());
+        EnvironmentOverride dram("DRAM", user.path().c_str());
+        Copy_Example("fin_plate", work, "POS1", 1);
+        const std::string target = elsewhere.file("target");
+        ASSERT_TRUE(elsewhere.write("target", "not the run's\n"));
+        const std::string out = elsewhere.file("out.txt");
+        const std::string prefix = work.file("POS1");
+        const std::string program = std::string(GK_BIN_DIR) + "/gelenkanschl";
+        const pid_t pid = fork();
+        if (pid == 0) {
+            // The names the run's files had beside the prefix, with this
+            // process id, which the program keeps.
+            char name[512];
+            const long self = static_cast<long>(getpid());
+            for (const char* form : {"%s_01.%ld.XPR", "%s_01.%ld.GRQ", "%sXPRT_01.%ld.TMP"}) {
+                std::snprintf(name, sizeof name, form, prefix.c_str(), self);
+                if (folder_possible && symlink(target.c_str(), name) != 0) _exit(126);
+            }
+            std::snprintf(name, sizeof name, "%s_01.%ld.QIN", prefix.c_str(), self);
+            const int planted = folder_possible ? open(name, O_WRONLY | O_CREAT | O_EXCL, 0600) : -1;
+            if (folder_possible && (planted < 0 || write(planted, "#Q000001\n 9 9 /\n", 16) != 16)) _exit(126);
+            if (planted >= 0) close(planted);
+            const int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (fd < 0 || chdir(current.path().c_str()) != 0) _exit(126);
+            dup2(fd, 1);
+            dup2(fd, 2);
+            close(fd);
+            execl(program.c_str(), "gelenkanschl", prefix.c_str(), "0", "1", "1", "-refresh",
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        EXPECT_EQ(Wait_Batch(pid), 1);
+        EXPECT_EQ(File_Content(out), "");
+        EXPECT_TRUE(File_Content(work.file("POS1_01.VUZ")) == alone.list);
+        EXPECT_EQ(File_Content(target), "not the run's\n");
+        EXPECT_EQ(temp.names(), std::vector<std::string>{});
+        EXPECT_EQ(current.names(), std::vector<std::string>{});
+        const std::string run = "_01." + std::to_string(pid);
+        std::vector<std::string> expected = {"POS10001.SPF", "POS1001a.SPF", "POS1001b.SPF",
+                                             "POS1_01.INP",  "POS1_01.TXT",  "POS1_01.VUZ"};
+        if (folder_possible) {
+            for (const std::string& n : {"POS1" + run + ".XPR", "POS1" + run + ".GRQ", "POS1XPRT" + run + ".TMP"}) {
+                expected.push_back(n);
+                EXPECT_TRUE(std::filesystem::is_symlink(work.file(n))) << n;
+            }
+            expected.push_back("POS1" + run + ".QIN");
+            EXPECT_EQ(File_Content(work.file("POS1" + run + ".QIN")), "#Q000001\n 9 9 /\n");
+        }
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(work.names(), expected);
+    }
+}
+
 // The longest name a run makes beside the prefix is its own section input
 // file "<prefix>_NN.<process>.QIN", counted with a process id of 7 digits:
 // 15 characters, so a prefix of 245 fits 260 and one of 246 does not. A

@@ -19,6 +19,12 @@ unsigned GetTempFileNameA(const char* folder, const char* prefix, unsigned uniqu
 // later can take the file's place.
 int Create_Temp_File(const char* folder, const char* prefix, char* buffer);
 int DeleteFileA(const char* path);  // non-zero when removed; never removes a folder
+// A new folder with a unique name in the folder (the first three characters
+// of the prefix and six random characters; a null or empty folder as above),
+// made exclusively and open to the user alone, so that nothing can be
+// planted in it. Its full name goes into the buffer (at least 260 bytes).
+// Returns non-zero on success.
+int Create_Temp_Folder(const char* folder, const char* prefix, char* buffer);
 
 // Timer. The callback runs on the program's thread, between events, each time
 // the interval has passed (Pump_Timers runs what is due; the event loop calls

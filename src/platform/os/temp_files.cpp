@@ -52,6 +52,19 @@ int Create_Temp_File(const char* folder, const char* prefix, char* buffer) {
     return fd;
 }
 
+int Create_Temp_Folder(const char* folder, const char* prefix, char* buffer) {
+    if (buffer == nullptr) return 0;
+    buffer[0] = '\0';
+    std::string pattern = folder && *folder ? folder : Default_Temp_Folder();
+    if (pattern.back() != '/') pattern += '/';
+    for (int i = 0; prefix && i < 3 && prefix[i]; ++i) pattern += prefix[i] == '/' ? '_' : prefix[i];
+    pattern += "XXXXXX";
+    if (pattern.size() >= kMaxPath) return 0;
+    if (mkdtemp(pattern.data()) == nullptr) return 0;
+    std::memcpy(buffer, pattern.c_str(), pattern.size() + 1);
+    return 1;
+}
+
 unsigned GetTempFileNameA(const char* folder, const char* prefix, unsigned /*unique*/, char* buffer) {
     const int fd = Create_Temp_File(folder, prefix, buffer);
     if (fd < 0) return 0;

@@ -81,6 +81,23 @@ TEST(TempFileName, DefaultFolderIsTheSystemTemporaryFolder) {
     EXPECT_EQ(folder.names().size(), 2u);
 }
 
+TEST(TempFolder, EachIsNewInTheFolderAndOpenToTheOwnerAlone) {
+    TempFolder folder;
+    char first[260], second[260];
+    ASSERT_NE(Create_Temp_Folder(folder.path().c_str(), "gkx/", first), 0);
+    ASSERT_NE(Create_Temp_Folder(folder.path().c_str(), "gkx/", second), 0);
+    EXPECT_STRNE(first, second);
+    EXPECT_EQ(std::string(first).rfind(folder.path() + "/gkx", 0), 0u) << first;
+    struct stat st;
+    ASSERT_EQ(stat(first, &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 077, 0u);
+    EXPECT_EQ(folder.names().size(), 2u);
+    char failed[260] = "old";
+    EXPECT_EQ(Create_Temp_Folder((folder.path() + "/missing").c_str(), "gkx", failed), 0);
+    EXPECT_STREQ(failed, "");
+}
+
 TEST(DeleteFile, RemovesFilesButNeverFolders) {
     TempFolder folder;
     ASSERT_TRUE(folder.write("a.tmp", "x"));
