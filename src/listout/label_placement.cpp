@@ -1,8 +1,8 @@
 // Label placement of the graphic blocks (see label_placement.h).
 //
-// The list font is DejaVu Sans, its text height the capital height (0.729 of
-// its size). A text's area runs from its descenders to a little above its
-// capitals and is as wide as the font's advance widths of its characters;
+// A text is as wide as the list viewer sets it (its width rule, shared with
+// the viewer); its height is the capital height. A text's area runs from its
+// descenders to a little above its capitals and is as wide as the text;
 // a margin of kMargin page cm keeps neighbours from touching. The search
 // tries steps of kStep page cm up to kReach in each allowed direction and
 // takes the first step, over all directions, whose area meets no taken one.
@@ -18,16 +18,16 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
-#include "base/markup_bytes.h"
 #include "listout/graphic_block.h"
 #include "listout/graphic_text.h"
+#include "platform/window/viewer/vuz_text_widths.h"
 
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-constexpr double kCapPerEm = 0.729;
 constexpr double kMargin = 0.04;  // page cm round every text
 constexpr double kStep = 0.05;    // page cm per search step
 constexpr double kReach = 3.0;    // page cm, the farthest a label moves
@@ -46,20 +46,6 @@ int parts_depth = 0;
 double text_height = kDefaultHeight;
 bool bounded = false;
 LabelArea bounds{0, 0, 0, 0};
-
-// Advance width of a list byte in ems of DejaVu Sans (code page 850 letters
-// above 0x7F count as lower-case letters).
-double Advance(unsigned char c) {
-    if (c >= '0' && c <= '9') return 0.636;
-    if (c == 'M' || c == 'W' || c == 'm' || c == 'w') return 0.87;
-    if (c == 'I' || c == 'i' || c == 'j' || c == 'l' || c == 't' || c == 'f' || c == 'r') return 0.36;
-    if (c >= 'A' && c <= 'Z') return 0.72;
-    if (c >= 'a' && c <= 'z') return 0.60;
-    if (c == ' ' || c == '.' || c == ',' || c == ':' || c == ';') return 0.32;
-    if (c == '-' || c == '(' || c == ')') return 0.39;
-    if (c >= 0x80) return 0.62;
-    return 0.6;
-}
 
 // +1 when the block's scaled x runs to the right on the page, else -1; the
 // same for y upwards.
@@ -215,16 +201,7 @@ void Labels_Remove_Lines(int from) {
 
 double Label_Text_Width(const char* text, double height) {
     if (text == nullptr) return 0.0;
-    double ems = 0.0;
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p != 0; ++p) {
-        // A markup escape and the byte after it switch the style and draw nothing.
-        if (*p == static_cast<unsigned char>(kMarkupEscape)) {
-            if (p[1] != 0) ++p;
-            continue;
-        }
-        ems += Advance(*p);
-    }
-    return ems * height / kCapPerEm;
+    return Vuz_Drawing_Text_Ems(text, std::strlen(text)) * height / kVuzCapHeightPerEm;
 }
 
 LabelArea Label_Text_Area_Scaled(double sx, double sy, int v, int h, const char* text, double height,
@@ -309,6 +286,8 @@ int Place(double* x, double* y, int v, int h, const char* text, double height, d
 }
 
 }  // namespace
+
+bool Labels_Area_Clear(const LabelArea& area) { return Clear(area, true); }
 
 int Label_Place_Area(double* x, double* y, const LabelArea& area, double dx, double dy) {
     return Place_Area(x, y, area, dx, dy, true);

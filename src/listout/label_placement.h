@@ -2,8 +2,8 @@
 // of the parts they name and of each other.
 //
 // The open block keeps a list of taken areas: every text the graphic writer
-// writes takes the area it covers on the page (its width from the widths of
-// the list font's characters, its height from the text height in force),
+// writes takes the area it covers on the page (as wide as the list viewer
+// sets the text, as high as the text height in force),
 // and a drawing adds the areas of the parts its labels must not cover and
 // the lines (edges, outlines) they must not cross. A
 // label placed through Label_Place keeps its given point when its area is
@@ -79,7 +79,8 @@ void Labels_Write_Deferred();
 // the area (touching its edge does not count).
 bool Labels_Line_Crosses(const LabelArea& area, double x1, double y1, double x2, double y2);
 
-// The page width of a text in centimetres at the capital height (cm).
+// The page width of a text in centimetres at the capital height (cm), as
+// the list viewer sets it.
 double Label_Text_Width(const char* text, double height);
 
 // The area of a text at the world point in the alignment of command 9 (v:
@@ -105,6 +106,10 @@ int Label_Place(double* x, double* y, int v, int h, const char* text, double hei
 // what they cover together, in the block's scaled coordinates, with the
 // label at the world point (*x, *y); the point moves as the area must.
 int Label_Place_Area(double* x, double* y, const LabelArea& area, double dx, double dy);
+// Whether the area (the block's scaled coordinates) meets no taken area,
+// crosses no line of a part and stays within the block: where a label placed
+// there would keep its point.
+bool Labels_Area_Clear(const LabelArea& area);
 // Label_Place clear of the taken areas only, for a text that belongs on a
 // line of its own (a dimension's text between its extension lines): moved
 // off its segment to clear a part's edge it would read as another length.

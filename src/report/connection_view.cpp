@@ -260,6 +260,7 @@ void Draw_Secondary_Beam(const ViewFrame& v, int i) {
 }
 
 bool Has_Bolts_NT(const ViewFrame& v, int i);
+double Section_Line_U(const ViewFrame& v, int i);
 
 // The bolt-row positions of the secondary beam's bolts: column c's u.
 double Bolt_Column_U(const ViewFrame& v, int i, int c) {
@@ -282,6 +283,45 @@ void Take_Bolts_NT(const ViewFrame& v, int i) {
             Labels_Add_Circle(x, y, std::max(fb.e, fb.d_p) / 2);
         }
     }
+}
+
+// Where the fin plate's "Blech" over its sizes goes (the sizes' left end at
+// *x, *y, "Blech" 0.3 cm above; the point given first): kept where it is
+// clear, else the nearest clear place that crosses no section line, else
+// the nearest clear place under the plate beside the section line (the
+// plate's label stays on its plate's side of the line), else, as before
+// section lines counted, the nearest place clear of the rest.
+void Place_Plate_Label(const ViewFrame& v, int i, const char* sizes, double height, double bottom, double* x,
+                       double* y) {
+    auto area_at = [&](double px, double py) {
+        return Labels_Union(Label_Text_Area(px, py, 2, 3, sizes, height, 0.0),
+                            Label_Text_Area(px, py - 0.3 / v.f, 2, 3, "Blech", height, 0.0));
+    };
+    if (Labels_Area_Clear(area_at(*x, *y))) return;
+    const int lines_before = Labels_Lines_Count();
+    if (Draw_Sections_BC_On()) {
+        const double xs = v.X(i, Section_Line_U(v, i)), m = 0.3 / v.f;
+        Labels_Add_Line(xs, -m, xs, v.H + m);
+        double tx = *x, ty = *y;
+        bool found = Label_Place_Area(&tx, &ty, area_at(tx, ty), 0.0, 0.0) == 1;
+        if (!found) {
+            // Under the plate, its area's edge just clear of the line on the
+            // side of the given point.
+            const double sx = VuzGraf_State()->x_scale, line = xs * sx;
+            ty = bottom + (0.3 + height + 0.1) / v.f;
+            const LabelArea at = area_at(*x, ty);
+            const double shift = *x * sx > line ? line + 0.001 - at.x1 : line - 0.001 - at.x2;
+            tx = *x + shift / sx;
+            found = Labels_Area_Clear(area_at(tx, ty)) || Label_Place_Area(&tx, &ty, area_at(tx, ty), 0.0, 0.0) == 1;
+        }
+        Labels_Remove_Lines(lines_before);
+        if (found) {
+            *x = tx;
+            *y = ty;
+            return;
+        }
+    }
+    Label_Place_Area(x, y, area_at(*x, *y), 0.0, 0.0);
 }
 
 // Step 7: the connecting element of a side.
@@ -396,10 +436,7 @@ void Draw_Element(const ViewFrame& v, int i) {
             Take_Bolts_NT(v, i);
             Labels_Add_Outline(xl, yE, v.X(i, F + pl.l), yE + pl.b);
             const double height = Labels_Text_Height();
-            const LabelArea both =
-                Labels_Union(Label_Text_Area(xt, yt, 2, 3, sizes, height, 0.0),
-                             Label_Text_Area(xt, yt - 0.3 / v.f, 2, 3, "Blech", height, 0.0));
-            Label_Place_Area(&xt, &yt, both, 0.0, 0.0);
+            Place_Plate_Label(v, i, sizes, height, yE + pl.b + drop, &xt, &yt);
             while (Labels_Count() > before) Labels_Remove(before);
             Labels_Remove_Lines(lines_before);
             Text(xt, yt - 0.3 / v.f, 2, 3, "Blech");
@@ -601,6 +638,15 @@ void Draw_Beam_Names(const ViewFrame& v) {
     }
 }
 
+// Where the side's section line B (C) crosses the beam, along the beam: just
+// past the first bolt column, else half way along the beam's notched end.
+double Section_Line_U(const ViewFrame& v, int i) {
+    const ConnectionSide& s = v.Side(i);
+    if (Has_Bolts_NT(v, i)) return v.Face() + v.P(i) - s.d_y[0] + 0.6 * s.fastener_b.d_p;
+    const double notch = std::max(Upper_Notch(s) ? s.a_o : 0.0, Lower_Notch(s) ? s.a_u : 0.0);
+    return (v.BeamEnd(i) + notch + v.HW[i]) / 2;
+}
+
 // Step 12.
 void Draw_Section_Marks(const ViewFrame& v) {
     const StyleTable& st = Styles();
@@ -633,15 +679,7 @@ void Draw_Section_Marks(const ViewFrame& v) {
     if (Draw_Sections_BC_On()) {
         for (int i = 0; i < 2; ++i) {
             if (!v.Present(i)) continue;
-            const ConnectionSide& s = v.Side(i);
-            double u;
-            if (Has_Bolts_NT(v, i)) {
-                u = v.Face() + v.P(i) - s.d_y[0] + 0.6 * s.fastener_b.d_p;
-            } else {
-                const double notch = std::max(Upper_Notch(s) ? s.a_o : 0.0, Lower_Notch(s) ? s.a_u : 0.0);
-                u = (v.BeamEnd(i) + notch + v.HW[i]) / 2;
-            }
-            const double x = v.X(i, u);
+            const double x = v.X(i, Section_Line_U(v, i));
             const char* label = i == kSideRight ? "B" : "C";
             VuzGraf_SectionMarkLine(x, -m, x, v.H + m, i == kSideRight ? 0.2 : -0.2, label, label);
         }

@@ -179,14 +179,14 @@ TEST_F(SketchFigures, WeldSizeLabel) {
 // A weld label keeps clear of what is drawn: its knee moves along the
 // leader off a part, and the symbol stands past a text longer than the
 // reference line. In a block of 1 cm per unit with the height 0.5 (u =
-// 0.05): "a5" is (0.60 + 0.636) em · 0.25 / 0.729 = 0.4239 cm = 8.48 u
-// wide, so the reference line is 8.48 + 2.5 = 10.98 u instead of 5 u.
+// 0.05): "a5" is (1255 + 1303) / 2048 em · 0.25 / 0.729 = 0.4284 cm =
+// 8.57 u wide, so the reference line is 8.57 + 2.5 = 11.07 u instead of 5 u.
 TEST_F(SketchFigures, WeldSizeLabelStandsClearOfPartsAndOfItsSymbol) {
     Open_Block(0);
     Sketch_Weld_Size_Label(100, 200, 5, 0, 0.5, 2, 1, 0);
     auto lines = Segments(Drawn());
     ASSERT_GE(lines.size(), 2u);
-    const double want = (0.60 + 0.636) * 0.25 / 0.729 / 0.05 + 2.5;
+    const double want = (1255.0 + 1303.0) / 2048 * 0.25 / 0.729 / 0.05 + 2.5;
     EXPECT_NEAR(lines[1].b.x - lines[1].a.x, want * 0.05, 1e-4);
 
     // A part over the knee at (100.05, 199.95): the knee goes on along the

@@ -16,10 +16,11 @@
 
 namespace {
 
-// The letter "A" at the default height: 0.72 em of 0.25 / 0.729 cm per em
-// = 0.2469 cm wide; its area with the margins of 0.04 cm on both sides is
-// 0.3269 cm wide and 1.45 * 0.25 + 0.08 = 0.4425 cm high.
-constexpr double kAreaWidth = 0.72 * 0.25 / 0.729 + 0.08;
+// The letter "A" at the default height: 1401/2048 em of 0.25 / 0.729 cm per
+// em = 0.2346 cm wide (as the viewer sets it); its area with the margins of
+// 0.04 cm on both sides is 0.3146 cm wide and 1.45 * 0.25 + 0.08 = 0.4425 cm
+// high.
+constexpr double kAreaWidth = 1401.0 / 2048 * 0.25 / 0.729 + 0.08;
 constexpr double kAreaHeight = 1.45 * 0.25 + 0.08;
 
 class LabelPlacement : public ::testing::Test {
@@ -65,7 +66,7 @@ TEST_F(LabelPlacement, EveryWrittenTextTakesItsAreaAndABlockStartsEmpty) {
     EXPECT_EQ(Labels_Count(), 0);
 }
 
-// On top of an earlier text the letter needs a shift above 0.3269 cm to the
+// On top of an earlier text the letter needs a shift above 0.3146 cm to the
 // side (0.35 in steps of 0.05) or above 0.4425 cm up or down (0.45): it
 // goes 0.35 to the right. Along a vertical leader it goes 0.45 up. In a
 // block of 2 cm per unit the same page steps are half the world units.
@@ -149,7 +150,7 @@ TEST_F(LabelPlacement, ALabelWithNoClearPlaceInReachKeepsItsPoint) {
 TEST_F(LabelPlacement, TheAreaFollowsAlignmentAndAngle) {
     Begin(1.0);
     const double w = Label_Text_Width("10", 0.25);
-    EXPECT_NEAR(w, 2 * 0.636 * 0.25 / 0.729, 1e-12);
+    EXPECT_NEAR(w, 2 * 1303.0 / 2048 * 0.25 / 0.729, 1e-12);  // a digit is 1303/2048 em
     const LabelArea right_end = Label_Text_Area(5.0, 5.0, 2, 1, "10", 0.25, 0.0);
     EXPECT_NEAR(right_end.x2, 5.04, 1e-9);
     EXPECT_NEAR(right_end.y1, 5.0 - 0.075 - 0.04, 1e-9);
@@ -194,11 +195,11 @@ TEST(LabelLines, ALineCrossesAnAreaOnlyThroughItsInside) {
     }
 }
 
-// "A" centred at (5, 5): its area runs from x 4.83654 to 5.16346 and from
+// "A" centred at (5, 5): its area runs from x 4.84270 to 5.15730 and from
 // y 4.76 to 5.2025 (see kAreaWidth, kAreaHeight; the middle alignment puts
 // the baseline 0.125 below the point). An edge at x = 5.1 crosses it: to
-// the right it clears at a step of 0.30 (x1 = 5.13654), to the left at 0.10
-// (x2 = 5.06346 < 5.1), so it goes 0.10 left. A line along y = 5.1 with an
+// the right it clears at a step of 0.30 (x1 = 5.14270), to the left at 0.10
+// (x2 = 5.05730 < 5.1), so it goes 0.10 left. A line along y = 5.1 with an
 // upward leader: up needs 0.35 (y1 = 5.11), down 0.15 (y2 = 5.0525); both
 // ways it goes down, onwards it goes up.
 TEST_F(LabelPlacement, ALabelCrossingALineMovesByTheSmallestStepThatClearsIt) {
@@ -404,8 +405,8 @@ std::pair<double, double> Text_Point(const std::string& bytes, const std::string
 // arrowhead; where a part's edge runs through it (the "z" of a section on
 // its web or fillet), it moves to the nearest free side. The upward arrow of
 // 0.5 cm from (5, 5) ends at (5, 5.5); its label stands 0.18 on and 0.18
-// beside it, centred at (5.18, 5.68). "y" is 0.6 · 0.25 / 0.729 = 0.2058 cm
-// wide, its area reaches 0.1029 + 0.04 = 0.1429 cm either side: a part's
+// beside it, centred at (5.18, 5.68). "y" is 1212/2048 em · 0.25 / 0.729 = 0.2030
+// cm wide, its area reaches 0.1015 + 0.04 = 0.1415 cm either side: a part's
 // edge at x = 5.18 is cleared by the first step of 0.15 to the right.
 TEST_F(LabelPlacement, AnAxisLabelOnAPartsEdgeMovesToTheFreeSide) {
     Begin(1.0);

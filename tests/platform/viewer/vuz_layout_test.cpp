@@ -274,6 +274,24 @@ TEST(ListLayout, TablesStandAtTheMarginAndLeaveSpaceBelow) {
     EXPECT_NEAR(d.Find("nach").y_cm, kTop + 3 * kLine + 0.6011333, kEps);
 }
 
+// A block of captions only leaves 0.9 cm below its caption: the writers move
+// back by 0.8 cm (the literature list's heading, whose references follow as
+// captions of their own), 0.85 cm (a caption line) or 0.9 cm (a title line)
+// to set what follows right under it, never over it.
+TEST(ListLayout, WhatFollowsABlockOfCaptionsOnlyStandsUnderItsCaption) {
+    const std::string heading = cp850("#SHOWTABLE\n 0 1 0\n Literatur und Normen:\n0 0 -1 -1\n#END_OF_TEXT\n");
+    const std::string references = "#SHOWTABLE\n 0 0 2\n  [1] EN 1993-1-8\n  [2] EN 1992-1-1\n0 0 -1 -1\n#END_OF_TEXT\n";
+    Doc d(heading + "#LAYOUT YPOS 1 -0.8000\n" + references);
+    EXPECT_EQ(d.warnings, "");
+    const VuzPlacedBlock caption = d.Find("Literatur und Normen:"), first = d.Find("[1] EN 1993-1-8");
+    EXPECT_NEAR(caption.y_cm, kTop, kEps);
+    // 0.9 − 0.8 = 0.1 cm between the heading's line and the first reference.
+    EXPECT_NEAR(first.y_cm, caption.y_cm + caption.h_cm + 0.1, kEps);
+    Doc title(Para({"eins", "zwei", "drei"}) + "#SHOWTABLE\n 1 0 0\n Titel\n 0 0 0 0\n#LAYOUT YPOS 1 -0.9000\n" + Para({"danach"}));
+    const VuzPlacedBlock t = title.Find("Titel");
+    EXPECT_NEAR(title.Find("danach").y_cm, t.y_cm + t.h_cm, kEps);
+}
+
 // The graphic block of a list, its box on the page.
 VuzPlacedBlock Graphic_Of(const Doc& d) {
     VuzPlacedBlock b;

@@ -15,11 +15,12 @@
 #include "platform/window/viewer/vuz_markup.h"
 #include "platform/window/viewer/vuz_text_layout.h"
 #include "platform/window/viewer/vuz_text_lines.h"
+#include "platform/window/viewer/vuz_text_widths.h"
 
 namespace {
 
 constexpr std::size_t kMaxSaved = 64;
-constexpr double kCapHeightPerEm = 0.729;  // DejaVu Sans capitals per size
+constexpr double kCapHeightPerEm = kVuzCapHeightPerEm;
 constexpr double kMinLinePt = 0.1;
 
 void Copy3(double* to, const double* from) {

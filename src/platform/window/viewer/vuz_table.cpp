@@ -15,7 +15,10 @@
 // made as wide as their widest cell (Widen_Columns). A
 // block ends with kSpaceAfterCm of space: the list writers move back up by
 // that much where a block is to be followed closely (0.6011333 cm after an
-// old-style text block). A line interrupted by a layout call ("#LAYOUT
+// old-style text block). A block of captions only ends with
+// kCaptionsSpaceAfterCm: after one the writers move back by 0.8 to 0.9 cm (a
+// caption line, a title line, the literature list's heading) to set what
+// follows close under it, so less would put it over the caption. A line interrupted by a layout call ("#LAYOUT
 // BREAK") is laid out as its first part and its rest, as in paragraphs.
 
 #include <algorithm>
@@ -35,6 +38,7 @@ constexpr int kMaxRules = 100;
 constexpr double kRuleWidthPt = 0.5;
 constexpr int kCaptionModes[3] = {5, 4, 3};
 constexpr double kSpaceAfterCm = 0.6011333;
+constexpr double kCaptionsSpaceAfterCm = 0.9;
 
 struct Segment {  // the table's lines on one page
     int page = 0;
@@ -496,5 +500,5 @@ void VuzRecord_Table(VuzDocument* doc, VuzLineReader* r) {
     if (!ended && body_expected) Vuz_Warn(doc, start, "Tabelle ohne #END_OF_TEXT, beendet vor Zeile %d", r->number + 1);
     Draw_Vertical_Rules(doc, &t);
     Record_Table_Block(doc, t, start);
-    Vuz_Move(doc, kSpaceAfterCm);
+    Vuz_Move(doc, body_lines == 0 && !captions.empty() ? kCaptionsSpaceAfterCm : kSpaceAfterCm);
 }

@@ -10,16 +10,18 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/window/viewer/vuz_text_widths.h"
+
 namespace {
 
 const char* const kFaceFamily[] = {"DejaVu Sans Mono", "DejaVu Sans"};
 
-// Sub- and superscripts are set smaller and shifted from the baseline;
-// small text is a little smaller than its line.
-constexpr double kIndexScale = 0.7;
+// Sub- and superscripts are set smaller (kVuzIndexScale) and shifted from
+// the baseline; small text is a little smaller than its line.
+constexpr double kIndexScale = kVuzIndexScale;
 constexpr double kSubscriptShift = -0.18;
 constexpr double kSuperscriptShift = 0.38;
-constexpr double kSmallScale = 0.85;
+constexpr double kSmallScale = kVuzSmallScale;
 
 struct CachedMetrics {
     VuzFace face;
