@@ -212,6 +212,42 @@ void Bitmap_Button_Items(int area, int left, int top, int right, int bottom, con
     }
 }
 
+// Where a text button stands on its area, and the rollover entry over it
+// before its images and text are known.
+struct TextButtonPlace {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+RolloverEntry Text_Button_Entry(double x, double y, double w, int valign, int halign, TextButtonPlace* place) {
+    Place_Text_Button(x, y, w, valign, halign, &place->left, &place->top, &place->right, &place->bottom);
+    RolloverEntry entry;
+    entry.escape = Kit_Escape_Area();
+    entry.x1 = place->left;
+    entry.x2 = place->right - 1;
+    entry.y1 = place->top;
+    entry.y2 = place->bottom;
+    entry.key_colour = WHITE_CI;
+    return entry;
+}
+
+// The background picture of a text button (when it has one), then for an
+// enabled button its click region and a bold rollover text; a disabled button
+// is drawn with a grey frame and grey text instead of the given colours.
+void Text_Button_State(int area, const TextButtonPlace& place, const char* background, int value, int* target,
+                       int enabled, RolloverEntry* entry, int* frame_colour, int* text_colour) {
+    if (background) {
+        Add_Bitmap_to_View_Area(area, background, place.left, place.top, place.right, place.bottom, WHITE_CI);
+    }
+    if (enabled) {
+        Add_Click_Region_to_View_Area(area, place.left, place.top, place.right, place.bottom, value, target);
+        Set_Click_Region_Cursor(area, kClickCursor);
+        entry->text_font = kBoldBit;
+    } else {
+        *frame_colour = Nearest_RGB_Color(196, 196, 196);
+        *text_colour = Nearest_RGB_Color(198, 195, 198);
+    }
+}
+
 // The frame, the text and the rollover entry of the two text buttons.
 void Text_Button_Body(int area, int left, int top, int right, int bottom, double w, const char* text,
                       int text_colour, int frame_colour, RolloverEntry* entry) {
@@ -308,59 +344,35 @@ void Add_Bitmap_Button(int area, double x, double y, double height, double width
 void Add_Framed_Text_Button(int area, double x, double y, double width, int valign, int halign, int text_colour,
                             int frame_colour, int, const char* text, int value, int* target, int enabled) {
     if (!buttons.hover_active) return;
-    int left = 0, top = 0, right = 0, bottom = 0;
-    Place_Text_Button(x, y, width, valign, halign, &left, &top, &right, &bottom);
-    RolloverEntry entry;
-    entry.escape = Kit_Escape_Area();
-    entry.x1 = left;
-    entry.x2 = right - 1;
-    entry.y1 = top;
-    entry.y2 = bottom;
-    entry.key_colour = WHITE_CI;
-    if (enabled) {
-        Add_Click_Region_to_View_Area(area, left, top, right, bottom, value, target);
-        Set_Click_Region_Cursor(area, kClickCursor);
-        entry.text_font = kBoldBit;
-    } else {
-        frame_colour = Nearest_RGB_Color(196, 196, 196);
-        text_colour = Nearest_RGB_Color(198, 195, 198);
-    }
-    Text_Button_Body(area, left, top, right, bottom, width, text, text_colour, frame_colour, &entry);
-    Set_Kit_Last_Widget(left, top, right - 1, bottom, enabled);
+    TextButtonPlace place;
+    RolloverEntry entry = Text_Button_Entry(x, y, width, valign, halign, &place);
+    Text_Button_State(area, place, nullptr, value, target, enabled, &entry, &frame_colour, &text_colour);
+    Text_Button_Body(area, place.left, place.top, place.right, place.bottom, width, text, text_colour, frame_colour,
+                     &entry);
+    Set_Kit_Last_Widget(place.left, place.top, place.right - 1, place.bottom, enabled);
     Keep_Rollover(entry, text != nullptr);
 }
 
 void Add_Text_Button(int area, double x, double y, double width, int valign, int halign, const char* text,
                      int value, int* target, int enabled) {
     if (!buttons.hover_active) return;
-    int left = 0, top = 0, right = 0, bottom = 0;
-    Place_Text_Button(x, y, width, valign, halign, &left, &top, &right, &bottom);
-    RolloverEntry entry;
-    entry.escape = Kit_Escape_Area();
-    entry.x1 = left;
-    entry.x2 = right - 1;
-    entry.y1 = top;
-    entry.y2 = bottom;
-    entry.key_colour = WHITE_CI;
+    TextButtonPlace place;
+    RolloverEntry entry = Text_Button_Entry(x, y, width, valign, halign, &place);
     int frame_colour = 0, text_colour = 0;
     if (enabled) {
-        Add_Bitmap_to_View_Area(area, "textbuttonbg.bmp", left, top, right, bottom, WHITE_CI);
-        Add_Click_Region_to_View_Area(area, left, top, right, bottom, value, target);
-        Set_Click_Region_Cursor(area, kClickCursor);
         entry.normal_image = "TextButtonBg.bmp";
         entry.rollover_image = "TextButtonBg_ro.bmp";
         frame_colour = Nearest_RGB_Color(144, 144, 144);
         text_colour = BLACK_CI;
-        entry.text_font = kBoldBit;
     } else {
-        Add_Bitmap_to_View_Area(area, "TextButtonBgInaktive.bmp", left, top, right, bottom, WHITE_CI);
         entry.normal_image = "TextButtonBgInaktive.bmp";
         entry.rollover_image = "TextButtonBgInaktive_ro.bmp";
-        frame_colour = Nearest_RGB_Color(196, 196, 196);
-        text_colour = Nearest_RGB_Color(198, 195, 198);
     }
-    Text_Button_Body(area, left, top, right, bottom, width, text, text_colour, frame_colour, &entry);
-    Set_Kit_Last_Widget(left, top, right - 1, bottom, enabled);
+    Text_Button_State(area, place, enabled ? "textbuttonbg.bmp" : "TextButtonBgInaktive.bmp", value, target, enabled,
+                      &entry, &frame_colour, &text_colour);
+    Text_Button_Body(area, place.left, place.top, place.right, place.bottom, width, text, text_colour, frame_colour,
+                     &entry);
+    Set_Kit_Last_Widget(place.left, place.top, place.right - 1, place.bottom, enabled);
     Keep_Rollover(entry, true);
 }
 

@@ -322,6 +322,30 @@ void Take_Down(Slot& slot, int kind, bool write_back_mirrors) {
     }
 }
 
+// Hands a code to the page it belongs to: a page's own code, or the view
+// area's event code for the page shown (the area itself answered). The page's
+// table editor takes the code first; what it leaves goes to the page's area.
+void Hand_Code_To_Page(const Slot& slot, int code) {
+    int page = -1;
+    if (code >= kRegisterPageCode && code < kRegisterPageCode + slot.count) page = code - kRegisterPageCode;
+    else if (code == kViewAreaEventCode) page = slot.current;
+    if (page < 0 || slot.areas[page] < 0) return;
+    const int table = slot.tables[page];
+    if (table < 0 || Handle_Table_Event(table) == 0) Handle_View_Area_Event(slot.areas[page]);
+}
+
+// Leaves the innermost level once its pages are taken down: the break button
+// as it was before, the sheet undefined, the level's slot emptied and no
+// cancel or confirm request left over for the level outside.
+void Leave_Level(Slot& slot, int previous_break) {
+    Set_Windows_Break_Button(previous_break);
+    Undefine_Prop_Sheet();
+    slot = Slot{};
+    --depth;
+    cancel_requested = false;
+    confirm_requested = false;
+}
+
 int Run_Sheet(RegisterSheet* sheet, int n, RegisterPage* pages, bool single) {
     Draw_Button_Callback();
     if (!centre_set) {
@@ -477,13 +501,7 @@ int Run_Sheet(RegisterSheet* sheet, int n, RegisterPage* pages, bool single) {
                     slot.current = code - kRegisterTabCode;
                     Set_Selected_Register_Member(slot.reg, slot.members[slot.current]);
                 } else {
-                    int page = -1;
-                    if (code >= kRegisterPageCode && code < kRegisterPageCode + slot.count) page = code - kRegisterPageCode;
-                    else if (code == kViewAreaEventCode) page = slot.current;  // the area itself answered
-                    if (page >= 0 && slot.areas[page] >= 0) {
-                        const int table = slot.tables[page];
-                        if (table < 0 || Handle_Table_Event(table) == 0) Handle_View_Area_Event(slot.areas[page]);
-                    }
+                    Hand_Code_To_Page(slot, code);
                 }
             }
             cancel = cancel_requested;
@@ -508,12 +526,7 @@ int Run_Sheet(RegisterSheet* sheet, int n, RegisterPage* pages, bool single) {
     Take_Down(slot, kind, true);
     if (sheet->end_fn) sheet->end_fn();
     sheet->start_page = slot.current;
-    Set_Windows_Break_Button(previous_break);
-    Undefine_Prop_Sheet();
-    slot = Slot{};
-    --depth;
-    cancel_requested = false;
-    confirm_requested = false;
+    Leave_Level(slot, previous_break);
     return result;
 }
 
@@ -677,13 +690,7 @@ int Run_Simple_Register_Sheet(int page_height, int page_width, const char* title
                     Set_Selected_Register_Member(slot.reg, members[slot.current]);
                 }
             } else {
-                int page = -1;
-                if (code >= kRegisterPageCode && code < kRegisterPageCode + n) page = code - kRegisterPageCode;
-                else if (code == kViewAreaEventCode) page = slot.current;
-                if (page >= 0 && slot.areas[page] >= 0) {
-                    const int table = slot.tables[page];
-                    if (table < 0 || Handle_Table_Event(table) == 0) Handle_View_Area_Event(slot.areas[page]);
-                }
+                Hand_Code_To_Page(slot, code);
             }
             cancel = cancel_requested;
             confirm = !cancel && confirm_requested;
@@ -705,12 +712,7 @@ int Run_Simple_Register_Sheet(int page_height, int page_width, const char* title
     // that are gone.
     Take_Down(slot, 0, false);
     simple_current[level] = slot.current;
-    Set_Windows_Break_Button(previous_break);
-    Undefine_Prop_Sheet();
-    slot = Slot{};
-    --depth;
-    cancel_requested = false;
-    confirm_requested = false;
+    Leave_Level(slot, previous_break);
     return result;
 }
 

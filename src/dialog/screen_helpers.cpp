@@ -14,12 +14,12 @@
 #include "dialog/screen_helpers.h"
 #include "dialog/plot_preview.h"
 
-#include <chrono>
 #include <cstdlib>
 #include <cmath>
 #include <cstring>
 #include <string>
 
+#include "platform/os/monotonic_clock.h"
 #include "platform/os/os.h"
 #include "platform/window/colours.h"
 #include "platform/window/drawing.h"
@@ -72,10 +72,7 @@ int zoom_delay = kDefaultZoomDelay;
 constexpr int kDefaultHitTolerance = 3;
 int hit_tolerance = kDefaultHitTolerance;
 
-double Now_Seconds() {
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
+double Now_Seconds() { return static_cast<double>(Monotonic_Ns()) / 1e9; }
 
 void Fill_Rect(int x1, int y1, int x2, int y2, int colour) {
     pxFgc(colour);

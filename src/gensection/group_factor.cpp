@@ -111,17 +111,7 @@ bool Hybrid_At_Bracket(SectionModel* model, const double forces[4], const Iterat
     c.model = model;
     c.tol2 = tolerance != nullptr ? tolerance->tolerance * tolerance->tolerance : 1e-8;
 
-    SectionModelProperties props{};
-    Calc_Section_Model_Properties(model, kAllGroups, 1, &props);
-    c.y_ref = props.v[1];
-    c.z_ref = props.v[2];
-    Calc_Equilibrium_Weights(forces);
-    const double N = forces[0];
-    c.target_copy[0] = c.w[0] * N;
-    c.target_copy[1] = c.w[1] * (forces[1] - c.z_ref * N);
-    c.target_copy[2] = c.w[2] * (forces[2] + c.y_ref * N);
-    c.target_copy[3] = c.w[3] * forces[3];
-    c.target = c.target_copy;
+    Aim_Iteration_At(forces);
 
     int n = 4, ld = 4, info = 0, iterations = 0, lwa = 34;
     double x[4], fvec[4] = {}, fjac[16], wa[34];

@@ -28,6 +28,12 @@ struct IterationContext {
 
 IterationContext& Iteration_Context();
 
+// Aims the iteration of the context's model at the forces (N, M_y, M_z and
+// the fourth): the model's centroid becomes the reference point, the
+// equilibrium weights follow from the forces, and the target is the weighted
+// forces with the moments about the reference point.
+void Aim_Iteration_At(const double forces[4]);
+
 // The plane of the iteration variables x = (-eps0, kappa_y, kappa_z[, t]).
 StrainPlane Plane_From_Variables(const double* x, int n);
 void Variables_From_Plane(const StrainPlane& plane, double* x, int n);

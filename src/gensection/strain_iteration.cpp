@@ -175,6 +175,21 @@ void Calc_Equilibrium_Weights(const double target[4]) {
     c.w[3] = std::sqrt(cc / s);
 }
 
+void Aim_Iteration_At(const double forces[4]) {
+    IterationContext& c = context;
+    SectionModelProperties p{};
+    Calc_Section_Model_Properties(c.model, kAllGroups, 1, &p);
+    c.y_ref = p.v[1];
+    c.z_ref = p.v[2];
+    Calc_Equilibrium_Weights(forces);
+    const double N = forces[0];
+    c.target_copy[0] = c.w[0] * N;
+    c.target_copy[1] = c.w[1] * (forces[1] - c.z_ref * N);
+    c.target_copy[2] = c.w[2] * (forces[2] + c.y_ref * N);
+    c.target_copy[3] = c.w[3] * forces[3];
+    c.target = c.target_copy;
+}
+
 void Initial_Strain_Plane_For_Forces(const double forces[4], StrainPlane* plane) {
     *plane = StrainPlane{0.0, -0.0001, 0.0, 0.0};
     SectionModel* model = context.model;
@@ -232,17 +247,7 @@ int Iterate_Section_Model_Equilibrium(SectionModel* model, const double forces[4
     c.model = model;
     c.group_factor = group_factor;
 
-    SectionModelProperties p{};
-    Calc_Section_Model_Properties(model, kAllGroups, 1, &p);
-    c.y_ref = p.v[1];
-    c.z_ref = p.v[2];
-    Calc_Equilibrium_Weights(forces);
-    const double N = forces[0];
-    c.target_copy[0] = c.w[0] * N;
-    c.target_copy[1] = c.w[1] * (forces[1] - c.z_ref * N);
-    c.target_copy[2] = c.w[2] * (forces[2] + c.y_ref * N);
-    c.target_copy[3] = c.w[3] * forces[3];
-    c.target = c.target_copy;
+    Aim_Iteration_At(forces);
 
     if (!(flags & kIterateWarmStart)) Initial_Strain_Plane_For_Forces(forces, &result->plane);
 

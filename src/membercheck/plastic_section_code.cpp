@@ -8,6 +8,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "section/profil_file.h"
+#include "section/thin_walled_builder.h"
+#include "thinwall/dwqb_model.h"
+
 void Set_Plastic_Section_Code(const void*, float* floats, std::uint32_t code) {
     if (floats == nullptr) return;
     std::memcpy(&floats[kPlasticCodeIndex], &code, sizeof code);
@@ -49,3 +53,17 @@ double* Scale_Forces(double* forces, double factor) {
 }
 
 double Copy_Sign(double a, double b) { return b >= 0.0 ? std::fabs(a) : -std::fabs(a); }
+
+bool Flat_Or_Round_Bar_Section(const int* ints, const char* name) {
+    if (ints[3] > 0 && ints[5] != kDescriptionImported) {
+        const int family = std::strlen(name) >= 5 ? Section_Family(name + 4) : 0;
+        return family == 11 || family == 12;
+    }
+    return ints[5] == 11 || ints[5] == 12;
+}
+
+int Plastic_Lines_Applicable(const int* ints, const float* floats, const char* name) {
+    if (!Get_DWQB_Outline_Switch() || ints == nullptr || floats == nullptr || name == nullptr) return 0;
+    if (ints[5] == kDescriptionImported) return 1;
+    return Flat_Or_Round_Bar_Section(ints, name) ? 0 : 1;
+}

@@ -63,4 +63,14 @@ double* Scale_Forces(double* forces, double factor);
 // |a| when b ≥ 0, else −|a|.
 double Copy_Sign(double a, double b);
 
+// Whether a section description (ints, name) is a flat or a round bar: by the
+// family of its rolled-section name when it names one (ints[3] > 0, not
+// imported), else by its description kind (ints[5] 11 or 12).
+bool Flat_Or_Round_Bar_Section(const int* ints, const char* name);
+
+// Whether the line-wise plastic methods take a section: 1 with the outline
+// switch on for an imported section and for every section that is no flat or
+// round bar, else 0 (also for a null argument).
+int Plastic_Lines_Applicable(const int* ints, const float* floats, const char* name);
+
 #endif

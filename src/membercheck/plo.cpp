@@ -568,22 +568,8 @@ int Calc_PLO_Limit_State_Default(const double* forces, const double* parameters,
     return Calc_PLO_Limit_State(forces, parameters, &options, result, lines);
 }
 
-namespace {
-
-bool Flat_Or_Round_Bar(const int* ints, const char* name) {
-    if (ints[3] > 0 && ints[5] != kDescriptionImported) {
-        const int family = std::strlen(name) >= 5 ? Section_Family(name + 4) : 0;
-        return family == 11 || family == 12;
-    }
-    return ints[5] == 11 || ints[5] == 12;
-}
-
-}  // namespace
-
 int Is_PLO_Applicable(const int* ints, const float* floats, const char* name) {
-    if (!Get_DWQB_Outline_Switch() || ints == nullptr || floats == nullptr || name == nullptr) return 0;
-    if (ints[5] == kDescriptionImported) return 1;
-    return Flat_Or_Round_Bar(ints, name) ? 0 : 1;
+    return Plastic_Lines_Applicable(ints, floats, name);
 }
 
 int Mark_PLO_Section(const PloParameters* record, const int* ints, float* floats, const char* name) {
@@ -591,7 +577,7 @@ int Mark_PLO_Section(const PloParameters* record, const int* ints, float* floats
     float* block = Plastic_Plate_Block(nullptr, floats);
     for (int i = 0; i < 6; ++i) block[i] = 0.0f;
     if (!Get_DWQB_Outline_Switch() || ints == nullptr || name == nullptr) return 2;
-    if (ints[5] != kDescriptionImported && Flat_Or_Round_Bar(ints, name)) return 2;
+    if (ints[5] != kDescriptionImported && Flat_Or_Round_Bar_Section(ints, name)) return 2;
     const PloParameters defaults{0, 0.001, 150.0, 0.001, 1.0};
     const PloParameters& p = record ? *record : defaults;
     block[0] = block[1] = 1.0f;

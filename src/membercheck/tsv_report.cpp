@@ -160,14 +160,6 @@ TsvLinesOptions Default_Lines_Options() {
     return TsvLinesOptions{0, b.alpha, b.y_s, b.z_s, b.y_M, b.z_M, 100.0};
 }
 
-bool Flat_Or_Round_Bar(const int* ints, const char* name) {
-    if (ints[3] > 0 && ints[5] != kDescriptionImported) {
-        const int family = std::strlen(name) >= 5 ? Section_Family(name + 4) : 0;
-        return family == 11 || family == 12;
-    }
-    return ints[5] == 11 || ints[5] == 12;
-}
-
 // The label of a line: its id and the sub-line letter, or its id alone.
 void Print_Line_Label(FILE* out, const char* p, const TsvLineEntry& e) {
     if (e.sub >= 0)
@@ -253,14 +245,12 @@ int Check_TSV_Lines_Default(const double* forces, const double* strength, const 
 }
 
 int Is_TSV_Lines_Applicable(const int* ints, const float* floats, const char* name) {
-    if (!Get_DWQB_Outline_Switch() || ints == nullptr || floats == nullptr || name == nullptr) return 0;
-    if (ints[5] == kDescriptionImported) return 1;
-    return Flat_Or_Round_Bar(ints, name) ? 0 : 1;
+    return Plastic_Lines_Applicable(ints, floats, name);
 }
 
 int Mark_TSV_Lines_Section(const std::uint32_t* word, const int* ints, float* floats, const char* name) {
     if (!Get_DWQB_Outline_Switch() || ints == nullptr || floats == nullptr || name == nullptr) return 2;
-    if (ints[5] != kDescriptionImported && Flat_Or_Round_Bar(ints, name)) return 2;
+    if (ints[5] != kDescriptionImported && Flat_Or_Round_Bar_Section(ints, name)) return 2;
     float* block = Plastic_Plate_Block(nullptr, floats);
     block[0] = block[1] = 1.0f;
     const std::uint32_t w = word ? *word : 0u;

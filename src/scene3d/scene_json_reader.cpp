@@ -156,50 +156,66 @@ void Read_Reference_Target(JsonReadArchive& ar, KSVDraw3dObjectReference* ref) {
     ref->holdTarget(target);
 }
 
-// "appearance" of an object: a link to a tool or the object's own values.
-void Read_Object_Appearance(JsonReadArchive& ar, KSVDraw3dObject* obj) {
+// "appearance" of an object or a point load: a link to a tool of the class
+// tool_class ("toolid") or the holder's own values. clear_and_own gives the
+// holder an appearance of its own before anything is read; link_tool hands it
+// the tool found, read_own reads its own values. A link to no such tool
+// leaves the own appearance and says so (missing names the class).
+template <class ClearAndOwn, class LinkTool, class ReadOwn>
+void Read_Appearance_Link(JsonReadArchive& ar, int tool_class, const char* missing, ClearAndOwn clear_and_own,
+                          LinkTool link_tool, ReadOwn read_own) {
     if (!ar.hasMember("appearance")) return;
-    obj->clearAppearance();
-    obj->ownAppearance();
+    clear_and_own();
     if (!ar.member("appearance") || !ar.startObject()) return;
     int toolid = 0;
     if (ar.hasMember("toolid")) {
         if (Read_Optional_Int(ar, "toolid", toolid)) {
             KSVDraw3dScene* scene = Scene_Of(ar);
             KSVDraw3dBaseObject* tool = scene ? Linkable(ar, scene->findTool(toolid)) : nullptr;
-            if (tool && tool->isKindOf(kClassAppearance)) {
-                obj->setAppearance(static_cast<KSVDraw3dObjectAppearance*>(tool));
+            if (tool && tool->isKindOf(tool_class)) {
+                link_tool(tool);
             } else {
-                std::printf("jsonArchiverEnd(Reader): KSVDraw3dObjectAppearance: object == NULL\n");
+                std::printf("jsonArchiverEnd(Reader): %s: object == NULL\n", missing);
             }
         }
     } else {
-        jsonArchiverReadAppearance(ar, obj->appearance);
+        read_own();
     }
     ar.endObject();
 }
 
-// "appearance" of a point load: a link to a tool or the load's own arrow.
+void Read_Object_Appearance(JsonReadArchive& ar, KSVDraw3dObject* obj) {
+    Read_Appearance_Link(
+        ar, kClassAppearance, "KSVDraw3dObjectAppearance",
+        [obj] {
+            obj->clearAppearance();
+            obj->ownAppearance();
+        },
+        [obj](KSVDraw3dBaseObject* tool) { obj->setAppearance(static_cast<KSVDraw3dObjectAppearance*>(tool)); },
+        [&ar, obj] { jsonArchiverReadAppearance(ar, obj->appearance); });
+}
+
 void Read_Arrow_Appearance_Link(JsonReadArchive& ar, KSVDraw3dPointLoad* load) {
-    if (!ar.hasMember("appearance")) return;
-    load->clearArrowAppearance();
-    load->ownArrowAppearance();
-    if (!ar.member("appearance") || !ar.startObject()) return;
-    int toolid = 0;
-    if (ar.hasMember("toolid")) {
-        if (Read_Optional_Int(ar, "toolid", toolid)) {
-            KSVDraw3dScene* scene = Scene_Of(ar);
-            KSVDraw3dBaseObject* tool = scene ? Linkable(ar, scene->findTool(toolid)) : nullptr;
-            if (tool && tool->isKindOf(kClassArrowAppearance)) {
-                load->setArrowAppearance(static_cast<KSVDraw3dArrowAppearance*>(tool));
-            } else {
-                std::printf("jsonArchiverEnd(Reader): KSVDraw3dArrowAppearance: object == NULL\n");
-            }
-        }
-    } else {
-        jsonArchiverReadArrowAppearance(ar, load->arrowAppearance);
-    }
-    ar.endObject();
+    Read_Appearance_Link(
+        ar, kClassArrowAppearance, "KSVDraw3dArrowAppearance",
+        [load] {
+            load->clearArrowAppearance();
+            load->ownArrowAppearance();
+        },
+        [load](KSVDraw3dBaseObject* tool) { load->setArrowAppearance(static_cast<KSVDraw3dArrowAppearance*>(tool)); },
+        [&ar, load] { jsonArchiverReadArrowAppearance(ar, load->arrowAppearance); });
+}
+
+// The type of a bolt or weld ("bolt", "weld") and the parameters of that
+// type; without a type the part keeps the one it has and reads none.
+template <class TypedPart>
+void Read_Typed_Part(JsonReadArchive& ar, const char* key, TypedPart* part) {
+    int type = 0;
+    if (!ar.member(key) || !ar.readInt(type)) return;
+    part->setType(type);
+    int ints = 0, doubles = 0;
+    TypedPart::paramCounts(part->type, &ints, &doubles);
+    Read_Params(ar, ints, doubles, part->iparam.get(), part->rparam.get());
 }
 
 // The class id of the record: "classid", else "type" (and "prim" for parts)
@@ -291,26 +307,14 @@ void Read_Class_Keys(JsonReadArchive& ar, int classId, KSVDraw3dBaseObject* obj)
     case kClassBolt: {
         auto* bolt = static_cast<KSVDraw3dBolt*>(obj);
         jsonArchiverReadOrigin(ar, bolt);
-        int type = 0;
-        if (ar.member("bolt") && ar.readInt(type)) {
-            bolt->setType(type);
-            int ints = 0, doubles = 0;
-            KSVDraw3dBolt::paramCounts(bolt->type, &ints, &doubles);
-            Read_Params(ar, ints, doubles, bolt->iparam.get(), bolt->rparam.get());
-        }
+        Read_Typed_Part(ar, "bolt", bolt);
         Read_Vector(ar, "dir", bolt->dir);
         break;
     }
     case kClassWeld: {
         auto* weld = static_cast<KSVDraw3dWeld*>(obj);
         jsonArchiverReadOrigin(ar, weld);
-        int type = 0;
-        if (ar.member("weld") && ar.readInt(type)) {
-            weld->setType(type);
-            int ints = 0, doubles = 0;
-            KSVDraw3dWeld::paramCounts(weld->type, &ints, &doubles);
-            Read_Params(ar, ints, doubles, weld->iparam.get(), weld->rparam.get());
-        }
+        Read_Typed_Part(ar, "weld", weld);
         break;
     }
     case kClassReinforcingMat:

@@ -17,83 +17,19 @@
 #      input file byte for byte as it was.
 # Usage: interactive_run_test.sh PROGRAM SOURCE_DIR BINARY_DIR OUTDIR
 set -u
-program=${1:?usage}
-source_dir=${2:?usage}
-binary_dir=${3:?usage}
-out=${4:?usage}
-source "$(dirname "${BASH_SOURCE[0]}")/../support/screen_test.sh"
-mkdir -p "$out"
-rm -f "$out"/*.png "$out"/*.log
-
-for tool in xdotool import pdftotext; do
-  command -v "$tool" >/dev/null || { echo "$tool is not installed: skipped"; exit 77; }
-done
+source "$(dirname "${BASH_SOURCE[0]}")/program_screen.sh"
+need_tools xdotool import pdftotext
 skip_without_display
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cp "$source_dir"/examples/fin_plate/POS1_01.* "$work/"
-mkdir -p "$work/temp" "$work/user"
+open_work_folder
 cat >"$work/viewer.sh" <<'VIEWER'
 #!/bin/sh
 cp "$1" "$(dirname "$0")/seen.pdf.part" && mv "$(dirname "$0")/seen.pdf.part" "$(dirname "$0")/seen.pdf"
 VIEWER
 chmod 755 "$work/viewer.sh"
-
-export EXEC="$binary_dir/bin" DATA="$binary_dir/data" TEMP="$work/temp" DRAM="$work/user"
-export KSV_PDF_VIEWER="$work/viewer.sh" GK_STATE_DUMP="$work/state"
-unset KSV_SCREEN
-
-pid=
-fail() {
-  echo "FAIL: $*"
-  [[ -n "$pid" ]] && kill "$pid" 2>/dev/null
-  cat "$out/run.log" 2>/dev/null
-  cat "$work/state" 2>/dev/null
-  exit 1
-}
-
-state() { awk -v k="$1" '$1 == k { $1 = ""; sub(/^ /, ""); print }' "$work/state" 2>/dev/null; }
-
-# Waits until the state line KEY reads VALUE (at most 20 seconds).
-wait_state() {
-  for _ in $(seq 200); do
-    [[ "$(state "$1")" == "$2" ]] && return 0
-    sleep 0.1
-  done
-  fail "the state $1 did not become $2 (it is \"$(state "$1")\")"
-}
-
-start() {  # starts the run; finds and focuses its window
-  rm -f "$work/state"
-  timeout 240 "$program" "$work/POS1" 0 1 1 >>"$out/run.log" 2>&1 &
-  pid=$!
-  find_window 'Position 1: +Fahnenblechanschluss' 20 || fail "the window did not appear"
-  window=$WIN
-  focus_window "$window"
-  wx=$X
-  wy=$Y
-  wait_state page 1
-}
-
-click() {  # x y in the window's client area
-  click_at "$1" "$2"
-  sleep 0.3
-}
-
-tab() {  # clicks the register tab at position 1 to 6
-  click $((39 + 71 * ($1 - 1))) 30
-}
+export KSV_PDF_VIEWER="$work/viewer.sh"
 
 shot() { window_shot "$out/$1" "$window"; }
-
-# The bar's buttons: the bar starts 428 pixels left of the screen's right
-# edge (the window shows the 1280 pixels of the screen).
-bar() {  # the mouse comes over the button, then clicks
-  move_pointer $((wx + 1280 - 428 + $1 + 16)) $((wy + 22))
-  sleep 0.2
-  click $((1280 - 428 + $1 + 20)) 24
-}
 
 # --- the first run: look, change, preview, save ----------------------------
 start
@@ -114,14 +50,7 @@ awk -v a="$shown" -v b="$listed" 'BEGIN { exit !(a - b < 0.0006 && b - a < 0.000
 [[ "$(state t_fin_right)" == "10.00" ]] || fail "the plate is not 10 mm thick at the start"
 
 # The right side's page: the plate thickness field from 10 to 12.
-tab 3
-wait_state page 4
-read -r fx fy <<<"$(state field_t_fin_right)"
-[[ "$fx" -ge 0 ]] || fail "the right side's page has no plate thickness field"
-click $((fx + 8)) $((fy - 5))
-type_text 12 80
-press_key Return
-wait_state t_fin_right 12.00
+plate_thickness 12
 sleep 0.5
 shot page4_changed.png
 

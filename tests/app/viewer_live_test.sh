@@ -14,51 +14,14 @@
 #      the next timer tick clears the flag.
 # Usage: viewer_live_test.sh PROGRAM SOURCE_DIR BINARY_DIR OUTDIR
 set -u
-program=${1:?usage}
-source_dir=${2:?usage}
-binary_dir=${3:?usage}
-out=${4:?usage}
-source "$(dirname "${BASH_SOURCE[0]}")/../support/screen_test.sh"
-mkdir -p "$out"
-rm -f "$out"/*.png "$out"/*.log
-
-for tool in xdotool import compare convert pgrep; do
-  command -v "$tool" >/dev/null || { echo "$tool is not installed: skipped"; exit 77; }
-done
+source "$(dirname "${BASH_SOURCE[0]}")/program_screen.sh"
+need_tools xdotool import compare convert pgrep
 skip_without_display
 [[ -x "$binary_dir/_QT_2/Lumagram" ]] || { echo "Lumagram is not built: skipped"; exit 77; }
 
-work=$(mktemp -d)
-cp "$source_dir"/examples/fin_plate/POS1_01.* "$work/"
-mkdir -p "$work/temp" "$work/user"
-export EXEC="$binary_dir/bin" DATA="$binary_dir/data" TEMP="$work/temp" DRAM="$work/user"
-export GK_STATE_DUMP="$work/state"
-unset KSV_SCREEN KSV_PROGRAMPATH
+open_work_folder
+unset KSV_PROGRAMPATH
 settings="$work/POS1_01.json.jsjb"
-
-pid=
-cleanup() {
-  [[ -n "$pid" ]] && kill "$pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  cat "$out/run.log" 2>/dev/null
-  cat "$work/state" 2>/dev/null
-  exit 1
-}
-
-state() { awk -v k="$1" '$1 == k { $1 = ""; sub(/^ /, ""); print }' "$work/state" 2>/dev/null; }
-
-wait_state() {  # key value
-  for _ in $(seq 200); do
-    [[ "$(state "$1")" == "$2" ]] && return 0
-    sleep 0.1
-  done
-  fail "the state $1 did not become $2 (it is \"$(state "$1")\")"
-}
 
 # The viewer process of this run: the one started on this work folder's
 # settings file.
@@ -81,23 +44,9 @@ find_viewer() {
   timeout 5 xdotool windowmove --sync "$VWIN" 1300 0 || fail "the viewer's window cannot be moved"
 }
 
-click() { click_at "$1" "$2"; sleep 0.3; }
-tab() { click $((39 + 71 * ($1 - 1))) 30; }
-bar() {  # the mouse comes over the button, then clicks
-  move_pointer $((wx + 1280 - 428 + $1 + 16)) $((wy + 22))
-  sleep 0.2
-  click $((1280 - 428 + $1 + 20)) 24
-}
 refocus() { focus_window "$window"; }
 
-timeout 240 "$program" "$work/POS1" 0 1 1 >>"$out/run.log" 2>&1 &
-pid=$!
-find_window 'Position 1: +Fahnenblechanschluss' 20 || fail "the program's window did not appear"
-window=$WIN
-focus_window "$window"
-wx=$X
-wy=$Y
-wait_state page 1
+start
 wait_state viewer 0
 
 # 1. Switched on: the viewer runs on the component's scene.
@@ -114,14 +63,7 @@ timeout 10 import -window "$VWIN" "$out/before.png" || fail "no screenshot of th
 
 # 2. A thicker fin plate: "new scene", the camera kept.
 refocus
-tab 3
-wait_state page 4
-read -r fx fy <<<"$(state field_t_fin_right)"
-[[ "$fx" -ge 0 ]] || fail "the right side's page has no plate thickness field"
-click $((fx + 8)) $((fy - 5))
-type_text 30 80
-press_key Return
-wait_state t_fin_right 30.00
+plate_thickness 30
 sleep 2
 timeout 10 import -window "$VWIN" "$out/after.png" || fail "no second screenshot of the viewer"
 changed=$(timeout 20 compare -metric AE -fuzz 2% "$out/before.png" "$out/after.png" "$out/diff.png" 2>&1 >/dev/null)

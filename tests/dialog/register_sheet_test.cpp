@@ -550,4 +550,41 @@ TEST_F(RegisterSheets, ANestedSheetIsTheOneTheServicesSteer) {
     EXPECT_EQ(sheet.start_page, 0);  // the outer sheet stayed on its page
 }
 
+// A code of the sheet's edit goes to the page it names: a page's own code,
+// or the area's event code for the page shown. The page's area then reads the
+// click waiting in the input queue; a code of no page leaves it unread.
+int routed_value = 0;
+void Draw_Click_Region(int area, int) { Add_Click_Region_to_View_Area(area, 10, 10, 60, 40, 4, &routed_value); }
+
+TEST_F(RegisterSheets, ACodeOfThePageReachesItsArea) {
+    struct Case { const char* what; bool simple; int code; int want; };
+    const Case cases[] = {
+        {"its own code", false, 2000, 4},
+        {"the area's event code", false, kViewAreaEventCode, 4},
+        {"a code past the last page", false, 2003, 0},
+        {"its own code, simple runner", true, 2000, 4},
+        {"a code past the last page, simple runner", true, 2003, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_Register_Sheets();
+        routed_value = 0;
+        pages[0].draw_fn = Draw_Click_Region;
+        // Both runners put the first page's area at (540, 455): the region's
+        // middle (35, 25) stands at (575, 480) on the screen.
+        ScriptedSheets user({c.code, c.simple ? 1 : 100});
+        user.On_Edit([](int edit) {
+            if (edit == 0) Queue_Click(575, 480);
+        });
+        if (c.simple) {
+            EXPECT_EQ(Run_Simple_Register_Sheet(150, 200, "Einfach", 3, pages, nullptr, nullptr), 0);
+        } else {
+            EXPECT_EQ(Run_Register_Sheet(&sheet, 3, pages), 0);
+        }
+        EXPECT_EQ(routed_value, c.want);
+        EXPECT_EQ(user.Edits(), 2);
+        EXPECT_EQ(Register_Sheet_Level(), 0);
+    }
+}
+
 }  // namespace

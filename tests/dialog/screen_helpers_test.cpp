@@ -22,6 +22,7 @@
 #include "platform/window/environment.h"
 #include "platform/window/screen.h"
 #include "support/recording_screen.h"
+#include "support/test_clock.h"
 
 namespace {
 
@@ -76,17 +77,24 @@ TEST_F(ScreenHelpers, TheBusyAnimationCentresItselfOnTheScreen) {
 }
 
 TEST_F(ScreenHelpers, TheBusyAnimationStepsOnTheMainLoopAndLeavesTheScreenAsItWas) {
+    TestClock clock;
     Paint_Pattern();
     const std::vector<unsigned char> before = Screen_Bytes();
     Start_Busy_Animation(200, 150);
     EXPECT_EQ(Busy_Animation_Running(), 1);
     EXPECT_EQ(Busy_Animation_Shown_Frame(), 0) << "the first frame is drawn at the start";
     EXPECT_NE(Screen_Bytes(), before) << "the animation is on the screen";
-    // Frames advance only while the program pumps the window.
+    // Frames advance only while the program pumps the window: 250 ms of
+    // work (on the test's clock) and a real 250 ms of the thread, and
+    // still the first frame.
+    clock.Advance_Ms(250);
     std::this_thread::sleep_for(std::chrono::milliseconds(250));
     EXPECT_EQ(Busy_Animation_Shown_Frame(), 0) << "nothing draws behind the program's back";
+    // A wait from 250 to 600 ms pumps it: the frame overdue since 100 ms at
+    // once (due again at 350), then at 350, 450 and 550 ms: frame 4.
     KSVSleep(350);
-    EXPECT_GE(Busy_Animation_Shown_Frame(), 2);
+    EXPECT_EQ(clock.Elapsed_Ms(), 600);
+    EXPECT_EQ(Busy_Animation_Shown_Frame(), 4);
     Stop_Busy_Animation();
     EXPECT_EQ(Busy_Animation_Running(), 0);
     EXPECT_EQ(Screen_Bytes(), before);
@@ -114,12 +122,18 @@ TEST_F(ScreenHelpers, TheWaitClockExpiresAfterItsTime) {
 }
 
 TEST_F(ScreenHelpers, TheSandClockShowsAtMostOneFramePerFiftyMilliseconds) {
+    TestClock clock;
     Init_Sand_Clock(100, 100, WHITE_CI);
     Step_Sand_Clock();
     EXPECT_EQ(Sand_Clock_Frame(), 1);
     Step_Sand_Clock();  // at once: too early
     EXPECT_EQ(Sand_Clock_Frame(), 1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    clock.Advance_Ms(49);
+    Step_Sand_Clock();  // still too early
+    EXPECT_EQ(Sand_Clock_Frame(), 1);
+    clock.Advance_Ms(11);
+    Step_Sand_Clock();  // 60 ms after the first frame
+    EXPECT_EQ(Sand_Clock_Frame(), 2);
     Step_Sand_Clock();
     EXPECT_EQ(Sand_Clock_Frame(), 2);
 }

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "gensection/iteration_context.h"
 #include "gensection/section_forces.h"
 #include "gensection/section_properties.h"
 #include "gensection/strain_iteration.h"
@@ -121,6 +122,38 @@ TEST(Equilibrium, WeightsAndFirstEstimates) {
     EXPECT_GT(p.kappa, 0.0);
     Strain_At_Point(other.model, &p, 1.25, 2.25, &eps);
     EXPECT_NEAR(eps, -0.0001, 1e-15);
+    Set_Iteration_Model(nullptr, 1.0);
+}
+
+// The equilibrium iteration and the group-factor search aim their solver the
+// same way: the reference point is the model's centroid (moments moved to it),
+// the forces are weighted to unit length. The iteration leaves its aim in the
+// context, and it is the aim taken straight from the forces.
+TEST(Equilibrium, TheIterationAimsAtTheForcesAboutTheCentroid) {
+    SteelRectangle m(0.3, 0.2);
+    const double F[4] = {-700, 40, 10, 0};
+    EquilibriumResult r{};
+    Iterate_Section_Model_Equilibrium(m.model, F, nullptr, 1.0, &r, 0);  // converged or not, it was aimed
+    const IterationContext after = Iteration_Context();
+
+    Set_Iteration_Model(m.model, 1.0);
+    Aim_Iteration_At(F);
+    const IterationContext& aimed = Iteration_Context();
+    SectionModelProperties props{};
+    Calc_Section_Model_Properties(m.model, 0xfffffff, 1, &props);
+    EXPECT_EQ(aimed.y_ref, props.v[1]);
+    EXPECT_EQ(aimed.z_ref, props.v[2]);
+    EXPECT_EQ(aimed.target, aimed.target_copy);
+    // N, M_y − z_ref·N, M_z + y_ref·N, each times its weight.
+    const double moved[4] = {F[0], F[1] - props.v[2] * F[0], F[2] + props.v[1] * F[0], F[3]};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(aimed.target_copy[i], aimed.w[i] * moved[i]);
+        EXPECT_EQ(after.w[i], aimed.w[i]);
+        EXPECT_EQ(after.target_copy[i], aimed.target_copy[i]);
+    }
+    EXPECT_EQ(after.y_ref, aimed.y_ref);
+    EXPECT_EQ(after.z_ref, aimed.z_ref);
     Set_Iteration_Model(nullptr, 1.0);
 }
 

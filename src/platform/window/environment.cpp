@@ -9,13 +9,12 @@
 
 #include "platform/window/environment.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <thread>
 
+#include "platform/os/monotonic_clock.h"
 #include "platform/os/os.h"
 
 namespace {
@@ -90,16 +89,16 @@ int ShowKSVProcessWindow(int /*handle*/, int /*mode*/) { return 0; }
 // Sleeps in steps no longer than the time to the next due timer, running the
 // timers after each step.
 void KSVSleep(int milliseconds) {
-    using namespace std::chrono;
-    const steady_clock::time_point end = steady_clock::now() + std::chrono::milliseconds(milliseconds > 0 ? milliseconds : 0);
+    constexpr long long kNsPerMs = 1000000;
+    const long long end = Monotonic_Ns() + kNsPerMs * (milliseconds > 0 ? milliseconds : 0);
     for (;;) {
         Pump_Timers();
-        const steady_clock::time_point now = steady_clock::now();
+        const long long now = Monotonic_Ns();
         if (now >= end) return;
         // Whole milliseconds, rounded up, so the wait never ends early.
-        long step = static_cast<long>(ceil<std::chrono::milliseconds>(end - now).count());
+        long step = static_cast<long>((end - now + kNsPerMs - 1) / kNsPerMs);
         const long next = Timers_Next_Due_Ms();
         if (next >= 0 && next < step) step = next > 0 ? next : 1;
-        std::this_thread::sleep_for(std::chrono::milliseconds(step));
+        Monotonic_Sleep_Ms(step);
     }
 }

@@ -100,7 +100,8 @@ int FindKSVWindow(const char* title, int length);
 int ShowKSVProcessWindow(int handle, int mode);
 
 // Waits the given milliseconds while keeping the program alive: the due
-// timers (Pump_Timers) run during the wait.
+// timers (Pump_Timers) run during the wait. The wait goes by the monotonic
+// clock and sleep of platform/os/monotonic_clock.h.
 void KSVSleep(int milliseconds);
 
 #endif

@@ -12,6 +12,7 @@
 #include "platform/os/os.h"
 #include "platform/window/environment.h"
 #include "support/platform_fixtures.h"
+#include "support/test_clock.h"
 
 using platform_test::EnvironmentOverride;
 
@@ -132,12 +133,40 @@ void Count_Tick(void*, unsigned, unsigned, unsigned long) { ++sleep_ticks; }
 
 TEST(KSVSleep, WaitsWhileTheTimersKeepRunning) {
     Timers_Reset();
+    {
+        // On the test's clock every step of the wait shows: a 10 ms timer
+        // ticks at 10, 20, ..., 100 ms, the last tick in the pump that ends
+        // the wait, and the wait ends at 100 ms, not earlier and not later.
+        TestClock clock;
+        sleep_ticks = 0;
+        ASSERT_NE(SetTimer(nullptr, 54321, 10, Count_Tick), 0u);
+        KSVSleep(100);
+        EXPECT_EQ(clock.Elapsed_Ms(), 100);
+        EXPECT_EQ(sleep_ticks, 10) << "a 10 ms timer ticks during a 100 ms sleep";
+        Timers_Reset();
+    }
+    {
+        // A machine under load: every sleep lasts 25 ms longer than asked.
+        // The steps end at 35, 70, 105 ms: the timer ticks once per step (it
+        // was due each time; late ticks do not pile up) and the wait still
+        // lasts at least 100 ms.
+        TestClock clock(25);
+        sleep_ticks = 0;
+        ASSERT_NE(SetTimer(nullptr, 54321, 10, Count_Tick), 0u);
+        KSVSleep(100);
+        EXPECT_EQ(clock.Elapsed_Ms(), 105);
+        EXPECT_EQ(clock.Sleeps(), 3);
+        EXPECT_EQ(sleep_ticks, 3);
+        Timers_Reset();
+    }
+    // On the system's clock, whatever the load: the wait lasts at least its
+    // time, and a timer due before its end runs in it.
     sleep_ticks = 0;
     ASSERT_NE(SetTimer(nullptr, 54321, 10, Count_Tick), 0u);
     const auto start = std::chrono::steady_clock::now();
     KSVSleep(100);
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
-    EXPECT_GE(sleep_ticks, 2) << "a 10 ms timer ticks during a 100 ms sleep";
+    EXPECT_GE(sleep_ticks, 1);
     Timers_Reset();
     KSVSleep(-5);  // returns at once
 }

@@ -1,0 +1,111 @@
+# Shell helpers of the tests that drive the interactive program in a real
+# window (sourced, not run, with the test's arguments PROGRAM SOURCE_DIR
+# BINARY_DIR OUTDIR). Sourcing it reads the arguments, brings in the screen
+# helpers and empties OUTDIR of earlier screenshots and logs; then
+#   need_tools TOOL...        skips the test (77) when one is not installed;
+#   open_work_folder          copies the fin-plate example into a new
+#                             temporary work folder ($work) and points the
+#                             program's folders and its state dump there;
+#   start                     starts "PROGRAM $work/POS1 0 1 1" (pid), finds
+#                             and focuses its window (window, wx, wy) and
+#                             waits for its first page;
+#   state KEY, wait_state KEY VALUE  read the run's state dump, which the
+#                             tests read instead of timing;
+#   click, tab, bar           click into the window, a register tab, a button
+#                             of the bar;
+#   plate_thickness MM        types the right fin plate's thickness into its
+#                             field on the right side's page.
+# At exit the run still going (pid) is stopped and the work folder removed.
+
+program=${1:?usage}
+source_dir=${2:?usage}
+binary_dir=${3:?usage}
+out=${4:?usage}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/screen_test.sh"
+mkdir -p "$out"
+rm -f "$out"/*.png "$out"/*.log
+
+pid=
+work=
+cleanup() {
+  [[ -n "$pid" ]] && kill "$pid" 2>/dev/null
+  [[ -n "$work" ]] && rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  [[ -n "$pid" ]] && kill "$pid" 2>/dev/null
+  cat "$out/run.log" 2>/dev/null
+  cat "$work/state" 2>/dev/null
+  exit 1
+}
+
+need_tools() {  # tool...
+  local tool
+  for tool; do
+    command -v "$tool" >/dev/null || { echo "$tool is not installed: skipped"; exit 77; }
+  done
+}
+
+open_work_folder() {
+  work=$(mktemp -d)
+  cp "$source_dir"/examples/fin_plate/POS1_01.* "$work/"
+  mkdir -p "$work/temp" "$work/user"
+  export EXEC="$binary_dir/bin" DATA="$binary_dir/data" TEMP="$work/temp" DRAM="$work/user"
+  export GK_STATE_DUMP="$work/state"
+  unset KSV_SCREEN
+}
+
+state() { awk -v k="$1" '$1 == k { $1 = ""; sub(/^ /, ""); print }' "$work/state" 2>/dev/null; }
+
+# Waits until the state line KEY reads VALUE (at most 20 seconds).
+wait_state() {  # key value
+  for _ in $(seq 200); do
+    [[ "$(state "$1")" == "$2" ]] && return 0
+    sleep 0.1
+  done
+  fail "the state $1 did not become $2 (it is \"$(state "$1")\")"
+}
+
+start() {  # starts the run; finds and focuses its window
+  rm -f "$work/state"
+  timeout 240 "$program" "$work/POS1" 0 1 1 >>"$out/run.log" 2>&1 &
+  pid=$!
+  find_window 'Position 1: +Fahnenblechanschluss' 20 || fail "the program's window did not appear"
+  window=$WIN
+  focus_window "$window"
+  wx=$X
+  wy=$Y
+  wait_state page 1
+}
+
+click() {  # x y in the window's client area
+  click_at "$1" "$2"
+  sleep 0.3
+}
+
+tab() {  # clicks the register tab at position 1 to 6
+  click $((39 + 71 * ($1 - 1))) 30
+}
+
+# The bar's buttons: the bar starts 428 pixels left of the screen's right
+# edge (the window shows the 1280 pixels of the screen).
+bar() {  # the mouse comes over the button, then clicks
+  move_pointer $((wx + 1280 - 428 + $1 + 16)) $((wy + 22))
+  sleep 0.2
+  click $((1280 - 428 + $1 + 20)) 24
+}
+
+# The right side's page (tab 3): the fin plate's thickness field takes the
+# whole millimetres typed, confirmed with Enter.
+plate_thickness() {  # mm
+  tab 3
+  wait_state page 4
+  read -r fx fy <<<"$(state field_t_fin_right)"
+  [[ "$fx" -ge 0 ]] || fail "the right side's page has no plate thickness field"
+  click $((fx + 8)) $((fy - 5))
+  type_text "$1" 80
+  press_key Return
+  wait_state t_fin_right "$1.00"
+}
