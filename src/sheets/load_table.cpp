@@ -31,6 +31,12 @@ constexpr int kBaseWidth = 382;
 constexpr double kNoForce = 0.01;    // kN: a row value below it in magnitude holds no force
 constexpr double kImportLimit = 1.0;  // kN, kNm: the import's bound of ignored values
 constexpr const char* kCaseTag = "JointLoadCase";
+// The sign-convention picture: its place beside a narrow table, its size
+// and the room it keeps from the table.
+constexpr int kSignX = 590, kSignY = 400;
+constexpr int kSignWidth = 340, kSignHeight = 230;
+constexpr int kSignGap = 10;
+constexpr int kSignMargin = 20;
 // The marker in front of the shown table's items: a table released while
 // the page is up takes its items with it, so no field is left pointing into
 // a freed row.
@@ -144,6 +150,23 @@ bool Row_Holds_Force(const LoadTableRow* row) {
     for (double x : v)
         if (std::fabs(x) >= kNoForce) return true;
     return false;
+}
+
+// Where the sign-convention picture stands: at its place (590, 400) when the
+// table ends left of it; else right of the table when the page holds it
+// there (with the margin of kSignMargin the view area keeps after its
+// items, so that no slider is needed for it); else below the table's last
+// row (bottom, the append button's row included), so that it never covers
+// a row.
+void Sign_Picture_Place(int table_right, int page_right, int table_bottom, int* sx, int* sy) {
+    *sx = kSignX;
+    *sy = kSignY;
+    if (table_right + kSignGap <= kSignX) return;
+    if (table_right + kSignGap + kSignWidth + kSignMargin <= page_right) {
+        *sx = table_right + kSignGap;
+        return;
+    }
+    if (table_bottom + kSignGap > kSignY) *sy = table_bottom + kSignGap;
 }
 
 // Appends " %d," when the whole piece still fits the list.
@@ -308,13 +331,11 @@ int Load_Table_Cell(int mode, int area, int x, int y, void* record) {
 
 void Build_Loads_Page(int count, const JointLoadCase* cases, int side_mode, int connection_type, int no_normal,
                       int no_shear, int area, int x, int* y, int width) {
-    (void)width;
     const int y0 = y ? *y : 0;
-    if (const char* header = Load_Header_Picture(side_mode, no_normal, no_shear)) {
+    const char* header = Load_Header_Picture(side_mode, no_normal, no_shear);
+    if (header != nullptr) {
         const int w = Lateral_Shown() && !no_shear ? 875 : 715;
         Add_Bitmap_to_View_Area(area, header, x, y0, x + w, y0 + 65, -1);
-        Add_Bitmap_to_View_Area(area, Load_Sign_Picture(side_mode, no_normal, no_shear, connection_type == 3), 590,
-                                400, 930, 630, -1);
     }
     const int top = y0 + 70, left = x + 5;
     const int right = left + Load_Table_Width(side_mode, no_normal, no_shear);
@@ -334,6 +355,12 @@ void Build_Loads_Page(int count, const JointLoadCase* cases, int side_mode, int 
         state.main = Create_Load_Table(area, top, left, right, count, cases, side_mode, no_normal, no_shear);
     }
     Set_Table_Max_Rows(state.main, kLoadTableMaxRows);
+    if (header != nullptr) {
+        int sx = 0, sy = 0;
+        Sign_Picture_Place(right, x + width, top + kRowHeight * (Table_Row_Count(state.main) + 1), &sx, &sy);
+        Add_Bitmap_to_View_Area(area, Load_Sign_Picture(side_mode, no_normal, no_shear, connection_type == 3), sx, sy,
+                                sx + kSignWidth, sy + kSignHeight, -1);
+    }
     state.side_mode = side_mode;
     state.no_normal = no_normal;
     state.no_shear = no_shear;

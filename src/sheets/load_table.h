@@ -65,9 +65,12 @@ int Load_Table_Width(int side_mode, int no_normal, int no_shear);
 const char* Load_Header_Picture(int side_mode, int no_normal, int no_shear);
 const char* Load_Sign_Picture(int side_mode, int no_normal, int no_shear, int fin_plate);
 
-// Adds the two pictures at (x, *y) and builds (or keeps, or rebuilds from its
-// rows for other settings) the main table below them: top *y + 70, left
-// x + 5. connection_type 3 is the fin plate.
+// Adds the header picture at (x, *y) and builds (or keeps, or rebuilds from
+// its rows for other settings) the main table below it: top *y + 70, left
+// x + 5. connection_type 3 is the fin plate. The sign-convention picture
+// (340 × 230) stands at (590, 400) while the table ends left of it; a wider
+// table has it on its right when the page (x + width) holds it there, else
+// below its last row, so that no row runs under it.
 void Build_Loads_Page(int count, const JointLoadCase* cases, int side_mode, int connection_type, int no_normal,
                       int no_shear, int area, int x, int* y, int width);
 // Adds the main table's items to its area and makes it the shown table.

@@ -170,6 +170,48 @@ TEST_F(LoadTable, TheTableGoesBackIntoTheArrayInForceAndTheOtherMirrorsIt) {
     }
 }
 
+// The sign-convention picture (340 × 230) keeps clear of the table's rows.
+// The table starts at x 15 and its first row at y 20 + 70 = 90, rows 22
+// high, the append button's row below the last.
+TEST_F(LoadTable, TheSignPictureKeepsClearOfTheRows) {
+    struct Case {
+        const char* what;
+        int mode, lateral_off, rows, page_width;
+        int x, y;
+    };
+    const Case cases[] = {
+        // 15 + 382 + 2 · 82 = 561 and 10 apart end left of 590: its own place.
+        {"a narrow table", kSidesRight, 1, 20, 1200, 590, 400},
+        // 15 + 382 + 3 · 82 = 643: right of the table at 653 (to 993, with
+        // the margin 1013 < 1210).
+        {"a wider table", kSidesRight, 0, 20, 1200, 653, 400},
+        // 15 + 382 + 6 · 82 = 889: 899 + 340 and a margin of 20 = 1259 pass
+        // the page's 10 + 1239 (the main sheet's page); the rows end at 90 +
+        // 22 · 21 = 552, the picture stands below at 562.
+        {"a wide table", kSidesBoth, 0, 20, 1239, 590, 562},
+        {"a wide table of few rows", kSidesBoth, 0, 2, 1239, 590, 400},
+        {"a wide table on a wider page", kSidesBoth, 0, 20, 1400, 899, 400},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_Load_Table();
+        Clear_View_Area(area);
+        lateral_shear_off = c.lateral_off;
+        JointLoads_Alloc(&set, c.rows, kLoadTableSecond);
+        int y = 20;
+        Build_Loads_Page(set.count, set.cases_b, c.mode, 1, 0, 0, area, 10, &y, c.page_width);
+        std::vector<const AreaItem*> pictures;
+        for (const AreaItem* i = View_Area(area)->first_item; i; i = i->next)
+            if (i->kind == kItemBitmap) pictures.push_back(i);
+        ASSERT_EQ(pictures.size(), 2u);
+        const AreaItem* sign = pictures[1];
+        EXPECT_EQ(sign->x1, c.x);
+        EXPECT_EQ(sign->y1, c.y);
+        EXPECT_EQ(sign->x2, c.x + 340);
+        EXPECT_EQ(sign->y2, c.y + 230);
+    }
+}
+
 TEST_F(LoadTable, AnEmptyTableTakenBackGivesOneBlankCase) {
     JointLoads_Alloc(&set, 3, kLoadTableSecond);
     set.cases_b[0].V1z = 5000;
