@@ -47,6 +47,12 @@ int Side_Mode(const ConnectionRecord* r) {
     return kSidesNone;
 }
 
+bool First_Array_Holds_Loads(const JointLoadSet& loads) {
+    for (int i = 0; i < loads.count; ++i)
+        if (JointLoads_CaseActive(&loads, i)) return true;
+    return false;
+}
+
 int Info_Colour() { return Nearest_RGB_Color(128, 64, 0); }
 
 void Info_Line(int area, int x, int* y, const char* text, bool emphasised) {
@@ -99,7 +105,11 @@ void Show_Page_Loads(int area, int dx, int dy, int last_column, int) {
     int y = dy + 20;
     const int mode = Side_Mode(r);
     const int type = r->hinge_at_main_beam == 1 ? 0 : r->type;
-    r->loads.active = kLoadTableSecond;
+    // The page edits the second array and puts it in force, except for a
+    // record whose first array is in force and holds loads: those are the
+    // loads the design reads, so the page edits them where they are.
+    const bool first = r->loads.active == kLoadTableFirst && First_Array_Holds_Loads(r->loads);
+    if (!first) r->loads.active = kLoadTableSecond;
     if (!tool_known) {
         tool_known = 1;
         tool_present = Member_Force_Tool_Exists();
@@ -143,7 +153,8 @@ void Show_Page_Loads(int area, int dx, int dy, int last_column, int) {
         y += 20;
     }
     y += 10;
-    Build_Loads_Page(r->loads.count, r->loads.cases_b, mode, type, 0, 0, area, x, &y, last_column - dx - 40);
+    Build_Loads_Page(r->loads.count, first ? r->loads.cases_a : r->loads.cases_b, mode, type, 0, 0, area, x, &y,
+                     last_column - dx - 40);
     Show_Load_Table();
 }
 

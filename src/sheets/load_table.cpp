@@ -31,6 +31,12 @@ constexpr int kBaseWidth = 382;
 constexpr double kNoForce = 0.01;    // kN: a row value below it in magnitude holds no force
 constexpr double kImportLimit = 1.0;  // kN, kNm: the import's bound of ignored values
 constexpr const char* kCaseTag = "JointLoadCase";
+// The sign-convention picture: its place beside a narrow table, its size
+// and the room it keeps from the table.
+constexpr int kSignX = 590, kSignY = 400;
+constexpr int kSignWidth = 340, kSignHeight = 230;
+constexpr int kSignGap = 10;
+constexpr int kSignMargin = 20;
 // The marker in front of the shown table's items: a table released while
 // the page is up takes its items with it, so no field is left pointing into
 // a freed row.
@@ -125,6 +131,13 @@ JointLoadCase* New_Cases(int count) {
     return cases;
 }
 
+// Replaces *to with a copy of the first count cases of from.
+void Copy_Cases(const JointLoadCase* from, JointLoadCase** to, int count) {
+    if (*to != nullptr) Track_Free(__FILE__, __LINE__, kCaseTag, *to);
+    *to = New_Cases(count);
+    std::memcpy(*to, from, sizeof(JointLoadCase) * static_cast<std::size_t>(count));
+}
+
 void Release_Table(int* table) {
     if (*table >= 0 && *table == state.shown) Delete_View_Area_Items_From_Marker(state.area, kTableMarker);
     if (*table >= 0) Free_Table_Editor(*table);
@@ -139,12 +152,55 @@ bool Row_Holds_Force(const LoadTableRow* row) {
     return false;
 }
 
+// Where the sign-convention picture stands: at its place (590, 400) when the
+// table ends left of it; else right of the table when the page holds it
+// there (with the margin of kSignMargin the view area keeps after its
+// items, so that no slider is needed for it); else below the table's last
+// row (bottom, the append button's row included), so that it never covers
+// a row.
+void Sign_Picture_Place(int table_right, int page_right, int table_bottom, int* sx, int* sy) {
+    *sx = kSignX;
+    *sy = kSignY;
+    if (table_right + kSignGap <= kSignX) return;
+    if (table_right + kSignGap + kSignWidth + kSignMargin <= page_right) {
+        *sx = table_right + kSignGap;
+        return;
+    }
+    if (table_bottom + kSignGap > kSignY) *sy = table_bottom + kSignGap;
+}
+
 // Appends " %d," when the whole piece still fits the list.
 void Append_Case_Number(char* list, int number) {
     char piece[16];
     const int n = std::snprintf(piece, sizeof piece, " %d,", number);
     const std::size_t used = std::strlen(list);
     if (n > 0 && used + static_cast<std::size_t>(n) <= kMomentListMax) std::memcpy(list + used, piece, n + 1u);
+}
+
+// Whether `added` more rows fit the shown table's row limit. When they do
+// not, one message says so and that nothing is imported: the table editor
+// would drop the rows past its limit at its next build without a word.
+bool Import_Fits(int added) {
+    const int rows = Table_Row_Count(state.shown);
+    if (added <= kLoadTableMaxRows - rows) return true;
+    Init_Message();
+    Set_Message_Title(cp850("Schnittgrößenimport"));
+    Fill_Message(cp850("Nach dem Import hätte die Tabelle %d Lastkombinationen."), rows + added);
+    Fill_Message(cp850("Die Tabelle fasst höchstens %d Lastkombinationen."), kLoadTableMaxRows);
+    Fill_Message("%s", "Es wird nichts importiert.");
+    Draw_Message();
+    return false;
+}
+
+// The rows at the top of the shown table that hold no force (the ones an
+// import of the member forces overwrites), at most `most`.
+int Leading_Empty_Rows(int most) {
+    int n = 0;
+    for (auto* row = static_cast<const LoadTableRow*>(First_Table_Row(state.shown));
+         row != nullptr && n < most && !Row_Holds_Force(row);
+         row = static_cast<const LoadTableRow*>(Next_Table_Row(state.shown)))
+        ++n;
+    return n;
 }
 
 int New_Table(int area, int top, int left, int right, int side_mode, int no_normal, int no_shear) {
@@ -275,13 +331,11 @@ int Load_Table_Cell(int mode, int area, int x, int y, void* record) {
 
 void Build_Loads_Page(int count, const JointLoadCase* cases, int side_mode, int connection_type, int no_normal,
                       int no_shear, int area, int x, int* y, int width) {
-    (void)width;
     const int y0 = y ? *y : 0;
-    if (const char* header = Load_Header_Picture(side_mode, no_normal, no_shear)) {
+    const char* header = Load_Header_Picture(side_mode, no_normal, no_shear);
+    if (header != nullptr) {
         const int w = Lateral_Shown() && !no_shear ? 875 : 715;
         Add_Bitmap_to_View_Area(area, header, x, y0, x + w, y0 + 65, -1);
-        Add_Bitmap_to_View_Area(area, Load_Sign_Picture(side_mode, no_normal, no_shear, connection_type == 3), 590,
-                                400, 930, 630, -1);
     }
     const int top = y0 + 70, left = x + 5;
     const int right = left + Load_Table_Width(side_mode, no_normal, no_shear);
@@ -301,6 +355,12 @@ void Build_Loads_Page(int count, const JointLoadCase* cases, int side_mode, int 
         state.main = Create_Load_Table(area, top, left, right, count, cases, side_mode, no_normal, no_shear);
     }
     Set_Table_Max_Rows(state.main, kLoadTableMaxRows);
+    if (header != nullptr) {
+        int sx = 0, sy = 0;
+        Sign_Picture_Place(right, x + width, top + kRowHeight * (Table_Row_Count(state.main) + 1), &sx, &sy);
+        Add_Bitmap_to_View_Area(area, Load_Sign_Picture(side_mode, no_normal, no_shear, connection_type == 3), sx, sy,
+                                sx + kSignWidth, sy + kSignHeight, -1);
+    }
     state.side_mode = side_mode;
     state.no_normal = no_normal;
     state.no_shear = no_shear;
@@ -324,14 +384,22 @@ int Switch_Load_Table(JointLoadSet* set) {
         Release_Table(&state.second);
         return none ? -1 : 0;
     }
-    if (state.shown == state.main) {
-        Load_Table_To_Cases(state.main, &set->count, &set->cases_b, -1);
+    // The page's table (the main one, or a builder's own) holds the cases
+    // of the array in force; the second table those of the other array.
+    const bool second_shown = state.shown == state.second;
+    JointLoadCase** in_force = set->active == kLoadTableFirst ? &set->cases_a : &set->cases_b;
+    JointLoadCase** other = in_force == &set->cases_a ? &set->cases_b : &set->cases_a;
+    JointLoadCase** taken = second_shown ? other : in_force;
+    JointLoadCase** rest = second_shown ? in_force : other;
+    const int rest_table = second_shown ? state.main : state.second;
+    Load_Table_To_Cases(state.shown, &set->count, taken, -1);
+    if (rest_table >= 0) {
         int n = 0;
-        Load_Table_To_Cases(state.second, &n, &set->cases_a, set->count);
+        Load_Table_To_Cases(rest_table, &n, rest, set->count);
     } else {
-        Load_Table_To_Cases(state.second, &set->count, &set->cases_a, -1);
-        int n = 0;
-        Load_Table_To_Cases(state.main, &n, &set->cases_b, set->count);
+        // Without a table of its own the other array mirrors the one taken
+        // back, so both hold what the design reads, whichever is in force.
+        Copy_Cases(*taken, rest, set->count);
     }
     Release_Table(&state.main);
     Release_Table(&state.second);
@@ -387,7 +455,7 @@ int Text_Import_Values_Per_Case() {
 }
 
 int Append_Text_Import(const double* values, int stride, const char* names, int count) {
-    if (state.shown < 0 || values == nullptr) return 0;
+    if (state.shown < 0 || values == nullptr || count < 1 || !Import_Fits(count)) return 0;
     const LoadTableRow defaults = Default_Row(state.side_mode, state.no_normal, state.no_shear);
     Set_Table_Default_Row(state.shown, &defaults);
     // The record's order runs by cut, the right cut first.
@@ -418,7 +486,8 @@ int Append_Text_Import(const double* values, int stride, const char* names, int 
 void Take_Imported_Results(const float* values, int count, int cuts, LoadImportNotes* notes) {
     if (notes == nullptr) return;
     *notes = LoadImportNotes{};
-    if (state.shown < 0 || values == nullptr) return;
+    if (state.shown < 0 || values == nullptr || count < 1) return;
+    if (!Import_Fits(count - Leading_Empty_Rows(count))) return;
     const CutFields* targets[2] = {&kCut1, &kCut2};
     if (cuts != 2) {
         cuts = 1;

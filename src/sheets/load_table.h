@@ -8,6 +8,8 @@
 // The table lives from Build_Loads_Page to the next Switch_Load_Table, which
 // takes it back into the record's JointLoadSet and releases it, so every
 // pass of the edit loop starts from the record while the page is not shown.
+// The table edits the array in force, so that the page shows what the
+// design reads and a take-back never leaves the design another array.
 //
 // Columns by side mode, left to right: 0 none (names only), 1 N2 V2z V2y N1
 // V1z V1y, 2 N1 V1z V1y, 3 N2 V2z V2y; N is left out under the normal-force
@@ -63,9 +65,12 @@ int Load_Table_Width(int side_mode, int no_normal, int no_shear);
 const char* Load_Header_Picture(int side_mode, int no_normal, int no_shear);
 const char* Load_Sign_Picture(int side_mode, int no_normal, int no_shear, int fin_plate);
 
-// Adds the two pictures at (x, *y) and builds (or keeps, or rebuilds from its
-// rows for other settings) the main table below them: top *y + 70, left
-// x + 5. connection_type 3 is the fin plate.
+// Adds the header picture at (x, *y) and builds (or keeps, or rebuilds from
+// its rows for other settings) the main table below it: top *y + 70, left
+// x + 5. connection_type 3 is the fin plate. The sign-convention picture
+// (340 × 230) stands at (590, 400) while the table ends left of it; a wider
+// table has it on its right when the page (x + width) holds it there, else
+// below its last row, so that no row runs under it.
 void Build_Loads_Page(int count, const JointLoadCase* cases, int side_mode, int connection_type, int no_normal,
                       int no_shear, int area, int x, int* y, int width);
 // Adds the main table's items to its area and makes it the shown table.
@@ -87,9 +92,12 @@ void Load_Table_To_Cases(int table, int* count, JointLoadCase** cases, int wante
 // then its name field.
 int Load_Table_Cell(int mode, int area, int x, int y, void* record);
 
-// Takes the shown table back into the set (main table into the second
-// array, which sets the count; the first array rebuilt with that count from
-// the second table, blank without one) and releases both tables. -1 when no
+// Takes the shown table back into the set and releases both tables. The
+// main table (or a builder's table shown on the page) goes into the array in
+// force, the first when the set's active table is the first and the second
+// otherwise, and sets the count; the other array is rebuilt with that count
+// from the second table, or is a copy of the array taken back when there is
+// no second table. A shown second table goes the other way round. -1 when no
 // table was shown, else 0.
 int Switch_Load_Table(JointLoadSet* set);
 
@@ -119,7 +127,8 @@ int Text_Import_Values_Per_Case();
 // bytes or none) in the order of the table's mode: 2: N1 V1z V1y, 3: N2 V2z
 // V2y, 1: N1 V1z V1y then N2 V2z V2y, each group without its left-out
 // columns. A negative N becomes 0. 1 when an N was below -1 kN (the caller
-// says so), else 0.
+// says so), else 0. Records that would take the table past its row limit
+// are refused whole with a message: nothing is appended, the result is 0.
 int Append_Text_Import(const double* values, int stride, const char* names, int count);
 
 // What the member-force import found worth telling.
@@ -134,7 +143,9 @@ struct LoadImportNotes {
 // V_y, V_z and three moments in kN, kNm) into the shown table as "Import Lk
 // i": with two cuts the first is the right cut; one cut goes to the left cut
 // in mode 3, else to the right one. Leading rows without forces are
-// overwritten, further cases appended. The notes are filled.
+// overwritten, further cases appended. The notes are filled. Cases that
+// would take the table past its row limit are refused whole with a message:
+// the table stays as it was and no note is due.
 void Take_Imported_Results(const float* values, int count, int cuts, LoadImportNotes* notes);
 
 // Shows the notes in one message window when any is due.

@@ -23,6 +23,7 @@
 #include "dialog/view_area.h"
 #include "drawing/screen_colours.h"
 #include "joint/connection_record.h"
+#include "joint/connection_exchange.h"
 #include "joint/joint_loads.h"
 #include "platform/window/screen.h"
 #include "sheets/connection_dialog_state.h"
@@ -107,6 +108,71 @@ TEST_F(LoadsPage, ThePageShowsTheRecordsCasesWithTheTextImportAndClearButtons) {
     ASSERT_EQ(r->loads.count, 1);
     EXPECT_EQ(r->loads.cases_b[0].V1z, 0.0);
     EXPECT_EQ(Edit_Loads(), 0) << "no table shown";
+}
+
+// A file whose first array is in force and alone holds the loads (the
+// second one blank): the page shows those loads, and showing and leaving it
+// changes neither the loads the design reads nor the design's list.
+TEST_F(LoadsPage, LoadsOfTheFirstArrayInForceAreShownAndKept) {
+    {
+        // The fin-plate example with three cases in the first array only.
+        ASSERT_TRUE(work.write("POS_07.INP", File_Content(std::string(GK_SOURCE_DIR) +
+                                                          "/examples/fin_plate/POS1_01.INP")));
+        ASSERT_EQ(Read_Input_File(), kInputRead);
+        ConnectionRecord* r = Connection_Record();
+        JointLoads_Alloc(&r->loads, 3, kLoadTableFirst);
+        const double V1z[] = {40000, 55000, 62500};
+        for (int i = 0; i < 3; ++i) {
+            std::snprintf(r->loads.cases_a[i].name, kJointLoadNameSize, "LF %d", i + 1);
+            r->loads.cases_a[i].V1z = V1z[i];
+            r->loads.cases_a[i].N1 = 1000.0 * i;
+        }
+        FILE* file = std::fopen(work.file("POS_07.INP").c_str(), "w");
+        ASSERT_NE(file, nullptr);
+        ASSERT_EQ(ConnectionRecord_Write(file, r), 0);
+        Write_Connection_Annex_Block(file);
+        ASSERT_EQ(std::fclose(file), 0);
+    }
+    Reset_Connection_Run();
+    ASSERT_EQ(Read_Input_File(), kInputRead);
+    ConnectionRecord* r = Connection_Record();
+    ASSERT_EQ(r->loads.active, kLoadTableFirst);
+    ASSERT_EQ(r->loads.cases_b[2].V1z, 0.0);
+    Reset_Connection_Dialog_State();
+    Record_To_Dialog(r);
+    // One pass of the edit loop without the page, one with it.
+    auto pass = [&](bool page) {
+        if (page) Show_Page_Loads(area, 0, 0, 1279, 1023);
+        Shell_Dialog_To_Record(r);
+        EXPECT_EQ(Write_Printed_List(), 0);
+        return File_Content(work.file("POS_07.VUZ"));
+    };
+    const std::string list = pass(false);
+    ASSERT_NE(list.find(" Lk 3:"), std::string::npos);
+    JointLoadSet before;
+    JointLoads_Copy(&r->loads, &before);
+
+    Show_Page_Loads(area, 0, 0, 1279, 1023);
+    ASSERT_GE(Shown_Load_Table(), 0);
+    ASSERT_EQ(Table_Row_Count(Shown_Load_Table()), 3) << "the page shows the loads in force";
+    const auto* row = static_cast<const LoadTableRow*>(First_Table_Row(Shown_Load_Table()));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(std::string(row->name, 4), "LF 1");
+    EXPECT_DOUBLE_EQ(row->V1z, 40.0);
+    Switch_Load_Table(nullptr);
+    Clear_View_Area(area);
+
+    EXPECT_TRUE(pass(true) == list) << "the design's list is unchanged";
+    EXPECT_EQ(r->loads.active, kLoadTableFirst);
+    ASSERT_EQ(r->loads.count, 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(std::string(r->loads.cases_a[i].name).substr(0, 4), before.cases_a[i].name);
+        EXPECT_DOUBLE_EQ(r->loads.cases_a[i].V1z, before.cases_a[i].V1z);
+        EXPECT_DOUBLE_EQ(r->loads.cases_a[i].N1, before.cases_a[i].N1);
+        EXPECT_DOUBLE_EQ(r->loads.cases_b[i].V1z, before.cases_a[i].V1z) << "the second array mirrors the first";
+    }
+    JointLoads_Release(&before);
 }
 
 TEST_F(LoadsPage, WithTheToolInstalledThePageOffersBothImports) {

@@ -118,7 +118,7 @@ TEST_F(LoadTable, RowsAreTheCasesInKilonewtonsAndGoBackInNewtons) {
     EXPECT_DOUBLE_EQ(rows[1].N2, 2.0);
     EXPECT_EQ(rows[1].side_mode, kSidesBoth);
 
-    set.cases_a[0].V1z = 123;  // the first array is rebuilt from the absent second table
+    set.cases_a[0].V1z = 123;  // without a second table the first array mirrors the second
     EXPECT_EQ(Switch_Load_Table(&set), 0);
     EXPECT_EQ(Shown_Load_Table(), -1);
     EXPECT_EQ(Main_Load_Table(), -1);
@@ -126,7 +126,90 @@ TEST_F(LoadTable, RowsAreTheCasesInKilonewtonsAndGoBackInNewtons) {
     EXPECT_DOUBLE_EQ(set.cases_b[1].V1z, 40000.0);
     EXPECT_DOUBLE_EQ(set.cases_b[1].V2y, 700.0);
     EXPECT_DOUBLE_EQ(set.cases_a[0].V1z, 0.0);
+    EXPECT_DOUBLE_EQ(set.cases_a[1].V1z, 40000.0);
     EXPECT_EQ(Switch_Load_Table(&set), -1) << "no table shown";
+}
+
+// The table goes back into the array the design reads: the first while the
+// first is in force, else the second; the other array then holds the same
+// cases, so no array keeps loads the table no longer shows.
+TEST_F(LoadTable, TheTableGoesBackIntoTheArrayInForceAndTheOtherMirrorsIt) {
+    struct Case {
+        const char* what;
+        int active;
+    };
+    const Case cases[] = {{"first array in force", kLoadTableFirst},
+                          {"second array in force", kLoadTableSecond},
+                          {"no array in force", kLoadTableNone}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_Load_Table();
+        Clear_View_Area(area);
+        JointLoads_Alloc(&set, 2, c.active);
+        JointLoadCase* shown = c.active == kLoadTableFirst ? set.cases_a : set.cases_b;
+        JointLoadCase* other = c.active == kLoadTableFirst ? set.cases_b : set.cases_a;
+        other[0].V1z = 99000;  // stale: the table does not show it
+        int y = 20;
+        Build_Loads_Page(set.count, shown, kSidesRight, 1, 0, 0, area, 10, &y, 1200);
+        Show_Load_Table();
+        LoadTableRow row{};
+        std::memset(row.name, ' ', kLoadNameChars);
+        row.V1z = 35.0;
+        row.side_mode = kSidesRight;
+        Append_Table_Row(Shown_Load_Table(), &row);
+        ASSERT_EQ(Switch_Load_Table(&set), 0);
+        ASSERT_EQ(set.count, 3);
+        EXPECT_EQ(set.active, c.active) << "the take-back leaves the table in force";
+        shown = c.active == kLoadTableFirst ? set.cases_a : set.cases_b;
+        other = c.active == kLoadTableFirst ? set.cases_b : set.cases_a;
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_DOUBLE_EQ(shown[i].V1z, i == 2 ? 35000.0 : 0.0);
+            EXPECT_DOUBLE_EQ(other[i].V1z, shown[i].V1z);
+        }
+    }
+}
+
+// The sign-convention picture (340 × 230) keeps clear of the table's rows.
+// The table starts at x 15 and its first row at y 20 + 70 = 90, rows 22
+// high, the append button's row below the last.
+TEST_F(LoadTable, TheSignPictureKeepsClearOfTheRows) {
+    struct Case {
+        const char* what;
+        int mode, lateral_off, rows, page_width;
+        int x, y;
+    };
+    const Case cases[] = {
+        // 15 + 382 + 2 · 82 = 561 and 10 apart end left of 590: its own place.
+        {"a narrow table", kSidesRight, 1, 20, 1200, 590, 400},
+        // 15 + 382 + 3 · 82 = 643: right of the table at 653 (to 993, with
+        // the margin 1013 < 1210).
+        {"a wider table", kSidesRight, 0, 20, 1200, 653, 400},
+        // 15 + 382 + 6 · 82 = 889: 899 + 340 and a margin of 20 = 1259 pass
+        // the page's 10 + 1239 (the main sheet's page); the rows end at 90 +
+        // 22 · 21 = 552, the picture stands below at 562.
+        {"a wide table", kSidesBoth, 0, 20, 1239, 590, 562},
+        {"a wide table of few rows", kSidesBoth, 0, 2, 1239, 590, 400},
+        {"a wide table on a wider page", kSidesBoth, 0, 20, 1400, 899, 400},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_Load_Table();
+        Clear_View_Area(area);
+        lateral_shear_off = c.lateral_off;
+        JointLoads_Alloc(&set, c.rows, kLoadTableSecond);
+        int y = 20;
+        Build_Loads_Page(set.count, set.cases_b, c.mode, 1, 0, 0, area, 10, &y, c.page_width);
+        std::vector<const AreaItem*> pictures;
+        for (const AreaItem* i = View_Area(area)->first_item; i; i = i->next)
+            if (i->kind == kItemBitmap) pictures.push_back(i);
+        ASSERT_EQ(pictures.size(), 2u);
+        const AreaItem* sign = pictures[1];
+        EXPECT_EQ(sign->x1, c.x);
+        EXPECT_EQ(sign->y1, c.y);
+        EXPECT_EQ(sign->x2, c.x + 340);
+        EXPECT_EQ(sign->y2, c.y + 230);
+    }
 }
 
 TEST_F(LoadTable, AnEmptyTableTakenBackGivesOneBlankCase) {
@@ -349,6 +432,65 @@ TEST_F(LoadTable, TheNotesAreShownInOneMessageWindow) {
     Show_Load_Import_Notes(notes);
     ASSERT_EQ(messages.messages().size(), 1u);
     EXPECT_EQ(messages.messages()[0].lines, (std::vector<std::string>{cp850("Normalkräfte werden ignoriert.")}));
+}
+
+// An import may not take the table past its 10000 rows: the table editor
+// would drop the rows behind the limit at its next build without a word. An
+// import that does not fit is refused whole with a message.
+TEST_F(LoadTable, AnImportPastTheRowLimitIsRefusedWhole) {
+    lateral_shear_off = 1;
+    struct Case {
+        const char* what;
+        int rows;         // in the table before; each holds a force but the first `empty`
+        int empty;        // leading rows without force (the member-force import overwrites them)
+        int imported;
+        bool text;        // the text import (appends), else the member-force import
+        bool fits;
+        int rows_after;   // a refused import leaves the table as it was
+        double first_V1z; // kN
+        int rows_if_taken = 0;
+    };
+    const Case cases[] = {
+        {"text records up to the limit", 9998, 0, 2, true, true, 10000, 1.0},
+        {"text records one past the limit", 9999, 0, 2, true, false, 9999, 1.0, 10001},
+        {"member forces into empty rows and up to the limit", 10000, 2, 2, false, true, 10000, 20.0},
+        // Two cases overwrite the empty rows, the third would be row 10001.
+        {"member forces one past the limit", 10000, 2, 3, false, false, 10000, 0.0, 10001},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_Load_Table();
+        Clear_View_Area(area);
+        messages.Clear();
+        JointLoads_Alloc(&set, c.rows, kLoadTableSecond);
+        for (int i = c.empty; i < c.rows; ++i) set.cases_b[i].V1z = 1000;
+        Build(kSidesRight);
+        if (c.text) {
+            const std::vector<double> records(2 * c.imported, 20.0);  // N, V_z per record
+            EXPECT_EQ(Append_Text_Import(records.data(), 2, nullptr, c.imported), 0);
+        } else {
+            Imported forces;
+            for (int i = 0; i < c.imported; ++i) forces.Add(0, 0, 20);
+            LoadImportNotes notes;
+            Take_Imported_Results(forces.values.data(), forces.count(), 1, &notes);
+        }
+        const int t = Shown_Load_Table();
+        EXPECT_EQ(Table_Row_Count(t), c.rows_after);
+        const auto* first = static_cast<const LoadTableRow*>(First_Table_Row(t));
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->V1z, c.first_V1z);
+        if (c.fits) {
+            EXPECT_TRUE(messages.messages().empty());
+            continue;
+        }
+        ASSERT_EQ(messages.messages().size(), 1u);
+        EXPECT_EQ(messages.messages()[0].lines,
+                  (std::vector<std::string>{
+                      cp850("Nach dem Import hätte die Tabelle ") + std::to_string(c.rows_if_taken) +
+                          " Lastkombinationen.",
+                      cp850("Die Tabelle fasst höchstens 10000 Lastkombinationen."),
+                      "Es wird nichts importiert."}));
+    }
 }
 
 }  // namespace

@@ -134,4 +134,20 @@ TEST_F(LoadsPageVariant, TableKeptOrRebuiltWithItsRows) {
     EXPECT_NEAR(r->V1z, 50.0, 1e-9);  // kN in the table
 }
 
+// The table the older build shows on the page goes back into the record
+// like the page's own: its rows become the cases in force.
+TEST_F(LoadsPageVariant, ItsShownTableGoesBackIntoTheRecord) {
+    Build(2, 1, 0, 0, 1);
+    Finish_Loads_Page_Variant();
+    JointLoadSet set;
+    JointLoads_Alloc(&set, 1, kLoadTableSecond);
+    ASSERT_EQ(Switch_Load_Table(&set), 0);
+    ASSERT_EQ(set.count, 2);
+    EXPECT_EQ(std::string(set.cases_b[1].name).substr(0, 4), "LF 2");
+    EXPECT_NEAR(set.cases_b[0].V1z, 50000.0, 1e-6);
+    EXPECT_NEAR(set.cases_b[1].V1z, 70000.0, 1e-6);
+    EXPECT_EQ(Table_Row_Count(Loads_Page_Variant_Table()), 2) << "the builder keeps its table";
+    JointLoads_Release(&set);
+}
+
 }  // namespace

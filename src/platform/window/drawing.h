@@ -79,19 +79,33 @@ void pxMask(int x1, int y1, int x2, int y2, const void* rows, int mode);
 void pxSFnt(int font);
 void pxText(int x, int y, const char* text, int length);
 
-// A text aligned in the box (x1, y1)-(x2, y2) by the code:
+// A text aligned in the box (x1, y1)-(x2, y2) by the code. A code with both
+// bits 0xC0 is a placement code of the printed list's texts (0xC0, one row
+// bit and one column bit, 201 to 228):
+//   row: 0x08 the top of the text's cell at y1; 0x20 the base line at y2;
+//     neither (0x10) centred;
+//   column: 0x01 left-aligned at x1; 0x04 right-aligned at x2; neither
+//     (0x02) centred.
+// Any other code:
 //   horizontally: bit 0x40 centred; else bit 0x02 right-aligned at x2; else
 //     left-aligned at x1;
 //   vertically: bit 0x80 centred; else bit 0x10 the base line at y2; else
-//     the base line at y1;
-//   turned (the text then runs from its anchor): 0x100 upwards (90°), 0x200
-//     leftwards (180°), 0x400 downwards (270°).
+//     the base line at y1.
+// Either kind may be turned (the text then runs from its anchor): 0x100
+// upwards (90°), 0x200 leftwards (180°), 0x400 downwards (270°).
 // So 17 and 18 with one point twice put the base line there (left and right),
-// 192 and 210 centre the text on the box.
+// 192 and 210 centre the text on the box, 209 (0xD1) centres it in height and
+// starts it at x1, 201 hangs it from the top left corner and 228 stands it on
+// the bottom right one.
 constexpr int kTextCentreX = 0x40;
 constexpr int kTextRight = 0x02;
 constexpr int kTextCentreY = 0x80;
 constexpr int kTextBaseBottom = 0x10;
+constexpr int kTextPlaced = 0xC0;
+constexpr int kTextPlacedTop = 0x08;
+constexpr int kTextPlacedBottom = 0x20;
+constexpr int kTextPlacedLeft = 0x01;
+constexpr int kTextPlacedRight = 0x04;
 constexpr int kTextUp = 0x100;
 constexpr int kTextLeftwards = 0x200;
 constexpr int kTextDown = 0x400;

@@ -151,11 +151,22 @@ void CairoScreenDevice::BTxt(int x1, int y1, int x2, int y2, const char* text, i
     if (n == 0) return;
     const int w = pxQTxX(text, n);
     const int l = std::min(x1, x2), r = std::max(x1, x2), t = std::min(y1, y2), b = std::max(y1, y2);
-    int ax = l, ay = t;
-    if (code & kTextCentreX) ax = (l + r + 1) / 2 - w / 2;
-    else if (code & kTextRight) ax = r - w + 1;
     const int baseline = RFONT_HEIGHT - 4;
-    if (code & kTextCentreY) ay = (t + b + 1) / 2 - RFONT_HEIGHT / 2 + baseline;
-    else if (code & kTextBaseBottom) ay = b;
+    const int centre_x = (l + r + 1) / 2 - w / 2, right_x = r - w + 1;
+    const int centre_y = (t + b + 1) / 2 - RFONT_HEIGHT / 2 + baseline, top_y = t + baseline;
+    int ax = l, ay = t;
+    if ((code & kTextPlaced) == kTextPlaced) {
+        // The list's placement codes: one row bit and one column bit.
+        if (code & kTextPlacedRight) ax = right_x;
+        else if (!(code & kTextPlacedLeft)) ax = centre_x;
+        if (code & kTextPlacedTop) ay = top_y;
+        else if (code & kTextPlacedBottom) ay = b;
+        else ay = centre_y;
+    } else {
+        if (code & kTextCentreX) ax = centre_x;
+        else if (code & kTextRight) ax = right_x;
+        if (code & kTextCentreY) ay = centre_y;
+        else if (code & kTextBaseBottom) ay = b;
+    }
     Draw_Run(ax, ay, text, n, code);
 }

@@ -239,6 +239,40 @@ TEST_F(Screen, AlignedTextsSitInTheirBox) {
     EXPECT_EQ(Ink(360, 280, 383, 320), 0);
 }
 
+// Each alignment code puts the text's cells where its callers expect them
+// in the box (200, 100)-(400, 200). Font 0: cells of 8 × 16, the base line
+// at row 12; "HH" is 16 wide. Columns: left from 200, centred from
+// (200 + 400 + 1) / 2 - 8 = 292, right from 400 - 16 + 1 = 385. Rows: the
+// cell's top at 100, centred with the base line at (100 + 200 + 1) / 2 - 8
+// + 12 = 154 (cells 142 to 157), the base line at 200 (cells 188 to 203).
+TEST_F(Screen, EachAlignmentCodePlacesTheTextInItsBox) {
+    struct Case {
+        int code;
+        int x, top;  // the text's first cell: left edge and top row
+    };
+    const Case cases[] = {
+        // The printed list's placement codes: 0xC0, a row bit (0x08 top,
+        // 0x10 middle, 0x20 bottom), a column bit (0x01 left, 0x02 centre,
+        // 0x04 right).
+        {201, 200, 100}, {202, 292, 100}, {204, 385, 100},
+        {209, 200, 142}, {210, 292, 142}, {212, 385, 142},
+        {225, 200, 188}, {226, 292, 188}, {228, 385, 188},
+        {192, 292, 142},  // no row and no column bit: centred
+        // The other codes: 0x40 centred, else 0x02 right; 0x80 centred,
+        // else 0x10 the base line at y2, else at y1.
+        {17, 200, 188}, {18, 385, 188}, {0x50, 292, 188}, {0x80, 200, 142}, {0, 200, 88},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("code " + std::to_string(c.code));
+        Screen_Reset();
+        pxFgc(BLACK_CI);
+        pxBTxt(200, 100, 400, 200, "HH", 2, c.code);
+        const int in_cells = Ink(c.x, c.top, c.x + 15, c.top + 15);
+        EXPECT_GT(in_cells, 20);
+        EXPECT_EQ(Ink(150, 60, 450, 240), in_cells) << "no ink outside the cells";
+    }
+}
+
 // Writes a 24-bit Windows bitmap of w × h pixels, the given colour per pixel.
 void Write_Bmp(const std::string& path, int w, int h, long (*colour)(int x, int y)) {
     const int row = (w * 3 + 3) / 4 * 4;
