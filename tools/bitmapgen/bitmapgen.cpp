@@ -214,6 +214,10 @@ bool Item_Pictures(const std::string& folder) {
 
 }  // namespace
 
+namespace bitmapgen {
+bool Ec2_Formula_Pictures(const std::string& bitmap_folder);  // the concrete annex page's formulas (ec2_pictures.cpp)
+}  // namespace bitmapgen
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: bitmapgen <bitmap folder>\n");
@@ -229,5 +233,6 @@ int main(int argc, char** argv) {
     ok = Section_Input_Pictures(folder) && ok;
     ok = Annex_Pictures(folder) && ok;
     ok = Load_Pictures(folder) && ok;
+    ok = bitmapgen::Ec2_Formula_Pictures(folder) && ok;
     return ok ? 0 : 1;
 }
