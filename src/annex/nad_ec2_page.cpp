@@ -74,6 +74,7 @@ struct Choice {
     int* radio_enabled = &g_editable;
     bool limit_value = false;            // mode 1 is a limit value without a field
     bool reference_only = false;         // German rules: the symbol and "s. NA-DE" alone
+    const char* clause = "";             // on the first line, over the frames
 };
 
 class Page {
@@ -151,11 +152,12 @@ private:
     // The two radio buttons and the texts and fields of either mode.
     int Choice_Rows(int y, int height, const Choice& c) {
         const int second = y + 18;
+        const int below = NAD_EC2_Draw_Row(area_, y, height, c.clause, "", "", kFont);  // frames under the texts
         if (german_ && c.reference_only) {
             // λlim under the German rules: the symbol and the reference only.
             Symbol(67, y, c.symbol, c.subscript);
             Text(97, y, "s. NA-DE");
-            return NAD_EC2_Draw_Row(area_, y, height, "", "", "", kFont);
+            return below;
         }
         Add_Radio_Button_to_View_Area(area_, 55, y, " ", kFont, BLACK_CI, 1, c.mode, c.radio_enabled);
         Add_Radio_Button_to_View_Area(area_, 55, second, " ", kFont, BLACK_CI, 2, c.mode, c.radio_enabled);
@@ -187,7 +189,7 @@ private:
             if (!(german_ && c.german)) Text(55, second, "   x    ");
             Text(82, second, "(Funktion wird ignoriert)", kSmall);
         }
-        return NAD_EC2_Draw_Row(area_, y, height, "", "", "", kFont);
+        return below;
     }
     int Choice_Row(int y, int height, const Choice& c, const char* picture) {
         const int below = Choice_Rows(y, height, c);
@@ -442,7 +444,7 @@ private:
             Choice c{"A", "s,min", &b_.rule_form[0], &b_.as_min_beam};
             c.short_label = true;
             c.german = true;
-            y = Row(y, 0, "(1)");
+            c.clause = "(1)";
             y = Choice_Row(y, 50, c, "NAD\\NAD_Func5.bmp");
         }
         if (On(22)) {
@@ -470,7 +472,7 @@ private:
             Choice c{"A", "s,vmin", &b_.rule_form[2], &b_.as_vmin_wall, "%5.3f", "%5.2f"};
             c.short_label = true;
             c.german = true;
-            y = Row(y, 0, "(1)");
+            c.clause = "(1)";
             y = Choice_Row(y, 30, c, "NAD\\NAD_Func3b.bmp");
         }
         return y;
@@ -482,11 +484,13 @@ private:
         y += 28;
         Choice c{"A", "s,min", mode, as_min, "%5.3f", "%5.2f"};
         c.short_label = true;
-        Row(y, 0, "(2)");
+        c.clause = "(2)";
         const int below = Choice_Row(y, 60, c, "NAD\\NAD_Func3a.bmp");
         const int r = y + 38;
-        Text(55, r, "   min A");
-        Text(112, r + 2, "s,min", kSmall);
+        // The third line has no radio button: its label starts further left,
+        // so that the subscript stays clear of the field.
+        Text(36, r, "   min A");
+        Text(93, r + 2, "s,min", kSmall);
         Field(136, r, lower, "%5.3f");
         Symbol(188, r, "A", "c");
         return below;
@@ -531,7 +535,7 @@ private:
             y = Row(y, 23, "5.8.3.1", {cp850("Grenzwerte der Schlankheit für"), "Einzeldruckglieder"});
             Choice c{LAMBDA, "lim", &b_.rule_form[15], &b_.lambda_lim};
             c.reference_only = true;
-            y = Row(y, 0, "(1)");
+            c.clause = "(1)";
             y = Choice_Row(y, 50, c, "NAD\\NAD_Func8.bmp");
         }
         if (On(9)) {
@@ -561,7 +565,7 @@ private:
         y = Row(y, 23, "3.3.3", {cp850("thermische Leitfähigkeit des Betons")});
         Choice c{LAMBDA, "c", &b_.rule_form[12], &b_.lambda_factor, "%5.3f"};
         c.limit_value = true;
-        y = Row(y, 0, "(1)");
+        c.clause = "(1)";
         y = Choice_Row(y, 50, c, "NAD\\NAD_Func4.bmp");
         y = Row(y, 21, "6.1", {"Hochfester Beton"});
         Row(y, 30, "(5)", {cp850("Beton-Klasse für hochfesten Beton")});

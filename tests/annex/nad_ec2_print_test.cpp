@@ -269,3 +269,27 @@ TEST_F(NadEc2Print, EveryBlockIsClosedAndTheDriverPrintsTheConcreteTablesFirst) 
 }
 
 }  // namespace
+
+namespace {
+
+// The whole print of the German set as a list of its own, to be looked at
+// in the list viewer.
+TEST_F(NadEc2Print, GermanSetAsAList) {
+    Reset_Annex_State();
+    const std::string path = ::testing::TempDir() + "ec2_parameters.VUZ";
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("#CONTENTS\n POS. 1:  Stahlbeton\n", f);
+    Print_Nad_Ec2_Parameters(f);
+    std::fclose(f);
+    std::string text;
+    f = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    for (int c = std::fgetc(f); c != EOF; c = std::fgetc(f)) text += static_cast<char>(c);
+    std::fclose(f);
+    EXPECT_EQ(Count(text, "#SHOWTABLE\n"), 7);
+    EXPECT_EQ(Count(text, "#END_OF_TEXT\n"), 7);
+    EXPECT_NE(text.find(" 12.6.3(2)    k\xCE\\p\xCEr s. NA-DE"), std::string::npos) << "the German rules";
+}
+
+}  // namespace

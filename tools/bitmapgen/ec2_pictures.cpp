@@ -10,6 +10,7 @@
 #include <cairo.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 
@@ -53,14 +54,17 @@ double Formula(cairo_t* cr, double x, double baseline, const std::string& text) 
     return x;
 }
 
-// A picture of the given height with the lines of the formula, spread over
-// its height.
+// A picture of the given height with the lines of the formula, at most 15
+// pixels apart, centred in its height less the 15 pixels at its foot where
+// the explanation of the page's next row begins.
 bool Picture(const std::string& folder, const char* name, int height, std::initializer_list<const char*> lines) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, height);
     cairo_t* cr = cairo_create(s);
     Box(cr, 0, 0, kWidth, height, kWhite);
-    const double step = static_cast<double>(height) / static_cast<double>(lines.size());
-    double baseline = step / 2 + 4;
+    const double n = static_cast<double>(lines.size());
+    const double room = height - 15;
+    const double step = std::min(15.0, room / n);
+    double baseline = 2 + (room - step * n) / 2 + step - 3;
     for (const char* line : lines) {
         Formula(cr, 4, baseline, line);
         baseline += step;
