@@ -17,6 +17,7 @@
 #include "annex/app_registry.h"
 #include "annex/nad_di3_pages.h"
 #include "annex/nad_ec0_print.h"
+#include "annex/nad_ec2_print.h"
 #include "annex/nad_ec5_print.h"
 #include "annex/nad_ec6_params.h"
 #include "annex/nad_ec9_print.h"
@@ -213,6 +214,7 @@ void Print_NAD_DI3_All(FILE* list) {
 
 void Print_NAD_Tables(FILE* list) {
     if (!list) return;
+    if (kPrintEc2) Print_Nad_Ec2_Parameters(list);
     if (kPrintDi3) Print_NAD_DI3_All(list);
     if (kPrintEc5) Print_Nad_Ec5_Parameters(list);
     if (kPrintEc6) Print_Nad_Ec6_Parameters(list);

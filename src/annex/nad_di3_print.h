@@ -28,9 +28,8 @@ void Print_NAD_DI3(FILE* list);
 // The heading table "Ausgewählte Bemessungsparameter des nationalen
 // Anhangs", Print_NAD_DI3 and the tables of the other parts of EN 1993.
 void Print_NAD_DI3_All(FILE* list);
-// The annex print driver: the DI3, EC5, EC6 and EC9 tables by the fixed
-// print switches of this program (EC6 off). The EC2 switch is on, but that
-// block has no printed table yet.
+// The annex print driver: the EC2, DI3, EC5, EC6 and EC9 tables by the
+// fixed print switches of this program (EC6 off).
 void Print_NAD_Tables(FILE* list);
 // The EC0 load-factor tables (any print switch is on in this program).
 void Print_NAD_EC0_Tables(FILE* list);

@@ -9,6 +9,7 @@
 #include "annex/active_nad.h"
 #include "annex/app_registry.h"
 #include "annex/nad_di3_print.h"
+#include "annex/nad_ec2_print.h"
 #include "annex/nad_ec5_print.h"
 #include "annex_fixture.h"
 #include "platform/listlib/listlib.h"
@@ -222,19 +223,22 @@ TEST_F(NadDi3Print, AllDi3TablesOfTheGermanSetStandUnderTheirTitleTable) {
     EXPECT_EQ(printed, "#CONTENTS\n" + kAllDi3Title + German_Di3_Tables() + German_Di3_Parts_Tables());
 }
 
-TEST_F(NadDi3Print, TheAnnexTablesOfTheGermanSetAreTheDi3Ec5AndEc9Tables) {
-    // The EC2 block has no printed table yet; the EC6 table is switched
-    // off in this program.
+TEST_F(NadDi3Print, TheAnnexTablesOfTheGermanSetAreTheEc2Di3Ec5AndEc9Tables) {
+    // The EC6 table is switched off in this program.
     const std::string printed = Written_By([](FILE* f) {
         std::fputs("#CONTENTS\n", f);
         Print_NAD_Tables(f);
     });
+    const std::string ec2 = Written_By([](FILE* f) {
+        std::fputs("#CONTENTS\n", f);
+        Print_Nad_Ec2_Parameters(f);
+    }).substr(10);
     const std::string ec5 = Written_By([](FILE* f) {
         std::fputs("#CONTENTS\n", f);
         Print_Nad_Ec5_Parameters(f);
     }).substr(10);
     EXPECT_EQ(printed,
-              "#CONTENTS\n" + kAllDi3Title + German_Di3_Tables() + German_Di3_Parts_Tables() + ec5 + German_Ec9_Table());
+              "#CONTENTS\n" + ec2 + kAllDi3Title + German_Di3_Tables() + German_Di3_Parts_Tables() + ec5 + German_Ec9_Table());
 }
 
 TEST_F(NadDi3Print, RowDrawersFrameTheClauseAndExplanationColumns) {

@@ -216,7 +216,8 @@ bool Item_Pictures(const std::string& folder) {
 
 namespace bitmapgen {
 bool Ec0_Pictures(const std::string& bitmap_folder);  // the EN 1990 annex page's tables, into NAD beside it
-}
+bool Ec2_Formula_Pictures(const std::string& bitmap_folder);  // the concrete annex page's formulas (ec2_pictures.cpp)
+}  // namespace bitmapgen
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -234,5 +235,6 @@ int main(int argc, char** argv) {
     ok = Annex_Pictures(folder) && ok;
     ok = Load_Pictures(folder) && ok;
     ok = bitmapgen::Ec0_Pictures(folder) && ok;
+    ok = bitmapgen::Ec2_Formula_Pictures(folder) && ok;
     return ok ? 0 : 1;
 }
