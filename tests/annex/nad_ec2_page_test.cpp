@@ -136,6 +136,11 @@ TEST_F(NadEc2Page, RowsFollowTheItemsOffered) {
         for (const std::string& clause : c.shown) EXPECT_EQ(Find(items, "text", clause).x1, 10) << clause;
         for (const std::string& clause : c.absent) EXPECT_EQ(Find(items, "text", clause).kind, "") << clause;
     }
+    // Item 0 off: the first clause offered stands at y 80.
+    Reset_Annex_State();
+    Reset_Nad_Ec2_Page();
+    Offer(Items({6, 30}));
+    EXPECT_EQ(Find(Fill(), "text", "4.4.1.2").y1, 80);
     // Item 10 off: nothing of the shear fields either.
     Reset_Annex_State();
     Offer(Items({11, 12, 13, 14, 15, 16, 30}));
