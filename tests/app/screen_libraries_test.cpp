@@ -51,7 +51,7 @@ TEST(ScreenLibraries, ABatchRunOpensNoneAndWritesTheSameList) {
 
     const std::string opened = File_Content(log);
     // The loader names every library it looks for; the program's own ones are there.
-    ASSERT_NE(opened.find("libstdc++.so"), std::string::npos) << opened;
+    ASSERT_NE(opened.find("libc.so"), std::string::npos) << opened;
     for (const char* screen : {"libgtk-3.so", "libgdk-3.so", "libcairo.so", "libpango-1.0.so", "libX11.so",
                                "libglib-2.0.so", "libgobject-2.0.so"}) {
         EXPECT_EQ(opened.find(screen), std::string::npos) << screen << " opened by a batch run";
