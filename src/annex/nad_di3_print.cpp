@@ -194,17 +194,21 @@ void Print_NAD_DI3(FILE* list) {
     }
 }
 
+void Print_Nad_Parameters_Heading(FILE* list) {
+    List_Puts(list, "#SHOWTABLE\n1 1 0\n");
+    List_Puts(list, cp850(" Ausgewählte Bemessungsparameter des nationalen Anhangs\n"));
+    List_Fprintf(list, " %s\n", Get_Active_NAD_Name());
+    List_Puts(list, "0 0 -1 -1\n#END_OF_TEXT\n");
+    VUZ_setYPositionCM(list, 1, -0.5f);
+}
+
 void Print_NAD_DI3_All(FILE* list) {
     if (!list) return;
     if (!Active_NAD_DI3()) return;
     VUZ_setFlags(list, 896);
     VUZ_setMarginsCM(list, 1, 0.0f, 0.0f);
     VUZ_reserveSpaceCM(list, 6.0f);
-    List_Puts(list, "#SHOWTABLE\n1 1 0\n");
-    List_Puts(list, cp850(" Ausgewählte Bemessungsparameter des nationalen Anhangs\n"));
-    List_Fprintf(list, " %s\n", Get_Active_NAD_Name());
-    List_Puts(list, "0 0 -1 -1\n#END_OF_TEXT\n");
-    VUZ_setYPositionCM(list, 1, -0.5f);
+    Print_Nad_Parameters_Heading(list);
     Print_NAD_DI3(list);
     Print_Nad_Di3_1_8(list);
     Print_Nad_Di3_1_5(list);

@@ -25,6 +25,10 @@ int NAD_DI3_Item(int k);
 // The DI3 tables of the active set (EN 1993-1-1 and, with item 9, the fire
 // table of EN 1993-1-2); nothing for a null stream.
 void Print_NAD_DI3(FILE* list);
+// The heading block of an annex's parameter tables: the title and the active
+// set's name, then the position up by 0.5 cm for the first table.
+void Print_Nad_Parameters_Heading(FILE* list);
+
 // The heading table "Ausgewählte Bemessungsparameter des nationalen
 // Anhangs", Print_NAD_DI3 and the tables of the other parts of EN 1993.
 void Print_NAD_DI3_All(FILE* list);

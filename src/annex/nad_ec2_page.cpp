@@ -20,6 +20,7 @@
 #include <initializer_list>
 
 #include "annex/nad_ec2_items.h"
+#include "annex/nad_formula_bytes.h"
 #include "base/cp850.h"
 #include "dialog/view_area.h"
 #include "platform/window/colours.h"
@@ -30,17 +31,6 @@ constexpr int kFont = 0x1000;   // clauses, symbols, fields
 constexpr int kSmall = 0x1002;  // explanations and subscripts
 constexpr int kBold = 0x11000;  // section titles and column heads
 
-// Symbol bytes of the page's font.
-#define DELTA "\xA3"
-#define THETA "\xB0"
-#define BETA "\xBB"
-#define GAMMA "\xC0"
-#define ETA "\xC1"
-#define LAMBDA "\xC5"
-#define MU "\xC6"
-#define NU "\xC7"
-#define RHO "\xCB"
-#define ALPHA "\xE0"
 
 int g_open[3] = {1, 0, 1};  // EN 1992-1-1, EN 1992-1-2, EN 1992-2
 int g_editable = 0;

@@ -11,8 +11,10 @@
 #include <string>
 
 #include "annex/active_nad.h"
+#include "annex/nad_di3_print.h"
 #include "annex/nad_ec2_items.h"
 #include "annex/nad_ec2_params.h"
+#include "annex/nad_formula_bytes.h"
 #include "annex/standards.h"
 #include "base/cp850.h"
 #include "listout/list_stream_io.h"
@@ -20,20 +22,6 @@
 
 namespace {
 
-// Formula bytes of the list font.
-#define DELTA "\xA3"
-#define THETA "\xB0"
-#define BETA "\xBB"
-#define EPSILON "\xBE"
-#define GAMMA "\xC0"
-#define ETA "\xC1"
-#define LAMBDA "\xC5"
-#define MU "\xC6"
-#define NU "\xC7"
-#define RHO "\xCB"
-#define ALPHA "\xE0"
-#define GREATER_EQUAL "\xF2"
-#define SQUARED "\xFD"
 #define SUB(text) "\xCE" "\\" text "\xCE" "r"
 #define SUP(text) "\xCE" "/" text "\xCE" "r"
 
@@ -442,11 +430,7 @@ void Print_Nad_Ec2_Parameters(FILE* list) {
     if (!list) return;
     VUZ_setFlags(list, 0x380);
     VUZ_reserveSpaceCM(list, 6.0f);
-    List_Puts(list, "#SHOWTABLE\n1 1 0\n");
-    List_Puts(list, cp850(" Ausgewählte Bemessungsparameter des nationalen Anhangs\n"));
-    List_Fprintf(list, " %s\n", Get_Active_NAD_Name());
-    List_Puts(list, "0 0 -1 -1\n#END_OF_TEXT\n");
-    VUZ_setYPositionCM(list, 1, -0.5f);
+    Print_Nad_Parameters_Heading(list);
     NAD_EC2_Select_Items();
     Print_Nad_Ec2_1_1(list);
     if (NAD_EC2_Item(27)) Print_Nad_Ec2_1_2(list);

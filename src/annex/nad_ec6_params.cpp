@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "annex/active_nad.h"
+#include "annex/nad_di3_print.h"
 #include "annex/app_registry.h"
 #include "annex/nad_page_row.h"
 #include "dialog/view_area.h"
@@ -174,11 +175,7 @@ void Print_Nad_Ec6_Parameters(FILE* list) {
     if (!b) return;
     VUZ_setFlags(list, 896);
     VUZ_reserveSpaceCM(list, 6.0f);
-    List_Puts(list, "#SHOWTABLE\n1 1 0\n");
-    List_Puts(list, cp850(" Ausgewählte Bemessungsparameter des nationalen Anhangs\n"));
-    List_Fprintf(list, " %s\n", Get_Active_NAD_Name());
-    List_Puts(list, "0 0 -1 -1\n#END_OF_TEXT\n");
-    VUZ_setYPositionCM(list, 1, -0.5f);
+    Print_Nad_Parameters_Heading(list);
     List_Puts(list, "#SHOWTABLE\n0 0 1\n");
     List_Fprintf(list, " %s\n", Standard_Designation(22, 0, 0));
     List_Puts(list, "0 0 -1 -1\n#END_OF_TEXT\n");
