@@ -49,7 +49,6 @@ int g_fatigue_expanded = 0;  // EN 1993-1-9
 int g_crane_expanded = 0;    // EN 1993-6
 
 int g_editable = 0;
-int g_never = 0;
 int g_always = 1;
 int g_f_enabled = 0;       // f of 6.3.2.3(2): editable and given
 int g_kc_choice_enabled = 0;  // the kc radios: editable and f not given
