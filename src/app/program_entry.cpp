@@ -296,17 +296,19 @@ void Remove_Temp_Files() {
     // characters of the prefix's name; a batch run's own files carry its
     // process.
     if (component_conversion_path[0] != '\0') std::remove(component_conversion_path);
-    // A batch run's own files lie in its own folder, which goes whole; only
+    // The run's own files lie in its own folder, which goes whole; only
     // where that folder could not be made do they lie beside the prefix.
     char path[kWorkPathMax + 1];
-    if (run_files_named && Remove_Run_Exchange_Folder()) {
+    if (Remove_Run_Exchange_Folder()) {
         Use_Run_Exchange_Folder(0);
         if (Conversion_File_Path(-1, path)) std::remove(path);
         if (Xprt_File_Path(path)) std::remove(path);
-        for (const char* ext : {".XPR", ".QIN"}) {
-            char name[64];
-            std::snprintf(name, sizeof name, "%s%s", run_suffix, ext);
-            Work_Path_Remove(name);
+        if (run_files_named) {
+            for (const char* ext : {".XPR", ".QIN"}) {
+                char name[64];
+                std::snprintf(name, sizeof name, "%s%s", run_suffix, ext);
+                Work_Path_Remove(name);
+            }
         }
     }
 }
@@ -326,7 +328,6 @@ void Empty_Connection_Record() {
 // files. An input file that cannot be read ends the run without a list.
 int Run_Batch() {
     Set_Batch_Mode(1);
-    Use_Run_Exchange_Folder(1);
     if (Read_Input_File() == kInputRead) Write_Printed_List();
     Remove_Temp_Files();
     return 1;
@@ -401,6 +402,10 @@ int Program_Main(int argc, char** argv) {
     Init_RFont();
     Empty_Connection_Record();
 
+    // The section import's files of either run lie in a folder of the run's
+    // own: beside the prefix their names are known to anybody who can
+    // write there.
+    Use_Run_Exchange_Folder(1);
     const int code = batch ? Run_Batch() : Run_Interactive();
     Reset_Connection_Run();
     return code;

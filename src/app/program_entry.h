@@ -61,11 +61,11 @@ const char* Private_Data_Path();
 
 // Removes the component's temporary files "_NN.XPR" and "_NN.QIN" beside the
 // work prefix and its conversion file "_NN.GRQ" where the section import
-// makes it (beside the first four characters of the prefix's name); in a
-// batch run also the run's own model, section input, conversion and exchange
-// files, which carry its process id: the run's own folder in TEMP with
-// them, or, where that folder could not be made, the files beside the
-// prefix (a missing file is no error).
+// makes it (beside the first four characters of the prefix's name), and the
+// run's own model, section input, conversion and exchange files (in a batch
+// run they carry its process id): the run's own folder in TEMP with them,
+// or, where that folder could not be made, the files beside the prefix (a
+// missing file is no error).
 void Remove_Temp_Files();
 
 // The program's name as it was started (argument 0), for the lines on the

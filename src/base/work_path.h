@@ -98,8 +98,8 @@ int Read_Double_Line(FILE* stream, double* values, int n);
 int Read_Ints(FILE* stream, int* values, int n);
 int Read_Doubles(FILE* stream, double* values, int n);
 
-// The section import's files of a batch run lie in a folder of the run's
-// own rather than beside the work path, once asked for: the first call of
+// The section import's files of a run lie in a folder of the run's own
+// rather than beside the work path, once asked for: the first call of
 // Exchange_Work_Path makes it in the environment's temporary folder (as
 // Temp_File_Name), with a unique name, created exclusively and open to the
 // user alone, so that no file or link can be planted under any name in it.

@@ -10,7 +10,6 @@
 #include "platform/window/environment.h"
 #include "section/imported_section.h"
 #include "section/lixa_files.h"
-#include "section/replaced_file.h"
 
 namespace {
 
@@ -62,15 +61,10 @@ ImportedSection* Export_Line_Model_To_Lixa(const LineSectionSource* source) {
         source->line == nullptr) {
         return nullptr;
     }
-    char path[kWorkPathMax + 1];
-    if (!Xprt_File_Path(path)) return nullptr;
-    ReplacedFile file;
-    FILE* f = Begin_Replaced_File(&file, path);
-    if (f == nullptr) return nullptr;
-    const bool ok = Write_Body(f, source);
-    if (!Finish_Replaced_File(&file, ok ? 1 : 0)) return nullptr;
-    ImportedSection* entry = New_Imported_Section();
-    Read_Lixa_Export(entry);
+    ImportedSection* entry = Write_Xprt_File([](FILE* f, const void* data) {
+        return Write_Body(f, static_cast<const LineSectionSource*>(data)) ? 1 : 0;
+    }, source);
+    if (entry == nullptr) return nullptr;
     if (entry->text == nullptr) {
         // The file did not come back as an export text: nothing joins the list.
         Delete_Imported_Section(entry);

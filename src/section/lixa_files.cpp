@@ -163,12 +163,18 @@ ImportedSection* Write_Xprt_Section(const XprtDescription* d) {
     if (d == nullptr || d->node_count < 1 || d->line_count < 1 || d->node == nullptr || d->line == nullptr) {
         return nullptr;
     }
+    return Write_Xprt_File([](FILE* f, const void* data) {
+        return Write_Xprt_Body(f, static_cast<const XprtDescription*>(data));
+    }, d);
+}
+
+ImportedSection* Write_Xprt_File(XprtBodyWriter body, const void* data) {
     char path[kWorkPathMax + 1];
-    if (!Xprt_File_Path(path)) return nullptr;
+    if (body == nullptr || !Xprt_File_Path(path)) return nullptr;
     ReplacedFile file;
     FILE* f = Begin_Replaced_File(&file, path);
     if (f == nullptr) return nullptr;
-    int ok = Write_Xprt_Body(f, d);
+    const int ok = body(f, data);
     if (!Finish_Replaced_File(&file, ok)) return nullptr;
     ImportedSection* entry = New_Imported_Section();
     Read_Lixa_Export(entry);

@@ -3,11 +3,12 @@
 // cross-section program and by the import engine, read back after both), and
 // the conversion file that stores the whole list of imported sections.
 //
-// Both lie in the work folder and are named by the first four characters of
-// the work path's file-name part followed by the file name (the folder part
-// of the work path is kept): work path "w/POS12345" gives "w/POS1XPRT.TMP"
-// and, with the suffix "_01.GRQ", "w/POS1_01.GRQ". The conversion file may
-// carry a number between the prefix and the suffix.
+// Both are named by the first four characters of the work path's file-name
+// part followed by the file name, in the folder of the work path or, where
+// the run keeps its own folder for them, in that (Exchange_Work_Path): work
+// path "w/POS12345" gives "w/POS1XPRT.TMP" and, with the suffix "_01.GRQ",
+// "w/POS1_01.GRQ". The conversion file may carry a number between the prefix
+// and the suffix.
 //
 // Conversion file: "FENDA-LIXA-ConversionFile V.1\n", then per entry k
 // "\n@SYNC<k>@\n", "<kind> <text length> " and the 24-character name between
@@ -16,6 +17,8 @@
 
 #ifndef GK_SECTION_LIXA_FILES_H
 #define GK_SECTION_LIXA_FILES_H
+
+#include <cstdio>
 
 #include "section/imported_section.h"
 
@@ -85,6 +88,12 @@ int Conversion_File_Path(int number, char* buffer);
 // entry read back from it; none for a count below 1, a missing callback, a
 // callback that stops or a failed write.
 ImportedSection* Write_Xprt_Section(const XprtDescription* description);
+
+// Writes the exchange file with the body writer (it answers 1 when every
+// write succeeded) and returns a new list entry read back from it; none when
+// the file cannot be written whole (then the old one is kept).
+using XprtBodyWriter = int (*)(FILE* f, const void* data);
+ImportedSection* Write_Xprt_File(XprtBodyWriter body, const void* data);
 
 // Write_Xprt_Section for a model in memory (at most ten values).
 ImportedSection* Write_Xprt_Model(const XprtModel* model);

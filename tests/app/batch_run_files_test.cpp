@@ -3,12 +3,14 @@
 // list or the complete new one, runs side by side never read each other's
 // files, a FIFO or device at the input name is refused at once, the run
 // removes exactly the files it made, and a prefix too long for the run's
-// file names is refused before anything is computed.
+// file names is refused before anything is computed. And the section
+// import's files of an interactive run, which lie apart as a batch run's do.
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -448,6 +450,94 @@ TEST(BatchRunFiles, APrefixTooLongForTheRunsFilesIsRefusedFirst) {
                                   "written\n");
             EXPECT_EQ(folder.names(), (std::vector<std::string>{name + "_01.INP", name + "_01.TXT"}));
         }
+    }
+}
+
+// The names in the watched folder that the events name (events on the
+// folder itself name none).
+std::vector<std::string> Event_Names(int watch_fd) {
+    std::vector<std::string> names;
+    alignas(inotify_event) char buffer[16384];
+    ssize_t n;
+    while ((n = read(watch_fd, buffer, sizeof buffer)) > 0) {
+        for (char* p = buffer; p < buffer + n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(p);
+            if (e->len > 0) names.emplace_back(e->name);
+            p += sizeof(inotify_event) + e->len;
+        }
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
+// An interactive run (headless here: it reads the input, computes once and
+// ends without saving) keeps the section import's files (model, exchange,
+// conversion and section input file) in a folder of its own in TEMP, which
+// goes at the end. Beside the prefix it opens only its input and title
+// file: links planted under the names those files had there are not
+// followed (their target is never opened) and a planted exchange file name
+// is neither replaced nor removed. The names "_NN.XPR", "_NN.GRQ" and
+// "_NN.QIN" beside the prefix are gone at the end whatever lay there (the
+// links go, not what they name). Where no folder can be made the files lie
+// beside the prefix and are removed there.
+TEST(InteractiveRunFiles, TheSectionImportsFilesLieInAFolderOfTheRunsOwn) {
+    for (const bool folder_possible : {true, false}) {
+        SCOPED_TRACE(folder_possible ? "a folder in TEMP" : "no temporary folder");
+        TempFolder work, temp, user, current, elsewhere;
+        EnvironmentOverride exec("EXEC", GK_BIN_DIR);
+        EnvironmentOverride data("DATA", GK_SOURCE_DIR "/data");
+        EnvironmentOverride display("DISPLAY", nullptr);
+        EnvironmentOverride wayland("WAYLAND_DISPLAY", nullptr);
+        const std::string missing = elsewhere.file("missing");
+        EnvironmentOverride temp_env("TEMP", folder_possible ? temp.path().c_str() : missing.c_str());
+        EnvironmentOverride tmpdir("TMPDIR", folder_possible ? nullptr : missing.c_str());
+        EnvironmentOverride dram("DRAM", user.path().c_str());
+        Copy_Example("fin_plate", work, "POS1", 1);
+        const std::string target = elsewhere.file("target");
+        ASSERT_TRUE(elsewhere.write("target", "not the run's\n"));
+        if (folder_possible) {
+            for (const char* name : {"POS1_01.XPR", "POS1_01.GRQ", "POS1XPRT.TMP"}) {
+                ASSERT_EQ(symlink(target.c_str(), work.file(name).c_str()), 0) << name;
+            }
+            ASSERT_TRUE(work.write("POS1_01.QIN", "#Q000001\n 9 9 /\n"));
+        }
+        const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        ASSERT_GE(watch, 0);
+        constexpr uint32_t kTouched = IN_OPEN | IN_CREATE | IN_MODIFY | IN_MOVED_TO | IN_MOVED_FROM;
+        ASSERT_GE(inotify_add_watch(watch, work.path().c_str(), kTouched), 0);
+        ASSERT_GE(inotify_add_watch(watch, elsewhere.path().c_str(), IN_OPEN | IN_MODIFY), 0);
+        const std::string out = user.file("out.txt");
+        const std::string program = std::string(GK_BIN_DIR) + "/gelenkanschl";
+        const std::string prefix = work.file("POS1");
+        const pid_t pid = fork();
+        if (pid == 0) {
+            const int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (fd < 0 || chdir(current.path().c_str()) != 0) _exit(126);
+            dup2(fd, 1);
+            dup2(fd, 2);
+            close(fd);
+            execl(program.c_str(), "gelenkanschl", prefix.c_str(), "0", "1", "1", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        EXPECT_EQ(Wait_Batch(pid), 0);
+        const std::vector<std::string> touched = Event_Names(watch);
+        close(watch);
+        EXPECT_EQ(File_Content(out), "");
+        EXPECT_EQ(File_Content(target), "not the run's\n");
+        EXPECT_EQ(temp.names(), std::vector<std::string>{});
+        EXPECT_EQ(current.names(), std::vector<std::string>{});
+        std::vector<std::string> left = {"POS1_01.INP", "POS1_01.TXT"};
+        if (folder_possible) {
+            EXPECT_EQ(touched, left);
+            left.push_back("POS1XPRT.TMP");
+            EXPECT_TRUE(std::filesystem::is_symlink(work.file("POS1XPRT.TMP")));
+        } else {
+            EXPECT_NE(std::find(touched.begin(), touched.end(), "POS1_01.QIN"), touched.end())
+                << "the files lie beside the prefix";
+        }
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(work.names(), left);
     }
 }
 

@@ -35,7 +35,9 @@ public:
 
     // Moves the time on without a sleep (time the program spent working).
     void Advance_Ms(long ms) { now_ns_ += kNsPerMs * ms; }
+    void Advance_Ns(long long ns) { now_ns_ += ns; }
     long long Elapsed_Ms() const { return (now_ns_ - kStartNs) / kNsPerMs; }
+    long long Elapsed_Ns() const { return now_ns_ - kStartNs; }
     int Sleeps() const { return sleeps_; }
 
 private:

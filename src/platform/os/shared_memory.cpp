@@ -16,6 +16,8 @@
 #include <ctime>
 #include <new>
 
+#include "platform/os/monotonic_clock.h"
+
 struct SharedMemory {
     void* view = nullptr;
     std::size_t size = 0;
@@ -144,11 +146,17 @@ long Futex(std::uint32_t* word, int op, std::uint32_t value, const timespec* tim
     return syscall(SYS_futex, word, op, value, timeout, nullptr, 0);
 }
 
-long long Monotonic_Ms() {
-    timespec now;
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+constexpr long long kNsPerMs = 1000000;
+constexpr long long kNsPerSecond = 1000000000;
+
+// Sleeps on the word while it is 0, for at most timeout_ns: 0 when woken (or
+// the word was no longer 0), else the errno of the futex.
+int Futex_Block(std::uint32_t* word, long long timeout_ns) {
+    const timespec wait = {static_cast<time_t>(timeout_ns / kNsPerSecond), static_cast<long>(timeout_ns % kNsPerSecond)};
+    return Futex(word, FUTEX_WAIT, 0, &wait) == 0 ? 0 : errno;
 }
+
+EventBlock event_block = Futex_Block;
 
 }  // namespace
 
@@ -177,20 +185,26 @@ int Named_Event_Reset(NamedEvent* event) {
     return 1;
 }
 
+// The deadline is kept to the nanosecond: a wake-up before it (a signal, a
+// spurious wake) waits on for exactly the time that is left, so the wait
+// never ends before its limit. A block that ran out its whole time ends the
+// wait: it began after the time left was taken, so the deadline has passed.
 int Named_Event_Wait(NamedEvent* event, unsigned timeout_ms) {
     if (event == nullptr) return kEventFailed;
     std::uint32_t* word = Event_Word(event);
-    const long long deadline = Monotonic_Ms() + timeout_ms;
+    const auto signalled = [word] { return std::atomic_ref<std::uint32_t>(*word).load() != 0; };
+    const long long deadline = Monotonic_Ns() + kNsPerMs * timeout_ms;
     for (;;) {
-        if (std::atomic_ref<std::uint32_t>(*word).load() != 0) return kEventSignalled;
-        const long long left = deadline - Monotonic_Ms();
+        if (signalled()) return kEventSignalled;
+        const long long left = deadline - Monotonic_Ns();
         if (left <= 0) return kEventTimeout;
-        const timespec wait = {static_cast<time_t>(left / 1000), static_cast<long>((left % 1000) * 1000000)};
-        if (Futex(word, FUTEX_WAIT, 0, &wait) != 0 && errno != EAGAIN && errno != EINTR && errno != ETIMEDOUT) {
-            return kEventFailed;
-        }
+        const int result = event_block(word, left);
+        if (result == ETIMEDOUT) return signalled() ? kEventSignalled : kEventTimeout;
+        if (result != 0 && result != EAGAIN && result != EINTR) return kEventFailed;
     }
 }
+
+void Named_Event_Set_Block(EventBlock block) { event_block = block != nullptr ? block : Futex_Block; }
 
 int Named_Event_Close(NamedEvent* event) {
     if (event == nullptr) return 0;

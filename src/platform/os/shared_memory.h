@@ -20,6 +20,7 @@
 #define GK_PLATFORM_SHARED_MEMORY_H
 
 #include <cstddef>
+#include <cstdint>
 
 // Longest accepted name (without the leading '/'), the system's limit for a
 // file name in its shared-memory folder.
@@ -62,6 +63,13 @@ int Named_Event_Reset(NamedEvent* event);  // 1, or 0 for a null event
 // kEventSignalled, kEventTimeout after timeout_ms without a signal, or
 // kEventFailed for a null event or a failed wait.
 int Named_Event_Wait(NamedEvent* event, unsigned timeout_ms);
+// The step of the wait that sleeps on the event's word while it is 0, for at
+// most timeout_ns of the monotonic clock (Monotonic_Ns): 0 when woken before,
+// ETIMEDOUT when the whole time ran out, else another errno value (EINTR and
+// EAGAIN wait on). By default the futex; a test that runs a clock of its own
+// puts a step in its place that moves that clock on (null restores it).
+using EventBlock = int (*)(std::uint32_t* word, long long timeout_ns);
+void Named_Event_Set_Block(EventBlock block);
 int Named_Event_Close(NamedEvent* event);  // 0 for a null event, else 1
 
 #endif

@@ -90,9 +90,9 @@ int Bit_Of(const ScreenEvent& e) {
     return 0;
 }
 
-long long Now_Ms() {
+long long Now_Ns() {
     using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    return duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace
@@ -199,7 +199,10 @@ void InitKSVMessage(KSVMessage* record) {
 int GetKSVMessage(int mask, KSVMessage* record) {
     M_SCROLL = 0;
     const int timeout = (mask & kMsgTimeout) && record && record->word[6] > 0 ? record->word[6] : -1;
-    const long long start = Now_Ms();
+    // The end of the wait to the nanosecond: whole milliseconds taken from
+    // the clock would let it end up to 1 ms early.
+    constexpr long long kNsPerMs = 1000000;
+    const long long end = timeout >= 0 ? Now_Ns() + kNsPerMs * timeout : 0;
     bool waited = false;
     for (;;) {
         // Take events up to the first that the mask asks for; keys stay for getkey.
@@ -227,8 +230,9 @@ int GetKSVMessage(int mask, KSVMessage* record) {
         }
         int left = -1;
         if (timeout >= 0) {
-            left = static_cast<int>(timeout - (Now_Ms() - start));
-            if (left <= 0) return 0;
+            const long long rest = end - Now_Ns();
+            if (rest <= 0) return 0;
+            left = static_cast<int>((rest + kNsPerMs - 1) / kNsPerMs);  // rounded up
         }
         Wait_Once(left);
     }

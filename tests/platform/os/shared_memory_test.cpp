@@ -10,9 +10,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include "support/test_clock.h"
 
 namespace {
 
@@ -93,6 +97,76 @@ TEST(SharedMemory, AnEventWakesAWaiterInAnotherThread) {
     EXPECT_EQ(Named_Event_Close(made), 1);
     EXPECT_EQ(Named_Event_Close(nullptr), 0);
     EXPECT_EQ(Named_Event_Set(nullptr), 0);
+}
+
+// A wait woken before its deadline waits on for exactly the time that is
+// left, measured to the nanosecond from the moment the wait began, so it
+// never ends before its limit, wherever in a millisecond it began. The test's
+// clock stands in for the machine's and its block for the futex: each block
+// is woken early by a signal after part of the time asked, or runs the time
+// out, and the steps are the same at any load. (A deadline kept in whole
+// milliseconds ended up to 1 ms early after an early wake.)
+struct EarlyWakes {
+    TestClock* clock = nullptr;
+    std::vector<long long> slept_ns;  // per block: time slept before the wake (or the time out)
+    std::vector<long long> asked_ns;
+};
+EarlyWakes* wakes = nullptr;
+
+int Block_On_The_Test_Clock(std::uint32_t*, long long timeout_ns) {
+    wakes->asked_ns.push_back(timeout_ns);
+    const std::size_t step = wakes->asked_ns.size() - 1;
+    if (step < wakes->slept_ns.size() && wakes->slept_ns[step] < timeout_ns) {
+        wakes->clock->Advance_Ns(wakes->slept_ns[step]);
+        return EINTR;
+    }
+    wakes->clock->Advance_Ns(timeout_ns);
+    return ETIMEDOUT;
+}
+
+TEST(SharedMemory, AnEventWaitWokenEarlyEndsNoSoonerThanItsLimit) {
+    struct Case {
+        const char* what;
+        long long start_ns;                // where in a millisecond the wait begins
+        std::vector<long long> slept_ns;   // the early wakes, then the time runs out
+        std::vector<long long> asked_ns;   // the blocks asked for
+    };
+    const Case cases[] = {
+        {"no wake", 999999, {}, {60000000}},
+        {"one wake at the end of a millisecond", 999999, {30000001}, {60000000, 29999999}},
+        {"wakes across millisecond edges", 500000, {1, 700000, 58000000},
+         {60000000, 59999999, 59299999, 1299999}},
+        {"a wake a nanosecond before the deadline", 999999, {59999999}, {60000000, 1}},
+    };
+    const std::string name = Unique("early");
+    NamedEvent* event = Named_Event_Create(name.c_str());
+    ASSERT_NE(event, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestClock clock;
+        clock.Advance_Ns(c.start_ns);
+        EarlyWakes steps{&clock, c.slept_ns, {}};
+        wakes = &steps;
+        Named_Event_Set_Block(Block_On_The_Test_Clock);
+        EXPECT_EQ(Named_Event_Wait(event, 60), kEventTimeout);
+        Named_Event_Set_Block(nullptr);
+        wakes = nullptr;
+        EXPECT_EQ(steps.asked_ns, c.asked_ns);
+        EXPECT_EQ(clock.Elapsed_Ns() - c.start_ns, 60000000);
+    }
+    EXPECT_EQ(Named_Event_Close(event), 1);
+}
+
+// With the test's clock standing still the futex still ends the wait: the
+// kernel has measured the whole time.
+TEST(SharedMemory, AnEventWaitEndsWhileATestClockStandsStill) {
+    const std::string name = Unique("still");
+    NamedEvent* event = Named_Event_Create(name.c_str());
+    ASSERT_NE(event, nullptr);
+    TestClock clock;
+    EXPECT_EQ(Named_Event_Wait(event, 5), kEventTimeout);
+    EXPECT_EQ(clock.Elapsed_Ms(), 0);
+    EXPECT_EQ(Named_Event_Close(event), 1);
 }
 
 }  // namespace
