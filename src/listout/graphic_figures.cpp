@@ -237,10 +237,10 @@ void Weld_Arrow(double x, double y, double a, double s, double k, const WeldLabe
 }
 
 // The triangle of a section mark at its end point.
-void Section_Mark_Triangle(double ex, double ey, double t, double q) {
+void Section_Mark_Triangle(double ex, double ey, double t, double q, bool draw) {
     const double tx[3] = {ex, ex + q * std::cos(t + 2.0 * kPi / 3.0), ex + q * std::cos(t + kPi / 3.0)};
     const double ty[3] = {ey, ey + q * std::sin(t + 2.0 * kPi / 3.0), ey + q * std::sin(t + kPi / 3.0)};
-    if (VuzGraf_State()->colours_on) VuzGraf_Triangle(tx, ty);
+    if (draw && VuzGraf_State()->colours_on) VuzGraf_Triangle(tx, ty);
     // The letter of the mark stands beside its arrowhead, never on it.
     Labels_Add_Part(*std::min_element(tx, tx + 3), *std::min_element(ty, ty + 3), *std::max_element(tx, tx + 3),
                     *std::max_element(ty, ty + 3));
@@ -720,26 +720,50 @@ void VuzGraf_WeldSymbol(double x, double y, const char* label1, const char* labe
     VuzGraf_RestoreState();
 }
 
+namespace {
+
+// Where a section mark's arrowheads stand: the strokes at the ends turn off
+// the line by twice the size, the triangles at their ends.
+struct SectionMarkEnds {
+    double t, q, ax, ay, bx, by;
+};
+SectionMarkEnds Section_Mark_Ends(double x1, double y1, double x2, double y2, double size) {
+    const VuzGraphicState* g = VuzGraf_State();
+    const double s = size;
+    const double t = Line_Angle(x1, y1, x2, y2);
+    const double ox = -2.0 * s * std::sin(t) / g->x_scale, oy = 2.0 * s * std::cos(t) / g->y_scale;
+    const double q = (s < 0.0 ? -0.26 : 0.26) / g->larger_scale;
+    return {t, q, x1 + ox, y1 + oy, x2 + ox, y2 + oy};
+}
+
+}  // namespace
+
+void VuzGraf_SectionMarkTakeArrowheads(double x1, double y1, double x2, double y2, double size,
+                                       const char* label1, const char* label2) {
+    const SectionMarkEnds e = Section_Mark_Ends(x1, y1, x2, y2, size);
+    if (label1 != nullptr) Section_Mark_Triangle(e.ax, e.ay, e.t, e.q, false);
+    if (label2 != nullptr) Section_Mark_Triangle(e.bx, e.by, e.t, e.q, false);
+}
+
 // The dash-dot section line from P1 to P2 with a stroke, a filled triangle
 // and a label at each end whose label is given.
 void VuzGraf_SectionMarkLine(double x1, double y1, double x2, double y2, double size,
                              const char* label1, const char* label2) {
     const VuzGraphicState* g = VuzGraf_State();
-    const double s = size, xs = g->x_scale, ys = g->y_scale;
+    const double s = size, xs = g->x_scale;
     VuzGraf_SaveState();
     Stream_Printf(g->stream, " 6 %lf\n", 0.025);
     Stream_Printf(g->stream, " 38 %d %s %d\n", 4, "0.2 0.07 0.008 0.07", 0);
-    const double t = Line_Angle(x1, y1, x2, y2);
-    const double ox = -2.0 * s * std::sin(t) / xs, oy = 2.0 * s * std::cos(t) / ys;
-    const double eax = x1 + ox, eay = y1 + oy, ebx = x2 + ox, eby = y2 + oy;
+    const SectionMarkEnds e = Section_Mark_Ends(x1, y1, x2, y2, size);
+    const double t = e.t;
+    const double eax = e.ax, eay = e.ay, ebx = e.bx, eby = e.by;
     if (label1 != nullptr) VuzGraf_Line(eax, eay, x1, y1);
     VuzGraf_Line(x1, y1, x2, y2);
     if (label2 != nullptr) VuzGraf_Line(x2, y2, ebx, eby);
     VuzGraf_SetColour(64);
     VuzGraf_SetDash(0);
-    const double q = (s < 0.0 ? -0.26 : 0.26) / g->larger_scale;
-    if (label1 != nullptr) Section_Mark_Triangle(eax, eay, t, q);
-    if (label2 != nullptr) Section_Mark_Triangle(ebx, eby, t, q);
+    if (label1 != nullptr) Section_Mark_Triangle(eax, eay, t, e.q, true);
+    if (label2 != nullptr) Section_Mark_Triangle(ebx, eby, t, e.q, true);
     Write_Text_Height(0.25);
     Stream_Printf(g->stream, " 8 %d\n", 6);
     const struct {

@@ -60,6 +60,11 @@ void VuzGraf_WeldSymbol(double x, double y, const char* label1, const char* labe
                         double size);
 void VuzGraf_SectionMarkLine(double x1, double y1, double x2, double y2, double size,
                              const char* label1, const char* label2);
+// Takes the areas of the arrowheads VuzGraf_SectionMarkLine draws for the
+// same line, without drawing: for the texts written before the marks (the
+// dimensions' numbers), which then keep off them.
+void VuzGraf_SectionMarkTakeArrowheads(double x1, double y1, double x2, double y2, double size,
+                                       const char* label1, const char* label2);
 void VuzGraf_Symbol(int kind, double x, double y, double width, double height, double size);
 void VuzGraf_DottedStrip(double x1, double y1, double x2, double y2, double width, int side);
 void VuzGraf_LeaderText(double x1, double y1, double x2, double y2, double size,

@@ -328,7 +328,8 @@ void Labels_Restore_Height() {
 }
 
 void Labels_Take_Text(double sx, double sy, int code, const char* text, double angle_deg) {
-    if (text == nullptr || text[0] == '\0') return;
+    // A text of blanks (a dimension's empty index) has no ink to keep off.
+    if (text == nullptr || text[std::strspn(text, " ")] == '\0') return;
     const int v = (code & 0x08) ? 0 : (code & 0x10) ? 4 : 2;
     const int h = (code & 0x04) ? 1 : (code & 0x02) ? 4 : 3;
     const double angle = angle_deg + ((code & 0x100) ? 90.0 : 0.0);

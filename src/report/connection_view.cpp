@@ -364,20 +364,6 @@ void Draw_Element(const ViewFrame& v, int i) {
                 Sketch_Weld_Triangle_Oriented(xb, yE + ba, a, right ? 2 : 3, st.weld.fill, 1, st.black);
                 Weld_Label(v.blk, xb, yE, s.a_w2, right ? 1 : 0);
             }
-            if (s.cleat.kind == 1) {
-                const Name n = Trimmed(s.cleat.name);
-                // The dimension columns beside the beam end and the bolts
-                // stay free of it, and it crosses no edge of the cleat.
-                const int before = Labels_Count(), lines_before = Labels_Lines_Count();
-                Keep_Dimension_Columns_Free(v, i);
-                Take_Bolts_NT(v, i);
-                Labels_Add_Outline(v.X(i, F), yE, v.X(i, F + hc), yE + ba);
-                const int for_label = Labels_Count() - before;
-                Label_Text(v.X(i, F + hc + 0.2 / v.f), yE + ba, 2, right ? 3 : 1, 0.0, 0.0, "%s-%d", n.text,
-                           Round_Int(ba));
-                for (int k = 0; k < for_label; ++k) Labels_Remove(before);  // the label's own area stays
-                Labels_Remove_Lines(lines_before);
-            }
             break;
         }
         case kTypeEndPlate: {
@@ -535,7 +521,39 @@ void Draw_Main_Member(const ViewFrame& v) {
         p.line_colour = st.black;
         Sketch_Section(&p, v.blk.list, 1, 0, 0);
     }
-    if (mb.kind == 1) Name_Text(v.Axis(), -v.Y0, 2, 4, Trimmed(mb.name).text);
+}
+
+// The main member's name, written after the section marks and the
+// dimensions: over the member's middle, lifted off its top edge by the
+// smallest step, where that stays within a text height of the edge; else
+// beside the top flange on the side no secondary beam takes (the top
+// section letter stands beside its arrowhead over the middle, the gap's
+// dimension beside the flange's end above); else the nearest clear place
+// from the middle.
+void Draw_Main_Member_Name(const ViewFrame& v) {
+    const ConnectionRecord& r = *v.rec;
+    const SectionRecord& mb = r.main_beam;
+    if (r.subcomponent_b || mb.kind != 1) return;
+    const Name n = Trimmed(mb.name);
+    const char* name = n.text;
+    const double height = Labels_Text_Height();
+    double x = v.Axis(), y = -v.Y0;
+    Label_Place(&x, &y, 2, 4, name, height, 0.0, 0.0, 0.0);
+    const double lift = std::hypot(x - v.Axis(), y + v.Y0) * VuzGraf_State()->x_scale;
+    const bool clear = Labels_Area_Clear(Label_Text_Area(x, y, 2, 4, name, height, 0.0));
+    if (!(clear && lift <= 0.05 + height) && v.Present(kSideRight) != v.Present(kSideLeft)) {
+        const int free = v.Present(kSideRight) ? kSideLeft : kSideRight;
+        const double half = v.support == kSupportColumnFlange ? v.Face() : std::max(v.Face(), mb.b_fo / 2);
+        const double top = v.support == kSupportColumnFlange ? 0.0 : mb.t_fo;
+        double fx = v.X(free, half + 0.1 / v.f), fy = -v.Y0 + top / 2;
+        const int ha = free == kSideRight ? 3 : 1;
+        Label_Place(&fx, &fy, 4, ha, name, height, 0.0, 0.0, 0.0);
+        if (Labels_Area_Clear(Label_Text_Area(fx, fy, 4, ha, name, height, 0.0))) {
+            Text(fx, fy, 4, ha, name);
+            return;
+        }
+    }
+    Text(x, y, 2, 4, name);
 }
 
 // Step 10: bolts at the main member.
@@ -627,6 +645,44 @@ double AA_Level(const ViewFrame& v, int i) {
     return y;
 }
 
+// The cleats' names beside the leg's free bottom corner, written once the
+// dimensions are drawn and before the section marks: they keep off the
+// dimension numbers and lines, the section arrowheads, the bolts and the
+// cleat's own edges, and cross no section line where a clear place is
+// found (else, as before section lines counted, the nearest place clear of
+// the rest); the section letters, written after, keep off them.
+void Draw_Cleat_Names(const ViewFrame& v) {
+    if (!Cleats(v.type)) return;
+    for (int i : {kSideLeft, kSideRight}) {
+        if (!v.Present(i)) continue;
+        const ConnectionSide& s = v.Side(i);
+        if (s.cleat.kind != 1) continue;
+        const double F = v.Face(), yE = v.YE(i), hc = s.cleat.h, ba = s.b_a;
+        char text[96];
+        std::snprintf(text, sizeof text, "%s-%d", Trimmed(s.cleat.name).text, Round_Int(ba));
+        const int ha = i == kSideRight ? 3 : 1;
+        const double height = Labels_Text_Height();
+        double x = v.X(i, F + hc + 0.2 / v.f), y = yE + ba;
+        const int lines_before = Labels_Lines_Count();
+        Labels_Add_Outline(v.X(i, F), yE, v.X(i, F + hc), yE + ba);
+        const int outline = Labels_Lines_Count();
+        if (Draw_Sections_BC_On()) {
+            const double xs = v.X(i, Section_Line_U(v, i)), m = 0.3 / v.f;
+            Labels_Add_Line(xs, -m, xs, v.H + m);
+            double tx = x, ty = y;
+            Label_Place(&tx, &ty, 2, ha, text, height, 0.0, 0.0, 0.0);
+            if (Labels_Area_Clear(Label_Text_Area(tx, ty, 2, ha, text, height, 0.0))) {
+                x = tx;
+                y = ty;
+            }
+            Labels_Remove_Lines(outline);
+        }
+        Label_Place(&x, &y, 2, ha, text, height, 0.0, 0.0, 0.0);
+        Labels_Remove_Lines(lines_before);
+        Text(x, y, 2, ha, text);
+    }
+}
+
 // The secondary beams' names over their far ends, clear of the parts, the
 // dimensions and the section lines.
 void Draw_Beam_Names(const ViewFrame& v) {
@@ -647,6 +703,37 @@ double Section_Line_U(const ViewFrame& v, int i) {
     return (v.BeamEnd(i) + notch + v.HW[i]) / 2;
 }
 
+// The section lines of the view, each with its size and end labels: A-A
+// (on two sides each half at its own side's level), B-B and C-C.
+template <typename Mark>
+void For_Section_Marks(const ViewFrame& v, Mark mark) {
+    const double m = 0.3 / v.f;
+    if (Draw_Section_AA_On()) {
+        if (v.Present(kSideRight) && v.Present(kSideLeft)) {
+            mark(-m, AA_Level(v, kSideLeft), v.Axis(), AA_Level(v, kSideLeft), 0.2, "A", nullptr);
+            mark(v.Axis(), AA_Level(v, kSideRight), v.W + m, AA_Level(v, kSideRight), 0.2, nullptr, "A");
+        } else if (v.Present(kSideRight) || v.Present(kSideLeft)) {
+            const double y = AA_Level(v, v.Present(kSideRight) ? kSideRight : kSideLeft);
+            mark(-m, y, v.W + m, y, 0.2, "A", "A");
+        }
+    }
+    if (Draw_Sections_BC_On()) {
+        for (int i = 0; i < 2; ++i) {
+            if (!v.Present(i)) continue;
+            const double x = v.X(i, Section_Line_U(v, i));
+            const char* label = i == kSideRight ? "B" : "C";
+            mark(x, -m, x, v.H + m, i == kSideRight ? 0.2 : -0.2, label, label);
+        }
+    }
+}
+
+// The arrowheads of the section marks are taken before the dimensions are
+// drawn: their numbers keep off them (the marks' letters, written after,
+// keep off the numbers).
+void Take_Section_Arrowheads(const ViewFrame& v) {
+    For_Section_Marks(v, VuzGraf_SectionMarkTakeArrowheads);
+}
+
 // Step 12.
 void Draw_Section_Marks(const ViewFrame& v) {
     const StyleTable& st = Styles();
@@ -656,33 +743,15 @@ void Draw_Section_Marks(const ViewFrame& v) {
         Mirastel_SetPen(2);
     }
     Set_Sketch_Colour(st.grey);
-    const double m = 0.3 / v.f;
-    if (Draw_Section_AA_On()) {
-        const bool both = v.Present(kSideRight) && v.Present(kSideLeft);
-        if (both) {
-            // Each half at its own side's level, joined along the axis.
-            const double yl = AA_Level(v, kSideLeft), yr = AA_Level(v, kSideRight);
-            VuzGraf_SectionMarkLine(-m, yl, v.Axis(), yl, 0.2, "A", nullptr);
-            VuzGraf_SectionMarkLine(v.Axis(), yr, v.W + m, yr, 0.2, nullptr, "A");
-            VuzGraf_SaveState();
-            Set_Sketch_Colour(st.grey);
-            VuzGraf_SetDash(3);
-            Write_Sketch_Width(2);
-            VuzGraf_Line(v.Axis(), yl, v.Axis(), yr);
-            VuzGraf_RestoreState();
-        } else if (v.Present(kSideRight) || v.Present(kSideLeft)) {
-            const int i = v.Present(kSideRight) ? kSideRight : kSideLeft;
-            const double y = AA_Level(v, i);
-            VuzGraf_SectionMarkLine(-m, y, v.W + m, y, 0.2, "A", "A");
-        }
-    }
-    if (Draw_Sections_BC_On()) {
-        for (int i = 0; i < 2; ++i) {
-            if (!v.Present(i)) continue;
-            const double x = v.X(i, Section_Line_U(v, i));
-            const char* label = i == kSideRight ? "B" : "C";
-            VuzGraf_SectionMarkLine(x, -m, x, v.H + m, i == kSideRight ? 0.2 : -0.2, label, label);
-        }
+    For_Section_Marks(v, VuzGraf_SectionMarkLine);
+    if (Draw_Section_AA_On() && v.Present(kSideRight) && v.Present(kSideLeft)) {
+        // The two halves of A-A joined along the axis.
+        VuzGraf_SaveState();
+        Set_Sketch_Colour(st.grey);
+        VuzGraf_SetDash(3);
+        Write_Sketch_Width(2);
+        VuzGraf_Line(v.Axis(), AA_Level(v, kSideLeft), v.Axis(), AA_Level(v, kSideRight));
+        VuzGraf_RestoreState();
     }
     Set_Sketch_Colour(st.black);
     if (v.blk.plot_open) {
@@ -943,6 +1012,7 @@ double Draw_Connection_View(FILE* list, int plot, double setting) {
     // The weld labels wait until every part is drawn.
     Labels_Write_Deferred();
     Draw_Pivot(v);
+    Take_Section_Arrowheads(v);
     {
         // The section letters come last, so that they find the dimension
         // texts already in place and stand clear of them; the dimension and
@@ -950,12 +1020,14 @@ double Draw_Connection_View(FILE* list, int plot, double setting) {
         LabelPartsSpan dimension_lines;
         Draw_Dimensions(v);
     }
+    Draw_Cleat_Names(v);
     {
         // The section lines are taken too: the beams' names, written last,
         // keep off them.
         LabelPartsSpan section_lines;
         Draw_Section_Marks(v);
     }
+    Draw_Main_Member_Name(v);
     Draw_Beam_Names(v);
     // The view's lowest line carries the legend and the grades, so the next
     // drawing keeps the block's full space below it instead of moving up.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <utility>
 #include <string>
@@ -383,6 +385,46 @@ TEST_F(LabelPlacement, ADimensionTextKeepsClearOfTextsNotOfLines) {
     EXPECT_EQ(Label_Place_Clear_Of_Areas(&x, &y, 4, 4, "A", 0.25, 0.0, 1.0, 0.0), 1);
     EXPECT_NEAR(x, 4.90, 1e-9);
     EXPECT_NEAR(y, 5.0, 1e-9);
+}
+
+// A text of blanks (a dimension's empty index is written as one) has no ink:
+// it takes no area, and a label beside it keeps its point.
+TEST_F(LabelPlacement, ATextOfBlanksTakesNoArea) {
+    Begin(1.0);
+    VuzGraf_TextAlignedF(5.0, 5.0, 4, 4, "%s", " ");
+    VuzGraf_TextAlignedF(5.0, 5.0, 4, 4, "%s", "   ");
+    EXPECT_EQ(Labels_Count(), 0);
+    double x = 5.0, y = 5.0;
+    EXPECT_EQ(Label_Place(&x, &y, 4, 4, "A", 0.25, 0.0, 0.0, 0.0), 0);
+    VuzGraf_TextAlignedF(5.0, 5.0, 4, 4, "%s", " A");
+    EXPECT_EQ(Labels_Count(), 1);
+}
+
+// The arrowheads of a section mark, taken before the mark is drawn (for the
+// dimension numbers written first), are the areas the drawn mark takes. The
+// line from (1, 5) to (5, 5) at size 0.2: its ends turn 2 · 0.2 = 0.4 off it,
+// to y = 5.4; each head runs 0.26 back from its end at 60 degrees either
+// side of the stroke: 0.26 · cos 60 = 0.13 across, 0.26 · sin 60 = 0.2252
+// along it. Only the ends with a label have a head.
+TEST_F(LabelPlacement, TheArrowheadsOfASectionMarkAreTakenWhereItDrawsThem) {
+    Begin(1.0);
+    VuzGraf_SectionMarkTakeArrowheads(1.0, 5.0, 5.0, 5.0, 0.2, nullptr, "A");
+    ASSERT_EQ(Labels_Count(), 1);
+    const LabelArea head = Labels_Get(0);
+    EXPECT_NEAR(head.x1, 5.0 - 0.13, 1e-9);
+    EXPECT_NEAR(head.x2, 5.0 + 0.13, 1e-9);
+    EXPECT_NEAR(std::min(head.y1, head.y2), 5.4, 1e-9);
+    EXPECT_NEAR(std::max(head.y1, head.y2), 5.4 + 0.26 * std::sqrt(0.75), 1e-9);
+    EXPECT_TRUE(Take(list).empty());  // nothing drawn
+
+    Labels_Clear();
+    VuzGraf_SectionMarkLine(1.0, 5.0, 5.0, 5.0, 0.2, nullptr, "A");
+    ASSERT_GE(Labels_Count(), 1);
+    const LabelArea drawn = Labels_Get(0);
+    EXPECT_DOUBLE_EQ(drawn.x1, head.x1);
+    EXPECT_DOUBLE_EQ(drawn.y1, head.y1);
+    EXPECT_DOUBLE_EQ(drawn.x2, head.x2);
+    EXPECT_DOUBLE_EQ(drawn.y2, head.y2);
 }
 
 }  // namespace

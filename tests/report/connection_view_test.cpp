@@ -14,6 +14,7 @@
 #include "drawing/plot_palette.h"
 #include "listout/graphic_block.h"
 #include "listout/graphic_fill_flags.h"
+#include "listout/label_placement.h"
 #include "listout/plot_file.h"
 #include "report/calc_connection_record.h"
 #include "report/connection_drawings.h"
@@ -510,23 +511,69 @@ TEST_P(RowNamesTest, StandPastTheBoltsOtherEndOnTheMainMembersSide) {
 
 INSTANTIATE_TEST_SUITE_P(BoltedCleatsAndEndPlate, RowNamesTest, ::testing::Values(1, 2));
 
-// The main member's name stands over its middle with its baseline on the
-// top flange's edge, where the edge would run through the bottom of its
-// area (0.3 · 0.25 + 0.04 = 0.115 cm below the baseline): it moves to the
-// free side, up by the first step of 0.05 cm past that, 0.15 cm. The axis
-// lies at x = 75 mm (half the flange), the top at y = 0.
-TEST_F(ConnectionViewTest, TheMainMembersNameStandsClearOfItsTopEdge) {
+// The main member's name over its middle, its baseline on the top flange's
+// edge, is crossed there by the extension lines of the gap's dimension
+// (x = 75 + 5 = 80 and 90 mm, 0.8 and 0.9 cm), not only by the edge: a lift
+// of a text height does not clear them. It goes beside the top flange on the
+// free left side and stays there, clear of the flange: its area (0.24 cm
+// below its middle, 0.2025 above, 0.04 beyond its ends) lies left of the
+// extension line at 0.8 cm, within the block (from -1.2 cm) and off the
+// flange, above its top (y = 0) or below its bottom (0.15 cm).
+TEST_F(ConnectionViewTest, TheMainMembersNameStandsClearOfItsTopEdgeAndTheDimensionLines) {
     End_Plate_Example();
+    Set_Draw_Sections_BC(0);
     rec().main_beam.kind = 1;
     std::snprintf(rec().main_beam.name, sizeof rec().main_beam.name, "%s", "HEB400");
     ListCapture cap;
     Draw_Connection_View(cap.stream(), 0, 10.0);
-    const double f = VuzGraf_State()->x_scale;
     const auto labels = Labels(cap.bytes());
     const Label* name = Find_Label(labels, "HEB400");
     ASSERT_TRUE(name);
-    EXPECT_NEAR(name->x, 75 * f, 1e-5);
-    EXPECT_NEAR(name->y, -0.15, 1e-5);
+    const double w = Label_Text_Width("HEB400", 0.25);
+    EXPECT_LE(name->x + 0.04, 0.8);  // its right end (code 212: right end, middle)
+    EXPECT_GE(name->x - w - 0.04, -1.2);
+    EXPECT_TRUE(name->y + 0.24 <= 1e-9 || name->y - 0.2025 >= 0.15 - 1e-9) << name->y;
+}
+
+// With the B-B mark the top letter "B" stands beside its arrowhead as the
+// bottom one does: the line at u = (15 + 225) / 2 = 120 mm, x = 1.95 cm, the
+// arrow's end 0.4 cm before it at 1.55, its head back to 1.55 - 0.225 =
+// 1.325; the letter's point 1.5 · 0.25 / 2.7 = 0.1389 cm before the end,
+// 1.4111, is on the head, and the first step left that clears it (the
+// letter reaches 0.1237 + 0.04 either side) is 0.25 cm: x = 1.1611, at the
+// mark's level y = -0.3. The main member's name over the middle would meet
+// it there: "HE400", 0.95 cm wide, would have to move 0.27 cm
+// left of it besides the lift off the edge, farther than a text height and
+// its margin (0.3 cm): it goes beside the top flange on the free left side,
+// its right end 0.1 cm before the flange's end at x = 75 - 75 = 0 mm and
+// its middle on the flange's middle, y = 15 / 2 mm = 0.075 cm, where it
+// does not fit (below).
+TEST_F(ConnectionViewTest, TheTopSectionLetterStandsBesideItsArrowheadAndTheNameOnTheFreeSide) {
+    End_Plate_Example();
+    rec().main_beam.kind = 1;
+    std::snprintf(rec().main_beam.name, sizeof rec().main_beam.name, "%s", "HE400");
+    ListCapture cap;
+    Draw_Connection_View(cap.stream(), 0, 10.0);
+    const auto labels = Labels(cap.bytes());
+    const Label* top = Find_Label(labels, "B");
+    const Label* bottom = Find_Label(labels, "B", 1);
+    ASSERT_TRUE(top && bottom);
+    EXPECT_NEAR(top->x, 1.95 - 0.4 - 0.1389 - 0.25, 1e-4);
+    EXPECT_NEAR(top->y, -0.3, 1e-5);
+    EXPECT_NEAR(bottom->x, top->x, 1e-5);
+    const Label* name = Find_Label(labels, "HE400");
+    ASSERT_TRUE(name);
+    // Beside the flange its left end, -0.1 - w - 0.04, lies past the block's
+    // edge at -1.2 cm: it moves by the smallest step that brings it inside
+    // crossing none of the flange's edges, right and down (the first of the
+    // diagonals) until its area's top, 0.2025 above its middle, clears the
+    // flange's bottom: 0.075 + d - 0.2025 >= 0.15, d >= 0.2775, the step
+    // 0.40 cm (d = 0.2828), which also takes it far enough right.
+    const double w = Label_Text_Width("HE400", 0.25);
+    ASSERT_LT(-0.1 - w - 0.04, -1.2);
+    ASSERT_GE(-0.1 - w - 0.04 + 0.4 * std::sqrt(0.5), -1.2);
+    EXPECT_NEAR(name->x, -0.1 + 0.4 * std::sqrt(0.5), 1e-5);
+    EXPECT_NEAR(name->y, 0.075 + 0.4 * std::sqrt(0.5), 1e-5);
 }
 
 }  // namespace
