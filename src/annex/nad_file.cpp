@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <system_error>
 
@@ -142,12 +143,17 @@ int Read_NAD_File(FILE* file, NadSet* set) {
     Read_Set_Name(file, set);
     Scan_File(file, "%d", &set->variant);
 
-    if (nad_io::Find_Key_Line(kKeyEc0, file, nullptr)) NadEc0Params_Read(file, &set->ec0, 1);
-    if (nad_io::Find_Key_Line(kKeyEc2, file, nullptr)) NadEc2Params_Read(file, &set->ec2);
-    if (nad_io::Find_Key_Line(kKeyDi3, file, nullptr)) NadDi3Params_Read(file, &set->di3, 1);
-    if (nad_io::Find_Key_Line(kKeyEc5, file, nullptr)) NadEc5Params_Read(file, &set->ec5, 1);
-    if (nad_io::Find_Key_Line(kKeyEc6, file, nullptr)) NadEc6Params_Read(file, &set->ec6);
-    if (nad_io::Find_Key_Line(kKeyEc9, file, nullptr)) NadEc9Params_Read(file, &set->ec9);
+    // Each block is read from just after the first line with its key.
+    const char* const keys[] = {kKeyEc0, kKeyEc2, kKeyDi3, kKeyEc5, kKeyEc6, kKeyEc9};
+    long after[std::size(keys)];
+    nad_io::Find_Key_Lines(file, keys, static_cast<int>(std::size(keys)), after);
+    auto at_block = [&](int i) { return after[i] >= 0 && std::fseek(file, after[i], SEEK_SET) == 0; };
+    if (at_block(0)) NadEc0Params_Read(file, &set->ec0, 1);
+    if (at_block(1)) NadEc2Params_Read(file, &set->ec2);
+    if (at_block(2)) NadDi3Params_Read(file, &set->di3, 1);
+    if (at_block(3)) NadEc5Params_Read(file, &set->ec5, 1);
+    if (at_block(4)) NadEc6Params_Read(file, &set->ec6);
+    if (at_block(5)) NadEc9Params_Read(file, &set->ec9);
     return 1;
 }
 

@@ -49,6 +49,21 @@ int Find_Key_Line(const char* key, FILE* file, int* value) {
     return 0;
 }
 
+void Find_Key_Lines(FILE* file, const char* const* keys, int count, long* after) {
+    for (int i = 0; i < count; ++i) after[i] = -1;
+    if (!file) return;
+    std::rewind(file);
+    int missing = count;
+    char line[511];
+    while (missing > 0 && Read_Line(file, line, sizeof line)) {
+        for (int i = 0; i < count; ++i) {
+            if (after[i] >= 0 || !keys[i][0] || std::strncmp(line, keys[i], std::strlen(keys[i])) != 0) continue;
+            after[i] = std::ftell(file);
+            --missing;
+        }
+    }
+}
+
 int Read_Word(FILE* file, char* buffer, std::size_t size) {
     if (buffer && size > 0) buffer[0] = '\0';
     if (!file) return -1;

@@ -24,6 +24,12 @@ bool Read_Line(FILE* file, char* buffer, std::size_t size);
 // empty key or without a file.
 int Find_Key_Line(const char* key, FILE* file, int* value);
 
+// The same search for several keys in one pass from the start of the file:
+// after[i] is the file position right after the first line that starts with
+// keys[i] (where Find_Key_Line would leave the file), or -1 when no line
+// does. The file's position afterwards is unspecified.
+void Find_Key_Lines(FILE* file, const char* const* keys, int count, long* after);
+
 // Skips white space and reads one word of non-blank bytes, storing at most
 // size - 1 of them (the rest of the word is skipped). Returns the stored
 // length, or -1 at the end of the file before any word.

@@ -45,9 +45,9 @@ bool Scaled_Rounded(double a, int precision, std::uint64_t* rounded) {
         return true;
     }
     const double e = std::fma(a, scale, -y);
-    const double n = std::floor(y);
-    const double half_off = (y - n) - 0.5;
-    std::uint64_t m = static_cast<std::uint64_t>(n);
+    // y is below 2^53, so its integer part converts exactly.
+    std::uint64_t m = static_cast<std::uint64_t>(y);
+    const double half_off = (y - static_cast<double>(m)) - 0.5;
     if (half_off > -e || (half_off == -e && (m & 1u) != 0)) ++m;
     *rounded = m;
     return true;
@@ -59,35 +59,66 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// Writes the integer m with its last `precision` digits after a point. The
-// digits are formed two at a time from the right, and padded with zeros to
-// one more than the precision (a 0 before the point).
-char* Write_Scaled(char* out, std::uint64_t m, int precision) {
-    char digits[24];
-    char* const end = digits + sizeof digits;
+// Writes the digits of v backwards, ending at end: exactly `count` digits
+// (leading zeros) when count > 0, else as many as v has (at least one).
+// Returns the first digit written.
+char* Digits_Backwards(char* end, std::uint64_t v, int count) {
     char* p = end;
-    while (m >= 100) {
-        const unsigned pair = static_cast<unsigned>(m % 100);
-        m /= 100;
-        p -= 2;
-        std::memcpy(p, kDigitPairs + 2 * pair, 2);
+    if (count > 0) {
+        for (; count >= 2; count -= 2) {
+            p -= 2;
+            std::memcpy(p, kDigitPairs + 2 * (v % 100), 2);
+            v /= 100;
+        }
+        if (count == 1) *--p = static_cast<char>('0' + v % 10);
+        return p;
     }
-    if (m >= 10) {
+    while (v >= 100) {
         p -= 2;
-        std::memcpy(p, kDigitPairs + 2 * m, 2);
+        std::memcpy(p, kDigitPairs + 2 * (v % 100), 2);
+        v /= 100;
+    }
+    if (v >= 10) {
+        p -= 2;
+        std::memcpy(p, kDigitPairs + 2 * v, 2);
     } else {
-        *--p = static_cast<char>('0' + m);
+        *--p = static_cast<char>('0' + v);
     }
-    while (end - p <= precision) *--p = '0';
-    const std::size_t whole = static_cast<std::size_t>(end - p - precision);
-    std::memcpy(out, p, whole);
-    out += whole;
-    if (precision > 0) {
-        *out++ = '.';
-        std::memcpy(out, p + whole, static_cast<std::size_t>(precision));
-        out += precision;
+    return p;
+}
+
+// Writes the integer m with its last Precision digits after a point (and a
+// 0 before the point where m has no more digits). The precision is a
+// constant, so that the split into whole and decimal part costs no division.
+template <int Precision>
+char* Write_Scaled_As(char* out, std::uint64_t m) {
+    constexpr std::uint64_t kScale = static_cast<std::uint64_t>(kPowersOfTen[Precision]);
+    char text[32];
+    char* const end = text + sizeof text;
+    char* p = end;
+    if constexpr (Precision > 0) {
+        p = Digits_Backwards(p, m % kScale, Precision);
+        *--p = '.';
     }
-    return out;
+    p = Digits_Backwards(p, m / kScale, 0);
+    const std::size_t length = static_cast<std::size_t>(end - p);
+    std::memcpy(out, p, length);
+    return out + length;
+}
+
+char* Write_Scaled(char* out, std::uint64_t m, int precision) {
+    switch (precision) {
+        case 0: return Write_Scaled_As<0>(out, m);
+        case 1: return Write_Scaled_As<1>(out, m);
+        case 2: return Write_Scaled_As<2>(out, m);
+        case 3: return Write_Scaled_As<3>(out, m);
+        case 4: return Write_Scaled_As<4>(out, m);
+        case 5: return Write_Scaled_As<5>(out, m);
+        case 6: return Write_Scaled_As<6>(out, m);
+        case 7: return Write_Scaled_As<7>(out, m);
+        case 8: return Write_Scaled_As<8>(out, m);
+        default: return Write_Scaled_As<9>(out, m);
+    }
 }
 
 }  // namespace

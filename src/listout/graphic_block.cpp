@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "base/cp850.h"
@@ -75,14 +76,20 @@ void Append_Point(std::string* text, double x, double y) {
     Append_Fixed(text, y, 6);
 }
 
-// The command, " %lf %lf %lf %lf" and the line end.
+// The command (a few bytes such as " 1 "), " %lf %lf %lf %lf" and the line
+// end, put together on the stack: lines are the most frequent command.
 void Write_Line_Command(const char* command, double x1, double y1, double x2, double y2) {
-    std::string text = command;
-    text.reserve(80);
-    Append_Point(&text, x1, y1);
-    Append_Point(&text, x2, y2);
-    text += '\n';
-    Write_Text(text);
+    constexpr std::size_t kCommandMax = 8;
+    char text[kCommandMax + 4 * (1 + kFixedNumberSize) + 1];
+    const std::size_t command_length = std::min(std::strlen(command), kCommandMax);
+    std::memcpy(text, command, command_length);
+    char* end = text + command_length;
+    for (const double v : {x1, y1, x2, y2}) {
+        *end++ = ' ';
+        end = Fixed_Number(end, v, 6);
+    }
+    *end++ = '\n';
+    Stream_Write(g.stream, text, static_cast<std::size_t>(end - text));
 }
 
 // A plot area is written only while a plot file is open and a filling is set.

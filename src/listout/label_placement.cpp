@@ -36,7 +36,19 @@ constexpr double kDefaultHeight = 0.25;
 
 struct Line {
     double x1, y1, x2, y2;
+    LabelArea box;  // the line's bounding box
 };
+
+// Far above the rounding of page coordinates, far below a visible distance.
+constexpr double kBoxMargin = 1e-6;
+
+// False only where the line's box lies wholly outside the area, widened by
+// the margin, so that the line cannot cross the area: a quick test before
+// the exact one.
+bool Box_Near(const LabelArea& a, const LabelArea& box) {
+    return box.x1 <= a.x2 + kBoxMargin && a.x1 - kBoxMargin <= box.x2 && box.y1 <= a.y2 + kBoxMargin &&
+           a.y1 - kBoxMargin <= box.y2;
+}
 
 std::vector<LabelArea> taken;
 std::vector<Line> lines;
@@ -60,13 +72,18 @@ bool Inside(const LabelArea& a) {
     return !bounded || (a.x1 >= bounds.x1 && a.x2 <= bounds.x2 && a.y1 >= bounds.y1 && a.y2 <= bounds.y2);
 }
 
-bool Clear(const LabelArea& a, bool with_lines) {
+// True when the area lies inside the block and meets none of the areas and
+// (with_lines) crosses none of the lines given.
+bool Clear_Of(const LabelArea& a, bool with_lines, const std::vector<LabelArea>& areas,
+              const std::vector<Line>& crossing) {
     if (!Inside(a)) return false;
-    if (std::any_of(taken.begin(), taken.end(), [&](const LabelArea& t) { return Meets(a, t); })) return false;
+    if (std::any_of(areas.begin(), areas.end(), [&](const LabelArea& t) { return Meets(a, t); })) return false;
     if (!with_lines) return true;
-    return std::none_of(lines.begin(), lines.end(),
-                        [&](const Line& l) { return Labels_Line_Crosses(a, l.x1, l.y1, l.x2, l.y2); });
+    return std::none_of(crossing.begin(), crossing.end(),
+                        [&](const Line& l) { return Box_Near(a, l.box) && Labels_Line_Crosses(a, l.x1, l.y1, l.x2, l.y2); });
 }
+
+bool Clear(const LabelArea& a, bool with_lines) { return Clear_Of(a, with_lines, taken, lines); }
 
 // A world point in the block's scaled coordinates.
 void Scaled(double x, double y, double* sx, double* sy) {
@@ -166,6 +183,7 @@ void Labels_Add_Line(double x1, double y1, double x2, double y2) {
     Line l{};
     Scaled(x1, y1, &l.x1, &l.y1);
     Scaled(x2, y2, &l.x2, &l.y2);
+    l.box = Normalised(l.x1, l.y1, l.x2, l.y2);
     lines.push_back(l);
 }
 
@@ -236,11 +254,28 @@ namespace {
 
 // The smallest step within the reach that clears the area, along the ways
 // (unit directions in scaled coordinates); false when none does.
+//
+// Only the taken areas and lines that reach into the box swept by all the
+// tried steps (widened by a margin far above rounding) can stop a step; the
+// others are left out before the search, which changes no answer.
 bool Search(const LabelArea& at, const std::vector<std::pair<double, double>>& ways, double reach,
             bool with_lines, double* sx, double* sy) {
+    LabelArea swept = at;
+    for (const auto& [ux, uy] : ways) swept = Labels_Union(swept, Shifted(at, ux * (reach + kStep), uy * (reach + kStep)));
+    swept.x1 -= kBoxMargin, swept.y1 -= kBoxMargin, swept.x2 += kBoxMargin, swept.y2 += kBoxMargin;
+    std::vector<LabelArea> near_areas;
+    for (const LabelArea& t : taken) {
+        if (Meets(swept, t)) near_areas.push_back(t);
+    }
+    std::vector<Line> near_lines;
+    if (with_lines) {
+        for (const Line& l : lines) {
+            if (Box_Near(swept, l.box)) near_lines.push_back(l);
+        }
+    }
     for (double step = kStep; step <= reach + 1e-9; step += kStep) {
         for (const auto& [ux, uy] : ways) {
-            if (Clear(Shifted(at, ux * step, uy * step), with_lines)) {
+            if (Clear_Of(Shifted(at, ux * step, uy * step), with_lines, near_areas, near_lines)) {
                 *sx = ux * step;
                 *sy = uy * step;
                 return true;

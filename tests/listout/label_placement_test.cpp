@@ -128,6 +128,40 @@ TEST_F(LabelPlacement, OnwardsAlongALeaderNeverBack) {
     EXPECT_NEAR(x, 4.7, 1e-9);
 }
 
+// The search steps up to its reach of 3 cm, and what stands at the far end
+// of the reach still stops a step. A part from x 2.0 to 7.7 covers the
+// label at 5.0; to the right its left edge (centre - 0.1573) must reach
+// 7.7, a step of 2.9 (2.85 leaves it at 7.6927); to the left its right edge
+// (centre + 0.1573) must come to 2.0, beyond the reach. At 7.9 the label
+// spans 7.7427 to 8.0573, at 8.0 (the last step) 7.8427 to 8.1573.
+TEST_F(LabelPlacement, WhatStandsAtTheEndOfTheReachStillStopsAStep) {
+    struct Case {
+        const char* what;
+        LabelArea area;      // a further taken area, none when empty
+        double line_x;       // a further vertical line, none when negative
+        int want_moved;
+        double want_x;
+    };
+    const Case cases[] = {
+        {"nothing further", {0, 0, 0, 0}, -1.0, 1, 7.9},
+        {"an area that both last steps meet", {8.05, 4.0, 8.2, 6.0}, -1.0, 0, 5.0},
+        {"an area just beyond the step of 2.9", {8.06, 4.0, 8.2, 6.0}, -1.0, 1, 7.9},
+        {"a line through both last steps", {0, 0, 0, 0}, 8.0, 0, 5.0},
+        {"a line beyond the step of 2.9", {0, 0, 0, 0}, 8.1, 1, 7.9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Begin(1.0);
+        Labels_Add_Part(2.0, 4.0, 7.7, 6.0);
+        if (c.area.x2 > c.area.x1) Labels_Add_Area(c.area);
+        if (c.line_x >= 0.0) Labels_Add_Line(c.line_x, 0.0, c.line_x, 10.0);
+        double x = 5.0, y = 5.0;
+        EXPECT_EQ(Label_Place(&x, &y, 4, 4, "A", 0.25, 0.0, 1.0, 0.0), c.want_moved);
+        EXPECT_NEAR(x, c.want_x, 1e-9);
+        EXPECT_EQ(y, 5.0);
+    }
+}
+
 TEST_F(LabelPlacement, ALabelStaysWithinItsBlock) {
     Begin(1.0);
     // Centred at the top edge: half its height (0.22125) sticks out, 0.25
