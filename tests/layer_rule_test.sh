@@ -50,18 +50,24 @@ cmake_order=$(awk '/set\(GK_LAYERS/,/\)/' "$src/CMakeLists.txt" | tr -d '()' | s
 want_order="${layers[*]:1}"
 [[ "$cmake_order" == "$want_order" ]] || fail "src/CMakeLists.txt links \"$cmake_order\", the layer order is \"$want_order\""
 
-# 1. Upward includes.
+# 1. Upward includes. One grep reads all files: it names each file before a
+# NUL (-Z), then the line and the included folder.
+declare -A no_layer=()
 while IFS= read -r -d '' file; do
   rel=${file#"$src/"}
   own=${rel%%/*}
-  [[ -n "${rank[$own]+x}" ]] || { fail "$rel: folder $own is no layer"; continue; }
-  while IFS=: read -r line target; do
-    [[ -n "${rank[$target]+x}" ]] || continue
-    if (( rank[$target] > rank[$own] )); then
-      fail "$rel:$line: includes \"$target/...\", a layer above $own"
-    fi
-  done < <(grep -noP '^\s*#\s*include\s+"\K[a-z0-9_]+(?=/)' "$file")
+  [[ -n "${rank[$own]+x}" ]] || { fail "$rel: folder $own is no layer"; no_layer[$file]=1; }
 done < <(find "$src" -type f \( -name '*.h' -o -name '*.cpp' \) -print0)
+while IFS= read -r -d '' file && IFS=: read -r line target; do
+  [[ -z "${no_layer[$file]+x}" ]] || continue
+  rel=${file#"$src/"}
+  own=${rel%%/*}
+  [[ -n "${rank[$target]+x}" ]] || continue
+  if (( rank[$target] > rank[$own] )); then
+    fail "$rel:$line: includes \"$target/...\", a layer above $own"
+  fi
+done < <(find "$src" -type f \( -name '*.h' -o -name '*.cpp' \) -print0 |
+         xargs -0 -r grep -HZnoP '^\s*#\s*include\s+"\K[a-z0-9_]+(?=/)')
 
 # 2. Setters of function pointers outside src/platform.
 headers=$(find "$src" -path "$src/platform" -prune -o -type f -name '*.h' -print)
@@ -75,7 +81,10 @@ pointer_types=$(
          inside && /\(\s*\*/ { has = 1 }
          inside && /^\};/ { if (has) print n; inside = 0 }' $headers
   } | sort -u)
-is_pointer_type() { grep -qxF "$1" <<<"$pointer_types"; }
+declare -A is_pointer_type=()
+while IFS= read -r type; do
+  [[ -n "$type" ]] && is_pointer_type[$type]=1
+done <<<"$pointer_types"
 
 declare -A found=()
 while IFS= read -r hit; do
@@ -87,7 +96,7 @@ while IFS= read -r hit; do
     setter=1
   else
     for word in $(grep -oP '\b[A-Z]\w*\b' <<<"$params"); do
-      if is_pointer_type "$word"; then setter=1; break; fi
+      if [[ -n "${is_pointer_type[$word]+x}" ]]; then setter=1; break; fi
     done
   fi
   (( setter )) || continue

@@ -12,6 +12,7 @@
 #include "base/messages.h"
 #include "platform/window/messages.h"
 #include "stderr_messages.h"
+#include "support/sanitizer.h"
 
 namespace {
 
@@ -155,7 +156,7 @@ TEST(MemoryDeathTest, ExhaustedMemoryEndsWithCodeZeroAfterMessage) {
         ::testing::ExitedWithCode(0), "\\[Speicher nicht aussreichend!\\]");
 }
 
-#if !defined(__SANITIZE_ADDRESS__)
+#if !GK_ADDRESS_SANITIZER
 TEST(MemoryDeathTest, FailedReallocEndsTheProgram) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(

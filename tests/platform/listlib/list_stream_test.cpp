@@ -13,14 +13,15 @@
 #include <cstdlib>
 #include <string>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "platform/listlib/list_stream.h"
 #include "platform/listlib/listlib.h"
 #include "platform/os/stdio_table.h"
 #include "support/platform_fixtures.h"
+#include "support/sanitizer.h"
+
+#if GK_ADDRESS_SANITIZER
+#include <sanitizer/lsan_interface.h>
+#endif
 
 using platform_test::File_Content;
 using platform_test::TempFolder;
@@ -113,7 +114,7 @@ TEST_F(ListStream, AProgramThatEndsByExitLeavesEveryByteItWrote) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-#if defined(__SANITIZE_ADDRESS__)
+#if GK_ADDRESS_SANITIZER
         __lsan_disable();  // the list is never closed, so its stream is never freed
 #endif
         FILE* list = Listlib_List_Stream(std::fopen(path.c_str(), "w"));
