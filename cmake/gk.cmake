@@ -34,10 +34,6 @@ function(gk_test name)
     GK_BINARY_DIR="${PROJECT_BINARY_DIR}"
     GK_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
-  # The test framework's header is most of what a test file parses: each test
-  # program parses it once, as a precompiled header, and every file of it gets
-  # it first (where it includes it itself, it then costs nothing).
-  target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "GK_SOURCE_DIR=${PROJECT_SOURCE_DIR};GK_BIN_DIR=${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
 endfunction()
