@@ -662,10 +662,11 @@ bool Leader_Keeps_Off_Texts(double x1, double y1, double x2, double y2) {
 // dimensions are drawn and before the section marks: they keep off the
 // dimension numbers and lines, the section marks' ends, the bolts and the
 // cleat's own edges, and cross no section line. Kept where that holds, or
-// moved a short step; where only a far place is clear, the name goes out
-// on a leader from the corner (straight down to straight outwards, the
-// shortest that finds a clear place) unless the far place is nearer; else,
-// as before section lines counted, the nearest place clear of the rest.
+// moved a short step; else the name goes out on a leader from the corner
+// (straight down to straight outwards, the shortest that finds a clear
+// place), which a far place without one would not tie to the cleat; else the
+// nearest clear place; else, as before section lines counted, the nearest
+// place clear of the rest.
 void Draw_Cleat_Names(const ViewFrame& v) {
     if (!Cleats(v.type)) return;
     constexpr double kShortStep = 0.5;  // page cm a name moves without a leader
@@ -716,8 +717,7 @@ void Draw_Cleat_Names(const ViewFrame& v) {
                         by = ky;
                     }
                 }
-                const double far = near_clear ? std::hypot(tx - cx, ty - cy) : 1e300;
-                if (best < far) {
+                if (best < 1e300) {
                     leader = true;
                     tx = bx;
                     ty = by;
