@@ -373,6 +373,73 @@ void VuzGraf_DimensionStaggerOn() { VuzGraf_State()->dimension_stagger = 1; }
 void VuzGraf_DimensionStaggerOff() { VuzGraf_State()->dimension_stagger = 0; }
 void VuzGraf_SetWeldSymbolMode(int mode) { VuzGraf_State()->weld_symbol_mode = mode; }
 
+namespace {
+
+// The area of a dimension's number centred at the world point with its
+// index at the offset (ox, oy) from it, in the block's scaled coordinates.
+LabelArea Dimension_Text_Area(double px, double py, double ox, double oy, const char* text, const char* index,
+                              double height, double angle_deg) {
+    LabelArea a = Label_Text_Area(px, py, 4, 4, text, height, angle_deg);
+    if (index[std::strspn(index, " ")] != '\0') {
+        a = Labels_Union(a, Label_Text_Area(px + ox, py + oy, 2, 3, index, 0.75 * height, angle_deg));
+    }
+    return a;
+}
+
+// Where the number of a dimension beside its line goes when another text
+// stands on it: number and index together stay between the extension lines
+// (in the middle, position 0) or outside the one they stand behind
+// (position -1 before the first point, 1 behind the second), moved along
+// the line within that room by the smallest step that clears them; else
+// the same on the other side of the line (flip, world); else false, and the
+// caller moves the number along its line as far as it must. Outside the
+// chain the number moves outwards by at most `outward` page cm.
+bool Place_Dimension_Text(double* px, double* py, double ox, double oy, double flip_x, double flip_y, double ax,
+                          double ay, double bx, double by, int position, double outward, const char* text,
+                          const char* index, double height, double angle_deg) {
+    const VuzGraphicState* g = VuzGraf_State();
+    const double xs = g->x_scale, ys = g->y_scale;
+    const double sax = ax * xs, say = ay * ys, sbx = bx * xs, sby = by * ys;
+    const double length = std::hypot(sbx - sax, sby - say);
+    if (!(length > 1e-9)) return false;
+    const double ux = (sbx - sax) / length, uy = (sby - say) / length;
+    for (const double side : {0.0, 1.0}) {
+        double x = *px + side * flip_x, y = *py + side * flip_y;
+        const LabelArea a = Dimension_Text_Area(x, y, ox, oy, text, index, height, angle_deg);
+        // The area's reach along the line from the first point.
+        double lo = 1e300, hi = -1e300;
+        for (const double cx : {a.x1, a.x2}) {
+            for (const double cy : {a.y1, a.y2}) {
+                const double along = (cx - sax) * ux + (cy - say) * uy;
+                lo = std::min(lo, along);
+                hi = std::max(hi, along);
+            }
+        }
+        double back = 0.0, ahead = 0.0;
+        if (position == 0) {
+            back = lo;
+            ahead = length - hi;
+        } else if (position == 1) {
+            back = std::max(lo - length, 0.0);
+            ahead = outward;
+        } else {
+            back = outward;
+            ahead = std::max(-hi, 0.0);
+        }
+        if (back < -1e-9 || ahead < -1e-9) return false;  // it does not fit between its lines
+        if (Labels_Area_Free(a) ||
+            Label_Place_Area_Within(&x, &y, a, bx - ax, by - ay, std::max(back, 0.0), std::max(ahead, 0.0),
+                                    false) == 1) {
+            *px = x;
+            *py = y;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 // A dimension between two world points with its text (and index text
 // raised after it). Returns 0, or for a short dimension the distance factor
 // of its staggered text: 2.0 for the near and 3.2 for the far place. Draws
@@ -425,7 +492,9 @@ double VuzGraf_Dimension(double x1, double y1, double x2, double y2, double size
     const double text_length = static_cast<double>(std::strlen(t_text));
     double result = 0.0;
     double px = 0.0, py = 0.0;
-    if (!(length < min_length && position == 0)) {
+    const bool beside_line = !(length < min_length && position == 0);
+    double flip_x = 0.0, flip_y = 0.0;
+    if (beside_line) {
         g->block_counter = 0;
         const double d = 2.0 * s * 0.8 / ys;
         const double back_x = c * text_length * s / xs, back_y = n * text_length * s / ys;
@@ -439,6 +508,8 @@ double VuzGraf_Dimension(double x1, double y1, double x2, double y2, double size
             px = (ax + bx) / 2.0 - n * d;
             py = (ay + by) / 2.0 + c * d;
         }
+        flip_x = 2.0 * n * d;
+        flip_y = -2.0 * c * d;
     } else {
         double factor = 2.8;
         if (g->dimension_stagger && g->block_counter != 0) {
@@ -453,24 +524,27 @@ double VuzGraf_Dimension(double x1, double y1, double x2, double y2, double size
         px = (ax + bx) / 2.0 - n * d;
         py = (ay + by) / 2.0 + c * d;
     }
-    // The text moves along its line when another text stands there; its
-    // index follows it.
-    Label_Place_Clear_Of_Areas(&px, &py, 4, 4, t_text, height, VuzGraf_GetTextAngle() * 180.0 / kPi, c / xs,
-                               n / ys);
+    // A text that would stand upside down is read turned by half a turn;
+    // the index then goes to the other side, so that it still follows the
+    // number, raised. The turned index hangs from its anchor, so the anchor
+    // goes past the index's own width and up to the number's top.
+    const bool turned = Reads_Turned(VuzGraf_GetTextAngle());
+    const double index_length = static_cast<double>(std::strlen(i_text));
+    const double e = turned ? -g->orientation_sign * (0.5 * text_length + 0.7 * index_length) * height / xs
+                            : g->orientation_sign * 0.4 * text_length * height / xs;
+    const double f = (turned ? -0.55 : 0.25) * height / ys;
+    const double index_x = c * e - n * f, index_y = n * e + c * f;
+    const double angle_deg = VuzGraf_GetTextAngle() * 180.0 / kPi;
+    if (!beside_line || !Place_Dimension_Text(&px, &py, index_x, index_y, flip_x, flip_y, ax, ay, bx, by,
+                                              position, 3.2 * s, t_text, i_text, height, angle_deg)) {
+        // The text moves along its line when another text stands there; its
+        // index follows it.
+        Label_Place_Clear_Of_Areas(&px, &py, 4, 4, t_text, height, angle_deg, c / xs, n / ys);
+    }
     VuzGraf_TextRotatedCentred(px, py, t_text);
     if (i_text[0] != '\0') {
-        // A text that would stand upside down is read turned by half a turn;
-        // the index then goes to the other side, so that it still follows
-        // the number, raised.
-        // The turned index hangs from its anchor, so the anchor goes past
-        // the index's own width and up to the number's top.
-        const bool turned = Reads_Turned(VuzGraf_GetTextAngle());
-        const double index_length = static_cast<double>(std::strlen(i_text));
-        const double e = turned ? -g->orientation_sign * (0.5 * text_length + 0.7 * index_length) * height / xs
-                                : g->orientation_sign * 0.4 * text_length * height / xs;
-        const double f = (turned ? -0.55 : 0.25) * height / ys;
         Write_Text_Height(0.75 * height);
-        VuzGraf_TextRotated(px + c * e - n * f, py + n * e + c * f, i_text);
+        VuzGraf_TextRotated(px + index_x, py + index_y, i_text);
     }
     VuzGraf_RestoreState();
     return result;
@@ -745,12 +819,62 @@ void VuzGraf_SectionMarkTakeArrowheads(double x1, double y1, double x2, double y
     if (label2 != nullptr) Section_Mark_Triangle(e.bx, e.by, e.t, e.q, false);
 }
 
+namespace {
+
+// The world point of a section mark's letter before it is moved: beside
+// the arrow's end (ex, ey), on the far side from the line.
+void Section_Letter_Point(const char* label, double ex, double ey, double t, double size, double* lx,
+                          double* ly) {
+    double d = (static_cast<double>(std::strlen(label)) + 0.5) * 0.25 / 2.7 / VuzGraf_State()->x_scale;
+    if (size < 0.0) d = -d;
+    *lx = ex - d * std::sin(t);
+    *ly = ey + d * std::cos(t);
+}
+
+}  // namespace
+
+int VuzGraf_SectionMarkTakeEnds(double x1, double y1, double x2, double y2, double size, const char* label1,
+                                const char* label2) {
+    const VuzGraphicState* g = VuzGraf_State();
+    const SectionMarkEnds e = Section_Mark_Ends(x1, y1, x2, y2, size);
+    const struct {
+        const char* label;
+        double px, py, ex, ey;
+    } ends[2] = {{label1, x1, y1, e.ax, e.ay}, {label2, x2, y2, e.bx, e.by}};
+    const int before = Labels_Count();
+    for (const auto& end : ends) {
+        if (end.label == nullptr) continue;
+        Labels_Add_Part(std::min(end.px, end.ex), std::min(end.py, end.ey), std::max(end.px, end.ex),
+                        std::max(end.py, end.ey));
+        Section_Mark_Triangle(end.ex, end.ey, e.t, e.q, false);
+        if (end.label[0] == '\0') continue;
+        const LabelArea head = Labels_Get(Labels_Count() - 1);
+        double lx = 0.0, ly = 0.0;
+        Section_Letter_Point(end.label, end.ex, end.ey, e.t, size, &lx, &ly);
+        const LabelArea at = Label_Text_Area(lx, ly, 4, 4, end.label, 0.25, (g->text_angle - g->rotation) * 180.0 / kPi);
+        // Out from the line: the way of the stroke, in the block's scale.
+        const double ux = (end.ex - end.px) * g->x_scale, uy = (end.ey - end.py) * g->y_scale;
+        const double n = std::hypot(ux, uy);
+        if (!(n > 1e-12)) continue;
+        for (int k = 0; k <= 60; ++k) {
+            const double step = 0.05 * k;
+            const LabelArea a{at.x1 + ux / n * step, at.y1 + uy / n * step, at.x2 + ux / n * step,
+                              at.y2 + uy / n * step};
+            if (!(a.x1 < head.x2 && head.x1 < a.x2 && a.y1 < head.y2 && head.y1 < a.y2)) {
+                Labels_Add_Area(a);
+                break;
+            }
+        }
+    }
+    return Labels_Count() - before;
+}
+
 // The dash-dot section line from P1 to P2 with a stroke, a filled triangle
 // and a label at each end whose label is given.
 void VuzGraf_SectionMarkLine(double x1, double y1, double x2, double y2, double size,
                              const char* label1, const char* label2) {
     const VuzGraphicState* g = VuzGraf_State();
-    const double s = size, xs = g->x_scale;
+    const double s = size;
     VuzGraf_SaveState();
     Stream_Printf(g->stream, " 6 %lf\n", 0.025);
     Stream_Printf(g->stream, " 38 %d %s %d\n", 4, "0.2 0.07 0.008 0.07", 0);
@@ -772,10 +896,9 @@ void VuzGraf_SectionMarkLine(double x1, double y1, double x2, double y2, double 
     } ends[2] = {{label1, eax, eay}, {label2, ebx, eby}};
     for (const auto& end : ends) {
         if (end.label == nullptr || end.label[0] == '\0') continue;
-        double d = (static_cast<double>(std::strlen(end.label)) + 0.5) * 0.25 / 2.7 / xs;
-        if (s < 0.0) d = -d;
         // The letter beside its arrow, moved clear of what is drawn there.
-        double lx = end.x - d * std::sin(t), ly = end.y + d * std::cos(t);
+        double lx = 0.0, ly = 0.0;
+        Section_Letter_Point(end.label, end.x, end.y, t, s, &lx, &ly);
         Label_Place(&lx, &ly, 4, 4, end.label, 0.25, (g->text_angle - g->rotation) * 180.0 / kPi, 0.0, 0.0);
         VuzGraf_TextRotatedCentred(lx, ly, end.label);
     }

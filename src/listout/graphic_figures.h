@@ -65,6 +65,14 @@ void VuzGraf_SectionMarkLine(double x1, double y1, double x2, double y2, double 
 // dimensions' numbers), which then keep off them.
 void VuzGraf_SectionMarkTakeArrowheads(double x1, double y1, double x2, double y2, double size,
                                        const char* label1, const char* label2);
+// Takes, for each labelled end, the stroke from the line's end to its
+// arrowhead and the place beside the arrowhead where its letter stands when
+// nothing else is there (the first clear step out from the line, as
+// VuzGraf_SectionMarkLine searches): the texts written before the mark keep
+// off them, and the caller gives the letters' places back (Labels_Remove)
+// before it draws the mark. Returns the number of areas taken.
+int VuzGraf_SectionMarkTakeEnds(double x1, double y1, double x2, double y2, double size, const char* label1,
+                                const char* label2);
 void VuzGraf_Symbol(int kind, double x, double y, double width, double height, double size);
 void VuzGraf_DottedStrip(double x1, double y1, double x2, double y2, double width, int side);
 void VuzGraf_LeaderText(double x1, double y1, double x2, double y2, double size,

@@ -324,6 +324,29 @@ int Place(double* x, double* y, int v, int h, const char* text, double height, d
 
 bool Labels_Area_Clear(const LabelArea& area) { return Clear(area, true); }
 
+bool Labels_Area_Free(const LabelArea& area) { return Clear(area, false); }
+
+int Label_Place_Area_Within(double* x, double* y, const LabelArea& area, double dx, double dy, double back,
+                            double ahead, bool with_lines) {
+    const VuzGraphicState* g = VuzGraf_State();
+    if (g->x_scale == 0.0 || g->y_scale == 0.0) return 0;
+    const double ddx = dx * g->x_scale, ddy = dy * g->y_scale, n = std::hypot(ddx, ddy);
+    if (!(n > 1e-12)) return 0;
+    const double ux = ddx / n, uy = ddy / n;
+    const double reach = std::max(back, ahead);
+    for (double step = kStep; step <= reach + 1e-9; step += kStep) {
+        for (const double sign : {1.0, -1.0}) {
+            if (step > (sign > 0.0 ? ahead : back) + 1e-9) continue;
+            if (Clear(Shifted(area, sign * ux * step, sign * uy * step), with_lines)) {
+                *x += sign * ux * step / g->x_scale;
+                *y += sign * uy * step / g->y_scale;
+                return 1;
+            }
+        }
+    }
+    return 0;
+}
+
 int Label_Place_Area(double* x, double* y, const LabelArea& area, double dx, double dy) {
     return Place_Area(x, y, area, dx, dy, true);
 }

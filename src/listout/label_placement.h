@@ -110,6 +110,16 @@ int Label_Place_Area(double* x, double* y, const LabelArea& area, double dx, dou
 // crosses no line of a part and stays within the block: where a label placed
 // there would keep its point.
 bool Labels_Area_Clear(const LabelArea& area);
+// Whether the area meets no taken area and stays within the block, lines
+// not counted (where a dimension's text may stand).
+bool Labels_Area_Free(const LabelArea& area);
+// Moves the point of a label of the area along (dx, dy) (world) by the
+// smallest step that clears it, forwards by at most ahead and backwards by
+// at most back page cm (forwards first at a tie), clear of the lines too
+// when with_lines. Returns 1 when it moved; 0 when no step within the limits
+// clears it, the point kept.
+int Label_Place_Area_Within(double* x, double* y, const LabelArea& area, double dx, double dy, double back,
+                            double ahead, bool with_lines);
 // Label_Place clear of the taken areas only, for a text that belongs on a
 // line of its own (a dimension's text between its extension lines): moved
 // off its segment to clear a part's edge it would read as another length.

@@ -645,14 +645,33 @@ double AA_Level(const ViewFrame& v, int i) {
     return y;
 }
 
+// Whether the leader between the world points keeps 0.1 cm off every taken
+// area (the texts, the bolts, the section marks' ends).
+bool Leader_Keeps_Off_Texts(double x1, double y1, double x2, double y2) {
+    const VuzGraphicState* g = VuzGraf_State();
+    const double sx1 = x1 * g->x_scale, sy1 = y1 * g->y_scale, sx2 = x2 * g->x_scale, sy2 = y2 * g->y_scale;
+    for (int k = 0; k < Labels_Count(); ++k) {
+        const LabelArea a = Labels_Get(k);
+        const LabelArea wide{a.x1 - 0.1, a.y1 - 0.1, a.x2 + 0.1, a.y2 + 0.1};
+        if (Labels_Line_Crosses(wide, sx1, sy1, sx2, sy2)) return false;
+    }
+    return true;
+}
+
 // The cleats' names beside the leg's free bottom corner, written once the
 // dimensions are drawn and before the section marks: they keep off the
-// dimension numbers and lines, the section arrowheads, the bolts and the
-// cleat's own edges, and cross no section line where a clear place is
-// found (else, as before section lines counted, the nearest place clear of
-// the rest); the section letters, written after, keep off them.
+// dimension numbers and lines, the section marks' ends, the bolts and the
+// cleat's own edges, and cross no section line. Kept where that holds, or
+// moved a short step; else the name goes out on a leader from the corner
+// (straight down to straight outwards, the shortest that finds a clear
+// place), which a far place without one would not tie to the cleat; else the
+// nearest clear place; else, as before section lines counted, the nearest
+// place clear of the rest.
 void Draw_Cleat_Names(const ViewFrame& v) {
     if (!Cleats(v.type)) return;
+    constexpr double kShortStep = 0.5;  // page cm a name moves without a leader
+    constexpr double kRise = 0.05;      // page cm of the baseline over the leader's shelf
+    constexpr double kLeaderReach = 4.0;  // page cm, the longest leader
     for (int i : {kSideLeft, kSideRight}) {
         if (!v.Present(i)) continue;
         const ConnectionSide& s = v.Side(i);
@@ -662,23 +681,64 @@ void Draw_Cleat_Names(const ViewFrame& v) {
         std::snprintf(text, sizeof text, "%s-%d", Trimmed(s.cleat.name).text, Round_Int(ba));
         const int ha = i == kSideRight ? 3 : 1;
         const double height = Labels_Text_Height();
-        double x = v.X(i, F + hc + 0.2 / v.f), y = yE + ba;
+        const double x0 = v.X(i, F + hc + 0.2 / v.f), y0 = yE + ba;
+        const double cx = v.X(i, F + hc), cy = yE + ba;  // the leg's free bottom corner
+        double x = x0, y = y0;
         const int lines_before = Labels_Lines_Count();
         Labels_Add_Outline(v.X(i, F), yE, v.X(i, F + hc), yE + ba);
         const int outline = Labels_Lines_Count();
+        bool leader = false;
         if (Draw_Sections_BC_On()) {
             const double xs = v.X(i, Section_Line_U(v, i)), m = 0.3 / v.f;
             Labels_Add_Line(xs, -m, xs, v.H + m);
+            auto clear_at = [&](double px, double py) {
+                return Labels_Area_Clear(Label_Text_Area(px, py, 2, ha, text, height, 0.0));
+            };
             double tx = x, ty = y;
             Label_Place(&tx, &ty, 2, ha, text, height, 0.0, 0.0, 0.0);
-            if (Labels_Area_Clear(Label_Text_Area(tx, ty, 2, ha, text, height, 0.0))) {
+            const bool near_clear = clear_at(tx, ty);
+            const double moved = std::hypot(tx - x0, ty - y0) * v.f;
+            if (!(near_clear && moved <= kShortStep + 1e-9)) {
+                // On a leader: the knee at least 0.3 cm out from the corner.
+                double best = 1e300, bx = 0.0, by = 0.0;
+                for (const double deg : {0.0, 10.0, 20.0, 25.0, 30.0, 40.0, 45.0, 60.0, 90.0}) {
+                    const double dx = v.Sign(i) * std::sin(deg * M_PI / 180.0), dy = std::cos(deg * M_PI / 180.0);
+                    double kx = cx + dx * 0.3 / v.f, ky = cy + dy * 0.3 / v.f;
+                    const LabelArea at = Label_Text_Area(kx, ky - kRise / v.f, 2, ha, text, height, 0.0);
+                    if (!Labels_Area_Clear(at) &&
+                        Label_Place_Area_Within(&kx, &ky, at, dx, dy, 0.0, kLeaderReach, true) == 0) {
+                        continue;
+                    }
+                    if (!Leader_Keeps_Off_Texts(cx, cy, kx, ky)) continue;
+                    const double length = std::hypot(kx - cx, ky - cy);
+                    if (length < best - 1e-9) {
+                        best = length;
+                        bx = kx;
+                        by = ky;
+                    }
+                }
+                if (best < 1e300) {
+                    leader = true;
+                    tx = bx;
+                    ty = by;
+                }
+            }
+            if (leader || near_clear) {
                 x = tx;
                 y = ty;
             }
             Labels_Remove_Lines(outline);
         }
-        Label_Place(&x, &y, 2, ha, text, height, 0.0, 0.0, 0.0);
+        if (!leader) Label_Place(&x, &y, 2, ha, text, height, 0.0, 0.0, 0.0);
         Labels_Remove_Lines(lines_before);
+        if (leader) {
+            // The leader from the corner and the shelf under the name.
+            const StyleTable& st = Styles();
+            const double w = Label_Text_Width(text, height) / v.f;
+            Sketch_Line(cx, cy, x, y, st.black, 1);
+            Sketch_Line(x, y, x + v.Sign(i) * w, y, st.black, 1);
+            y -= kRise / v.f;
+        }
         Text(x, y, 2, ha, text);
     }
 }
@@ -727,11 +787,16 @@ void For_Section_Marks(const ViewFrame& v, Mark mark) {
     }
 }
 
-// The arrowheads of the section marks are taken before the dimensions are
-// drawn: their numbers keep off them (the marks' letters, written after,
-// keep off the numbers).
-void Take_Section_Arrowheads(const ViewFrame& v) {
-    For_Section_Marks(v, VuzGraf_SectionMarkTakeArrowheads);
+// The ends of the section marks (strokes, arrowheads and the letters'
+// places beside them) are taken before the dimensions are drawn: their
+// numbers and the cleats' names keep off them. Returns the number of areas
+// taken, given back before the marks are drawn (the letters take their
+// places then).
+int Take_Section_Ends(const ViewFrame& v) {
+    int taken = 0;
+    For_Section_Marks(v, [&](double x1, double y1, double x2, double y2, double size, const char* l1,
+                             const char* l2) { taken += VuzGraf_SectionMarkTakeEnds(x1, y1, x2, y2, size, l1, l2); });
+    return taken;
 }
 
 // Step 12.
@@ -1012,7 +1077,8 @@ double Draw_Connection_View(FILE* list, int plot, double setting) {
     // The weld labels wait until every part is drawn.
     Labels_Write_Deferred();
     Draw_Pivot(v);
-    Take_Section_Arrowheads(v);
+    const int ends_from = Labels_Count();
+    const int ends = Take_Section_Ends(v);
     {
         // The section letters come last, so that they find the dimension
         // texts already in place and stand clear of them; the dimension and
@@ -1021,6 +1087,7 @@ double Draw_Connection_View(FILE* list, int plot, double setting) {
         Draw_Dimensions(v);
     }
     Draw_Cleat_Names(v);
+    for (int k = ends - 1; k >= 0; --k) Labels_Remove(ends_from + k);
     {
         // The section lines are taken too: the beams' names, written last,
         // keep off them.

@@ -502,3 +502,110 @@ TEST_F(LabelPlacement, AnAxisLabelOnAPartsEdgeMovesToTheFreeSide) {
     EXPECT_NEAR(moved.first, 5.33, 1e-6);
     EXPECT_NEAR(moved.second, 5.68, 1e-6);
 }
+
+namespace {
+
+// The point of the turned centred text «text» (" 10 x y x y code «text»"),
+// page cm ({-1, -1} when absent).
+std::pair<double, double> Turned_Point(const std::string& bytes, const std::string& text) {
+    const size_t at = bytes.find("\xAE" + text + "\xAF");
+    if (at == std::string::npos) return {-1.0, -1.0};
+    const size_t start = bytes.rfind('\n', at);
+    double x = -1.0, y = -1.0;
+    std::sscanf(bytes.c_str() + (start == std::string::npos ? 0 : start + 1), " 10 %lf %lf", &x, &y);
+    return {x, y};
+}
+
+}  // namespace
+
+// A search within limits along its line: the label of area x 4.9..5.1 on a
+// taken area x 5.0..5.3 clears it 0.10 back (x2 down to 5.0) or 0.40 on (x1
+// up to 5.3). Back allowed: 0.10 back; back held to 0.05: 0.40 on; on held
+// to 0.30 as well: no step, the point kept. A part's edge at x = 4.85 stops
+// the step back until x2 reaches it, 0.25, where lines count; where they do
+// not, 0.10 back again.
+TEST_F(LabelPlacement, ASearchWithinLimitsMovesNoFartherThanAllowedEachWay) {
+    Begin(1.0);
+    Labels_Add_Area(LabelArea{5.0, 4.0, 5.3, 6.0});
+    const LabelArea at{4.9, 4.9, 5.1, 5.1};
+    const struct {
+        double back, ahead;
+        bool lines_too, with_edge;
+        int moved;
+        double x;
+    } cases[] = {
+        {1.0, 1.0, true, false, 1, 4.90},  {0.05, 1.0, true, false, 1, 5.40}, {0.05, 0.30, true, false, 0, 5.00},
+        {1.0, 1.0, true, true, 1, 4.75},   {1.0, 1.0, false, true, 1, 4.90},
+    };
+    for (const auto& c : cases) {
+        Labels_Remove_Lines(0);
+        if (c.with_edge) Labels_Add_Line(4.85, 0.0, 4.85, 10.0);
+        double x = 5.0, y = 5.0;
+        EXPECT_EQ(Label_Place_Area_Within(&x, &y, at, 1.0, 0.0, c.back, c.ahead, c.lines_too), c.moved)
+            << c.back << " " << c.ahead << " " << c.lines_too << " " << c.with_edge;
+        EXPECT_NEAR(x, c.x, 1e-9) << c.back << " " << c.ahead << " " << c.lines_too << " " << c.with_edge;
+        EXPECT_NEAR(y, 5.0, 1e-9);
+    }
+}
+
+// A dimension's number stays with its index between its extension lines.
+// The dimension from x = 1 to 2.1 at y = 5 (size 0.1, y up) reads "1" with
+// the index "1": the number 2.1 · 0.1 = 0.21 cm high, centred 2 · 0.1 · 0.8
+// = 0.16 above the line at the middle, x = 1.55; a digit is 0.636 em, the
+// number 0.636 · 0.21 / 0.729 = 0.1832 cm wide, the index (0.75 of the
+// height) 0.1374, its left end 0.4 · 0.21 = 0.084 past the number's middle.
+// Number and index with their margins of 0.04 reach from x - 0.1316 to
+// x + 0.084 + 0.1374 + 0.04 = x + 0.2614.
+// A text taken on x 1.45..1.75 above the line: moved on, the number alone
+// clears it at x >= 1.75 + 0.1316 (a step of 0.35, to 1.90), where its index
+// ends at 2.1214, past the extension line at 2.1; number and index clear it
+// back at x <= 1.45 - 0.2614 (a step of 0.40, to 1.15), reaching 1.0184,
+// within the line at 1.
+// A text taken over the whole segment above the line: no step within the
+// lines clears it, and the number goes to the other side of the line, 0.16
+// below it at the middle (its index's top at 4.84 + 0.0525 + 1.15 · 0.1575
+// + 0.04 = 5.1136, clear of the text from 5.2 up).
+TEST_F(LabelPlacement, ADimensionsNumberAndIndexStayBetweenTheExtensionLinesElseTakeTheOtherSide) {
+    const struct {
+        LabelArea taken;
+        double x, y;
+    } cases[] = {
+        {{0.0, 0.0, 0.0, 0.0}, 1.55, 5.16},
+        {{1.45, 5.2, 1.75, 5.6}, 1.15, 5.16},
+        {{1.0, 5.2, 2.1, 5.6}, 1.55, 4.84},
+    };
+    for (const auto& c : cases) {
+        Begin(1.0);
+        if (c.taken.x2 > c.taken.x1) Labels_Add_Area(c.taken);
+        VuzGraf_DimensionLength(1.0, 5.0, 2.1, 5.0, 0.1, 0);
+        const auto at = Turned_Point(Take(list), "1");
+        EXPECT_NEAR(at.first, c.x, 1e-5) << c.taken.x1;
+        EXPECT_NEAR(at.second, c.y, 1e-5) << c.taken.x1;
+        Labels_Clear();
+    }
+}
+
+// Before the mark is drawn its ends are taken: at the end (5, 5) of the line
+// from (1, 5), size 0.2, the stroke to (5, 5.4), the arrowhead (as above) and
+// the letter's place out from the line beside the head. The letter starts
+// 1.5 · 0.25 / 2.7 = 0.1389 past the stroke's end, y = 5.5389, on the head;
+// its area reaches 0.8 · 0.25 + 0.04 = 0.24 below its middle, clear of the
+// head's end at 5.4 + 0.2252 once its middle is at 5.8652: the first step
+// of 0.05 that gets there is 0.35, y = 5.8889.
+TEST_F(LabelPlacement, TheEndsOfASectionMarkKeepTheLettersPlaceBesideTheArrowhead) {
+    Begin(1.0);
+    EXPECT_EQ(VuzGraf_SectionMarkTakeEnds(1.0, 5.0, 5.0, 5.0, 0.2, nullptr, "A"), 3);
+    const LabelArea stroke = Labels_Get(0), head = Labels_Get(1), letter = Labels_Get(2);
+    EXPECT_NEAR(stroke.x1, 5.0, 1e-9);
+    EXPECT_NEAR(stroke.x2, 5.0, 1e-9);
+    EXPECT_NEAR(stroke.y1, 5.0, 1e-9);
+    EXPECT_NEAR(stroke.y2, 5.4, 1e-9);
+    EXPECT_NEAR(head.y2, 5.4 + 0.26 * std::sqrt(0.75), 1e-9);
+    const LabelArea want = Label_Text_Area(5.0, 5.4 + 1.5 * 0.25 / 2.7 + 0.35, 4, 4, "A", 0.25, 0.0);
+    EXPECT_NEAR(letter.x1, want.x1, 1e-9);
+    EXPECT_NEAR(letter.y1, want.y1, 1e-9);
+    EXPECT_NEAR(letter.x2, want.x2, 1e-9);
+    EXPECT_NEAR(letter.y2, want.y2, 1e-9);
+    EXPECT_NEAR(letter.y1, 5.8889 - 0.24, 1e-4);
+    EXPECT_TRUE(Take(list).empty());  // nothing drawn
+}

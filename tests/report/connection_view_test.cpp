@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cmath>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -574,6 +575,77 @@ TEST_F(ConnectionViewTest, TheTopSectionLetterStandsBesideItsArrowheadAndTheName
     ASSERT_GE(-0.1 - w - 0.04 + 0.4 * std::sqrt(0.5), -1.2);
     EXPECT_NEAR(name->x, -0.1 + 0.4 * std::sqrt(0.5), 1e-5);
     EXPECT_NEAR(name->y, 0.075 + 0.4 * std::sqrt(0.5), 1e-5);
+}
+
+// Two welded cleats' leg (type 0) on the right only: the cleat 109.3 long
+// from the face at u = 5 to 114.3, x = 75 + 114.3 = 189.3 mm, 200 deep; with
+// no bolts in the beam the B-B line stands half way along the beam from its
+// end at u = 15 to its far end at 264.3, u = 139.65, x = 214.65 mm. At 1:10
+// (0.01 cm per mm) the name "L100X10-200" (2.11 cm wide) beside the leg's
+// free bottom corner, from x = 1.893 + 0.2, crosses the line at 2.1465 cm,
+// and no short step clears it: between the face (0.8 cm) and the line there
+// are 1.35 cm, between the line and the beam's end (3.393 cm) 1.25. It goes
+// out on a leader from the corner: a line from (1.893, y) to the name's
+// shelf, the name clear of the section line, of the leg's outline and of
+// the beam's end.
+TEST_F(ConnectionViewTest, ACleatsNameWithNoClearPlaceBesideTheCleatGoesOutOnALeader) {
+    Two_Sided_Cleats();
+    rec().type = 0;
+    rec().side[1].present = 0;
+    ConnectionSide& s = rec().side[0];
+    s.cleat.kind = 1;
+    std::snprintf(s.cleat.name, sizeof s.cleat.name, "%s", "L100X10");
+    s.a_w = 0.0;
+    ListCapture cap;
+    Draw_Connection_View(cap.stream(), 0, 10.0);
+    const double f = VuzGraf_State()->x_scale;
+    ASSERT_NEAR(f, 0.01, 1e-12);
+    const auto labels = Labels(cap.bytes());
+    const Label* name = Find_Label(labels, "L100X10-200");
+    ASSERT_TRUE(name);
+    const double w = Label_Text_Width("L100X10-200", 0.25);
+    ASSERT_GT(1.893 + 0.2 + w, 2.1465);  // beside the corner it crossed the line
+    ASSERT_GT(w + 0.08, 1.35);
+    // Left end, baseline (code 201 = left end, baseline, as the viewer reads it).
+    const double x1 = name->x - 0.04, x2 = name->x + w + 0.04;
+    EXPECT_TRUE(x2 <= 2.1465 || x1 >= 2.1465) << name->x;
+    // Across the beam's end only below the beam (its bottom at 300 mm, 3 cm;
+    // the name's area reaches 1.15 · 0.25 + 0.04 = 0.3275 above its baseline).
+    EXPECT_TRUE(x2 <= 3.393 || name->y - 0.3275 >= 3.0) << name->x << " " << name->y;
+    // The leader: a line from the leg's corner.
+    const double corner_x = 1.893;
+    bool leader = false;
+    std::istringstream in(cap.bytes());
+    std::string line;
+    while (std::getline(in, line)) {
+        double ax = 0, ay = 0, bx = 0, by = 0;
+        if (std::sscanf(line.c_str(), " 1 %lf %lf %lf %lf", &ax, &ay, &bx, &by) == 4 &&
+            std::fabs(ax - corner_x) < 1e-4 && std::fabs(bx - name->x) < 1e-4) {
+            leader = true;
+        }
+    }
+    EXPECT_TRUE(leader);
+}
+
+// The A-A line ends 0.3 cm past the beam's far end and turns 0.4 down to its
+// arrowhead there, where the beam's depth is dimensioned in the first
+// column, 0.6 cm past the end: its number "300", turned, centred 0.16 before
+// the column at half the depth, 1.5 cm, reaches 0.8 · 0.21 + 0.04 = 0.208
+// toward the beam, across the line's end, and 3 · 0.1832 / 2 + 0.04 =
+// 0.3148 either way along the column. The line lies at the last row of
+// bolts less 0.6 · d_p: 50 + 50 + 100 - 0.6 · 37 = 177.8 mm, 1.778 cm. The
+// number clears it by the first step up that brings its lower end above
+// it: 1.5 + 0.3148 - d <= 1.778, d >= 0.0368, the step of 0.05: centred at
+// 1.45 (before, it stayed at 1.5 with the line's end in its area).
+TEST_F(ConnectionViewTest, TheBeamsDepthStandsClearOfTheEndOfTheSectionLineAA) {
+    End_Plate_Example();
+    ListCapture cap;
+    Draw_Connection_View(cap.stream(), 0, 10.0);
+    const auto labels = Labels(cap.bytes());
+    const Label* depth = Find_Label(labels, "300");
+    ASSERT_TRUE(depth);
+    EXPECT_NEAR(depth->y, 1.45, 1e-5);
+    EXPECT_LE(depth->y + 0.3148, 1.778 + 1e-9);
 }
 
 }  // namespace
