@@ -146,6 +146,9 @@ void Draw_Welds(const LineSection& ls, double scale, const double (&py)[kWeldGro
     const bool round = Round_Section_Type(s.type);
     const double d = 0.1 * scale;   // 1 mm of paper
     const double e = 0.05 * scale;  // label offset
+    // The world's ways up and to the right on the page.
+    const double page_up = VuzGraf_State()->y_reversed ? -1.0 : 1.0;
+    const double page_right = VuzGraf_State()->x_direction == 3 ? -1.0 : 1.0;
     for (int i = 0; i < kWeldGroupSlots; ++i) {
         const int colour = (g->weld_kind != 0 || g->butt_line[i] != 0) ? kButtPointColour : kFilletPointColour;
         const NumberPlace place = round ? NumberPlace{false, false, 0, 0} : Number_Place(s.type, i);
@@ -177,10 +180,15 @@ void Draw_Welds(const LineSection& ls, double scale, const double (&py)[kWeldGro
                 numbered = true;
                 Set_Sketch_Colour(kNumberColour);
                 const double y0 = py[i][0], z0 = pz[i][0], y1 = py[i][1], z1 = pz[i][1];
+                // Off its line by the offset of the point numbers: a number
+                // on its baseline or hanging from its top edge would stand
+                // on the line.
                 if (place.horizontal) {
-                    Label_Text(f.x_ref - (y0 + y1) / 2.0, z0, place.v, place.h, 0.0, 0.0, "%d", g->weld_no[i]);
+                    const double off = (place.v == 0 ? -page_up : page_up) * e;
+                    Label_Text(f.x_ref - (y0 + y1) / 2.0, z0 + off, place.v, place.h, 0.0, 0.0, "%d", g->weld_no[i]);
                 } else {
-                    Label_Text(f.x_ref - y0, (z0 + z1) / 2.0, place.v, place.h, 0.0, 0.0, "%d", g->weld_no[i]);
+                    const double off = (place.h == 1 ? -page_right : page_right) * e;
+                    Label_Text(f.x_ref - y0 + off, (z0 + z1) / 2.0, place.v, place.h, 0.0, 0.0, "%d", g->weld_no[i]);
                 }
             }
             Set_Sketch_Colour(colour);

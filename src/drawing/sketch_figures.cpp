@@ -231,16 +231,20 @@ void Sketch_Size_Label(double x, double y, double size, double height, int orien
     std::snprintf(text, sizeof text, kind == 3 ? "r%.0lf" : "a%.0lf", size);
     double kx = 0.0, ky = 0.0;
     Label_Knee(x, y, u, orientation, kind, &kx, &ky);
-    // The knee moves along the leader until its text, and the weld symbol
-    // past it (room of three blanks), stand clear of the parts and labels
-    // already drawn.
+    // The knee moves until its text, and the weld symbol past it (room of
+    // three blanks), stand clear of the parts and labels already drawn, and
+    // its leader crosses no other label.
     const int align = Label_Text_Alignment(orientation);
     char room[40];
     std::snprintf(room, sizeof room, "%s%s", text, width >= 0 ? "   " : "");
-    Label_Place_Onwards(&kx, &ky, 2, align, room, Labels_Text_Height(), 0.0, kx - x, ky - y);
     // The reference line reaches past the text, so that the weld symbol at
     // its end stands beside the text and not on it.
     const double d = orientation == 0 || orientation == 3 ? 1.0 : -1.0;
+    if (width >= 0) {
+        Label_Place_Leader(&kx, &ky, 2, align, room, Labels_Text_Height(), x, y, d, 0.0);
+    } else {
+        Label_Place_Onwards(&kx, &ky, 2, align, room, Labels_Text_Height(), 0.0, kx - x, ky - y);  // no leader drawn
+    }
     const double x_scale = std::fabs(VuzGraf_State()->x_scale);
     const double text_units =
         x_scale > 0.0 && u > 0.0 ? Label_Text_Width(text, Labels_Text_Height()) / x_scale / u : 0.0;

@@ -51,6 +51,7 @@ bool Box_Near(const LabelArea& a, const LabelArea& box) {
 }
 
 std::vector<LabelArea> taken;
+std::vector<bool> taken_is_text;  // beside taken: whether the area is a text's
 std::vector<Line> lines;
 std::vector<double> saved_heights;
 std::vector<std::function<void()>> deferred;
@@ -109,6 +110,7 @@ LabelArea Normalised(double x1, double y1, double x2, double y2) {
 
 void Labels_Clear() {
     taken.clear();
+    taken_is_text.clear();
     lines.clear();
     deferred.clear();
     saved_heights.clear();
@@ -134,10 +136,16 @@ LabelArea Labels_Union(const LabelArea& a, const LabelArea& b) {
 }
 
 void Labels_Remove(int index) {
-    if (index >= 0 && index < Labels_Count()) taken.erase(taken.begin() + index);
+    if (index >= 0 && index < Labels_Count()) {
+        taken.erase(taken.begin() + index);
+        taken_is_text.erase(taken_is_text.begin() + index);
+    }
 }
 
-void Labels_Add_Area(const LabelArea& area) { taken.push_back(Normalised(area.x1, area.y1, area.x2, area.y2)); }
+void Labels_Add_Area(const LabelArea& area) {
+    taken.push_back(Normalised(area.x1, area.y1, area.x2, area.y2));
+    taken_is_text.push_back(false);
+}
 
 void Labels_Add_Part(double x1, double y1, double x2, double y2) {
     const VuzGraphicState* g = VuzGraf_State();
@@ -192,6 +200,41 @@ void Labels_Add_Outline(double x1, double y1, double x2, double y2) {
     Labels_Add_Line(x2, y1, x2, y2);
     Labels_Add_Line(x2, y2, x1, y2);
     Labels_Add_Line(x1, y2, x1, y1);
+}
+
+void Labels_Hide_Lines(double x1, double y1, double x2, double y2) {
+    double ax = 0.0, ay = 0.0, bx = 0.0, by = 0.0;
+    Scaled(x1, y1, &ax, &ay);
+    Scaled(x2, y2, &bx, &by);
+    const LabelArea a = Normalised(ax, ay, bx, by);
+    std::vector<Line> kept;
+    kept.reserve(lines.size());
+    auto keep = [&](double px, double py, double qx, double qy) {
+        if (!(std::hypot(qx - px, qy - py) > 1e-9)) return;
+        Line l{px, py, qx, qy, Normalised(px, py, qx, qy)};
+        kept.push_back(l);
+    };
+    for (const Line& l : lines) {
+        if (!Labels_Line_Crosses(a, l.x1, l.y1, l.x2, l.y2)) {
+            kept.push_back(l);
+            continue;
+        }
+        // The stretch of the line within the area (Liang and Barsky) is
+        // covered; what lies before and after it stays.
+        const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
+        double t0 = 0.0, t1 = 1.0;
+        const double p[4] = {-dx, dx, -dy, dy};
+        const double q[4] = {l.x1 - a.x1, a.x2 - l.x1, l.y1 - a.y1, a.y2 - l.y1};
+        for (int k = 0; k < 4; ++k) {
+            if (p[k] == 0.0) continue;
+            const double t = q[k] / p[k];
+            if (p[k] < 0.0) t0 = std::max(t0, t);
+            else t1 = std::min(t1, t);
+        }
+        keep(l.x1, l.y1, l.x1 + t0 * dx, l.y1 + t0 * dy);
+        keep(l.x1 + t1 * dx, l.y1 + t1 * dy, l.x2, l.y2);
+    }
+    lines.swap(kept);
 }
 
 void Labels_Parts_Begin() { ++parts_depth; }
@@ -320,7 +363,147 @@ int Place(double* x, double* y, int v, int h, const char* text, double height, d
     return Place_Area(x, y, Label_Text_Area(*x, *y, v, h, text, height, angle_deg), dx, dy, both_ways);
 }
 
+// A leader from (fx, fy) to its knee (kx, ky), scaled coordinates, crosses
+// none of the texts' areas.
+bool Leader_Clear(double fx, double fy, double kx, double ky, const std::vector<LabelArea>& texts) {
+    return std::none_of(texts.begin(), texts.end(),
+                        [&](const LabelArea& t) { return Labels_Line_Crosses(t, fx, fy, kx, ky); });
+}
+
+// The smallest shift i·kStep·a + j·kStep·b (i, j >= 0; a, b unit directions
+// in scaled coordinates at most a right angle apart, so that neither count
+// passes reach / kStep) within the reach that passes the test; of two as
+// long the one more along a. False when none does.
+template <typename Test>
+bool Search_Between(double ax, double ay, double bx, double by, double reach, const Test& test, double* sx,
+                    double* sy) {
+    struct Step {
+        double length;
+        int i, j;
+    };
+    std::vector<Step> steps;
+    const int n = static_cast<int>(std::floor(reach / kStep + 1e-9)) + 1;
+    for (int i = 0; i <= n; ++i) {
+        for (int j = 0; j <= n; ++j) {
+            if (i == 0 && j == 0) continue;
+            const double length = kStep * std::hypot(i * ax + j * bx, i * ay + j * by);
+            if (length <= reach + 1e-9) steps.push_back(Step{length, i, j});
+        }
+    }
+    std::sort(steps.begin(), steps.end(), [](const Step& p, const Step& q) {
+        if (std::fabs(p.length - q.length) > 1e-9) return p.length < q.length;
+        return p.j != q.j ? p.j < q.j : p.i < q.i;
+    });
+    for (const Step& st : steps) {
+        const double dx = kStep * (st.i * ax + st.j * bx), dy = kStep * (st.i * ay + st.j * by);
+        if (test(dx, dy)) {
+            *sx = dx;
+            *sy = dy;
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
+
+int Label_Place_Leader(double* x, double* y, int v, int h, const char* text, double height, double from_x,
+                       double from_y, double side_dx, double side_dy) {
+    const VuzGraphicState* g = VuzGraf_State();
+    if (g->x_scale == 0.0 || g->y_scale == 0.0) return 0;
+    const LabelArea at = Label_Text_Area(*x, *y, v, h, text, height, 0.0);
+    // The knee and the leader's start in the scaled coordinates of the area.
+    const double kx = *x * g->x_scale, ky = *y * g->y_scale;
+    const double fx = from_x * g->x_scale, fy = from_y * g->y_scale;
+    const double lx = kx - fx, ly = ky - fy, ln = std::hypot(lx, ly);
+    if (!(ln > 1e-12)) return Place_Area(x, y, at, 0.0, 0.0, true);
+    // What any step within the reach can meet; the rest is left out.
+    LabelArea near = at;
+    near.x1 = std::min(near.x1, fx) - kReach - kStep, near.y1 = std::min(near.y1, fy) - kReach - kStep;
+    near.x2 = std::max(near.x2, fx) + kReach + kStep, near.y2 = std::max(near.y2, fy) + kReach + kStep;
+    std::vector<LabelArea> near_areas, crossed;
+    for (size_t k = 0; k < taken.size(); ++k) {
+        const LabelArea& t = taken[k];
+        if (!Meets(near, t)) continue;
+        near_areas.push_back(t);
+        if (taken_is_text[k]) crossed.push_back(t);  // a leader crosses no other label
+    }
+    std::vector<Line> near_lines;
+    for (const Line& l : lines) {
+        if (Box_Near(near, l.box)) near_lines.push_back(l);
+    }
+    auto clear = [&](double dx, double dy, bool with_lines) {
+        return Clear_Of(Shifted(at, dx, dy), with_lines, near_areas, near_lines) &&
+               Leader_Clear(fx, fy, kx + dx, ky + dy, crossed);
+    };
+    if (clear(0.0, 0.0, true)) return 0;
+    const double ux = lx / ln, uy = ly / ln;
+    double sx = 0.0, sy = 0.0;
+    bool found = false;
+    // Out along the leader within a short step.
+    for (double step = kStep; step <= kLineReach + 1e-9 && !found; step += kStep) {
+        if (clear(ux * step, uy * step, true)) {
+            sx = ux * step, sy = uy * step;
+            found = true;
+        }
+    }
+    // Else the nearest clear knee within the short step out along the
+    // leader and the way its text reads: the leader turns toward its
+    // reference line, never back over what it names.
+    const double ox = side_dx * g->x_scale, oy = side_dy * g->y_scale, on = std::hypot(ox, oy);
+    if (!found && on > 1e-12 && ux * ox + uy * oy >= 0.0) {
+        found = Search_Between(ux, uy, ox / on, oy / on, kLineReach,
+                               [&](double dx, double dy) { return clear(dx, dy, true); }, &sx, &sy);
+    }
+    if (!found) {
+        // A drawing too crowded for that: where the taken areas leave the
+        // point clear it stays, else it moves out along the leader clear of
+        // them, rather than draw a long leader across the drawing.
+        if (clear(0.0, 0.0, false)) return 0;
+        for (double step = kStep; step <= kReach + 1e-9 && !found; step += kStep) {
+            if (clear(ux * step, uy * step, false)) {
+                sx = ux * step, sy = uy * step;
+                found = true;
+            }
+        }
+        if (!found) return 0;
+    }
+    *x += sx / g->x_scale;
+    *y += sy / g->y_scale;
+    return 1;
+}
+
+int Label_Place_Between(double* x, double* y, int v, int h, const char* text, double height, double a_dx,
+                        double a_dy, double b_dx, double b_dy) {
+    const VuzGraphicState* g = VuzGraf_State();
+    if (g->x_scale == 0.0 || g->y_scale == 0.0) return 0;
+    const LabelArea at = Label_Text_Area(*x, *y, v, h, text, height, 0.0);
+    if (Clear(at, true)) return 0;
+    const double ax = a_dx * g->x_scale, ay = a_dy * g->y_scale, an = std::hypot(ax, ay);
+    const double bx = b_dx * g->x_scale, by = b_dy * g->y_scale, bn = std::hypot(bx, by);
+    if (!(an > 1e-12) || !(bn > 1e-12)) return 0;
+    LabelArea near = at;
+    near.x1 -= kReach + kStep, near.y1 -= kReach + kStep, near.x2 += kReach + kStep, near.y2 += kReach + kStep;
+    std::vector<LabelArea> near_areas;
+    for (const LabelArea& t : taken) {
+        if (Meets(near, t)) near_areas.push_back(t);
+    }
+    std::vector<Line> near_lines;
+    for (const Line& l : lines) {
+        if (Box_Near(near, l.box)) near_lines.push_back(l);
+    }
+    double sx = 0.0, sy = 0.0;
+    if (!Search_Between(ax / an, ay / an, bx / bn, by / bn, kReach,
+                        [&](double dx, double dy) {
+                            return Clear_Of(Shifted(at, dx, dy), true, near_areas, near_lines);
+                        },
+                        &sx, &sy)) {
+        return 0;
+    }
+    *x += sx / g->x_scale;
+    *y += sy / g->y_scale;
+    return 1;
+}
 
 bool Labels_Area_Clear(const LabelArea& area) { return Clear(area, true); }
 
@@ -392,6 +575,7 @@ void Labels_Take_Text(double sx, double sy, int code, const char* text, double a
     const int h = (code & 0x04) ? 1 : (code & 0x02) ? 4 : 3;
     const double angle = angle_deg + ((code & 0x100) ? 90.0 : 0.0);
     taken.push_back(Label_Text_Area_Scaled(sx, sy, v, h, text, text_height, angle));
+    taken_is_text.push_back(true);
 }
 
 void Label_Text(double x, double y, int v, int h, double dx, double dy, const char* format, ...) {

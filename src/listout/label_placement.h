@@ -57,6 +57,11 @@ void Labels_Add_Line(double x1, double y1, double x2, double y2);
 void Labels_Add_Outline(double x1, double y1, double x2, double y2);
 int Labels_Lines_Count();
 void Labels_Remove_Lines(int from);
+// A filled part drawn over the lines taken before it hides them: the
+// stretches of those lines inside the world rectangle of the corners no
+// longer count (its outline along the rectangle's edges stays). The lines
+// are numbered anew.
+void Labels_Hide_Lines(double x1, double y1, double x2, double y2);
 // While a drawing draws its parts (from Labels_Parts_Begin to the matching
 // Labels_Parts_End; they nest), every line the graphic writer draws is
 // taken as a line of a part. The drawing primitives of the parts open such
@@ -134,6 +139,26 @@ int Label_Place_Near(double* x, double* y, int v, int h, const char* text, doubl
 // label moves out along its leader, never back over what the leader names.
 int Label_Place_Onwards(double* x, double* y, int v, int h, const char* text, double height, double angle_deg,
                         double dx, double dy);
+
+// A label at the knee (*x, *y) of a leader from the world point (fx, fy),
+// its text reading the way (side_dx, side_dy) from the knee (the way its
+// reference line runs). Its place is clear when its area is and its leader
+// crosses no other text (the parts' lines it may cross). Otherwise the knee
+// moves out along the leader by the smallest step within 1 cm that clears
+// it; where none does, by the smallest step within 1 cm between the
+// leader's way and the side's (the leader turns toward its reference
+// line). Where that clears nothing either (a crowded drawing) it keeps its
+// point when the taken areas leave that clear, else it moves out along the
+// leader clear of the taken areas only (its leader still clear of the
+// texts) within the search range. Returns 1 when the knee moved.
+int Label_Place_Leader(double* x, double* y, int v, int h, const char* text, double height, double fx,
+                       double fy, double side_dx, double side_dy);
+// A label that moves by the smallest step s·a + t·b (s, t >= 0) within the
+// search range that clears it: onwards along a, onwards along b, or both
+// (a name along its part and away from it). It keeps its point when none
+// does.
+int Label_Place_Between(double* x, double* y, int v, int h, const char* text, double height, double a_dx,
+                        double a_dy, double b_dx, double b_dy);
 
 // Label_Place for the formatted text (angle 0, the text height in force),
 // then the text written with VuzGraf_TextAlignedF at the place found.

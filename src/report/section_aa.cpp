@@ -123,6 +123,7 @@ void Draw_Beam(const PlanFrame& v, int i) {
         const double bu = s.beam.b_fu, tw = s.beam.t_w;
         Sketch_Rectangle(v.X(i, u0), yc - bu / 2, xE, yc + bu / 2, st.web_face.fill, st.web_face.code, 0,
                          st.black);
+        Labels_Hide_Lines(v.X(i, u0), yc - bu / 2, xE, yc + bu / 2);  // the main member's edges under it
         if (s.beam.kind == 1) Name_Text(xE - v.Sign(i) * 0.2 / v.f, yc - bu / 2, 0, right ? 1 : 3, n.text);
         Sketch_Rectangle(xb, yc - tw / 2, xE, yc + tw / 2, st.flange.fill, st.flange.code, 0, st.black);
         Sketch_Line(xb, yc - tw / 2, xE, yc - tw / 2, st.black, 2);
@@ -189,21 +190,6 @@ void Draw_Element(const PlanFrame& v, int i) {
     if (Cleats(v.type) && !hollow) {
         Cleat_Sketch(v, i, xF, yc - tw / 2, false, 0.0);
         Cleat_Sketch(v, i, xF, yc + tw / 2, true, 0.0);
-        if (s.cleat.kind == 1) {
-            const Name n = Trimmed(s.cleat.name);
-            const double xh = v.X(i, F + s.cleat.h);
-            double dy = 0.1 / v.f;
-            if (!right) {
-                dy = std::max(dy, s.fastener_b.t_k + Washer(s.fastener_b));
-            }
-            const bool outward = v.type == kTypeCleatsBolted;
-            const int ha = right ? (outward ? 3 : 1) : (outward ? 1 : 3);
-            // Clear of the bolts and of the other side's name: moved out
-            // along the cleat, away from the main member.
-            double x = xh, y = yc + tw / 2 + s.cleat.t_w + dy;
-            Label_Place_Onwards(&x, &y, 0, ha, n.text, Labels_Text_Height(), 0.0, v.Sign(i), 0.0);
-            Text(x, y, 0, ha, n.text);
-        }
         if (v.type == kTypeCleatsBoltedWelded) {
             const double xh = v.X(i, F + s.cleat.h);
             if (s.a_w > 0.1) {
@@ -228,6 +214,33 @@ void Draw_Element(const PlanFrame& v, int i) {
                 }
                 Weld_Label(v.blk, xb, yc - tw / 2, s.a_w2, right ? 0 : 1);
                 Weld_Label(v.blk, xb, yc + tw / 2, s.a_w2, right ? 3 : 2);
+            }
+        }
+        if (s.cleat.kind == 1) {
+            const Name n = Trimmed(s.cleat.name);
+            const double xh = v.X(i, F + s.cleat.h);
+            double dy = 0.1 / v.f;
+            if (!right) {
+                dy = std::max(dy, s.fastener_b.t_k + Washer(s.fastener_b));
+            }
+            const int ha = right ? 3 : 1;  // reading away from the main member
+            const double x = xh, y = yc + tw / 2 + s.cleat.t_w + dy, sign = v.Sign(i);
+            if (v.type == kTypeCleatsBolted) {
+                // Clear of the bolts and of the other side's name: moved out
+                // along the cleat, away from the main member.
+                double px = x, py = y;
+                Label_Place_Onwards(&px, &py, 0, ha, n.text, Labels_Text_Height(), 0.0, sign, 0.0);
+                Text(px, py, 0, ha, n.text);
+            } else {
+                // Written after the weld labels at the cleat's end, which
+                // lead from the welds beside it: moved out along the cleat
+                // and away from the web, by the smallest step that clears
+                // the bolts and those labels with their leaders.
+                Labels_Defer([=] {
+                    double px = x, py = y;
+                    Label_Place_Between(&px, &py, 0, ha, n.text, Labels_Text_Height(), sign, 0.0, 0.0, 1.0);
+                    Text(px, py, 0, ha, n.text);
+                });
             }
         }
     } else if (Cleats(v.type)) {

@@ -2,7 +2,10 @@
 // section sketch, the line widths of the welds, the segments per line, where
 // the weld list stands, and the road without a drawing.
 
+#include <cmath>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drawing/plot_palette.h"
@@ -143,6 +146,32 @@ TEST_F(WeldGroupSketch, EachWeldNumberStandsOnceBesideItsLine) {
     EXPECT_EQ(count(cp850("«2»\n")), 1) << bytes;
     EXPECT_EQ(count(cp850("«3»\n")), 1) << bytes;
     EXPECT_EQ(count(cp850("«0»\n")), 2) << bytes;  // the point numbers, one per line
+}
+
+// A weld number stands off its line by the point numbers' offset of 0.5 mm
+// of paper: the long sides of the bar 10 thick (10 / S cm apart on the page
+// at the sketch's scale S) carry "2" ending left of the one and "3"
+// beginning right of the other, so their anchors stand 10 / S + 2 · 0.05 cm
+// apart, at the height of the lines' middle (set on their lines, the
+// numbers touched them).
+TEST_F(WeldGroupSketch, AWeldNumberStandsOffItsLine) {
+    WeldGroup g = End_Plate(10);
+    g.weld_no[1] = 2;
+    g.weld_no[2] = 3;
+    const double S = Section_Alone(g.section);
+    const std::string bytes = Sketched(&g, 1);
+    auto anchor = [&](const std::string& number) {
+        const size_t at = bytes.find(cp850("«") + number + cp850("»\n"));
+        const size_t start = bytes.rfind(" 9 ", at);
+        EXPECT_NE(at, std::string::npos);
+        std::istringstream in(bytes.substr(start + 3, at - start - 3));
+        double x = 0.0, y = 0.0;
+        in >> x >> y;
+        return std::make_pair(x, y);
+    };
+    const auto two = anchor("2"), three = anchor("3");
+    EXPECT_NEAR(std::fabs(three.first - two.first), 10.0 / S + 0.1, 1e-5);
+    EXPECT_NEAR(two.second, three.second, 1e-9);
 }
 
 TEST_F(WeldGroupSketch, RoadsWithoutDrawing) {

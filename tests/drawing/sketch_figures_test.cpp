@@ -176,11 +176,12 @@ TEST_F(SketchFigures, WeldSizeLabel) {
     EXPECT_NE(out.find("\xAE" "r8\xAF"), std::string::npos);
 }
 
-// A weld label keeps clear of what is drawn: its knee moves along the
-// leader off a part, and the symbol stands past a text longer than the
-// reference line. In a block of 1 cm per unit with the height 0.5 (u =
-// 0.05): "a5" is (1255 + 1303) / 2048 em · 0.25 / 0.729 = 0.4284 cm =
-// 8.57 u wide, so the reference line is 8.57 + 2.5 = 11.07 u instead of 5 u.
+// A weld label keeps clear of what is drawn: its knee moves off a part
+// (along its leader or turning toward its reference line), and the symbol
+// stands past a text longer than the reference line. In a block of 1 cm
+// per unit with the height 0.5 (u = 0.05): "a5" is (1255 + 1303) / 2048 em
+// · 0.25 / 0.729 = 0.4284 cm = 8.57 u wide, so the reference line is 8.57 +
+// 2.5 = 11.07 u instead of 5 u.
 TEST_F(SketchFigures, WeldSizeLabelStandsClearOfPartsAndOfItsSymbol) {
     Open_Block(0);
     Sketch_Weld_Size_Label(100, 200, 5, 0, 0.5, 2, 1, 0);
@@ -189,20 +190,22 @@ TEST_F(SketchFigures, WeldSizeLabelStandsClearOfPartsAndOfItsSymbol) {
     const double want = (1255.0 + 1303.0) / 2048 * 0.25 / 0.729 / 0.05 + 2.5;
     EXPECT_NEAR(lines[1].b.x - lines[1].a.x, want * 0.05, 1e-4);
 
-    // A part over the knee at (100.05, 199.95): the knee goes on along the
-    // leader, up and to the right, by whole steps of 0.05 cm.
+    // A part over the knee at (100.05, 199.95), x 99 .. 101, y 199.5 ..
+    // 200.5. Out along the leader (up and to the right) its text would
+    // clear the part's bottom at 199.5 only after 1.10 (the top of its area,
+    // 0.2875 + 0.04 above the baseline, below it), past the short step of
+    // 1 cm; so the knee turns toward its reference line: to the right, its
+    // area's left end (0.04 before the knee) past the part's right edge,
+    // 101.04 - 100.05 = 0.99, the step 1.00 at the knee's height.
     Open_Block(0);
     Labels_Add_Part(99.0, 199.5, 101.0, 200.5);
     Sketch_Weld_Size_Label(100, 200, 5, 0, 0.5, 2, 1, 0);
     lines = Segments(Drawn());
     ASSERT_GE(lines.size(), 2u);
     const SketchPoint knee = lines[0].b;
-    EXPECT_NEAR(knee.x - 100.0, 200.0 - knee.y, 1e-9);
-    // Its text clears the part's bottom at 199.5: the top of its area, 0.2875
-    // + 0.04 above the baseline, lies below it (1.10 along the leader).
-    EXPECT_GT(knee.x, 100.05);
-    EXPECT_LT(knee.y + 1.15 * 0.25 + 0.04, 199.5);
-    EXPECT_NEAR(knee.x, 100.05 + 1.10 * std::sqrt(0.5), 1e-6);
+    EXPECT_NEAR(knee.x, 101.05, 1e-6);
+    EXPECT_NEAR(knee.y, 199.95, 1e-6);
+    EXPECT_GT(knee.x - 0.04, 101.0);
 }
 
 TEST_F(SketchFigures, SlottedHole) {

@@ -609,3 +609,88 @@ TEST_F(LabelPlacement, TheEndsOfASectionMarkKeepTheLettersPlaceBesideTheArrowhea
     EXPECT_NEAR(letter.y1, 5.8889 - 0.24, 1e-4);
     EXPECT_TRUE(Take(list).empty());  // nothing drawn
 }
+
+// A weld label at the knee of a leader from (5, 5) up to (5, 6), its text
+// reading to the right: "A" on its baseline, left end at the knee, covers
+// x 4.96 .. 5.27457 and y 5.885 .. 6.3275.
+// - a text "B" centred at (5, 5.5) (x 4.84268 .. 5.15732, y 5.26 .. 5.7025)
+//   lies on the leader: going up the leader still crosses it, so the knee
+//   moves right until the leader passes B's lower right corner: at y 5.26 the
+//   leader to (5 + dx, 6) is at x 5 + 0.26 dx, clear of 5.15732 from
+//   dx = 0.605, the step 0.65 (0.60 leaves it at 5.156);
+// - the same box taken as a part, not a text, the leader may cross: it stays;
+// - a line at y = 6.1 (ending at x = 5.3) through the label and a part above
+//   it (x up to 5.5, y from 6.2): up the leader nothing clears within 1 cm (the
+//   line wants y1 >= 6.1, the part y2 <= 6.2, the area is 0.4425 high); to
+//   the right the area must pass the part, x1 >= 5.5: 0.55;
+// - the line across the whole block with that part: past the part the area
+//   must also rise over the line, y1 >= 6.1: 0.55 right and 0.25 up.
+TEST_F(LabelPlacement, ALeaderCrossesNoTextAndItsLabelTurnsOffALineItCannotClear) {
+    struct Case {
+        const char* what;
+        bool text_on_leader, part_on_leader;
+        double line_to;  // the line at y = 6.1 runs from x 0 to here, none when 0
+        bool part_above;
+        int want_moved;
+        double want_x, want_y;
+    };
+    const Case cases[] = {
+        {"nothing", false, false, 0.0, false, 0, 5.0, 6.0},
+        {"a text on the leader", true, false, 0.0, false, 1, 5.65, 6.0},
+        {"a part on the leader", false, true, 0.0, false, 0, 5.0, 6.0},
+        {"a line through the label, a part above", false, false, 5.3, true, 1, 5.55, 6.0},
+        {"a line across the block, a part above", false, false, 10.0, true, 1, 5.55, 6.25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Begin(1.0);
+        if (c.text_on_leader) VuzGraf_TextAlignedF(5.0, 5.5, 4, 4, "%s", "B");
+        if (c.part_on_leader) Labels_Add_Area(Label_Text_Area(5.0, 5.5, 4, 4, "B", 0.25, 0.0));
+        if (c.line_to > 0.0) Labels_Add_Line(0.0, 6.1, c.line_to, 6.1);
+        if (c.part_above) Labels_Add_Part(4.0, 6.2, 5.5, 9.0);
+        double x = 5.0, y = 6.0;
+        EXPECT_EQ(Label_Place_Leader(&x, &y, 2, 3, "A", 0.25, 5.0, 5.0, 1.0, 0.0), c.want_moved);
+        EXPECT_NEAR(x, c.want_x, 1e-9);
+        EXPECT_NEAR(y, c.want_y, 1e-9);
+    }
+}
+
+// A name moved along its part and away from it by the smallest step that
+// clears both ways together: "A" at (5, 5) on its baseline, left end at the
+// point (x 4.96 .. 5.27457, y 4.885 .. 5.3275), under a part up to x 5.3
+// and beside one from x 5.25 down to y 4.7. Along x alone it must pass the
+// second (x1 >= 7: 2.05), down alone the first (y2 <= 4.5: 0.85); both: x1 >=
+// 5.3 and y2 <= 4.7, 0.35 and 0.65, 0.738 long.
+TEST_F(LabelPlacement, ANameMovesAlongAndAwayFromItsPartByTheSmallestStep) {
+    Begin(1.0);
+    Labels_Add_Part(4.5, 4.5, 5.3, 5.5);
+    Labels_Add_Part(5.25, 4.7, 7.0, 6.0);
+    double x = 5.0, y = 5.0;
+    EXPECT_EQ(Label_Place_Between(&x, &y, 2, 3, "A", 0.25, 1.0, 0.0, 0.0, -1.0), 1);
+    EXPECT_NEAR(x, 5.35, 1e-9);
+    EXPECT_NEAR(y, 4.35, 1e-9);
+    x = 2.0, y = 2.0;
+    EXPECT_EQ(Label_Place_Between(&x, &y, 2, 3, "A", 0.25, 1.0, 0.0, 0.0, -1.0), 0);
+    EXPECT_EQ(x, 2.0);
+}
+
+// A filled part drawn over lines hides their stretches inside it: a line
+// across at y = 5.1 under a part from x 4 to 6 no longer moves "A" centred
+// at (5, 5), while its stretches outside still do ("A" at (3, 5) goes 0.15
+// down, as above); the part's outline along its edges stays ("A" at (4, 5)
+// on its left edge moves).
+TEST_F(LabelPlacement, APartDrawnOverLinesHidesThem) {
+    Begin(1.0);
+    Labels_Add_Line(0.0, 5.1, 10.0, 5.1);
+    Labels_Add_Outline(4.0, 4.0, 6.0, 6.0);
+    Labels_Hide_Lines(4.0, 4.0, 6.0, 6.0);
+    EXPECT_EQ(Labels_Lines_Count(), 6);  // the line's two stretches outside, the four edges
+    double x = 5.0, y = 5.0;
+    EXPECT_EQ(Label_Place(&x, &y, 4, 4, "A", 0.25, 0.0, 0.0, 0.0), 0);
+    x = 3.0;
+    EXPECT_EQ(Label_Place(&x, &y, 4, 4, "A", 0.25, 0.0, 0.0, 0.0), 1);
+    EXPECT_NEAR(x, 3.0, 1e-9);
+    EXPECT_NEAR(y, 4.85, 1e-9);
+    x = 4.0, y = 5.0;
+    EXPECT_EQ(Label_Place(&x, &y, 4, 4, "A", 0.25, 0.0, 0.0, 0.0), 1);
+}

@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <sstream>
 #include <string>
 
 #include "listout/graphic_block.h"
+#include "listout/label_placement.h"
 #include "report/connection_drawings.h"
 #include "support/list_capture.h"
 #include "connection_drawings_fixture.h"
@@ -193,6 +196,85 @@ TEST_F(SectionAaTest, PlotFileTitle) {
     ListCapture cap;
     Draw_Section_AA(cap.stream(), 1, 34.62);
     EXPECT_NE(Read(Plot_Name(1)).find("12A: Halle Nord (A-A)"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The end plate's welds at the web (a_w 4) on a rolled beam with root radii
+// of 15, at the list's 1:7.5 (75 mm a page cm): the axis at H/2 = 112.5 mm
+// (1.5 cm), the web's faces at 112.5 -/+ 3.5 mm (1.45333 and 1.54667 cm),
+// the flanges' hidden lines 15 further out (1.25333 and 1.74667 cm), the
+// beam's edges at 112.5 -/+ 75 mm (0.5 and 2.5 cm). A weld label's text on
+// its baseline covers 1.15 · 0.25 + 0.04 = 0.3275 cm above it and 0.3 · 0.25
+// + 0.04 = 0.115 below (the page's y runs down): the upper "a4" stands
+// between the upper edge and hidden line, the lower one between the lower
+// hidden line and edge, on none of these lines (the lower one stood on its
+// hidden line, its text over the web's face).
+TEST_F(SectionAaTest, TheWeldLabelsAtTheWebStandClearOfItsFacesAndTheFlangeLines) {
+    End_Plate_Example();
+    auto& beam = rec().side[0].beam;
+    beam.rolled = 1;
+    beam.r_o = beam.r_u = 15;
+    ListCapture cap;
+    Draw_Section_AA(cap.stream(), 0, 75.0);
+    const auto labels = Labels(cap.bytes());
+    const Label* upper = Find_Label(labels, "a4", 0);
+    const Label* lower = Find_Label(labels, "a4", 1);
+    ASSERT_TRUE(upper && lower);
+    if (upper->y > lower->y) std::swap(upper, lower);
+    EXPECT_GE(upper->y - 0.3275, 0.5 - 1e-6);
+    EXPECT_LE(upper->y + 0.115, 1.25333 + 1e-5);
+    EXPECT_GE(lower->y - 0.3275, 1.74667 - 1e-5);
+    EXPECT_LE(lower->y + 0.115, 2.5 + 1e-6);
+}
+
+// Welded cleats: the cleat's name is written after the weld labels at the
+// cleat's end, so that neither the lower weld label's leader (from the weld
+// at the web's lower face to its knee) runs across the name nor the label
+// is pushed over the beam's edge (the leader once crossed "L100X10").
+TEST_F(SectionAaTest, TheCleatsNameStandsOffTheLeaderOfTheWeldLabelBesideIt) {
+    End_Plate_Example();
+    rec().type = 0;
+    auto& s = rec().side[0];
+    s.cleat.kind = 1;
+    std::snprintf(s.cleat.name, sizeof s.cleat.name, "%s", "L100X10");
+    s.cleat.type = 3;
+    s.cleat.h = 100;
+    s.cleat.b_fo = 100;
+    s.cleat.t_fo = s.cleat.t_w = 10;
+    s.b_a = 150;
+    s.a_w = 4;
+    s.beam.t_w = 7.1;
+    s.beam.rolled = 1;
+    s.beam.r_o = s.beam.r_u = 15;
+    ListCapture cap;
+    Draw_Section_AA(cap.stream(), 0, 75.0);
+    const std::string b = cap.bytes();
+    const auto labels = Labels(b);
+    const Label* name = Find_Label(labels, "L100X10");
+    const Label* upper = Find_Label(labels, "a4", 0);
+    const Label* lower = Find_Label(labels, "a4", 1);
+    ASSERT_TRUE(name && upper && lower);
+    if (upper->y > lower->y) std::swap(upper, lower);
+    // The name's area as the list viewer sets it (its alignment code: 0x08
+    // top, 0x04 right end).
+    const LabelArea area = Label_Text_Area_Scaled(name->x, name->y, (name->code & 0x08) ? 0 : 2,
+                                                  (name->code & 0x04) ? 1 : 3, "L100X10", 0.25, 0.0);
+    // The leader: the line that ends at the lower label's knee.
+    int leaders = 0;
+    std::istringstream in(b);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(" 1  ", 0) != 0) continue;
+        std::istringstream l(line.substr(4));
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        l >> x1 >> y1 >> x2 >> y2;
+        if (std::fabs(x2 - lower->x) > 1e-5 || std::fabs(y2 - lower->y) > 1e-5 || !(y1 < y2)) continue;
+        ++leaders;
+        EXPECT_FALSE(Labels_Line_Crosses(area, x1, y1, x2, y2)) << line;
+    }
+    EXPECT_EQ(leaders, 1);
 }
 
 }  // namespace
