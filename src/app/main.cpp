@@ -1,6 +1,5 @@
 // The program's only entry.
 #include <link.h>
-#include <malloc.h>
 #include <sys/mman.h>
 
 #include <cstdint>
@@ -30,11 +29,5 @@ int Map_Read_Only_Segments(struct dl_phdr_info* info, size_t, void*) {
 
 int main(int argc, char** argv) {
     dl_iterate_phdr(Map_Read_Only_Segments, nullptr);
-    // The heap only grows: memory given back at its top by a free is soon
-    // asked for again, and every page handed out anew costs a fault and
-    // clearing. A run's heap stays small (a batch run of the examples under
-    // half a megabyte).
-    mallopt(M_TRIM_THRESHOLD, 64 << 20);
-    mallopt(M_TOP_PAD, 1 << 20);
     return Program_Main(argc, argv);
 }
