@@ -20,7 +20,12 @@ int Map_Read_Only_Segments(struct dl_phdr_info* info, size_t, void*) {
         if (p.p_type != PT_LOAD || (p.p_flags & PF_W) || p.p_memsz == 0) continue;
         const std::uintptr_t from = (info->dlpi_addr + p.p_vaddr) & ~(kPage - 1);
         const std::uintptr_t to = (info->dlpi_addr + p.p_vaddr + p.p_memsz + kPage - 1) & ~(kPage - 1);
+#ifdef MADV_POPULATE_READ
         madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_READ);
+#else
+        (void)from;
+        (void)to;
+#endif
     }
     return 1;
 }
