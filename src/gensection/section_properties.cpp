@@ -18,12 +18,12 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-LawSegment Unit_Segment(int32_t kind) {
+constexpr LawSegment Unit_Segment(int32_t kind) {
     if (kind == 0) return LawSegment{0.0, kSectionFloatMax, 0.0, 0.0, 1.0, 0.0, 1.0, 0.0, 0};
     return LawSegment{0.0, kSectionFloatMax, 0.0, 0.0, 0.0, 1.0, 1.0, 1.0, 1};
 }
 
-LawBlock Make_Law(int32_t kind, double eps0, double kappa) {
+constexpr LawBlock Make_Law(int32_t kind, double eps0, double kappa) {
     LawBlock b{};
     b.plane = StrainPlane{0.0, eps0, kappa, 0.0};
     b.count = 1;
@@ -31,10 +31,11 @@ LawBlock Make_Law(int32_t kind, double eps0, double kappa) {
     return b;
 }
 
-// The fixed law blocks; they keep the values of the last call.
-LawBlock unit_constant = Make_Law(0, 1.0, 0.0);
-LawBlock unit_linear = Make_Law(1, 0.0, 1.0);
-LawBlock initial_strain_law = Make_Law(1, 0.0, 0.0);
+// The fixed law blocks; they keep the values of the last call. Made by the
+// compiler: nothing to build at start.
+constinit LawBlock unit_constant = Make_Law(0, 1.0, 0.0);
+constinit LawBlock unit_linear = Make_Law(1, 0.0, 1.0);
+constinit LawBlock initial_strain_law = Make_Law(1, 0.0, 0.0);
 
 }  // namespace
 

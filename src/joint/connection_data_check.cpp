@@ -767,7 +767,15 @@ bool Take_Check_Key(int code, int level, const ConnectionRecord* r, CheckKey* ke
         if (s->node_count < 0 || s->line_count < 0) return false;
         if ((s->node_count > 0 && s->nodes == nullptr) || (s->line_count > 0 && s->lines == nullptr)) return false;
     }
+    // The key's whole length first: grown piece by piece, it would be
+    // copied and handed fresh memory twice over.
+    std::size_t length = sizeof(int) * 2 + offsetof(ConnectionRecord, loads) + sizeof(NadDi3Params) + sizeof(NadEc9Params);
+    for (const SectionRecord* s : sections) {
+        length += sizeof(PolygonNode) * static_cast<std::size_t>(s->node_count) +
+                  sizeof(PolygonLine) * static_cast<std::size_t>(s->line_count);
+    }
     key->clear();
+    key->reserve(length);
     const int head[2] = {code, level};
     Append_Bytes(key, head, sizeof head);
     const std::size_t base = key->size();

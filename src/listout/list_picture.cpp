@@ -99,25 +99,24 @@ int VuzWrt_PutPicture(FILE* stream, double width, double height, const char* fil
 
 // Asks the picture tool of the program folder for the file's information:
 // the tool writes its record into a fresh temporary file named as its third
-// argument, and returns after it has ended.
+// argument, and returns after it has ended. Without the tool no answer file
+// is made.
 int VuzWrt_GetPictureInfo(const char* file_name, VuzPictureInfo* info) {
     if (!info) return 0;
     VuzWrt_InitPictureInfo(info);
     if (!file_name) return 0;
+    const char* program_folder = KSVGetEnv("EXEC");
+    if (!program_folder) return 0;
+    const std::string tool = std::string(program_folder) + "/" + kPictureTool;
+    if (access(tool.c_str(), X_OK) != 0) return 0;
     char answer[512];
     if (!Temp_File_Name(answer)) return 0;
-    const char* program_folder = KSVGetEnv("EXEC");
     int result = 0;
-    if (program_folder) {
-        const std::string tool = std::string(program_folder) + "/" + kPictureTool;
-        if (access(tool.c_str(), X_OK) == 0) {
-            const char* argv[] = {tool.c_str(), file_name, answer, nullptr};
-            KSVSpawnv(0, tool.c_str(), argv);
-            if (FILE* in = std::fopen(answer, "r")) {
-                result = VuzWrt_ReadPictureInfo(in, info);
-                std::fclose(in);
-            }
-        }
+    const char* argv[] = {tool.c_str(), file_name, answer, nullptr};
+    KSVSpawnv(0, tool.c_str(), argv);
+    if (FILE* in = std::fopen(answer, "r")) {
+        result = VuzWrt_ReadPictureInfo(in, info);
+        std::fclose(in);
     }
     KSVRemoveFile(answer);
     return result;

@@ -47,18 +47,26 @@ XprtLine line_table[kQImportTableSize];
 int node_count = 0;
 int line_count = 0;
 
-// A model handed to the engine and the imported section it gave.
+// A model handed to the engine and the imported section it gave. The
+// model's tables lie apart from the rest (kept_models, same index): the
+// few bytes of every slot that are set up at start and looked at for each
+// model then share a page, and a table's pages are touched only when a
+// model is kept in it.
 struct KeptImport {
     int node_count = 0, line_count = 0;
-    XprtNode nodes[kQImportTableSize];
-    XprtLine lines[kQImportTableSize];
     ImportedSection* entry = nullptr;  // one use held here
     ImportedSection copy;              // kind, length and name as made (no text)
     std::string text;
 };
 
+struct KeptModel {
+    XprtNode nodes[kQImportTableSize];
+    XprtLine lines[kQImportTableSize];
+};
+
 constexpr int kKeptImports = 8;
 KeptImport kept[kKeptImports];
+KeptModel kept_models[kKeptImports];
 int kept_next = 0;
 unsigned kept_held_deleted = 0;
 
@@ -98,11 +106,13 @@ ImportedSection* Kept_Import(int nodes, int lines) {
         kept_held_deleted = Imported_Sections_Held_Deleted();
         return nullptr;
     }
-    for (KeptImport& k : kept) {
+    for (int slot = 0; slot < kKeptImports; ++slot) {
+        KeptImport& k = kept[slot];
         if (k.entry == nullptr || k.node_count != nodes || k.line_count != lines) continue;
+        const KeptModel& m = kept_models[slot];
         bool same = true;
-        for (int i = 0; i < nodes && same; ++i) same = Same_Node(k.nodes[i], node_table[i]);
-        for (int i = 0; i < lines && same; ++i) same = Same_Line(k.lines[i], line_table[i]);
+        for (int i = 0; i < nodes && same; ++i) same = Same_Node(m.nodes[i], node_table[i]);
+        for (int i = 0; i < lines && same; ++i) same = Same_Line(m.lines[i], line_table[i]);
         if (!same) continue;
         k.copy.text = k.text.empty() ? nullptr : k.text.data();
         const bool unchanged =
@@ -115,11 +125,12 @@ ImportedSection* Kept_Import(int nodes, int lines) {
 
 void Keep_Import(int nodes, int lines, ImportedSection* entry) {
     KeptImport& k = kept[kept_next];
+    KeptModel& m = kept_models[kept_next];
     if (k.entry) Use_Imported_Section(k.entry, -1);
     k.node_count = nodes;
     k.line_count = lines;
-    for (int i = 0; i < nodes; ++i) k.nodes[i] = node_table[i];
-    for (int i = 0; i < lines; ++i) k.lines[i] = line_table[i];
+    for (int i = 0; i < nodes; ++i) m.nodes[i] = node_table[i];
+    for (int i = 0; i < lines; ++i) m.lines[i] = line_table[i];
     k.entry = entry;
     Use_Imported_Section(entry, +1);
     k.copy.kind = entry->kind;

@@ -82,6 +82,14 @@ int Find_First(const char* pattern, Wanted wanted, DOSFindRecord* record) {
         const char* name = entry->d_name;
         if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
         if (std::strlen(name) >= sizeof record->name || !DOS_Name_Matches(last_part, name)) continue;
+        // The folder's own account of an entry's kind settles a folder, and
+        // a regular file when only folders are wanted, without a stat; a
+        // link or an unknown kind is looked at.
+        if (entry->d_type == DT_DIR) {
+            if (wanted != Wanted::Files) search->matches.push_back(Match{name, kFolderAttribute, 0LL});
+            continue;
+        }
+        if (entry->d_type == DT_REG && wanted == Wanted::Folders) continue;
         struct stat st;
         const std::string path = folder + name;
         if (stat(path.c_str(), &st) != 0 && lstat(path.c_str(), &st) != 0) continue;

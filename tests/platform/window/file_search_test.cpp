@@ -84,6 +84,27 @@ TEST_F(FileSearch, RecordsCarryKindAndSize) {
     EXPECT_EQ(record.search, nullptr);
 }
 
+// A folder's entries name their kind, but a link's is the link's own: a link
+// counts as what it points to, with that file's size, and a dangling one as
+// a file.
+TEST_F(FileSearch, ALinkCountsAsWhatItPointsTo) {
+    using V = std::vector<std::string>;
+    ASSERT_EQ(symlink("SubDir.txt", folder.file("to_folder").c_str()), 0);
+    ASSERT_EQ(symlink("delta.dat", folder.file("to_file").c_str()), 0);
+    ASSERT_EQ(symlink("nowhere", folder.file("to_nothing").c_str()), 0);
+    EXPECT_EQ(All(DOSFindFirstDirectory, "to_*"), (V{"to_folder"}));
+    EXPECT_EQ(All(DOSFindFirstFile, "to_*"), (V{"to_file", "to_nothing"}));
+    EXPECT_EQ(All(First_With_Folders, "to_*"), (V{"to_file", "to_folder", "to_nothing"}));
+    DOSFindRecord record;
+    ASSERT_EQ(DOSFindFirstFile((folder.path() + "/TO_FILE").c_str(), &record), 0);
+    EXPECT_EQ(record.size, 9);
+    DOSFindClose(&record);
+    ASSERT_EQ(DOSFindFirstDirectory((folder.path() + "/to_folder").c_str(), &record), 0);
+    EXPECT_EQ(record.attributes, 0x10u);
+    EXPECT_EQ(record.size, 0);
+    DOSFindClose(&record);
+}
+
 TEST_F(FileSearch, NothingFoundAnswersNonZero) {
     DOSFindRecord record;
     EXPECT_NE(DOSFindFirstFile((folder.path() + "/*.INP").c_str(), &record), 0);
