@@ -102,7 +102,7 @@ std::vector<double> Values_For(int precision) {
 }
 
 TEST(FixedNumber, GivesPrintfsBytesForEveryPrecisionUsed) {
-    for (int precision : {0, 1, 2, 3, 4, 5, 6, 9, 10}) {
+    for (int precision : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) {
         SCOPED_TRACE(precision);
         int mismatches = 0;
         for (double value : Values_For(precision)) {
