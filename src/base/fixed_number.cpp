@@ -174,3 +174,5 @@ void Append_Int(std::string* text, long value) {
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     text->append(buffer, static_cast<std::size_t>(result.ptr - buffer));
 }
+
+char* Int_Number(char* out, long value) { return std::to_chars(out, out + kIntNumberSize, value).ptr; }

@@ -70,10 +70,13 @@ void Write_Text(const std::string& text) { Stream_Write(g.stream, text.data(), t
 
 // " %lf %lf"
 void Append_Point(std::string* text, double x, double y) {
-    *text += ' ';
-    Append_Fixed(text, x, 6);
-    *text += ' ';
-    Append_Fixed(text, y, 6);
+    char point[2 * (1 + kFixedNumberSize)];
+    char* end = point;
+    *end++ = ' ';
+    end = Fixed_Number(end, x, 6);
+    *end++ = ' ';
+    end = Fixed_Number(end, y, 6);
+    text->append(point, static_cast<std::size_t>(end - point));
 }
 
 // The command (a few bytes such as " 1 "), " %lf %lf %lf %lf" and the line

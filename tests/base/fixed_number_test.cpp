@@ -141,4 +141,15 @@ TEST(FixedNumber, AppendsToAText) {
     EXPECT_EQ(text, "x " + Printf_Form(-12.3456785, 6) + " -42 " + Printf_Form(DBL_MAX, 20));
 }
 
+TEST(FixedNumber, WritesIntegersAsPrintfDoesInTheirRoom) {
+    for (long value : {0L, 1L, -1L, 9L, 10L, -10L, 99L, 100L, 2147483647L, -2147483648L,
+                       std::numeric_limits<long>::max(), std::numeric_limits<long>::min()}) {
+        char want[32];
+        const int n = std::snprintf(want, sizeof want, "%ld", value);
+        char room[kIntNumberSize];
+        char* end = Int_Number(room, value);
+        EXPECT_EQ(std::string(room, static_cast<std::size_t>(end - room)), std::string(want, static_cast<std::size_t>(n)));
+    }
+}
+
 }  // namespace
