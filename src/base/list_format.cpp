@@ -25,6 +25,7 @@ struct Spec {
     bool zero = false;
     int width = 0;
     int precision = -1;  // none given
+    bool precision_argument = false;  // ".*": the precision is the next argument
     int length = 0;      // 1: l, 2: ll
     char conversion = 0;
 };
@@ -57,7 +58,10 @@ const char* Parse(const char* f, Spec* s) {
         }
     }
     if (!Read_Count(&f, &s->width)) return nullptr;
-    if (*f == '.') {
+    if (*f == '.' && f[1] == '*') {
+        f += 2;
+        s->precision_argument = true;
+    } else if (*f == '.') {
         ++f;
         if (!Read_Count(&f, &s->precision)) return nullptr;
     }
@@ -71,6 +75,7 @@ const char* Parse(const char* f, Spec* s) {
     }
     s->conversion = *f;
     const bool flags = s->left || s->plus || s->space || s->zero;
+    if (s->precision_argument && *f != 's') return nullptr;
     switch (*f) {
         case '%':
             if (flags || s->width != 0 || s->precision >= 0 || s->length != 0) return nullptr;
@@ -78,6 +83,9 @@ const char* Parse(const char* f, Spec* s) {
         case 'd':
         case 'i':
             if (s->precision >= 0) return nullptr;
+            break;
+        case 'x':
+            if (s->precision >= 0 || s->plus || s->space) return nullptr;
             break;
         case 'f':
             if (s->length == 2 || s->precision > kFixedMaxPrecision) return nullptr;
@@ -176,6 +184,15 @@ int Short_Road(char* out, std::size_t size, const char* f, va_list args) {
                 Put_Field(&w, s, Sign_Of(negative, s), digits, static_cast<std::size_t>(end - digits));
                 break;
             }
+            case 'x': {
+                const unsigned long long v = s.length == 2 ? va_arg(args, unsigned long long)
+                                             : s.length == 1 ? va_arg(args, unsigned long)
+                                                             : va_arg(args, unsigned int);
+                char digits[24];
+                const char* end = std::to_chars(digits, digits + sizeof digits, v, 16).ptr;
+                Put_Field(&w, s, 0, digits, static_cast<std::size_t>(end - digits));
+                break;
+            }
             case 'f': {
                 // printf writes the locale's decimal point; only '.' is ours.
                 if (!point_checked) {
@@ -193,6 +210,11 @@ int Short_Road(char* out, std::size_t size, const char* f, va_list args) {
                 break;
             }
             case 's': {
+                if (s.precision_argument) {
+                    // A negative precision counts as none given.
+                    const int precision = va_arg(args, int);
+                    s.precision = precision < 0 ? -1 : precision;
+                }
                 const char* text = va_arg(args, const char*);
                 if (text == nullptr) return -1;  // printf's own spelling of it
                 const std::size_t n =

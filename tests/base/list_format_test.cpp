@@ -102,6 +102,29 @@ TEST(ListFormat, IntegersInEveryFlagAndWidth) {
     }
 }
 
+TEST(ListFormat, HexadecimalsInEveryFlagAndWidth) {
+    std::vector<unsigned long long> values = {0, 1, 9, 10, 15, 16, 255, 0x380, 0xabcdef, UINT_MAX, UINT_MAX - 1};
+    std::mt19937_64 random(54);
+    for (int i = 0; i < 100; ++i) values.push_back(random() >> (random() % 64));
+    values.push_back(ULLONG_MAX);
+    for (const std::string& format : Number_Formats('x', "", false)) {
+        for (unsigned long long v : values) Expect_Same(format.c_str(), static_cast<unsigned int>(v));
+    }
+    for (const char* length : {"l", "ll"}) {
+        for (const std::string& format : Number_Formats('x', length, false)) {
+            for (unsigned long long v : values) {
+                if (std::strcmp(length, "l") == 0) {
+                    Expect_Same(format.c_str(), static_cast<unsigned long>(v));
+                } else {
+                    Expect_Same(format.c_str(), v);
+                }
+            }
+        }
+    }
+    Expect_Same("0x%x %d\n", 0u, 12);
+    Expect_Same("%5.2x|%#x|%+x|% x", 7u, 255u, 3u, 4u);  // handed on
+}
+
 TEST(ListFormat, TextsAndCharacters) {
     const char* texts[] = {"", "a", "abc", "M\x81hle", "Stirnplatte mit Schrauben M20", "  blanks  "};
     for (const char* flags : {"", "-"}) {
@@ -109,6 +132,10 @@ TEST(ListFormat, TextsAndCharacters) {
             for (const char* precision : {"", ".", ".0", ".2", ".79"}) {
                 const std::string format = std::string("[%") + flags + width + precision + "s]";
                 for (const char* t : texts) Expect_Same(format.c_str(), t);
+            }
+            const std::string star = std::string("[%") + flags + width + ".*s]";
+            for (int precision : {-5, -1, 0, 1, 3, 79}) {
+                for (const char* t : texts) Expect_Same(star.c_str(), precision, t);
             }
             const std::string format = std::string("[%") + flags + width + "c]";
             for (int c : {int{'a'}, int{' '}, 0x81, 0xFF, int{'Z'}}) Expect_Same(format.c_str(), c);
