@@ -19,6 +19,10 @@ namespace {
 
 // A position in a stream or a text. Get answers EOF at the end; Unget takes
 // back the character Get last answered (EOF and kFieldEnd are ignored).
+// A character taken back from a stream is held here and answered by the next
+// Get; Finish hands it back to the stream (ungetc), so the stream is left
+// where the scan stopped, with one call to the library instead of one for
+// each character the scan looks at twice.
 constexpr int kFieldEnd = -2;  // the field's width is used up
 
 class Input {
@@ -28,7 +32,10 @@ public:
 
     int Get() {
         int c = EOF;
-        if (stream_ != nullptr) {
+        if (held_ >= 0) {
+            c = held_;
+            held_ = -1;
+        } else if (stream_ != nullptr) {
             c = getc_unlocked(stream_);  // Scan_File holds the stream's lock
         } else if (text_[position_] != '\0') {
             c = static_cast<unsigned char>(text_[position_++]);
@@ -40,11 +47,17 @@ public:
     void Unget(int c) {
         if (c < 0) return;
         if (stream_ != nullptr) {
-            std::ungetc(c, stream_);
+            held_ = c;
         } else {
             --position_;
         }
         --consumed_;
+    }
+
+    // Gives the held character back to the stream.
+    void Finish() {
+        if (held_ >= 0 && stream_ != nullptr) std::ungetc(held_, stream_);
+        held_ = -1;
     }
 
     long Consumed() const { return consumed_; }
@@ -54,6 +67,7 @@ private:
     const char* text_ = nullptr;
     long position_ = 0;
     long consumed_ = 0;
+    int held_ = -1;  // a character taken back from the stream, -1 for none
 };
 
 // The characters of one conversion: at most width of them (0: no limit).
@@ -483,6 +497,7 @@ int Scan_File(FILE* stream, const char* format, ...) {
     // One lock for the whole scan instead of one for each character.
     flockfile(stream);
     const int result = Scan(in, format, &args);
+    in.Finish();
     funlockfile(stream);
     va_end(args);
     return result;

@@ -113,7 +113,12 @@ struct Writer {
             full = true;
             return;
         }
-        std::memcpy(at, bytes, n);
+        if (n <= 16) {
+            // The fields of a list line are short: no call for them.
+            for (std::size_t i = 0; i < n; ++i) at[i] = bytes[i];
+        } else {
+            std::memcpy(at, bytes, n);
+        }
         at += n;
     }
     void Fill(char c, int n) {
@@ -158,14 +163,15 @@ int Short_Road(char* out, std::size_t size, const char* f, va_list args) {
     Writer w{out, out + size - 1};
     bool point_checked = false;
     while (*f != '\0') {
-        const char* percent = std::strchr(f, '%');
-        if (percent == nullptr) {
-            w.Put(f, std::strlen(f));
-            break;
+        // The text up to the next conversion, a character at a time (the
+        // pieces between conversions are a few characters).
+        while (*f != '%' && *f != '\0') {
+            if (w.at == w.end) return -1;
+            *w.at++ = *f++;
         }
-        w.Put(f, static_cast<std::size_t>(percent - f));
+        if (*f == '\0') break;
         Spec s;
-        const char* next = Parse(percent + 1, &s);
+        const char* next = Parse(f + 1, &s);
         if (next == nullptr) return -1;
         switch (s.conversion) {
             case '%':
