@@ -170,6 +170,23 @@ int Short_Road(char* out, std::size_t size, const char* f, va_list args) {
             *w.at++ = *f++;
         }
         if (*f == '\0') break;
+        // The plain "%d" and "%s" of most list lines, without flags, width
+        // or precision, where the buffer has room for any integer or the
+        // text: written in place.
+        if (f[1] == 'd' && w.end - w.at >= 24) {
+            w.at = std::to_chars(w.at, w.end, va_arg(args, int)).ptr;
+            f += 2;
+            continue;
+        }
+        if (f[1] == 's') {
+            const char* text = va_arg(args, const char*);
+            if (text == nullptr) return -1;  // printf's own spelling of it
+            const std::size_t n = std::strlen(text);
+            w.Put(text, n);
+            if (w.full) return -1;
+            f += 2;
+            continue;
+        }
         Spec s;
         const char* next = Parse(f + 1, &s);
         if (next == nullptr) return -1;

@@ -180,6 +180,17 @@ TEST(ListFormat, ACutBufferAndNoBuffer) {
         EXPECT_EQ(m, n) << size;
         EXPECT_EQ(std::memcmp(got, want, sizeof got), 0) << size;
     }
+    // The plain "%d" and "%s" near the buffer's end.
+    for (std::size_t size : {1u, 2u, 4u, 12u, 13u, 24u, 25u, 26u, 30u, 40u}) {
+        char want[48];
+        char got[48];
+        std::memset(want, 'x', sizeof want);
+        std::memset(got, 'x', sizeof got);
+        const int n = std::snprintf(want, size, "%s%d|%s", "twelve chars", -2147483647 - 1, "abc");
+        const int m = List_Format(got, size, "%s%d|%s", "twelve chars", -2147483647 - 1, "abc");
+        EXPECT_EQ(m, n) << size;
+        EXPECT_EQ(std::memcmp(got, want, sizeof got), 0) << size;
+    }
     EXPECT_EQ(List_Format(nullptr, 0, "%d %s", 123, "abc"), 7);
 }
 
