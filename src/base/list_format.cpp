@@ -187,6 +187,19 @@ int Short_Road(char* out, std::size_t size, const char* f, va_list args) {
             f += 2;
             continue;
         }
+        if (f[1] == 'l' && f[2] == 'f' && static_cast<std::size_t>(w.end - w.at) >= kFixedNumberSize) {
+            // printf writes the locale's decimal point; only '.' is ours.
+            if (!point_checked) {
+                const char* point = std::localeconv()->decimal_point;
+                if (point == nullptr || std::strcmp(point, ".") != 0) return -1;
+                point_checked = true;
+            }
+            const double v = va_arg(args, double);
+            if (!std::isfinite(v)) return -1;  // printf pads those with blanks only
+            w.at = Fixed_Number(w.at, v, 6);
+            f += 3;
+            continue;
+        }
         Spec s;
         const char* next = Parse(f + 1, &s);
         if (next == nullptr) return -1;

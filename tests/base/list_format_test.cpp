@@ -165,6 +165,13 @@ TEST(ListFormat, MixedLinesAndWhatIsHandedOn) {
     Expect_Same("ends in a lone %");
     Expect_Same("%.21f %.30f", 0.1, 1.0 / 3.0);
     Expect_Same("%5000d|", 1);
+    // A long line of plain "%lf": written in place while the buffer has room
+    // for any number, by the field road after that, cut at its end.
+    std::string many;
+    for (int i = 0; i < 16; ++i) many += "%lf ";
+    Expect_Same(many.c_str(), 12345.6789, -0.0, 1e15, -2.5e-7, 0.5, 1e12, 7.0, -123456789.125, 12345.6789, -0.0,
+                1e15, -2.5e-7, 0.5, 3.0, 7.0, -123456789.125);
+    Expect_Same("%lf %lf|%lf", std::numeric_limits<double>::infinity(), 1.5, -1.5);
 }
 
 // A buffer too small: the text is cut and terminated as vsnprintf cuts it,
