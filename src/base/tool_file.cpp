@@ -137,8 +137,10 @@ bool Put_Bytes(FILE* stream, const char* text, std::size_t n) {
 // format without a conversion is its own text.
 int Stream_Printf(FILE* stream, const char* format, ...) {
     if (stream == nullptr || format == nullptr) return 0;
-    if (std::strchr(format, '%') == nullptr) {
-        const std::size_t n = std::strlen(format);
+    const char* end = format;
+    while (*end != '\0' && *end != '%') ++end;
+    if (*end == '\0') {
+        const std::size_t n = static_cast<std::size_t>(end - format);
         if (n == 0) return 0;
         return Put_Bytes(stream, format, n) ? static_cast<int>(n) : -1;
     }
