@@ -123,7 +123,17 @@ char* Write_Scaled_As(char* out, std::uint64_t m) {
     } else {
         Digits_Backwards(p, whole, digits);
     }
-    if constexpr (Precision > 0) {
+    if constexpr (Precision == 6) {
+        // The six decimals of "%lf", the most frequent: three pairs from one
+        // split by 10^4 and one by 10^2.
+        *p++ = '.';
+        const auto decimals = static_cast<std::uint32_t>(m % kScale);
+        const std::uint32_t low = decimals % 10000u;
+        std::memcpy(p, kDigitPairs + 2 * (decimals / 10000u), 2);
+        std::memcpy(p + 2, kDigitPairs + 2 * (low / 100u), 2);
+        std::memcpy(p + 4, kDigitPairs + 2 * (low % 100u), 2);
+        p += 6;
+    } else if constexpr (Precision > 0) {
         *p++ = '.';
         // Below 10^9, so 32 bits hold it.
         Digits_Backwards(p + Precision, static_cast<std::uint32_t>(m % kScale), Precision);
