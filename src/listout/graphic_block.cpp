@@ -292,7 +292,18 @@ void Write_Channel(const char* command, const int rgb[3], double percent) {
     if (!g.colour_mode) return;
     int c[3];
     Lighten_Colour(rgb, percent, c);
-    Stream_Printf(g.stream, "%s %d %d %d\n", command, c[0], c[1], c[2]);
+    // "%s %d %d %d\n"
+    constexpr std::size_t kCommandMax = 8;
+    char text[kCommandMax + 3 * (1 + kIntNumberSize) + 1];
+    const std::size_t command_length = std::min(std::strlen(command), kCommandMax);
+    std::memcpy(text, command, command_length);
+    char* end = text + command_length;
+    for (const int v : c) {
+        *end++ = ' ';
+        end = Int_Number(end, v);
+    }
+    *end++ = '\n';
+    Stream_Write(g.stream, text, static_cast<std::size_t>(end - text));
 }
 
 }  // namespace
