@@ -14,18 +14,27 @@ bool Read_Line(FILE* file, char* buffer, std::size_t size) {
     std::size_t length = 0;
     if (buffer && size > 0) buffer[0] = '\0';
     if (!file) return false;
-    // One lock for the line instead of one for each character.
-    flockfile(file);
-    int c = getc_unlocked(file);
-    if (c == EOF) {
-        funlockfile(file);
-        return false;
+    // The line is read in pieces by fgets, which finds its end inside the
+    // stream's buffer. A piece may hold zero bytes of its own, so its length
+    // is where fgets put its terminator: the last zero byte of a chunk filled
+    // with other bytes before.
+    char chunk[256];
+    bool any = false;
+    for (;;) {
+        std::memset(chunk, 1, sizeof chunk);
+        if (std::fgets(chunk, sizeof chunk, file) == nullptr) break;
+        any = true;
+        const std::size_t n = static_cast<std::size_t>(static_cast<const char*>(memrchr(chunk, 0, sizeof chunk)) - chunk);
+        const bool line_end = n > 0 && chunk[n - 1] == '\n';
+        const std::size_t taken = line_end ? n - 1 : n;
+        if (buffer && length + 1 < size) {
+            const std::size_t copied = taken < size - 1 - length ? taken : size - 1 - length;
+            std::memcpy(buffer + length, chunk, copied);
+            length += copied;
+        }
+        if (line_end || n + 1 < sizeof chunk) break;  // the line's end, or the file's
     }
-    while (c != EOF && c != '\n') {
-        if (buffer && length + 1 < size) buffer[length++] = static_cast<char>(c);
-        c = getc_unlocked(file);
-    }
-    funlockfile(file);
+    if (!any) return false;
     if (buffer && size > 0) {
         if (length > 0 && buffer[length - 1] == '\r') --length;
         buffer[length] = '\0';

@@ -9,14 +9,20 @@
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdarg>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace {
 
 // A position in a stream or a text. Get answers EOF at the end; Unget takes
 // back the character Get last answered (EOF and kFieldEnd are ignored).
+// A character taken back from a stream is held here and answered by the next
+// Get; Finish hands it back to the stream (ungetc), so the stream is left
+// where the scan stopped, with one call to the library instead of one for
+// each character the scan looks at twice.
 constexpr int kFieldEnd = -2;  // the field's width is used up
 
 class Input {
@@ -26,7 +32,10 @@ public:
 
     int Get() {
         int c = EOF;
-        if (stream_ != nullptr) {
+        if (held_ >= 0) {
+            c = held_;
+            held_ = -1;
+        } else if (stream_ != nullptr) {
             c = getc_unlocked(stream_);  // Scan_File holds the stream's lock
         } else if (text_[position_] != '\0') {
             c = static_cast<unsigned char>(text_[position_++]);
@@ -38,11 +47,17 @@ public:
     void Unget(int c) {
         if (c < 0) return;
         if (stream_ != nullptr) {
-            std::ungetc(c, stream_);
+            held_ = c;
         } else {
             --position_;
         }
         --consumed_;
+    }
+
+    // Gives the held character back to the stream.
+    void Finish() {
+        if (held_ >= 0 && stream_ != nullptr) std::ungetc(held_, stream_);
+        held_ = -1;
     }
 
     long Consumed() const { return consumed_; }
@@ -52,6 +67,7 @@ private:
     const char* text_ = nullptr;
     long position_ = 0;
     long consumed_ = 0;
+    int held_ = -1;  // a character taken back from the stream, -1 for none
 };
 
 // The characters of one conversion: at most width of them (0: no limit).
@@ -103,12 +119,18 @@ struct Directive {
     int width = 0;
     Length length = Length::None;
     char conversion = '\0';
-    bool set[256] = {};  // the scanset of "%[...]"
+    bool set[256];  // the scanset of "%[...]", cleared when one is parsed
 };
 
 enum class Result { Stored, Matching, Input };
 
-bool Is_Space(int c) { return c >= 0 && std::isspace(c) != 0; }
+// The blanks of every text file first, then the visible ASCII characters
+// (no space in any locale) without the library's classification.
+bool Is_Space(int c) {
+    if (c == ' ' || c == '\n' || c == '\r' || c == '\t') return true;
+    if (c > ' ' && c < 0x7f) return false;
+    return c >= 0 && std::isspace(c) != 0;
+}
 bool Is_Digit(int c) { return c >= '0' && c <= '9'; }
 
 bool Is_Digit_Of(int c, int base) {
@@ -154,6 +176,7 @@ const unsigned char* Parse_Directive(const unsigned char* f, Directive* d) {
     if (*f == '\0') return nullptr;
     ++f;
     if (d->conversion != '[') return f;
+    std::memset(d->set, 0, sizeof d->set);
     bool negate = false;
     if (*f == '^') {
         negate = true;
@@ -258,6 +281,56 @@ bool Collect_Decimal(Field& field, Spelling* s) {
     return true;
 }
 
+// The exact powers of ten of a double (5^22 < 2^53).
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The value of a spelling Collect_Decimal took, without strtod where that is
+// exact: the digits make an integer m of at most 15 digits (below 2^53, so a
+// double holds it exactly) and the decimal exponent p (the exponent less the
+// decimals) lies within ±22 (10^|p| exact), so m * 10^p or m / 10^-p is one
+// correctly rounded operation on exact operands, the value strtod gives.
+// False where that does not hold; the caller then asks strtod.
+bool Exact_Decimal(const char* text, int length, double* value) {
+    const char* p = text;
+    const char* const end = text + length;
+    bool negative = false;
+    if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+    std::uint64_t m = 0;
+    int significant = 0;  // digits of m from its first nonzero one
+    int decimals = 0;
+    bool point = false;
+    for (; p < end; ++p) {
+        if (*p == '.') {
+            point = true;
+            continue;
+        }
+        if (!Is_Digit(*p)) break;
+        if (point) ++decimals;
+        if (significant > 0 || *p != '0') {
+            if (++significant > 15) return false;
+        }
+        m = m * 10 + static_cast<std::uint64_t>(*p - '0');
+    }
+    int exponent = 0;
+    if (p < end) {  // the exponent: 'e' or 'E', sign, at least one digit
+        ++p;
+        bool exponent_negative = false;
+        if (*p == '+' || *p == '-') exponent_negative = *p++ == '-';
+        for (; p < end; ++p) {
+            if (exponent > 1000) return false;
+            exponent = exponent * 10 + (*p - '0');
+        }
+        if (exponent_negative) exponent = -exponent;
+    }
+    const int power = exponent - decimals;
+    if (power < -22 || power > 22) return false;
+    double v = static_cast<double>(m);
+    v = power < 0 ? v / kExactPowersOfTen[-power] : v * kExactPowersOfTen[power];
+    *value = negative ? -v : v;
+    return true;
+}
+
 template <typename T>
 bool Store_Integer(long long value, va_list* args) {
     if (value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max()) return false;
@@ -306,14 +379,16 @@ Result Scan_Decimal(Input& in, const Directive& d, va_list* args) {
     Field field(in, d.width);
     Spelling s;
     if (!Collect_Decimal(field, &s) || s.too_long) return Result::Matching;
-    errno = 0;
-    char* end = nullptr;
-    const char* text = s.Terminated();
-    const double value = std::strtod(text, &end);
-    // An underflow (ERANGE with a tiny result) is a number near 0 and kept.
-    if (end != text + s.length || !std::isfinite(value) || std::fabs(value) > kScanMagnitudeMax) {
-        return Result::Matching;
+    double value = 0.0;
+    if (!Exact_Decimal(s.text, s.length, &value)) {
+        errno = 0;
+        char* end = nullptr;
+        const char* text = s.Terminated();
+        value = std::strtod(text, &end);
+        // An underflow (ERANGE with a tiny result) is a number near 0 and kept.
+        if (end != text + s.length) return Result::Matching;
     }
+    if (!std::isfinite(value) || std::fabs(value) > kScanMagnitudeMax) return Result::Matching;
     if (d.suppress) return Result::Stored;
     if (d.length == Length::Long) {
         *va_arg(*args, double*) = value;
@@ -422,6 +497,7 @@ int Scan_File(FILE* stream, const char* format, ...) {
     // One lock for the whole scan instead of one for each character.
     flockfile(stream);
     const int result = Scan(in, format, &args);
+    in.Finish();
     funlockfile(stream);
     va_end(args);
     return result;

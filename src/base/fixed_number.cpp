@@ -35,7 +35,9 @@ constexpr double kFastScaledLimit = 1e15;
 // n + f + e exactly with n = floor(y) and f = y - n, both exact. The rounding
 // goes up when f + e > 1/2, i.e. f - 1/2 > -e (f - 1/2 exact as well), and a
 // tie (f - 1/2 == -e) goes to the even integer. Below y = 0.25 the product is
-// under 1/2 and rounds to 0.
+// under 1/2 and rounds to 0. The rest is at most half an ulp of y, below
+// y * 2^-53; where f - 1/2 lies farther from 0 than y * 2^-52, its sign alone
+// decides and the rest is not needed.
 bool Scaled_Rounded(double a, int precision, std::uint64_t* rounded) {
     const double scale = kPowersOfTen[precision];
     const double y = a * scale;
@@ -44,11 +46,16 @@ bool Scaled_Rounded(double a, int precision, std::uint64_t* rounded) {
         *rounded = 0;
         return true;
     }
-    const double e = std::fma(a, scale, -y);
     // y is below 2^53, so its integer part converts exactly.
     std::uint64_t m = static_cast<std::uint64_t>(y);
     const double half_off = (y - static_cast<double>(m)) - 0.5;
-    if (half_off > -e || (half_off == -e && (m & 1u) != 0)) ++m;
+    const double margin = y * 0x1p-52;
+    if (half_off > margin) {
+        ++m;
+    } else if (!(half_off < -margin)) {
+        const double e = std::fma(a, scale, -y);
+        if (half_off > -e || (half_off == -e && (m & 1u) != 0)) ++m;
+    }
     *rounded = m;
     return true;
 }
@@ -59,51 +66,80 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// Writes the digits of v backwards, ending at end: exactly `count` digits
-// (leading zeros) when count > 0, else as many as v has (at least one).
-// Returns the first digit written.
-char* Digits_Backwards(char* end, std::uint64_t v, int count) {
+constexpr std::uint64_t kPowersOfTenInt[] = {1ull,
+                                              10ull,
+                                              100ull,
+                                              1000ull,
+                                              10000ull,
+                                              100000ull,
+                                              1000000ull,
+                                              10000000ull,
+                                              100000000ull,
+                                              1000000000ull,
+                                              10000000000ull,
+                                              100000000000ull,
+                                              1000000000000ull,
+                                              10000000000000ull,
+                                              100000000000000ull,
+                                              1000000000000000ull,
+                                              10000000000000000ull,
+                                              100000000000000000ull,
+                                              1000000000000000000ull,
+                                              10000000000000000000ull};
+
+// The number of decimal digits of v (1 for 0): from its bit length, which
+// gives the count or one less.
+int Digit_Count(std::uint64_t v) {
+    const int bits = 64 - __builtin_clzll(v | 1);
+    int digits = (bits * 1233) >> 12;  // floor(bits * log10(2)), at most the count
+    if (digits < 19 && v >= kPowersOfTenInt[digits]) ++digits;
+    return digits > 0 ? digits : 1;
+}
+
+// Writes exactly `count` digits of v (leading zeros) backwards, ending at end.
+template <typename Unsigned>
+void Digits_Backwards(char* end, Unsigned v, int count) {
     char* p = end;
-    if (count > 0) {
-        for (; count >= 2; count -= 2) {
-            p -= 2;
-            std::memcpy(p, kDigitPairs + 2 * (v % 100), 2);
-            v /= 100;
-        }
-        if (count == 1) *--p = static_cast<char>('0' + v % 10);
-        return p;
-    }
-    while (v >= 100) {
+    for (; count >= 2; count -= 2) {
         p -= 2;
         std::memcpy(p, kDigitPairs + 2 * (v % 100), 2);
         v /= 100;
     }
-    if (v >= 10) {
-        p -= 2;
-        std::memcpy(p, kDigitPairs + 2 * v, 2);
-    } else {
-        *--p = static_cast<char>('0' + v);
-    }
-    return p;
+    if (count == 1) *--p = static_cast<char>('0' + v % 10);
 }
 
 // Writes the integer m with its last Precision digits after a point (and a
-// 0 before the point where m has no more digits). The precision is a
-// constant, so that the split into whole and decimal part costs no division.
+// 0 before the point where m has no more digits), straight into out. The
+// precision is a constant, so that the split into whole and decimal part
+// costs no division.
 template <int Precision>
 char* Write_Scaled_As(char* out, std::uint64_t m) {
-    constexpr std::uint64_t kScale = static_cast<std::uint64_t>(kPowersOfTen[Precision]);
-    char text[32];
-    char* const end = text + sizeof text;
-    char* p = end;
-    if constexpr (Precision > 0) {
-        p = Digits_Backwards(p, m % kScale, Precision);
-        *--p = '.';
+    constexpr std::uint64_t kScale = kPowersOfTenInt[Precision];
+    const std::uint64_t whole = m / kScale;
+    const int digits = Digit_Count(whole);
+    char* p = out + digits;
+    if (whole <= 0xffffffffu) {
+        Digits_Backwards(p, static_cast<std::uint32_t>(whole), digits);
+    } else {
+        Digits_Backwards(p, whole, digits);
     }
-    p = Digits_Backwards(p, m / kScale, 0);
-    const std::size_t length = static_cast<std::size_t>(end - p);
-    std::memcpy(out, p, length);
-    return out + length;
+    if constexpr (Precision == 6) {
+        // The six decimals of "%lf", the most frequent: three pairs from one
+        // split by 10^4 and one by 10^2.
+        *p++ = '.';
+        const auto decimals = static_cast<std::uint32_t>(m % kScale);
+        const std::uint32_t low = decimals % 10000u;
+        std::memcpy(p, kDigitPairs + 2 * (decimals / 10000u), 2);
+        std::memcpy(p + 2, kDigitPairs + 2 * (low / 100u), 2);
+        std::memcpy(p + 4, kDigitPairs + 2 * (low % 100u), 2);
+        p += 6;
+    } else if constexpr (Precision > 0) {
+        *p++ = '.';
+        // Below 10^9, so 32 bits hold it.
+        Digits_Backwards(p + Precision, static_cast<std::uint32_t>(m % kScale), Precision);
+        p += Precision;
+    }
+    return p;
 }
 
 char* Write_Scaled(char* out, std::uint64_t m, int precision) {
@@ -148,3 +184,5 @@ void Append_Int(std::string* text, long value) {
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     text->append(buffer, static_cast<std::size_t>(result.ptr - buffer));
 }
+
+char* Int_Number(char* out, long value) { return std::to_chars(out, out + kIntNumberSize, value).ptr; }

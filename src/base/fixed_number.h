@@ -28,4 +28,11 @@ void Append_Fixed(std::string* text, double value, int precision);
 // Appends the decimal text of an integer ("%d").
 void Append_Int(std::string* text, long value);
 
+// Room that the text of any long needs: sign and 19 digits.
+inline constexpr std::size_t kIntNumberSize = 20;
+
+// Writes the decimal text of an integer ("%d") into out, which holds
+// kIntNumberSize bytes. Returns the end of the text; no terminator is written.
+char* Int_Number(char* out, long value);
+
 #endif

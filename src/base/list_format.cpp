@@ -25,6 +25,7 @@ struct Spec {
     bool zero = false;
     int width = 0;
     int precision = -1;  // none given
+    bool precision_argument = false;  // ".*": the precision is the next argument
     int length = 0;      // 1: l, 2: ll
     char conversion = 0;
 };
@@ -57,7 +58,10 @@ const char* Parse(const char* f, Spec* s) {
         }
     }
     if (!Read_Count(&f, &s->width)) return nullptr;
-    if (*f == '.') {
+    if (*f == '.' && f[1] == '*') {
+        f += 2;
+        s->precision_argument = true;
+    } else if (*f == '.') {
         ++f;
         if (!Read_Count(&f, &s->precision)) return nullptr;
     }
@@ -71,6 +75,7 @@ const char* Parse(const char* f, Spec* s) {
     }
     s->conversion = *f;
     const bool flags = s->left || s->plus || s->space || s->zero;
+    if (s->precision_argument && *f != 's') return nullptr;
     switch (*f) {
         case '%':
             if (flags || s->width != 0 || s->precision >= 0 || s->length != 0) return nullptr;
@@ -78,6 +83,9 @@ const char* Parse(const char* f, Spec* s) {
         case 'd':
         case 'i':
             if (s->precision >= 0) return nullptr;
+            break;
+        case 'x':
+            if (s->precision >= 0 || s->plus || s->space) return nullptr;
             break;
         case 'f':
             if (s->length == 2 || s->precision > kFixedMaxPrecision) return nullptr;
@@ -105,7 +113,12 @@ struct Writer {
             full = true;
             return;
         }
-        std::memcpy(at, bytes, n);
+        if (n <= 16) {
+            // The fields of a list line are short: no call for them.
+            for (std::size_t i = 0; i < n; ++i) at[i] = bytes[i];
+        } else {
+            std::memcpy(at, bytes, n);
+        }
         at += n;
     }
     void Fill(char c, int n) {
@@ -150,14 +163,45 @@ int Short_Road(char* out, std::size_t size, const char* f, va_list args) {
     Writer w{out, out + size - 1};
     bool point_checked = false;
     while (*f != '\0') {
-        const char* percent = std::strchr(f, '%');
-        if (percent == nullptr) {
-            w.Put(f, std::strlen(f));
-            break;
+        // The text up to the next conversion, a character at a time (the
+        // pieces between conversions are a few characters).
+        while (*f != '%' && *f != '\0') {
+            if (w.at == w.end) return -1;
+            *w.at++ = *f++;
         }
-        w.Put(f, static_cast<std::size_t>(percent - f));
+        if (*f == '\0') break;
+        // The plain "%d" and "%s" of most list lines, without flags, width
+        // or precision, where the buffer has room for any integer or the
+        // text: written in place.
+        if (f[1] == 'd' && w.end - w.at >= 24) {
+            w.at = std::to_chars(w.at, w.end, va_arg(args, int)).ptr;
+            f += 2;
+            continue;
+        }
+        if (f[1] == 's') {
+            const char* text = va_arg(args, const char*);
+            if (text == nullptr) return -1;  // printf's own spelling of it
+            const std::size_t n = std::strlen(text);
+            w.Put(text, n);
+            if (w.full) return -1;
+            f += 2;
+            continue;
+        }
+        if (f[1] == 'l' && f[2] == 'f' && static_cast<std::size_t>(w.end - w.at) >= kFixedNumberSize) {
+            // printf writes the locale's decimal point; only '.' is ours.
+            if (!point_checked) {
+                const char* point = std::localeconv()->decimal_point;
+                if (point == nullptr || std::strcmp(point, ".") != 0) return -1;
+                point_checked = true;
+            }
+            const double v = va_arg(args, double);
+            if (!std::isfinite(v)) return -1;  // printf pads those with blanks only
+            w.at = Fixed_Number(w.at, v, 6);
+            f += 3;
+            continue;
+        }
         Spec s;
-        const char* next = Parse(percent + 1, &s);
+        const char* next = Parse(f + 1, &s);
         if (next == nullptr) return -1;
         switch (s.conversion) {
             case '%':
@@ -174,6 +218,15 @@ int Short_Road(char* out, std::size_t size, const char* f, va_list args) {
                 char digits[24];
                 const char* end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
                 Put_Field(&w, s, Sign_Of(negative, s), digits, static_cast<std::size_t>(end - digits));
+                break;
+            }
+            case 'x': {
+                const unsigned long long v = s.length == 2 ? va_arg(args, unsigned long long)
+                                             : s.length == 1 ? va_arg(args, unsigned long)
+                                                             : va_arg(args, unsigned int);
+                char digits[24];
+                const char* end = std::to_chars(digits, digits + sizeof digits, v, 16).ptr;
+                Put_Field(&w, s, 0, digits, static_cast<std::size_t>(end - digits));
                 break;
             }
             case 'f': {
@@ -193,6 +246,11 @@ int Short_Road(char* out, std::size_t size, const char* f, va_list args) {
                 break;
             }
             case 's': {
+                if (s.precision_argument) {
+                    // A negative precision counts as none given.
+                    const int precision = va_arg(args, int);
+                    s.precision = precision < 0 ? -1 : precision;
+                }
                 const char* text = va_arg(args, const char*);
                 if (text == nullptr) return -1;  // printf's own spelling of it
                 const std::size_t n =

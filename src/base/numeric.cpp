@@ -5,7 +5,9 @@
 
 #include "base/numeric.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -16,6 +18,27 @@
 namespace {
 
 constexpr double kTolerance = 1e-5;
+
+// The cosine and sine of an angle. The drawings turn point after point by
+// one angle, so the pair of the last angle is kept (its bits compared: the
+// pair is a function of them alone).
+void Cos_Sin(double angle, double* c, double* s) {
+    struct Pair {
+        std::uint64_t angle_bits = 0;
+        bool valid = false;
+        double c = 1.0, s = 0.0;
+    };
+    static thread_local Pair last;
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(angle);
+    if (!last.valid || bits != last.angle_bits) {
+        last.c = std::cos(angle);
+        last.s = std::sin(angle);
+        last.angle_bits = bits;
+        last.valid = true;
+    }
+    *c = last.c;
+    *s = last.s;
+}
 constexpr double kInfinite = 1e100;
 constexpr double kPi = 3.141592653589793;
 constexpr double kHalfPi = 1.5707963267948966;
@@ -366,8 +389,8 @@ double Root_Bisect(double (*f)(double), double a, double b, double tolerance) {
 // In place into the frame at (cx, cy) turned by angle and scaled.
 void Points_To_Local(double* x, double* y, int n, double cx, double cy, double angle,
                      double scale) {
-    const double c = std::cos(angle);
-    const double s = std::sin(angle);
+    double c = 1.0, s = 0.0;
+    Cos_Sin(angle, &c, &s);
     for (int i = 0; i < n; ++i) {
         const double dx = x[i] - cx;
         const double dy = y[i] - cy;
@@ -379,8 +402,8 @@ void Points_To_Local(double* x, double* y, int n, double cx, double cy, double a
 // The inverse of Points_To_Local for the same frame.
 void Points_To_World(double* x, double* y, int n, double cx, double cy, double angle,
                      double scale) {
-    const double c = std::cos(angle);
-    const double s = std::sin(angle);
+    double c = 1.0, s = 0.0;
+    Cos_Sin(angle, &c, &s);
     for (int i = 0; i < n; ++i) {
         const double u = x[i] / scale;
         const double v = y[i] / scale;

@@ -109,11 +109,41 @@ const char* Last_Word(const char* text) {
 
 }  // namespace
 
+namespace {
+
+// Puts the n bytes (n > 0) into the stream; true when all were taken. Bytes
+// that fit into the room left in the stream's buffer are copied there, as
+// putc_unlocked stores a byte (the list writers' streams belong to the one
+// thread that writes them); the rest goes through fwrite, and so does every
+// write to a stream whose buffer is not set up for writing yet, or that is
+// line-buffered or unbuffered (the C library keeps no room for them).
+bool Put_Bytes(FILE* stream, const char* text, std::size_t n) {
+#ifdef __GLIBC__
+    if (stream->_IO_write_ptr != nullptr && stream->_IO_write_end > stream->_IO_write_ptr &&
+        static_cast<std::size_t>(stream->_IO_write_end - stream->_IO_write_ptr) >= n) {
+        std::memcpy(stream->_IO_write_ptr, text, n);
+        stream->_IO_write_ptr += n;
+        return true;
+    }
+#endif
+    return std::fwrite(text, 1, n, stream) == n;
+}
+
+}  // namespace
+
 // Writes the formatted text to the stream and returns what vfprintf returns;
 // a null stream writes nothing and returns 0. The text is formatted here and
-// written in one piece; one too long for the buffer goes to vfprintf.
+// written in one piece; one too long for the buffer goes to vfprintf. A
+// format without a conversion is its own text.
 int Stream_Printf(FILE* stream, const char* format, ...) {
     if (stream == nullptr || format == nullptr) return 0;
+    const char* end = format;
+    while (*end != '\0' && *end != '%') ++end;
+    if (*end == '\0') {
+        const std::size_t n = static_cast<std::size_t>(end - format);
+        if (n == 0) return 0;
+        return Put_Bytes(stream, format, n) ? static_cast<int>(n) : -1;
+    }
     char text[512];
     va_list args;
     va_start(args, format);
@@ -124,7 +154,7 @@ int Stream_Printf(FILE* stream, const char* format, ...) {
     int written = n;
     if (n < 0 || static_cast<size_t>(n) >= sizeof text) {
         written = std::vfprintf(stream, format, again);
-    } else if (n > 0 && std::fwrite(text, 1, static_cast<size_t>(n), stream) != static_cast<size_t>(n)) {
+    } else if (n > 0 && !Put_Bytes(stream, text, static_cast<size_t>(n))) {
         written = -1;
     }
     va_end(again);
@@ -134,7 +164,7 @@ int Stream_Printf(FILE* stream, const char* format, ...) {
 int Stream_Write(FILE* stream, const char* text, std::size_t n) {
     if (stream == nullptr || text == nullptr) return 0;
     if (n == 0) return 0;
-    return std::fwrite(text, 1, n, stream) == n ? static_cast<int>(n) : -1;
+    return Put_Bytes(stream, text, n) ? static_cast<int>(n) : -1;
 }
 
 // Prints on standard output and flushes while console output is on; returns

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/cp850.h"
+#include "base/fixed_number.h"
 #include "base/tool_file.h"
 #include "component/bolt_group.h"
 #include "drawing/plot_palette.h"
@@ -20,7 +21,13 @@ constexpr int kArcPoints = 33;  // one full circle at 11.25 degrees
 
 }  // namespace
 
-void Write_Sketch_Width(int width) { Stream_Printf(VuzGraf_Stream(), " 4 %d\n", width); }
+void Write_Sketch_Width(int width) {
+    // " 4 %d\n", put together here: every sketch line writes one.
+    char text[3 + kIntNumberSize + 1] = {' ', '4', ' '};
+    char* end = Int_Number(text + 3, width);
+    *end++ = '\n';
+    Stream_Write(VuzGraf_Stream(), text, static_cast<std::size_t>(end - text));
+}
 
 void Write_Solid_Line_Command() { Stream_Printf(VuzGraf_Stream(), " 38 %d %s %d\n", 0, " ", 0); }
 

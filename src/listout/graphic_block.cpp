@@ -68,12 +68,21 @@ void To_Page(double x, double y, double* page_x, double* page_y) {
 // every coordinate) and written at once.
 void Write_Text(const std::string& text) { Stream_Write(g.stream, text.data(), text.size()); }
 
+// A command without numbers, its length known here.
+template <std::size_t N>
+void Write_Literal(const char (&text)[N]) {
+    Stream_Write(g.stream, text, N - 1);
+}
+
 // " %lf %lf"
 void Append_Point(std::string* text, double x, double y) {
-    *text += ' ';
-    Append_Fixed(text, x, 6);
-    *text += ' ';
-    Append_Fixed(text, y, 6);
+    char point[2 * (1 + kFixedNumberSize)];
+    char* end = point;
+    *end++ = ' ';
+    end = Fixed_Number(end, x, 6);
+    *end++ = ' ';
+    end = Fixed_Number(end, y, 6);
+    text->append(point, static_cast<std::size_t>(end - point));
 }
 
 // The command (a few bytes such as " 1 "), " %lf %lf %lf %lf" and the line
@@ -283,7 +292,18 @@ void Write_Channel(const char* command, const int rgb[3], double percent) {
     if (!g.colour_mode) return;
     int c[3];
     Lighten_Colour(rgb, percent, c);
-    Stream_Printf(g.stream, "%s %d %d %d\n", command, c[0], c[1], c[2]);
+    // "%s %d %d %d\n"
+    constexpr std::size_t kCommandMax = 8;
+    char text[kCommandMax + 3 * (1 + kIntNumberSize) + 1];
+    const std::size_t command_length = std::min(std::strlen(command), kCommandMax);
+    std::memcpy(text, command, command_length);
+    char* end = text + command_length;
+    for (const int v : c) {
+        *end++ = ' ';
+        end = Int_Number(end, v);
+    }
+    *end++ = '\n';
+    Stream_Write(g.stream, text, static_cast<std::size_t>(end - text));
 }
 
 }  // namespace
@@ -380,8 +400,8 @@ int VuzGraf_BeginUniform(FILE* stream, double x1, double y1, double x2, double y
 // rotation and, while a plot file is open, its attributes.
 void VuzGraf_SaveState() {
     Labels_Save_Height();
-    Stream_Printf(g.stream, " 30\n");
-    if (g.colour_mode) Stream_Printf(g.stream, " 52\n");
+    Write_Literal(" 30\n");
+    if (g.colour_mode) Write_Literal(" 52\n");
     if (Mirastel_Stream() != nullptr) Mirastel_SaveAttributes();
     g.saved_text_angle = g.text_angle;
     g.saved_rotation = g.rotation;
@@ -390,8 +410,8 @@ void VuzGraf_SaveState() {
 // " 31" (and " 53" in colour mode); puts back what VuzGraf_SaveState kept.
 void VuzGraf_RestoreState() {
     Labels_Restore_Height();
-    Stream_Printf(g.stream, " 31\n");
-    if (g.colour_mode) Stream_Printf(g.stream, " 53\n");
+    Write_Literal(" 31\n");
+    if (g.colour_mode) Write_Literal(" 53\n");
     if (Mirastel_Stream() != nullptr) Mirastel_RestoreAttributes();
     g.text_angle = g.saved_text_angle;
     g.rotation = g.saved_rotation;
@@ -587,7 +607,7 @@ void VuzGraf_PolygonWithHoles(int n, const double* x, const double* y, int hole_
         VuzGraf_TurnPoint(circle_x[c], circle_y[c], &tx, &ty);
         Stream_Printf(g.stream, " 18 %d", 32);
         Write_Circle_Points(tx, ty, r, 32, g.y_scale);
-        Stream_Printf(g.stream, "\n");
+        Write_Literal("\n");
     }
     if (!Plot_Areas_On()) return;
     Mirastel_AreaHead(hole_count + circle_count);
@@ -723,7 +743,7 @@ void Draw_Disc(double x, double y, double diameter, double y_offset_scale) {
     VuzGraf_TurnPoint(x, y, &tx, &ty);
     Stream_Printf(g.stream, " 18 %d", 32);
     Write_Circle_Points(tx, ty, r, 32, y_offset_scale);
-    Stream_Printf(g.stream, "\n");
+    Write_Literal("\n");
     if (Plot_Areas_On()) {
         Mirastel_OpenGroup();
         Mirastel_AreaHead(0);
@@ -753,7 +773,7 @@ void VuzGraf_Ring(double x, double y, double outer_diameter, double inner_diamet
     Stream_Printf(g.stream, " 18 %d", 66);
     Write_Circle_Points(tx, ty, ro, 33, g.y_scale);
     Write_Circle_Points(tx, ty, ri, 33, g.y_scale);
-    Stream_Printf(g.stream, "\n");
+    Write_Literal("\n");
     if (Plot_Areas_On()) {
         Mirastel_OpenGroup();
         Mirastel_AreaHead(1);
@@ -854,15 +874,15 @@ void VuzGraf_SetShading2(double percent) {
 }
 
 void VuzGraf_Write59() {
-    if (g.colour_mode) Stream_Printf(g.stream, "59\n");
+    if (g.colour_mode) Write_Literal("59\n");
 }
 
 void VuzGraf_Write60() {
-    if (g.colour_mode) Stream_Printf(g.stream, "60\n");
+    if (g.colour_mode) Write_Literal("60\n");
 }
 
 void VuzGraf_Write61() {
-    if (g.colour_mode) Stream_Printf(g.stream, "61\n");
+    if (g.colour_mode) Write_Literal("61\n");
 }
 
 // In colour mode: remembers the value and writes the grouped colour
@@ -872,7 +892,7 @@ void VuzGraf_ColourGroup(int value, int colour) {
     if (!g.colour_mode) return;
     g.grouped_value = value;
     if (!g.colours_on) {
-        Stream_Printf(g.stream, "20 0\n");
+        Write_Literal("20 0\n");
         return;
     }
     Stream_Printf(g.stream, "61\n62 %d\n59\n 20  %d\n60\n", value, colour);

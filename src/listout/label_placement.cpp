@@ -306,11 +306,14 @@ bool Search(const LabelArea& at, const std::vector<std::pair<double, double>>& w
     LabelArea swept = at;
     for (const auto& [ux, uy] : ways) swept = Labels_Union(swept, Shifted(at, ux * (reach + kStep), uy * (reach + kStep)));
     swept.x1 -= kBoxMargin, swept.y1 -= kBoxMargin, swept.x2 += kBoxMargin, swept.y2 += kBoxMargin;
-    std::vector<LabelArea> near_areas;
+    // Kept from search to search for their room; emptied here.
+    static thread_local std::vector<LabelArea> near_areas;
+    static thread_local std::vector<Line> near_lines;
+    near_areas.clear();
+    near_lines.clear();
     for (const LabelArea& t : taken) {
         if (Meets(swept, t)) near_areas.push_back(t);
     }
-    std::vector<Line> near_lines;
     if (with_lines) {
         for (const Line& l : lines) {
             if (Box_Near(swept, l.box)) near_lines.push_back(l);

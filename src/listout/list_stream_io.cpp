@@ -1,10 +1,11 @@
 // Formatted output into a shared list stream (see list_stream_io.h). The text
-// is formatted here first and handed to the table's fprintf as one "%s"
-// argument, since a variadic table entry cannot take a va_list.
+// is formatted here first and handed to the table's fwrite in one piece (as
+// fprintf would write it: its length, or -1 when a byte was not taken).
 
 #include "listout/list_stream_io.h"
 
 #include <cstdarg>
+#include <cstring>
 #include <string>
 
 #include "base/list_format.h"
@@ -13,8 +14,11 @@
 namespace {
 
 int Write_Formatted(FILE* stream, const char* text) {
-    if (KSV_STDIO_FCT && KSV_STDIO_FCT->fprintf) return KSV_STDIO_FCT->fprintf(stream, "%s", text);
-    return std::fprintf(stream, "%s", text);
+    const std::size_t n = std::strlen(text);
+    if (n == 0) return 0;
+    const std::size_t written = KSV_STDIO_FCT && KSV_STDIO_FCT->fwrite ? KSV_STDIO_FCT->fwrite(text, 1, n, stream)
+                                                                        : std::fwrite(text, 1, n, stream);
+    return written == n ? static_cast<int>(n) : -1;
 }
 
 }  // namespace

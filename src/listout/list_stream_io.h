@@ -3,8 +3,8 @@
 // The list file is a stream that the program and the window library both
 // write. Once the program has handed its stdio table to the library
 // (KSVSetStdioFctPtr), every write of the list writers goes through that
-// table's fprintf, so both sides use one runtime's streams; before that (in
-// tests, for example) the runtime's own formatted write is used.
+// table's fwrite, so both sides use one runtime's streams; before that (in
+// tests, for example) the runtime's own fwrite is used.
 
 #ifndef GK_LISTOUT_LIST_STREAM_IO_H
 #define GK_LISTOUT_LIST_STREAM_IO_H

@@ -16,7 +16,6 @@
 
 #include <cstdarg>
 #include <cstring>
-#include <string>
 
 #include "base/cp850.h"
 #include "base/fixed_number.h"
@@ -25,6 +24,13 @@
 #include "listout/graphic_token.h"
 
 namespace {
+
+// Copies a text constant to p (no terminator); returns its end.
+template <std::size_t N>
+char* Put(char* p, const char (&text)[N]) {
+    std::memcpy(p, text, N - 1);
+    return p + N - 1;
+}
 
 struct PlotState {
     FILE* stream = nullptr;
@@ -188,34 +194,34 @@ void Write_Segment(int count_prefix, double x, double y, int end_point, int poly
     // [" %d"] " 0 ( @%d ( @%d X Y ) #%d %d 0 " with X and Y "%lf" or "%.4f",
     // then "0 %lf )\n" (circular) or "%d 0.0 )\n".
     const int decimals = four_decimals ? 4 : 6;
-    std::string text;
-    text.reserve(128);
+    char text[64 + 6 * kIntNumberSize + 3 * kFixedNumberSize];
+    char* p = text;
     if (count_prefix > 0) {
-        text += ' ';
-        Append_Int(&text, count_prefix);
+        *p++ = ' ';
+        p = Int_Number(p, count_prefix);
     }
-    text += " 0 ( @";
-    Append_Int(&text, plot.next_entity);
-    text += " ( @";
-    Append_Int(&text, plot.next_point);
-    text += ' ';
-    Append_Fixed(&text, x, decimals);
-    text += ' ';
-    Append_Fixed(&text, y, decimals);
-    text += " ) #";
-    Append_Int(&text, end_point);
-    text += ' ';
-    Append_Int(&text, plot.pen);
-    text += " 0 ";
+    p = Put(p, " 0 ( @");
+    p = Int_Number(p, plot.next_entity);
+    p = Put(p, " ( @");
+    p = Int_Number(p, plot.next_point);
+    *p++ = ' ';
+    p = Fixed_Number(p, x, decimals);
+    *p++ = ' ';
+    p = Fixed_Number(p, y, decimals);
+    p = Put(p, " ) #");
+    p = Int_Number(p, end_point);
+    *p++ = ' ';
+    p = Int_Number(p, plot.pen);
+    p = Put(p, " 0 ");
     if (circular) {
-        text += "0 ";
-        Append_Fixed(&text, radius, 6);
-        text += " )\n";
+        p = Put(p, "0 ");
+        p = Fixed_Number(p, radius, 6);
+        p = Put(p, " )\n");
     } else {
-        Append_Int(&text, polygon_flag);
-        text += " 0.0 )\n";
+        p = Int_Number(p, polygon_flag);
+        p = Put(p, " 0.0 )\n");
     }
-    Stream_Write(plot.stream, text.data(), text.size());
+    Stream_Write(plot.stream, text, static_cast<std::size_t>(p - text));
     ++plot.next_entity;
     ++plot.next_point;
 }
@@ -383,29 +389,29 @@ void Mirastel_Line(double x1, double y1, double x2, double y2) {
     if (plot.stream == nullptr) return;
     const int start = plot.next_point;
     // "-line @%d ( @%d %lf %lf ) #%d %d %d 1 0.0\n" and "-point @%d %lf %lf\n"
-    std::string text = "-line @";
-    text.reserve(128);
-    Append_Int(&text, plot.next_entity);
-    text += " ( @";
-    Append_Int(&text, start);
-    text += ' ';
-    Append_Fixed(&text, x1, 6);
-    text += ' ';
-    Append_Fixed(&text, y1, 6);
-    text += " ) #";
-    Append_Int(&text, start + 1);
-    text += ' ';
-    Append_Int(&text, plot.pen);
-    text += ' ';
-    Append_Int(&text, plot.line_type);
-    text += " 1 0.0\n-point @";
-    Append_Int(&text, start + 1);
-    text += ' ';
-    Append_Fixed(&text, x2, 6);
-    text += ' ';
-    Append_Fixed(&text, y2, 6);
-    text += '\n';
-    Stream_Write(plot.stream, text.data(), text.size());
+    char text[64 + 6 * kIntNumberSize + 4 * kFixedNumberSize];
+    char* p = Put(text, "-line @");
+    p = Int_Number(p, plot.next_entity);
+    p = Put(p, " ( @");
+    p = Int_Number(p, start);
+    *p++ = ' ';
+    p = Fixed_Number(p, x1, 6);
+    *p++ = ' ';
+    p = Fixed_Number(p, y1, 6);
+    p = Put(p, " ) #");
+    p = Int_Number(p, start + 1);
+    *p++ = ' ';
+    p = Int_Number(p, plot.pen);
+    *p++ = ' ';
+    p = Int_Number(p, plot.line_type);
+    p = Put(p, " 1 0.0\n-point @");
+    p = Int_Number(p, start + 1);
+    *p++ = ' ';
+    p = Fixed_Number(p, x2, 6);
+    *p++ = ' ';
+    p = Fixed_Number(p, y2, 6);
+    *p++ = '\n';
+    Stream_Write(plot.stream, text, static_cast<std::size_t>(p - text));
     ++plot.next_entity;
     plot.next_point += 2;
 }
@@ -465,27 +471,27 @@ void Mirastel_Text(const char* text, int anchor, double x, double y, MirastelTex
     FILE* s = plot.stream;
     // "-text / 1 %d %d 2 1 %d %lf %lf ", the angle ("0.", "90." or "%lf"),
     // " 1.2 0. 0.\n    "
-    std::string head = "-text / 1 ";
-    head.reserve(128);
-    Append_Int(&head, length);
-    head += ' ';
-    Append_Int(&head, plot.font);
-    head += " 2 1 ";
-    Append_Int(&head, anchor);
-    head += ' ';
-    Append_Fixed(&head, x, 6);
-    head += ' ';
-    Append_Fixed(&head, y, 6);
-    head += ' ';
+    char head[64 + 3 * kIntNumberSize + 3 * kFixedNumberSize];
+    char* p = Put(head, "-text / 1 ");
+    p = Int_Number(p, length);
+    *p++ = ' ';
+    p = Int_Number(p, plot.font);
+    p = Put(p, " 2 1 ");
+    p = Int_Number(p, anchor);
+    *p++ = ' ';
+    p = Fixed_Number(p, x, 6);
+    *p++ = ' ';
+    p = Fixed_Number(p, y, 6);
+    *p++ = ' ';
     if (form == kPlotAngleZero) {
-        head += "0.";
+        p = Put(p, "0.");
     } else if (form == kPlotAngleVertical) {
-        head += "90.";
+        p = Put(p, "90.");
     } else {
-        Append_Fixed(&head, degrees, 6);
+        p = Fixed_Number(p, degrees, 6);
     }
-    head += " 1.2 0. 0.\n    ";
-    Stream_Write(s, head.data(), head.size());
+    p = Put(p, " 1.2 0. 0.\n    ");
+    Stream_Write(s, head, static_cast<std::size_t>(p - head));
     Graphic_Token_Write(s, t);
     Stream_Printf(s, "\n");
 }

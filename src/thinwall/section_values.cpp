@@ -4,6 +4,7 @@
 #include "thinwall/section_values.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "thinwall/dwqb_model.h"
 #include "thinwall/dwqb_state.h"
@@ -14,6 +15,26 @@ namespace {
 
 double Ratio(double a, double b) { return b != 0.0 ? std::fabs(a / b) : 0.0; }
 double Root_Over(double I, double inv_A) { return std::sqrt(std::fabs(I * inv_A)); }
+
+// The geometry of an arc piece without a line, from its end points and rise.
+// The callers walk one piece at many points in turn, so the geometry of the
+// last piece is kept and made anew only when the five values differ (compared
+// bit for bit: the geometry is a function of them alone).
+const DwqbLineGeometry& Free_Arc_Geometry(const DwqbOutlinePiece* piece) {
+    struct Cached {
+        double key[5];
+        bool valid = false;
+        DwqbLineGeometry geometry;
+    };
+    static thread_local Cached cached;
+    const double key[5] = {piece->y1, piece->z1, piece->y2, piece->z2, piece->f};
+    if (!cached.valid || std::memcmp(key, cached.key, sizeof key) != 0) {
+        Init_DWQB_Line_Geometry(key[0], key[1], key[2], key[3], key[4], 0.0, 0.0, 0.001, &cached.geometry);
+        std::memcpy(cached.key, key, sizeof key);
+        cached.valid = true;
+    }
+    return cached.geometry;
+}
 
 }  // namespace
 
@@ -97,9 +118,7 @@ void Calc_DWQB_Line_Point(double s, const DwqbOutlinePiece* piece, double* y, do
             double w = ((piece->w2 - piece->w1) * s + (piece->w1 + piece->w2)) / 2.0;
             Calc_DWQB_Offset_Point(u, w, &piece->line->geom, &py, &pz);
         } else {
-            DwqbLineGeometry g;
-            Init_DWQB_Line_Geometry(piece->y1, piece->z1, piece->y2, piece->z2, piece->f, 0.0, 0.0, 0.001, &g);
-            Calc_DWQB_Centre_Point(&g, s, &py, &pz);
+            Calc_DWQB_Centre_Point(&Free_Arc_Geometry(piece), s, &py, &pz);
         }
     }
     if (y) *y = py;

@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "base/checked_scan.h"
 
@@ -91,6 +96,45 @@ TEST(CheckedScan, ReadsPlainDecimalsAsFscanfDoes) {
         ASSERT_EQ(Scan_File(stream, "%lf", &got), 1);
         EXPECT_EQ(Rest(stream), c.rest);
         std::fclose(stream);
+    }
+}
+
+// Most numbers of a file are converted without strtod; the value must be
+// strtod's to the last bit, on both sides of where that road ends (15
+// significant digits, decimal exponents of ±22) and for the spellings the
+// writers use (six decimals, negative zero).
+TEST(CheckedScan, DecimalsReadBitForBitAsStrtodReadsThem) {
+    std::vector<std::string> texts = {
+        "0", "-0", "-0.000000", "+0.0", "0.000000", "235.000000", "80769.230769", "-2.5", "10.700001",
+        "0.1", "0.3", "1.1", "2.675", "9007199254740993", "900719925474099.3", "999999999999999",
+        "9999999999999999", "123456789012345.6", "0.000000000000000000001", "0.0000000000000000000001",
+        "0.00000000000000000000001", "1e22", "1e23", "123456789012345e15", "12345678901234e16", "1e-22", "1e-23", "5e-324",
+        "4.9406564584124654e-324", "1.7976931348623157e29", "1e30", "000000000000000000000000001.5",
+        "1.000000000000000000000000", "100000000000000000000000000", ".5", "5.", "1E+05", "7e-0",
+        "0.1e1", "1.5e-7", "33333333333333.3e-3",
+    };
+    // Many values as the writers spell them ("%lf", "%.3f") and by the
+    // shortest round-trip spelling.
+    std::uint64_t state = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        const int digits = static_cast<int>((state >> 33) % 12);
+        const double magnitude = std::pow(10.0, digits - 4);
+        const double value = (static_cast<double>(state >> 11) / 9007199254740992.0 - 0.5) * magnitude;
+        char text[64];
+        std::snprintf(text, sizeof text, i % 3 == 0 ? "%lf" : i % 3 == 1 ? "%.3f" : "%.17g", value);
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        double got = 7.0;
+        ASSERT_EQ(Scan_Text(text.c_str(), "%lf", &got), 1);
+        const double want = std::strtod(text.c_str(), nullptr);
+        EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0) << got << " against " << want;
+        float got_float = 7.0f;
+        ASSERT_EQ(Scan_Text(text.c_str(), "%f", &got_float), 1);
+        const float want_float = static_cast<float>(want);
+        EXPECT_EQ(std::memcmp(&got_float, &want_float, sizeof got_float), 0);
     }
 }
 

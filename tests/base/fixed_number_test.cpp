@@ -102,7 +102,7 @@ std::vector<double> Values_For(int precision) {
 }
 
 TEST(FixedNumber, GivesPrintfsBytesForEveryPrecisionUsed) {
-    for (int precision : {0, 1, 2, 3, 4, 5, 6, 9, 10}) {
+    for (int precision : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) {
         SCOPED_TRACE(precision);
         int mismatches = 0;
         for (double value : Values_For(precision)) {
@@ -139,6 +139,17 @@ TEST(FixedNumber, AppendsToAText) {
     text += ' ';
     Append_Fixed(&text, DBL_MAX, 20);
     EXPECT_EQ(text, "x " + Printf_Form(-12.3456785, 6) + " -42 " + Printf_Form(DBL_MAX, 20));
+}
+
+TEST(FixedNumber, WritesIntegersAsPrintfDoesInTheirRoom) {
+    for (long value : {0L, 1L, -1L, 9L, 10L, -10L, 99L, 100L, 2147483647L, -2147483648L,
+                       std::numeric_limits<long>::max(), std::numeric_limits<long>::min()}) {
+        char want[32];
+        const int n = std::snprintf(want, sizeof want, "%ld", value);
+        char room[kIntNumberSize];
+        char* end = Int_Number(room, value);
+        EXPECT_EQ(std::string(room, static_cast<std::size_t>(end - room)), std::string(want, static_cast<std::size_t>(n)));
+    }
 }
 
 }  // namespace

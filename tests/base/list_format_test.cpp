@@ -102,6 +102,29 @@ TEST(ListFormat, IntegersInEveryFlagAndWidth) {
     }
 }
 
+TEST(ListFormat, HexadecimalsInEveryFlagAndWidth) {
+    std::vector<unsigned long long> values = {0, 1, 9, 10, 15, 16, 255, 0x380, 0xabcdef, UINT_MAX, UINT_MAX - 1};
+    std::mt19937_64 random(54);
+    for (int i = 0; i < 100; ++i) values.push_back(random() >> (random() % 64));
+    values.push_back(ULLONG_MAX);
+    for (const std::string& format : Number_Formats('x', "", false)) {
+        for (unsigned long long v : values) Expect_Same(format.c_str(), static_cast<unsigned int>(v));
+    }
+    for (const char* length : {"l", "ll"}) {
+        for (const std::string& format : Number_Formats('x', length, false)) {
+            for (unsigned long long v : values) {
+                if (std::strcmp(length, "l") == 0) {
+                    Expect_Same(format.c_str(), static_cast<unsigned long>(v));
+                } else {
+                    Expect_Same(format.c_str(), v);
+                }
+            }
+        }
+    }
+    Expect_Same("0x%x %d\n", 0u, 12);
+    Expect_Same("%5.2x|%#x|%+x|% x", 7u, 255u, 3u, 4u);  // handed on
+}
+
 TEST(ListFormat, TextsAndCharacters) {
     const char* texts[] = {"", "a", "abc", "M\x81hle", "Stirnplatte mit Schrauben M20", "  blanks  "};
     for (const char* flags : {"", "-"}) {
@@ -109,6 +132,10 @@ TEST(ListFormat, TextsAndCharacters) {
             for (const char* precision : {"", ".", ".0", ".2", ".79"}) {
                 const std::string format = std::string("[%") + flags + width + precision + "s]";
                 for (const char* t : texts) Expect_Same(format.c_str(), t);
+            }
+            const std::string star = std::string("[%") + flags + width + ".*s]";
+            for (int precision : {-5, -1, 0, 1, 3, 79}) {
+                for (const char* t : texts) Expect_Same(star.c_str(), precision, t);
             }
             const std::string format = std::string("[%") + flags + width + "c]";
             for (int c : {int{'a'}, int{' '}, 0x81, 0xFF, int{'Z'}}) Expect_Same(format.c_str(), c);
@@ -138,6 +165,13 @@ TEST(ListFormat, MixedLinesAndWhatIsHandedOn) {
     Expect_Same("ends in a lone %");
     Expect_Same("%.21f %.30f", 0.1, 1.0 / 3.0);
     Expect_Same("%5000d|", 1);
+    // A long line of plain "%lf": written in place while the buffer has room
+    // for any number, by the field road after that, cut at its end.
+    std::string many;
+    for (int i = 0; i < 16; ++i) many += "%lf ";
+    Expect_Same(many.c_str(), 12345.6789, -0.0, 1e15, -2.5e-7, 0.5, 1e12, 7.0, -123456789.125, 12345.6789, -0.0,
+                1e15, -2.5e-7, 0.5, 3.0, 7.0, -123456789.125);
+    Expect_Same("%lf %lf|%lf", std::numeric_limits<double>::infinity(), 1.5, -1.5);
 }
 
 // A buffer too small: the text is cut and terminated as vsnprintf cuts it,
@@ -150,6 +184,17 @@ TEST(ListFormat, ACutBufferAndNoBuffer) {
         std::memset(got, 'x', sizeof got);
         const int n = std::snprintf(want, size, "%d %6.2f", 12, 3.14159);
         const int m = List_Format(got, size, "%d %6.2f", 12, 3.14159);
+        EXPECT_EQ(m, n) << size;
+        EXPECT_EQ(std::memcmp(got, want, sizeof got), 0) << size;
+    }
+    // The plain "%d" and "%s" near the buffer's end.
+    for (std::size_t size : {1u, 2u, 4u, 12u, 13u, 24u, 25u, 26u, 30u, 40u}) {
+        char want[48];
+        char got[48];
+        std::memset(want, 'x', sizeof want);
+        std::memset(got, 'x', sizeof got);
+        const int n = std::snprintf(want, size, "%s%d|%s", "twelve chars", -2147483647 - 1, "abc");
+        const int m = List_Format(got, size, "%s%d|%s", "twelve chars", -2147483647 - 1, "abc");
         EXPECT_EQ(m, n) << size;
         EXPECT_EQ(std::memcmp(got, want, sizeof got), 0) << size;
     }

@@ -172,6 +172,32 @@ TEST(Frames, LocalAndWorldAreInverse) {
     EXPECT_EQ(iy[0], 0);
 }
 
+// Each turn uses its own angle, also when the angles change from call to
+// call and differ only in the sign of a zero: a quarter turn and back, a
+// half turn, 0 and -0.
+TEST(Frames, EachTurnUsesItsOwnAngle) {
+    struct Case {
+        double angle, want_x, want_y;
+    } const cases[] = {
+        {kPi / 2, 1.0, 0.0}, {kPi / 2, 1.0, 0.0}, {-kPi / 2, -1.0, 0.0}, {kPi, 0.0, -1.0},
+        {0.0, 0.0, 1.0},     {-0.0, 0.0, 1.0},    {kPi / 2, 1.0, 0.0},   {0.0, 0.0, 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.angle);
+        double x = 0.0, y = 1.0;
+        Points_To_Local(&x, &y, 1, 0.0, 0.0, c.angle, 1.0);
+        EXPECT_NEAR(x, c.want_x, 1e-15);
+        EXPECT_NEAR(y, c.want_y, 1e-15);
+        // Bit for bit the formula with the angle's own cosine and sine.
+        const double cs = std::cos(c.angle), sn = std::sin(c.angle);
+        EXPECT_EQ(x, 0.0 * cs + 1.0 * sn);
+        EXPECT_EQ(y, -0.0 * sn + 1.0 * cs);
+        Points_To_World(&x, &y, 1, 0.0, 0.0, c.angle, 1.0);
+        EXPECT_NEAR(x, 0.0, 1e-15);
+        EXPECT_NEAR(y, 1.0, 1e-15);
+    }
+}
+
 TEST(Frames, LineAngle) {
     EXPECT_DOUBLE_EQ(Line_Angle(0, 0, 1, 1), kPi / 4);
     EXPECT_DOUBLE_EQ(Line_Angle(0, 0, -1, 0), kPi);

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdarg>
 #include <string>
 #include <vector>
 
@@ -340,20 +339,15 @@ TEST(ParaRecords, GraphicHeader) {
 
 // Writes through the stdio table once the program has handed it over.
 std::string g_spied;
-int Spy_Fprintf(FILE* stream, const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    char buffer[2048];
-    std::vsnprintf(buffer, sizeof buffer, format, args);
-    va_end(args);
-    g_spied += buffer;
-    return std::fputs(buffer, stream) >= 0 ? static_cast<int>(std::string(buffer).size()) : -1;
+size_t Spy_Fwrite(const void* data, size_t size, size_t count, FILE* stream) {
+    g_spied.append(static_cast<const char*>(data), size * count);
+    return std::fwrite(data, size, count, stream);
 }
 
 TEST_F(PrintStream, WritesGoThroughTheInstalledStdioTable) {
     KSVStdioTable table{};
     table.count = 18;
-    table.fprintf = Spy_Fprintf;
+    table.fwrite = Spy_Fwrite;
     g_spied.clear();
     KSVSetStdioFctPtr(&table);
     VuzWrt_Printf(cap.stream(), "%d%%\n", 5);

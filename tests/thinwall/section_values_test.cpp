@@ -285,4 +285,44 @@ TEST_F(SectionValues, OutlineStripsAreCutAtTheCornersOrReachBeyondThem) {
     Set_DWQB_Outline_Switch(0);
 }
 
+TEST(FreeArcPiece, EachPointFollowsThePiecesOwnEndsAndRise) {
+    // An arc piece without a line: chord from (y1, z1) to (y2, z2), rise f to
+    // the left of it. Chord 2 and rise 1 make a half circle of radius 1 about
+    // the chord's middle, so its middle point (s = 0) lies 1 off the chord;
+    // chord 4 and rise 2 the same at twice the size. One piece is changed in
+    // place between the points and passed back and forth, so that a point can
+    // only come from the piece's values at that moment.
+    struct Case {
+        double y1, z1, y2, z2, f, s, want_y, want_z;
+    } const cases[] = {
+        {0, 0, 2, 0, 1.0, 0.0, 1.0, 1.0},
+        {0, 0, 2, 0, -1.0, 0.0, 1.0, -1.0},  // only the rise's sign differs
+        {0, 0, 2, 0, 1.0, 0.0, 1.0, 1.0},    // back to the first
+        {0, 0, 2, 0, 1.0, 1.0, 2.0, 0.0},    // its end
+        {0, 0, 4, 0, 2.0, 0.0, 2.0, 2.0},    // only the end and the rise differ
+        {0, 0, 4, 0, 2.0, -1.0, 0.0, 0.0},
+        {0, 1, 2, 1, 1.0, 0.0, 1.0, 2.0},    // the first, moved up by 1
+        {0, 0, 0, 2, 1.0, 0.0, -1.0, 1.0},   // the first, turned by 90 degrees
+        {0, 0, 2, 0, 1.0, 0.0, 1.0, 1.0},
+    };
+    DwqbOutlinePiece piece{};
+    piece.flags = kPieceSet | kPieceArc;
+    for (const Case& c : cases) {
+        piece.y1 = c.y1, piece.z1 = c.z1, piece.y2 = c.y2, piece.z2 = c.z2, piece.f = c.f;
+        double y = -7.0, z = -7.0;
+        Calc_DWQB_Line_Point(c.s, &piece, &y, &z);
+        SCOPED_TRACE(testing::Message() << "chord (" << c.y1 << ", " << c.z1 << ") to (" << c.y2 << ", " << c.z2
+                                        << "), rise " << c.f << ", s = " << c.s);
+        EXPECT_NEAR(y, c.want_y, 1e-12);
+        EXPECT_NEAR(z, c.want_z, 1e-12);
+        // Bit for bit the point of the piece's geometry made on its own.
+        DwqbLineGeometry g;
+        Init_DWQB_Line_Geometry(c.y1, c.z1, c.y2, c.z2, c.f, 0.0, 0.0, 0.001, &g);
+        double gy = 0.0, gz = 0.0;
+        Calc_DWQB_Centre_Point(&g, c.s, &gy, &gz);
+        EXPECT_EQ(y, gy);
+        EXPECT_EQ(z, gz);
+    }
+}
+
 }  // namespace
