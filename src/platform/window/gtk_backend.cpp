@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <clocale>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -283,6 +284,11 @@ bool Window_Open() {
             gtk_failed = true;
             return false;
         }
+        // GTK takes the whole locale from the environment. Its own texts may
+        // follow the desktop's language, but numbers must not: the list, the
+        // input file and every field are read and written with a decimal
+        // point, and a German desktop would turn 12.0 into "12,0".
+        std::setlocale(LC_NUMERIC, "C");
         gtk_ready = true;
     }
     window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
