@@ -158,6 +158,16 @@ char Sign_Of(bool negative, const Spec& s) {
     return s.space ? ' ' : 0;
 }
 
+// printf writes the locale's decimal point; only '.' is ours. Looked up once
+// a text (checked keeps the answer).
+bool Point_Is_Ours(bool* checked) {
+    if (*checked) return true;
+    const char* point = std::localeconv()->decimal_point;
+    if (point == nullptr || std::strcmp(point, ".") != 0) return false;
+    *checked = true;
+    return true;
+}
+
 // The whole text on the short road; -1 where vsnprintf must write it.
 int Short_Road(char* out, std::size_t size, const char* f, va_list args) {
     Writer w{out, out + size - 1};
@@ -188,12 +198,7 @@ int Short_Road(char* out, std::size_t size, const char* f, va_list args) {
             continue;
         }
         if (f[1] == 'l' && f[2] == 'f' && static_cast<std::size_t>(w.end - w.at) >= kFixedNumberSize) {
-            // printf writes the locale's decimal point; only '.' is ours.
-            if (!point_checked) {
-                const char* point = std::localeconv()->decimal_point;
-                if (point == nullptr || std::strcmp(point, ".") != 0) return -1;
-                point_checked = true;
-            }
+            if (!Point_Is_Ours(&point_checked)) return -1;
             const double v = va_arg(args, double);
             if (!std::isfinite(v)) return -1;  // printf pads those with blanks only
             w.at = Fixed_Number(w.at, v, 6);
@@ -230,12 +235,7 @@ int Short_Road(char* out, std::size_t size, const char* f, va_list args) {
                 break;
             }
             case 'f': {
-                // printf writes the locale's decimal point; only '.' is ours.
-                if (!point_checked) {
-                    const char* point = std::localeconv()->decimal_point;
-                    if (point == nullptr || std::strcmp(point, ".") != 0) return -1;
-                    point_checked = true;
-                }
+                if (!Point_Is_Ours(&point_checked)) return -1;
                 const double v = va_arg(args, double);
                 if (!std::isfinite(v)) return -1;  // printf pads those with blanks only
                 char text[kFixedNumberSize];

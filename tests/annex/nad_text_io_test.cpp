@@ -13,15 +13,9 @@
 #include <vector>
 
 #include "annex/nad_text_io.h"
+#include "base/exchange_streams.h"
 
 namespace {
-
-FILE* Stream(const std::string& content) {
-    FILE* f = std::tmpfile();
-    std::fwrite(content.data(), 1, content.size(), f);
-    std::rewind(f);
-    return f;
-}
 
 // The line as a byte-at-a-time reader keeps it: false at the end of the file.
 bool Byte_Reader(FILE* file, std::string* kept, std::size_t size) {
@@ -53,7 +47,7 @@ TEST(NadTextIo, LinesAreKeptUpToTheirRoomAndSkippedBeyond) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        FILE* f = Stream(c.content);
+        FILE* f = Stream_Of(c.content);
         std::vector<std::string> got;
         std::vector<char> buffer(c.size, 'x');
         while (nad_io::Read_Line(f, buffer.data(), buffer.size())) {
@@ -65,7 +59,7 @@ TEST(NadTextIo, LinesAreKeptUpToTheirRoomAndSkippedBeyond) {
         std::fclose(f);
     }
     // A zero byte inside a line is kept with the bytes after it.
-    FILE* f = Stream(std::string("a\0b\r\nz\n", 7));
+    FILE* f = Stream_Of(std::string("a\0b\r\nz\n", 7));
     char line[8];
     std::fill(std::begin(line), std::end(line), 'x');
     ASSERT_TRUE(nad_io::Read_Line(f, line, sizeof line));
@@ -91,8 +85,8 @@ TEST(NadTextIo, LinesOfEveryLengthReadAsByteAtATime) {
     content += std::string(300, 'q');  // no line end
     for (std::size_t size : {1u, 2u, 100u, 255u, 256u, 257u, 511u, 2000u}) {
         SCOPED_TRACE(size);
-        FILE* ours = Stream(content);
-        FILE* theirs = Stream(content);
+        FILE* ours = Stream_Of(content);
+        FILE* theirs = Stream_Of(content);
         std::vector<char> buffer(size);
         std::string want;
         int lines = 0;
@@ -109,7 +103,7 @@ TEST(NadTextIo, LinesOfEveryLengthReadAsByteAtATime) {
         std::fclose(theirs);
     }
     // Without a buffer the line is skipped all the same.
-    FILE* f = Stream(std::string(700, 'w') + "\nnext\n");
+    FILE* f = Stream_Of(std::string(700, 'w') + "\nnext\n");
     EXPECT_TRUE(nad_io::Read_Line(f, nullptr, 0));
     char line[16];
     EXPECT_TRUE(nad_io::Read_Line(f, line, sizeof line));
