@@ -386,6 +386,37 @@ LabelArea Dimension_Text_Area(double px, double py, double ox, double oy, const 
     return a;
 }
 
+// How far a number outside its chain is pushed outwards so that its near
+// edge (with its index) stands `clear` page cm off the extension line it is
+// written behind (position 1) or before (position -1): the default place
+// sets the number's centre by its count of characters, which leaves the
+// drawn digits touching the line and the end stroke. A number already
+// clear by that much keeps its place.
+void Keep_Off_Extension_Line(double* px, double* py, double ox, double oy, double ax, double ay, double bx,
+                             double by, int position, double clear, const char* text, const char* index,
+                             double height, double angle_deg) {
+    const VuzGraphicState* g = VuzGraf_State();
+    const double xs = g->x_scale, ys = g->y_scale;
+    const double sax = ax * xs, say = ay * ys, sbx = bx * xs, sby = by * ys;
+    const double length = std::hypot(sbx - sax, sby - say);
+    if (position == 0 || !(length > 1e-9)) return;
+    const double ux = (sbx - sax) / length, uy = (sby - say) / length;
+    const LabelArea a = Dimension_Text_Area(*px, *py, ox, oy, text, index, height, angle_deg);
+    double lo = 1e300, hi = -1e300;
+    for (const double cx : {a.x1, a.x2}) {
+        for (const double cy : {a.y1, a.y2}) {
+            const double along = (cx - sax) * ux + (cy - say) * uy;
+            lo = std::min(lo, along);
+            hi = std::max(hi, along);
+        }
+    }
+    const double gap = position == 1 ? lo - length : -hi;
+    if (gap >= clear) return;
+    const double push = (clear - gap) * (position == 1 ? 1.0 : -1.0);
+    *px += ux * push / xs;
+    *py += uy * push / ys;
+}
+
 // Where the number of a dimension beside its line goes when another text
 // stands on it: number and index together stay between the extension lines
 // (in the middle, position 0) or outside the one they stand behind
@@ -393,10 +424,11 @@ LabelArea Dimension_Text_Area(double px, double py, double ox, double oy, const 
 // the line within that room by the smallest step that clears them; else
 // the same on the other side of the line (flip, world); else false, and the
 // caller moves the number along its line as far as it must. Outside the
-// chain the number moves outwards by at most `outward` page cm.
+// chain the number moves outwards by at most `outward` page cm and back
+// towards the chain no nearer than `clear` page cm to its extension line.
 bool Place_Dimension_Text(double* px, double* py, double ox, double oy, double flip_x, double flip_y, double ax,
-                          double ay, double bx, double by, int position, double outward, const char* text,
-                          const char* index, double height, double angle_deg) {
+                          double ay, double bx, double by, int position, double outward, double clear,
+                          const char* text, const char* index, double height, double angle_deg) {
     const VuzGraphicState* g = VuzGraf_State();
     const double xs = g->x_scale, ys = g->y_scale;
     const double sax = ax * xs, say = ay * ys, sbx = bx * xs, sby = by * ys;
@@ -420,11 +452,11 @@ bool Place_Dimension_Text(double* px, double* py, double ox, double oy, double f
             back = lo;
             ahead = length - hi;
         } else if (position == 1) {
-            back = std::max(lo - length, 0.0);
+            back = std::max(lo - length - clear, 0.0);
             ahead = outward;
         } else {
             back = outward;
-            ahead = std::max(-hi, 0.0);
+            ahead = std::max(-hi - clear, 0.0);
         }
         if (back < -1e-9 || ahead < -1e-9) return false;  // it does not fit between its lines
         if (Labels_Area_Free(a) ||
@@ -535,8 +567,15 @@ double VuzGraf_Dimension(double x1, double y1, double x2, double y2, double size
     const double f = (turned ? -0.55 : 0.25) * height / ys;
     const double index_x = c * e - n * f, index_y = n * e + c * f;
     const double angle_deg = VuzGraf_GetTextAngle() * 180.0 / kPi;
+    // Outside its chain the number's area (with its margin) keeps clear of
+    // the end stroke, which reaches 0.6 s along the line.
+    const double clear = 0.6 * s;
+    if (beside_line) {
+        Keep_Off_Extension_Line(&px, &py, index_x, index_y, ax, ay, bx, by, position, clear, t_text, i_text,
+                                height, angle_deg);
+    }
     if (!beside_line || !Place_Dimension_Text(&px, &py, index_x, index_y, flip_x, flip_y, ax, ay, bx, by,
-                                              position, 3.2 * s, t_text, i_text, height, angle_deg)) {
+                                              position, 3.2 * s, clear, t_text, i_text, height, angle_deg)) {
         // The text moves along its line when another text stands there; its
         // index follows it.
         Label_Place_Clear_Of_Areas(&px, &py, 4, 4, t_text, height, angle_deg, c / xs, n / ys);

@@ -237,15 +237,22 @@ TEST_F(GraphicFigures, TooShortDimensionDrawsNothing) {
 
 TEST_F(GraphicFigures, TextsBeforeOrBehindWhenTheyDoNotFit) {
     // 15 units, text "15": room 2 * 0.1 * 2 / 0.01 = 40 > 15.
-    // Mode -2: before the first point, moved back by the text's length
-    // (2 * 0.1 / 0.01 = 20): x = 100 - 20 = 80, on the page 0.8.
+    // Mode -2: before the first point, set back by the text's length
+    // (2 * 0.1 / 0.01 = 20) to x = 100 - 20 = 80, on the page 0.8. There the
+    // number (2.1 * 0.1 = 0.21 high, two digits of 0.636 em:
+    // 2 * 0.636 * 0.21 / 0.729 = 0.366552 wide) with its margin of 0.04
+    // reaches 0.8 + 0.183276 + 0.04 = 1.023276, over the extension line at
+    // 1.0 and on the end stroke (0.6 * 0.1 = 0.06 along the line). It goes
+    // out until its area ends 0.06 before the line:
+    // x = 1.0 - 0.06 - 0.04 - 0.183276 = 0.716724.
     VuzGraf_DimensionLength(100, 100, 115, 100, 0.1, -2);
     std::vector<double> v = Numbers(Lines(Take(list))[12]);
-    EXPECT_NEAR(v[0], 0.8, 1e-9);
-    // Mode 2: behind the second point, 115 + 20 = 135.
+    EXPECT_NEAR(v[0], 0.716724, 1e-6);
+    // Mode 2: behind the second point, likewise 0.06 + 0.04 + 0.183276 past
+    // the line at 1.15: x = 1.433276.
     VuzGraf_DimensionLength(100, 100, 115, 100, 0.1, 2);
     v = Numbers(Lines(Take(list))[12]);
-    EXPECT_NEAR(v[0], 1.35, 1e-9);
+    EXPECT_NEAR(v[0], 1.433276, 1e-6);
 }
 
 TEST_F(GraphicFigures, DimensionOffsetMovesTheSegmentToItsLeft) {
