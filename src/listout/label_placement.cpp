@@ -5,7 +5,9 @@
 // descenders to a little above its capitals and is as wide as the text;
 // a margin of kMargin page cm keeps neighbours from touching. The search
 // tries steps of kStep page cm up to kReach in each allowed direction and
-// takes the first step, over all directions, whose area meets no taken one.
+// takes the first step, over all directions, whose area meets no taken one;
+// a label on a leader whose steps jump over a narrower clear stretch along
+// it finds that stretch exactly (Exact_Step_Along_Leader).
 //
 // Invariants: the lists of taken areas and lines and the deferred labels
 // belong to the open block (cleared at its start); lines are taken only
@@ -408,6 +410,91 @@ bool Search_Between(double ax, double ay, double bx, double by, double reach, co
     return false;
 }
 
+// The steps t at which v0 + t·q lies strictly between lo and hi narrow the
+// open interval (*t_lo, *t_hi) of steps to those; it comes out empty
+// (*t_lo >= *t_hi) when there are none.
+void Narrow_To_Slab(double v0, double q, double lo, double hi, double* t_lo, double* t_hi) {
+    if (q == 0.0) {
+        if (!(v0 > lo && v0 < hi)) *t_lo = *t_hi = 0.0;
+        return;
+    }
+    double a = (lo - v0) / q, b = (hi - v0) / q;
+    if (a > b) std::swap(a, b);
+    *t_lo = std::max(*t_lo, a);
+    *t_hi = std::min(*t_hi, b);
+}
+
+// Far above the rounding of page coordinates: a clear stretch narrower than
+// this is taken for none, and a label placed exactly stands this far inside
+// the stretch it found (half of it from either end).
+constexpr double kExactSlack = 1e-4;
+
+// The smallest step t along the leader (unit way u from (fx, fy), whose knee
+// stands l0 out) within the reach at which the label's area is clear of the
+// areas, crosses none of the lines, stays within the block and the leader
+// crosses none of the texts, worked out exactly rather than on the grid of
+// steps: each of them stops the label over an open stretch of steps (a
+// taken area where the two areas overlap, a line where it meets the
+// area's inside: where the knee lies within the sum of the line and the
+// area, three slabs across x, y and the line's normal; a text where the
+// leader reaches into it), and the step sought is where the first gap
+// between those stretches opens. False when none opens within the reach.
+bool Exact_Step_Along_Leader(const LabelArea& at, double ux, double uy, double reach, double fx, double fy,
+                             double l0, const std::vector<LabelArea>& areas, const std::vector<Line>& crossing,
+                             const std::vector<LabelArea>& texts, double* t) {
+    constexpr double kAll = 1e300;
+    const double cx = (at.x1 + at.x2) / 2, cy = (at.y1 + at.y2) / 2;
+    const double hw = (at.x2 - at.x1) / 2, hh = (at.y2 - at.y1) / 2;
+    std::vector<std::pair<double, double>> stops;
+    auto stop = [&](double lo, double hi) {
+        if (lo < hi && hi > 0.0 && lo < reach) stops.push_back({lo, hi});
+    };
+    for (const LabelArea& a : areas) {
+        double lo = -kAll, hi = kAll;
+        Narrow_To_Slab(cx, ux, a.x1 - hw, a.x2 + hw, &lo, &hi);
+        Narrow_To_Slab(cy, uy, a.y1 - hh, a.y2 + hh, &lo, &hi);
+        stop(lo, hi);
+    }
+    for (const Line& l : crossing) {
+        const double len = std::hypot(l.x2 - l.x1, l.y2 - l.y1);
+        if (!(len > 1e-9)) continue;
+        const double nx = -(l.y2 - l.y1) / len, ny = (l.x2 - l.x1) / len;
+        const double d = nx * l.x1 + ny * l.y1, r = hw * std::fabs(nx) + hh * std::fabs(ny);
+        double lo = -kAll, hi = kAll;
+        Narrow_To_Slab(cx, ux, l.box.x1 - hw, l.box.x2 + hw, &lo, &hi);
+        Narrow_To_Slab(cy, uy, l.box.y1 - hh, l.box.y2 + hh, &lo, &hi);
+        Narrow_To_Slab(nx * cx + ny * cy, nx * ux + ny * uy, d - r, d + r, &lo, &hi);
+        stop(lo, hi);
+    }
+    for (const LabelArea& a : texts) {
+        // Where the leader's line runs inside the text, from its start.
+        double lo = -kAll, hi = kAll;
+        Narrow_To_Slab(fx, ux, a.x1, a.x2, &lo, &hi);
+        Narrow_To_Slab(fy, uy, a.y1, a.y2, &lo, &hi);
+        if (lo < hi && hi > 0.0) stop(std::max(lo, 0.0) - l0, kAll);
+    }
+    if (bounded) {
+        // Outside the block where an edge of the area passes the block's.
+        const double g0[4] = {at.x1 - bounds.x1, bounds.x2 - at.x2, at.y1 - bounds.y1, bounds.y2 - at.y2};
+        const double q[4] = {ux, -ux, uy, -uy};
+        for (int k = 0; k < 4; ++k) {
+            if (q[k] > 0.0) stop(-kAll, -g0[k] / q[k]);
+            else if (q[k] < 0.0) stop(-g0[k] / q[k], kAll);
+            else if (g0[k] < 0.0) stop(-kAll, kAll);
+        }
+    }
+    std::sort(stops.begin(), stops.end());
+    double s = 0.0;
+    for (const auto& [lo, hi] : stops) {
+        if (lo - kExactSlack >= s) break;  // a gap opens at s
+        s = std::max(s, hi);
+    }
+    s += kExactSlack / 2;
+    if (s > reach) return false;
+    *t = s;
+    return true;
+}
+
 }  // namespace
 
 int Label_Place_Leader(double* x, double* y, int v, int h, const char* text, double height, double from_x,
@@ -450,13 +537,29 @@ int Label_Place_Leader(double* x, double* y, int v, int h, const char* text, dou
             found = true;
         }
     }
+    // The steps may jump over a clear stretch narrower than they are (a
+    // label between a part's edge and a bolt): the smallest step along the
+    // leader worked out exactly.
+    double t = 0.0;
+    if (!found && Exact_Step_Along_Leader(at, ux, uy, kLineReach, fx, fy, ln, near_areas, near_lines, crossed, &t) &&
+        clear(ux * t, uy * t, true)) {
+        sx = ux * t, sy = uy * t;
+        found = true;
+    }
     // Else the nearest clear knee within the short step out along the
     // leader and the way its text reads: the leader turns toward its
-    // reference line, never back over what it names.
+    // reference line, never back over what it names. Else the same turning
+    // the other way, up to square to its first way: the leader steepens and
+    // its reference line starts beyond the point named (the free room stands
+    // across the leader, not along it).
     const double ox = side_dx * g->x_scale, oy = side_dy * g->y_scale, on = std::hypot(ox, oy);
     if (!found && on > 1e-12 && ux * ox + uy * oy >= 0.0) {
-        found = Search_Between(ux, uy, ox / on, oy / on, kLineReach,
-                               [&](double dx, double dy) { return clear(dx, dy, true); }, &sx, &sy);
+        auto clear_of_all = [&](double dx, double dy) { return clear(dx, dy, true); };
+        found = Search_Between(ux, uy, ox / on, oy / on, kLineReach, clear_of_all, &sx, &sy);
+        // The square to the leader on the side away from the reading way.
+        const bool reads_to_its_left = ux * oy - uy * ox > 0.0;
+        const double nx = reads_to_its_left ? uy : -uy, ny = reads_to_its_left ? -ux : ux;
+        if (!found) found = Search_Between(ux, uy, nx, ny, kLineReach, clear_of_all, &sx, &sy);
     }
     if (!found) {
         // A drawing too crowded for that: where the taken areas leave the

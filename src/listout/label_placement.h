@@ -145,12 +145,16 @@ int Label_Place_Onwards(double* x, double* y, int v, int h, const char* text, do
 // reference line runs). Its place is clear when its area is and its leader
 // crosses no other text (the parts' lines it may cross). Otherwise the knee
 // moves out along the leader by the smallest step within 1 cm that clears
-// it; where none does, by the smallest step within 1 cm between the
-// leader's way and the side's (the leader turns toward its reference
-// line). Where that clears nothing either (a crowded drawing) it keeps its
-// point when the taken areas leave that clear, else it moves out along the
-// leader clear of the taken areas only (its leader still clear of the
-// texts) within the search range. Returns 1 when the knee moved.
+// it (on the search's steps, else exactly where a clear stretch is
+// narrower than they are); where none does, by the smallest step within
+// 1 cm between the leader's way and the side's (the leader turns toward
+// its reference line), else between the leader's way and square to it
+// away from the side (the leader steepens; its reference line starts
+// beyond the point it names). Where that clears nothing either (a crowded
+// drawing) it keeps its point when the taken areas leave that clear, else
+// it moves out along the leader clear of the taken areas only (its leader
+// still clear of the texts) within the search range. Returns 1 when the
+// knee moved.
 int Label_Place_Leader(double* x, double* y, int v, int h, const char* text, double height, double fx,
                        double fy, double side_dx, double side_dy);
 // A label that moves by the smallest step s·a + t·b (s, t >= 0) within the

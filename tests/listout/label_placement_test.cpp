@@ -655,6 +655,62 @@ TEST_F(LabelPlacement, ALeaderCrossesNoTextAndItsLabelTurnsOffALineItCannotClear
     }
 }
 
+// Where the steps of 0.05 along the leader jump over a clear stretch
+// narrower than they are, the knee takes the smallest step that clears it,
+// worked out exactly. "A" at the knee (5, 6) of a leader from (5, 5) up
+// covers y 5.885 .. 6.3275 (as above); a part below it across the block up
+// to y = 6.045 (a bolt) wants y1 = 5.885 + t >= 6.045, t >= 0.16, a part
+// over it from its edge at y = 6.5175 to beyond the search's reach (the
+// beam outside its edge) y2 = 6.3275 + t <= 6.5175, t <= 0.19. The steps
+// 0.15 (y1 = 6.035) and 0.20 (y2 = 6.5275) both fail, and to the right
+// every step has the same rise: before, no step cleared even the areas
+// and the label kept its point on the part below. Now it stands 0.16 up
+// (and half of the slack of 0.0001 more), y = 6.16005, on neither.
+TEST_F(LabelPlacement, ALeaderLabelFindsAClearStretchNarrowerThanTheSteps) {
+    Begin(1.0);
+    Labels_Add_Part(0.0, 5.5, 10.0, 6.045);
+    Labels_Add_Line(0.0, 6.5175, 10.0, 6.5175);
+    Labels_Add_Part(0.0, 6.5175, 10.0, 10.0);
+    double x = 5.0, y = 6.0;
+    EXPECT_EQ(Label_Place_Leader(&x, &y, 2, 3, "A", 0.25, 5.0, 5.0, 1.0, 0.0), 1);
+    EXPECT_NEAR(x, 5.0, 1e-9);
+    EXPECT_NEAR(y, 6.16005, 1e-6);
+    EXPECT_TRUE(Labels_Area_Clear(Label_Text_Area(x, y, 2, 3, "A", 0.25, 0.0)));
+}
+
+// Where neither the leader's way nor its turn toward the reference line
+// clears the label within 1 cm, the leader turns the other way, up to
+// square to its first way: the free room stands across the leader. "A" at
+// the knee (5, 6) of a leader from (5, 5) up, reading to the right (x 4.96
+// .. 5.27457, y 5.885 .. 6.3275), crosses a line at y = 6.0 across the
+// block (a hidden flange line): it must rise by y1 = 5.885 + s >= 6.0, s >=
+// 0.115, but a part from x 4.5 to the block's edge above y = 6.35 (a name
+// over the flange) leaves 0.465 - 0.4425 less than the rise between them
+// (y2 = 6.3275 + s <= 6.35, s <= 0.0225), up there and to the right. To the
+// left (the turn away from the reading way) the area passes the part at
+// x2 = 5.27457 - t <= 4.5, t >= 0.77457: 16 steps, t = 0.80, and rises 3,
+// s = 0.15 (y1 = 6.035): the shortest such step, 0.05 * hypot(16, 3) =
+// 0.8139, puts the knee at (4.20, 6.15). Before, with the part clear of
+// the point, it stayed on the line.
+TEST_F(LabelPlacement, ALeaderLabelTurnsAwayFromItsReadingWayWhereOnlyThereIsRoom) {
+    Begin(1.0);
+    Labels_Add_Line(0.0, 6.0, 10.0, 6.0);
+    Labels_Add_Part(4.5, 6.35, 10.0, 9.0);
+    double x = 5.0, y = 6.0;
+    EXPECT_EQ(Label_Place_Leader(&x, &y, 2, 3, "A", 0.25, 5.0, 5.0, 1.0, 0.0), 1);
+    EXPECT_NEAR(x, 4.20, 1e-9);
+    EXPECT_NEAR(y, 6.15, 1e-9);
+    // Mirrored, reading to the left: the turn away goes right by the same
+    // steps, x1 = 4.72543 + t >= 5.5 of a part from x 0 to 5.5.
+    Begin(1.0);
+    Labels_Add_Line(0.0, 6.0, 10.0, 6.0);
+    Labels_Add_Part(0.0, 6.35, 5.5, 9.0);
+    x = 5.0, y = 6.0;
+    EXPECT_EQ(Label_Place_Leader(&x, &y, 2, 1, "A", 0.25, 5.0, 5.0, -1.0, 0.0), 1);
+    EXPECT_NEAR(x, 5.80, 1e-9);
+    EXPECT_NEAR(y, 6.15, 1e-9);
+}
+
 // A name moved along its part and away from it by the smallest step that
 // clears both ways together: "A" at (5, 5) on its baseline, left end at the
 // point (x 4.96 .. 5.27457, y 4.885 .. 5.3275), under a part up to x 5.3

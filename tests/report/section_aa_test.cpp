@@ -278,3 +278,171 @@ TEST_F(SectionAaTest, TheCleatsNameStandsOffTheLeaderOfTheWeldLabelBesideIt) {
 }
 
 }  // namespace
+
+namespace {
+
+using conn_drawings_test::DrawingsTest;
+
+// The bundled examples' joint in section A-A at the list's 1:7.5 (75 mm a
+// page cm): an IPE400 (web 8.6) carrying an IPE300 (web 7.1, flanges 150,
+// root radii 15) on its right, 10 mm off the web's face at 4.3 mm. Without
+// a left side the axis stands at 180 / 2 = 90 mm (1.2 cm), the content's
+// height is 4.3 + 100 + 150 = 254.3 mm and the beam's axis at 127.15 mm
+// (1.69533 cm): the web's faces at 1.64800 and 1.74267 cm, the flanges'
+// hidden lines 15 mm further out at 1.44800 and 1.94267 cm, the beam's
+// edges at 0.69533 and 2.69533 cm. Its name "IPE300" (1.1792 cm wide) is
+// written right-aligned 0.2 cm inside the beam's far end (4.59067 cm),
+// hanging from the top edge; it steps 0.1 cm down off that edge, so that
+// it takes x 3.1715 .. 4.4307 and y 0.7178 .. 1.1603. A weld label "a4" or
+// "a5" with the room of its weld symbol is 0.7553 cm wide: its area
+// reaches 0.04 left of its knee and 0.7953 right of it, 0.3275 above and
+// 0.115 below its baseline (the page's y runs down). Its knee stands 0.1
+// cm out along the leader from the weld, 45 degrees up and away.
+class SectionAaExampleTest : public DrawingsTest {
+protected:
+    static void M20(FastenerRecord* f, int washer_sides) {
+        *f = FastenerRecord{};
+        f->d = 20;
+        f->clearance = 2;
+        f->e = 32.95;
+        f->s = 30;
+        f->t_k = 12.5;
+        f->t_m = 19;
+        f->t_p = 3;
+        f->d_p = 37;
+        f->washer_sides = washer_sides;
+    }
+    void Example_Joint(int type) {
+        ConnectionRecord& r = rec();
+        r.type = type;
+        r.support = kSupportBeamWeb;
+        r.subcomponent_a = r.subcomponent_b = 0;
+        SectionRecord& mb = r.main_beam;
+        mb.kind = 1;
+        std::snprintf(mb.name, sizeof mb.name, "%s", "IPE400");
+        mb.type = 4;
+        mb.h = 400;
+        mb.t_w = 8.6;
+        mb.b_fo = mb.b_fu = 180;
+        mb.t_fo = mb.t_fu = 13.5;
+        mb.rolled = 1;
+        mb.r_o = mb.r_u = 21;
+        r.main_height = 400;
+        r.e_HT = 4.3;
+        ConnectionSide& s = r.side[0];
+        s.present = 1;
+        s.beam.kind = 1;
+        std::snprintf(s.beam.name, sizeof s.beam.name, "%s", "IPE300");
+        s.beam.type = 4;
+        s.beam.h = 300;
+        s.beam.t_w = 7.1;
+        s.beam.b_fo = s.beam.b_fu = 150;
+        s.beam.t_fo = s.beam.t_fu = 10.7;
+        s.beam.rolled = 1;
+        s.beam.r_o = s.beam.r_u = 15;
+        s.beam.z_s = 150;
+        s.s = 10;
+        r.side[1].present = 0;
+    }
+};
+
+// Welded cleats L100X10 (legs of 100 along the web, 10 thick) with a weld
+// of 4 at their ends, 104.3 mm out (2.59067 cm), bolted to the main member
+// 53.55 mm either side of the axis (100 + 3.55 - 50): those bolts take x
+// 0.7227 .. 1.8107 (the clamped 14.3 + 4.3 mm and head and nut of 12.5 +
+// 19, no washers) and y 0.7617 .. 1.2010 above the axis. The upper weld's
+// knee stands at (2.69067, 1.54800), its area x 2.6507 .. 3.4860, y 1.2205
+// .. 1.6630: across the hidden line at 1.448 and the web's face.
+// - Up the leader it must rise 0.215 over the hidden line (y2 <= 1.448)
+//   and then meets "IPE300" until past it (y1 >= 1.1603 is lower than the
+//   line allows, x1 >= 4.4307 beyond 1 cm); turned toward its reading way
+//   it meets the name sooner.
+// - Turned the other way (up and back toward the main member) it clears
+//   the line at a rise of 0.215 and the name at x2 <= 3.1715, a step back
+//   of 0.3147: along the square to the leader, 45 degrees up and back,
+//   that is t / sqrt(2) >= 0.3147, t >= 0.445, the step 0.45: the knee at
+//   2.69067 - 0.31820 = 2.37247 and 1.54800 - 0.31820 = 1.22980, its area
+//   x 2.3325 .. 3.1678 and y 0.9023 .. 1.3448: clear of the bolts (x2 =
+//   1.8107), the name, the line and the beam's edge.
+// It stood on the hidden line before.
+TEST_F(SectionAaExampleTest, TheUpperWeldLabelOfWeldedCleatsTurnsOffTheHiddenFlangeLine) {
+    Example_Joint(kTypeCleatsBoltedWelded);
+    ConnectionSide& s = rec().side[0];
+    s.cleat.kind = 1;
+    std::snprintf(s.cleat.name, sizeof s.cleat.name, "%s", "L100X10");
+    s.cleat.type = 3;
+    s.cleat.h = 100;
+    s.cleat.b_fo = 100;
+    s.cleat.t_fo = s.cleat.t_w = 10;
+    s.cleat.rolled = 1;
+    s.cleat.r_o = 12;
+    s.cleat.r2_o = s.cleat.r2_u = 6;
+    s.b_a = 150;
+    s.a_w = 4;
+    M20(&s.fastener_a, 1);
+    M20(&s.fastener_b, 1);
+    s.n_x_ht = 2;
+    s.e_x0_ht = 50;
+    s.n_z_ht = 2;
+    s.e_z_ht[0] = 40;
+    s.e_z_ht[1] = 70;
+    ListCapture cap;
+    Draw_Section_AA(cap.stream(), 0, 75.0);
+    const auto labels = Labels(cap.bytes());
+    const Label* name = Find_Label(labels, "IPE300");
+    const Label* upper = Find_Label(labels, "a4", 0);
+    const Label* lower = Find_Label(labels, "a4", 1);
+    ASSERT_TRUE(name && upper && lower);
+    if (upper->y > lower->y) std::swap(upper, lower);
+    EXPECT_NEAR(name->x, 4.39067, 1e-4);
+    EXPECT_NEAR(name->y, 0.79533, 1e-4);
+    EXPECT_NEAR(upper->x, 2.37247, 1e-4);
+    EXPECT_NEAR(upper->y, 1.22980, 1e-4);
+    EXPECT_LE(upper->y + 0.115, 1.448 + 1e-6);          // above the hidden line
+    EXPECT_LE(upper->x + 0.7953, 3.1715 + 1e-4);        // left of the name
+    EXPECT_GE(upper->x - 0.04, 1.8107 - 1e-4);          // right of the bolts
+}
+
+// A fin plate 10 thick and 100 long below the web, welded to the main
+// member's face (1.25733 cm) with a weld of 5, one bolt 40 mm from its end
+// (64.3 mm right of the axis, 2.05733 cm): the bolt's head and nut with
+// their washers, 12.5 + 19 + 2 * 3 = 37.5 mm, reach 0.5 cm beyond the
+// clamped web and plate, above to 1.64800 - 0.5 = 1.148, across x 1.8377
+// .. 2.2770. The upper weld's knee stands at (1.35733, 1.64267), its area
+// y 1.31517 .. 1.75767 on the web's face, the hidden line and the bolt.
+// Out along its leader by t (t / sqrt(2) up and right) its area must clear
+// the bolt, y2 = 1.75767 - t / sqrt(2) <= 1.148, t >= 0.86220, and stay
+// below the beam's edge, y1 = 1.31517 - t / sqrt(2) >= 0.69533, t <=
+// 0.87667: a stretch of 0.0145 that the steps of 0.05 (0.85 and 0.90) miss.
+// The label takes its start (and half the slack of 0.0001): t = 0.86225,
+// the knee 0.60970 up and right at (1.96703, 1.03297), its text right of
+// the beam's end (x1 = 1.927 > 1.39067), left of "IPE300" (x2 = 2.7624).
+// Before, it went 0.90 out clear of the areas only, across the edge.
+TEST_F(SectionAaExampleTest, TheUpperWeldLabelOfAFinPlateStandsBetweenTheBeamsEdgeAndTheBolt) {
+    Example_Joint(kTypeFinPlate);
+    ConnectionSide& s = rec().side[0];
+    s.plates[kFinPlate].t = 10;
+    s.plates[kFinPlate].l = 100;
+    s.plates[kFinPlate].b = 150;
+    s.a_w = 5;
+    M20(&s.fastener_a, 2);
+    M20(&s.fastener_b, 2);
+    s.n_y = 1;
+    s.d_y[0] = 40;
+    s.n_z = 2;
+    s.d_z[0] = 40;
+    s.d_z[1] = 70;
+    ListCapture cap;
+    Draw_Section_AA(cap.stream(), 0, 75.0);
+    const auto labels = Labels(cap.bytes());
+    const Label* upper = Find_Label(labels, "a5", 0);
+    const Label* lower = Find_Label(labels, "a5", 1);
+    ASSERT_TRUE(upper && lower);
+    if (upper->y > lower->y) std::swap(upper, lower);
+    EXPECT_NEAR(upper->x, 1.96703, 1e-4);
+    EXPECT_NEAR(upper->y, 1.03297, 1e-4);
+    EXPECT_GE(upper->y - 0.3275, 0.69533 - 1e-6);  // below the beam's edge
+    EXPECT_LE(upper->y + 0.115, 1.148 + 1e-6);     // above the bolt
+}
+
+}  // namespace
