@@ -136,6 +136,24 @@ double Draw_Section(const SectionRecord& section, FILE* list) {
 // millimetre, from 2 to 5.
 int Line_Width(double scale, double a) { return std::clamp(static_cast<int>(scale * a), 2, 5); }
 
+// Takes the lines of slot i as Draw_Welds draws them, one of every two used
+// points, at the drawn copies py, pz of the point table.
+void Take_Weld_Lines(const Frame& f, const double (&py)[kWeldGroupSlots][kLinePoints],
+                     const double (&pz)[kWeldGroupSlots][kLinePoints], int i) {
+    int used = 0;
+    double last_x = 0.0, last_z = 0.0;
+    for (int k = 0; k < kLinePoints; ++k) {
+        if (pz[i][k] <= -0.001) continue;
+        const double x = f.x_ref - py[i][k], z = pz[i][k];
+        if (++used == 2) {
+            Labels_Add_Line(last_x, last_z, x, z);
+            used = 0;
+        }
+        last_x = x;
+        last_z = z;
+    }
+}
+
 // The points, numbers and lines of every slot, at the drawn copies py, pz of
 // the point table.
 void Draw_Welds(const LineSection& ls, double scale, const double (&py)[kWeldGroupSlots][kLinePoints],
@@ -157,6 +175,7 @@ void Draw_Welds(const LineSection& ls, double scale, const double (&py)[kWeldGro
         // The weld number stands once beside its line: written again with the
         // second point it would be pushed aside and read as "11".
         bool numbered = false;
+        bool lines_taken = false;
         double last_x = 0.0, last_z = 0.0;
         for (int k = 0; k < kLinePoints; ++k) {
             if (pz[i][k] <= -0.001) continue;
@@ -190,6 +209,14 @@ void Draw_Welds(const LineSection& ls, double scale, const double (&py)[kWeldGro
                     const double off = (place.h == 1 ? -page_right : page_right) * e;
                     Label_Text(f.x_ref - y0 + off, (z0 + z1) / 2.0, place.v, place.h, 0.0, 0.0, "%d", g->weld_no[i]);
                 }
+            }
+            if (!lines_taken) {
+                // The line is drawn with its second point, after the numbers
+                // of its points: they keep clear of it (a corner's number
+                // pushed aside by the one of the weld before stood on it).
+                // The weld's own number stands off it by the offset above.
+                lines_taken = true;
+                Take_Weld_Lines(f, py, pz, i);
             }
             Set_Sketch_Colour(colour);
             VuzGraf_Disc(x, z, d);

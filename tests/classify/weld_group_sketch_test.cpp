@@ -10,6 +10,7 @@
 
 #include "drawing/plot_palette.h"
 #include "drawing/section_sketch.h"
+#include "listout/label_placement.h"
 #include "weld_group_test_support.h"
 
 namespace {
@@ -172,6 +173,72 @@ TEST_F(WeldGroupSketch, AWeldNumberStandsOffItsLine) {
     const auto two = anchor("2"), three = anchor("3");
     EXPECT_NEAR(std::fabs(three.first - two.first), 10.0 / S + 0.1, 1e-5);
     EXPECT_NEAR(two.second, three.second, 1e-9);
+}
+
+// A point number keeps clear of its weld's line, which is drawn after it.
+// The cleats' weld group: a bar 150 high and 90 thick welded along its top
+// (weld 1), its right side (weld 2) and its bottom (weld 3). At the lower
+// right corner weld 2 ends ("1" right of the corner, on its baseline at
+// the corner's height) and weld 3 begins ("0" right of the corner, hanging
+// from that height); the two areas overlap by their margins, so "0" moves.
+// Right and down the block's edge 0.4 cm off the outline stops it, up it
+// meets "1"; it went left, below the bottom weld's line that was not drawn
+// yet, and stood on it. Hanging from the line's height its area reaches
+// 0.15 · 0.25 + 0.04 = 0.0775 cm over it, so that along the line it never
+// clears; the first clear step is the diagonal up and left (into the bar),
+// 0.55 cm: 0.55 / sqrt(2) = 0.3889 cm each way.
+TEST_F(WeldGroupSketch, APointNumberKeepsClearOfItsWeldsLineDrawnAfterIt) {
+    WeldGroup g = Flat_Bar_Group(150, 90);
+    g.no_weld_limits = 1;
+    g.a_w[0] = g.a_w[2] = g.a_w[3] = 4;
+    g.weld_no[0] = 1;
+    g.weld_no[2] = 2;
+    g.weld_no[3] = 3;
+    const std::string bytes = Sketched(&g, 1);
+    struct Text {
+        double x, y;
+        int code;
+        std::string text;
+    };
+    std::vector<Text> texts;
+    std::vector<std::vector<double>> weld_lines;
+    std::istringstream in(bytes);
+    bool width_before = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(" 9 ", 0) == 0) {
+            const size_t open = line.find('\xAE'), close = line.rfind('\xAF');
+            std::istringstream l(line.substr(3, open - 3));
+            Text t{};
+            double x2 = 0, y2 = 0;
+            l >> t.x >> t.y >> x2 >> y2 >> t.code;
+            t.text = line.substr(open + 1, close - open - 1);
+            if (t.text.find_first_not_of("0123456789") == std::string::npos) texts.push_back(t);
+        } else if (width_before && line.rfind(" 1  ", 0) == 0) {
+            std::istringstream l(line.substr(4));
+            std::vector<double> p(4);
+            l >> p[0] >> p[1] >> p[2] >> p[3];
+            weld_lines.push_back(p);
+        }
+        width_before = line.rfind(" 4 ", 0) == 0;
+    }
+    // The numbers in their order: 1, 0, 1 (weld 1), 2, 0, 1 (weld 2), 3, 0,
+    // 1; the welds' lines are the last three drawn with a width of their own.
+    ASSERT_EQ(texts.size(), 9u) << bytes;
+    ASSERT_GE(weld_lines.size(), 3u) << bytes;
+    const Text& end_of_2 = texts[5];
+    const Text& start_of_3 = texts[7];
+    ASSERT_EQ(end_of_2.text, "1");
+    ASSERT_EQ(start_of_3.text, "0");
+    auto area = [](const Text& t) {
+        return Label_Text_Area_Scaled(t.x, t.y, (t.code & 0x08) ? 0 : (t.code & 0x10) ? 4 : 2,
+                                      (t.code & 0x04) ? 1 : (t.code & 0x02) ? 4 : 3, t.text.c_str(), 0.25, 0.0);
+    };
+    const std::vector<double>& bottom = weld_lines.back();
+    EXPECT_FALSE(Labels_Line_Crosses(area(start_of_3), bottom[0], bottom[1], bottom[2], bottom[3]));
+    const LabelArea a = area(start_of_3), b = area(end_of_2);
+    EXPECT_FALSE(a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2);
+    EXPECT_NEAR(std::fabs(start_of_3.x - end_of_2.x), 0.3889, 1e-4);
+    EXPECT_NEAR(std::fabs(start_of_3.y - end_of_2.y), 0.3889, 1e-4);
 }
 
 TEST_F(WeldGroupSketch, RoadsWithoutDrawing) {
