@@ -589,6 +589,32 @@ double VuzGraf_Dimension(double x1, double y1, double x2, double y2, double size
     return result;
 }
 
+int VuzGraf_DimensionTakeExtensionLines(double x1, double y1, double x2, double y2, double size) {
+    const VuzGraphicState* g = VuzGraf_State();
+    double ax = 0.0, ay = 0.0, bx = 0.0, by = 0.0;
+    VuzGraf_TurnPoint(x1, y1, &ax, &ay);
+    VuzGraf_TurnPoint(x2, y2, &bx, &by);
+    if (Round_Decimals(Distance(ax, ay, bx, by), 2) < 0.01) return 0;
+    const double t = Line_Angle(ax, ay, bx, by);
+    const double c = std::cos(t), n = std::sin(t), s = size;
+    const double xs = g->x_scale, ys = g->y_scale;
+    const unsigned flags = g->dimension_flags;
+    const struct {
+        bool drawn;
+        double px, py;
+    } ends[2] = {{!(flags & kDimensionNoFirstEnd), ax, ay}, {!(flags & kDimensionNoSecondEnd), bx, by}};
+    int taken = 0;
+    for (const auto& end : ends) {
+        if (!end.drawn) continue;
+        // As Dimension_Extension draws it, in the block's scaled coordinates.
+        const double sx = end.px * xs, sy = end.py * ys;
+        Labels_Add_Area(LabelArea{std::min(sx - 4.0 * s * n, sx + 2.0 * s * n), std::min(sy + 4.0 * s * c, sy - 2.0 * s * c),
+                                  std::max(sx - 4.0 * s * n, sx + 2.0 * s * n), std::max(sy + 4.0 * s * c, sy - 2.0 * s * c)});
+        ++taken;
+    }
+    return taken;
+}
+
 // A dimension labelled with its length in whole units and the tenth as
 // index (a blank index below 0.05).
 double VuzGraf_DimensionLength(double x1, double y1, double x2, double y2, double size, int mode) {

@@ -39,6 +39,12 @@ double VuzGraf_DimensionCmChecked(double x1, double y1, double x2, double y2, do
 double VuzGraf_DimensionMetre(double x1, double y1, double x2, double y2, double size);
 double VuzGraf_DimensionOffset(double x1, double y1, double x2, double y2, double offset,
                                double size, int mode);
+// Takes the areas of the extension lines VuzGraf_Dimension draws for the
+// same points (each a line's box, no wider than the line), without drawing:
+// for the numbers written before them (the chain beside it), which then keep
+// off them; the caller gives them back (Labels_Remove) once those numbers
+// are written. Returns the number of areas taken.
+int VuzGraf_DimensionTakeExtensionLines(double x1, double y1, double x2, double y2, double size);
 
 int VuzGraf_ChainAddPoint(PtrArr* list, double x, double y);
 double VuzGraf_DimensionChain(PtrArr* list, const char* unit, int direction, double position,

@@ -973,23 +973,20 @@ void Draw_Dimensions(const ViewFrame& v) {
             }
         }
         // Rows below, each in the next free row.
-        double yrow = v.H + A;
+        Chain below[4];
+        int rows = 0;
         if (v.support == kSupportBeamWeb) {
             Chain c;
             c.Add(v.X(i, ub));
             const double flange = r.main_beam.b_fu / 2;
             if (!r.subcomponent_a && flange - ub > 0.1) c.Add(v.X(i, flange));
             if (Lower_Notch(s)) c.Add(v.X(i, ub + s.a_u));
-            if (c.Any()) {
-                Chain_H(yrow, c);
-                yrow += A;
-            }
+            if (c.Any()) below[rows++] = c;
             if (Lower_Notch(s)) {
                 Chain n;
                 n.Add(v.X(i, ub));
                 n.Add(v.X(i, ub + s.a_u));
-                Chain_H(yrow, n);
-                yrow += A;
+                below[rows++] = n;
             }
         }
         if (Has_Bolts_NT(v, i)) {
@@ -1003,15 +1000,31 @@ void Draw_Dimensions(const ViewFrame& v) {
                 c.Add(v.X(i, u));
             }
             c.Add(v.X(i, ub));
-            Chain_H(yrow, c);
-            yrow += A;
+            below[rows++] = c;
         }
         if (Cleats(v.type) || v.type == kTypeFinPlate) {
             Chain c;
             c.Add(v.X(i, F));
             c.Add(v.X(i, F + v.P(i)));
-            Chain_H(yrow, c);
-            yrow += A;
+            below[rows++] = c;
+        }
+        for (int k = 0; k < rows; ++k) {
+            // A row's numbers stand beside its line, where the extension
+            // lines of the rows above and below it may reach: those are
+            // taken while the row is written, so that its numbers keep off
+            // them (a bolt column's line ran into the number of the flange's
+            // overhang above it).
+            const double y = v.H + (k + 1) * A;
+            const int from = Labels_Count();
+            for (const int m : {k - 1, k + 1}) {
+                if (m < 0 || m >= rows) continue;
+                const Chain& c = below[m];
+                const double ym = v.H + (m + 1) * A;
+                for (int j = 0; j + 1 < c.n; ++j) VuzGraf_DimensionTakeExtensionLines(c.p[j], ym, c.p[j + 1], ym, kDim);
+            }
+            const int taken = Labels_Count() - from;
+            Chain_H(y, below[k]);
+            for (int j = taken - 1; j >= 0; --j) Labels_Remove(from + j);
         }
     }
     if (v.support == kSupportPlate && !r.subcomponent_b) {

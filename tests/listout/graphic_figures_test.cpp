@@ -14,6 +14,7 @@
 #include "graphic_capture.h"
 #include "listout/graphic_block.h"
 #include "listout/graphic_figures.h"
+#include "listout/label_placement.h"
 #include "listout/plot_file.h"
 
 namespace {
@@ -210,6 +211,50 @@ TEST_F(GraphicFigures, DimensionWritesLineExtensionsStrokesAndText) {
               " 14 0.000000 0\n"
               " 3 3.752000 1.212500 \xAE \xAF\n"
               " 31\n 53\n");
+}
+
+// The extension lines a dimension will draw are taken beforehand, without
+// drawing, for the numbers written before it: each the box of its line. The
+// dimension above reaches 40 (0.4 cm) to the left of its way and 20 to the
+// right, at x 1.0 and 6.0: boxes x 1.0 .. 1.0 and 6.0 .. 6.0, y 0.8 .. 1.4.
+// Drawn from right to left, its left is below: y 0.6 .. 1.2, as it draws
+// them; without its first end only the second (at x 1.0 then) is taken.
+TEST_F(GraphicFigures, TheExtensionLinesAreTakenWhereTheDimensionDrawsThem) {
+    struct Case {
+        double x1, x2;
+        unsigned flags;
+        std::vector<LabelArea> want;
+    };
+    const Case cases[] = {
+        {100, 600, 0, {{1.0, 0.8, 1.0, 1.4}, {6.0, 0.8, 6.0, 1.4}}},
+        {600, 100, 0, {{6.0, 0.6, 6.0, 1.2}, {1.0, 0.6, 1.0, 1.2}}},
+        {600, 100, kDimensionNoFirstEnd, {{1.0, 0.6, 1.0, 1.2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x1);
+        Labels_Clear();
+        VuzGraf_SetDimensionFlags(c.flags);
+        ASSERT_EQ(VuzGraf_DimensionTakeExtensionLines(c.x1, 100, c.x2, 100, 0.1), static_cast<int>(c.want.size()));
+        EXPECT_EQ(Take(list), "");
+        for (size_t k = 0; k < c.want.size(); ++k) {
+            const LabelArea a = Labels_Get(static_cast<int>(k));
+            EXPECT_NEAR(a.x1, c.want[k].x1, 1e-9);
+            EXPECT_NEAR(a.y1, c.want[k].y1, 1e-9);
+            EXPECT_NEAR(a.x2, c.want[k].x2, 1e-9);
+            EXPECT_NEAR(a.y2, c.want[k].y2, 1e-9);
+        }
+        // The lines drawn are those.
+        VuzGraf_DimensionLength(c.x1, 100, c.x2, 100, 0.1, 0);
+        const std::string out = Take(list);
+        for (const LabelArea& w : c.want) {
+            char line[96];
+            std::snprintf(line, sizeof line, " 1  %.6f %.6f %.6f %.6f", w.x1, c.x1 < c.x2 ? w.y2 : w.y1, w.x2,
+                          c.x1 < c.x2 ? w.y1 : w.y2);
+            EXPECT_EQ(Count_Line(out, line), 1) << line << "\n" << out;
+        }
+    }
+    VuzGraf_SetDimensionFlags(0);
+    Labels_Clear();
 }
 
 TEST_F(GraphicFigures, DimensionFlagsLeaveOutEndsOrDrawDots) {

@@ -118,6 +118,73 @@ protected:
         r.side[1].present = 0;
     }
 
+    // The bolt M20 of the bundled examples (head 12.5, nut 19, washers 3).
+    static void M20(FastenerRecord* f, int washer_sides) {
+        *f = FastenerRecord{};
+        f->d = 20;
+        f->clearance = 2;
+        f->e = 32.95;
+        f->s = 30;
+        f->t_k = 12.5;
+        f->t_m = 19;
+        f->t_p = 3;
+        f->d_p = 37;
+        f->washer_sides = washer_sides;
+    }
+    // The bundled examples' joint (see section_aa_test.cpp): an IPE400 (web
+    // 8.6, flanges 180) carrying an IPE300 (web 7.1, flanges 150, root radii
+    // 15) on its right, 10 mm off the web's face at 4.3 mm, both named.
+    void Example_Joint(int type) {
+        ConnectionRecord& r = rec();
+        r.type = type;
+        r.support = kSupportBeamWeb;
+        r.subcomponent_a = r.subcomponent_b = 0;
+        SectionRecord& mb = r.main_beam;
+        mb.kind = 1;
+        std::snprintf(mb.name, sizeof mb.name, "%s", "IPE400");
+        mb.type = 4;
+        mb.h = 400;
+        mb.t_w = 8.6;
+        mb.b_fo = mb.b_fu = 180;
+        mb.t_fo = mb.t_fu = 13.5;
+        mb.rolled = 1;
+        mb.r_o = mb.r_u = 21;
+        r.main_height = 400;
+        r.e_HT = 4.3;
+        ConnectionSide& s = r.side[0];
+        s.present = 1;
+        s.beam.kind = 1;
+        std::snprintf(s.beam.name, sizeof s.beam.name, "%s", "IPE300");
+        s.beam.type = 4;
+        s.beam.h = 300;
+        s.beam.t_w = 7.1;
+        s.beam.b_fo = s.beam.b_fu = 150;
+        s.beam.t_fo = s.beam.t_fu = 10.7;
+        s.beam.rolled = 1;
+        s.beam.r_o = s.beam.r_u = 15;
+        s.beam.z_s = 150;
+        s.s = 10;
+        r.side[1].present = 0;
+    }
+    // The bundled example's fin plate on that joint: 10 thick, 150 high and
+    // 100 long below the web, a weld of 5, one column of two bolts M20 40 mm
+    // from its end, 40 and 70 apart.
+    void Example_Fin_Plate() {
+        Example_Joint(kTypeFinPlate);
+        ConnectionSide& s = rec().side[0];
+        s.plates[kFinPlate].t = 10;
+        s.plates[kFinPlate].l = 100;
+        s.plates[kFinPlate].b = 150;
+        s.a_w = 5;
+        M20(&s.fastener_a, 2);
+        M20(&s.fastener_b, 2);
+        s.n_y = 1;
+        s.d_y[0] = 40;
+        s.n_z = 2;
+        s.d_z[0] = 40;
+        s.d_z[1] = 70;
+    }
+
     // Two sides of cleats bolted to both members (type 1), each 264.3 mm
     // wide on a web of 10: 5 + 109.3 (the cleat's leg) + 300/2.
     void Two_Sided_Cleats() {

@@ -649,3 +649,48 @@ TEST_F(ConnectionViewTest, TheBeamsDepthStandsClearOfTheEndOfTheSectionLineAA) {
 }
 
 }  // namespace
+
+namespace {
+
+using conn_drawings_test::DrawingsTest;
+
+class ConnectionViewExampleTest : public DrawingsTest {};
+
+// The rows of dimensions below the view stand 0.6 cm apart, each number 0.16
+// below its line, and a row drawn right to left (the bolts' row, from the
+// fin plate's free end to the beam's end) has its extension lines reach 0.4
+// cm up, into the numbers of the row above. The bundled fin plate at 1:7.5
+// (75 mm a page cm, the axis at 90 mm, 1.2 cm): the first row below, 0.6
+// cm (45 mm) under the main member's 400 mm (5.93333 cm), runs from the
+// beam's end
+// (14.3 mm out, 1.39067 cm) to the flange's edge (90, 2.4 cm) and reads
+// 75.7, its number centred at 52.15 mm (1.89533 cm). The number "75" is two
+// digits of 1303/2048 em at 0.21 / 0.729 cm an em, 0.36655 wide, its area
+// reaching 0.18328 + 0.04 = 0.22328 left of its middle; the index "7" reads
+// turned past it, its anchor (0.5 · 2 + 0.7) · 0.21 = 0.357 to the right,
+// its area reaching 0.357 + 0.04 = 0.397. The bolts' row under it has the
+// bolt's extension line at 64.3 mm (2.05733 cm), 0.162 left of the index's
+// end: the pair moves back along its line by the smallest step of 0.05 past
+// 2.05733 - 0.397 = 1.66033, 0.25, to 1.64533, still 0.03 clear of the
+// beam end's line at 1.39067 (1.64533 - 0.22328 = 1.42205); on, it would
+// have to pass the line altogether (1.89533 + 0.385) beyond the flange's
+// edge. Before, the extension line ran between the number and its index.
+TEST_F(ConnectionViewExampleTest, ANumberKeepsOffTheExtensionLinesOfTheRowBelowIt) {
+    Example_Fin_Plate();
+    ListCapture cap;
+    Draw_Connection_View(cap.stream(), 0, 7.5);
+    const auto dims = Dimensions(cap.bytes());
+    const auto* overhang = Find_Dimension(dims, 1.39067, 5.93333, 2.4, 5.93333, 1e-4);
+    ASSERT_NE(overhang, nullptr);
+    EXPECT_EQ(overhang->text, "75");
+    EXPECT_NEAR(overhang->tx, 1.64533, 1e-4);
+    EXPECT_LE(overhang->tx + 0.397, 2.05733 + 1e-4);
+    EXPECT_GE(overhang->tx - 0.22328, 1.39067 - 1e-4);
+    // The bolts' row keeps its numbers below its line, as before.
+    const auto* end_to_bolt = Find_Dimension(dims, 2.59067, 6.53333, 2.05733, 6.53333, 1e-4);
+    ASSERT_NE(end_to_bolt, nullptr);
+    EXPECT_EQ(end_to_bolt->text, "40");
+    EXPECT_NEAR(end_to_bolt->ty, 6.69333, 1e-4);
+}
+
+}  // namespace

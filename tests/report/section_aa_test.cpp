@@ -298,53 +298,7 @@ using conn_drawings_test::DrawingsTest;
 // reaches 0.04 left of its knee and 0.7953 right of it, 0.3275 above and
 // 0.115 below its baseline (the page's y runs down). Its knee stands 0.1
 // cm out along the leader from the weld, 45 degrees up and away.
-class SectionAaExampleTest : public DrawingsTest {
-protected:
-    static void M20(FastenerRecord* f, int washer_sides) {
-        *f = FastenerRecord{};
-        f->d = 20;
-        f->clearance = 2;
-        f->e = 32.95;
-        f->s = 30;
-        f->t_k = 12.5;
-        f->t_m = 19;
-        f->t_p = 3;
-        f->d_p = 37;
-        f->washer_sides = washer_sides;
-    }
-    void Example_Joint(int type) {
-        ConnectionRecord& r = rec();
-        r.type = type;
-        r.support = kSupportBeamWeb;
-        r.subcomponent_a = r.subcomponent_b = 0;
-        SectionRecord& mb = r.main_beam;
-        mb.kind = 1;
-        std::snprintf(mb.name, sizeof mb.name, "%s", "IPE400");
-        mb.type = 4;
-        mb.h = 400;
-        mb.t_w = 8.6;
-        mb.b_fo = mb.b_fu = 180;
-        mb.t_fo = mb.t_fu = 13.5;
-        mb.rolled = 1;
-        mb.r_o = mb.r_u = 21;
-        r.main_height = 400;
-        r.e_HT = 4.3;
-        ConnectionSide& s = r.side[0];
-        s.present = 1;
-        s.beam.kind = 1;
-        std::snprintf(s.beam.name, sizeof s.beam.name, "%s", "IPE300");
-        s.beam.type = 4;
-        s.beam.h = 300;
-        s.beam.t_w = 7.1;
-        s.beam.b_fo = s.beam.b_fu = 150;
-        s.beam.t_fo = s.beam.t_fu = 10.7;
-        s.beam.rolled = 1;
-        s.beam.r_o = s.beam.r_u = 15;
-        s.beam.z_s = 150;
-        s.s = 10;
-        r.side[1].present = 0;
-    }
-};
+class SectionAaExampleTest : public DrawingsTest {};
 
 // Welded cleats L100X10 (legs of 100 along the web, 10 thick) with a weld
 // of 4 at their ends, 104.3 mm out (2.59067 cm), bolted to the main member
@@ -419,19 +373,7 @@ TEST_F(SectionAaExampleTest, TheUpperWeldLabelOfWeldedCleatsTurnsOffTheHiddenFla
 // the beam's end (x1 = 1.927 > 1.39067), left of "IPE300" (x2 = 2.7624).
 // Before, it went 0.90 out clear of the areas only, across the edge.
 TEST_F(SectionAaExampleTest, TheUpperWeldLabelOfAFinPlateStandsBetweenTheBeamsEdgeAndTheBolt) {
-    Example_Joint(kTypeFinPlate);
-    ConnectionSide& s = rec().side[0];
-    s.plates[kFinPlate].t = 10;
-    s.plates[kFinPlate].l = 100;
-    s.plates[kFinPlate].b = 150;
-    s.a_w = 5;
-    M20(&s.fastener_a, 2);
-    M20(&s.fastener_b, 2);
-    s.n_y = 1;
-    s.d_y[0] = 40;
-    s.n_z = 2;
-    s.d_z[0] = 40;
-    s.d_z[1] = 70;
+    Example_Fin_Plate();
     ListCapture cap;
     Draw_Section_AA(cap.stream(), 0, 75.0);
     const auto labels = Labels(cap.bytes());
