@@ -608,8 +608,9 @@ int VuzGraf_DimensionTakeExtensionLines(double x1, double y1, double x2, double 
         if (!end.drawn) continue;
         // As Dimension_Extension draws it, in the block's scaled coordinates.
         const double sx = end.px * xs, sy = end.py * ys;
-        Labels_Add_Area(LabelArea{std::min(sx - 4.0 * s * n, sx + 2.0 * s * n), std::min(sy + 4.0 * s * c, sy - 2.0 * s * c),
-                                  std::max(sx - 4.0 * s * n, sx + 2.0 * s * n), std::max(sy + 4.0 * s * c, sy - 2.0 * s * c)});
+        const double lx = sx - 4.0 * s * n, ly = sy + 4.0 * s * c;  // 4 sizes to the line's left
+        const double rx = sx + 2.0 * s * n, ry = sy - 2.0 * s * c;  // 2 to its right
+        Labels_Add_Area(LabelArea{std::min(lx, rx), std::min(ly, ry), std::max(lx, rx), std::max(ly, ry)});
         ++taken;
     }
     return taken;

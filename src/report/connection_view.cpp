@@ -972,7 +972,8 @@ void Draw_Dimensions(const ViewFrame& v) {
                 Chain_H(-2 * A, n);
             }
         }
-        // Rows below, each in the next free row.
+        // Rows below, each in the next free row: the flange's edge, the
+        // notch, the bolts, the element.
         Chain below[4];
         int rows = 0;
         if (v.support == kSupportBeamWeb) {
