@@ -131,7 +131,9 @@ void Cut_Forces(cairo_t* cr, double x, int s, int lateral) {
     cairo_set_source_rgb(cr, 0.75, 0.1, 0.1);
     cairo_set_line_width(cr, 1.1);
     Arrow(cr, x, kAxisY - 24, x, kAxisY - 3.5);
-    Symbol(cr, x + s * 2.5, kAxisY - 12, "V", side, s < 0);
+    // V stands inside the beam between its flange line and the N arrow, off
+    // the fin plate's edge (18 units from the face, the arrow at 12).
+    Symbol(cr, x + s * 8.0, kAxisY - 6, "V", side, s < 0);
     Arrow(cr, x + s * 3.5, kAxisY, x + s * 24, kAxisY);
     Symbol(cr, x + s * 16, kAxisY + 10, "N", side, s < 0);
     if (lateral) {
