@@ -112,11 +112,11 @@ void Point_Stresses(MemberCheckRun* r) {
             const int p = points[k];
             if (p < 0 || p >= t->n_points || p >= kStressPoints) continue;
             double* q = r->result->points[k];
-            q[kPointY] = t->y[p] - b.y_s;
-            q[kPointZ] = t->z[p] - b.z_s;
-            q[kPointSigma] = s->sigma[p];
-            q[kPointTau] = s->tau[p];
-            q[kPointSigmaV] = s->sigma_v[p];
+            q[kPointY] = t->points[p].y - b.y_s;
+            q[kPointZ] = t->points[p].z - b.z_s;
+            q[kPointSigma] = s->stresses[p].sigma;
+            q[kPointTau] = s->stresses[p].tau;
+            q[kPointSigmaV] = s->stresses[p].sigma_v;
         }
     }
     if (r->report) {

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <initializer_list>
 
 #include "thinwall/dwqb_model.h"
 
@@ -76,15 +75,17 @@ int Prepare_Forces(int mode, double c, double s, double* N, double* V_y, double*
 
 // Minimum and maximum of one result over the points, first point on ties,
 // and the larger magnitude with its point.
-void Extremes(const double* v, int n, double* lo, double* hi, int* p_lo, int* p_hi, double* abs_v, int* p_abs) {
-    *lo = *hi = v[0];
+void Extremes(const PointStress* points, double PointStress::*result, int n, double* lo, double* hi, int* p_lo,
+              int* p_hi, double* abs_v, int* p_abs) {
+    *lo = *hi = points[0].*result;
     *p_lo = *p_hi = 0;
     for (int i = 1; i < n; ++i) {
-        if (v[i] < *lo) {
-            *lo = v[i];
+        const double v = points[i].*result;
+        if (v < *lo) {
+            *lo = v;
             *p_lo = i;
-        } else if (v[i] > *hi) {
-            *hi = v[i];
+        } else if (v > *hi) {
+            *hi = v;
             *p_hi = i;
         }
     }
@@ -116,10 +117,8 @@ int Reset_Point_Stress_State() {
     const std::size_t lines = static_cast<std::size_t>(t->used_lines);
     std::memset(t->plate_slenderness, 0, sizeof t->plate_slenderness[0] * lines);
     std::memset(t->plate_reduction, 0, sizeof t->plate_reduction[0] * lines);
-    for (double* table : {t->y, t->z, t->omega, t->t, t->c_N, t->c_M1, t->c_M2, t->c_V1, t->c_V2, t->c_Tt, t->c_B,
-                          t->c_Tw, state.sigma, state.tau, state.sigma_v}) {
-        std::memset(table, 0, sizeof(double) * points);
-    }
+    std::memset(t->points, 0, sizeof t->points[0] * points);
+    std::memset(state.stresses, 0, sizeof state.stresses[0] * points);
     t->used_points = t->used_lines = 0;
     results_used = 0;
     t->n_lines = t->n_positions = t->n_points = 0;
@@ -140,11 +139,12 @@ int Calc_All_Point_Stresses(double N, double V_y, double V_z, double M_T, double
     if (n > kStressPoints) n = kStressPoints;
     if (n > results_used) results_used = n;
     for (int i = 0; i < n; ++i) {
-        double sigma = N * t->c_N[i] + M_y * t->c_M1[i] + M_z * t->c_M2[i] + B * t->c_B[i];
-        double tau = V_y * t->c_V1[i] + V_z * t->c_V2[i] + M_T * t->c_Tt[i] + M_w * t->c_Tw[i];
-        state.sigma[i] = sigma;
-        state.tau[i] = tau;
-        state.sigma_v[i] = std::sqrt(sigma * sigma + 3.0 * tau * tau);
+        const DwqbTablePoint& c = t->points[i];
+        double sigma = N * c.c_N + M_y * c.c_M1 + M_z * c.c_M2 + B * c.c_B;
+        double tau = V_y * c.c_V1 + V_z * c.c_V2 + M_T * c.c_Tt + M_w * c.c_Tw;
+        state.stresses[i].sigma = sigma;
+        state.stresses[i].tau = tau;
+        state.stresses[i].sigma_v = std::sqrt(sigma * sigma + 3.0 * tau * tau);
     }
     if (n < 1) {
         state.sigma_min = state.sigma_max = state.tau_min = state.tau_max = 0.0;
@@ -154,12 +154,12 @@ int Calc_All_Point_Stresses(double N, double V_y, double V_z, double M_T, double
         state.point_sigma_abs = state.point_tau_abs = state.point_sigma_v_abs = 0;
         return 0;
     }
-    Extremes(state.sigma, n, &state.sigma_min, &state.sigma_max, &state.point_sigma_min, &state.point_sigma_max,
-             &state.sigma_abs, &state.point_sigma_abs);
-    Extremes(state.tau, n, &state.tau_min, &state.tau_max, &state.point_tau_min, &state.point_tau_max, &state.tau_abs,
-             &state.point_tau_abs);
-    Extremes(state.sigma_v, n, &state.sigma_v_min, &state.sigma_v_max, &state.point_sigma_v_min,
-             &state.point_sigma_v_max, &state.sigma_v_abs, &state.point_sigma_v_abs);
+    Extremes(state.stresses, &PointStress::sigma, n, &state.sigma_min, &state.sigma_max, &state.point_sigma_min,
+             &state.point_sigma_max, &state.sigma_abs, &state.point_sigma_abs);
+    Extremes(state.stresses, &PointStress::tau, n, &state.tau_min, &state.tau_max, &state.point_tau_min,
+             &state.point_tau_max, &state.tau_abs, &state.point_tau_abs);
+    Extremes(state.stresses, &PointStress::sigma_v, n, &state.sigma_v_min, &state.sigma_v_max,
+             &state.point_sigma_v_min, &state.point_sigma_v_max, &state.sigma_v_abs, &state.point_sigma_v_abs);
     return 0;
 }
 
@@ -182,8 +182,8 @@ int Get_Line_Edge_Stresses(int i, double* ratio, double* sigma_start, double* si
     int kind = t->plate_kind[i];
     if (kind == -2) return -2;
     int p = t->plate_start_point[i], q = t->plate_end_point[i];
-    double sp = p >= 0 && p < kStressPoints ? 10.0 * state.sigma[p] : 0.0;
-    double sq = q >= 0 && q < kStressPoints ? 10.0 * state.sigma[q] : 0.0;
+    double sp = p >= 0 && p < kStressPoints ? 10.0 * state.stresses[p].sigma : 0.0;
+    double sq = q >= 0 && q < kStressPoints ? 10.0 * state.stresses[q].sigma : 0.0;
     double f1 = t->plate_reduction[i][0], f2 = t->plate_reduction[i][1];
     double start = sp, end = sq;
     if (f1 != 0.0 || f2 != 0.0) {

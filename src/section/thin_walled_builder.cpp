@@ -192,27 +192,27 @@ int Build_From_Values(const SectionDescription& key, int mode) {
         const double pz[4] = {b.z_max, b.z_max, b.z_min, b.z_min};
         bool solid = mode == 5 || mode == 6 || mode == 7;
         for (int i = 0; i < 4; ++i) {
-            tb->y[i] = py[i];
-            tb->z[i] = pz[i];
-            tb->t[i] = t;
-            tb->c_N[i] = inv_A;
-            tb->c_M1[i] = Reciprocal(i < 2 ? val(2) : val(3));
-            tb->c_M2[i] = Reciprocal(i == 0 || i == 2 ? val(6) : val(7));
-            tb->c_Tt[i] = Reciprocal(val(9));
-            tb->c_V1[i] = solid ? 1.5 * inv_A : Reciprocal(val(8));
-            tb->c_V2[i] = solid ? 1.5 * inv_A : Reciprocal(val(4));
+            tb->points[i].y = py[i];
+            tb->points[i].z = pz[i];
+            tb->points[i].t = t;
+            tb->points[i].c_N = inv_A;
+            tb->points[i].c_M1 = Reciprocal(i < 2 ? val(2) : val(3));
+            tb->points[i].c_M2 = Reciprocal(i == 0 || i == 2 ? val(6) : val(7));
+            tb->points[i].c_Tt = Reciprocal(val(9));
+            tb->points[i].c_V1 = solid ? 1.5 * inv_A : Reciprocal(val(8));
+            tb->points[i].c_V2 = solid ? 1.5 * inv_A : Reciprocal(val(4));
         }
         tb->n_points = 4;
     } else {
         b.W_1_zeta_max = val(2), b.W_1_zeta_min = val(3);
         const double pz[2] = {b.z_max, b.z_min};
         for (int i = 0; i < 2; ++i) {
-            tb->y[i] = 0.0;
-            tb->z[i] = pz[i];
-            tb->t[i] = t;
-            tb->c_N[i] = inv_A;
-            tb->c_M1[i] = Reciprocal(i == 0 ? val(2) : val(3));
-            tb->c_V2[i] = Reciprocal(val(4));
+            tb->points[i].y = 0.0;
+            tb->points[i].z = pz[i];
+            tb->points[i].t = t;
+            tb->points[i].c_N = inv_A;
+            tb->points[i].c_M1 = Reciprocal(i == 0 ? val(2) : val(3));
+            tb->points[i].c_V2 = Reciprocal(val(4));
         }
         tb->n_points = 2;
     }
@@ -238,8 +238,8 @@ int Build_From_Values(const SectionDescription& key, int mode) {
         };
         for (int i = 0; i < m.table.node_count; ++i) widen(m.table.node_y[i], m.table.node_z[i]);
         for (int i = 0; i < tb->n_points; ++i) {
-            move(&tb->y[i], &tb->z[i]);
-            widen(tb->y[i], tb->z[i]);
+            move(&tb->points[i].y, &tb->points[i].z);
+            widen(tb->points[i].y, tb->points[i].z);
         }
         b.y_min = ylo, b.y_max = yhi, b.z_min = zlo, b.z_max = zhi;
     }

@@ -41,6 +41,11 @@ constexpr int kSectionValueOptionsForRecords = 0x1E01E;
 int Section_Value_Options();
 void Set_Section_Value_Options(int options);
 
+// The normal, shear and equivalent stress at one stress point.
+struct PointStress {
+    double sigma, tau, sigma_v;
+};
+
 // The stress state of the current model: the force mode of the last
 // successful build, the stress-point and plate tables that the thin-walled
 // calculation fills (one record with the calculation's: point count
@@ -52,9 +57,6 @@ void Set_Section_Value_Options(int options);
 struct ThinWalledStressState {
     int force_mode;  // 0: no valid model; 1 to 7, see Calc_All_Point_Stresses
     DwqbStressPointTables* tables;
-    double sigma[kStressPoints];
-    double tau[kStressPoints];
-    double sigma_v[kStressPoints];
     double sigma_min, sigma_max;
     double tau_min, tau_max;
     double sigma_v_min, sigma_v_max;
@@ -63,6 +65,9 @@ struct ThinWalledStressState {
     int point_tau_min, point_tau_max;
     int point_sigma_v_min, point_sigma_v_max;
     int point_sigma_abs, point_tau_abs, point_sigma_v_abs;
+    // Per point, the three together and after the extremes: the results of
+    // a few points lie on one page.
+    PointStress stresses[kStressPoints];
 };
 
 ThinWalledStressState* Thin_Walled_Stress_State();

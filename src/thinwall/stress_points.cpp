@@ -84,9 +84,9 @@ void Centre_Line_Table_Line(int k, DwqbLine* line, const Props& p, double IT, do
     for (int j = 0; j <= 10; ++j) {
         int pos = 11 * k + j;
         double q1 = -line->dist[kDistQy][j], q2 = -line->dist[kDistQz][j], qw = -line->dist[kDistQomega][j];
-        tables.q_1[pos] = q1;
-        tables.q_2[pos] = q2;
-        tables.q_omega[pos] = qw;
+        tables.positions[pos].q_1 = q1;
+        tables.positions[pos].q_2 = q2;
+        tables.positions[pos].q_omega = qw;
         double py = y1 + j / 10.0 * dy, pz = z1 + j / 10.0 * dz;
         double eta = (py - p.ys) * c + (pz - p.zs) * s, zeta = (pz - p.zs) * c - (py - p.ys) * s;
         double omega = line->omega_start + j / 10.0 * (line->omega_end - line->omega_start);
@@ -97,18 +97,18 @@ void Centre_Line_Table_Line(int k, DwqbLine* line, const Props& p, double IT, do
                                line->torsion_term * inv_t + face_tt};
         for (int cpt = 0; cpt < 3; ++cpt) {
             int idx = 33 * k + 3 * j + cpt;
-            tables.y[idx] = ys[cpt];
-            tables.z[idx] = zs[cpt];
-            tables.omega[idx] = omega;
-            tables.t[idx] = t;
-            tables.c_N[idx] = inv_A;
-            tables.c_M1[idx] = cm1[cpt];
-            tables.c_M2[idx] = cm2[cpt];
-            tables.c_V1[idx] = (q1 * c + q2 * s) * inv_t;
-            tables.c_V2[idx] = (q2 * c - q1 * s) * inv_t;
-            tables.c_Tt[idx] = ctt[cpt];
-            tables.c_B[idx] = std::fabs(Iw) > 1e-10 ? omega / Iw : 0.0;
-            tables.c_Tw[idx] = qw * inv_t;
+            tables.points[idx].y = ys[cpt];
+            tables.points[idx].z = zs[cpt];
+            tables.points[idx].omega = omega;
+            tables.points[idx].t = t;
+            tables.points[idx].c_N = inv_A;
+            tables.points[idx].c_M1 = cm1[cpt];
+            tables.points[idx].c_M2 = cm2[cpt];
+            tables.points[idx].c_V1 = (q1 * c + q2 * s) * inv_t;
+            tables.points[idx].c_V2 = (q2 * c - q1 * s) * inv_t;
+            tables.points[idx].c_Tt = ctt[cpt];
+            tables.points[idx].c_B = std::fabs(Iw) > 1e-10 ? omega / Iw : 0.0;
+            tables.points[idx].c_Tw = qw * inv_t;
         }
     }
 }
@@ -128,9 +128,9 @@ void Outline_Table_Line(int k, DwqbLine* line, double IT, double Iw) {
         Calc_DWQB_Line_Shear_Values(line, s, 0.0, 0, 0, flow);
         Calc_DWQB_Line_Shear_Values(line, s, 0.0, 1, 1, stress);
         Calc_DWQB_Line_Warping_Values(line, s, 2, 0.0, 0.0, 0, warp);
-        tables.q_1[pos] = flow[0];
-        tables.q_2[pos] = flow[1];
-        tables.q_omega[pos] = warp[3];
+        tables.positions[pos].q_1 = flow[0];
+        tables.positions[pos].q_2 = flow[1];
+        tables.positions[pos].q_omega = warp[3];
         if (j == 0) {
             tables.torsion_flow[k] = flow[2];
             tables.omega_start[k] = warp[0];
@@ -146,18 +146,18 @@ void Outline_Table_Line(int k, DwqbLine* line, double IT, double Iw) {
             int idx = 33 * k + 3 * j + cpt;
             double unit[3] = {0.0, 0.0, 0.0};
             if (line->type != 1) Calc_Unit_Stress_Coefficients(py[cpt], pz[cpt], unit);
-            tables.y[idx] = py[cpt];
-            tables.z[idx] = pz[cpt];
-            tables.omega[idx] = warp[0];
-            tables.t[idx] = t;
-            tables.c_N[idx] = unit[0];
-            tables.c_M1[idx] = unit[1];
-            tables.c_M2[idx] = unit[2];
-            tables.c_V1[idx] = stress[0];
-            tables.c_V2[idx] = stress[1];
-            tables.c_Tt[idx] = ctt[cpt];
-            tables.c_B[idx] = Iw != 0.0 ? warp[0] / Iw : 0.0;
-            tables.c_Tw[idx] = warp[3] * inv_t;
+            tables.points[idx].y = py[cpt];
+            tables.points[idx].z = pz[cpt];
+            tables.points[idx].omega = warp[0];
+            tables.points[idx].t = t;
+            tables.points[idx].c_N = unit[0];
+            tables.points[idx].c_M1 = unit[1];
+            tables.points[idx].c_M2 = unit[2];
+            tables.points[idx].c_V1 = stress[0];
+            tables.points[idx].c_V2 = stress[1];
+            tables.points[idx].c_Tt = ctt[cpt];
+            tables.points[idx].c_B = Iw != 0.0 ? warp[0] / Iw : 0.0;
+            tables.points[idx].c_Tw = warp[3] * inv_t;
         }
     }
 }

@@ -50,22 +50,35 @@ constexpr int kStressLines = kDwqbMaxLines;
 constexpr int kStressPositions = 11 * kStressLines;
 constexpr int kStressPoints = 33 * kStressLines;
 
+// One point of the stress-point tables: where it lies, the wall thickness
+// there, its warping ordinate and its eight unit-stress coefficients.
+struct DwqbTablePoint {
+    double y, z;
+    double omega, t;
+    double c_N, c_M1, c_M2;
+    double c_V1, c_V2, c_Tt;
+    double c_B, c_Tw;
+};
+
+// The unit shear flows at one position of a table line.
+struct DwqbTablePosition {
+    double q_1;      // unit shear flow of V along y
+    double q_2;      // along z
+    double q_omega;  // unit warping shear flow
+};
+
 // The stress-point tables of the section records; point p = 33 k + 3 j + c of
-// table line k, position j = 0..10 and c = 0 centre, 1 left face, 2 right face.
+// table line k, position j = 0..10 and c = 0 centre, 1 left face, 2 right face
+// (position 11 k + j). The values of one point lie together, and the line
+// tables before the positions and points: a section of a few lines uses the
+// first few pages of the tables, not the start of a page in each of twelve
+// tables far apart.
 struct DwqbStressPointTables {
     int n_lines, n_positions, n_points;
     double alpha, y_s, z_s, y_M, z_M, cos_alpha, sin_alpha;
     double torsion_flow[kStressLines];   // closed-cell torsion flow per unit T_t
     double omega_start[kStressLines];
     double omega_end[kStressLines];
-    double q_1[kStressPositions];        // unit shear flow of V along y
-    double q_2[kStressPositions];        // along z
-    double q_omega[kStressPositions];    // unit warping shear flow
-    double y[kStressPoints], z[kStressPoints];
-    double omega[kStressPoints], t[kStressPoints];
-    double c_N[kStressPoints], c_M1[kStressPoints], c_M2[kStressPoints];
-    double c_V1[kStressPoints], c_V2[kStressPoints], c_Tt[kStressPoints];
-    double c_B[kStressPoints], c_Tw[kStressPoints];
     int plate_kind[kStressLines];        // -2 none, 0 free at the start, 1 free at the end, 2 internal
     int plate_start_point[kStressLines];
     int plate_end_point[kStressLines];
@@ -75,6 +88,8 @@ struct DwqbStressPointTables {
     // cleared: every writer raises these before it writes, so a clear that
     // reaches this far leaves the tables as a clear of all of them would.
     int used_points, used_lines;
+    DwqbTablePosition positions[kStressPositions];
+    DwqbTablePoint points[kStressPoints];
 };
 
 // Raises the tables' written extents to at least points and lines.

@@ -31,39 +31,44 @@ namespace {
 using platform_test::File_Content;
 using platform_test::TempFolder;
 
-// Every point and line table the clear covers, and the results.
+// Every entry of the point and line tables the clear covers, and of the
+// results, with whether it lies inside the extent written since the last
+// clear.
 template <typename F>
-void For_Each_Table(F f) {
+void For_Each_Entry(F f) {
     ThinWalledStressState* s = Thin_Walled_Stress_State();
     DwqbStressPointTables* t = s->tables;
-    for (double* table : {t->y, t->z, t->omega, t->t, t->c_N, t->c_M1, t->c_M2, t->c_V1, t->c_V2, t->c_Tt, t->c_B,
-                          t->c_Tw, s->sigma, s->tau, s->sigma_v}) {
-        f(table, kStressPoints, t->used_points);
+    for (int p = 0; p < kStressPoints; ++p) {
+        const bool used = p < t->used_points;
+        DwqbTablePoint& c = t->points[p];
+        PointStress& r = s->stresses[p];
+        for (double* v : {&c.y, &c.z, &c.omega, &c.t, &c.c_N, &c.c_M1, &c.c_M2, &c.c_V1, &c.c_V2, &c.c_Tt, &c.c_B,
+                          &c.c_Tw, &r.sigma, &r.tau, &r.sigma_v}) {
+            f(*v, used);
+        }
     }
-    f(t->plate_slenderness, kStressLines, t->used_lines);
-    f(&t->plate_reduction[0][0], 2 * kStressLines, 2 * t->used_lines);
+    for (int k = 0; k < kStressLines; ++k) {
+        const bool used = k < t->used_lines;
+        for (double* v : {&t->plate_slenderness[k], &t->plate_reduction[k][0], &t->plate_reduction[k][1]}) f(*v, used);
+    }
 }
 
 // Fills every entry past the written extents with NaN.
 void Poison_Past_Use() {
-    For_Each_Table([](double* table, int size, int used) {
-        for (int i = used; i < size; ++i) table[i] = std::numeric_limits<double>::quiet_NaN();
+    For_Each_Entry([](double& v, bool used) {
+        if (!used) v = std::numeric_limits<double>::quiet_NaN();
     });
 }
 
 // Clears every table whole, as the clear before partial clearing did.
 void Clear_Whole() {
-    For_Each_Table([](double* table, int size, int) {
-        for (int i = 0; i < size; ++i) table[i] = 0.0;
-    });
+    For_Each_Entry([](double& v, bool) { v = 0.0; });
 }
 
 // The number of entries past the written extents that are not 0.
 int Written_Past_Use() {
     int n = 0;
-    For_Each_Table([&n](double* table, int size, int used) {
-        for (int i = used; i < size; ++i) n += table[i] != 0.0;
-    });
+    For_Each_Entry([&n](double& v, bool used) { n += !used && v != 0.0; });
     return n;
 }
 

@@ -21,7 +21,7 @@ protected:
         Reset_Point_Stress_State();
         T().n_points = n;
         int i = 0;
-        for (double c : c_M1) T().c_M1[i++] = c;
+        for (double c : c_M1) T().points[i++].c_M1 = c;
         State().force_mode = mode;
     }
 };
@@ -31,26 +31,26 @@ TEST_F(PointStressTest, CircularModeTakesTheResultantMoment) {
     ASSERT_EQ(values.Build(7), 0);
     ASSERT_EQ(State().force_mode, 7);
     Calc_All_Point_Stresses(0, 0, 0, 0, 3.0, 4.0, 0, 0);
-    for (int i = 0; i < T().n_points; ++i) EXPECT_NEAR(State().sigma[i], 5.0 * T().c_M1[i], 1e-12) << i;
+    for (int i = 0; i < T().n_points; ++i) EXPECT_NEAR(State().stresses[i].sigma, 5.0 * T().points[i].c_M1, 1e-12) << i;
     EXPECT_NEAR(State().sigma_max, 5.0 / 20.0, 1e-6);  // at the edge with W = 20 cm³
     // Shear: the resultant along z with 1.5 / A, torsion by its magnitude.
     Calc_All_Point_Stresses(0, 3.0, 4.0, 0, 0, 0, 0, 0);
-    EXPECT_NEAR(State().tau[0], 5.0 * 1.5 / 10.0, 1e-6);
+    EXPECT_NEAR(State().stresses[0].tau, 5.0 * 1.5 / 10.0, 1e-6);
 }
 
 TEST_F(PointStressTest, PlaneBendingOnlyForATurnedSection) {
     Points(1, {1.0});
-    T().c_M2[0] = 1.0;
+    T().points[0].c_M2 = 1.0;
     T().alpha = 0.0005;
     T().cos_alpha = std::cos(0.0005);
     T().sin_alpha = std::sin(0.0005);
     State().force_mode = 4;
     Calc_All_Point_Stresses(0, 0, 0, 0, 2.0, 0, 0, 0);
-    EXPECT_DOUBLE_EQ(State().sigma[0], 2.0);  // forces unchanged
+    EXPECT_DOUBLE_EQ(State().stresses[0].sigma, 2.0);  // forces unchanged
     // Mode 2 turns the moments into the principal axes.
     State().force_mode = 2;
     Calc_All_Point_Stresses(0, 0, 0, 0, 2.0, 0, 0, 0);
-    EXPECT_NEAR(State().sigma[0], 2.0 * std::cos(0.0005) - 2.0 * std::sin(0.0005), 1e-12);
+    EXPECT_NEAR(State().stresses[0].sigma, 2.0 * std::cos(0.0005) - 2.0 * std::sin(0.0005), 1e-12);
 }
 
 TEST_F(PointStressTest, ExtremesAndTheirPoints) {
@@ -70,7 +70,7 @@ TEST_F(PointStressTest, ExtremesAndTheirPoints) {
 
     Points(3, {-10.0, 5.0, 10.0}, 0);  // no valid model: every force 0
     Calc_All_Point_Stresses(1, 2, 3, 4, 5, 6, 7, 8);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(State().sigma[i], 0.0);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(State().stresses[i].sigma, 0.0);
     EXPECT_EQ(State().sigma_max, 0.0);
     EXPECT_EQ(State().point_sigma_max, 0);
     EXPECT_EQ(State().point_tau_abs, 0);
@@ -86,8 +86,8 @@ TEST_F(PointStressTest, ExtremesAndTheirPoints) {
 TEST_F(PointStressTest, EdgeStressesOfAPlateLine) {
     Points(66, {});
     T().n_lines = 2;
-    T().c_M1[0] = 1.0;
-    T().c_M1[30] = 3.0;
+    T().points[0].c_M1 = 1.0;
+    T().points[30].c_M1 = 3.0;
     T().plate_kind[0] = 0;
     T().plate_start_point[0] = 0;
     T().plate_end_point[0] = 30;
@@ -117,8 +117,8 @@ TEST_F(PointStressTest, CircularHollowWallsAreNoPlates) {
     double ratio, s1, s2;
     EXPECT_EQ(Get_Line_Edge_Stresses(0, &ratio, &s1, &s2), -1);
     EXPECT_NEAR(ratio, 8.89 / 0.5, 1e-5);
-    EXPECT_EQ(s1, 10.0 * State().sigma[0]);
-    EXPECT_EQ(s2, 10.0 * State().sigma[30]);
+    EXPECT_EQ(s1, 10.0 * State().stresses[0].sigma);
+    EXPECT_EQ(s2, 10.0 * State().stresses[30].sigma);
     // sigma_max = M / W with W = pi (D^4 - d^4) / (32 D) = 26.2 cm³; sixteen
     // straight walls are a little softer than the tube (within 5 %).
     double W = kPi * (std::pow(8.89, 4) - std::pow(7.89, 4)) / (32.0 * 8.89);

@@ -95,21 +95,21 @@ TEST_F(BuilderTest, FlatBarIsGivenByItsValues) {
     EXPECT_EQ(Dwqb_Line_Count(), 0);
     EXPECT_NEAR(Model().values.A, 10.0, 1e-6);
     EXPECT_NEAR(Model().values.I_y, 10.0 * 100.0 / 12.0, 1e-4);
-    EXPECT_NEAR(State().tables->c_N[0], 0.1, 1e-7);
-    EXPECT_NEAR(State().tables->z[0], 5.0, 1e-6);
-    EXPECT_NEAR(State().tables->y[0], 0.5, 1e-6);
-    EXPECT_NEAR(State().tables->t[0], 1.0, 1e-6);
+    EXPECT_NEAR(State().tables->points[0].c_N, 0.1, 1e-7);
+    EXPECT_NEAR(State().tables->points[0].z, 5.0, 1e-6);
+    EXPECT_NEAR(State().tables->points[0].y, 0.5, 1e-6);
+    EXPECT_NEAR(State().tables->points[0].t, 1.0, 1e-6);
     // The upper edge has the positive modulus about y, the right edge the one about z.
-    EXPECT_NEAR(State().tables->c_M1[0], 1.0 / (83.3333 / 5.0), 1e-5);
-    EXPECT_NEAR(State().tables->c_M1[2], -1.0 / (83.3333 / 5.0), 1e-5);
-    EXPECT_NEAR(State().tables->c_V2[1], 1.5 / 10.0, 1e-7);  // solid: 1.5 / A
+    EXPECT_NEAR(State().tables->points[0].c_M1, 1.0 / (83.3333 / 5.0), 1e-5);
+    EXPECT_NEAR(State().tables->points[2].c_M1, -1.0 / (83.3333 / 5.0), 1e-5);
+    EXPECT_NEAR(State().tables->points[1].c_V2, 1.5 / 10.0, 1e-7);  // solid: 1.5 / A
 
     Reset_Thin_Walled_Model_Cache();
     EXPECT_EQ(flat.Build(3), 0);
     EXPECT_EQ(State().force_mode, 3);
     EXPECT_EQ(State().tables->n_points, 2);
-    EXPECT_NEAR(State().tables->c_V2[0], 1.0 / (2.0 * 10.0 / 3.0), 1e-6);
-    EXPECT_EQ(State().tables->c_M2[0], 0.0);
+    EXPECT_NEAR(State().tables->points[0].c_V2, 1.0 / (2.0 * 10.0 / 3.0), 1e-6);
+    EXPECT_EQ(State().tables->points[0].c_M2, 0.0);
 }
 
 TEST_F(BuilderTest, ValuesWithNegativeModuliKeepTheirSides) {
@@ -127,7 +127,7 @@ TEST_F(BuilderTest, PlacedValuesMoveTheirPoints) {
     EXPECT_EQ(flat.Build(1, placement), 0);
     EXPECT_NEAR(Model().values.y_s, 3.0, 1e-9);
     EXPECT_NEAR(Model().values.z_s, 4.0, 1e-9);
-    EXPECT_NEAR(State().tables->z[0], 9.0, 1e-6);
+    EXPECT_NEAR(State().tables->points[0].z, 9.0, 1e-6);
     EXPECT_NEAR(Model().values.z_min, -1.0, 1e-6);
     EXPECT_NEAR(Model().values.y_max, 4.0, 1e-6);
 }

@@ -238,23 +238,23 @@ TEST_F(SectionCalc, ChannelWarpingAndStressTablesAgreeBetweenTheEngines) {
         for (int j = 0; j <= 10; ++j) {
             int p = 33 * k + 3 * j, pos = 11 * k + j;
             SCOPED_TRACE(p);
-            EXPECT_NEAR(a.y[p], b.y[p], 1e-12);
-            EXPECT_NEAR(a.q_1[pos], b.q_1[pos], 1e-9);
-            EXPECT_NEAR(a.q_2[pos], b.q_2[pos], 1e-9);
-            EXPECT_NEAR(a.q_omega[pos], b.q_omega[pos], 1e-9);
-            EXPECT_NEAR(a.omega[p], b.omega[p], 1e-9);
-            EXPECT_NEAR(a.c_V1[p], b.c_V1[p], 1e-7);
-            EXPECT_NEAR(a.c_V2[p], b.c_V2[p], 1e-7);
-            EXPECT_NEAR(a.c_Tt[p + 1], b.c_Tt[p + 1], 1e-7);
-            EXPECT_NEAR(a.c_B[p], b.c_B[p], 1e-12);
-            EXPECT_NEAR(a.c_Tw[p], b.c_Tw[p], 1e-7);
+            EXPECT_NEAR(a.points[p].y, b.points[p].y, 1e-12);
+            EXPECT_NEAR(a.positions[pos].q_1, b.positions[pos].q_1, 1e-9);
+            EXPECT_NEAR(a.positions[pos].q_2, b.positions[pos].q_2, 1e-9);
+            EXPECT_NEAR(a.positions[pos].q_omega, b.positions[pos].q_omega, 1e-9);
+            EXPECT_NEAR(a.points[p].omega, b.points[p].omega, 1e-9);
+            EXPECT_NEAR(a.points[p].c_V1, b.points[p].c_V1, 1e-7);
+            EXPECT_NEAR(a.points[p].c_V2, b.points[p].c_V2, 1e-7);
+            EXPECT_NEAR(a.points[p + 1].c_Tt, b.points[p + 1].c_Tt, 1e-7);
+            EXPECT_NEAR(a.points[p].c_B, b.points[p].c_B, 1e-12);
+            EXPECT_NEAR(a.points[p].c_Tw, b.points[p].c_Tw, 1e-7);
         }
     }
     // Omega about the shear centre (-3.2, 0), zero at the web's centre: + 3.2 * 10
     // = 32 at the top of the web, then - 10 * 8 along the flange: -48 at its tip.
-    EXPECT_NEAR(a.omega[33 + 0], 32.0, 1e-9);
-    EXPECT_NEAR(a.omega[0], -48.0, 1e-9);
-    EXPECT_NEAR(b.c_B[0], -48.0 / (512.0 * 400.0 / 12.0 * 0.8), 1e-12);
+    EXPECT_NEAR(a.points[33 + 0].omega, 32.0, 1e-9);
+    EXPECT_NEAR(a.points[0].omega, -48.0, 1e-9);
+    EXPECT_NEAR(b.points[0].c_B, -48.0 / (512.0 * 400.0 / 12.0 * 0.8), 1e-12);
 }
 
 TEST_F(SectionCalc, ThickWallTermsOfTheCentreLineEngine) {

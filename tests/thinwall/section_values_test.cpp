@@ -179,15 +179,15 @@ TEST_F(SectionValues, StressPointTablesOfAnIpe300) {
     EXPECT_EQ(t.n_points, 33 * 5);
     // The web is table line 2; its centre is position 5, point 33 * 2 + 15.
     int centre = 33 * 2 + 3 * 5;
-    EXPECT_NEAR(t.y[centre], 0.0, 1e-12);
-    EXPECT_NEAR(t.z[centre], 0.0, 1e-12);
-    EXPECT_NEAR(t.c_N[centre], 1.0 / Block().A, 1e-15);
-    EXPECT_NEAR(std::fabs(t.c_V2[centre]), Ipe300_Web_Flow() / 0.71, 1e-9);
-    EXPECT_NEAR(std::fabs(t.q_2[11 * 2 + 5]), Ipe300_Web_Flow(), 1e-9);
-    EXPECT_NEAR(t.y[centre + 1], -0.355, 1e-9);  // left face of the web (its normal points to -y)
-    EXPECT_NEAR(t.y[centre + 2], 0.355, 1e-9);
+    EXPECT_NEAR(t.points[centre].y, 0.0, 1e-12);
+    EXPECT_NEAR(t.points[centre].z, 0.0, 1e-12);
+    EXPECT_NEAR(t.points[centre].c_N, 1.0 / Block().A, 1e-15);
+    EXPECT_NEAR(std::fabs(t.points[centre].c_V2), Ipe300_Web_Flow() / 0.71, 1e-9);
+    EXPECT_NEAR(std::fabs(t.positions[11 * 2 + 5].q_2), Ipe300_Web_Flow(), 1e-9);
+    EXPECT_NEAR(t.points[centre + 1].y, -0.355, 1e-9);  // left face of the web (its normal points to -y)
+    EXPECT_NEAR(t.points[centre + 2].y, 0.355, 1e-9);
     // Open-wall torsion on the faces: -+ t / I_T.
-    EXPECT_NEAR(t.c_Tt[centre + 2] - t.c_Tt[centre + 1], 2.0 * 0.71 / Block().I_T, 1e-12);
+    EXPECT_NEAR(t.points[centre + 2].c_Tt - t.points[centre + 1].c_Tt, 2.0 * 0.71 / Block().I_T, 1e-12);
     // Plates: the web internal between its fillets, c = 30 - 2 * 1.07 - 2 * 1.5 =
     // 24.86; the flange outstands c = (15 - 0.71 - 2 * 1.5) / 2 = 5.645.
     EXPECT_EQ(t.plate_kind[2], 2);
@@ -207,9 +207,9 @@ TEST_F(SectionValues, TablesOfTheCentreLineEngine) {
     const DwqbStressPointTables& t = *Get_DWQB_Stress_Point_Tables();
     EXPECT_EQ(t.n_points, 165);
     int centre = 33 * 2 + 3 * 5;
-    EXPECT_NEAR(t.c_N[centre], 1.0 / Block().A, 1e-15);
-    EXPECT_NEAR(std::fabs(t.c_V2[centre]), Ipe300_Web_Flow() / 0.71, 1e-6);
-    EXPECT_NEAR(t.c_M1[33 * 0 + 1], (14.465 + 0.535) / Block().I_1, 1e-6);  // top flange, upper face
+    EXPECT_NEAR(t.points[centre].c_N, 1.0 / Block().A, 1e-15);
+    EXPECT_NEAR(std::fabs(t.points[centre].c_V2), Ipe300_Web_Flow() / 0.71, 1e-6);
+    EXPECT_NEAR(t.points[33 * 0 + 1].c_M1, (14.465 + 0.535) / Block().I_1, 1e-6);  // top flange, upper face
 }
 
 TEST_F(SectionValues, TableLineWithoutPlateGetsKindMinusTwo) {
