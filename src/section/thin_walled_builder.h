@@ -91,6 +91,13 @@ int Build_Thin_Walled_Model(const double* placement, const int* ints, const char
 int Build_Thin_Walled_Model_At_Origin(const int* ints, const char* name, const float* floats, int mode, FILE* input,
                                       FILE* messages);
 
+// Build_Thin_Walled_Model with the cross-section program's input file
+// (Open_Lixa_Input) as the input of an imported description. The file is
+// opened only where it is read: for an imported description that is built
+// anew, not for one that is the current model already, nor for any other kind.
+int Build_Thin_Walled_Model_Reading_Lixa(const double* placement, const int* ints, const char* name,
+                                         const float* floats, int mode, FILE* messages);
+
 // The dimensions of a parametric kind into the key's values and its generic
 // name into name (36 bytes, zero-filled; other kinds keep it); returns the
 // number of values written.

@@ -107,4 +107,35 @@ TEST_F(LixaInputTest, BlockReadByTheModelBuilder) {
               kDwqbOptGivenTorsion | kDwqbOptGivenWarping);
 }
 
+// The builder opens the input file for an imported section only where it
+// reads it: the description that is the current model already builds without
+// the file, the same description after the model cache is reset needs it.
+TEST_F(LixaInputTest, FileIsOpenedOnlyForAModelBuiltAnew) {
+    const std::string block = "\n#Q000001\n 1 0 /\n 'Winkel' /\n"
+                              " 3 /\n 1 0.000000 0.000000 /\n 2 0.000000 10.000000 /\n 3 5.000000 10.000000 /\n"
+                              " 2 /\n 1 1 2 1.000000 /\n 2 2 3 1.000000 /\n";
+    std::ofstream(File("POS12345_01.QIN")) << block;
+    Description d;
+    d.ints[5] = kDescriptionImported;
+    std::snprintf(d.name, sizeof d.name, "    #Q%06d", 1);
+    EXPECT_LE(Build_Thin_Walled_Model_Reading_Lixa(nullptr, d.ints, d.name, d.floats, 2, nullptr), 0);
+    EXPECT_EQ(Dwqb_Node_Count(), 3);
+    EXPECT_STREQ(Dwqb_Current_Model()->label, "Winkel");
+    EXPECT_EQ(State().force_mode, 2);
+
+    ASSERT_EQ(std::remove(File("POS12345_01.QIN").c_str()), 0);
+    EXPECT_LE(Build_Thin_Walled_Model_Reading_Lixa(nullptr, d.ints, d.name, d.floats, 3, nullptr), 0);
+    EXPECT_EQ(State().force_mode, 3);
+    EXPECT_EQ(Dwqb_Node_Count(), 3);
+
+    Reset_Thin_Walled_Model_Cache();
+    EXPECT_EQ(Build_Thin_Walled_Model_Reading_Lixa(nullptr, d.ints, d.name, d.floats, 2, nullptr), 99);
+    EXPECT_EQ(State().force_mode, 0);
+
+    // Another kind builds without the file: a flat bar of 10 cm by 1 cm.
+    Description flat = Description::Parametric(11, {10.0f, 1.0f});
+    EXPECT_EQ(Build_Thin_Walled_Model_Reading_Lixa(nullptr, flat.ints, flat.name, flat.floats, 1, nullptr), 0);
+    EXPECT_NEAR(Model().values.A, 10.0, 1e-6);
+}
+
 }  // namespace
