@@ -20,6 +20,7 @@ namespace {
 constexpr double kRadiansPerDegree = 0.017453292519943295;
 
 char input_name[kLixaSettingMax + 1] = "LIXA.EIN";
+unsigned generation = 0;  // see Lixa_Input_Generation
 
 // Writes count records of the text's lines after the keyword line; 0 when
 // the text ends before (or a line cannot be read), the block then ends.
@@ -153,6 +154,7 @@ void Write_Polygons(FILE* f, const ImportedSection* e) {
 
 void Set_Lixa_Input_File_Name(const char* name) {
     if (name == nullptr) return;
+    ++generation;
     std::size_t n = strnlen(name, kLixaSettingMax);
     std::memcpy(input_name, name, n);
     input_name[n] = '\0';
@@ -176,7 +178,12 @@ FILE* Open_Lixa_Input(const char* mode) {
     return mode != nullptr && Lixa_Input_Path(path) ? std::fopen(path, mode) : nullptr;
 }
 
+int Lixa_Input_File_Path(char* path) { return path != nullptr && Lixa_Input_Path(path) ? 1 : 0; }
+
+unsigned Lixa_Input_Generation() { return generation; }
+
 int Write_Lixa_Input() {
+    ++generation;
     char path[kWorkPathMax + 1];
     ReplacedFile file;
     FILE* f = Lixa_Input_Path(path) ? Begin_Replaced_File(&file, path) : nullptr;
@@ -203,4 +210,7 @@ int Write_Lixa_Input() {
     return Finish_Replaced_File(&file, 1);
 }
 
-void Reset_Lixa_Input() { std::strcpy(input_name, "LIXA.EIN"); }
+void Reset_Lixa_Input() {
+    std::strcpy(input_name, "LIXA.EIN");
+    ++generation;
+}

@@ -72,6 +72,10 @@ ThinWalledStressState* Thin_Walled_Stress_State();
 // point table, ratio, interpolation factor and result 0. Returns 0.
 int Reset_Point_Stress_State();
 
+// The results part of that reset: the point results and the extremes of the
+// last Calc_All_Point_Stresses back to 0; the force mode and the tables stay.
+void Clear_Point_Stress_Results();
+
 // Builds the current model for the description (ints: at least 7 elements,
 // element 3 the rolled record number, element 5 the description kind; name:
 // 40 bytes, character 0 the turn marker, the name or import key from

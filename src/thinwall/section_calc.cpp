@@ -710,6 +710,7 @@ int Outline_Engine() {
 int Calc_DWQB_Section() {
     DwqbModel& m = Model();
     DwqbRunState& run = Dwqb_Run();
+    Dwqb_Note_Model_Change();
     run.thick_mode = Get_DWQB_Thick_Wall_Switch() ? 1 : ((m.options & kDwqbOptThickWall) ? 1 : 0);
     run.outline_mode = Dwqb_Outlines_Enabled();
     run.options = m.options;
