@@ -7,6 +7,7 @@
 #include "base/checked_scan.h"
 #include "base/cp850.h"
 #include "base/run_switches.h"
+#include "base/tool_file.h"
 #include "base/work_path.h"
 #include "platform/window/messages.h"
 #include "section/imported_section.h"
@@ -58,50 +59,50 @@ void Write_Values_Line(FILE* f, const ImportedSection* e) {
         const double v[8] = {r[0], r[1], r[4], r[5], r[6], r[7], r[8], r[9]};
         std::memcpy(out, v, sizeof v);
     }
-    std::fprintf(f, " %d %f %f %f %f %f %f %f %f /\n", code, out[0], out[1], out[2], out[3], out[4], out[5], out[6],
+    Stream_Printf(f, " %d %f %f %f %f %f %f %f %f /\n", code, out[0], out[1], out[2], out[3], out[4], out[5], out[6],
                  out[7]);
 }
 
 void Write_Thin_Walled(FILE* f, const ImportedSection* e, int installed) {
     int nodes = 0;
     if (!Find_Imported_Section_Keyword(e, "NODES", &nodes)) {
-        std::fprintf(f, " -1\n");
+        Stream_Printf(f, " -1\n");
         return;
     }
-    std::fprintf(f, " %d /\n", nodes);
+    Stream_Printf(f, " %d /\n", nodes);
     auto node = [](FILE* out, const char* line) {
         int id;
         double y, z;
         if (Scan_Text(line, "%d%lf%lf", &id, &y, &z) != 3) return 0;
-        std::fprintf(out, " %d %f %f /\n", id, y, z);
+        Stream_Printf(out, " %d %f %f /\n", id, y, z);
         return 1;
     };
     if (!Copy_Records(f, nodes, node)) {
-        std::fprintf(f, " -1\n");
+        Stream_Printf(f, " -1\n");
         return;
     }
     int lines = 0;
     if (!Find_Imported_Section_Keyword(e, "LINES", &lines)) {
-        std::fprintf(f, " -1\n");
+        Stream_Printf(f, " -1\n");
         return;
     }
-    std::fprintf(f, " %d /\n", lines);
+    Stream_Printf(f, " %d /\n", lines);
     auto plain = [](FILE* out, const char* line) {
         int id, a, b;
         double t;
         if (Scan_Text(line, "%d%d%d%lf", &id, &a, &b, &t) != 4) return 0;
-        std::fprintf(out, " %d %d %d %f /\n", id, a, b, t);
+        Stream_Printf(out, " %d %d %d %f /\n", id, a, b, t);
         return 1;
     };
     if (!Copy_Records(f, lines, plain)) {
-        std::fprintf(f, " -1\n");
+        Stream_Printf(f, " -1\n");
         return;
     }
     if (!installed) return;
     if (!Find_Imported_Section_Keyword(e, "NEWLINES", nullptr)) {
-        std::fprintf(f, " -1\n");
+        Stream_Printf(f, " -1\n");
     } else {
-        std::fprintf(f, " %d /\n", lines);
+        Stream_Printf(f, " %d /\n", lines);
         auto full = [](FILE* out, const char* line) {
             int id, a, b, kind;
             double ta, tb, sag, f1, f2, f3, f4, c1, c2;
@@ -109,12 +110,12 @@ void Write_Thin_Walled(FILE* f, const ImportedSection* e, int installed) {
                             &f1, &f2, &f3, &f4, &c1, &c2) != 13) {
                 return 0;
             }
-            std::fprintf(out, " %d %d %d %d %f %f %f %f %f %f %f %f %f /\n", kind, id, a, b, ta, tb, sag, f1, f2, f3, f4,
+            Stream_Printf(out, " %d %d %d %d %f %f %f %f %f %f %f %f %f /\n", kind, id, a, b, ta, tb, sag, f1, f2, f3, f4,
                          c1 * kRadiansPerDegree, c2 * kRadiansPerDegree);
             return 1;
         };
         if (!Copy_Records(f, lines, full)) {
-            std::fprintf(f, " -1\n");
+            Stream_Printf(f, " -1\n");
             return;
         }
     }
@@ -124,27 +125,27 @@ void Write_Thin_Walled(FILE* f, const ImportedSection* e, int installed) {
 void Write_Polygons(FILE* f, const ImportedSection* e) {
     int polygons = 0;
     if (!Find_Imported_Section_Keyword(e, "POLYS", &polygons)) {
-        std::fprintf(f, " -1\n");
+        Stream_Printf(f, " -1\n");
         return;
     }
-    std::fprintf(f, " %d /\n", polygons);
+    Stream_Printf(f, " %d /\n", polygons);
     for (int p = 0; p <= polygons; ++p) {
         const char* line = Next_Imported_Line();
         int count = 0;
         if (line == nullptr || Scan_Text(line, "%d", &count) != 1) {
-            std::fprintf(f, " -1\n");
+            Stream_Printf(f, " -1\n");
             return;
         }
-        std::fprintf(f, " %d /\n", count);
+        Stream_Printf(f, " %d /\n", count);
         auto point = [](FILE* out, const char* text) {
             int id;
             double y, z, w;
             if (Scan_Text(text, "%d%lf%lf%lf", &id, &y, &z, &w) != 4) return 0;
-            std::fprintf(out, " %d %f %f %f /\n", id, y, z, w);
+            Stream_Printf(out, " %d %f %f %f /\n", id, y, z, w);
             return 1;
         };
         if (!Copy_Records(f, count, point)) {
-            std::fprintf(f, " -1\n");
+            Stream_Printf(f, " -1\n");
             return;
         }
     }
@@ -201,9 +202,9 @@ int Write_Lixa_Input() {
     int installed = Imported_Section_Count() > 0 ? Lixa_Program_Available() : 0;
     for (int k = 1; k <= Imported_Section_Count(); ++k) {
         const ImportedSection* e = Find_Imported_Section(k);
-        std::fprintf(f, "\n#Q%06d\n", k);
-        std::fprintf(f, " %d %d /\n", e->kind, installed);
-        std::fprintf(f, " '%s' /\n", e->name);
+        Stream_Printf(f, "\n#Q%06d\n", k);
+        Stream_Printf(f, " %d %d /\n", e->kind, installed);
+        Stream_Printf(f, " '%s' /\n", e->name);
         if (e->kind == 1) Write_Thin_Walled(f, e, installed);
         else if (e->kind == 2) Write_Polygons(f, e);
     }
