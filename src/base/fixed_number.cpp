@@ -185,4 +185,27 @@ void Append_Int(std::string* text, long value) {
     text->append(buffer, static_cast<std::size_t>(result.ptr - buffer));
 }
 
-char* Int_Number(char* out, long value) { return std::to_chars(out, out + kIntNumberSize, value).ptr; }
+char* Int_Number(char* out, long value) {
+    // The identifiers, pens and counts of the drawings are small: up to four
+    // digits straight from the digit pairs.
+    if (value >= 0 && value < 10000) {
+        const auto v = static_cast<unsigned>(value);
+        if (v < 10) {
+            *out = static_cast<char>('0' + v);
+            return out + 1;
+        }
+        if (v < 100) {
+            std::memcpy(out, kDigitPairs + 2 * v, 2);
+            return out + 2;
+        }
+        if (v < 1000) {
+            *out = static_cast<char>('0' + v / 100);
+            std::memcpy(out + 1, kDigitPairs + 2 * (v % 100), 2);
+            return out + 3;
+        }
+        std::memcpy(out, kDigitPairs + 2 * (v / 100), 2);
+        std::memcpy(out + 2, kDigitPairs + 2 * (v % 100), 2);
+        return out + 4;
+    }
+    return std::to_chars(out, out + kIntNumberSize, value).ptr;
+}

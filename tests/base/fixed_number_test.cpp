@@ -142,8 +142,11 @@ TEST(FixedNumber, AppendsToAText) {
 }
 
 TEST(FixedNumber, WritesIntegersAsPrintfDoesInTheirRoom) {
-    for (long value : {0L, 1L, -1L, 9L, 10L, -10L, 99L, 100L, 2147483647L, -2147483648L,
-                       std::numeric_limits<long>::max(), std::numeric_limits<long>::min()}) {
+    std::vector<long> values = {0L, 1L, -1L, 9L, 10L, -10L, 99L, 100L, 2147483647L, -2147483648L,
+                                std::numeric_limits<long>::max(), std::numeric_limits<long>::min()};
+    // Every value around the short road of up to four digits.
+    for (long v = -1100; v <= 11000; ++v) values.push_back(v);
+    for (long value : values) {
         char want[32];
         const int n = std::snprintf(want, sizeof want, "%ld", value);
         char room[kIntNumberSize];
