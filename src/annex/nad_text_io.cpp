@@ -88,7 +88,11 @@ void Find_Key_Lines(FILE* file, const char* const* keys, int count, long* after)
     char line[511];
     while (missing > 0 && Read_Line(file, line, sizeof line)) {
         for (int i = 0; i < count; ++i) {
-            if (after[i] >= 0 || !keys[i][0] || std::strncmp(line, keys[i], std::strlen(keys[i])) != 0) continue;
+            // The first byte decides most lines at once.
+            if (after[i] >= 0 || !keys[i][0] || line[0] != keys[i][0] ||
+                std::strncmp(line, keys[i], std::strlen(keys[i])) != 0) {
+                continue;
+            }
             after[i] = std::ftell(file);
             --missing;
         }
