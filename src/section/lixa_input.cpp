@@ -2,7 +2,14 @@
 
 #include "section/lixa_input.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "base/checked_scan.h"
 #include "base/cp850.h"
@@ -179,6 +186,78 @@ FILE* Open_Lixa_Input(const char* mode) {
     return mode != nullptr && Lixa_Input_Path(path) ? std::fopen(path, mode) : nullptr;
 }
 
+namespace {
+
+// The bytes of the file as the last read found them, with what names that
+// file: its name, the generation, and device, inode, size and change times.
+// The same file again (nothing of it changed) is read from these bytes.
+struct HeldInput {
+    bool valid = false;
+    std::string path;
+    unsigned generation = 0;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+    std::string bytes;
+};
+HeldInput held;
+
+bool Same_Time(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+bool Names_Held_File(const struct stat& st) {
+    return st.st_dev == held.device && st.st_ino == held.inode && st.st_size == held.size &&
+           Same_Time(st.st_mtim, held.modified) && Same_Time(st.st_ctim, held.changed);
+}
+
+// A stream over the held bytes; none when there are none to stream.
+FILE* Held_Stream() {
+    if (held.bytes.empty()) return nullptr;
+    return fmemopen(held.bytes.data(), held.bytes.size(), "r");
+}
+
+}  // namespace
+
+FILE* Read_Lixa_Input() {
+    char path[kWorkPathMax + 1];
+    if (!Lixa_Input_Path(path)) return nullptr;
+    if (held.valid && held.generation == generation && held.path == path) {
+        struct stat st;
+        if (stat(path, &st) == 0 && Names_Held_File(st)) {
+            if (FILE* f = Held_Stream()) return f;
+        }
+    }
+    held.valid = false;
+    // One read of the whole file (a byte more than it holds, to see that
+    // nothing came on since); anything else is read through a stream as it is.
+    const int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st;
+    std::string bytes;
+    bool whole = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 && st.st_size < (1 << 24);
+    if (whole) {
+        bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
+        const ssize_t n = read(fd, bytes.data(), bytes.size());
+        whole = n == st.st_size;
+        bytes.resize(whole ? static_cast<std::size_t>(n) : 0);
+    }
+    close(fd);
+    if (!whole) return std::fopen(path, "r");
+    held.valid = true;
+    held.path = path;
+    held.generation = generation;
+    held.device = st.st_dev;
+    held.inode = st.st_ino;
+    held.size = st.st_size;
+    held.modified = st.st_mtim;
+    held.changed = st.st_ctim;
+    held.bytes = std::move(bytes);
+    if (FILE* stream = Held_Stream()) return stream;
+    held.valid = false;
+    return std::fopen(path, "r");
+}
+
 int Lixa_Input_File_Path(char* path) { return path != nullptr && Lixa_Input_Path(path) ? 1 : 0; }
 
 unsigned Lixa_Input_Generation() { return generation; }
@@ -214,4 +293,5 @@ int Write_Lixa_Input() {
 void Reset_Lixa_Input() {
     std::strcpy(input_name, "LIXA.EIN");
     ++generation;
+    held = HeldInput{};
 }

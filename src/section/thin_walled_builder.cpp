@@ -696,7 +696,7 @@ int Build_Model(const double* placement, const int* ints, const char* name, cons
         Reset_DWQB_Model();
         Reset_Point_Stress_State();
         FILE* opened = nullptr;
-        if (open_lixa && input == nullptr && key.kind == kDescriptionImported) input = opened = Open_Lixa_Input("r");
+        if (open_lixa && input == nullptr && key.kind == kDescriptionImported) input = opened = Read_Lixa_Input();
         result = Build_New_Model(key, mode, input, messages);
         if (opened) std::fclose(opened);
         if (result >= 1) state->force_mode = 0;
