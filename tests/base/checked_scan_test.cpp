@@ -293,7 +293,7 @@ TEST(CheckedScan, StreamBuffersOfEverySizeReadAlike) {
                                    "%d%c%d",         "%39s", "%lf%lf%d%lf",         "%4s%n", "%d"};
     struct Scan {
         int result;
-        unsigned char values[64];
+        alignas(double) unsigned char values[64];  // room for any target, aligned for each
         long position;
         int next;  // the stream's next byte after the scan
     };
