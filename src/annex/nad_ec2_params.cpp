@@ -112,15 +112,21 @@ void NadEc2Params_Defaults(NadEc2Params* b) {
     *b = NadEc2Params{};
     b->variant = 0;
     b->version = kSectionVersion;
+    // The names as snprintf "%s" would put them into their fields: cut to
+    // the field, terminated.
+    auto put = [](char* field, std::size_t size, const char* name) {
+        const std::size_t n = strnlen(name, size - 1);
+        std::memcpy(field, name, n);
+        field[n] = '\0';
+    };
     static const char* const kExposure[12] = {"---", "X0 ", "XC1", "XC2", "XC3", "XC4",
                                               "XD1", "XD2", "XD3", "XS1", "XS2", "XS3"};
-    for (int i = 0; i < 12; ++i) std::snprintf(b->exposure_class[i], sizeof b->exposure_class[i], "%s", kExposure[i]);
+    for (int i = 0; i < 12; ++i) put(b->exposure_class[i], sizeof b->exposure_class[i], kExposure[i]);
     static const char* const kRoughness[4] = {"verzahnt", "rau", "glatt", "sehr glatt"};
-    for (int i = 0; i < 4; ++i) std::snprintf(b->roughness_class[i], sizeof b->roughness_class[i], "%s", kRoughness[i]);
+    for (int i = 0; i < 4; ++i) put(b->roughness_class[i], sizeof b->roughness_class[i], kRoughness[i]);
     static const char* const kSituations[4] = {cp850("ständig/veränderlich"), cp850("Ermüdung"), "Erdbeben",
                                                cp850("außergewöhnlich")};
-    for (int i = 0; i < 4; ++i)
-        std::snprintf(b->design_situation[i], sizeof b->design_situation[i], "%s", kSituations[i]);
+    for (int i = 0; i < 4; ++i) put(b->design_situation[i], sizeof b->design_situation[i], kSituations[i]);
     const double c_min_dur[12] = {0, 1.0, 1.5, 2.5, 2.5, 3.0, 3.5, 4.0, 4.5, 3.5, 4.0, 4.5};
     for (int i = 0; i < 12; ++i) b->c_min_dur[i] = c_min_dur[i];
     Set4(b->gamma_c, 1.5, 1.5, 1.5, 1.2);

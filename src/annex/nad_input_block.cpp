@@ -175,9 +175,14 @@ void Write_ACTIV_NADNAME(FILE* file) {
     std::fprintf(file, "\n");
 }
 
-void Read_ACTIV_NADNAME(FILE* file) {
+namespace {
+
+// Makes the set named at the file's position active (the name block's
+// second line); without a file there, or with an empty name, "Deutschland"
+// becomes active without a warning.
+void Take_Name_Block(FILE* file) {
     char name[kDelimitedNameMax + 1] = "";
-    if (file && nad_io::Find_Key_Line(kBlockKey, file, nullptr) && Read_Delimited_Name(file, name) > 0) {
+    if (file && Read_Delimited_Name(file, name) > 0) {
         Set_Active_NAD(name);
         return;
     }
@@ -186,9 +191,9 @@ void Read_ACTIV_NADNAME(FILE* file) {
     Load_Active_NAD();
 }
 
-int Read_ACTIV_NAD_EC2(FILE* file) {
-    Load_Old_Store();
-    if (!file || !nad_io::Find_Key_Line(kOldBlockKey, file, nullptr)) return 0;
+// Reads the old block at the file's position and matches it against the
+// old store (the old store loaded).
+void Take_Old_Block(FILE* file) {
     g_records.push_back(New_Record(17, 2, kNadNameLocal));
     auto own = std::prev(g_records.end());
     Read_Old_Blocks(file, &*own);
@@ -202,6 +207,36 @@ int Read_ACTIV_NAD_EC2(FILE* file) {
         if (!by_values) Report_Variant_Match(g_current->name);
         break;
     }
+}
+
+// Both searches of the input block in one pass from the file's start, as
+// Find_Key_Line would make them one after the other: 1 with the file right
+// after the first line that starts with the old block's key (which wins
+// wherever it stands); otherwise 0 and *after_name the position right after
+// the first line that starts with the name block's key, or -1.
+int Find_Input_Block(FILE* file, long* after_name) {
+    *after_name = -1;
+    std::rewind(file);
+    const std::size_t old_length = std::strlen(kOldBlockKey);
+    const std::size_t name_length = std::strlen(kBlockKey);
+    char line[511];
+    while (nad_io::Read_Line(file, line, sizeof line)) {
+        if (std::strncmp(line, kOldBlockKey, old_length) == 0) return 1;
+        if (*after_name < 0 && std::strncmp(line, kBlockKey, name_length) == 0) *after_name = std::ftell(file);
+    }
+    return 0;
+}
+
+}  // namespace
+
+void Read_ACTIV_NADNAME(FILE* file) {
+    Take_Name_Block(file && nad_io::Find_Key_Line(kBlockKey, file, nullptr) ? file : nullptr);
+}
+
+int Read_ACTIV_NAD_EC2(FILE* file) {
+    Load_Old_Store();
+    if (!file || !nad_io::Find_Key_Line(kOldBlockKey, file, nullptr)) return 0;
+    Take_Old_Block(file);
     return 1;
 }
 
@@ -211,12 +246,17 @@ const char* Legacy_NAD_Name() {
 }
 
 void Read_Input_NAD_Block(FILE* file) {
-    if (Read_ACTIV_NAD_EC2(file)) {
+    // Read_ACTIV_NAD_EC2, then when it finds no old block Read_ACTIV_NADNAME,
+    // with the file read once for both keys.
+    Load_Old_Store();
+    long after_name = -1;
+    if (file && Find_Input_Block(file, &after_name)) {
+        Take_Old_Block(file);
         const std::string name = Legacy_NAD_Name();
         Set_Active_NAD(name.c_str());
         return;
     }
-    Read_ACTIV_NADNAME(file);
+    Take_Name_Block(after_name >= 0 && std::fseek(file, after_name, SEEK_SET) == 0 ? file : nullptr);
 }
 
 void NAD_Startup_Hook(int) {}

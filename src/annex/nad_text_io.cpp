@@ -10,30 +10,52 @@
 
 namespace nad_io {
 
+namespace {
+
+// Keeps the next n bytes of the line where there is room.
+void Keep(const char* bytes, std::size_t n, char* buffer, std::size_t size, std::size_t* length) {
+    if (buffer == nullptr || *length + 1 >= size) return;
+    const std::size_t room = size - 1 - *length;
+    const std::size_t kept = n < room ? n : room;
+    std::memcpy(buffer + *length, bytes, kept);
+    *length += kept;
+}
+
+}  // namespace
+
 bool Read_Line(FILE* file, char* buffer, std::size_t size) {
     std::size_t length = 0;
     if (buffer && size > 0) buffer[0] = '\0';
     if (!file) return false;
-    // The line is read in pieces by fgets, which finds its end inside the
-    // stream's buffer. A piece may hold zero bytes of its own, so its length
-    // is where fgets put its terminator: the last zero byte of a chunk filled
-    // with other bytes before.
-    char chunk[256];
     bool any = false;
+    flockfile(file);
     for (;;) {
-        std::memset(chunk, 1, sizeof chunk);
-        if (std::fgets(chunk, sizeof chunk, file) == nullptr) break;
-        any = true;
-        const std::size_t n = static_cast<std::size_t>(static_cast<const char*>(memrchr(chunk, 0, sizeof chunk)) - chunk);
-        const bool line_end = n > 0 && chunk[n - 1] == '\n';
-        const std::size_t taken = line_end ? n - 1 : n;
-        if (buffer && length + 1 < size) {
-            const std::size_t copied = taken < size - 1 - length ? taken : size - 1 - length;
-            std::memcpy(buffer + length, chunk, copied);
-            length += copied;
+#if defined(__GLIBC__)
+        // The bytes the stream holds are looked through in place (from
+        // _IO_read_ptr to _IO_read_end, as getc_unlocked takes them) for the
+        // line's end; zero bytes in the line are kept like any other byte.
+        const char* next = file->_IO_read_ptr;
+        const char* end = file->_IO_read_end;
+        if (next != nullptr && next < end) {
+            const char* line_end = static_cast<const char*>(std::memchr(next, '\n', static_cast<std::size_t>(end - next)));
+            const char* stop = line_end != nullptr ? line_end : end;
+            Keep(next, static_cast<std::size_t>(stop - next), buffer, size, &length);
+            file->_IO_read_ptr = const_cast<char*>(line_end != nullptr ? line_end + 1 : end);
+            any = true;
+            if (line_end != nullptr) break;
+            continue;
         }
-        if (line_end || n + 1 < sizeof chunk) break;  // the line's end, or the file's
+#endif
+        // The buffer is used up (or another library): one byte, which makes
+        // the library read on.
+        const int c = getc_unlocked(file);
+        if (c == EOF) break;
+        any = true;
+        if (c == '\n') break;
+        const char byte = static_cast<char>(c);
+        Keep(&byte, 1, buffer, size, &length);
     }
+    funlockfile(file);
     if (!any) return false;
     if (buffer && size > 0) {
         if (length > 0 && buffer[length - 1] == '\r') --length;
@@ -66,7 +88,11 @@ void Find_Key_Lines(FILE* file, const char* const* keys, int count, long* after)
     char line[511];
     while (missing > 0 && Read_Line(file, line, sizeof line)) {
         for (int i = 0; i < count; ++i) {
-            if (after[i] >= 0 || !keys[i][0] || std::strncmp(line, keys[i], std::strlen(keys[i])) != 0) continue;
+            // The first byte decides most lines at once.
+            if (after[i] >= 0 || !keys[i][0] || line[0] != keys[i][0] ||
+                std::strncmp(line, keys[i], std::strlen(keys[i])) != 0) {
+                continue;
+            }
             after[i] = std::ftell(file);
             --missing;
         }

@@ -1,8 +1,11 @@
 // The readers' scanner (see checked_scan.h). It walks the format itself and
 // reads the input one character at a time, pushing back at most one, so a
 // stream is left where fscanf would have left it for every input fscanf and
-// this scanner both take. Numbers are first collected as text by a strict
-// grammar and then converted by strtoll or strtod, whose results are checked.
+// this scanner both take. Numbers are collected as text by a strict grammar;
+// on the way, the digits of a number are gathered into its value where that
+// is exact (a decimal of at most 15 significant digits and a small exponent,
+// a decimal integer of at most 18 digits), and only the others are converted
+// by strtod or strtoll. The results are checked.
 
 #include "base/checked_scan.h"
 
@@ -17,79 +20,160 @@
 
 namespace {
 
-// A position in a stream or a text. Get answers EOF at the end; Unget takes
-// back the character Get last answered (EOF and kFieldEnd are ignored).
+// The input of a scan: a stream or a text. Get answers EOF at the end;
+// Unget takes back the character Get last answered (EOF and kFieldEnd are
+// ignored); Consumed counts the characters taken and not given back.
+constexpr int kFieldEnd = -2;  // the field's width is used up
+
+#if defined(__GLIBC__)
+// The stream's buffer is read in place, as the getc_unlocked macro reads it:
+// the bytes from _IO_read_ptr to _IO_read_end are the stream's next input.
+// The scan keeps both ends in its own pointers and gives the position back
+// to the stream when it is done (and before the library refills the buffer),
+// so the stream is left as a byte-by-byte read would leave it. A character
+// taken back is always the one just read from the buffer, so taking it back
+// only steps back in it.
+class StreamInput {
+public:
+    explicit StreamInput(FILE* stream)
+        : stream_(stream), next_(Bytes(stream->_IO_read_ptr)), end_(Bytes(stream->_IO_read_end)), mark_(next_) {}
+
+    int Get() {
+        if (next_ < end_) return *next_++;
+        return Refill();
+    }
+
+    void Unget(int c) {
+        if (c >= 0) --next_;
+    }
+
+    // Gives the position back to the stream.
+    void Finish() { stream_->_IO_read_ptr = reinterpret_cast<char*>(const_cast<unsigned char*>(next_)); }
+
+    long Consumed() const { return consumed_ + (next_ - mark_); }
+
+private:
+    static const unsigned char* Bytes(const char* p) { return reinterpret_cast<const unsigned char*>(p); }
+
+    // The buffer is used up: the library reads on (the next byte is then the
+    // first of the new buffer, just behind _IO_read_ptr).
+    int Refill() {
+        consumed_ += next_ - mark_;
+        Finish();
+        const int c = getc_unlocked(stream_);  // Scan_File holds the stream's lock
+        next_ = Bytes(stream_->_IO_read_ptr);
+        end_ = Bytes(stream_->_IO_read_end);
+        mark_ = next_;
+        if (c != EOF) --mark_;
+        return c;
+    }
+
+    FILE* stream_;
+    const unsigned char* next_;
+    const unsigned char* end_;
+    const unsigned char* mark_;  // where the count of consumed_ was taken
+    long consumed_ = 0;
+};
+#else
 // A character taken back from a stream is held here and answered by the next
 // Get; Finish hands it back to the stream (ungetc), so the stream is left
 // where the scan stopped, with one call to the library instead of one for
 // each character the scan looks at twice.
-constexpr int kFieldEnd = -2;  // the field's width is used up
-
-class Input {
+class StreamInput {
 public:
-    explicit Input(FILE* stream) : stream_(stream) {}
-    explicit Input(const char* text) : text_(text) {}
+    explicit StreamInput(FILE* stream) : stream_(stream) {}
 
     int Get() {
-        int c = EOF;
-        if (held_ >= 0) {
-            c = held_;
+        int c = held_;
+        if (c >= 0) {
             held_ = -1;
-        } else if (stream_ != nullptr) {
+        } else {
             c = getc_unlocked(stream_);  // Scan_File holds the stream's lock
-        } else if (text_[position_] != '\0') {
-            c = static_cast<unsigned char>(text_[position_++]);
+            if (c == EOF) return EOF;
         }
-        if (c != EOF) ++consumed_;
+        ++consumed_;
         return c;
     }
 
     void Unget(int c) {
         if (c < 0) return;
-        if (stream_ != nullptr) {
-            held_ = c;
-        } else {
-            --position_;
-        }
+        held_ = c;
         --consumed_;
     }
 
     // Gives the held character back to the stream.
     void Finish() {
-        if (held_ >= 0 && stream_ != nullptr) std::ungetc(held_, stream_);
+        if (held_ >= 0) std::ungetc(held_, stream_);
         held_ = -1;
     }
 
     long Consumed() const { return consumed_; }
 
 private:
-    FILE* stream_ = nullptr;
-    const char* text_ = nullptr;
-    long position_ = 0;
+    FILE* stream_;
     long consumed_ = 0;
     int held_ = -1;  // a character taken back from the stream, -1 for none
 };
 
-// The characters of one conversion: at most width of them (0: no limit).
+#endif
+
+class TextInput {
+public:
+    explicit TextInput(const char* text) : text_(reinterpret_cast<const unsigned char*>(text)) {}
+
+    int Get() {
+        const int c = text_[position_];
+        if (c == 0) return EOF;
+        ++position_;
+        return c;
+    }
+
+    void Unget(int c) {
+        if (c >= 0) --position_;
+    }
+
+    void Finish() {}
+
+    long Consumed() const { return position_; }
+
+private:
+    const unsigned char* text_;
+    long position_ = 0;
+};
+
+// The characters of one conversion: at most width of them.
+template <typename In>
 class Field {
 public:
-    Field(Input& in, int width) : in_(in), left_(width > 0 ? width : -1) {}
+    Field(In& in, int width) : in_(in), left_(width) {}
 
     int Get() {
         if (left_ == 0) return kFieldEnd;
-        if (left_ > 0) --left_;
+        --left_;
         return in_.Get();
     }
 
     void Unget(int c) {
         if (c < 0) return;
         in_.Unget(c);
-        if (left_ >= 0) ++left_;
+        ++left_;
     }
 
 private:
-    Input& in_;
+    In& in_;
     int left_;
+};
+
+// The characters of a conversion without a width.
+template <typename In>
+class OpenField {
+public:
+    explicit OpenField(In& in) : in_(in) {}
+    int Get() { return in_.Get(); }
+    void Unget(int c) { in_.Unget(c); }
+
+private:
+    In& in_;
 };
 
 // A number's spelling as it is collected; too_long once it outgrows the buffer
@@ -124,12 +208,24 @@ struct Directive {
 
 enum class Result { Stored, Matching, Input };
 
-// The blanks of every text file first, then the visible ASCII characters
-// (no space in any locale) without the library's classification.
-bool Is_Space(int c) {
-    if (c == ' ' || c == '\n' || c == '\r' || c == '\t') return true;
-    if (c > ' ' && c < 0x7f) return false;
-    return c >= 0 && std::isspace(c) != 0;
+// The blanks of every text file (1) and the visible ASCII characters (0, no
+// space in any locale) without the library's classification; the library
+// decides the other control characters and the bytes above 0x7e (2).
+constexpr unsigned char kSpaceClass[128] = {
+    2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1, 2, 2, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2,
+    1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2,
+};
+
+bool Is_Space_By_Library(int c) { return c >= 0 && std::isspace(c) != 0; }
+
+inline bool Is_Space(int c) {
+    if (static_cast<unsigned>(c) < 128u) {
+        const unsigned char k = kSpaceClass[c];
+        if (k != 2) return k != 0;
+    }
+    return Is_Space_By_Library(c);
 }
 bool Is_Digit(int c) { return c >= '0' && c <= '9'; }
 
@@ -139,10 +235,18 @@ bool Is_Digit_Of(int c, int base) {
     return Is_Digit(c);
 }
 
-void Skip_Space(Input& in) {
+// Takes the white space and returns the first character after it (EOF at
+// the end); the caller gives it back or uses it.
+template <typename In>
+int Skip_Space_Get(In& in) {
     int c = in.Get();
     while (Is_Space(c)) c = in.Get();
-    in.Unget(c);
+    return c;
+}
+
+template <typename In>
+void Skip_Space(In& in) {
+    in.Unget(Skip_Space_Get(in));
 }
 
 // Parses "[*][width][length]conversion" (and the scanset) after a '%'. Returns
@@ -198,11 +302,24 @@ const unsigned char* Parse_Directive(const unsigned char* f, Directive* d) {
     return f + 1;
 }
 
+// The value of a decimal integer of at most 18 digits (below 10^18, so a
+// long long holds it and every step exactly), gathered as its digits come;
+// the text goes to strtoll otherwise.
+struct IntegerValue {
+    long long magnitude = 0;
+    int digits = 0;
+    bool negative = false;
+};
+
+constexpr int kExactIntegerDigits = 18;
+
 // Collects an integer: sign, then digits of the base ("%i": 0x hexadecimal, a
 // leading 0 octal, else decimal). False when no digit follows.
-bool Collect_Integer(Field& field, bool any_base, Spelling* s, int* base) {
+template <typename F>
+bool Collect_Integer(F& field, bool any_base, Spelling* s, int* base, IntegerValue* v) {
     int c = field.Get();
     if (c == '+' || c == '-') {
+        v->negative = c == '-';
         s->Add(c);
         c = field.Get();
     }
@@ -220,21 +337,76 @@ bool Collect_Integer(Field& field, bool any_base, Spelling* s, int* base) {
             digits = true;
         }
     }
-    while (Is_Digit_Of(c, *base)) {
-        s->Add(c);
-        digits = true;
-        c = field.Get();
+    if (*base == 10) {
+        while (Is_Digit(c)) {
+            s->Add(c);
+            if (v->digits++ < kExactIntegerDigits) v->magnitude = v->magnitude * 10 + (c - '0');
+            digits = true;
+            c = field.Get();
+        }
+    } else {
+        while (Is_Digit_Of(c, *base)) {
+            s->Add(c);
+            digits = true;
+            c = field.Get();
+        }
     }
     field.Unget(c);
     return digits;
 }
 
+// The value of a plain decimal gathered as its characters come: the digits
+// make an integer m, counted from its first nonzero digit, the decimals and
+// the exponent are counted. Where m has at most 15 significant digits (below
+// 2^53, so a double holds it exactly) and the decimal exponent p (the
+// exponent less the decimals) lies within ±22 (10^|p| exact), m * 10^p or
+// m / 10^-p is one correctly rounded operation on exact operands, the value
+// strtod gives; otherwise the caller asks strtod.
+struct DecimalValue {
+    std::uint64_t m = 0;
+    int significant = 0;
+    int decimals = 0;
+    int exponent = 0;
+    bool exact = true;
+    bool negative = false;
+    bool exponent_negative = false;
+
+    void Digit(int c, bool after_point) {
+        if (after_point) ++decimals;
+        if ((significant > 0 || c != '0') && ++significant > 15) exact = false;
+        m = m * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    void Exponent_Digit(int c) {
+        if (exponent > 1000) {
+            exact = false;
+        } else {
+            exponent = exponent * 10 + (c - '0');
+        }
+    }
+};
+
+// The exact powers of ten of a double (5^22 < 2^53).
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+bool Exact_Value(const DecimalValue& d, double* value) {
+    if (!d.exact) return false;
+    const int power = (d.exponent_negative ? -d.exponent : d.exponent) - d.decimals;
+    if (power < -22 || power > 22) return false;
+    double v = static_cast<double>(d.m);
+    v = power < 0 ? v / kExactPowersOfTen[-power] : v * kExactPowersOfTen[power];
+    *value = d.negative ? -v : v;
+    return true;
+}
+
 // Collects a plain decimal number: sign, digits with at most one point (at
 // least one digit), an optional exponent with at least one digit. False for
 // anything else, and for a 0x that would start a hexadecimal number.
-bool Collect_Decimal(Field& field, Spelling* s) {
+template <typename F>
+bool Collect_Decimal(F& field, Spelling* s, DecimalValue* v) {
     int c = field.Get();
     if (c == '+' || c == '-') {
+        v->negative = c == '-';
         s->Add(c);
         c = field.Get();
     }
@@ -242,6 +414,7 @@ bool Collect_Decimal(Field& field, Spelling* s) {
     bool leading_zero = c == '0';
     while (Is_Digit(c)) {
         s->Add(c);
+        v->Digit(c, false);
         ++digits;
         c = field.Get();
     }
@@ -251,6 +424,7 @@ bool Collect_Decimal(Field& field, Spelling* s) {
         c = field.Get();
         while (Is_Digit(c)) {
             s->Add(c);
+            v->Digit(c, true);
             ++digits;
             c = field.Get();
         }
@@ -263,12 +437,14 @@ bool Collect_Decimal(Field& field, Spelling* s) {
         s->Add(c);
         c = field.Get();
         if (c == '+' || c == '-') {
+            v->exponent_negative = c == '-';
             s->Add(c);
             c = field.Get();
         }
         int exponent_digits = 0;
         while (Is_Digit(c)) {
             s->Add(c);
+            v->Exponent_Digit(c);
             ++exponent_digits;
             c = field.Get();
         }
@@ -281,56 +457,6 @@ bool Collect_Decimal(Field& field, Spelling* s) {
     return true;
 }
 
-// The exact powers of ten of a double (5^22 < 2^53).
-constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-// The value of a spelling Collect_Decimal took, without strtod where that is
-// exact: the digits make an integer m of at most 15 digits (below 2^53, so a
-// double holds it exactly) and the decimal exponent p (the exponent less the
-// decimals) lies within ±22 (10^|p| exact), so m * 10^p or m / 10^-p is one
-// correctly rounded operation on exact operands, the value strtod gives.
-// False where that does not hold; the caller then asks strtod.
-bool Exact_Decimal(const char* text, int length, double* value) {
-    const char* p = text;
-    const char* const end = text + length;
-    bool negative = false;
-    if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
-    std::uint64_t m = 0;
-    int significant = 0;  // digits of m from its first nonzero one
-    int decimals = 0;
-    bool point = false;
-    for (; p < end; ++p) {
-        if (*p == '.') {
-            point = true;
-            continue;
-        }
-        if (!Is_Digit(*p)) break;
-        if (point) ++decimals;
-        if (significant > 0 || *p != '0') {
-            if (++significant > 15) return false;
-        }
-        m = m * 10 + static_cast<std::uint64_t>(*p - '0');
-    }
-    int exponent = 0;
-    if (p < end) {  // the exponent: 'e' or 'E', sign, at least one digit
-        ++p;
-        bool exponent_negative = false;
-        if (*p == '+' || *p == '-') exponent_negative = *p++ == '-';
-        for (; p < end; ++p) {
-            if (exponent > 1000) return false;
-            exponent = exponent * 10 + (*p - '0');
-        }
-        if (exponent_negative) exponent = -exponent;
-    }
-    const int power = exponent - decimals;
-    if (power < -22 || power > 22) return false;
-    double v = static_cast<double>(m);
-    v = power < 0 ? v / kExactPowersOfTen[-power] : v * kExactPowersOfTen[power];
-    *value = negative ? -v : v;
-    return true;
-}
-
 template <typename T>
 bool Store_Integer(long long value, va_list* args) {
     if (value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max()) return false;
@@ -338,20 +464,33 @@ bool Store_Integer(long long value, va_list* args) {
     return true;
 }
 
-Result Scan_Integer(Input& in, const Directive& d, va_list* args) {
-    Skip_Space(in);
-    const int first = in.Get();
+template <typename In>
+Result Scan_Integer(In& in, const Directive& d, va_list* args) {
+    const int first = Skip_Space_Get(in);
     if (first == EOF) return Result::Input;
     in.Unget(first);
-    Field field(in, d.width);
     Spelling s;
+    IntegerValue v;
     int base = 10;
-    if (!Collect_Integer(field, d.conversion == 'i', &s, &base) || s.too_long) return Result::Matching;
-    errno = 0;
-    char* end = nullptr;
-    const char* text = s.Terminated();
-    const long long value = std::strtoll(text, &end, base);
-    if (errno == ERANGE || end != text + s.length) return Result::Matching;
+    bool collected;
+    if (d.width > 0) {
+        Field<In> field(in, d.width);
+        collected = Collect_Integer(field, d.conversion == 'i', &s, &base, &v);
+    } else {
+        OpenField<In> field(in);
+        collected = Collect_Integer(field, d.conversion == 'i', &s, &base, &v);
+    }
+    if (!collected || s.too_long) return Result::Matching;
+    long long value = 0;
+    if (base == 10 && v.digits <= kExactIntegerDigits) {
+        value = v.negative ? -v.magnitude : v.magnitude;
+    } else {
+        errno = 0;
+        char* end = nullptr;
+        const char* text = s.Terminated();
+        value = std::strtoll(text, &end, base);
+        if (errno == ERANGE || end != text + s.length) return Result::Matching;
+    }
     if (d.suppress) {
         // Still refused when it does not fit the type it would have been.
         const bool fits = d.length == Length::LongLong || d.length == Length::Long ||
@@ -370,17 +509,25 @@ Result Scan_Integer(Input& in, const Directive& d, va_list* args) {
     return stored ? Result::Stored : Result::Matching;
 }
 
-Result Scan_Decimal(Input& in, const Directive& d, va_list* args) {
+template <typename In>
+Result Scan_Decimal(In& in, const Directive& d, va_list* args) {
     if (d.length != Length::None && d.length != Length::Long) return Result::Matching;
-    Skip_Space(in);
-    const int first = in.Get();
+    const int first = Skip_Space_Get(in);
     if (first == EOF) return Result::Input;
     in.Unget(first);
-    Field field(in, d.width);
     Spelling s;
-    if (!Collect_Decimal(field, &s) || s.too_long) return Result::Matching;
+    DecimalValue v;
+    bool collected;
+    if (d.width > 0) {
+        Field<In> field(in, d.width);
+        collected = Collect_Decimal(field, &s, &v);
+    } else {
+        OpenField<In> field(in);
+        collected = Collect_Decimal(field, &s, &v);
+    }
+    if (!collected || s.too_long) return Result::Matching;
     double value = 0.0;
-    if (!Exact_Decimal(s.text, s.length, &value)) {
+    if (!Exact_Value(v, &value)) {
         errno = 0;
         char* end = nullptr;
         const char* text = s.Terminated();
@@ -400,7 +547,8 @@ Result Scan_Decimal(Input& in, const Directive& d, va_list* args) {
 
 // "%s": a word of non-space characters; "%[": characters of the set; "%c":
 // exactly width characters (1 without a width), spaces included.
-Result Scan_Characters(Input& in, const Directive& d, va_list* args) {
+template <typename In>
+Result Scan_Characters(In& in, const Directive& d, va_list* args) {
     if (d.length != Length::None) return Result::Matching;
     if (d.conversion == 's') Skip_Space(in);
     char* out = d.suppress ? nullptr : va_arg(*args, char*);
@@ -413,21 +561,31 @@ Result Scan_Characters(Input& in, const Directive& d, va_list* args) {
         }
         return Result::Stored;
     }
-    Field field(in, d.width);
     int count = 0;
-    int c = field.Get();
-    while (c >= 0 && (d.conversion == 's' ? !Is_Space(c) : d.set[c])) {
-        if (out != nullptr) out[count] = static_cast<char>(c);
-        ++count;
+    int c = 0;
+    auto collect = [&](auto& field) {
         c = field.Get();
+        while (c >= 0 && (d.conversion == 's' ? !Is_Space(c) : d.set[c])) {
+            if (out != nullptr) out[count] = static_cast<char>(c);
+            ++count;
+            c = field.Get();
+        }
+        field.Unget(c);
+    };
+    if (d.width > 0) {
+        Field<In> field(in, d.width);
+        collect(field);
+    } else {
+        OpenField<In> field(in);
+        collect(field);
     }
-    field.Unget(c);
     if (count == 0) return c == EOF ? Result::Input : Result::Matching;
     if (out != nullptr) out[count] = '\0';
     return Result::Stored;
 }
 
-int Scan(Input& in, const char* format, va_list* args) {
+template <typename In>
+int Scan(In& in, const char* format, va_list* args) {
     const int saved_errno = errno;
     int stored = 0;
     bool converted = false;  // a conversion has completed
@@ -491,11 +649,11 @@ int Scan(Input& in, const char* format, va_list* args) {
 
 int Scan_File(FILE* stream, const char* format, ...) {
     if (stream == nullptr || format == nullptr) return EOF;
-    Input in(stream);
     va_list args;
     va_start(args, format);
     // One lock for the whole scan instead of one for each character.
     flockfile(stream);
+    StreamInput in(stream);
     const int result = Scan(in, format, &args);
     in.Finish();
     funlockfile(stream);
@@ -505,7 +663,7 @@ int Scan_File(FILE* stream, const char* format, ...) {
 
 int Scan_Text(const char* text, const char* format, ...) {
     if (text == nullptr || format == nullptr) return EOF;
-    Input in(text);
+    TextInput in(text);
     va_list args;
     va_start(args, format);
     const int result = Scan(in, format, &args);

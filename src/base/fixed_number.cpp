@@ -38,8 +38,7 @@ constexpr double kFastScaledLimit = 1e15;
 // under 1/2 and rounds to 0. The rest is at most half an ulp of y, below
 // y * 2^-53; where f - 1/2 lies farther from 0 than y * 2^-52, its sign alone
 // decides and the rest is not needed.
-bool Scaled_Rounded(double a, int precision, std::uint64_t* rounded) {
-    const double scale = kPowersOfTen[precision];
+inline bool Scaled_Rounded_By(double a, double scale, std::uint64_t* rounded) {
     const double y = a * scale;
     if (!(y < kFastScaledLimit)) return false;
     if (y < 0.25) {
@@ -58,6 +57,10 @@ bool Scaled_Rounded(double a, int precision, std::uint64_t* rounded) {
     }
     *rounded = m;
     return true;
+}
+
+bool Scaled_Rounded(double a, int precision, std::uint64_t* rounded) {
+    return Scaled_Rounded_By(a, kPowersOfTen[precision], rounded);
 }
 
 // The two-digit texts of 0 to 99, one after the other.
@@ -142,6 +145,45 @@ char* Write_Scaled_As(char* out, std::uint64_t m) {
     return p;
 }
 
+// Write_Scaled_As<6> with the whole part of up to four digits (the
+// coordinates of the drawings) straight from the digit pairs.
+char* Write_Six(char* out, std::uint64_t m) {
+    const std::uint64_t whole = m / 1000000u;
+    const auto decimals = static_cast<std::uint32_t>(m - whole * 1000000u);
+    char* p = out;
+    if (whole < 10000u) {
+        const auto w = static_cast<std::uint32_t>(whole);
+        if (w < 10u) {
+            *p++ = static_cast<char>('0' + w);
+        } else if (w < 100u) {
+            std::memcpy(p, kDigitPairs + 2 * w, 2);
+            p += 2;
+        } else if (w < 1000u) {
+            *p = static_cast<char>('0' + w / 100u);
+            std::memcpy(p + 1, kDigitPairs + 2 * (w % 100u), 2);
+            p += 3;
+        } else {
+            std::memcpy(p, kDigitPairs + 2 * (w / 100u), 2);
+            std::memcpy(p + 2, kDigitPairs + 2 * (w % 100u), 2);
+            p += 4;
+        }
+    } else {
+        const int digits = Digit_Count(whole);
+        p += digits;
+        if (whole <= 0xffffffffu) {
+            Digits_Backwards(p, static_cast<std::uint32_t>(whole), digits);
+        } else {
+            Digits_Backwards(p, whole, digits);
+        }
+    }
+    *p++ = '.';
+    const std::uint32_t low = decimals % 10000u;
+    std::memcpy(p, kDigitPairs + 2 * (decimals / 10000u), 2);
+    std::memcpy(p + 2, kDigitPairs + 2 * (low / 100u), 2);
+    std::memcpy(p + 4, kDigitPairs + 2 * (low % 100u), 2);
+    return p + 6;
+}
+
 char* Write_Scaled(char* out, std::uint64_t m, int precision) {
     switch (precision) {
         case 0: return Write_Scaled_As<0>(out, m);
@@ -160,6 +202,15 @@ char* Write_Scaled(char* out, std::uint64_t m, int precision) {
 }  // namespace
 
 char* Fixed_Number(char* out, double value, int precision) {
+    if (precision == 6) {
+        // "%lf", the most frequent, first (NaN and infinity fail the
+        // scaling and take the road below).
+        std::uint64_t rounded = 0;
+        if (Scaled_Rounded_By(std::fabs(value), 1e6, &rounded)) {
+            if (std::signbit(value)) *out++ = '-';
+            return Write_Six(out, rounded);
+        }
+    }
     if (precision < 0) precision = 0;
     if (precision > kFixedMaxPrecision) precision = kFixedMaxPrecision;
     if (std::isnan(value)) return Copy(out, std::signbit(value) ? "-nan" : "nan");
@@ -185,4 +236,27 @@ void Append_Int(std::string* text, long value) {
     text->append(buffer, static_cast<std::size_t>(result.ptr - buffer));
 }
 
-char* Int_Number(char* out, long value) { return std::to_chars(out, out + kIntNumberSize, value).ptr; }
+char* Int_Number(char* out, long value) {
+    // The identifiers, pens and counts of the drawings are small: up to four
+    // digits straight from the digit pairs.
+    if (value >= 0 && value < 10000) {
+        const auto v = static_cast<unsigned>(value);
+        if (v < 10) {
+            *out = static_cast<char>('0' + v);
+            return out + 1;
+        }
+        if (v < 100) {
+            std::memcpy(out, kDigitPairs + 2 * v, 2);
+            return out + 2;
+        }
+        if (v < 1000) {
+            *out = static_cast<char>('0' + v / 100);
+            std::memcpy(out + 1, kDigitPairs + 2 * (v % 100), 2);
+            return out + 3;
+        }
+        std::memcpy(out, kDigitPairs + 2 * (v / 100), 2);
+        std::memcpy(out + 2, kDigitPairs + 2 * (v % 100), 2);
+        return out + 4;
+    }
+    return std::to_chars(out, out + kIntNumberSize, value).ptr;
+}

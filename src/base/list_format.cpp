@@ -18,6 +18,11 @@ namespace {
 // Widths beyond this never occur in a list line; they take the long road.
 constexpr int kWidthLimit = 4096;
 
+// The largest precision of "%g" written here (the list writes "%.6g"), and
+// room for its text: sign, digits, point and an exponent of three digits.
+constexpr int kGeneralMaxPrecision = 40;
+constexpr int kGeneralNumberSize = kGeneralMaxPrecision + 16;
+
 struct Spec {
     bool left = false;
     bool plus = false;
@@ -89,6 +94,9 @@ const char* Parse(const char* f, Spec* s) {
             break;
         case 'f':
             if (s->length == 2 || s->precision > kFixedMaxPrecision) return nullptr;
+            break;
+        case 'g':
+            if (s->length == 2 || s->precision > kGeneralMaxPrecision) return nullptr;
             break;
         case 's':
             if (s->length != 0 || s->plus || s->space || s->zero) return nullptr;
@@ -243,6 +251,21 @@ int Short_Road(char* out, std::size_t size, const char* f, va_list args) {
                 const bool negative = text[0] == '-';
                 const char* body = negative ? text + 1 : text;
                 Put_Field(&w, s, Sign_Of(negative, s), body, static_cast<std::size_t>(end - body));
+                break;
+            }
+            case 'g': {
+                // std::to_chars in the general format with a precision writes
+                // what printf writes for "%.<precision>g" in the C locale.
+                if (!Point_Is_Ours(&point_checked)) return -1;
+                const double v = va_arg(args, double);
+                if (!std::isfinite(v)) return -1;  // printf pads those with blanks only
+                char text[kGeneralNumberSize];
+                const auto written = std::to_chars(text, text + sizeof text, v, std::chars_format::general,
+                                                   s.precision < 0 ? 6 : s.precision);
+                if (written.ec != std::errc()) return -1;
+                const bool negative = text[0] == '-';
+                const char* body = negative ? text + 1 : text;
+                Put_Field(&w, s, Sign_Of(negative, s), body, static_cast<std::size_t>(written.ptr - body));
                 break;
             }
             case 's': {

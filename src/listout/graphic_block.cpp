@@ -290,17 +290,30 @@ void Lighten_Colour(const int rgb[3], double percent, int out[3]) {
 // Writes a colour channel command ("50" or "51") in colour mode.
 void Write_Channel(const char* command, const int rgb[3], double percent) {
     if (!g.colour_mode) return;
-    int c[3];
-    Lighten_Colour(rgb, percent, c);
+    // The drawings set a few colours again and again: the last lightening
+    // is kept with what it was made from (the same inputs give the same
+    // colour, bit for bit).
+    static bool kept = false;
+    static int last_rgb[3] = {0, 0, 0};
+    static double last_percent = 0.0;
+    static int last[3] = {0, 0, 0};
+    if (!kept || rgb[0] != last_rgb[0] || rgb[1] != last_rgb[1] || rgb[2] != last_rgb[2] ||
+        std::memcmp(&percent, &last_percent, sizeof percent) != 0) {
+        Lighten_Colour(rgb, percent, last);
+        for (int i = 0; i < 3; ++i) last_rgb[i] = rgb[i];
+        last_percent = percent;
+        kept = true;
+    }
+    const int* c = last;
     // "%s %d %d %d\n"
     constexpr std::size_t kCommandMax = 8;
     char text[kCommandMax + 3 * (1 + kIntNumberSize) + 1];
     const std::size_t command_length = std::min(std::strlen(command), kCommandMax);
     std::memcpy(text, command, command_length);
     char* end = text + command_length;
-    for (const int v : c) {
+    for (int i = 0; i < 3; ++i) {
         *end++ = ' ';
-        end = Int_Number(end, v);
+        end = Int_Number(end, c[i]);
     }
     *end++ = '\n';
     Stream_Write(g.stream, text, static_cast<std::size_t>(end - text));

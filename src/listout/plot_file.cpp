@@ -15,7 +15,10 @@
 #include "listout/plot_file.h"
 
 #include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "base/cp850.h"
 #include "base/fixed_number.h"
@@ -134,8 +137,8 @@ void Write_Fonts(FILE* stream, int grey) {
     }
 }
 
-// Coordinate system and layers, the same in both headers.
-void Write_Coordinates_And_Layers(FILE* stream, double minus_xmin, double minus_ymin) {
+// The coordinate system, the same in both headers.
+void Write_Coordinates(FILE* stream, double minus_xmin, double minus_ymin) {
     const double number = 100.0 / plot.scale;
     char name[64];
     std::snprintf(name, sizeof name, "1:%.0lf", number);
@@ -143,6 +146,10 @@ void Write_Coordinates_And_Layers(FILE* stream, double minus_xmin, double minus_
     Graphic_Token_Write(stream, name);
     Stream_Printf(stream, " %.0lf 0 %lf %lf 0 0.0 0.0 0 0.0 0.0\n", number,
                   minus_xmin * plot.scale, minus_ymin * plot.scale);
+}
+
+// The layers, the same in both headers, and the end of the tables.
+void Write_Layers_And_End(FILE* stream) {
     Stream_Printf(stream, "-layers 5\n");
     for (int i = 0; i < 5; ++i) {
         Stream_Printf(stream, " %d ", i);
@@ -151,6 +158,81 @@ void Write_Coordinates_And_Layers(FILE* stream, double minus_xmin, double minus_
         Graphic_Token_Write(stream, kLayers[i].description);
         Stream_Printf(stream, "\n");
     }
+    Stream_Printf(stream, "*EOT\n\n");
+}
+
+// The colour header's tables from its colours to its fillings.
+void Write_Colour_Tables(FILE* stream) {
+    const int n = plot.colour_count;
+    Stream_Printf(stream, "-colors %d\n", n);
+    Stream_Printf(stream, " 1  0 0 194\n 2  255 0 0\n 3  68 255 0\n 4  255 101 255\n"
+                          " 5  255 255 0\n");
+    Write_Pens(stream, 0);
+    Stream_Printf(stream, "-linetypes 4\n 0 0 1\n 1 1 0 2.0 1.0\n 2 2 0 3.0 1.0 1.0 1.0\n"
+                          " 3 1 0 1.0 2.0\n");
+    Write_Fonts(stream, 0);
+    Stream_Printf(stream, "-fillings %d\n", n * 3 + 3);
+    for (int k = 0; k <= n; ++k) {
+        Stream_Printf(stream, " %d -45.000000 1   0 1.000000 %d 0\n", 3 * k, 7 * k + 6);
+        Stream_Printf(stream, " %d 45.000000 2   0 1.000000 %d 0    1 1.000000 %d 1 \n", 3 * k + 1,
+                      7 * k + 6, 7 * k + 6);
+        Stream_Printf(stream, " %d 0.000000 1   0 0.010000 %d 0\n", 3 * k + 2, 7 * k);
+    }
+}
+
+// The grey header's tables from its colours to its fillings.
+void Write_Grey_Tables(FILE* stream) {
+    const int n = plot.colour_count;
+    Stream_Printf(stream, "-colors 5\n");
+    Stream_Printf(stream, " 1 100 100 100\n 2 133 133 133\n 3 165 165 165\n 4  198 198 198\n"
+                          " 5  230 230 230\n");
+    Write_Pens(stream, 1);
+    Stream_Printf(stream, "-linetypes 5\n0 0 1\n1 1 0 2.0 1.0\n2 2 0 3.0 1.0 0.5 1.0\n"
+                          "3 1 0 1.0 2.0\n4 1 0 0.1 20.0\n");
+    Write_Fonts(stream, 1);
+    Stream_Printf(stream, "-fillings %d\n", n + 3);
+    for (int k = 0; k <= n; ++k) {
+        Stream_Printf(stream, " %d 00.0 1 0 0.20000 %d 0\n", k, 7 * k + 2);
+    }
+    Stream_Printf(stream, " %d 0.000000 1   0 1.000000 1 0\n", 6);
+    Stream_Printf(stream, " %d 0.000000 1   0 10000.000000 1 4\n", 7);
+}
+
+// The text of a fixed part of the headers, written once by its writer into
+// memory and then copied into every plot file: the same bytes, without
+// formatting them again for each file. A part depends on nothing but the
+// colour count, which is part of its key.
+struct FixedText {
+    bool made = false;
+    int colour_count = 0;
+    std::string text;
+};
+
+FixedText colour_tables;
+FixedText grey_tables;
+FixedText layers_and_end;
+
+void Write_Fixed(FILE* stream, FixedText* fixed, void (*write)(FILE*)) {
+    if (!fixed->made || fixed->colour_count != plot.colour_count) {
+        char* data = nullptr;
+        std::size_t size = 0;
+        FILE* memory = open_memstream(&data, &size);
+        if (memory == nullptr) {
+            write(stream);
+            return;
+        }
+        write(memory);
+        const bool written = std::fclose(memory) == 0;
+        if (written) fixed->text.assign(data, size);
+        std::free(data);
+        if (!written) {
+            write(stream);
+            return;
+        }
+        fixed->made = true;
+        fixed->colour_count = plot.colour_count;
+    }
+    Stream_Write(stream, fixed->text.data(), fixed->text.size());
 }
 
 // Common part of the three open operations: stores stream and scale, finds
@@ -261,24 +343,10 @@ void Mirastel_Open(FILE* stream, double x1, double y1, double x2, double y2, dou
 // The colour header with its tables; restarts the identifiers at 1.
 void Mirastel_HeaderColour(FILE* stream, const char* title, double minus_xmin, double minus_ymin,
                            double width, double height) {
-    const int n = plot.colour_count;
     Write_Header_Start(stream, title, width, height);
-    Stream_Printf(stream, "-colors %d\n", n);
-    Stream_Printf(stream, " 1  0 0 194\n 2  255 0 0\n 3  68 255 0\n 4  255 101 255\n"
-                          " 5  255 255 0\n");
-    Write_Pens(stream, 0);
-    Stream_Printf(stream, "-linetypes 4\n 0 0 1\n 1 1 0 2.0 1.0\n 2 2 0 3.0 1.0 1.0 1.0\n"
-                          " 3 1 0 1.0 2.0\n");
-    Write_Fonts(stream, 0);
-    Stream_Printf(stream, "-fillings %d\n", n * 3 + 3);
-    for (int k = 0; k <= n; ++k) {
-        Stream_Printf(stream, " %d -45.000000 1   0 1.000000 %d 0\n", 3 * k, 7 * k + 6);
-        Stream_Printf(stream, " %d 45.000000 2   0 1.000000 %d 0    1 1.000000 %d 1 \n", 3 * k + 1,
-                      7 * k + 6, 7 * k + 6);
-        Stream_Printf(stream, " %d 0.000000 1   0 0.010000 %d 0\n", 3 * k + 2, 7 * k);
-    }
-    Write_Coordinates_And_Layers(stream, minus_xmin, minus_ymin);
-    Stream_Printf(stream, "*EOT\n\n");
+    Write_Fixed(stream, &colour_tables, Write_Colour_Tables);
+    Write_Coordinates(stream, minus_xmin, minus_ymin);
+    Write_Fixed(stream, &layers_and_end, Write_Layers_And_End);
     plot.next_point = 1;
     plot.next_entity = 1;
 }
@@ -288,23 +356,10 @@ void Mirastel_HeaderColour(FILE* stream, const char* title, double minus_xmin, d
 void Mirastel_HeaderGrey(FILE* stream, const char* title, double minus_xmin, double minus_ymin,
                          double width, double height) {
     plot.colour_count = 5;
-    const int n = plot.colour_count;
     Write_Header_Start(stream, title, width, height);
-    Stream_Printf(stream, "-colors 5\n");
-    Stream_Printf(stream, " 1 100 100 100\n 2 133 133 133\n 3 165 165 165\n 4  198 198 198\n"
-                          " 5  230 230 230\n");
-    Write_Pens(stream, 1);
-    Stream_Printf(stream, "-linetypes 5\n0 0 1\n1 1 0 2.0 1.0\n2 2 0 3.0 1.0 0.5 1.0\n"
-                          "3 1 0 1.0 2.0\n4 1 0 0.1 20.0\n");
-    Write_Fonts(stream, 1);
-    Stream_Printf(stream, "-fillings %d\n", n + 3);
-    for (int k = 0; k <= n; ++k) {
-        Stream_Printf(stream, " %d 00.0 1 0 0.20000 %d 0\n", k, 7 * k + 2);
-    }
-    Stream_Printf(stream, " %d 0.000000 1   0 1.000000 1 0\n", 6);
-    Stream_Printf(stream, " %d 0.000000 1   0 10000.000000 1 4\n", 7);
-    Write_Coordinates_And_Layers(stream, minus_xmin, minus_ymin);
-    Stream_Printf(stream, "*EOT\n\n");
+    Write_Fixed(stream, &grey_tables, Write_Grey_Tables);
+    Write_Coordinates(stream, minus_xmin, minus_ymin);
+    Write_Fixed(stream, &layers_and_end, Write_Layers_And_End);
     plot.next_point = 1;
     plot.next_entity = 1;
 }

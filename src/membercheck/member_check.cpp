@@ -12,7 +12,6 @@
 
 #include "base/cp850.h"
 #include "membercheck/member_check_run.h"
-#include "section/lixa_input.h"
 #include "section/point_stresses.h"
 #include "section/thin_walled_builder.h"
 #include "thinwall/dwqb_model.h"
@@ -84,10 +83,12 @@ void Values_Only_Stresses(MemberCheckRun* r) {
 // Step 5: the thin-walled model of the description; 0 when it is built.
 int Build_Model(MemberCheckRun* r, FILE* input, FILE* messages) {
     const int symmetry = Effective_Symmetry_Case(r->shape, r->space);
-    FILE* opened = nullptr;
-    if (input == nullptr && r->shape == kDescriptionImported) input = opened = Open_Lixa_Input("r");
-    const int built = Build_Thin_Walled_Model_At_Origin(r->ints, r->name, r->floats, symmetry, input, messages);
-    if (opened) std::fclose(opened);
+    // Without an input of the caller's, an imported section reads the
+    // cross-section program's input file, and only when it is built anew.
+    const int built = input != nullptr
+                          ? Build_Thin_Walled_Model_At_Origin(r->ints, r->name, r->floats, symmetry, input, messages)
+                          : Build_Thin_Walled_Model_Reading_Lixa(nullptr, r->ints, r->name, r->floats, symmetry,
+                                                                 messages);
     return built > 0 ? built : 0;
 }
 

@@ -309,18 +309,14 @@ int Build_Cross_Section_Model_At(const CrossSectionRecord* rec, double x, const 
     std::memset(name, ' ', sizeof name - 1);
     name[sizeof name - 1] = '\0';
     if (!Cross_Section_At(rec, x, ints, floats, name)) return 0;
-    FILE* input = ints[5] == kImportedDescriptionKind ? Open_Lixa_Input("r") : nullptr;
-    int result = Build_Thin_Walled_Model(placement, ints, name, floats, mode, input, nullptr);
-    if (input) std::fclose(input);
+    const int result = Build_Thin_Walled_Model_Reading_Lixa(placement, ints, name, floats, mode, nullptr);
     return result < 1 ? 1 : 0;
 }
 
 int Build_Model_From_Description(const double* placement, const int* ints, const float* floats, const char* name,
                                  int mode) {
     if (ints == nullptr || floats == nullptr || name == nullptr) return 0;
-    FILE* input = ints[5] == kImportedDescriptionKind ? Open_Lixa_Input("r") : nullptr;
-    int result = Build_Thin_Walled_Model(placement, ints, name, floats, mode, input, nullptr);
-    if (input) std::fclose(input);
+    const int result = Build_Thin_Walled_Model_Reading_Lixa(placement, ints, name, floats, mode, nullptr);
     return result < 1 ? 1 : 0;
 }
 

@@ -10,6 +10,7 @@
 #include "base/cp850.h"
 #include "base/memory.h"
 #include "base/run_switches.h"
+#include "base/tool_file.h"
 #include "base/text_tokens.h"
 #include "base/work_path.h"
 #include "platform/window/environment.h"
@@ -99,42 +100,42 @@ int Write_Xprt_Body(FILE* f, const XprtDescription* d) {
     std::snprintf(name, sizeof name, "%-24.24s", source);
     int id_a = 1, id_b = d->id - 1, id_c = d->id;
     if (d->id < 1) id_b = 1000, id_c = 1001;
-    if (std::fprintf(f, "\nOBJECT\n%d %d %d\n", id_a, id_b, id_c) < 0) return 0;
-    if (Write_Delimited_Name(f, name) != 0 || std::fprintf(f, "\n") < 0) return 0;
-    if (std::fprintf(f, "\nNODES %d\n", d->node_count) < 0) return 0;
+    if (Stream_Printf(f, "\nOBJECT\n%d %d %d\n", id_a, id_b, id_c) < 0) return 0;
+    if (Write_Delimited_Name(f, name) != 0 || Stream_Printf(f, "\n") < 0) return 0;
+    if (Stream_Printf(f, "\nNODES %d\n", d->node_count) < 0) return 0;
     for (int k = 0; k < d->node_count; ++k) {
         XprtNode n{};
         if (!d->node(k, &n, d->data)) return 0;
-        if (std::fprintf(f, "%d %.6lg %.6lg\n", n.id, n.y, n.z) < 0) return 0;
+        if (Stream_Printf(f, "%d %.6lg %.6lg\n", n.id, n.y, n.z) < 0) return 0;
     }
     // The lines are asked for twice: once for the plain list, once for the
     // full records.
-    if (std::fprintf(f, "\nLINES %d\n", d->line_count) < 0) return 0;
+    if (Stream_Printf(f, "\nLINES %d\n", d->line_count) < 0) return 0;
     for (int k = 0; k < d->line_count; ++k) {
         XprtLine l{};
         if (!d->line(k, &l, d->data)) return 0;
-        if (std::fprintf(f, "%d %d %d %.6lg\n", l.id, l.node_a, l.node_b, (l.t_a + l.t_b) / 2.0) < 0) return 0;
+        if (Stream_Printf(f, "%d %d %d %.6lg\n", l.id, l.node_a, l.node_b, (l.t_a + l.t_b) / 2.0) < 0) return 0;
     }
-    if (std::fprintf(f, "\nNEWLINES\n") < 0) return 0;
+    if (Stream_Printf(f, "\nNEWLINES\n") < 0) return 0;
     for (int k = 0; k < d->line_count; ++k) {
         XprtLine l{};
         if (!d->line(k, &l, d->data)) return 0;
-        if (std::fprintf(f, "%d %d %d 0 0 %.6lg %.6lg %.6lg %d %.6lg %.6lg %.6lg %.6lg 1 %.6lg %.6lg 0\n", l.id, l.node_a,
+        if (Stream_Printf(f, "%d %d %d 0 0 %.6lg %.6lg %.6lg %d %.6lg %.6lg %.6lg %.6lg 1 %.6lg %.6lg 0\n", l.id, l.node_a,
                          l.node_b, l.t_a, l.t_b, l.sagitta, l.line_kind, l.fillet[0], l.fillet[1], l.fillet[2],
                          l.fillet[3], l.cut_start, l.cut_end) < 0) {
             return 0;
         }
     }
-    if (std::fprintf(f, " -1\n") < 0) return 0;
+    if (Stream_Printf(f, " -1\n") < 0) return 0;
     if (d->values) {
         XprtValues v{};
         if (!d->values(0, &v, d->data)) return 0;
         int n = v.count < 0 ? 0 : (v.count > 10 ? 10 : v.count);
-        if (std::fprintf(f, "%d", v.count) < 0) return 0;
+        if (Stream_Printf(f, "%d", v.count) < 0) return 0;
         for (int i = 0; i < n; ++i) {
-            if (std::fprintf(f, " %.6lg", v.values[i]) < 0) return 0;
+            if (Stream_Printf(f, " %.6lg", v.values[i]) < 0) return 0;
         }
-        if (std::fprintf(f, "\n") < 0) return 0;
+        if (Stream_Printf(f, "\n") < 0) return 0;
     }
     return 1;
 }
@@ -236,7 +237,7 @@ int Save_Imported_Sections(int number) {
         const ImportedSection* e = Find_Imported_Section(k);
         char name[kImportedNameLength + 1];
         std::snprintf(name, sizeof name, "%-24.24s", e->name);
-        ok = std::fprintf(f, "\n@SYNC%d@\n%d %d ", k, e->kind, e->text_length) >= 0 && Write_Delimited_Name(f, name) == 0;
+        ok = Stream_Printf(f, "\n@SYNC%d@\n%d %d ", k, e->kind, e->text_length) >= 0 && Write_Delimited_Name(f, name) == 0;
         if (ok && e->text && e->text_length > 1) {
             ok = std::fwrite(e->text, 1, static_cast<std::size_t>(e->text_length - 1), f) ==
                  static_cast<std::size_t>(e->text_length - 1);

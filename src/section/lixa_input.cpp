@@ -2,11 +2,19 @@
 
 #include "section/lixa_input.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "base/checked_scan.h"
 #include "base/cp850.h"
 #include "base/run_switches.h"
+#include "base/tool_file.h"
 #include "base/work_path.h"
 #include "platform/window/messages.h"
 #include "section/imported_section.h"
@@ -20,6 +28,7 @@ namespace {
 constexpr double kRadiansPerDegree = 0.017453292519943295;
 
 char input_name[kLixaSettingMax + 1] = "LIXA.EIN";
+unsigned generation = 0;  // see Lixa_Input_Generation
 
 // Writes count records of the text's lines after the keyword line; 0 when
 // the text ends before (or a line cannot be read), the block then ends.
@@ -57,50 +66,50 @@ void Write_Values_Line(FILE* f, const ImportedSection* e) {
         const double v[8] = {r[0], r[1], r[4], r[5], r[6], r[7], r[8], r[9]};
         std::memcpy(out, v, sizeof v);
     }
-    std::fprintf(f, " %d %f %f %f %f %f %f %f %f /\n", code, out[0], out[1], out[2], out[3], out[4], out[5], out[6],
+    Stream_Printf(f, " %d %f %f %f %f %f %f %f %f /\n", code, out[0], out[1], out[2], out[3], out[4], out[5], out[6],
                  out[7]);
 }
 
 void Write_Thin_Walled(FILE* f, const ImportedSection* e, int installed) {
     int nodes = 0;
     if (!Find_Imported_Section_Keyword(e, "NODES", &nodes)) {
-        std::fprintf(f, " -1\n");
+        Stream_Printf(f, " -1\n");
         return;
     }
-    std::fprintf(f, " %d /\n", nodes);
+    Stream_Printf(f, " %d /\n", nodes);
     auto node = [](FILE* out, const char* line) {
         int id;
         double y, z;
         if (Scan_Text(line, "%d%lf%lf", &id, &y, &z) != 3) return 0;
-        std::fprintf(out, " %d %f %f /\n", id, y, z);
+        Stream_Printf(out, " %d %f %f /\n", id, y, z);
         return 1;
     };
     if (!Copy_Records(f, nodes, node)) {
-        std::fprintf(f, " -1\n");
+        Stream_Printf(f, " -1\n");
         return;
     }
     int lines = 0;
     if (!Find_Imported_Section_Keyword(e, "LINES", &lines)) {
-        std::fprintf(f, " -1\n");
+        Stream_Printf(f, " -1\n");
         return;
     }
-    std::fprintf(f, " %d /\n", lines);
+    Stream_Printf(f, " %d /\n", lines);
     auto plain = [](FILE* out, const char* line) {
         int id, a, b;
         double t;
         if (Scan_Text(line, "%d%d%d%lf", &id, &a, &b, &t) != 4) return 0;
-        std::fprintf(out, " %d %d %d %f /\n", id, a, b, t);
+        Stream_Printf(out, " %d %d %d %f /\n", id, a, b, t);
         return 1;
     };
     if (!Copy_Records(f, lines, plain)) {
-        std::fprintf(f, " -1\n");
+        Stream_Printf(f, " -1\n");
         return;
     }
     if (!installed) return;
     if (!Find_Imported_Section_Keyword(e, "NEWLINES", nullptr)) {
-        std::fprintf(f, " -1\n");
+        Stream_Printf(f, " -1\n");
     } else {
-        std::fprintf(f, " %d /\n", lines);
+        Stream_Printf(f, " %d /\n", lines);
         auto full = [](FILE* out, const char* line) {
             int id, a, b, kind;
             double ta, tb, sag, f1, f2, f3, f4, c1, c2;
@@ -108,12 +117,12 @@ void Write_Thin_Walled(FILE* f, const ImportedSection* e, int installed) {
                             &f1, &f2, &f3, &f4, &c1, &c2) != 13) {
                 return 0;
             }
-            std::fprintf(out, " %d %d %d %d %f %f %f %f %f %f %f %f %f /\n", kind, id, a, b, ta, tb, sag, f1, f2, f3, f4,
+            Stream_Printf(out, " %d %d %d %d %f %f %f %f %f %f %f %f %f /\n", kind, id, a, b, ta, tb, sag, f1, f2, f3, f4,
                          c1 * kRadiansPerDegree, c2 * kRadiansPerDegree);
             return 1;
         };
         if (!Copy_Records(f, lines, full)) {
-            std::fprintf(f, " -1\n");
+            Stream_Printf(f, " -1\n");
             return;
         }
     }
@@ -123,27 +132,27 @@ void Write_Thin_Walled(FILE* f, const ImportedSection* e, int installed) {
 void Write_Polygons(FILE* f, const ImportedSection* e) {
     int polygons = 0;
     if (!Find_Imported_Section_Keyword(e, "POLYS", &polygons)) {
-        std::fprintf(f, " -1\n");
+        Stream_Printf(f, " -1\n");
         return;
     }
-    std::fprintf(f, " %d /\n", polygons);
+    Stream_Printf(f, " %d /\n", polygons);
     for (int p = 0; p <= polygons; ++p) {
         const char* line = Next_Imported_Line();
         int count = 0;
         if (line == nullptr || Scan_Text(line, "%d", &count) != 1) {
-            std::fprintf(f, " -1\n");
+            Stream_Printf(f, " -1\n");
             return;
         }
-        std::fprintf(f, " %d /\n", count);
+        Stream_Printf(f, " %d /\n", count);
         auto point = [](FILE* out, const char* text) {
             int id;
             double y, z, w;
             if (Scan_Text(text, "%d%lf%lf%lf", &id, &y, &z, &w) != 4) return 0;
-            std::fprintf(out, " %d %f %f %f /\n", id, y, z, w);
+            Stream_Printf(out, " %d %f %f %f /\n", id, y, z, w);
             return 1;
         };
         if (!Copy_Records(f, count, point)) {
-            std::fprintf(f, " -1\n");
+            Stream_Printf(f, " -1\n");
             return;
         }
     }
@@ -153,6 +162,7 @@ void Write_Polygons(FILE* f, const ImportedSection* e) {
 
 void Set_Lixa_Input_File_Name(const char* name) {
     if (name == nullptr) return;
+    ++generation;
     std::size_t n = strnlen(name, kLixaSettingMax);
     std::memcpy(input_name, name, n);
     input_name[n] = '\0';
@@ -176,7 +186,84 @@ FILE* Open_Lixa_Input(const char* mode) {
     return mode != nullptr && Lixa_Input_Path(path) ? std::fopen(path, mode) : nullptr;
 }
 
+namespace {
+
+// The bytes of the file as the last read found them, with what names that
+// file: its name, the generation, and device, inode, size and change times.
+// The same file again (nothing of it changed) is read from these bytes.
+struct HeldInput {
+    bool valid = false;
+    std::string path;
+    unsigned generation = 0;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+    std::string bytes;
+};
+HeldInput held;
+
+bool Same_Time(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+bool Names_Held_File(const struct stat& st) {
+    return st.st_dev == held.device && st.st_ino == held.inode && st.st_size == held.size &&
+           Same_Time(st.st_mtim, held.modified) && Same_Time(st.st_ctim, held.changed);
+}
+
+// A stream over the held bytes; none when there are none to stream.
+FILE* Held_Stream() {
+    if (held.bytes.empty()) return nullptr;
+    return fmemopen(held.bytes.data(), held.bytes.size(), "r");
+}
+
+}  // namespace
+
+FILE* Read_Lixa_Input() {
+    char path[kWorkPathMax + 1];
+    if (!Lixa_Input_Path(path)) return nullptr;
+    if (held.valid && held.generation == generation && held.path == path) {
+        struct stat st;
+        if (stat(path, &st) == 0 && Names_Held_File(st)) {
+            if (FILE* f = Held_Stream()) return f;
+        }
+    }
+    held.valid = false;
+    // One read of the whole file (a byte more than it holds, to see that
+    // nothing came on since); anything else is read through a stream as it is.
+    const int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st;
+    std::string bytes;
+    bool whole = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 && st.st_size < (1 << 24);
+    if (whole) {
+        bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
+        const ssize_t n = read(fd, bytes.data(), bytes.size());
+        whole = n == st.st_size;
+        bytes.resize(whole ? static_cast<std::size_t>(n) : 0);
+    }
+    close(fd);
+    if (!whole) return std::fopen(path, "r");
+    held.valid = true;
+    held.path = path;
+    held.generation = generation;
+    held.device = st.st_dev;
+    held.inode = st.st_ino;
+    held.size = st.st_size;
+    held.modified = st.st_mtim;
+    held.changed = st.st_ctim;
+    held.bytes = std::move(bytes);
+    if (FILE* stream = Held_Stream()) return stream;
+    held.valid = false;
+    return std::fopen(path, "r");
+}
+
+int Lixa_Input_File_Path(char* path) { return path != nullptr && Lixa_Input_Path(path) ? 1 : 0; }
+
+unsigned Lixa_Input_Generation() { return generation; }
+
 int Write_Lixa_Input() {
+    ++generation;
     char path[kWorkPathMax + 1];
     ReplacedFile file;
     FILE* f = Lixa_Input_Path(path) ? Begin_Replaced_File(&file, path) : nullptr;
@@ -194,13 +281,17 @@ int Write_Lixa_Input() {
     int installed = Imported_Section_Count() > 0 ? Lixa_Program_Available() : 0;
     for (int k = 1; k <= Imported_Section_Count(); ++k) {
         const ImportedSection* e = Find_Imported_Section(k);
-        std::fprintf(f, "\n#Q%06d\n", k);
-        std::fprintf(f, " %d %d /\n", e->kind, installed);
-        std::fprintf(f, " '%s' /\n", e->name);
+        Stream_Printf(f, "\n#Q%06d\n", k);
+        Stream_Printf(f, " %d %d /\n", e->kind, installed);
+        Stream_Printf(f, " '%s' /\n", e->name);
         if (e->kind == 1) Write_Thin_Walled(f, e, installed);
         else if (e->kind == 2) Write_Polygons(f, e);
     }
     return Finish_Replaced_File(&file, 1);
 }
 
-void Reset_Lixa_Input() { std::strcpy(input_name, "LIXA.EIN"); }
+void Reset_Lixa_Input() {
+    std::strcpy(input_name, "LIXA.EIN");
+    ++generation;
+    held = HeldInput{};
+}

@@ -30,6 +30,21 @@ void Set_Lixa_Input_File_Name(const char* name);
 // The file opened with the mode, or none.
 FILE* Open_Lixa_Input(const char* mode);
 
+// The file opened for reading, or none. Its bytes are kept from the last
+// read: while the same file stands under the same name (device, inode, size
+// and change times as then, and the program has not written it since), the
+// stream reads those bytes, without opening the file again.
+FILE* Read_Lixa_Input();
+
+// The file's full name into path (kWorkPathMax + 1 bytes); 0 when it does
+// not fit.
+int Lixa_Input_File_Path(char* path);
+
+// A number that changes whenever the file may have changed under its name:
+// each write (successful or not) and each change of the name. The same
+// number and the same full name again mean the same file.
+unsigned Lixa_Input_Generation();
+
 // Writes the file from the list; 1 on success. A file that cannot be
 // created is reported in a message window (not in batch mode).
 int Write_Lixa_Input();

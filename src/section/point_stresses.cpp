@@ -130,6 +130,17 @@ int Reset_Point_Stress_State() {
     return 0;
 }
 
+void Clear_Point_Stress_Results() {
+    const std::size_t points = static_cast<std::size_t>(results_used);
+    for (double* table : {state.sigma, state.tau, state.sigma_v}) std::memset(table, 0, sizeof(double) * points);
+    results_used = 0;
+    state.sigma_min = state.sigma_max = state.tau_min = state.tau_max = 0.0;
+    state.sigma_v_min = state.sigma_v_max = state.sigma_abs = state.tau_abs = state.sigma_v_abs = 0.0;
+    state.point_sigma_min = state.point_sigma_max = state.point_tau_min = state.point_tau_max = 0;
+    state.point_sigma_v_min = state.point_sigma_v_max = 0;
+    state.point_sigma_abs = state.point_tau_abs = state.point_sigma_v_abs = 0;
+}
+
 int Calc_All_Point_Stresses(double N, double V_y, double V_z, double M_T, double M_y, double M_z, double M_w,
                             double B) {
     const DwqbStressPointTables* t = state.tables;

@@ -27,6 +27,7 @@
 #include "base/messages.h"
 #include "base/run_settings.h"
 #include "base/run_switches.h"
+#include "base/tool_file.h"
 #include "base/work_path.h"
 #include "platform/window/messages.h"
 #include "section/cross_section_record.h"
@@ -318,13 +319,13 @@ void Append_Values(const char* path, const SectionRecord* r) {
         I22 = mean + r->I_yz * std::sin(2.0 * theta) - diff / 2.0 * std::cos(2.0 * theta);
         angle = theta;
     }
-    std::fprintf(f, "\nVALUES\n");
-    std::fprintf(f, ".EY_ %lf\n", 0.0);
-    std::fprintf(f, ".EZ_ %lf\n", 0.0);
-    std::fprintf(f, ".I11 %lf\n", I11 * 0.0001);
-    std::fprintf(f, ".I22 %lf\n", I22 * 0.0001);
-    std::fprintf(f, ".ALF %lf\n", angle);
-    std::fprintf(f, "\n");
+    Stream_Printf(f, "\nVALUES\n");
+    Stream_Printf(f, ".EY_ %lf\n", 0.0);
+    Stream_Printf(f, ".EZ_ %lf\n", 0.0);
+    Stream_Printf(f, ".I11 %lf\n", I11 * 0.0001);
+    Stream_Printf(f, ".I22 %lf\n", I22 * 0.0001);
+    Stream_Printf(f, ".ALF %lf\n", angle);
+    Stream_Printf(f, "\n");
     std::fclose(f);
 }
 

@@ -10,16 +10,20 @@
 
 #include "base/plane_geometry.h"
 #include "base/text_tokens.h"
+#include "base/work_path.h"
 #include "material/material_grades.h"
 #include "material/material_record.h"
 #include "material/steel_grade.h"
 #include "section/cross_section_record.h"
+#include "section/lixa_input.h"
 #include "section/point_stresses.h"
 #include "section/record_values.h"
 #include "section/section_check.h"
 #include "section/section_qimport.h"
 #include "section/section_record.h"
 #include "section/thin_walled_builder.h"
+#include "thinwall/dwqb_model.h"
+#include "thinwall/model_callbacks.h"
 #include "thinwall/section_description.h"
 
 namespace {
@@ -45,6 +49,43 @@ uint32_t En_User_Code() {
 uint32_t Din_User_Code() {
     if (din_user_code == 0) din_user_code = kDinUserCode;
     return din_user_code;
+}
+
+// The model the last Calc_Section_Values built (or found built) and what it
+// was built under. While no model has been reset, built or calculated since
+// (the thinwall generation), the switches of the calculation are the same
+// and the cross-section program's input file is unchanged under the same
+// name, the current model is still that build, bit for bit: a call for the
+// same description then takes it as the builder's key says, instead of
+// reading and calculating it again (a run asks for the same notched section
+// once per load case and pass).
+struct LastBuild {
+    bool valid = false;
+    unsigned model_generation = 0;
+    unsigned lixa_generation = 0;
+    int outline_switch = 0;
+    int thick_wall_switch = 0;
+    char lixa_path[kWorkPathMax + 1] = "";
+};
+LastBuild last_build;
+
+void Note_Build() {
+    last_build.valid = Lixa_Input_File_Path(last_build.lixa_path) != 0;
+    last_build.model_generation = Dwqb_Model_Generation();
+    last_build.lixa_generation = Lixa_Input_Generation();
+    last_build.outline_switch = Get_DWQB_Outline_Switch();
+    last_build.thick_wall_switch = Get_DWQB_Thick_Wall_Switch();
+}
+
+bool Last_Build_Stands() {
+    if (last_build.model_generation != Dwqb_Model_Generation() ||
+        last_build.lixa_generation != Lixa_Input_Generation() ||
+        last_build.outline_switch != Get_DWQB_Outline_Switch() ||
+        last_build.thick_wall_switch != Get_DWQB_Thick_Wall_Switch()) {
+        return false;
+    }
+    char path[kWorkPathMax + 1];
+    return Lixa_Input_File_Path(path) && std::strcmp(path, last_build.lixa_path) == 0;
 }
 
 bool Is_I_Like(int type) { return type == 4 || type == 5 || type == 7 || type == 10 || type == 13; }
@@ -152,37 +193,63 @@ int Section_Material_Code(const MaterialRecord* m) {
     return -1;
 }
 
+namespace {
+
+// The description of the record in the library's record; false when the
+// library cannot describe it.
+bool Describe(SectionRecord* rec, int engine_a, int engine_b, CrossSectionRecord* cross) {
+    int code = Section_Material_Code(&rec->material);
+    if (rec->kind == 1) {
+        char name[kSectionNameSize];
+        Copy_Trim_Pad(rec->name, name, sizeof name, 3);
+        return Set_Rolled_Cross_Section(cross, code, 100, name) != 0;
+    }
+    if (rec->kind == 0) {
+        if (engine_a == 0 && engine_b == 0 && Direct_Type(rec->type)) {
+            double d[10];
+            int shape = Direct_Shape(rec, d);
+            return Set_Parametric_Cross_Section(cross, code, 100, shape, 0, d, d) != 0;
+        }
+        return Section_Values_By_QImport(cross, code, 100, rec) == 0;
+    }
+    if (rec->kind == 2) return Set_Imported_Cross_Section(cross, code, 100, rec->imported) != 0;
+    return false;
+}
+
+}  // namespace
+
 CrossSectionRecord* Calc_Section_Values(SectionRecord* rec, int engine_a, int engine_b) {
     if (rec == nullptr) return nullptr;
     if (rec->kind == 2 && rec->poly_kind != 0) return nullptr;
     Register_User_Grade(&rec->material);
     Set_Section_Value_Options(kSectionValueOptionsForRecords);
+    // Every call but the first builds its model anew, unless the current
+    // model is still the last call's build: the builder's key then decides.
+    bool kept = false;
     if (!library_record_ready) {
         Init_Cross_Section(&library_record);
         library_record_ready = true;
     } else {
-        Reset_Thin_Walled_Model_Cache();
+        kept = last_build.valid && Last_Build_Stands();
+        if (!kept) Reset_Thin_Walled_Model_Cache();
     }
-    int code = Section_Material_Code(&rec->material);
+    last_build.valid = false;
     CrossSectionRecord* cross = &library_record;
-    if (rec->kind == 1) {
-        char name[kSectionNameSize];
-        Copy_Trim_Pad(rec->name, name, sizeof name, 3);
-        if (!Set_Rolled_Cross_Section(cross, code, 100, name)) return nullptr;
-    } else if (rec->kind == 0) {
-        if (engine_a == 0 && engine_b == 0 && Direct_Type(rec->type)) {
-            double d[10];
-            int shape = Direct_Shape(rec, d);
-            if (!Set_Parametric_Cross_Section(cross, code, 100, shape, 0, d, d)) return nullptr;
-        } else if (Section_Values_By_QImport(cross, code, 100, rec) != 0) {
-            return nullptr;
+    const bool described = Describe(rec, engine_a, engine_b, cross);
+    if (kept) {
+        // The description may have written the cross-section program's input
+        // file; a model kept with the right key is then what a new build gives,
+        // with the stress results and the model at a position of a new build.
+        if (described && Last_Build_Stands()) {
+            Release_DWQB_Model_At_Position();
+            Clear_Point_Stress_Results();
+        } else {
+            Reset_Thin_Walled_Model_Cache();
         }
-    } else if (rec->kind == 2) {
-        if (!Set_Imported_Cross_Section(cross, code, 100, rec->imported)) return nullptr;
-    } else {
-        return nullptr;
     }
-    return Build_Cross_Section_Model_At(cross, 0.5, nullptr, 2) ? cross : nullptr;
+    if (!described || !Build_Cross_Section_Model_At(cross, 0.5, nullptr, 2)) return nullptr;
+    Note_Build();
+    return cross;
 }
 
 void Section_Corner_Fillets(const SectionRecord* r, double* f1_out, double* f2_out, double* f3_out, double* f4_out) {
@@ -518,6 +585,7 @@ double Section_Net_Area(const SectionRecord* r, int leg, int n, double d, double
 void Reset_Section_Values() {
     if (library_record_ready) Release_Cross_Section(&library_record);
     library_record_ready = false;
+    last_build = LastBuild{};
     en_user_code = din_user_code = 0;
     Reset_Section_Values_Cache();
     Reset_QImport_Cache();

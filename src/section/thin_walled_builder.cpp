@@ -17,6 +17,7 @@
 #include "base/text_tokens.h"
 #include "section/analytic_values.h"
 #include "section/family_line_model.h"
+#include "section/lixa_input.h"
 #include "section/lixa_link.h"
 #include "section/model_table.h"
 #include "section/profil_data.h"
@@ -665,8 +666,13 @@ int Fill_Parametric_Values(int kind, float* values, const float* floats, char* n
     return n;
 }
 
-int Build_Thin_Walled_Model(const double* placement, const int* ints, const char* name, const float* floats,
-                            int mode, FILE* input, FILE* messages) {
+namespace {
+
+// The build with the given input, or, when open_lixa is set and the input is
+// none, with the cross-section program's input file opened for an imported
+// description that is built anew.
+int Build_Model(const double* placement, const int* ints, const char* name, const float* floats, int mode,
+                FILE* input, bool open_lixa, FILE* messages) {
     ThinWalledStressState* state = Thin_Walled_Stress_State();
     if (ints == nullptr || name == nullptr || floats == nullptr) {
         state->force_mode = 0;
@@ -689,11 +695,26 @@ int Build_Thin_Walled_Model(const double* placement, const int* ints, const char
     } else {
         Reset_DWQB_Model();
         Reset_Point_Stress_State();
+        FILE* opened = nullptr;
+        if (open_lixa && input == nullptr && key.kind == kDescriptionImported) input = opened = Read_Lixa_Input();
         result = Build_New_Model(key, mode, input, messages);
+        if (opened) std::fclose(opened);
         if (result >= 1) state->force_mode = 0;
     }
     Free_Section_Description(&key);
     return result;
+}
+
+}  // namespace
+
+int Build_Thin_Walled_Model(const double* placement, const int* ints, const char* name, const float* floats,
+                            int mode, FILE* input, FILE* messages) {
+    return Build_Model(placement, ints, name, floats, mode, input, false, messages);
+}
+
+int Build_Thin_Walled_Model_Reading_Lixa(const double* placement, const int* ints, const char* name,
+                                         const float* floats, int mode, FILE* messages) {
+    return Build_Model(placement, ints, name, floats, mode, nullptr, true, messages);
 }
 
 int Build_Thin_Walled_Model_At_Origin(const int* ints, const char* name, const float* floats, int mode, FILE* input,

@@ -77,6 +77,10 @@ ThinWalledStressState* Thin_Walled_Stress_State();
 // point table, ratio, interpolation factor and result 0. Returns 0.
 int Reset_Point_Stress_State();
 
+// The results part of that reset: the point results and the extremes of the
+// last Calc_All_Point_Stresses back to 0; the force mode and the tables stay.
+void Clear_Point_Stress_Results();
+
 // Builds the current model for the description (ints: at least 7 elements,
 // element 3 the rolled record number, element 5 the description kind; name:
 // 40 bytes, character 0 the turn marker, the name or import key from
@@ -95,6 +99,13 @@ int Build_Thin_Walled_Model(const double* placement, const int* ints, const char
 // The same without a placement.
 int Build_Thin_Walled_Model_At_Origin(const int* ints, const char* name, const float* floats, int mode, FILE* input,
                                       FILE* messages);
+
+// Build_Thin_Walled_Model with the cross-section program's input file
+// (Open_Lixa_Input) as the input of an imported description. The file is
+// opened only where it is read: for an imported description that is built
+// anew, not for one that is the current model already, nor for any other kind.
+int Build_Thin_Walled_Model_Reading_Lixa(const double* placement, const int* ints, const char* name,
+                                         const float* floats, int mode, FILE* messages);
 
 // The dimensions of a parametric kind into the key's values and its generic
 // name into name (36 bytes, zero-filled; other kinds keep it); returns the

@@ -33,6 +33,7 @@ DwqbRunState run{};
 
 int outline_switch = 0;
 int thick_wall_switch = 0;
+unsigned model_generation = 0;
 
 DwqbNode* free_nodes = nullptr;
 DwqbLine* free_lines = nullptr;
@@ -105,7 +106,12 @@ void Dwqb_Release_Run_Buffers() {
     run.cell_matrix.Release(4500);
 }
 
+unsigned Dwqb_Model_Generation() { return model_generation; }
+
+void Dwqb_Note_Model_Change() { ++model_generation; }
+
 void Free_DWQB_Model() {
+    ++model_generation;
     Dwqb_Drop_Result_Tree();
     model.error_code = 0;
     if (model.line_head) {
@@ -149,6 +155,7 @@ void Reset_DWQB_Module() {
 }
 
 void Add_DWQB_Node(int id, double y, double z) {
+    ++model_generation;
     DwqbNode* node = New_Node();
     if (node == nullptr) {
         Set_Error(kDwqbErrorMemory);
@@ -168,6 +175,7 @@ void Add_DWQB_Node(int id, double y, double z) {
 }
 
 void Add_DWQB_Line(int id, int type, int start_id, int end_id, const double* p) {
+    ++model_generation;
     DwqbLine* line = New_Line();
     if (line == nullptr) {
         Set_Error(kDwqbErrorMemory);
@@ -221,6 +229,7 @@ void Add_DWQB_Line_Constant(int id, int start_id, int end_id, double t) {
 }
 
 int Transform_DWQB_Model(const double v[3]) {
+    ++model_generation;
     double c = std::cos(v[2]), s = std::sin(v[2]);
     for (DwqbNode* node = model.node_head; node; node = node->next) {
         double y = node->y + v[0], z = node->z + v[1];

@@ -190,6 +190,13 @@ struct DwqbModel {
 // The current model.
 DwqbModel* Dwqb_Current_Model();
 
+// A number that changes whenever the current model may have changed: it is
+// freed or reset, gets a node or a line, is transformed, or is calculated
+// (Calc_DWQB_Section and the stress coefficients note their runs). The same
+// number again means the same model with the same results.
+unsigned Dwqb_Model_Generation();
+void Dwqb_Note_Model_Change();
+
 // Program-wide switches: the outline engine runs when the outline switch or
 // option bit 0x1000 is set; the thick-wall switch makes the centre-line engine
 // use thick-wall terms whatever option bit 0x1 says. Both start at 0.

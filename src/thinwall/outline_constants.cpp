@@ -14,6 +14,7 @@
 #include "thinwall/dwqb_model.h"
 #include "thinwall/dwqb_state.h"
 #include "thinwall/section_moments.h"
+#include "thinwall/section_values.h"
 #include "thinwall/warping.h"
 
 namespace {
@@ -34,12 +35,13 @@ int Piece_Steps(const DwqbOutlinePiece* piece) {
     return m < 1 ? 1 : m;
 }
 
-double Piece_Length(const DwqbOutlinePiece* piece) {
+// The length of piece k of the line of record r along its sample points.
+double Piece_Length(const DwqbResultRecord* r, int k, const DwqbOutlinePiece* piece) {
     int m = Piece_Steps(piece);
     double length = 0.0, ya = piece->y1, za = piece->z1;
     for (int j = 1; j <= m; ++j) {
         double yb, zb;
-        Calc_DWQB_Line_Point(-1.0 + 2.0 * j / m, piece, &yb, &zb);
+        Dwqb_Piece_Sample(r, k, piece, j, m, &yb, &zb);
         length += std::hypot(yb - ya, zb - za);
         ya = yb;
         za = zb;
@@ -89,7 +91,8 @@ void Calc_DWQB_Principal_Extremes(const DwqbResultRecord* group, DwqbExtremesCon
             continue;
         }
         if (child->kind != kRecordLine || child->line == nullptr) continue;
-        for (const DwqbOutlinePiece& piece : child->line->outline) {
+        for (int k = 0; k < 10; ++k) {
+            const DwqbOutlinePiece& piece = child->line->outline[k];
             if (!Dwqb_Piece_Counts(&piece)) continue;
             int m = Piece_Steps(&piece);
             for (int j = 0; j <= m; ++j) {
@@ -98,7 +101,7 @@ void Calc_DWQB_Principal_Extremes(const DwqbResultRecord* group, DwqbExtremesCon
                     y = j == 0 ? piece.y1 : piece.y2;
                     z = j == 0 ? piece.z1 : piece.z2;
                 } else {
-                    Calc_DWQB_Line_Point(-1.0 + 2.0 * j / m, &piece, &y, &z);
+                    Dwqb_Piece_Sample(child, k, &piece, j, m, &y, &z);
                 }
                 double dy = y - ctx->ys, dz = z - ctx->zs;
                 double eta = dy, zeta = dz;
@@ -237,7 +240,7 @@ void Calc_DWQB_Line_Torsion(const DwqbLine* line, double* out) {
         double t_end = 2.0 * std::hypot(ny - node->y, nz - node->z);
         if (t_end < t_0) t_0 = t_end;
         double along = std::fabs(corner.at_start ? u + 1.0 : u - 1.0) * L / 2.0;
-        double ell = Piece_Length(piece) + along;
+        double ell = Piece_Length(line->result, corner.piece, piece) + along;
         double tbar = (t_0 + t_c) / 2.0;
         I += ell * tbar * (tbar * tbar + (t_c - t_0) * (t_c - t_0) / 4.0) / 12.0;
         if (corner.piece == 6) {

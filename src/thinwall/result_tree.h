@@ -51,6 +51,7 @@ struct DwqbResultRecord {
     DwqbShearSlot* items;
     DwqbLine* line;       // line records
     DwqbShearSlot* slot;  // line records: their slot, or none when not placed
+    int samples[10];      // line records: where the kept sample points of each piece start, plus 1 (0: none)
 
     double outline[10];   // moments of the outline area
     double minmax[6];     // y min, y max, z min, z max, smaller and larger end thickness

@@ -29,6 +29,7 @@
 #include "thinwall/plate_strips.h"
 #include "thinwall/section_description.h"
 #include "thinwall/section_moments.h"
+#include "thinwall/section_values.h"
 #include "thinwall/topology.h"
 #include "thinwall/warping.h"
 
@@ -608,7 +609,7 @@ void Integrate_Line_Record(DwqbResultRecord* r) {
                 yb = piece.y2;
                 zb = piece.z2;
             } else {
-                Calc_DWQB_Line_Point(-1.0 + 2.0 * j / m, &piece, &yb, &zb);
+                Dwqb_Piece_Sample(r, k, &piece, j, m, &yb, &zb);
             }
             Add_Segment_Polygon_Moments(r->outline, r->minmax, &started, ya, za, yb, zb);
             length += std::hypot(yb - ya, zb - za);
@@ -687,6 +688,11 @@ int Outline_Engine() {
         placed_all = Place_Shear_Chains(section->children[p], &slots, n_lines) != 0;
     }
     run.shear->n_items = slots;
+    // The pieces' sample points for the steps below, kept while they run.
+    struct SamplesKept {
+        SamplesKept(DwqbResultRecord* const* lines, int count) { Dwqb_Keep_Piece_Samples(lines, count); }
+        ~SamplesKept() { Dwqb_Drop_Piece_Samples(); }
+    } samples(run.shear->children, run.shear->n_children);
     if (section->n_children != n_parts || run.shear->n_children != n_lines || slots != n_lines) {
         std::printf("_Init_Result_Buffer: (%d Teile, %d Linien, %d Schub-Linien) != (%d Teile, %d Linien, %d "
                     "Schub-Linien)\n",
@@ -710,6 +716,7 @@ int Outline_Engine() {
 int Calc_DWQB_Section() {
     DwqbModel& m = Model();
     DwqbRunState& run = Dwqb_Run();
+    Dwqb_Note_Model_Change();
     run.thick_mode = Get_DWQB_Thick_Wall_Switch() ? 1 : ((m.options & kDwqbOptThickWall) ? 1 : 0);
     run.outline_mode = Dwqb_Outlines_Enabled();
     run.options = m.options;

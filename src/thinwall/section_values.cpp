@@ -5,9 +5,11 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "thinwall/dwqb_model.h"
 #include "thinwall/dwqb_state.h"
+#include "thinwall/result_tree.h"
 #include "thinwall/section_moments.h"
 #include "thinwall/warping.h"
 
@@ -105,6 +107,58 @@ int Get_DWQB_Section_Values(DwqbSectionValues* out) {
 DwqbOutlinePiece* Get_DWQB_Line_Result(int id) {
     DwqbLine* line = Find_DWQB_Line(id);
     return line ? line->outline : nullptr;
+}
+
+namespace {
+
+// The kept sample points (y, z pairs) and whether they stand.
+std::vector<double> kept_samples;
+bool samples_kept = false;
+
+int Sample_Steps(const DwqbOutlinePiece& piece) {
+    if (!(piece.flags & kPieceArc)) return 1;
+    const int m = 2 * piece.subdivisions;
+    return m < 1 ? 1 : m;
+}
+
+}  // namespace
+
+void Dwqb_Keep_Piece_Samples(DwqbResultRecord* const* lines, int count) {
+    kept_samples.clear();
+    samples_kept = false;
+    for (int i = 0; i < count; ++i) {
+        DwqbResultRecord* r = lines[i];
+        if (r == nullptr) continue;
+        for (int& start : r->samples) start = 0;
+        if (r->line == nullptr) continue;
+        for (int k = 0; k < 10; ++k) {
+            const DwqbOutlinePiece& piece = r->line->outline[k];
+            const int m = Sample_Steps(piece);
+            if (!Dwqb_Piece_Counts(&piece) || m < 2) continue;
+            r->samples[k] = static_cast<int>(kept_samples.size()) + 1;
+            for (int j = 0; j <= m; ++j) {
+                double y, z;
+                Calc_DWQB_Line_Point(-1.0 + 2.0 * j / m, &piece, &y, &z);
+                kept_samples.push_back(y);
+                kept_samples.push_back(z);
+            }
+        }
+    }
+    samples_kept = true;
+}
+
+void Dwqb_Drop_Piece_Samples() { samples_kept = false; }
+
+void Dwqb_Piece_Sample(const DwqbResultRecord* line, int k, const DwqbOutlinePiece* piece, int j, int m, double* y,
+                       double* z) {
+    if (samples_kept && line != nullptr && k >= 0 && k < 10 && line->samples[k] > 0 && piece == &line->line->outline[k] &&
+        m == Sample_Steps(*piece) && j >= 0 && j <= m) {
+        const double* p = kept_samples.data() + (line->samples[k] - 1) + 2 * j;
+        *y = p[0];
+        *z = p[1];
+        return;
+    }
+    Calc_DWQB_Line_Point(-1.0 + 2.0 * j / m, piece, y, z);
 }
 
 void Calc_DWQB_Line_Point(double s, const DwqbOutlinePiece* piece, double* y, double* z) {

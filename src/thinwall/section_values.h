@@ -50,6 +50,19 @@ DwqbOutlinePiece* Get_DWQB_Line_Result(int id);
 // Point of the piece at s in [-1, 1]; the origin for no piece. Outputs may be null.
 void Calc_DWQB_Line_Point(double s, const DwqbOutlinePiece* piece, double* y, double* z);
 
+// The sample points of the outline pieces. The outline engine walks every arc
+// piece at the points s = -1 + 2 j / m, j = 0 to m (m twice the piece's
+// subdivisions) several times over (outline moments, fillet torsion,
+// principal extremes); while it runs, the points are computed once, when its
+// result tree stands, and kept with the line records. Dwqb_Piece_Sample is
+// Calc_DWQB_Line_Point at -1 + 2 j / m, the kept point when there is one:
+// the same function of the same values, so the same bits.
+struct DwqbResultRecord;
+void Dwqb_Keep_Piece_Samples(DwqbResultRecord* const* lines, int count);
+void Dwqb_Drop_Piece_Samples();
+void Dwqb_Piece_Sample(const DwqbResultRecord* line, int k, const DwqbOutlinePiece* piece, int j, int m, double* y,
+                       double* z);
+
 // Fills values from the section record, a section properties record and the
 // shear-centre record; 0 (and nothing) when one is missing.
 int Dwqb_Fill_Section_Values(DwqbSectionValues* values, const double* props, const double* shear_centre);

@@ -291,6 +291,7 @@ int Calc_DWQB_Point_Stresses(const DwqbStressPoint* point, const double F[8], do
 
 int Calc_DWQB_Stress_Coefficients() {
     DwqbModel* model = Dwqb_Current_Model();
+    Dwqb_Note_Model_Change();
     DwqbRunState& run = Dwqb_Run();
     const DwqbSectionTable& st = model->table;
     const DwqbSectionBlock& b = model->values;

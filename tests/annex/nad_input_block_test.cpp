@@ -160,4 +160,68 @@ TEST_F(NadInputBlock, WithoutOldStoreOnlyTheBuiltInRecordExists) {
     EXPECT_EQ(block, "\n\nACTIV_NADNAME\n\xAE" "Deutschland\xAF\n");
 }
 
+// The input block is looked for in one pass, with the result of the two
+// searches from the file's start one after the other (the old block first,
+// wherever it stands, then the name block): the same sets made active, the
+// same record of the old store current and the file left at the same place,
+// for blocks in every order, twice, missing, or with the key not at a line's
+// start.
+TEST_F(NadInputBlock, OnePassFindsWhatTheTwoSearchesFind) {
+    const std::string old_block = "ACTIV_NAD_EC2\n" + Old_Blocks(0, 1.05, 0.6);
+    const std::string name_x = "\n\nACTIV_NADNAME\n\xAEX\xAF\n";
+    const std::string name_y = "ACTIV_NADNAME\n\xAEY\xAF\n";
+    struct Case {
+        const char* what;
+        std::string content;
+        const char* active;  // the set made active
+        const char* legacy;  // the current record of the old store
+    };
+    const Case cases[] = {
+        {"the name block after the record", " 5\n record lines\n" + name_x, "X", "Deutschland alt"},
+        {"two name blocks: the first", name_x + name_y, "X", "Deutschland alt"},
+        {"the key with more on its line", "ACTIV_NADNAME and more\n\xAEY\xAF\n", "Y", "Deutschland alt"},
+        {"line ends with carriage returns", "ACTIV_NADNAME\r\n\xAEY\xAF\r\n", "Y", "Deutschland alt"},
+        {"the key inside a line", " 5 ACTIV_NADNAME\n\xAEX\xAF\n", "Deutschland", "Deutschland alt"},
+        {"an empty name", "ACTIV_NADNAME\n\xAE\xAF\n", "Deutschland", "Deutschland alt"},
+        {"no block", " 5\n record lines\n", "Deutschland", "Deutschland alt"},
+        {"an empty file", "", "Deutschland", "Deutschland alt"},
+        // Old blocks: the match "Zweiter" is no user set of this folder, so
+        // "Deutschland" is made active (silently in batch).
+        {"an old block", " 5\n" + old_block, "Deutschland", "Zweiter"},
+        {"an old block before the name block", old_block + name_x, "Deutschland", "Zweiter"},
+        {"an old block after the name block", name_x + old_block, "Deutschland", "Zweiter"},
+    };
+    struct Outcome {
+        std::string active, legacy;
+        long position;
+    };
+    auto run = [this](const std::string& content, bool one_pass) {
+        Reset_Annex_State();
+        Set_Batch_Mode(1);
+        Write_User_File(1, Minimal_Set(5, "X", 0));
+        Write_User_File(2, Minimal_Set(6, "Y", 0));
+        TextStream in(content);
+        if (one_pass) {
+            Read_Input_NAD_Block(in.get());
+        } else if (Read_ACTIV_NAD_EC2(in.get())) {
+            const std::string name = Legacy_NAD_Name();
+            Set_Active_NAD(name.c_str());
+        } else {
+            Read_ACTIV_NADNAME(in.get());
+        }
+        return Outcome{Get_Active_NAD_Name(), Legacy_NAD_Name(), std::ftell(in.get())};
+    };
+    ASSERT_TRUE(user.write("NADs-EC2.DEF", Old_Store()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome two = run(c.content, false);
+        const Outcome one = run(c.content, true);
+        EXPECT_EQ(one.active, c.active);
+        EXPECT_EQ(one.legacy, c.legacy);
+        EXPECT_EQ(one.active, two.active);
+        EXPECT_EQ(one.legacy, two.legacy);
+        EXPECT_EQ(one.position, two.position);
+    }
+}
+
 }  // namespace

@@ -111,4 +111,40 @@ TEST(NadTextIo, LinesOfEveryLengthReadAsByteAtATime) {
     std::fclose(f);
 }
 
+// The reader looks through the stream's buffer in place: through stream
+// buffers of every small size (lines and zero bytes across the buffer's ends)
+// it reads what one byte at a time reads, and leaves the stream there.
+TEST(NadTextIo, StreamBuffersOfEverySizeReadAsByteAtATime) {
+    std::string content = "#NADS 3\r\nabc\n\n";
+    content += std::string("a\0b", 3) + "\r\n";
+    content += std::string(300, 'r') + "\n" + std::string(7, 'z') + "\r";
+    char path[] = "/tmp/gk_nad_text_io_XXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    FILE* out = fdopen(fd, "w");
+    std::fwrite(content.data(), 1, content.size(), out);
+    std::fclose(out);
+    for (std::size_t stream_buffer : {1u, 2u, 3u, 5u, 8u, 13u, 256u}) {
+        for (std::size_t size : {1u, 4u, 16u, 512u}) {
+            SCOPED_TRACE(std::to_string(stream_buffer) + " " + std::to_string(size));
+            FILE* ours = std::fopen(path, "r");
+            std::vector<char> room(stream_buffer);
+            setvbuf(ours, room.data(), _IOFBF, stream_buffer);
+            FILE* theirs = Stream_Of(content);
+            std::vector<char> buffer(size);
+            std::string want;
+            for (int line = 0;; ++line) {
+                const bool got = nad_io::Read_Line(ours, buffer.data(), size);
+                ASSERT_EQ(got, Byte_Reader(theirs, &want, size)) << "line " << line;
+                if (!got) break;
+                EXPECT_EQ(std::string(buffer.data(), std::min(want.size(), size - 1)), want) << "line " << line;
+                EXPECT_EQ(std::ftell(ours), std::ftell(theirs)) << "line " << line;
+            }
+            std::fclose(ours);
+            std::fclose(theirs);
+        }
+    }
+    std::remove(path);
+}
+
 }  // namespace

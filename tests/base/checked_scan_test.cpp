@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -274,6 +275,74 @@ TEST(CheckedScan, StreamIsLeftWhereFscanfLeavesIt) {
     std::fclose(ours);
     std::fclose(theirs);
     EXPECT_EQ(Scan_File(nullptr, "%d", &a), EOF);
+}
+
+// The scanner reads a stream's buffer in place: a stream read through
+// buffers of every small size (numbers, words and failed conversions
+// across the buffer's ends, a character given back at an end) gives the
+// results of one large buffer and stands at the same place after every
+// scan, and the stream's own reads go on from there.
+TEST(CheckedScan, StreamBuffersOfEverySizeReadAlike) {
+    const std::string content =
+        "NAD/Version 1\n\n 18 \xAE" "Deutschland\xAF 1\n#EC0\n 1.35 1.00\r\n -0.5e-3 123456789012345678901 7\n"
+        " 0x10 99999999999 2.5kg 1e 12,5 word\xA0next\n\t+7E+2 -0 00012 3.000000000000000000001 end";
+    // The whole text, one scan after the other: values, an integer that does
+    // not fit, "1e" without its exponent, and the end.
+    const char* const formats[] = {"NAD/Version %d", "%d",   " \xAE%16[^\xAF]\xAF", "%d",    " #EC%d", "%lf%lf",
+                                   "%lf%d",          "%d",   "%i",                  "%d",    "%lf%2s", "%lf",
+                                   "%d%c%d",         "%39s", "%lf%lf%d%lf",         "%4s%n", "%d"};
+    struct Scan {
+        int result;
+        alignas(double) unsigned char values[64];  // room for any target, aligned for each
+        long position;
+        int next;  // the stream's next byte after the scan
+    };
+    auto read_all = [&](std::size_t buffer_size) {
+        char path[] = "/tmp/gk_checked_scan_XXXXXX";
+        const int fd = mkstemp(path);
+        EXPECT_GE(fd, 0);
+        FILE* out = fdopen(fd, "w");
+        std::fwrite(content.data(), 1, content.size(), out);
+        std::fclose(out);
+        FILE* in = std::fopen(path, "r");
+        std::vector<char> buffer(buffer_size > 0 ? buffer_size : 1);
+        if (buffer_size > 0) setvbuf(in, buffer.data(), _IOFBF, buffer_size);
+        std::vector<Scan> scans;
+        for (const char* format : formats) {
+            Scan scan{};
+            std::memset(scan.values, 0x5a, sizeof scan.values);
+            unsigned char* v = scan.values;
+            scan.result = Scan_File(in, format, v, v + 16, v + 32, v + 48);
+            scan.position = std::ftell(in);
+            scan.next = std::getc(in);
+            if (scan.next != EOF) std::ungetc(scan.next, in);
+            scans.push_back(scan);
+        }
+        std::fclose(in);
+        std::remove(path);
+        return scans;
+    };
+    const std::vector<Scan> want = read_all(0);
+    ASSERT_EQ(want.size(), std::size(formats));
+    const int results[] = {1, 1, 1, 1, 1, 2, 1, 1, 1, 0, 2, 0, 3, 1, 4, 1, EOF};
+    for (std::size_t i = 0; i < std::size(results); ++i) EXPECT_EQ(want[i].result, results[i]) << formats[i];
+    EXPECT_STREQ(reinterpret_cast<const char*>(want[2].values), "Deutschland");
+    int sixteen = 0;
+    std::memcpy(&sixteen, want[8].values, sizeof sixteen);
+    EXPECT_EQ(sixteen, 16);  // "%i" of 0x10
+    EXPECT_EQ(want[15].position, static_cast<long>(content.size()));
+    EXPECT_EQ(want[15].next, EOF);
+    for (std::size_t size : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 13u, 64u}) {
+        SCOPED_TRACE(size);
+        const std::vector<Scan> got = read_all(size);
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            SCOPED_TRACE(formats[i]);
+            EXPECT_EQ(got[i].result, want[i].result);
+            EXPECT_EQ(std::memcmp(got[i].values, want[i].values, sizeof got[i].values), 0);
+            EXPECT_EQ(got[i].position, want[i].position);
+            EXPECT_EQ(got[i].next, want[i].next);
+        }
+    }
 }
 
 }  // namespace

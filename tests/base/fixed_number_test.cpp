@@ -131,6 +131,25 @@ TEST(FixedNumber, SpellsZerosInfinitiesAndNaNsAsPrintfDoes) {
     }
 }
 
+// "%lf" writes a whole part of up to four digits from the digit pairs and a
+// longer one digit by digit: both sides of each length, a carry into the next
+// length, and the largest values of the short road (below 10^9 scaled).
+TEST(FixedNumber, SixDecimalsOnBothSidesOfEveryWholeLength) {
+    struct Case { double value; const char* want; };
+    const Case cases[] = {
+        {9.0, "9.000000"},          {9.9999996, "10.000000"},    {10.0, "10.000000"},
+        {-99.25, "-99.250000"},     {100.0, "100.000000"},       {999.0000004, "999.000000"},
+        {999.9999996, "1000.000000"}, {1000.5, "1000.500000"},   {9999.0, "9999.000000"},
+        {9999.9999996, "10000.000000"}, {10000.0, "10000.000000"}, {-123456.789, "-123456.789000"},
+        {4294967295.0, "4294967295.000000"}, {4294967296.0, "4294967296.000000"},
+        {999999999.5, "999999999.500000"}, {0.000001, "0.000001"}, {-0.0000004, "-0.000000"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Helper_Form(c.value, 6), c.want);
+        EXPECT_EQ(Printf_Form(c.value, 6), c.want);
+    }
+}
+
 TEST(FixedNumber, AppendsToAText) {
     std::string text = "x ";
     Append_Fixed(&text, -12.3456785, 6);
@@ -142,8 +161,11 @@ TEST(FixedNumber, AppendsToAText) {
 }
 
 TEST(FixedNumber, WritesIntegersAsPrintfDoesInTheirRoom) {
-    for (long value : {0L, 1L, -1L, 9L, 10L, -10L, 99L, 100L, 2147483647L, -2147483648L,
-                       std::numeric_limits<long>::max(), std::numeric_limits<long>::min()}) {
+    std::vector<long> values = {0L, 1L, -1L, 9L, 10L, -10L, 99L, 100L, 2147483647L, -2147483648L,
+                                std::numeric_limits<long>::max(), std::numeric_limits<long>::min()};
+    // Every value around the short road of up to four digits.
+    for (long v = -1100; v <= 11000; ++v) values.push_back(v);
+    for (long value : values) {
         char want[32];
         const int n = std::snprintf(want, sizeof want, "%ld", value);
         char room[kIntNumberSize];

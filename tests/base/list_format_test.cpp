@@ -80,6 +80,23 @@ TEST(ListFormat, FixedNumbersInEveryFlagWidthAndPrecision) {
     }
 }
 
+// "%g" as the paragraph formats of the list write it ("%.6g"), and in every
+// flag, width and precision: the same choice between the fixed and the
+// exponent form, the trailing zeros dropped, the exponent's two digits.
+TEST(ListFormat, GeneralNumbersInEveryFlagWidthAndPrecision) {
+    std::vector<double> values = Doubles();
+    for (double v : {1e-5, 1e-4, 0.0001234565, 123456.0, 1234567.0, 999999.5, 9999995.0, 0.3, 100.0, 1e100, -1e-100,
+                     2.54, 0.635, 28.3465, 1.27}) {
+        values.push_back(v);
+    }
+    for (const char* length : {"", "l"}) {
+        for (const std::string& format : Number_Formats('g', length, true)) {
+            for (double v : values) Expect_Same(format.c_str(), v);
+        }
+    }
+    for (double v : values) Expect_Same("%d %.6g\n", 3, v);
+}
+
 TEST(ListFormat, IntegersInEveryFlagAndWidth) {
     std::vector<long long> values = {0, 1, -1, 7, -7, 10, 99, -100, 12345, INT_MAX, INT_MIN, INT_MAX - 1, INT_MIN + 1};
     std::mt19937_64 random(53);

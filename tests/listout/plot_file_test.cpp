@@ -267,6 +267,26 @@ TEST_F(PlotFile, GreyHeaderIsWrittenByteForByte) {
     plot.release();
 }
 
+// The fixed tables are made once and copied: plot files with the two
+// headers in turn each get their header byte for byte.
+TEST_F(PlotFile, HeadersInTurnAreEachWrittenByteForByte) {
+    for (int round = 0; round < 2; ++round) {
+        for (bool grey : {true, false, true}) {
+            SCOPED_TRACE(grey ? "grey" : "colour");
+            ListCapture plot;
+            if (grey) {
+                Mirastel_OpenGrey(plot.stream(), 10, 20, 60, 40, 0.1, 0.0, "Plan");
+            } else {
+                Mirastel_OpenColour(plot.stream(), 10, 20, 60, 40, 0.1, 0.0, "Plan");
+            }
+            EXPECT_EQ(Take(plot), std::string(grey ? kGreyHeader : kColourHeader));
+            Mirastel_Close();
+            plot.release();
+        }
+        Mirastel_ResetState();
+    }
+}
+
 TEST_F(PlotFile, TitleIsFormattedOnceAndCutAt255Characters) {
     ListCapture plot;
     const std::string long_title(300, 'x');

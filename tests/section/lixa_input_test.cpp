@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <fstream>
 #include <string>
 
 #include "import_fixture.h"
@@ -105,6 +110,84 @@ TEST_F(LixaInputTest, BlockReadByTheModelBuilder) {
     EXPECT_NEAR(Dwqb_Current_Model()->line_head->p[3], 1.570796, 1e-6);
     EXPECT_EQ(Dwqb_Current_Model()->options & (kDwqbOptGivenTorsion | kDwqbOptGivenWarping),
               kDwqbOptGivenTorsion | kDwqbOptGivenWarping);
+}
+
+// The builder opens the input file for an imported section only where it
+// reads it: the description that is the current model already builds without
+// the file, the same description after the model cache is reset needs it.
+TEST_F(LixaInputTest, FileIsOpenedOnlyForAModelBuiltAnew) {
+    const std::string block = "\n#Q000001\n 1 0 /\n 'Winkel' /\n"
+                              " 3 /\n 1 0.000000 0.000000 /\n 2 0.000000 10.000000 /\n 3 5.000000 10.000000 /\n"
+                              " 2 /\n 1 1 2 1.000000 /\n 2 2 3 1.000000 /\n";
+    std::ofstream(File("POS12345_01.QIN")) << block;
+    Description d;
+    d.ints[5] = kDescriptionImported;
+    std::snprintf(d.name, sizeof d.name, "    #Q%06d", 1);
+    EXPECT_LE(Build_Thin_Walled_Model_Reading_Lixa(nullptr, d.ints, d.name, d.floats, 2, nullptr), 0);
+    EXPECT_EQ(Dwqb_Node_Count(), 3);
+    EXPECT_STREQ(Dwqb_Current_Model()->label, "Winkel");
+    EXPECT_EQ(State().force_mode, 2);
+
+    ASSERT_EQ(std::remove(File("POS12345_01.QIN").c_str()), 0);
+    EXPECT_LE(Build_Thin_Walled_Model_Reading_Lixa(nullptr, d.ints, d.name, d.floats, 3, nullptr), 0);
+    EXPECT_EQ(State().force_mode, 3);
+    EXPECT_EQ(Dwqb_Node_Count(), 3);
+
+    Reset_Thin_Walled_Model_Cache();
+    EXPECT_EQ(Build_Thin_Walled_Model_Reading_Lixa(nullptr, d.ints, d.name, d.floats, 2, nullptr), 99);
+    EXPECT_EQ(State().force_mode, 0);
+
+    // Another kind builds without the file: a flat bar of 10 cm by 1 cm.
+    Description flat = Description::Parametric(11, {10.0f, 1.0f});
+    EXPECT_EQ(Build_Thin_Walled_Model_Reading_Lixa(nullptr, flat.ints, flat.name, flat.floats, 1, nullptr), 0);
+    EXPECT_NEAR(Model().values.A, 10.0, 1e-6);
+}
+
+// The file for the model builder is read once and held while it stands: the
+// same file gives its bytes again, a file written anew by the program, one
+// changed in place by another (same name, new times), one put in its place,
+// or none at all are read as they are then.
+TEST_F(LixaInputTest, HeldBytesOnlyWhileTheFileStands) {
+    const std::string path = File("POS12345_01.QIN");
+    auto read_all = []() {
+        FILE* f = Read_Lixa_Input();
+        if (f == nullptr) return std::string("(none)");
+        std::string text;
+        for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
+        std::fclose(f);
+        return text;
+    };
+    EXPECT_EQ(read_all(), "(none)");
+    std::ofstream(path) << "first\n";
+    EXPECT_EQ(read_all(), "first\n");
+    EXPECT_EQ(read_all(), "first\n");
+
+    // Changed in place later, the same size: its times tell (set a second
+    // on, as a later change gets them).
+    {
+        struct stat before;
+        ASSERT_EQ(stat(path.c_str(), &before), 0);
+        std::FILE* f = std::fopen(path.c_str(), "r+");
+        ASSERT_NE(f, nullptr);
+        std::fputs("FIRST\n", f);
+        std::fclose(f);
+        timespec times[2] = {before.st_atim, before.st_mtim};
+        times[1].tv_sec += 1;
+        ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    }
+    EXPECT_EQ(read_all(), "FIRST\n");
+
+    // Another file put in its place.
+    std::ofstream(path + ".new") << "second\n";
+    ASSERT_EQ(std::rename((path + ".new").c_str(), path.c_str()), 0);
+    EXPECT_EQ(read_all(), "second\n");
+
+    // Written by the program: an empty list gives an empty file.
+    EXPECT_EQ(Write_Lixa_Input(), 1);
+    EXPECT_EQ(read_all(), "");
+
+    ASSERT_EQ(std::remove(path.c_str()), 0);
+    EXPECT_EQ(read_all(), "(none)");
 }
 
 }  // namespace

@@ -14,8 +14,10 @@
 #include "material/material_record.h"
 #include "material/steel_grade.h"
 #include "section/cross_section_record.h"
+#include "section/point_stresses.h"
 #include "section/section_record.h"
 #include "section/stiffener_geometry.h"
+#include "thinwall/section_description.h"
 
 namespace {
 
@@ -210,6 +212,55 @@ TEST_F(SectionValuesTest, TubeThroughTheImportEngine) {
     // Twice: one entry in the list, the earlier one purged.
     ASSERT_NE(Calc_Section_Values(&tube, 0, 0), nullptr);
     EXPECT_EQ(Imported_Section_Count(), 1);
+}
+
+// The same description again finds its model built while nothing has
+// touched it: no new build, and the stress state of a new build (no results
+// until the stresses are asked for, then the same ones bit for bit). A new
+// input file of the cross-section program, another model built in between or
+// a reset of the model cache each make the next call build again.
+TEST_F(SectionValuesTest, SameDescriptionKeepsItsBuiltModel) {
+    SectionRecord tube;
+    Init_Section_Record(&tube);
+    tube.kind = 0, tube.type = 9, tube.h = 88.9, tube.t_w = 5;
+    Init_Material_Checked(&tube.material);
+    ASSERT_NE(Calc_Section_Values(&tube, 1, 0), nullptr);
+    const ThinWalledStressState& state = *Thin_Walled_Stress_State();
+    auto stresses = [&state]() {
+        Calc_All_Point_Stresses(10.0, 0.0, 5.0, 0.0, 1000.0, 0.0, 0.0, 0.0);
+        const int n = state.tables->n_points;
+        return std::string(reinterpret_cast<const char*>(state.sigma), sizeof(double) * n) +
+               std::string(reinterpret_cast<const char*>(state.tau), sizeof(double) * n) +
+               std::string(reinterpret_cast<const char*>(&state.sigma_min), 2 * sizeof(double));
+    };
+    ASSERT_GT(state.tables->n_points, 0);
+    const std::string first = stresses();
+    unsigned built = Dwqb_Model_Generation();
+
+    ASSERT_NE(Calc_Section_Values(&tube, 1, 0), nullptr);
+    EXPECT_EQ(Dwqb_Model_Generation(), built);
+    EXPECT_EQ(state.force_mode, 2);
+    EXPECT_EQ(state.sigma[0], 0.0);
+    EXPECT_EQ(state.sigma_max, 0.0);
+    EXPECT_EQ(stresses(), first);
+
+    Write_Lixa_Input();
+    ASSERT_NE(Calc_Section_Values(&tube, 1, 0), nullptr);
+    EXPECT_NE(Dwqb_Model_Generation(), built);
+    EXPECT_EQ(stresses(), first);
+    built = Dwqb_Model_Generation();
+
+    SectionRecord other = Welded_I(200, 10, 200, 10);
+    ASSERT_NE(Calc_Section_Values(&other, 1, 0), nullptr);
+    EXPECT_NE(Dwqb_Model_Generation(), built);
+    ASSERT_NE(Calc_Section_Values(&tube, 1, 0), nullptr);
+    EXPECT_EQ(stresses(), first);
+    built = Dwqb_Model_Generation();
+
+    Reset_Thin_Walled_Model_Cache();
+    ASSERT_NE(Calc_Section_Values(&tube, 1, 0), nullptr);
+    EXPECT_NE(Dwqb_Model_Generation(), built);
+    EXPECT_EQ(stresses(), first);
 }
 
 TEST_F(SectionValuesTest, GeometryHelpers) {

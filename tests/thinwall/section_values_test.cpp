@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "thinwall/plate_strips.h"
+#include "thinwall/result_tree.h"
 #include "thinwall/section_calc.h"
 #include "thinwall/section_values.h"
 #include "thinwall/stress_points.h"
@@ -323,6 +325,58 @@ TEST(FreeArcPiece, EachPointFollowsThePiecesOwnEndsAndRise) {
         EXPECT_EQ(y, gy);
         EXPECT_EQ(z, gz);
     }
+}
+
+// The sample points kept for the outline engine are the points of the
+// pieces bit for bit: for every arc piece of an IPE 300 with its root fillets,
+// kept or not; a piece of another record, or a step count that is not the
+// piece's, is computed as before.
+TEST_F(SectionValues, KeptSamplePointsAreThePiecesPointsBitForBit) {
+    Set_DWQB_Outline_Switch(1);
+    Build_IPE300();
+    ASSERT_EQ(Calc_DWQB_Section(), 0);
+    DwqbResultRecord* shear = Dwqb_Shear_Record();
+    ASSERT_NE(shear, nullptr);
+    Dwqb_Keep_Piece_Samples(shear->children, shear->n_children);
+    int arcs = 0;
+    for (int i = 0; i < shear->n_children; ++i) {
+        const DwqbResultRecord* r = shear->children[i];
+        for (int k = 0; k < 10; ++k) {
+            const DwqbOutlinePiece& piece = r->line->outline[k];
+            if (!Dwqb_Piece_Counts(&piece) || !(piece.flags & kPieceArc)) continue;
+            const int m = 2 * piece.subdivisions;
+            if (m < 2) continue;
+            ++arcs;
+            EXPECT_GT(r->samples[k], 0);
+            for (int j = 0; j <= m; ++j) {
+                double want_y, want_z, y, z;
+                Calc_DWQB_Line_Point(-1.0 + 2.0 * j / m, &piece, &want_y, &want_z);
+                Dwqb_Piece_Sample(r, k, &piece, j, m, &y, &z);
+                EXPECT_EQ(std::memcmp(&y, &want_y, sizeof y), 0);
+                EXPECT_EQ(std::memcmp(&z, &want_z, sizeof z), 0);
+            }
+            // Another step count is no kept one.
+            double want_y, want_z, y, z;
+            Calc_DWQB_Line_Point(-1.0 + 2.0 * 1 / (m + 1), &piece, &want_y, &want_z);
+            Dwqb_Piece_Sample(r, k, &piece, 1, m + 1, &y, &z);
+            EXPECT_EQ(y, want_y);
+            EXPECT_EQ(z, want_z);
+        }
+    }
+    EXPECT_EQ(arcs, 8);  // the four root fillets, each a piece of both lines it joins
+    Dwqb_Drop_Piece_Samples();
+    // Dropped: computed again.
+    const DwqbResultRecord* r = shear->children[0];
+    for (int k = 0; k < 10; ++k) {
+        const DwqbOutlinePiece& piece = r->line->outline[k];
+        if (!Dwqb_Piece_Counts(&piece)) continue;
+        double want_y, want_z, y, z;
+        Calc_DWQB_Line_Point(0.0, &piece, &want_y, &want_z);
+        Dwqb_Piece_Sample(r, k, &piece, 1, 2, &y, &z);
+        EXPECT_EQ(y, want_y);
+        EXPECT_EQ(z, want_z);
+    }
+    Set_DWQB_Outline_Switch(0);
 }
 
 }  // namespace
