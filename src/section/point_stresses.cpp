@@ -132,7 +132,7 @@ int Reset_Point_Stress_State() {
 
 void Clear_Point_Stress_Results() {
     const std::size_t points = static_cast<std::size_t>(results_used);
-    for (double* table : {state.sigma, state.tau, state.sigma_v}) std::memset(table, 0, sizeof(double) * points);
+    std::memset(state.stresses, 0, sizeof state.stresses[0] * points);
     results_used = 0;
     state.sigma_min = state.sigma_max = state.tau_min = state.tau_max = 0.0;
     state.sigma_v_min = state.sigma_v_max = state.sigma_abs = state.tau_abs = state.sigma_v_abs = 0.0;

@@ -229,8 +229,7 @@ TEST_F(SectionValuesTest, SameDescriptionKeepsItsBuiltModel) {
     auto stresses = [&state]() {
         Calc_All_Point_Stresses(10.0, 0.0, 5.0, 0.0, 1000.0, 0.0, 0.0, 0.0);
         const int n = state.tables->n_points;
-        return std::string(reinterpret_cast<const char*>(state.sigma), sizeof(double) * n) +
-               std::string(reinterpret_cast<const char*>(state.tau), sizeof(double) * n) +
+        return std::string(reinterpret_cast<const char*>(state.stresses), sizeof state.stresses[0] * n) +
                std::string(reinterpret_cast<const char*>(&state.sigma_min), 2 * sizeof(double));
     };
     ASSERT_GT(state.tables->n_points, 0);
@@ -240,7 +239,7 @@ TEST_F(SectionValuesTest, SameDescriptionKeepsItsBuiltModel) {
     ASSERT_NE(Calc_Section_Values(&tube, 1, 0), nullptr);
     EXPECT_EQ(Dwqb_Model_Generation(), built);
     EXPECT_EQ(state.force_mode, 2);
-    EXPECT_EQ(state.sigma[0], 0.0);
+    EXPECT_EQ(state.stresses[0].sigma, 0.0);
     EXPECT_EQ(state.sigma_max, 0.0);
     EXPECT_EQ(stresses(), first);
 
