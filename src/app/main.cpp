@@ -13,19 +13,20 @@ constexpr std::uintptr_t kPage = 4096;
 std::uintptr_t Page_Down(std::uintptr_t address) { return address & ~(kPage - 1); }
 std::uintptr_t Page_Up(std::uintptr_t address) { return (address + kPage - 1) & ~(kPage - 1); }
 
-// Maps the program's read-only segments (its code and constants) whole, in
-// one call each, instead of one page fault per 64 KB touched. They are in
-// the page cache after the first run.
-//
-// The initialised writable data (the part of the writable segment that the
-// file holds, after the part made read-only at start) is copied in at once
-// as well: a run writes nearly every page of it, and a first read of one
-// page maps its neighbours read-only from the page cache, so that each later
+// Copies the program's initialised writable data (the part of the writable
+// segment that the file holds, after the part made read-only at start) in at
+// once: a run writes nearly every page of it, and a first read of one page
+// maps its neighbours read-only from the page cache, so that each later
 // write took a second fault, with a copy of the page and a flush of the
 // address cache. The zero-filled rest of the segment is left to its first
 // touch: most of it is never used, and filling it in cost more than it saved.
 //
-// A kernel without the calls refuses them and the pages come as before.
+// The code and constants are left to the page faults: a run touches a small
+// part of them, and mapping them whole (a few fewer faults) cost more at the
+// start and again at the exit, when every mapped page is taken down, than
+// the faults it saved.
+//
+// A kernel without the call refuses it and the pages come as before.
 int Map_Segments(struct dl_phdr_info* info, size_t, void*) {
     // The program itself is reported first.
     std::uintptr_t read_only_end = 0;
@@ -33,26 +34,19 @@ int Map_Segments(struct dl_phdr_info* info, size_t, void*) {
         const ElfW(Phdr)& p = info->dlpi_phdr[i];
         if (p.p_type == PT_GNU_RELRO) read_only_end = Page_Down(info->dlpi_addr + p.p_vaddr + p.p_memsz);
     }
+#ifdef MADV_POPULATE_WRITE
     for (int i = 0; i < info->dlpi_phnum; ++i) {
         const ElfW(Phdr)& p = info->dlpi_phdr[i];
-        if (p.p_type != PT_LOAD || p.p_memsz == 0) continue;
+        if (p.p_type != PT_LOAD || p.p_memsz == 0 || !(p.p_flags & PF_W)) continue;
         const std::uintptr_t start = info->dlpi_addr + p.p_vaddr;
         std::uintptr_t from = Page_Down(start);
-        std::uintptr_t to = Page_Up(start + p.p_memsz);
-        int advice = 0;
-        if (!(p.p_flags & PF_W)) {
-#ifdef MADV_POPULATE_READ
-            advice = MADV_POPULATE_READ;
-#endif
-        } else {
-            if (read_only_end > from) from = read_only_end;
-            to = Page_Up(start + p.p_filesz);
-#ifdef MADV_POPULATE_WRITE
-            advice = MADV_POPULATE_WRITE;
-#endif
-        }
-        if (advice != 0 && to > from) madvise(reinterpret_cast<void*>(from), to - from, advice);
+        if (read_only_end > from) from = read_only_end;
+        const std::uintptr_t to = Page_Up(start + p.p_filesz);
+        if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
     }
+#else
+    (void)read_only_end;
+#endif
     return 1;
 }
 
