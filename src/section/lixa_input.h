@@ -49,7 +49,16 @@ unsigned Lixa_Input_Generation();
 // created is reported in a message window (not in batch mode).
 int Write_Lixa_Input();
 
-// Back to the default name (for tests).
+// 1 while the file under the prefix (as Exchange_Work_Path forms it now) is
+// the one the last complete write made and the list has lost no entry
+// since: nothing written or renamed since, so every entry listed
+// then stands in the file under the number the list gives it now. 0 before
+// any complete write, after a write that failed, under another prefix
+// (another work path or folder of the run's files), or once an entry left
+// the list.
+int Lixa_Input_Lists_Sections(const char* prefix);
+
+// Back to the default name, nothing held or written (for tests).
 void Reset_Lixa_Input();
 
 #endif
