@@ -315,6 +315,8 @@ int Lixa_Input_Lists_Sections(const char* prefix) {
                : 0;
 }
 
+void Note_Lixa_Input_Removed() { ++generation; }
+
 void Reset_Lixa_Input() {
     std::strcpy(input_name, "LIXA.EIN");
     ++generation;

@@ -122,8 +122,8 @@ TEST_F(QImportTest, AReplacedListWritesTheModelAgain) {
 
 // A kept section is described by its number from the cross-section
 // program's input file. Where that file is not the one written with it (a
-// run in another work folder), the model is written anew, as in a fresh
-// run, and the tube is described from it again.
+// run in another work folder, or the run's files removed), the model is
+// written anew, as in a fresh run, and the tube is described from it again.
 // Tube 88.9 x 5: A = pi (4.445² - 3.945²) = 13.18 cm².
 TEST_F(QImportTest, AKeptModelIsWrittenAgainWhereItsInputFileIsNot) {
     SectionRecord tube = Parametric(9, 88.9, 5.0);
@@ -146,6 +146,10 @@ TEST_F(QImportTest, AKeptModelIsWrittenAgainWhereItsInputFileIsNot) {
     };
     Set_Work_Path(next.c_str());
     described_again("another work folder");
+    std::remove((next + "_01.QIN").c_str());
+    std::remove((next + "_01.XPR").c_str());
+    Note_Lixa_Input_Removed();
+    described_again("the run's files removed");
 }
 
 // Two sections in a row: a flat bar that a record holds, then the tube, kept,
