@@ -311,6 +311,8 @@ void Remove_Temp_Files() {
             }
         }
     }
+    // The section input file is gone: nothing may be looked up in it any more.
+    Note_Lixa_Input_Removed();
 }
 
 namespace {

@@ -16,6 +16,8 @@ namespace {
 // How often an entry that records still held was deleted (a reset, a load
 // of the conversion file, a merge).
 unsigned held_deleted = 0;
+// How often a listed entry was deleted: the entries behind it moved up.
+unsigned removed = 0;
 
 ImportedSection* head = nullptr;
 ImportedSection* tail = nullptr;
@@ -62,7 +64,10 @@ ImportedSection* New_Imported_Section() {
 void Delete_Imported_Section(ImportedSection* entry) {
     if (entry == nullptr) return;
     if (entry->use_count > 0) ++held_deleted;
-    if (Is_Listed(entry)) Unlink(entry);
+    if (Is_Listed(entry)) {
+        Unlink(entry);
+        ++removed;
+    }
     // The outline caches must not answer for a released entry whose address
     // a later entry may take.
     Forget_Imported_Outline_Entry(entry);
@@ -70,6 +75,8 @@ void Delete_Imported_Section(ImportedSection* entry) {
 }
 
 unsigned Imported_Sections_Held_Deleted() { return held_deleted; }
+
+unsigned Imported_Sections_Removed() { return removed; }
 
 ImportedSection* Duplicate_Imported_Section(const ImportedSection* entry) {
     if (entry == nullptr) return nullptr;

@@ -37,6 +37,10 @@ void Delete_Imported_Section(ImportedSection* entry);
 // stays the same, every entry a holder counted a use of is still listed.
 unsigned Imported_Sections_Held_Deleted();
 
+// Counts the entries taken out of the list, held or not: while it stays the
+// same, every listed entry keeps its number (new entries only come after).
+unsigned Imported_Sections_Removed();
+
 // A new appended entry with a copy of kind, length, name and text (use
 // count 0); none for none.
 ImportedSection* Duplicate_Imported_Section(const ImportedSection* entry);

@@ -204,6 +204,17 @@ struct HeldInput {
 };
 HeldInput held;
 
+// The last complete write: the prefix it went under, the generation it
+// made and the list's count of removed entries then (see
+// Lixa_Input_Lists_Sections; the generation stands for the name).
+struct WrittenInput {
+    bool valid = false;
+    std::string prefix;
+    unsigned generation = 0;
+    unsigned removed = 0;
+};
+WrittenInput written;
+
 bool Same_Time(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
 
 bool Names_Held_File(const struct stat& st) {
@@ -264,6 +275,7 @@ unsigned Lixa_Input_Generation() { return generation; }
 
 int Write_Lixa_Input() {
     ++generation;
+    written.valid = false;
     char path[kWorkPathMax + 1];
     ReplacedFile file;
     FILE* f = Lixa_Input_Path(path) ? Begin_Replaced_File(&file, path) : nullptr;
@@ -287,11 +299,27 @@ int Write_Lixa_Input() {
         if (e->kind == 1) Write_Thin_Walled(f, e, installed);
         else if (e->kind == 2) Write_Polygons(f, e);
     }
-    return Finish_Replaced_File(&file, 1);
+    if (!Finish_Replaced_File(&file, 1)) return 0;
+    char prefix[kWorkPathMax + 1];
+    written.valid = true;
+    written.prefix = Exchange_Work_Path(prefix);
+    written.generation = generation;
+    written.removed = Imported_Sections_Removed();
+    return 1;
 }
+
+int Lixa_Input_Lists_Sections(const char* prefix) {
+    return written.valid && written.generation == generation && written.removed == Imported_Sections_Removed() &&
+                   prefix != nullptr && written.prefix == prefix
+               ? 1
+               : 0;
+}
+
+void Note_Lixa_Input_Removed() { ++generation; }
 
 void Reset_Lixa_Input() {
     std::strcpy(input_name, "LIXA.EIN");
     ++generation;
     held = HeldInput{};
+    written = WrittenInput{};
 }

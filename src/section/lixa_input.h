@@ -41,15 +41,28 @@ FILE* Read_Lixa_Input();
 int Lixa_Input_File_Path(char* path);
 
 // A number that changes whenever the file may have changed under its name:
-// each write (successful or not) and each change of the name. The same
-// number and the same full name again mean the same file.
+// each write (successful or not), each change of the name and each removal
+// of the run's files (Note_Lixa_Input_Removed). The same number and the same
+// full name again mean the same file.
 unsigned Lixa_Input_Generation();
 
 // Writes the file from the list; 1 on success. A file that cannot be
 // created is reported in a message window (not in batch mode).
 int Write_Lixa_Input();
 
-// Back to the default name (for tests).
+// 1 while the file under the prefix (as Exchange_Work_Path forms it now) is
+// the one the last complete write made and the list has lost no entry
+// since: nothing written, renamed or removed since, so every entry listed
+// then stands in the file under the number the list gives it now. 0 before
+// any complete write, after a write that failed, under another prefix
+// (another work path or folder of the run's files), or once an entry left
+// the list.
+int Lixa_Input_Lists_Sections(const char* prefix);
+
+// Tells that the run's files, this one among them, were removed.
+void Note_Lixa_Input_Removed();
+
+// Back to the default name, nothing held or written (for tests).
 void Reset_Lixa_Input();
 
 #endif

@@ -10,10 +10,13 @@
 // is kept (with a use of its own, so the list keeps it) together with the
 // model it came from, and the same model again takes that section without
 // writing the exchange, model, conversion and input files anew. The files
-// on disk stay those of the last new model, and the cross-section program's
-// input file lists every kept section under the number the list gives it,
-// since the list changes only where it is written. A kept section is taken
-// only while it is still the same entry with the same text.
+// on disk stay those of the last new model. A kept section is taken only
+// while it is still the same entry with the same text, and only while the
+// cross-section program's input file, from which the section is described
+// by its number, is the one last written whole under the name in force with
+// no entry gone from the list since (Lixa_Input_Lists_Sections): another work
+// folder, a failed write or a renumbered list forgets every kept model, and
+// each is written anew as at the start of a run.
 
 #include "section/section_qimport.h"
 
@@ -32,6 +35,7 @@
 #include "platform/window/messages.h"
 #include "section/cross_section_record.h"
 #include "section/imported_section_text.h"
+#include "section/lixa_input.h"
 #include "section/section_record.h"
 #include "section/section_values.h"
 #include "section/stiffener_geometry.h"
@@ -99,8 +103,9 @@ void Drop_Kept_Imports(bool give_back) {
 }
 
 // The kept section of the model in the tables, still the same entry with
-// the same text; none otherwise.
-ImportedSection* Kept_Import(int nodes, int lines) {
+// the same text and listed under its number in the input file under the
+// prefix; none otherwise.
+ImportedSection* Kept_Import(int nodes, int lines, const char* prefix) {
     if (kept_held_deleted != Imported_Sections_Held_Deleted()) {
         // Entries held here may be gone: nothing kept can be trusted.
         Drop_Kept_Imports(false);
@@ -115,6 +120,12 @@ ImportedSection* Kept_Import(int nodes, int lines) {
         for (int i = 0; i < nodes && same; ++i) same = Same_Node(m.nodes[i], node_table[i]);
         for (int i = 0; i < lines && same; ++i) same = Same_Line(m.lines[i], line_table[i]);
         if (!same) continue;
+        if (!Lixa_Input_Lists_Sections(prefix)) {
+            // The section would be looked up in a file that does not hold it,
+            // or under a number that names another section there.
+            Drop_Kept_Imports(true);
+            return nullptr;
+        }
         k.copy.text = k.text.empty() ? nullptr : k.text.data();
         const bool unchanged =
             Imported_Section_Number(k.entry) != 0 && !Imported_Sections_Differ(k.entry, &k.copy);
@@ -299,9 +310,8 @@ void Build_Model(const SectionRecord* r, const double* F) {
     }
 }
 
-int Model_File_Name(char* buffer) {
-    char prefix[kWorkPathMax + 1];
-    Exchange_Work_Path(prefix);
+// The model file's name under the prefix of the section import's files.
+int Model_File_Name(const char* prefix, char* buffer) {
     const int n = std::snprintf(buffer, kWorkPathMax + 1, "%s%s.XPR", prefix, Section_File_Number_Suffix());
     return n >= 0 && n <= kWorkPathMax;
 }
@@ -393,8 +403,10 @@ int Model_Line_Callback(int k, XprtLine* out, void*) {
 
 int Section_Values_By_QImport(CrossSectionRecord* cross, int code, int code2, const SectionRecord* rec) {
     if (rec == nullptr || rec->kind != 0) return 1;
+    char prefix[kWorkPathMax + 1];
+    Exchange_Work_Path(prefix);
     char model_path[kWorkPathMax + 1];
-    if (!Model_File_Name(model_path)) return 1;
+    if (!Model_File_Name(prefix, model_path)) return 1;
 
     double F[4];
     Section_Corner_Fillets(rec, &F[0], &F[1], &F[2], &F[3]);
@@ -403,7 +415,7 @@ int Section_Values_By_QImport(CrossSectionRecord* cross, int code, int code2, co
     Clear_Tables();
     Build_Model(rec, F);
     if (cross) {
-        if (ImportedSection* known = Kept_Import(node_count, line_count)) {
+        if (ImportedSection* known = Kept_Import(node_count, line_count, prefix)) {
             return Set_Imported_Cross_Section(cross, code, code2, known) ? 0 : 1;
         }
     }

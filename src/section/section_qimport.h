@@ -32,7 +32,9 @@ const char* Section_File_Number_Suffix();
 //
 // With a record to describe, a line model is written out once per run: the
 // same model again is described by the imported section it gave before,
-// and no file is written.
+// and no file is written, while the cross-section program's input file
+// still lists that section under its number (Lixa_Input_Lists_Sections);
+// otherwise every model is written anew.
 int Section_Values_By_QImport(CrossSectionRecord* cross, int code, int code2, const SectionRecord* rec);
 
 // Forgets the models written so far and gives back their sections' uses

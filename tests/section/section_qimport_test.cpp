@@ -1,13 +1,16 @@
 // The import engine: the line models by type written as exchange and model
-// files, their values block, and the polygon import of an imported record.
+// files, their values block, the kept models and when they are written
+// again, and the polygon import of an imported record.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "import_fixture.h"
+#include "material/material_record.h"
 #include "section/cross_section_record.h"
 #include "section/imported_section_text.h"
 #include "section/section_record.h"
@@ -115,6 +118,70 @@ TEST_F(QImportTest, AReplacedListWritesTheModelAgain) {
     EXPECT_EQ(std::string(cross.imported->text), text);
     EXPECT_EQ(cross.imported->use_count, 2);
     Release_Cross_Section(&cross);
+}
+
+// A kept section is described by its number from the cross-section
+// program's input file. Where that file is not the one written with it (a
+// run in another work folder, or the run's files removed), the model is
+// written anew, as in a fresh run, and the tube is described from it again.
+// Tube 88.9 x 5: A = pi (4.445² - 3.945²) = 13.18 cm².
+TEST_F(QImportTest, AKeptModelIsWrittenAgainWhereItsInputFileIsNot) {
+    SectionRecord tube = Parametric(9, 88.9, 5.0);
+    Init_Material_Checked(&tube.material);
+    ASSERT_NE(Calc_Section_Values(&tube, 0, 0), nullptr);
+    const double A = Dwqb_Current_Model()->values.A;
+    EXPECT_NEAR(A, 13.18, 0.01 * 13.18);
+
+    std::filesystem::create_directories(File("next"));
+    const std::string next = File("next/POS12345");
+    auto described_again = [&](const char* what) {
+        SCOPED_TRACE(what);
+        const CrossSectionRecord* cross = Calc_Section_Values(&tube, 0, 0);
+        ASSERT_NE(cross, nullptr);
+        EXPECT_DOUBLE_EQ(Dwqb_Current_Model()->values.A, A);
+        const std::string block = "\n#Q00000" + std::to_string(Imported_Section_Number(cross->imported)) +
+                                  "\n 1 0 /\n 'DWQB_QImport            ' /\n 32 /\n";
+        EXPECT_NE(Read(next + "_01.QIN").find(block), std::string::npos);
+        EXPECT_TRUE(Exists(next + "_01.XPR"));
+    };
+    Set_Work_Path(next.c_str());
+    described_again("another work folder");
+    std::remove((next + "_01.QIN").c_str());
+    std::remove((next + "_01.XPR").c_str());
+    Note_Lixa_Input_Removed();
+    described_again("the run's files removed");
+}
+
+// Two sections in a row: a flat bar that a record holds, then the tube, kept,
+// behind it in the list and in the input file. When the flat bar's entry
+// leaves the list, the tube moves up to the number that names the flat bar
+// in the file as written: the tube is described from a file written anew,
+// never from the flat bar's block. Flat bar 100 x 10: A = 10 x 1 = 10 cm²;
+// tube 88.9 x 5: 13.18 cm².
+TEST_F(QImportTest, ASectionThatMovedUpInTheListIsNotReadUnderItsOldNumber) {
+    SectionRecord flat = Parametric(1, 100, 10);
+    SectionRecord tube = Parametric(9, 88.9, 5.0);
+    SectionRecord welded = Parametric(4, 300, 8, 200, 10);  // described without the engine
+    for (SectionRecord* r : {&flat, &tube, &welded}) Init_Material_Checked(&r->material);
+    CrossSectionRecord record;
+    Init_Cross_Section(&record);
+    ASSERT_EQ(Section_Values_By_QImport(&record, 65541, 100, &flat), 0);
+    Reset_QImport_Cache();  // the record's use alone holds the flat bar
+    ASSERT_NE(Calc_Section_Values(&tube, 0, 0), nullptr);
+    const double A = Dwqb_Current_Model()->values.A;
+    EXPECT_NEAR(A, 13.18, 0.01 * 13.18);
+    const CrossSectionRecord* library = Section_Library_Record();
+    ASSERT_EQ(Imported_Section_Number(library->imported), 2);
+
+    Release_Cross_Section(&record);
+    Purge_Imported_Sections();
+    ASSERT_EQ(Imported_Section_Number(library->imported), 1);
+    ASSERT_NE(Calc_Section_Values(&welded, 0, 0), nullptr);
+    ASSERT_NE(Calc_Section_Values(&tube, 0, 0), nullptr);
+    EXPECT_DOUBLE_EQ(Dwqb_Current_Model()->values.A, A) << "the flat bar has 10 cm²";
+    const std::string block = "\n#Q00000" + std::to_string(Imported_Section_Number(library->imported)) +
+                              "\n 1 0 /\n 'DWQB_QImport            ' /\n 32 /\n";
+    EXPECT_NE(Read(File("POS12345_01.QIN")).find(block), std::string::npos);
 }
 
 TEST_F(QImportTest, ModelsByType) {
