@@ -348,8 +348,7 @@ int Complete_Rolled_Cross_Section(CrossSectionRecord* rec) {
 int Store_Imported_Sections() {
     Purge_Imported_Sections();
     Save_Imported_Sections(-1);
-    Write_Lixa_Input();
-    return 1;
+    return Write_Lixa_Input();
 }
 
 int Reload_Imported_Sections() {

@@ -108,7 +108,8 @@ void Set_Cross_Section_Parameters(CrossSectionRecord* rec, const double* start, 
 int Complete_Rolled_Cross_Section(CrossSectionRecord* rec);
 
 // Drops unused imported sections, writes the conversion file and the
-// cross-section program's input file; 1.
+// cross-section program's input file; 1, or 0 when the input file could not
+// be written (none stands under its name then, see Write_Lixa_Input).
 int Store_Imported_Sections();
 
 // Reads the conversion file and rewrites the input file; 1.

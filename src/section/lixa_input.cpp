@@ -16,6 +16,7 @@
 #include "base/run_switches.h"
 #include "base/tool_file.h"
 #include "base/work_path.h"
+#include "platform/os/os.h"
 #include "platform/window/messages.h"
 #include "section/imported_section.h"
 #include "section/imported_section_text.h"
@@ -215,6 +216,28 @@ struct WrittenInput {
 };
 WrittenInput written;
 
+// The name under which the last write failed, with the generation it made:
+// whatever still stands under that name is not the list's (Read_Lixa_Input
+// refuses it until the name or the generation changes).
+struct UnwrittenInput {
+    bool valid = false;
+    std::string path;
+    unsigned generation = 0;
+};
+UnwrittenInput unwritten;
+
+// A file that cannot be created or written, in a message window (none in
+// batch mode).
+void Report_Unwritten_Input() {
+    if (Batch_Mode) return;
+    Init_Message();
+    Fill_Message("%s", cp850("Dateieröffnungsfehler:"));
+    Fill_Message("%s", "");
+    Fill_Message("%s", "Die Querschnittsdatei kann");
+    Fill_Message("%s", "nicht erzeugt werden!");
+    Draw_Message();
+}
+
 bool Same_Time(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
 
 bool Names_Held_File(const struct stat& st) {
@@ -233,6 +256,7 @@ FILE* Held_Stream() {
 FILE* Read_Lixa_Input() {
     char path[kWorkPathMax + 1];
     if (!Lixa_Input_Path(path)) return nullptr;
+    if (unwritten.valid && unwritten.generation == generation && unwritten.path == path) return nullptr;
     if (held.valid && held.generation == generation && held.path == path) {
         struct stat st;
         if (stat(path, &st) == 0 && Names_Held_File(st)) {
@@ -276,36 +300,43 @@ unsigned Lixa_Input_Generation() { return generation; }
 int Write_Lixa_Input() {
     ++generation;
     written.valid = false;
+    unwritten.valid = false;
     char path[kWorkPathMax + 1];
-    ReplacedFile file;
-    FILE* f = Lixa_Input_Path(path) ? Begin_Replaced_File(&file, path) : nullptr;
-    if (f == nullptr) {
-        if (!Batch_Mode) {
-            Init_Message();
-            Fill_Message("%s", cp850("Dateieröffnungsfehler:"));
-            Fill_Message("%s", "");
-            Fill_Message("%s", "Die Querschnittsdatei kann");
-            Fill_Message("%s", "nicht erzeugt werden!");
-            Draw_Message();
-        }
+    if (!Lixa_Input_Path(path)) {
+        Report_Unwritten_Input();
         return 0;
     }
-    int installed = Imported_Section_Count() > 0 ? Lixa_Program_Available() : 0;
-    for (int k = 1; k <= Imported_Section_Count(); ++k) {
-        const ImportedSection* e = Find_Imported_Section(k);
-        Stream_Printf(f, "\n#Q%06d\n", k);
-        Stream_Printf(f, " %d %d /\n", e->kind, installed);
-        Stream_Printf(f, " '%s' /\n", e->name);
-        if (e->kind == 1) Write_Thin_Walled(f, e, installed);
-        else if (e->kind == 2) Write_Polygons(f, e);
+    ReplacedFile file;
+    FILE* f = Begin_Replaced_File(&file, path);
+    if (f != nullptr) {
+        int installed = Imported_Section_Count() > 0 ? Lixa_Program_Available() : 0;
+        for (int k = 1; k <= Imported_Section_Count(); ++k) {
+            const ImportedSection* e = Find_Imported_Section(k);
+            Stream_Printf(f, "\n#Q%06d\n", k);
+            Stream_Printf(f, " %d %d /\n", e->kind, installed);
+            Stream_Printf(f, " '%s' /\n", e->name);
+            if (e->kind == 1) Write_Thin_Walled(f, e, installed);
+            else if (e->kind == 2) Write_Polygons(f, e);
+        }
+        if (Finish_Replaced_File(&file, 1)) {
+            char prefix[kWorkPathMax + 1];
+            written.valid = true;
+            written.prefix = Exchange_Work_Path(prefix);
+            written.generation = generation;
+            written.removed = Imported_Sections_Removed();
+            return 1;
+        }
     }
-    if (!Finish_Replaced_File(&file, 1)) return 0;
-    char prefix[kWorkPathMax + 1];
-    written.valid = true;
-    written.prefix = Exchange_Work_Path(prefix);
-    written.generation = generation;
-    written.removed = Imported_Sections_Removed();
-    return 1;
+    // The old file lists the sections under the numbers they had when it was
+    // written; since then an entry may have left the list and another taken
+    // its number. It goes, and should it stay (a folder that lets nothing be
+    // removed), it is not read until the next write.
+    DeleteFileA(path);
+    unwritten.valid = true;
+    unwritten.path = path;
+    unwritten.generation = generation;
+    Report_Unwritten_Input();
+    return 0;
 }
 
 int Lixa_Input_Lists_Sections(const char* prefix) {
@@ -322,4 +353,5 @@ void Reset_Lixa_Input() {
     ++generation;
     held = HeldInput{};
     written = WrittenInput{};
+    unwritten = UnwrittenInput{};
 }

@@ -33,7 +33,9 @@ FILE* Open_Lixa_Input(const char* mode);
 // The file opened for reading, or none. Its bytes are kept from the last
 // read: while the same file stands under the same name (device, inode, size
 // and change times as then, and the program has not written it since), the
-// stream reads those bytes, without opening the file again.
+// stream reads those bytes, without opening the file again. None after a
+// write under the name that failed, until the file is written again or its
+// name changes: what stands there then is not the list's.
 FILE* Read_Lixa_Input();
 
 // The file's full name into path (kWorkPathMax + 1 bytes); 0 when it does
@@ -46,8 +48,9 @@ int Lixa_Input_File_Path(char* path);
 // full name again mean the same file.
 unsigned Lixa_Input_Generation();
 
-// Writes the file from the list; 1 on success. A file that cannot be
-// created is reported in a message window (not in batch mode).
+// Writes the file from the list; 1 on success. On failure (0) the old file
+// under the name is removed, for its numbers may name other sections by
+// now, and the failure is reported in a message window (not in batch mode).
 int Write_Lixa_Input();
 
 // 1 while the file under the prefix (as Exchange_Work_Path forms it now) is

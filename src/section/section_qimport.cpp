@@ -425,10 +425,11 @@ int Section_Values_By_QImport(CrossSectionRecord* cross, int code, int code2, co
                       nullptr};
     ImportedSection* entry = Write_Xprt_Section(&d);
     if (entry == nullptr) return 1;
+    bool stored = true;
     if (cross) {
         if (!Set_Imported_Cross_Section(cross, code, code2, entry)) return 1;
         Keep_Import(node_count, line_count, entry);
-        Store_Imported_Sections();
+        stored = Store_Imported_Sections() != 0;
     } else {
         CrossSectionRecord temporary;
         Init_Cross_Section(&temporary);
@@ -440,7 +441,7 @@ int Section_Values_By_QImport(CrossSectionRecord* cross, int code, int code2, co
     char exchange[kWorkPathMax + 1];
     if (Xprt_File_Path(exchange)) std::rename(exchange, model_path);
     Append_Values(model_path, rec);
-    return 0;
+    return stored ? 0 : 1;
 }
 
 int Find_Section_Node(const SectionRecord* rec, int id) {

@@ -27,8 +27,8 @@ const char* Section_File_Number_Suffix();
 
 // Describes the parametric record through the import engine: 0 success, 1
 // failure (no parametric record, an empty model, a failed export or
-// description). With cross none only the exchange and model files are
-// written.
+// description, a cross-section program's input file that could not be
+// written). With cross none only the exchange and model files are written.
 //
 // With a record to describe, a line model is written out once per run: the
 // same model again is described by the imported section it gave before,

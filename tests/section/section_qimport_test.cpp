@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -182,6 +185,100 @@ TEST_F(QImportTest, ASectionThatMovedUpInTheListIsNotReadUnderItsOldNumber) {
     const std::string block = "\n#Q00000" + std::to_string(Imported_Section_Number(library->imported)) +
                               "\n 1 0 /\n 'DWQB_QImport            ' /\n 32 /\n";
     EXPECT_NE(Read(File("POS12345_01.QIN")).find(block), std::string::npos);
+}
+
+// Every write into a file fails while one stands, as on a full disk: a
+// file-size limit of no byte, its signal ignored so that the write fails
+// instead of ending the test.
+class FullDisk {
+public:
+    FullDisk() {
+        handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &limit_);
+        rlimit none = limit_;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &limit_);
+        std::signal(SIGXFSZ, handler_);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit limit_{};
+    void (*handler_)(int) = SIG_DFL;
+};
+
+// The flat bar and the tube, each held by a record, are listed as 1 and 2
+// in the input file. The flat bar leaves the list, the tube moves up to 1,
+// and the store of the list fails on a full disk: the file as written
+// before, whose block 1 is the flat bar, must not describe the tube. It is
+// gone, the tube cannot be described, and a file left standing (one that a
+// folder would not let go) is not read either, until a write succeeds.
+// Flat bar 100 x 10: A = 10 x 1 = 10 cm²; tube 88.9 x 5: A = pi (4.445² -
+// 3.945²) = 13.18 cm².
+TEST_F(QImportTest, AFailedStoreLeavesNoInputFileToDescribeFrom) {
+    const SectionRecord flat = Parametric(1, 100, 10);
+    const SectionRecord tube = Parametric(9, 88.9, 5.0);
+    CrossSectionRecord flat_record, tube_record;
+    Init_Cross_Section(&flat_record);
+    Init_Cross_Section(&tube_record);
+    ASSERT_EQ(Section_Values_By_QImport(&flat_record, 65541, 100, &flat), 0);
+    ASSERT_EQ(Section_Values_By_QImport(&tube_record, 65541, 100, &tube), 0);
+    ASSERT_EQ(Imported_Section_Number(tube_record.imported), 2);
+    ASSERT_EQ(Build_Cross_Section_Model_At(&tube_record, 0.5, nullptr, 2), 1);
+    const double A = Dwqb_Current_Model()->values.A;
+    EXPECT_NEAR(A, 13.18, 0.01 * 13.18);
+    const std::string path = File("POS12345_01.QIN");
+    const std::string before = Read(path);
+    ASSERT_NE(before.find("\n#Q000001\n 1 0 /\n 'DWQB_QImport            ' /\n 2 /\n"), std::string::npos);
+
+    Release_Cross_Section(&flat_record);
+    Reset_QImport_Cache();  // the record's use alone holds the tube
+    {
+        FullDisk full;
+        EXPECT_EQ(Store_Imported_Sections(), 0);
+    }
+    ASSERT_EQ(Imported_Section_Number(tube_record.imported), 1);
+    EXPECT_FALSE(Exists(path));
+    auto not_described = [&](const char* what) {
+        SCOPED_TRACE(what);
+        Reset_Thin_Walled_Model_Cache();
+        const int built = Build_Cross_Section_Model_At(&tube_record, 0.5, nullptr, 2);
+        if (built) EXPECT_DOUBLE_EQ(Dwqb_Current_Model()->values.A, A) << "the flat bar has 10 cm²";
+        EXPECT_EQ(built, 0);
+    };
+    not_described("the file removed");
+    std::ofstream(path, std::ios::binary) << before;
+    not_described("the old file left standing");
+
+    EXPECT_EQ(Store_Imported_Sections(), 1);
+    Reset_Thin_Walled_Model_Cache();
+    ASSERT_EQ(Build_Cross_Section_Model_At(&tube_record, 0.5, nullptr, 2), 1);
+    EXPECT_DOUBLE_EQ(Dwqb_Current_Model()->values.A, A);
+    Release_Cross_Section(&tube_record);
+}
+
+// A section whose input file cannot be written (its name does not fit) is
+// not described: the import reports the failure, and the values are none.
+TEST_F(QImportTest, AnInputFileThatCannotBeWrittenFailsTheDescription) {
+    const std::string name = "_01" + std::string(93, 'Q') + ".QIN";  // 100 characters
+    const std::string folder = File(std::string(60, 'a') + "/" + std::string(60, 'b'));
+    std::filesystem::create_directories(folder);
+    Set_Work_Path((folder + "/POS12345").c_str());
+    Set_Lixa_Input_File_Name(name.c_str());
+    char path[kWorkPathMax + 1];
+    ASSERT_EQ(Lixa_Input_File_Path(path), 0);
+
+    SectionRecord tube = Parametric(9, 88.9, 5.0);
+    Init_Material_Checked(&tube.material);
+    CrossSectionRecord cross;
+    Init_Cross_Section(&cross);
+    EXPECT_EQ(Section_Values_By_QImport(&cross, 65541, 100, &tube), 1);
+    Release_Cross_Section(&cross);
+    EXPECT_EQ(Calc_Section_Values(&tube, 0, 0), nullptr);
 }
 
 TEST_F(QImportTest, ModelsByType) {
