@@ -3,6 +3,14 @@
 #include <sys/mman.h>
 
 #include <cstdint>
+#ifdef GK_WINDOW_PROGRAM
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#endif
 
 #include "app/program_entry.h"
 
@@ -50,9 +58,39 @@ int Map_Segments(struct dl_phdr_info* info, size_t, void*) {
     return 1;
 }
 
+#ifdef GK_WINDOW_PROGRAM
+// This program is linked whole, without the dynamic loader, and does the
+// batch run only: it then neither maps nor binds a shared library, which
+// cost more than the whole calculation. The window program beside it holds
+// the same code linked against the shared libraries it needs to open the
+// screen; every other command line goes on there, in this same process.
+// Returns 0, nothing saved, when it cannot be started.
+int Start_Window_Program(char** argv) {
+    std::string path;
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n > 0) {
+        path.assign(self, static_cast<size_t>(n));
+        path.erase(path.find_last_of('/') + 1);
+        path += GK_WINDOW_PROGRAM;
+        execv(path.c_str(), argv);
+    } else {
+        path = GK_WINDOW_PROGRAM;
+    }
+    const int error = n > 0 ? errno : ENOENT;
+    std::fprintf(stderr, "%s: the window program %s cannot be started: %s\n",
+                 argv[0] != nullptr && *argv[0] != '\0' ? argv[0] : "gelenkanschl", path.c_str(),
+                 std::strerror(error));
+    return 0;
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef GK_WINDOW_PROGRAM
+    if (!Is_Batch_Command_Line(argc, argv)) return Start_Window_Program(argv);
+#endif
     dl_iterate_phdr(Map_Segments, nullptr);
     return Program_Main(argc, argv);
 }

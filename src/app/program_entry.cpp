@@ -367,6 +367,10 @@ int Run_Interactive() {
 
 }  // namespace
 
+bool Is_Batch_Command_Line(int argc, char** argv) {
+    return argc > 5 && First_Word_Is(argv[5], "-refresh");
+}
+
 int Program_Main(int argc, char** argv) {
     if (argc < 5) {
         Print_Usage(argc > 0 ? argv[0] : "gelenkanschl");
@@ -376,7 +380,7 @@ int Program_Main(int argc, char** argv) {
     const char* work_prefix = argv[1];
     int id = 0, pos = 0;
     if (!Read_Id_Arguments(argv, &icon_id, &id, &pos)) return 0;
-    const bool batch = argc > 5 && First_Word_Is(argv[5], "-refresh");
+    const bool batch = Is_Batch_Command_Line(argc, argv);
 
     if (Set_Work_Path(work_prefix) == nullptr) return 0;
     Form_Component_File_Names(work_prefix, id, pos);

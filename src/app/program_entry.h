@@ -20,6 +20,10 @@
 // saving the input file, 0 otherwise.
 int Program_Main(int argc, char** argv);
 
+// True for the command line of a batch run: six words or more, the sixth
+// "-refresh" (only its first word counts).
+bool Is_Batch_Command_Line(int argc, char** argv);
+
 // Writes "usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n" with the program
 // name to the standard output.
 void Print_Usage(const char* program_name);

@@ -1,16 +1,24 @@
 // A batch run draws nothing, so the program opens no screen library (GTK,
 // cairo, pango, X11, glib) for it: their loading and binding cost more than
 // the whole calculation. The dynamic loader's own account of the libraries
-// it opens (LD_DEBUG=libs) is read. Only the program built with the screen
-// libraries on demand is checked (the sanitizer build links them).
+// it opens (LD_DEBUG=libs) is read. Only the programs built with the screen
+// libraries on demand are checked (the sanitizer build links them).
+//
+// Where the batch program is linked whole (GK_WHOLE_BATCH_PROGRAM) it has no
+// loader at all, and every other command line goes on to the window program
+// beside it, which keeps the screen libraries on demand.
 
 #include <gtest/gtest.h>
 
+#include <elf.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "support/platform_fixtures.h"
 
@@ -20,44 +28,158 @@ using platform_test::EnvironmentOverride;
 using platform_test::File_Content;
 using platform_test::TempFolder;
 
+const char* const kScreenLibraries[] = {"libgtk-3.so",     "libgdk-3.so",  "libcairo.so",      "libpango-1.0.so",
+                                        "libX11.so",       "libglib-2.0.so", "libgobject-2.0.so"};
+
+struct ProgramRun {
+    int exit_code = -1;
+    pid_t pid = 0;
+    std::string error;  // the standard error stream: the loader's account with LD_DEBUG
+};
+
+// Runs program with the arguments (argument 0 is "gelenkanschl") in the
+// folder's environment and returns its exit code and standard error stream.
+ProgramRun Run_Program(const TempFolder& work, const std::string& program, const std::vector<std::string>& arguments) {
+    EnvironmentOverride exec{"EXEC", GK_BIN_DIR};
+    EnvironmentOverride data{"DATA", GK_SOURCE_DIR "/data"};
+    EnvironmentOverride temp{"TEMP", work.path().c_str()};
+    EnvironmentOverride dram{"DRAM", work.path().c_str()};
+    EnvironmentOverride display{"DISPLAY", nullptr};
+    EnvironmentOverride debug{"LD_DEBUG", "libs"};
+    const std::string log = work.file("stderr.log");
+    std::vector<char*> argv;
+    std::string name = "gelenkanschl";
+    argv.push_back(name.data());
+    std::vector<std::string> copies = arguments;
+    for (std::string& a : copies) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        FILE* out = std::freopen(log.c_str(), "w", stderr);
+        if (out == nullptr) _exit(126);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    ProgramRun run;
+    run.pid = pid;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return run;
+    run.exit_code = WEXITSTATUS(status);
+    run.error = File_Content(log);
+    return run;
+}
+
+void Copy_Fin_Plate_Example(const TempFolder& work) {
+    for (const char* ext : {".INP", ".TXT"}) {
+        std::filesystem::copy_file(std::string(GK_SOURCE_DIR) + "/examples/fin_plate/POS1_01" + ext,
+                                   work.file(std::string("POS1_01") + ext));
+    }
+}
+
+std::string Fin_Plate_List() { return File_Content(std::string(GK_SOURCE_DIR) + "/examples/fin_plate/POS1_01.VUZ"); }
+
+// True when the ELF file names a program interpreter (the dynamic loader).
+bool Has_Interpreter(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    Elf64_Ehdr header{};
+    if (!in.read(reinterpret_cast<char*>(&header), sizeof header)) return true;
+    for (int i = 0; i < header.e_phnum; ++i) {
+        Elf64_Phdr p{};
+        in.seekg(static_cast<std::streamoff>(header.e_phoff + static_cast<Elf64_Off>(i) * header.e_phentsize));
+        if (!in.read(reinterpret_cast<char*>(&p), sizeof p)) return true;
+        if (p.p_type == PT_INTERP) return true;
+    }
+    return false;
+}
+
+// The program that opens the screen libraries on demand: the window program
+// where the batch program is linked whole.
+std::string Program_On_Demand() {
+#ifdef GK_WHOLE_BATCH_PROGRAM
+    return std::string(GK_BIN_DIR) + "/gelenkanschl_window";
+#else
+    return std::string(GK_BIN_DIR) + "/gelenkanschl";
+#endif
+}
+
 TEST(ScreenLibraries, ABatchRunOpensNoneAndWritesTheSameList) {
 #ifndef GK_GUI_ON_DEMAND
     GTEST_SKIP() << "this build links the screen libraries into the program";
 #endif
     TempFolder work;
-    for (const char* ext : {".INP", ".TXT"}) {
-        std::filesystem::copy_file(std::string(GK_SOURCE_DIR) + "/examples/fin_plate/POS1_01" + ext,
-                                   work.file(std::string("POS1_01") + ext));
-    }
-    EnvironmentOverride exec{"EXEC", GK_BIN_DIR};
-    EnvironmentOverride data{"DATA", GK_SOURCE_DIR "/data"};
-    EnvironmentOverride temp{"TEMP", work.path().c_str()};
-    EnvironmentOverride dram{"DRAM", work.path().c_str()};
-    EnvironmentOverride debug{"LD_DEBUG", "libs"};
-    const std::string log = work.file("loader.log");
-    const std::string program = std::string(GK_BIN_DIR) + "/gelenkanschl";
-    const std::string prefix = work.file("POS1");
-    const pid_t pid = fork();
-    if (pid == 0) {
-        FILE* out = std::freopen(log.c_str(), "w", stderr);
-        if (out == nullptr) _exit(126);
-        execl(program.c_str(), "gelenkanschl", prefix.c_str(), "0", "1", "1", "-refresh", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-
-    const std::string opened = File_Content(log);
+    Copy_Fin_Plate_Example(work);
+    const ProgramRun run = Run_Program(work, Program_On_Demand(), {work.file("POS1"), "0", "1", "1", "-refresh"});
+    EXPECT_EQ(run.exit_code, 1);
     // The loader names every library it looks for; the program's own ones are there.
-    ASSERT_NE(opened.find("libc.so"), std::string::npos) << opened;
-    for (const char* screen : {"libgtk-3.so", "libgdk-3.so", "libcairo.so", "libpango-1.0.so", "libX11.so",
-                               "libglib-2.0.so", "libgobject-2.0.so"}) {
-        EXPECT_EQ(opened.find(screen), std::string::npos) << screen << " opened by a batch run";
+    ASSERT_NE(run.error.find("libc.so"), std::string::npos) << run.error;
+    for (const char* screen : kScreenLibraries) {
+        EXPECT_EQ(run.error.find(screen), std::string::npos) << screen << " opened by a batch run";
     }
-    EXPECT_EQ(File_Content(work.file("POS1_01.VUZ")),
-              File_Content(std::string(GK_SOURCE_DIR) + "/examples/fin_plate/POS1_01.VUZ"));
+    EXPECT_EQ(File_Content(work.file("POS1_01.VUZ")), Fin_Plate_List());
 }
+
+#ifdef GK_WHOLE_BATCH_PROGRAM
+
+// The batch program has no loader, so it opens no library at all, needs no
+// window program for a batch run and writes each bundled example's list as
+// committed.
+TEST(WholeBatchProgram, RunsTheBatchAloneWithoutALoader) {
+    const std::string program = std::string(GK_BIN_DIR) + "/gelenkanschl";
+    EXPECT_FALSE(Has_Interpreter(program));
+    EXPECT_TRUE(Has_Interpreter(std::string(GK_BIN_DIR) + "/gelenkanschl_window"));
+    for (const char* example : {"fin_plate", "end_plate", "cleats_bolted", "cleats_bolted_welded"}) {
+        TempFolder work;
+        const std::string from = std::string(GK_SOURCE_DIR) + "/examples/" + example + "/POS1_01";
+        for (const char* ext : {".INP", ".TXT"}) {
+            std::filesystem::copy_file(from + ext, work.file(std::string("POS1_01") + ext));
+        }
+        // A copy with no window program beside it.
+        const std::string alone = work.file("gelenkanschl");
+        std::filesystem::copy_file(program, alone);
+        const ProgramRun run = Run_Program(work, alone, {work.file("POS1"), "0", "1", "1", "-refresh"});
+        EXPECT_EQ(run.exit_code, 1) << example << ": " << run.error;
+        EXPECT_EQ(run.error, "") << example;
+        EXPECT_EQ(File_Content(work.file("POS1_01.VUZ")), File_Content(from + ".VUZ")) << example;
+    }
+}
+
+// Every command line but a batch run's goes on, unchanged, to the window
+// program beside the batch program (a stand-in here that notes what it was
+// given); without one the batch program says so and saves nothing (0).
+TEST(WholeBatchProgram, HandsEveryOtherCommandLineToTheWindowProgramBesideIt) {
+    TempFolder work;
+    const std::string alone = work.file("gelenkanschl");
+    std::filesystem::copy_file(std::string(GK_BIN_DIR) + "/gelenkanschl", alone);
+    const std::string noted = work.file("noted.txt");
+    ASSERT_TRUE(work.write("gelenkanschl_window", "#!/bin/sh\necho \"$$|$*\" > '" + noted + "'\nexit 7\n"));
+    ASSERT_EQ(chmod(work.file("gelenkanschl_window").c_str(), 0755), 0);
+
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* expected;  // the arguments the stand-in notes
+    };
+    const Case cases[] = {
+        {{"/w/POS1", "0", "1", "1"}, "/w/POS1 0 1 1"},
+        {{"/w/POS1", "0", "1", "1", "-refreshed"}, "/w/POS1 0 1 1 -refreshed"},
+        {{"/w/POS1", "0", "1"}, "/w/POS1 0 1"},
+        {{}, ""},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(noted);
+        const ProgramRun run = Run_Program(work, alone, c.arguments);
+        EXPECT_EQ(run.exit_code, 7) << c.expected << ": " << run.error;
+        // The same process, which the batch program became.
+        EXPECT_EQ(File_Content(noted), std::to_string(run.pid) + "|" + c.expected + "\n");
+    }
+
+    std::filesystem::remove(work.file("gelenkanschl_window"));
+    const ProgramRun run = Run_Program(work, alone, {"/w/POS1", "0", "1", "1"});
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_NE(run.error.find("the window program " + work.file("gelenkanschl_window") + " cannot be started"),
+              std::string::npos)
+        << run.error;
+}
+
+#endif
 
 }  // namespace

@@ -13,7 +13,9 @@
 // be found ends the program with a line naming it: there is no screen road
 // without them.
 
+#ifndef GK_WINDOW_PROGRAM
 #include <dlfcn.h>
+#endif
 
 #include <atomic>
 #include <cstdio>
@@ -94,6 +96,18 @@ namespace {
 
 std::once_flag g_opened;
 
+#ifdef GK_WINDOW_PROGRAM
+// The batch program is linked without the dynamic loader (app/main.cpp) and
+// cannot open a shared library: a call into the screen libraries ends it as
+// a library that cannot be found would.
+[[noreturn]] void Fail(const char* what, const char* name) {
+    std::fprintf(stderr, "gelenkanschl: the screen library %s %s cannot be loaded: the batch program is linked without them\n",
+                 what, name);
+    std::abort();
+}
+
+void Open_Libraries() { Fail("file", gk_gui_libraries); }
+#else
 [[noreturn]] void Fail(const char* what, const char* name) {
     const char* why = dlerror();
     std::fprintf(stderr, "gelenkanschl: the screen library %s %s cannot be loaded%s%s\n", what, name,
@@ -106,6 +120,7 @@ void Open_Libraries() {
         if (dlopen(soname, RTLD_NOW | RTLD_GLOBAL) == nullptr) Fail("file", soname);
     }
 }
+#endif
 
 const char* Name_Of(int index) {
     const char* name = gk_gui_names;
@@ -121,7 +136,11 @@ void* gk_gui_resolve(int index) {
     std::call_once(g_opened, Open_Libraries);
     if (index < 0 || index >= gk_gui_name_count) Fail("function number", "out of range");
     const char* name = Name_Of(index);
+#ifdef GK_WINDOW_PROGRAM
+    void* function = nullptr;
+#else
     void* function = dlsym(RTLD_DEFAULT, name);
+#endif
     if (function == nullptr) Fail("function", name);
     std::atomic_ref<void*>(gk_gui_slots[index]).store(function, std::memory_order_release);
     return function;
