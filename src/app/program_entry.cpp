@@ -36,6 +36,7 @@
 #include "base/run_switches.h"
 #include "base/tool_file.h"
 #include "base/work_path.h"
+#include "dialog/list_text_block.h"
 #include "dialog/position_info.h"
 #include "dialog/window_hooks.h"
 #include "joint/connection_record.h"
@@ -52,7 +53,6 @@
 #include "platform/window/prop_sheets.h"
 #include "platform/window/screen.h"
 #include "sheets/connection_dialog_state.h"
-#include "typified/typcon_list_helpers.h"
 #include "report/print_run.h"
 #include "platform/window/environment.h"
 #include "platform/window/fonts.h"
@@ -388,9 +388,9 @@ int Program_Main(int argc, char** argv) {
     // A name cut to fit would silently name another file, or none.
     if (!Prefix_Fits_Every_Name(work_prefix)) return batch ? 1 : 0;
     Set_Title_File_Name(Title_File_Name());
-    // The typified connections write the component's own list and keep the
-    // view's plot file under the position number.
-    TypCon_Set_List_File_Name(List_File_Name());
+    // The component's own list (the typified connections write one) and the
+    // view's plot file kept under the position number.
+    Set_List_File_Name(List_File_Name());
     TypCon_Set_View_Plot_Number(pos);
     Read_Position_Info(work_prefix);
 

@@ -1,4 +1,4 @@
-// Text blocks in work files and the small text services beside them.
+// Text blocks in work files, the error boxes and the printed list's head.
 
 #include "dialog/list_text_block.h"
 
@@ -7,15 +7,18 @@
 #include "base/cp850.h"
 #include "base/work_path.h"
 #include "platform/listlib/list_tables.h"
+#include "platform/listlib/listlib.h"
 #include "platform/window/colours.h"
 #include "platform/window/messages.h"
 #include "platform/window/screen.h"
 
 namespace {
 
-constexpr int kPadMax = 511;
-char pad_buffer[kPadMax + 1];
 int table_colours_set = 0;
+char list_file_name[kWorkPathMax + 1] = "";
+
+// The error list's sheet takes the list library's own placement.
+const int kErrorListPlacement[13] = {};
 
 int Show_One_Line(const char* line, int code) {
     Init_Message();
@@ -29,16 +32,6 @@ int Show_One_Line(const char* line, int code) {
 int Show_Read_Error() { return Show_One_Line("Lesefehler !!!", 101); }
 int Show_Write_Error() { return Show_One_Line("Schreibfehler !!!", 102); }
 int Show_Data_Error() { return Show_One_Line("Datenfehler !!!", 103); }
-
-const char* Pad_Blanks(const char* text, int n) {
-    if (n < 0) n = 0;
-    if (n > kPadMax) n = kPadMax;
-    const int length = text ? static_cast<int>(strnlen(text, static_cast<size_t>(n))) : 0;
-    if (length > 0) std::memcpy(pad_buffer, text, static_cast<size_t>(length));
-    std::memset(pad_buffer + length, ' ', static_cast<size_t>(n - length));
-    pad_buffer[n] = '\0';
-    return pad_buffer;
-}
 
 FILE* Open_VUZ_Text_Block(const char* name) {
     FILE* file = Work_Path_Fopen(name, "w+");
@@ -68,6 +61,16 @@ int Write_Check_Failed_Block(FILE* list, FILE* block) {
     return 0;
 }
 
+void Show_Error_List(FILE* block) {
+    if (block == nullptr) return;
+    std::fseek(block, 0, SEEK_END);
+    std::fputs("#END_OF_TEXT\n", block);
+    std::rewind(block);
+    VUZTable* table = readVUZTableFromFILE(block);
+    VUZTablePropSheet("Fehlermeldungen", 0, table, kErrorListPlacement);
+    deleteVUZTable(table);
+}
+
 void Init_VUZ_Table_Colours() {
     if (table_colours_set) return;
     table_colours_set = 1;
@@ -78,4 +81,22 @@ void Init_VUZ_Table_Colours() {
     setVUZTableColours(colours);
 }
 
-void Reset_List_Text_Block() { table_colours_set = 0; }
+void Set_List_File_Name(const char* name) {
+    std::snprintf(list_file_name, sizeof list_file_name, "%s", name ? name : "");
+}
+
+FILE* Open_List_With_Contents(const char* position_number, const char* position_title, int no_page_break) {
+    FILE* list = Work_Path_Fopen(list_file_name, "w");
+    if (list == nullptr) return nullptr;
+    if (!no_page_break) std::fputs("#NEWPAGE\n", list);
+    VUZ_setFlags(list, 0x380);
+    VUZ_setLayout(list, 4115);
+    std::fputs("#CONTENTS\n", list);
+    std::fprintf(list, " POS. %s: %s\n", position_number ? position_number : "", position_title ? position_title : "");
+    return list;
+}
+
+void Reset_List_Text_Block() {
+    table_colours_set = 0;
+    list_file_name[0] = '\0';
+}

@@ -1,8 +1,9 @@
 // Small services of the dialog kit around the printed list's text blocks and
 // the program's text files: message boxes for read, write and data errors,
-// a blank-padded copy, a text block collected in a work file (its head, its
-// lines, copying it into the list, the "cannot be verified" block), and the
-// colours of the list tables.
+// a text block collected in a work file (its head, its
+// lines, copying it into the list, the "cannot be verified" block, an error
+// list shown as a table), the colours of the list tables, and the opening of
+// the component's printed list with its contents line.
 
 #ifndef GK_DIALOG_LIST_TEXT_BLOCK_H
 #define GK_DIALOG_LIST_TEXT_BLOCK_H
@@ -14,10 +15,6 @@
 int Show_Read_Error();
 int Show_Write_Error();
 int Show_Data_Error();
-
-// The first n characters of the text (n at most 511), padded with blanks to
-// exactly n, in a module buffer that the next call overwrites.
-const char* Pad_Blanks(const char* text, int n);
 
 // Opens the work file (mode "w+") and writes the head of a text block
 // "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n"; null when it cannot be opened.
@@ -36,11 +33,25 @@ int Copy_VUZ_Text_Block(FILE* list, FILE* block);
 // 1 for a null list (nothing written), else 0.
 int Write_Check_Failed_Block(FILE* list, FILE* block);
 
+// Ends the block with "#END_OF_TEXT\n", reads it from its start as a list
+// table and shows it in the table sheet "Fehlermeldungen" (nothing on a
+// headless screen). Nothing for a null file.
+void Show_Error_List(FILE* block);
+
 // Once per run: the list tables' first two colours light grey (240, 240,
 // 240), the fifth the button colour.
 void Init_VUZ_Table_Colours();
 
-// The table colours may be set again (for tests).
+// The file name of the component's printed list ("_07.VUZ", relative to the
+// work prefix); start-up sets it from the File-Id.
+void Set_List_File_Name(const char* name);
+
+// Opens the printed list anew (mode "w") and writes its head: "#NEWPAGE"
+// unless no_page_break is set, the list flags 0x380, the layout 4115,
+// "#CONTENTS" and " POS. number: title". Null when it cannot be opened.
+FILE* Open_List_With_Contents(const char* position_number, const char* position_title, int no_page_break);
+
+// The table colours may be set again, the list has no name (for tests).
 void Reset_List_Text_Block();
 
 #endif

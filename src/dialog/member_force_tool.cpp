@@ -26,8 +26,8 @@
 
 #include "base/cp850.h"
 #include "base/export_object.h"
-#include "base/markup_bytes.h"
 #include "base/text_tokens.h"
+#include "dialog/text_services.h"
 #include "dialog/tool_launchers.h"
 #include "platform/os/os.h"
 #include "platform/window/colours.h"
@@ -89,22 +89,8 @@ char* Copy_Or_None(const char* text) {
     return strdup(text);
 }
 
-// Skips blanks, tabs and line ends; when the next byte is 0xAE, reads up to
-// 0xAF or the end of the file, keeping at most kCutTextMax characters, and
-// returns the length; -1 when the opening byte is missing.
-int Read_Delimited_String(FILE* in, char* buffer) {
-    buffer[0] = '\0';
-    int c = std::fgetc(in);
-    while (c == ' ' || c == '\t' || c == '\n' || c == '\r') c = std::fgetc(in);
-    if (c != static_cast<unsigned char>(kNameOpen)) return -1;
-    int n = 0;
-    for (c = std::fgetc(in); c != EOF && c != static_cast<unsigned char>(kNameClose); c = std::fgetc(in))
-        if (n < kCutTextMax) buffer[n++] = static_cast<char>(c);
-    buffer[n] = '\0';
-    return n;
-}
-
 bool Read_Text(FILE* in, char** target) {
+    static_assert(kCutTextMax == kDelimitedStringMax, "the buffer holds what the reader keeps");
     char buffer[kCutTextMax + 1];
     if (Read_Delimited_String(in, buffer) < 0) return false;
     *target = Copy_Or_None(buffer);

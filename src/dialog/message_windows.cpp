@@ -11,7 +11,9 @@
 
 #include "dialog/message_windows.h"
 
+#include "base/markup_bytes.h"
 #include "base/messages.h"
+#include "listout/note_boxes.h"
 #include "platform/os/os.h"
 #include "platform/window/drawing.h"
 #include "platform/window/input.h"
@@ -373,6 +375,20 @@ int Ask_Current_Hints(int flag) {
 
 int Ask_Current_Hints_Flag_On() { return Ask_Current_Hints(1); }
 int Ask_Current_Hints_Flag_Off() { return Ask_Current_Hints(0); }
+
+void Print_Hints_To_List(FILE* list) {
+    const int category = Current_Hint_Category();
+    if (list == nullptr || !Hint_Category_In_Use(category)) return;
+    constexpr int kHintNotes = 4;
+    VuzWrt_NotesOpen(kHintNotes);
+    for (int i = 0; i < Hint_Count(category); ++i) {
+        const char* line = Hint_Line(category, i);
+        int length = static_cast<int>(std::strlen(line));
+        if (length > 0 && line[length - 1] == '\n') --length;
+        VuzWrt_NotesAdd(kHintNotes, "%c%c%.*s", kMarkupEscape, kMarkupBold, length, line);
+    }
+    VuzWrt_NotesPrint(list, kHintNotes, -1.0);
+}
 
 void Set_Hint_Window_Colour(int colour) { hint_colour = colour < 0 ? -1 : colour; }
 

@@ -11,6 +11,8 @@
 #ifndef GK_DIALOG_MESSAGE_WINDOWS_H
 #define GK_DIALOG_MESSAGE_WINDOWS_H
 
+#include <cstdio>
+
 // Shows the category in the mode (which stays the message mode afterwards):
 // 4 the hint window, 1 console lines, any other mode one message window.
 // Returns 0, or -1 for a category that is free or outside 0 to 9.
@@ -31,6 +33,11 @@ int Show_Hints_With_Check_Box(const char* text);
 int Ask_Current_Hints(int flag);
 int Ask_Current_Hints_Flag_On();
 int Ask_Current_Hints_Flag_Off();
+// The current category's lines into the printed list as note box 4 at the
+// current position: each line bold (the escape byte 0xCE and b before it),
+// without its newline, the box as wide as its widest line. Nothing for a
+// null list or a free category.
+void Print_Hints_To_List(FILE* list);
 // The hint window's background (-1: the default light cream 255, 245, 220).
 void Set_Hint_Window_Colour(int colour);
 // The hint window's content width of the current category in pixels: the

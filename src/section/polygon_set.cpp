@@ -7,6 +7,7 @@
 #include "section/polygon_set.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -292,6 +293,16 @@ double Arc_Segment_Area(double y1, double z1, double y2, double z2, double h) {
     const double minor = alpha * R * R - (c / 2.0) * w;
     if (c - 2.0 * ah > 0.0) return s * minor;
     return s * (3.141592654 * R * R - alpha * R * R + (c / 2.0) * w);
+}
+
+void Dump_Temporary_Polygons() {
+    std::printf("---------------------------------------------------------\n");
+    for (std::size_t i = 0; i < set.polygons.size(); ++i) {
+        const PolySetPoint* q = set.polygons[i].first;
+        if (q == nullptr) continue;
+        std::printf("TMP POLY %d:\n", static_cast<int>(i));
+        for (int k = 0; q != nullptr; q = q->next, ++k) std::printf("    (%2d) -> %7.3f %7.3f s=%f\n", k, q->y, q->z, q->arc);
+    }
 }
 
 std::vector<std::vector<PolySetVertex>>& PolySet_Lists() { return set.lists; }

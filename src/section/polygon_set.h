@@ -71,6 +71,12 @@ const PolySetRegion* PolySet_Region(int i);
 // adds to a counter-clockwise polygon.
 double Arc_Segment_Area(double y1, double z1, double y2, double z2, double h);
 
+// Writes the closed polygons of the set to standard output: a line of 57
+// '-', then for each polygon with points "TMP POLY <index>:" and a line per
+// point of its chain (the closing point included) with the point's index,
+// y, z and arc height. A debugging aid.
+void Dump_Temporary_Polygons();
+
 // Releases every point, polygon, region and list; all counts 0.
 void PolySet_Free();
 

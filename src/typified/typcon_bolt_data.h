@@ -1,7 +1,8 @@
 // Steel and bolt data of the typified connections: the derivation of a
 // TypConBolt's values from its four inputs (size, class, kind, clearance),
 // the text blocks of the material set, the bolt and the module's five local
-// grades, and two helpers for section names of the section file.
+// grades, a section name chosen in the profile manager, and two helpers for
+// section names of the section file.
 //
 // Text readers and writers return 0, or 101, 102, 103 after the read, write
 // or data error message.
@@ -42,6 +43,13 @@ int TypCon_Set_Local_Grade(TypConLocalGrade* grade, int index);
 int TypCon_Local_Grade_Invalid(const TypConLocalGrade* grade);
 int TypCon_Read_Local_Grade(FILE* stream, TypConLocalGrade* grade);
 int TypCon_Write_Local_Grade(FILE* stream, const TypConLocalGrade* grade);
+
+inline constexpr int kTypConProfileNameChars = 16;
+
+// Lets the user pick a section in the profile manager and stores its name,
+// cut or padded with blanks to 16 characters, into the buffer (17 bytes).
+// 1 when no section came back (the buffer is left as it was), else 0.
+int TypCon_Choose_Profile(char* name);
 
 // Reads the 16 name bytes of record n (from 1) of the open section file into
 // the buffer (17 bytes) and ends the name at its first blank. Returns the

@@ -13,6 +13,7 @@
 #include "base/relation_signs.h"
 #include "base/work_path.h"
 #include "dialog/list_text_block.h"
+#include "dialog/text_services.h"
 #include "platform/listlib/list_tables.h"
 #include "platform/listlib/listlib.h"
 #include "platform/window/screen.h"
@@ -24,7 +25,6 @@ namespace {
 constexpr const char* kTextBlockHead = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
 constexpr const char* kEndOfText = "#END_OF_TEXT\n";
 
-char list_file_name[kWorkPathMax + 1] = "";
 int table_sheet_ready = 0;
 int table_placement[13] = {};
 
@@ -59,16 +59,9 @@ void Write_Symbol_Graphic(FILE* f, const char* font, double w, double h) {
 
 }  // namespace
 
-void TypCon_Set_List_File_Name(const char* name) { TypCon_Copy_Text(list_file_name, name, sizeof list_file_name); }
-
+// The typified connections' list starts on the page the list is at.
 FILE* TypCon_Open_List(const char* position_number, const char* position_title) {
-    FILE* f = Work_Path_Fopen(list_file_name, "w");
-    if (f == nullptr) return nullptr;
-    VUZ_setFlags(f, 0x380);
-    VUZ_setLayout(f, 4115);
-    std::fputs("#CONTENTS\n", f);
-    std::fprintf(f, " POS. %s: %s\n", position_number ? position_number : "", position_title ? position_title : "");
-    return f;
+    return Open_List_With_Contents(position_number, position_title, 1);
 }
 
 void TypCon_Write_Page_Symbol(FILE* f, const TypConGraphicPage* p) {
@@ -262,10 +255,7 @@ int TypCon_Read_Name16(FILE* f, char* buffer) {
     return Scan_File(f, format, buffer) == 1 ? 0 : 1;
 }
 
-int TypCon_Write_Name(FILE* f, const char* text) {
-    if (f == nullptr || text == nullptr) return 1;
-    return std::fprintf(f, "%c%s%c\n", kNameOpen, text, kNameClose) < 0 ? 1 : 0;
-}
+int TypCon_Write_Name(FILE* f, const char* text) { return Print_Delimited_Name(f, text); }
 
 int TypCon_Pad_Name16(char* field, const char* text) { return TypCon_Pad_Text(field, text, 16); }
 
@@ -280,5 +270,4 @@ int TypCon_Pad_Text(char* field, const char* text, int n) {
 
 void TypCon_Reset_List_Helpers() {
     table_sheet_ready = 0;
-    list_file_name[0] = '\0';
 }

@@ -43,11 +43,9 @@ struct TypConGraphicPage {
     int variant_523;
 };
 
-// The file name of the component's printed list ("_NN.VUZ"); start-up sets
-// it. TypCon_Open_List opens that file beside the work prefix.
-void TypCon_Set_List_File_Name(const char* name);
-
-// Opens the list ("w") and writes its head (flags 0x380, layout 4115,
+// Opens the component's printed list (Set_List_File_Name of
+// dialog/list_text_block.h names it, beside the work prefix) with mode "w"
+// and writes its head without a page break (flags 0x380, layout 4115,
 // "#CONTENTS", " POS. number: title"); null when it cannot be opened.
 FILE* TypCon_Open_List(const char* position_number, const char* position_title);
 

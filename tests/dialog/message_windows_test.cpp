@@ -10,6 +10,7 @@
 
 #include "base/messages.h"
 #include "dialog/message_windows.h"
+#include "listout/list_writer_fixture.h"
 #include "platform/os/os.h"
 #include "platform/window/colours.h"
 #include "platform/window/input.h"
@@ -63,6 +64,37 @@ TEST_F(MessageWindows, HintsGoToTheConsoleOrAMessageWindow) {
     EXPECT_EQ(messages.messages().size(), 2u);
     Messages_On();
     Close_Hint_Category(cat);
+}
+
+// The current category into the list: note box 4 at the current position,
+// each line bold. The box is as wide as the widest line of 15 characters,
+// 15 · 0.18 + 2 · 0.3 = 3.3 cm, and (2 + 0.8) · 0.38 = 1.064 cm high; the
+// space reserved is 0.5 cm more.
+TEST_F(MessageWindows, HintsArePrintedIntoTheListAsABox) {
+    Reset_List_Writers();
+    ListCapture cap;
+    Stream_Printf(cap.stream(), "\n");
+    cap.clear();
+    Open_Hint_Category();
+    const int cat = Open_Hint_Category();
+    Collect_Hint("Erster Hinweis");
+    Collect_Hint("Zweiter Hinweis");
+    Print_Hints_To_List(cap.stream());
+    EXPECT_EQ(cap.bytes(),
+              "#LAYOUT RESERVE 1.5640\n#LAYOUT STOREY 0\n"
+              "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.000000 3.300000 0.000000 1.064000\n"
+              " 1  0.000000 0.000000 0.000000 1.064000\n 1  0.000000 1.064000 3.300000 1.064000\n"
+              " 1  3.300000 1.064000 3.300000 0.000000\n 1  3.300000 0.000000 0.000000 0.000000\n -1\n"
+              "#LAYOUT RESTOREY 0\n#LAYOUT YPOS 1 0.2000\n#LAYOUT MARGINS 1 0.3000 0.0000\n"
+              "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n"
+              " \xCE" "bErster Hinweis\n \xCE" "bZweiter Hinweis\n"
+              "#END_OF_TEXT\n#LAYOUT MARGINS 1 0.0000 0.0000\n");
+    Print_Hints_To_List(nullptr);
+    Close_Hint_Category(cat);
+    cap.clear();
+    Print_Hints_To_List(cap.stream());
+    EXPECT_EQ(cap.bytes(), "") << "a free category";
+    Reset_List_Writers();
 }
 
 TEST_F(MessageWindows, TheHintWindowsContentWidth) {

@@ -644,3 +644,30 @@ TEST_F(PlotSketch, ALineModelLeavesOutItsJoints) {
     Model flat(Lines({{0, 0}, {0, 0}}, {{0, 1}}, 0.0));
     EXPECT_EQ(Written([&](FILE* f) { Plot_Line_Model_Sketch(f, flat.m, 0, 0, 100, 100); }), "");
 }
+
+// The dump skips a polygon without points and lists every point of the
+// others' chains, the closing point (a copy of the first, arc and all)
+// included, under the polygon's index in the set.
+TEST_F(ProfileKit, TheDumpListsThePolygonsWithPoints) {
+    PolySet_Begin(2, 2);
+    PolySet_Next();
+    PolySet_Close(0);  // polygon 0 stays empty
+    PolySet_Next();
+    PolySet_Add_Point(-12.5, 0, 0.5);
+    PolySet_Add_Point(2, 0, 0);
+    PolySet_Add_Point(1, 3.14159, 0);
+    PolySet_Close(0);
+    testing::internal::CaptureStdout();
+    Dump_Temporary_Polygons();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "---------------------------------------------------------\n"
+              "TMP POLY 1:\n"
+              "    ( 0) -> -12.500   0.000 s=0.500000\n"
+              "    ( 1) ->   2.000   0.000 s=0.000000\n"
+              "    ( 2) ->   1.000   3.142 s=0.000000\n"
+              "    ( 3) -> -12.500   0.000 s=0.500000\n");
+    PolySet_Free();
+    testing::internal::CaptureStdout();
+    Dump_Temporary_Polygons();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), std::string(57, '-') + "\n") << "an empty set";
+}

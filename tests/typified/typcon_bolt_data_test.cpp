@@ -7,7 +7,12 @@
 #include <cstdio>
 #include <string>
 
+#include <sys/stat.h>
+
+#include "section/profil_data.h"
+#include "section/profile_manager.h"
 #include "support/list_capture.h"
+#include "support/platform_fixtures.h"
 #include "typcon_fixture.h"
 #include "typified/typcon_bolt_data.h"
 
@@ -177,6 +182,71 @@ TEST(TypConNames, ProfileNameAtARecord) {
     EXPECT_EQ(TypCon_Profile_Name_At(f, 100000, name), nullptr);
     EXPECT_STREQ(name, "");
     std::fclose(f);
+}
+
+// The profile manager is a script in a program folder of the test's own: the
+// older manager, PROFILE, which answers in $TEMP/PROFIL.
+class TypConChooseProfile : public TypConTest {
+protected:
+    platform_test::TempFolder exec;
+    platform_test::TempFolder temp;
+    platform_test::EnvironmentOverride exec_env{"EXEC", exec.path().c_str()};
+    platform_test::EnvironmentOverride temp_env{"TEMP", temp.path().c_str()};
+    platform_test::EnvironmentOverride display{"DISPLAY", nullptr};
+
+    void SetUp() override {
+        TypConTest::SetUp();
+        Reset_Profile_Database();
+        Reset_Profile_Manager_Link();
+    }
+    void TearDown() override {
+        Reset_Profile_Manager_Link();
+        Reset_Profile_Database();
+        TypConTest::TearDown();
+    }
+    void Install_Manager(const std::string& body) {
+        ASSERT_TRUE(exec.write("PROFILE", "#!/bin/sh\n" + body));
+        ASSERT_EQ(chmod(exec.file("PROFILE").c_str(), 0755), 0);
+    }
+};
+
+TEST_F(TypConChooseProfile, TheChosenNameIsPaddedTo16Characters) {
+    struct Case {
+        const char* what;
+        const char* answer;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"a short name", "  HE 200 A ", "HE 200 A        "},
+        {"16 characters", "IPE 300 S355 xyz", "IPE 300 S355 xyz"},
+        {"a longer name is cut", "HEM 1000 S460 lang", "HEM 1000 S460 la"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Install_Manager(std::string("printf '%s\\n' '") + c.answer + "' > \"$TEMP/PROFIL\"\n");
+        char name[kTypConProfileNameChars + 1] = "old";
+        EXPECT_EQ(TypCon_Choose_Profile(name), 0);
+        EXPECT_STREQ(name, c.want);
+    }
+}
+
+TEST_F(TypConChooseProfile, NoSectionComesBack) {
+    struct Case {
+        const char* what;
+        std::string body;
+    };
+    const Case cases[] = {
+        {"the manager was cancelled", "exit 0\n"},
+        {"an empty answer", "printf '   \\n' > \"$TEMP/PROFIL\"\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Install_Manager(c.body);
+        char name[kTypConProfileNameChars + 1] = "alt";
+        EXPECT_EQ(TypCon_Choose_Profile(name), 1);
+        EXPECT_STREQ(name, "alt") << "the buffer is left as it was";
+    }
+    EXPECT_FALSE(platform_test::Path_Exists(temp.file("PROFIL")));
 }
 
 }  // namespace

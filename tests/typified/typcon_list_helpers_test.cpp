@@ -9,6 +9,7 @@
 
 #include "base/cp850.h"
 #include "base/work_path.h"
+#include "dialog/list_text_block.h"
 #include "platform/listlib/list_tables.h"
 #include "platform/listlib/listlib.h"
 #include "platform/window/colours.h"
@@ -202,7 +203,7 @@ TEST_F(TypConListHelpers, TableSheet) {
 TEST_F(TypConListHelpers, OwnListHead) {
     platform_test::TempFolder folder;
     Set_Work_Path((folder.path() + "/B001").c_str());
-    TypCon_Set_List_File_Name("_07.VUZ");
+    Set_List_File_Name("_07.VUZ");
     FILE* own = TypCon_Open_List("12", "Decke");
     ASSERT_NE(own, nullptr);
     VUZ_flushDirectives(own);
@@ -211,7 +212,7 @@ TEST_F(TypConListHelpers, OwnListHead) {
     // calls made before it at the next directive or when the list is closed.
     EXPECT_EQ(platform_test::File_Content(folder.file("B001_07.VUZ")),
               "#CONTENTS\n POS. 12: Decke\n#LAYOUT FLAGS 0x380\n#LAYOUT LAYOUT 4115\n");
-    TypCon_Set_List_File_Name("missing/_07.VUZ");
+    Set_List_File_Name("missing/_07.VUZ");
     EXPECT_EQ(TypCon_Open_List("12", "Decke"), nullptr);
     Reset_Work_Path_State();
 }

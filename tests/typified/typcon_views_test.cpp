@@ -9,6 +9,7 @@
 
 #include "base/cp850.h"
 #include "base/work_path.h"
+#include "dialog/list_text_block.h"
 #include "dialog/position_info.h"
 #include "listout/graphic_block.h"
 #include "listout/plot_file.h"
@@ -308,7 +309,7 @@ class TypConOwnLists : public TypConPages {
 protected:
     TypConOwnLists() {
         TypCon_Module().TypConPlotStream = nullptr;
-        TypCon_Set_List_File_Name("_07.VUZ");
+        Set_List_File_Name("_07.VUZ");
     }
     std::string Own_List() { return platform_test::File_Content(folder.file("B001_07.VUZ")); }
 };
@@ -356,7 +357,7 @@ TEST_F(TypConOwnLists, EveryDriverWritesItsList) {
         EXPECT_NE(out.find("Nachweise"), std::string::npos);
         EXPECT_EQ(TypCon_Module().TypConPlotStream, nullptr);
     }
-    TypCon_Set_List_File_Name("missing/_07.VUZ");
+    Set_List_File_Name("missing/_07.VUZ");
     EXPECT_EQ(TypCon_FinPlate_List(&record), 1);
     EXPECT_EQ(TypCon_AngleCleat_List(&record), 1);
 }
