@@ -17,7 +17,7 @@ namespace {
 int table_colours_set = 0;
 char list_file_name[kWorkPathMax + 1] = "";
 
-// The error list's sheet takes the list library's own placement.
+// The error list's sheet is given no placement of its own (all words 0).
 const int kErrorListPlacement[13] = {};
 
 int Show_One_Line(const char* line, int code) {
