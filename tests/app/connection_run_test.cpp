@@ -31,6 +31,10 @@ void Build_Example(ConnectionRecord* r) {
     ConnectionRecord_SetDefaults(r);
     r->side[kSideLeft].present = 1;
     r->side[kSideLeft].ue_o = 80.0;
+    // The gauge of the main-beam bolts, t_w + 2 (100 - e), stays within
+    // min(14 t, 200) = 14 * 8.6 = 120.4 mm of the IPE400 web: e = 50 gives
+    // 7.1 + 100 = 107.1 mm.
+    for (ConnectionSide& s : r->side) s.e_x0_ht = 50.0;
     r->print_control.tolerance = 1.0;
     r->print_control.preface = static_cast<char*>(std::malloc(200));
     std::snprintf(r->print_control.preface, 200, "%s",

@@ -17,7 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
-#include <set>
+#include <vector>
 #include <string>
 
 #include "base/cp850.h"
@@ -115,15 +115,40 @@ protected:
     }
 };
 
-// The distinct numbers printed after a symbol ("f╬\y╬r = 235.0 N/mm²" gives 235.0).
-std::set<double> Values_After(const std::string& list, const std::string& symbol) {
-    std::set<double> values;
-    const std::regex number(std::regex_replace(symbol, std::regex(R"([\\^$.|?*+()\[\]{}])"), R"(\$&)") +
-                            R"( = (-?[0-9]+\.?[0-9]*))");
-    for (auto it = std::sregex_iterator(list.begin(), list.end(), number); it != std::sregex_iterator(); ++it) {
-        values.insert(std::stod((*it)[1].str()));
+// The numbers of a list that the pattern's first group catches.
+std::vector<double> Numbers(const std::string& list, const std::string& pattern) {
+    std::vector<double> values;
+    const std::regex re(pattern);
+    for (auto it = std::sregex_iterator(list.begin(), list.end(), re); it != std::sregex_iterator(); ++it) {
+        values.push_back(std::stod((*it)[1].str()));
     }
     return values;
+}
+
+// A list's text in a regular expression: its markup escapes taken literally.
+std::string Literal(const char* text) { return std::regex_replace(text, std::regex(R"([\\^$.|?*+()\[\]{}])"), R"(\$&)"); }
+
+const std::string kNumber = "(-?[0-9]+\\.?[0-9]*)";
+
+// Every strength, strength ratio and hole diameter the list prints is that
+// of S235 (f_y 235, f_u 360 N/mm² for t <= 40 mm) and of M20 10.9 (f_ub 1000
+// N/mm², d_0 = 20 + 2 = 22 mm); the hole is printed as multiples in the
+// spacing lines ("1.2·d_0 = 26.4 mm": 26.4 / 1.2 = 22).
+void Expect_S235_And_M20_10_9(const std::string& list) {
+    const std::string per_mm2 = " N/mm" + std::string(cp850("²"));
+    for (double f_y : Numbers(list, Literal(cp850("f╬\\y╬r = ")) + kNumber + per_mm2)) EXPECT_EQ(f_y, 235.0);
+    for (double f_u : Numbers(list, Literal(cp850("f╬\\u╬r = ")) + kNumber + per_mm2)) EXPECT_EQ(f_u, 360.0);
+    const std::vector<double> f_ub = Numbers(list, Literal(cp850("f╬\\ub╬r = ")) + kNumber + per_mm2);
+    EXPECT_FALSE(f_ub.empty());
+    for (double f : f_ub) EXPECT_EQ(f, 1000.0);
+    // 1000 / 360 = 2.78
+    for (double ratio : Numbers(list, Literal(cp850("f╬\\ub╬r/f╬\\u╬r = ")) + kNumber)) EXPECT_EQ(ratio, 2.78);
+    const std::regex hole(kNumber + Literal(cp850("╬/.╬rd╬\\0╬r = ")) + kNumber + " mm");
+    int holes = 0;
+    for (auto it = std::sregex_iterator(list.begin(), list.end(), hole); it != std::sregex_iterator(); ++it, ++holes) {
+        EXPECT_NEAR(std::stod((*it)[2].str()), std::stod((*it)[1].str()) * 22.0, 0.051) << (*it)[0].str();
+    }
+    EXPECT_GT(holes, 0);
 }
 
 // Every example computes S235 and M20 10.9 (shank in the shear plane) and
@@ -135,12 +160,7 @@ TEST_F(UniformValues, TheDesignIsThatOfTheUniformGradeAndBoltsWhateverTheSidesHo
         ASSERT_FALSE(agreeing.empty());
         ASSERT_NE(agreeing.find(cp850("Stahlgüte S235")), std::string::npos);
         ASSERT_NE(agreeing.find(cp850("Festigkeitsklasse 10.9, Schraubengröße M20")), std::string::npos);
-        // The strengths and the hole the checks print are those of S235
-        // (f_y 235, f_u 360) and of M20 10.9 (f_ub 1000, d_0 = 20 + 2 = 22 mm).
-        for (double f_y : Values_After(agreeing, cp850("f╬\\y╬r"))) EXPECT_EQ(f_y, 235.0);
-        for (double f_u : Values_After(agreeing, cp850("f╬\\u╬r"))) EXPECT_EQ(f_u, 360.0);
-        for (double f_ub : Values_After(agreeing, cp850("f╬\\ub╬r"))) EXPECT_EQ(f_ub, 1000.0);
-        for (double d_0 : Values_After(agreeing, cp850("d╬\\0╬r"))) EXPECT_EQ(d_0, 22.0);
+        Expect_S235_And_M20_10_9(agreeing);
         EXPECT_NE(agreeing.find(std::string("\xce" "B") + Verdict_Proven()), std::string::npos);
 
         for (const Disagreement& d : kDisagreements) {
