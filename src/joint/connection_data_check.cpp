@@ -704,7 +704,8 @@ void Uniform_Bolts_With_Normal_Head(ConnectionRecord* r) {
 // them: the uniform values reach the sides' records on every road into the
 // check (batch, reading a file, the pages), not only after an edit on the
 // pages. It runs after the corrections that change the uniform values (DIN
-// 18800) and before those that read the sides' bolts (EC 3's method rule).
+// 18800, and EC 3's normal head of the uniform bolts) and before those that
+// read the sides' bolts (EC 3's method rule).
 void Give_Uniform_Values_To_Parts(ConnectionRecord* r) { Apply_Uniform_Grade_And_Bolts(r); }
 
 // A uniform bolt without a diameter or a strength would be copied into every
@@ -855,6 +856,7 @@ int Run_Check(int code, ConnectionRecord* r, FILE* list, int level, int show) {
 
     if (code == kCodeDin18800) Correct_For_Din(r);
     Set_Material_Kinds(code, r);
+    if (code != kCodeDin18800) Uniform_Bolts_With_Normal_Head(r);
     Give_Uniform_Values_To_Parts(r);
     if (code != kCodeDin18800) {
         Correct_For_Ec3(r);
@@ -874,7 +876,6 @@ int Run_Check(int code, ConnectionRecord* r, FILE* list, int level, int show) {
     for (int index : {kSideRight, kSideLeft}) {
         if (r->side[index].present) Check_Side(&run, index);
     }
-    if (code != kCodeDin18800) Uniform_Bolts_With_Normal_Head(r);
     Check_Fasteners(&run);
     Check_Uniform_Bolt_Values(&run);
     if (run.result == 0) Check_Bolt_Layout_Closing(&run);

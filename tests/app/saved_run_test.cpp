@@ -27,6 +27,8 @@
 #include "drawing/screen_colours.h"
 #include "joint/connection_exchange.h"
 #include "joint/connection_record.h"
+#include "material/fastener_form.h"
+#include "material/material_forms.h"
 #include "platform/window/screen.h"
 #include "sheets/connection_dialog_state.h"
 #include "support/connection_fixture.h"
@@ -69,6 +71,9 @@ protected:
         Reset_Connection_Run();
         Reset_Program_Entry();
         Reset_Connection_Dialog_State();
+        // The bolt and material forms start as in a fresh run.
+        Reset_Fastener_Form_State();
+        Reset_Material_Form_State();
         Set_Batch_Mode(0);
         const std::string prefix = work.file("POS1");
         Set_Work_Path(prefix.c_str());

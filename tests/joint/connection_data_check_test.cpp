@@ -123,7 +123,16 @@ TEST_F(ConnectionDataCheck, Ec3KeepsTheEccsMethodOnlyWhereNothingForbidsIt) {
     const Case cases[] = {
         {"nothing forbids", [](ConnectionRecord*) {}, kMethodEccs},
         {"oversized holes at the secondary beam",
-         [](ConnectionRecord* r) { r->side[kSideLeft].fastener_b.hole_kind = kHoleOversized; }, kMethodConventional},
+         [](ConnectionRecord* r) {
+             r->uniform_bolts = 0;
+             r->side[kSideLeft].fastener_b.hole_kind = kHoleOversized;
+         },
+         kMethodConventional},
+        {"uniform bolts in oversized holes", [](ConnectionRecord* r) { r->fastener.hole_kind = kHoleOversized; },
+         kMethodConventional},
+        // With uniform bolts the sides' own records are not what is designed.
+        {"a side's own oversized holes under uniform bolts",
+         [](ConnectionRecord* r) { r->side[kSideLeft].fastener_b.hole_kind = kHoleOversized; }, kMethodEccs},
         {"uniform S700 MC", [](ConnectionRecord* r) { r->uniform_material.index = 43; }, kMethodConventional},
         {"S700 MC cleats of a present side",
          [](ConnectionRecord* r) {
