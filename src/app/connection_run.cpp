@@ -21,6 +21,7 @@
 #include "base/run_switches.h"
 #include "base/work_path.h"
 #include "dialog/position_info.h"
+#include "joint/connection_data_check.h"
 #include "joint/connection_exchange.h"
 #include "joint/connection_record.h"
 #include "platform/window/environment.h"
@@ -73,8 +74,13 @@ void Read_Error_Window(const char* reason) {
 }
 
 // Writes the record and its annex block into the open file; 0 when written.
+// The record is written as the data check leaves it, as a read of the file
+// gives it back: taking the values back from the pages checks the bolts
+// anew and so drops what the data check sets on them (the washers of a
+// single bolt row), which the file would otherwise lose.
 int Write_Record_File(FILE* file) {
     Bridge_Dialog_To_Record(&record);
+    Check_Connection_Data(record.code, &record, nullptr, 0, 0);
     const int failed = ConnectionRecord_Write(file, &record);
     if (!failed) Write_Connection_Annex_Block(file);
     Bridge_Record_To_Dialog(&record);
@@ -112,6 +118,35 @@ bool Save_Beside_Unreadable(const char* path) {
                         "Die Daten konnten nicht gespeichert werden"),
                   path);
     return false;
+}
+
+// Brings the record to exactly what the saved input file holds, by writing
+// it into a scratch file and reading it back, so that the list written at
+// the end of the run is the batch list of that file: the file keeps six
+// decimals, while a value looked up in the rolled-section table (single
+// precision) or typed on a page may have more, and a value on the rounding
+// edge of a printed digit would print otherwise. The record stays as it is
+// when the scratch file cannot be written or read.
+void Take_Record_As_Saved() {
+    FILE* file = std::tmpfile();
+    if (file == nullptr) return;
+    Bridge_Dialog_To_Record(&record);
+    Check_Connection_Data(record.code, &record, nullptr, 0, 0);
+    bool readable = ConnectionRecord_Write(file, &record) == 0 && std::fflush(file) == 0;
+    if (readable) {
+        // Read once aside first: the record is given up only for a file that reads.
+        std::rewind(file);
+        ConnectionRecord scratch{};
+        readable = ConnectionRecord_Read(file, &scratch) == 0;
+        ConnectionRecord_Release(&scratch);
+    }
+    if (readable) {
+        std::rewind(file);
+        ConnectionRecord_Release(&record);
+        ConnectionRecord_Read(file, &record);
+    }
+    std::fclose(file);
+    Bridge_Record_To_Dialog(&record);
 }
 
 }  // namespace
@@ -240,7 +275,10 @@ int End_Run(int answer) {
     if (answer != kEndAnswerQuit && answer != kEndAnswerSave && answer != kEndAnswerSaveNoList) return -1;
     int code = 0;
     if (answer != kEndAnswerQuit) {
-        if (answer == kEndAnswerSave) Write_Printed_List();
+        if (answer == kEndAnswerSave) {
+            Take_Record_As_Saved();
+            Write_Printed_List();
+        }
         const int saved = Save_Input_File();
         // A file that could not be written keeps the run open, so nothing
         // typed is lost; the message has said why.

@@ -357,6 +357,18 @@ void Check_Hole_To_Cleat_Fillet(SideCheck* c) {
 
 // ---------------------------------------------------------------- closing steps
 
+namespace {
+
+// The outcome of the spacing check with no list and no windows.
+bool Spacings_Fail_Silently(const DataCheckRun* run) {
+    DataCheckRun quiet = *run;
+    quiet.list = nullptr;
+    quiet.show = 0;
+    return Check_Bolt_Spacings(&quiet) != 0;
+}
+
+}  // namespace
+
 void Check_Bolt_Layout_Closing(DataCheckRun* run) {
     const ConnectionRecord* r = run->record;
     const bool detailed = run->list && run->level > 0;
@@ -375,7 +387,11 @@ void Check_Bolt_Layout_Closing(DataCheckRun* run) {
             }
         }
     }
-    if (detailed) VuzWrt_Printf(run->list, "%s%s\n", Lib_Line_Prefix, Mark_Ok());
+    // A violated minimum spacing fails the check: the spacings are looked at
+    // once without output first, so that "ok" is written only above a check
+    // that passes (a maximum exceeded is a note and leaves it standing).
+    const bool spacings_fail = r->check_spacings && Spacings_Fail_Silently(run);
+    if (detailed && !spacings_fail) VuzWrt_Printf(run->list, "%s%s\n", Lib_Line_Prefix, Mark_Ok());
     if (r->check_spacings && Check_Bolt_Spacings(run)) run->result = 1;
 }
 

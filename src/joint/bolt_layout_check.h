@@ -47,7 +47,8 @@ void Check_Hole_To_Cleat_Fillet(SideCheck* check);
 
 // After the side and fastener checks, while nothing was found: the
 // single-shear note, the "ok" line and, when the record asks for it, the
-// bolt spacings. May set the run's result.
+// bolt spacings. May set the run's result; the "ok" line is left out when
+// the spacings then fail the check.
 void Check_Bolt_Layout_Closing(DataCheckRun* run);
 
 // The bolt spacings of every present side against the code's limits

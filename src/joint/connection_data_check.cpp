@@ -697,6 +697,47 @@ void Uniform_Bolts_With_Normal_Head(ConnectionRecord* r) {
     Check_Fastener(&r->fastener, nullptr, 0);
 }
 
+// ---------------------------------------------------------------- uniform grade and bolts
+
+// With "einheitliche Stahlsorte" or "einheitliche Schrauben" set, the list
+// names one grade and one bolt, so every part and every bolt group is made of
+// them: the uniform values reach the sides' records on every road into the
+// check (batch, reading a file, the pages), not only after an edit on the
+// pages. It runs after the corrections that change the uniform values (DIN
+// 18800, and EC 3's normal head of the uniform bolts) and before those that
+// read the sides' bolts (EC 3's method rule).
+void Give_Uniform_Values_To_Parts(ConnectionRecord* r) { Apply_Uniform_Grade_And_Bolts(r); }
+
+// A uniform bolt without a diameter or a strength would be copied into every
+// bolt group and designed; the fastener check accepts a free size of d = 0
+// and user strengths of 0, so the data check refuses them here, once. (A
+// uniform grade without strength is refused by the check of each part's
+// material it was given to.)
+void Check_Uniform_Bolt_Values(DataCheckRun* run) {
+    const ConnectionRecord* r = run->record;
+    if (!r->uniform_bolts) return;
+    const FastenerRecord& f = r->fastener;
+    if (f.kind == kFastenerPin || f.kind == kFastenerRivet) return;  // their own checks refuse d = 0
+    struct Value {
+        double value;
+        const char* list_format;
+        const char* screen_format;
+    };
+    const Value values[] = {
+        {f.d, cp850("%sFehler Schrauben: d = %.1lf mm ≤ 0 %s\n"), cp850("Fehler Schrauben: d = %.1lf mm ≤ 0 !!")},
+        {f.f_yb, cp850("%sFehler Schrauben: f╬\\yb╬r = %.1lf N/mm² ≤ 0 %s\n"),
+         cp850("Fehler Schrauben: fyb = %.1lf N/mm² ≤ 0 !!")},
+        {f.f_ub, cp850("%sFehler Schrauben: f╬\\ub╬r = %.1lf N/mm² ≤ 0 %s\n"),
+         cp850("Fehler Schrauben: fub = %.1lf N/mm² ≤ 0 !!")},
+    };
+    for (const Value& v : values) {
+        if (v.value > 0.01) continue;
+        run->result = 1;
+        if (run->list) VuzWrt_Printf(run->list, v.list_format, Lib_Line_Prefix, v.value, Mark_Error());
+        if (Data_Check_Windows(run)) PrintMessage(v.screen_format, v.value);
+    }
+}
+
 }  // namespace
 
 bool Data_Check_Windows(const DataCheckRun* run) { return run->show != 0 && !Batch_Mode; }
@@ -813,13 +854,14 @@ int Run_Check(int code, ConnectionRecord* r, FILE* list, int level, int show) {
     DataCheckRun run{r, list, level, show, 0};
     if (list && level > 0) VuzWrt_Printf(list, cp850("%s╬HDatencheck\n"), Lib_Line_Prefix);
 
-    if (code == kCodeDin18800) {
-        Correct_For_Din(r);
-    } else {
+    if (code == kCodeDin18800) Correct_For_Din(r);
+    Set_Material_Kinds(code, r);
+    if (code != kCodeDin18800) Uniform_Bolts_With_Normal_Head(r);
+    Give_Uniform_Values_To_Parts(r);
+    if (code != kCodeDin18800) {
         Correct_For_Ec3(r);
         Update_Safety_Factors(&r->safety);
     }
-    Set_Material_Kinds(code, r);
     for (ConnectionSide& s : r->side) s.n_x_ht = std::clamp(s.n_x_ht, 2, 4);
     if (Check_Section_Description(&r->main_beam, list, show, kMainBeamLabel)) run.result = 1;
     Derive_Main_Member_Values(r);
@@ -834,8 +876,8 @@ int Run_Check(int code, ConnectionRecord* r, FILE* list, int level, int show) {
     for (int index : {kSideRight, kSideLeft}) {
         if (r->side[index].present) Check_Side(&run, index);
     }
-    if (code != kCodeDin18800) Uniform_Bolts_With_Normal_Head(r);
     Check_Fasteners(&run);
+    Check_Uniform_Bolt_Values(&run);
     if (run.result == 0) Check_Bolt_Layout_Closing(&run);
     Bolt_Group_Positions(r);
     if (list && (level > 0 || run.result)) VuzWrt_AddSpaceBefore(0.3);

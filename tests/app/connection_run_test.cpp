@@ -17,6 +17,7 @@
 #include "base/work_path.h"
 #include "joint/connection_data_check.h"
 #include "joint/connection_exchange.h"
+#include "sheets/connection_dialog_state.h"
 #include "support/connection_fixture.h"
 
 namespace {
@@ -29,8 +30,13 @@ using platform_test::TempFolder;
 // cases, a preface and a tolerance, as the bundled example holds it.
 void Build_Example(ConnectionRecord* r) {
     ConnectionRecord_SetDefaults(r);
+    // Both cleats at the same height: the main-beam bolts pass through the
+    // web of the main beam and hold both.
     r->side[kSideLeft].present = 1;
-    r->side[kSideLeft].ue_o = 80.0;
+    // The gauge of the main-beam bolts, t_w + 2 (100 - e), stays within
+    // min(14 t, 200) = 14 * 8.6 = 120.4 mm of the IPE400 web: e = 50 gives
+    // 7.1 + 100 = 107.1 mm.
+    for (ConnectionSide& s : r->side) s.e_x0_ht = 50.0;
     r->print_control.tolerance = 1.0;
     r->print_control.preface = static_cast<char*>(std::malloc(200));
     std::snprintf(r->print_control.preface, 200, "%s",
@@ -49,8 +55,13 @@ void Build_Example(ConnectionRecord* r) {
         r->loads.cases_b[i] = c;
     }
     CombinationResults_Alloc(r);
-    // As after an edit on the pages: the data check brings the left side's
-    // elements and working values up to date.
+    // As the pages leave it: the left side's elements, working values and
+    // main-beam bolts brought up to date with the right side's.
+    Reset_Connection_Dialog_State();
+    Record_To_Dialog(r);
+    Apply_Dialog_Change(r);
+    Dialog_To_Record(r);
+    // As saving writes it: the record as the data check leaves it.
     Check_Connection_Data(r->code, r, nullptr, 0, 0);
 }
 

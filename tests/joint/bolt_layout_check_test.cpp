@@ -219,11 +219,20 @@ TEST_F(BoltLayoutCheck, MaximaExceededOnlyWriteTheirNote) {
     EXPECT_TRUE(Has_Line(cp850("╬SMaximale Rand- und Lochabstände sollten zur Vermeidung von Korrosion sowie zur "
                                "Verhinderung lokalen Beulens eingehalten werden.")));
     EXPECT_TRUE(Windows().empty());
+    // The check passes: its "ok" stands, and the line of the maximum carries
+    // the note mark.
+    EXPECT_TRUE(Has_Line(Mark_Ok()));
+    const std::vector<std::string> across = Lines_Starting(cp850("horizontal: ╬tp╬\\2╬r = 127.1 mm"));
+    ASSERT_EQ(across.size(), 1u);
+    const std::string note = std::string("  ") + Mark_Note();
+    EXPECT_EQ(across[0].substr(across[0].size() - note.size()), note) << across[0];
 }
 
 TEST_F(BoltLayoutCheck, AMinimumNotMetIsAnError) {
     right().e_x0_ht = 25.0;  // below 1.2 · d_0 = 26.4
     EXPECT_EQ(Check(1, 1), 1);
+    // The check fails: no "ok" above its spacing lines.
+    EXPECT_FALSE(Has_Line(Mark_Ok()));
     EXPECT_TRUE(Has_Line(std::string(cp850("╬SMinimale Rand- und Lochabstände müssen immer eingehalten werden ")) +
                          Mark_Error()));
     EXPECT_TRUE(Has_Line(std::string(cp850("Schraubenabstände überprüfen ")) + Mark_Error()));

@@ -123,7 +123,16 @@ TEST_F(ConnectionDataCheck, Ec3KeepsTheEccsMethodOnlyWhereNothingForbidsIt) {
     const Case cases[] = {
         {"nothing forbids", [](ConnectionRecord*) {}, kMethodEccs},
         {"oversized holes at the secondary beam",
-         [](ConnectionRecord* r) { r->side[kSideLeft].fastener_b.hole_kind = kHoleOversized; }, kMethodConventional},
+         [](ConnectionRecord* r) {
+             r->uniform_bolts = 0;
+             r->side[kSideLeft].fastener_b.hole_kind = kHoleOversized;
+         },
+         kMethodConventional},
+        {"uniform bolts in oversized holes", [](ConnectionRecord* r) { r->fastener.hole_kind = kHoleOversized; },
+         kMethodConventional},
+        // With uniform bolts the sides' own records are not what is designed.
+        {"a side's own oversized holes under uniform bolts",
+         [](ConnectionRecord* r) { r->side[kSideLeft].fastener_b.hole_kind = kHoleOversized; }, kMethodEccs},
         {"uniform S700 MC", [](ConnectionRecord* r) { r->uniform_material.index = 43; }, kMethodConventional},
         {"S700 MC cleats of a present side",
          [](ConnectionRecord* r) {
@@ -489,6 +498,38 @@ TEST_F(ConnectionDataCheck, TheSlottedHoleBearingShareIsKept) {
     Check();
     Check_Quietly();
     EXPECT_EQ(r->bearing_share_slotted, 0.5);
+}
+
+// A record read from a file whose sides hold other bolts and another steel
+// than the uniform ones: the check gives every part the uniform grade and
+// every bolt group the uniform bolt (M20 10.9: d 20, normal holes), and the
+// EC 3 method rule reads the bolts so given, so a stale slotted hole on a
+// side does not force the conventional method on the ECCS design.
+TEST_F(ConnectionDataCheck, TheUniformGradeAndBoltsReachEveryPartOnEveryCheck) {
+    r->method = kMethodEccs;
+    for (FastenerRecord* f : {&right().fastener_a, &right().fastener_b}) {
+        f->size_index = 0;   // M5
+        f->class_index = 0;  // 4.6
+    }
+    right().fastener_b.hole_kind = kHoleShortSlotAcross;
+    for (MaterialRecord* m : {&r->main_beam.material, &right().beam.material, &right().cleat.material}) {
+        m->index = 2;  // S355
+    }
+    EXPECT_EQ(Check_Quietly(), 0);
+    EXPECT_EQ(r->method, kMethodEccs);
+    for (const FastenerRecord* f : {&right().fastener_a, &right().fastener_b}) {
+        EXPECT_EQ(f->size_index, 6);
+        EXPECT_EQ(f->class_index, 6);
+        EXPECT_DOUBLE_EQ(f->d, 20.0);
+        EXPECT_DOUBLE_EQ(f->f_ub, 1000.0);
+        EXPECT_EQ(f->hole_kind, kHoleNormal);
+    }
+    for (const MaterialRecord* m : {&r->main_beam.material, &right().beam.material, &right().cleat.material,
+                                    &right().plates[kEndPlate].material, &right().plates[kFinPlate].material}) {
+        EXPECT_EQ(m->index, 0);
+        EXPECT_DOUBLE_EQ(m->fy, 235.0);
+        EXPECT_DOUBLE_EQ(m->fu, 360.0);
+    }
 }
 
 // Uniform bolts M20 10.9 given with the large wrench size (s 32) as a file

@@ -430,11 +430,13 @@ TEST_F(ConnectionRecordTest, OlderVersionsReadWithTheirRules) {
              EXPECT_EQ(r.model_safety, 0);
              EXPECT_EQ(r.hinge_at_main_beam, 1);  // not in the file: the reset value
          }},
-        {"S 1 keeps the sides' reset fasteners", 5, 1,
+        // Without the sides' fasteners in the file, the sides take the
+        // uniform bolts (M20, size index 6) the defaults switch on.
+        {"S 1 reads no side fasteners: the sides take the uniform bolts", 5, 1,
          [](ConnectionRecord& r) { r.side[kSideRight].centred = 1; }, 0,
          [](const ConnectionRecord& r) {
              EXPECT_EQ(r.side[kSideRight].centred, 0);
-             EXPECT_EQ(r.side[kSideRight].fastener_a.size_index, 0);
+             EXPECT_EQ(r.side[kSideRight].fastener_a.size_index, 6);
          }},
         {"S 0 converts the main-beam layouts", 5, 0,
          [](ConnectionRecord& r) {
