@@ -2,7 +2,8 @@
 // (section 1-1), the angle pair (section 2-2), the welds and the bolts beside
 // their symbol picture; with two sides the main web's bearing; then the
 // input errors and the verdict. It also hands the end weld's throat to the
-// drawing (WeldGap of the elements).
+// drawing (WeldGap of the elements) for a side whose element the run marked
+// for the end-weld detail.
 
 #include <cstdio>
 
@@ -113,6 +114,16 @@ void TypCon_Print_CleatNotch(FILE* f, TypConRecord* r, int i, float V) {
     }
 }
 
+// The end-weld detail draws the beam end flush with the cleats' outer face:
+// the run marks an element for it (WeldGap above 0) only where the gap equals
+// the cleat thickness. A marked side with an end weld gets its chosen throat;
+// a side without an end weld, or one the run left unmarked, gets 0, so the
+// detail page is drawn only for a joint it shows as it is built.
+void Hand_End_Weld_To_Drawing(TypConRecord* r, int i, bool end_weld) {
+    TypConElement& el = i == 1 ? r->LeftElement : r->RightElement;
+    el.WeldGap = end_weld && el.WeldGap > 0.0 ? r->Cleat.Weld3[i] : 0.0;
+}
+
 void TypCon_Print_CleatSide(FILE* f, TypConRecord* r, int i, int picture, int bolts) {
     CleatResults& c = r->Cleat;
     TypConModuleState& state = TypCon_Module();
@@ -176,19 +187,18 @@ void TypCon_Print_CleatSide(FILE* f, TypConRecord* r, int i, int picture, int bo
                          c.VRdAnglesShear[i], eta);
         }
         std::fprintf(f, cp850(" ╬bSchweißnähte╬r      %s╬\\w,R,d╬r = %.2f kN/cm╬/2\n"), kTcSigma, c.WeldStrength);
-        r->LeftElement.WeldGap = 0.0;
+        Hand_End_Weld_To_Drawing(r, i, false);
         std::fputs(cp850("   Stirnschweißnaht: Wird nicht ausgeführt, weil s größer als die Stärke des "
                          "Winkelschenkels ist!\n"),
                    f);
     } else {
         std::fprintf(f, cp850(" ╬bSchweißnähte╬r      %s╬\\w,R,d╬r = %.2f kN/cm╬/2\n"), kTcSigma, c.WeldStrength);
-        r->LeftElement.WeldGap = 0.0;
         std::fputs(cp850("   Stirnschweißnaht: "), f);
         std::fprintf(f,
                      cp850("   V╬\\as╬r = %.1f kN l╬\\w╬r = h╬\\w╬r = %.1f mm %s erf a╬\\w3╬r = %.1f mm  gew. "
                            "a╬\\w3╬r = %.1f mm\n"),
                      c.VEndWeld[i], h_w, kTcArrow, c.Weld3Req[i], c.Weld3[i]);
-        r->LeftElement.WeldGap = r->RightElement.WeldGap = c.Weld3[i];
+        Hand_End_Weld_To_Drawing(r, i, true);
     }
 
     // Welds 1 and 2.
