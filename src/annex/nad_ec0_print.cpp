@@ -281,7 +281,7 @@ void Print_Bridge_Part(FILE* list, const NadEc0Params& b) {
     List_Puts(list, "#END_OF_TEXT\n");
 
     List_Puts(list, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
-    List_Fprintf(list, cp850(" " MARKUP_ESC "Ha " MARKUP_REGULAR "%4.2lf wenn nur 1 Gleis belastet wird\n"),
+    List_Fprintf(list, cp850(" " MARKUP_ESC "Ha " MARKUP_REGULAR " %4.2lf wenn nur 1 Gleis belastet wird\n"),
                  b.rail_factor_a[0]);
     List_Fprintf(list, "    %4.2lf wenn 2 Gleise gleichzeitg belastet werden\n", b.rail_factor_a[1]);
     List_Fprintf(list, "    %4.2lf wenn 3 oder mehrere Gleise gleichzeitig\n", b.rail_factor_a[2]);

@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr int32_t kReinforcementGroupMode = 1;  // a variable group: the reinforcement
+
 // A copy of the law (or of the built-in one) added to the model.
 StressStrainLine* Add_Law_Copy(SectionModel* model, const StressStrainLine* law, const char* builtin) {
     if (law == nullptr) law = Find_Builtin_Stress_Strain_Line(builtin);
@@ -70,6 +72,10 @@ bool Fill(SectionModel* model, int n, const double* y, const double* z, int m, c
         SectionNode* node = Add_Node(model, j, y_b[j - 1], z_b[j - 1]);
         if (node == nullptr) return false;
         SectionGroup* bar = Create_Point_Group(j + 1, s);
+        // The bars are the reinforcement the calculation modes scale and
+        // measure: a steel group counts as such only with a mode word set.
+        const GroupOptions variable{kReinforcementGroupMode, 1.0};
+        Swap_Group_Options(bar, &variable);
         if (!Add_Group(model, bar)) return false;
         if (Add_Group_Point(bar, node, areas[j - 1]) == nullptr) return false;
     }

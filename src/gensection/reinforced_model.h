@@ -1,6 +1,8 @@
 // A general section model of a reinforced section from plain arrays: the
 // outline polygon becomes area group 1 with the concrete law, each bar a point
-// group of its own (numbers 2, 3, ...) with the steel law. The model holds
+// group of its own (numbers 2, 3, ...) with the steel law, marked as a
+// variable group (mode word 1): the reinforcement that the calculation modes
+// find, measure and scale. The model holds
 // copies of both laws; the caller's laws stay the caller's.
 #ifndef GK_GENSECTION_REINFORCED_MODEL_H
 #define GK_GENSECTION_REINFORCED_MODEL_H

@@ -9,6 +9,8 @@
 #include "material/alloy_grade.h"
 #include "material/steel_grade.h"
 #include "membercheck/plastic_section_code.h"
+#include "membercheck/plo.h"
+#include "membercheck/tsv_report.h"
 #include "section/profil_file.h"
 #include "section/thin_walled_builder.h"
 #include "thinwall/section_description.h"
@@ -170,6 +172,22 @@ double Set_Alloy_C(double C) {
 
 void** Kept_Plastic_Data() { return settings.keep_plastic_data ? settings.kept : nullptr; }
 
+void Keep_Plastic_Data(int slot, void* data) {
+    if (slot < 0 || slot > 1) return;
+    void* old = settings.kept[slot];
+    settings.kept[slot] = data;
+    if (old == data) return;
+    if (slot == 0)
+        Free_PLO_Line_List(static_cast<PloLineList*>(old));
+    else
+        Free_TSV_Line_List(static_cast<TsvLineList*>(old));
+}
+
+void Release_Kept_Plastic_Data() {
+    Keep_Plastic_Data(0, nullptr);
+    Keep_Plastic_Data(1, nullptr);
+}
+
 std::uint32_t Grade_Code_For_Kind(std::uint32_t kind, std::uint32_t code) {
     if (kind == kCheckMaterialAluminium) return code;
     return kind == kCheckMaterialEnSteel ? code | kSteelGradeEnSet : code;
@@ -203,4 +221,7 @@ const char* Grade_Name_For_Options(const MemberCheckOptions* options, std::uint3
     return Steel_Grade_Name(code);
 }
 
-void Reset_Member_Check_Settings() { settings = Settings{}; }
+void Reset_Member_Check_Settings() {
+    Release_Kept_Plastic_Data();
+    settings = Settings{};
+}

@@ -105,7 +105,16 @@ double Set_Alloy_C(double C);
 
 // The kept data pointers of the plastic strain iteration and of the
 // line-wise TSV (in this order) when the keep flag is set, null otherwise.
+// Read them only; the two calls below own what they hold.
 void** Kept_Plastic_Data();
+
+// Keeps a check's list in its slot (0 the plastic strain iteration's
+// PloLineList, 1 the line-wise TSV's TsvLineList), freeing the list the slot
+// held before (whatever the keep flag says now).
+void Keep_Plastic_Data(int slot, void* data);
+
+// Frees both kept lists and empties the pair.
+void Release_Kept_Plastic_Data();
 
 // Grade services for an option record (material kind from word 0; null
 // options: EN set, 235 N/mm², 210000/81000 N/mm², "?????").

@@ -202,7 +202,8 @@ std::uint32_t Check_Member_Section_Core(const MemberCheckOptions* options, doubl
         result->option_word0 = r.word0;
         result->option_word1 = r.word1;
     }
-    if (void** kept = Kept_Plastic_Data()) kept[0] = kept[1] = nullptr;
+    // The lists kept from the check before go; this check keeps its own.
+    Release_Kept_Plastic_Data();
 
     // Without a description or with a partial factor that divides nothing
     // the check cannot be carried out (no result bit 0x100).

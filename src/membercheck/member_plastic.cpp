@@ -108,7 +108,7 @@ void Plastic_Strain_Iteration(MemberCheckRun* r, const double f[8]) {
     PloLineList* data = nullptr;
     PloResult result;
     const int ok = Calc_PLO_Limit_State(f, params, &options, &result, (r->report || kept) ? &data : nullptr);
-    if (kept) kept[0] = data;
+    if (kept) Keep_Plastic_Data(0, data);
     if (!ok) {
         Fall_Back(r, kCheckPlo);
         if (r->report)
@@ -137,7 +137,7 @@ void Line_Wise_Tsv(MemberCheckRun* r, const double f[8]) {
     TsvLineList* data = nullptr;
     TsvLinesResult result;
     const int ok = Check_TSV_Lines(f, strength, &options, &result, (r->report || kept) ? &data : nullptr);
-    if (kept) kept[1] = data;
+    if (kept) Keep_Plastic_Data(1, data);
     if (!ok) {
         Fall_Back(r, kCheckTsvLines);
         if (r->report)

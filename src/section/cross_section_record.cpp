@@ -347,14 +347,16 @@ int Complete_Rolled_Cross_Section(CrossSectionRecord* rec) {
 
 int Store_Imported_Sections() {
     Purge_Imported_Sections();
-    Save_Imported_Sections(-1);
-    return Write_Lixa_Input();
+    // Both files are written whatever the other's fate: the input file must
+    // never keep blocks of an older list.
+    const int saved = Save_Imported_Sections(-1);
+    const int written = Write_Lixa_Input();
+    return saved && written ? 1 : 0;
 }
 
 int Reload_Imported_Sections() {
     Load_Imported_Sections(-1);
-    Write_Lixa_Input();
-    return 1;
+    return Write_Lixa_Input();
 }
 
 int Edit_Imported_Cross_Section(CrossSectionRecord* rec) {
@@ -368,8 +370,7 @@ int Edit_Imported_Cross_Section(CrossSectionRecord* rec) {
         rec->imported = result;
     }
     Purge_Imported_Sections();
-    Write_Lixa_Input();
-    return 1;
+    return Write_Lixa_Input();
 }
 
 int Change_Cross_Section_Kind(int kind, CrossSectionRecord* rec) {

@@ -108,14 +108,18 @@ void Set_Cross_Section_Parameters(CrossSectionRecord* rec, const double* start, 
 int Complete_Rolled_Cross_Section(CrossSectionRecord* rec);
 
 // Drops unused imported sections, writes the conversion file and the
-// cross-section program's input file; 1, or 0 when the input file could not
-// be written (none stands under its name then, see Write_Lixa_Input).
+// cross-section program's input file; 1, or 0 when either could not be
+// written (no input file stands under its name then, see Write_Lixa_Input;
+// the conversion file's failure is also shown in a message window).
 int Store_Imported_Sections();
 
-// Reads the conversion file and rewrites the input file; 1.
+// Reads the conversion file and rewrites the input file; 1, or 0 when the
+// input file could not be written.
 int Reload_Imported_Sections();
 
-// Edits an imported record in the cross-section program: 1, 0 for other kinds.
+// Edits an imported record in the cross-section program and rewrites the
+// input file: 1; 0 for other kinds, or when the input file could not be
+// written (the record keeps its edit then).
 int Edit_Imported_Cross_Section(CrossSectionRecord* rec);
 
 // Changes the record's kind, keeping its dimensions as far as they carry over.

@@ -2,8 +2,10 @@
 // (section 1-1), the angle pair (section 2-2), the welds and the bolts beside
 // their symbol picture; with two sides the main web's bearing; then the
 // input errors and the verdict. It also hands the end weld's throat to the
-// drawing (WeldGap of the elements).
+// drawing (WeldGap of the elements) for a side whose gap equals the cleat
+// thickness, the joint the end-weld detail draws.
 
+#include <cmath>
 #include <cstdio>
 
 #include "base/cp850.h"
@@ -113,6 +115,16 @@ void TypCon_Print_CleatNotch(FILE* f, TypConRecord* r, int i, float V) {
     }
 }
 
+// The end-weld detail draws the beam end flush with the cleats' outer face,
+// the joint whose gap s equals the cleat thickness t_w (the run marks the
+// same sides). Such a side with an end weld hands its chosen throat to the
+// drawing; any other side hands 0, so the detail page is drawn only for a
+// joint it shows as it is built.
+void Hand_End_Weld_To_Drawing(TypConRecord* r, int i, bool end_weld, double s, double t_w) {
+    TypConElement& el = i == 1 ? r->LeftElement : r->RightElement;
+    el.WeldGap = end_weld && std::fabs(s - t_w) < 0.001 ? r->Cleat.Weld3[i] : 0.0;
+}
+
 void TypCon_Print_CleatSide(FILE* f, TypConRecord* r, int i, int picture, int bolts) {
     CleatResults& c = r->Cleat;
     TypConModuleState& state = TypCon_Module();
@@ -176,19 +188,18 @@ void TypCon_Print_CleatSide(FILE* f, TypConRecord* r, int i, int picture, int bo
                          c.VRdAnglesShear[i], eta);
         }
         std::fprintf(f, cp850(" ╬bSchweißnähte╬r      %s╬\\w,R,d╬r = %.2f kN/cm╬/2\n"), kTcSigma, c.WeldStrength);
-        r->LeftElement.WeldGap = 0.0;
+        Hand_End_Weld_To_Drawing(r, i, false, s, t_w);
         std::fputs(cp850("   Stirnschweißnaht: Wird nicht ausgeführt, weil s größer als die Stärke des "
                          "Winkelschenkels ist!\n"),
                    f);
     } else {
         std::fprintf(f, cp850(" ╬bSchweißnähte╬r      %s╬\\w,R,d╬r = %.2f kN/cm╬/2\n"), kTcSigma, c.WeldStrength);
-        r->LeftElement.WeldGap = 0.0;
         std::fputs(cp850("   Stirnschweißnaht: "), f);
         std::fprintf(f,
                      cp850("   V╬\\as╬r = %.1f kN l╬\\w╬r = h╬\\w╬r = %.1f mm %s erf a╬\\w3╬r = %.1f mm  gew. "
                            "a╬\\w3╬r = %.1f mm\n"),
                      c.VEndWeld[i], h_w, kTcArrow, c.Weld3Req[i], c.Weld3[i]);
-        r->LeftElement.WeldGap = r->RightElement.WeldGap = c.Weld3[i];
+        Hand_End_Weld_To_Drawing(r, i, true, s, t_w);
     }
 
     // Welds 1 and 2.
@@ -318,11 +329,17 @@ void TypCon_Print_AngleCleats(FILE* f, TypConRecord* r, int picture) {
     state.TypConCheckFailed = 0;
     // A side whose input leaves nothing to check shows only its heading; the
     // error summary names the fault.
+    // A side that is not printed hands no end weld to the drawing.
     auto print_side = [&](int i) {
-        if (Side_Stopped(c, i)) return;
+        if (Side_Stopped(c, i)) {
+            (i == 1 ? r->LeftElement : r->RightElement).WeldGap = 0.0;
+            return;
+        }
         TypCon_Print_CleatNotch(f, r, i, static_cast<float>(i == 1 ? r->ShearLeft : r->ShearRight));
         TypCon_Print_CleatSide(f, r, i, picture, c.BoltCount);
     };
+    if (r->SideMode == kTypConOneSide) r->LeftElement.WeldGap = 0.0;
+    if (r->SideMode == kTypConLeftOnly) r->RightElement.WeldGap = 0.0;
     if (r->SideMode != kTypConOneSide) {
         std::fputs(cp850("\n ╬b╬uLinker Querträger\n\n"), f);
         state.TypConPrintSide = 1;

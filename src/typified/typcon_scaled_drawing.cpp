@@ -289,16 +289,19 @@ void Bolt(const Output& out, int kind, double x, double y) {
         Screen_Bolt(out.screen, kind, x, y, out.bolt_size);
 }
 
-// The first row's y: like the checks' but the angle cleats' and fin
-// plates' rows start below a stored notch of the reference side.
+// The first row's y: the angle cleats' rows start below a stored notch of
+// the reference side. A fin plate's beam counts as unnotched, whichever side
+// is the reference, so its rows stand where the geometry checks and the
+// section views put them.
 double First_Row(const TypConRecord* rec) {
     const double e1 = rec->EdgeVert;
     const TypConNotch& L = rec->LeftNotch;
     const TypConNotch& R = rec->RightNotch;
+    const bool notch_counts = rec->Type != 3;
     switch (rec->LayoutFlag) {
         case 0: return e1;
-        case 1: return e1 + L.TopDist + L.Overhang + (L.Type != 0 ? L.Depth : 0.0);
-        case 2: return e1 + R.TopDist + R.Overhang + (R.Type != 0 && rec->Type != 3 ? R.Depth : 0.0);
+        case 1: return e1 + L.TopDist + L.Overhang + (L.Type != 0 && notch_counts ? L.Depth : 0.0);
+        case 2: return e1 + R.TopDist + R.Overhang + (R.Type != 0 && notch_counts ? R.Depth : 0.0);
         default: return 0.0;
     }
 }

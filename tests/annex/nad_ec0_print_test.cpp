@@ -115,7 +115,7 @@ TEST_F(NadEc0Print, BridgePartRowsAndNotes) {
               std::string::npos);
     EXPECT_NE(printed.find(" gr2 (Horizontalkr\x84" "fte"), std::string::npos);
     EXPECT_NE(printed.find(" Seitensto\x84 "), std::string::npos);
-    EXPECT_NE(printed.find("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n \xCEHa \xCEr" "0.80 wenn nur 1 Gleis belastet wird\n"
+    EXPECT_NE(printed.find("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n \xCEHa \xCEr 0.80 wenn nur 1 Gleis belastet wird\n"
                            "    0.70 wenn 2 Gleise gleichzeitg belastet werden\n"
                            "    0.60 wenn 3 oder mehrere Gleise gleichzeitig\n    belastet werden\n#END_OF_TEXT\n"
                            "#LAYOUT MARGINS 1 0.0000 0.0000\n#LAYOUT RESETMAXMARGIN\n"),

@@ -9,6 +9,7 @@
 #include "gensection/reinforced_model.h"
 #include "gensection/section_calc_modes.h"
 #include "gensection/section_model.h"
+#include "gensection/section_properties.h"
 #include "gensection/stress_strain_line.h"
 #include "section_fixture.h"
 
@@ -69,7 +70,14 @@ TEST(ReinforcedSectionModel, OutlineAndBarsBecomeNumberedGroupsWithCopiedLaws) {
         ASSERT_EQ(Count_Group_Points(bar), 1);
         EXPECT_DOUBLE_EQ(Get_Group_Point(bar, 0)->area, a[j]);
         EXPECT_DOUBLE_EQ(Get_Group_Point(bar, 0)->node->y, yb[j]);
+        EXPECT_NE(Get_Group_Options(bar).mode, 0);  // the reinforcement the modes scale
     }
+    // The steel the calculation modes measure (flag 2, the variable steel
+    // groups) is the bars': 0.5 + 0.25 = 0.75 at y = (0.05 + 0.05) / 0.75.
+    SectionModelProperties steel_area{};
+    ASSERT_EQ(Calc_Section_Model_Properties(m, 2, 1, &steel_area), 1);
+    EXPECT_DOUBLE_EQ(steel_area.v[0], 0.75);
+    EXPECT_NEAR(steel_area.v[1], 0.1 / 0.75, 1e-12);
     Free_Section_Model(m);
     Free_Stress_Strain_Line(concrete);
     Free_Stress_Strain_Line(steel);
@@ -223,9 +231,6 @@ TEST(SectionCalcModes, ModeFourSafetyFactorFollowsTheSteelStrain) {
 TEST(SectionCalcModes, ModeFourScalesTheReinforcementToTheForces) {
     Rectangle s;
     ASSERT_NE(s.model, nullptr);
-    // The bar's group takes the reinforcement factor.
-    const GroupOptions variable{1, 1.0};
-    Swap_Group_Options(Get_Section_Group(s.model, 1), &variable);
     // A third of the limit forces, p0 = 1 (the bar as it is), A_s 0.001 m².
     double forces[4] = {kN / 3.0, kMy / 3.0, 0.0, 0.0};
     const double p[4] = {1.0, 100.0, 0.001, 0.0};

@@ -9,6 +9,7 @@
 #include "material/alloy_grade.h"
 #include "material/steel_grade.h"
 #include "member_fixture.h"
+#include "membercheck/check_selection.h"
 #include "membercheck/member_check_run.h"
 #include "membercheck/plo.h"
 #include "thinwall/dwqb_model.h"
@@ -75,6 +76,27 @@ TEST_F(MemberPlastic, RolledIByTheStrainIteration) {
     // line list was handed to the printout and freed after it.
     EXPECT_NE(report.find("Grenzspannungen der Linien des Querschnitts (plast.)"), std::string::npos) << report;
     EXPECT_NE(report.find("Ausnutzung:  U\xCE\\\xCC,pl\xCEr = 0.70"), std::string::npos) << report;
+}
+
+// With the keep flag the line list of the latest check stays with the
+// settings; the list of the check before is freed when the next one keeps
+// its own, and the reset frees the last (the sanitizer build sees any list
+// that is lost instead).
+TEST_F(MemberPlastic, KeptLinesAreTheLatestChecksAndNoneIsLost) {
+    Description ipe = Ipe300(4, 0, 4, 0x1000);
+    ASSERT_EQ(Mark_PLO_Section(nullptr, ipe.ints, ipe.floats, ipe.name), 4);
+    Set_Keep_Plastic_Data(1);
+    for (double M_y : {100.0, 50.0}) {
+        SCOPED_TRACE(M_y);
+        CheckRun run = Check(ipe, 0, 0, 0, 0, M_y, 0);
+        ASSERT_EQ(run.result.final_flags & kCheckPlo, kCheckPlo);
+        ASSERT_NE(Kept_Plastic_Data(), nullptr);
+        const auto* lines = static_cast<const PloLineList*>(Kept_Plastic_Data()[0]);
+        ASSERT_NE(lines, nullptr);
+        EXPECT_GT(lines->count, 0);
+    }
+    Reset_Member_Check_Settings();
+    EXPECT_EQ(Kept_Plastic_Data(), nullptr);
 }
 
 }  // namespace

@@ -416,6 +416,33 @@ TEST_F(SectionCheckTest, RolledIpe300ByHand) {
     Release_Section_Record(&r);
 }
 
+// The check clears r_u of channels and tees, which have no bottom root of
+// their own (a channel's two roots both take r_o, a tee's stem ends free),
+// and the toe radius r2 of I sections, which no value and no drawing reads.
+// What reads a root after the check reads r_o through the corner fillets:
+// UPN 200 (h 200, b 75, t_w 8.5, t_f 11.5, r 11.5): d_w = 200 − 2 · 11.5 −
+// 2 · 11.5 = 154; a tee 100 × 100 × 11 with r 11: d_w = 100 − 11 − 11 = 78.
+TEST_F(SectionCheckTest, ClearedBottomRadiiLeaveEveryRootItsRadius) {
+    struct Case { const char* what; int type; double h, t_w, b, t_f, r, want_d_w; };
+    const Case cases[] = {
+        {"channel UPN 200", 12, 200, 8.5, 75, 11.5, 11.5, 154.0},
+        {"tee 100", 11, 100, 11, 100, 11, 11, 78.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SectionRecord r = Parametric(c.type, c.h, c.t_w, c.b, c.t_f);
+        r.rolled = 1, r.r_o = r.r_u = c.r;
+        ASSERT_EQ(Check_Section_Description(&r, nullptr, 0, ""), 0);
+        EXPECT_EQ(r.r_u, 0.0);
+        EXPECT_EQ(r.r_o, c.r);
+        EXPECT_NEAR(r.d_w, c.want_d_w, 1e-9);
+        double f1 = 0, f2 = 0, f3 = 0, f4 = 0;
+        Section_Corner_Fillets(&r, &f1, &f2, &f3, &f4);
+        EXPECT_EQ(f1, c.r);  // the root every reader takes
+        Release_Section_Record(&r);
+    }
+}
+
 // Plastic moduli of flat bars with the plastic-values switch on: a stocky bar
 // takes t h²/4 exactly; a slender one (h above 5 t) goes to the outline
 // model, whose limit state with a steel law hardening by a thousandth up to

@@ -261,6 +261,46 @@ TEST_F(QImportTest, AFailedStoreLeavesNoInputFileToDescribeFrom) {
     Release_Cross_Section(&tube_record);
 }
 
+// Every way of storing the imported sections reports a file it could not
+// write: the conversion file alone (a folder stands under its name), and the
+// input file on a full disk through the edit (the cross-section program is
+// absent here, so the edit keeps the section) and the reload.
+TEST_F(QImportTest, AFailedWriteOfTheImportedSectionsIsAFailure) {
+    const SectionRecord tube = Parametric(9, 88.9, 5.0);
+    CrossSectionRecord record;
+    Init_Cross_Section(&record);
+    ASSERT_EQ(Section_Values_By_QImport(&record, 65541, 100, &tube), 0);
+    ASSERT_EQ(Store_Imported_Sections(), 1);
+    ASSERT_EQ(Edit_Imported_Cross_Section(&record), 1);
+
+    const std::string conversion = File("POS1_01.GRQ");
+    const std::string input = File("POS12345_01.QIN");
+    ASSERT_TRUE(Exists(conversion));
+    std::filesystem::remove(conversion);
+    std::filesystem::create_directory(conversion);
+    std::ofstream(conversion + "/keep") << "x";
+    std::filesystem::remove(input);
+    EXPECT_EQ(Store_Imported_Sections(), 0);
+    EXPECT_TRUE(Exists(input));  // the input file is written all the same
+    std::filesystem::remove_all(conversion);
+    ASSERT_EQ(Store_Imported_Sections(), 1);
+
+    {
+        FullDisk full;
+        EXPECT_EQ(Edit_Imported_Cross_Section(&record), 0);
+    }
+    EXPECT_EQ(Edit_Imported_Cross_Section(&record), 1);
+    Release_Cross_Section(&record);
+
+    // The reload replaces the list by the conversion file's tube.
+    ASSERT_TRUE(Exists(conversion));
+    {
+        FullDisk full;
+        EXPECT_EQ(Reload_Imported_Sections(), 0);
+    }
+    EXPECT_EQ(Reload_Imported_Sections(), 1);
+}
+
 // A section whose input file cannot be written (its name does not fit) is
 // not described: the import reports the failure, and the values are none.
 TEST_F(QImportTest, AnInputFileThatCannotBeWrittenFailsTheDescription) {

@@ -190,6 +190,25 @@ TEST_F(BuilderTest, WithoutOptionsTheFamilyModelGivesItsOwnValues) {
     EXPECT_EQ(State().tables->plate_kind[2], 2);
 }
 
+// The tube's model is sixteen straight walls between nodes on the mean
+// radius, so its area is the 16-gon's: 16 chords 2 r_m sin(π/16) times t.
+// Tube d 10 cm, t 0.8 cm, r_m = 4.6 cm: 32 · 4.6 · 0.195090 · 0.8 = 147.2 ·
+// 0.195090 · 0.8 = 22.974 cm², 0.64 % (the chord's share of the arc,
+// sin(π/16)/(π/16) = 0.99359) below the ring's π (5² − 4.2²) = 23.122 cm²;
+// no wall piece is lost.
+TEST_F(BuilderTest, TubeModelIsTheSixteenGonOfItsMeanRadius) {
+    constexpr double kPi = 3.141592653589793;
+    const double r_m = 4.6, t = 0.8;
+    const double polygon = 32.0 * r_m * std::sin(kPi / 16.0) * t;
+    const double ring = kPi * (25.0 - 4.2 * 4.2);
+    EXPECT_NEAR(polygon / ring, std::sin(kPi / 16.0) / (kPi / 16.0), 1e-12);
+    EXPECT_NEAR(ring, 23.122, 5e-4);
+    Description tube = Description::Parametric(7, {10.0f, 0.0f, 0.8f});
+    ASSERT_LE(tube.Build(2), 0);
+    EXPECT_NEAR(Model().values.A, polygon, 1e-5);
+    EXPECT_NEAR(Model().values.A, 22.974, 5e-4);
+}
+
 TEST_F(BuilderTest, ParametricSectionTakesTheFormulaValues) {
     Set_Section_Value_Options(0x6000);
     Description i = Description::Parametric(1, {30.0f, 15.0f, 0.71f, 1.07f});

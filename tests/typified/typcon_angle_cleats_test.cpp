@@ -240,6 +240,39 @@ TEST_F(TypConAngleCleatRun, RightSideOnlyEntersTheHandWorkedValue) {
               std::string::npos);
 }
 
+// The end-weld detail draws the beam end flush with the cleats' outer face,
+// so only a side whose gap equals the cleat thickness hands its chosen end
+// weld to the drawing; a smaller gap is welded but not drawn in detail, a
+// larger one has no end weld.
+TEST_F(TypConAngleCleatRun, EndWeldDetailOnlyWhereTheGapEqualsTheCleat) {
+    struct Case { const char* what; double s; bool detail; };
+    const Case cases[] = {
+        {"gap = cleat thickness 8 mm", 8.0, true},
+        {"gap 5 mm < 8 mm: welded, the detail would show another joint", 5.0, false},
+        {"gap 12 mm > 8 mm: no end weld", 12.0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        connection.record.side[kSideLeft].present = 0;
+        ConnectionSide& side = connection.record.side[kSideRight];
+        side.cleat.t_fo = 8;
+        side.a_w2 = 4;
+        side.s = c.s;
+        result.V_z_Ed[kSideRight] = 100000;
+        ListCapture list;
+        std::fputs("#START\n", list.stream());
+        ASSERT_EQ(TypCon_Run(&connection.record, &result, list.stream()), 0);
+        const TypConRecord* r = TypCon_Global_Record();
+        if (c.detail) {
+            EXPECT_GT(r->Cleat.Weld3[2], 0.0);
+            EXPECT_DOUBLE_EQ(r->RightElement.WeldGap, r->Cleat.Weld3[2]);
+        } else {
+            EXPECT_DOUBLE_EQ(r->RightElement.WeldGap, 0.0);
+        }
+        EXPECT_DOUBLE_EQ(r->LeftElement.WeldGap, 0.0);
+    }
+}
+
 TEST_F(TypConAngleCleatRun, LeftSideOnly) {
     connection.record.side[kSideRight].present = 0;
     result.V_z_Ed[kSideLeft] = 100000;

@@ -5,6 +5,7 @@
 
 #include <cairo.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -149,6 +150,54 @@ TEST_F(TypConScaledDrawing, ListBoltsAndLabels) {
         FILE* f = std::fopen((std::string(dir) + "/SCALED.VUZ").c_str(), "wb");
         std::fwrite(bytes.data(), 1, bytes.size(), f);
         std::fclose(f);
+    }
+}
+
+// The ordinate of the first fin-plate bolt drawn from above: the centre of
+// the first symbol of kind 2, whose second point lies half a symbol (0.5 ·
+// 1.3 · d) above it.
+double First_Head_From_Above(const std::string& bytes, double d) {
+    const size_t at = bytes.find(" 4 2\n20 43\n18 6\n");
+    if (at == std::string::npos) return -1.0;
+    const size_t second = bytes.find('\n', at + 16) + 1;
+    double u = 0, v = 0;
+    if (std::sscanf(bytes.c_str() + second, " %lf %lf", &u, &v) != 2) return -1.0;
+    return v + 0.5 * 1.3 * d;
+}
+
+// A fin plate's beam counts as unnotched: its rows stand below the reference
+// beam's top and overhang, never below a stored notch, whichever side is the
+// reference, as in the geometry checks.
+TEST_F(TypConScaledDrawing, FinPlateRowsIgnoreAStoredNotch) {
+    rec.Type = 3;
+    rec.SideMode = 3;
+    Section(&rec.MainBeam, 400, 180, 13.5, 8.6, 21);
+    for (TypConSection* s : {&rec.LeftBeam, &rec.RightBeam}) Section(s, 300, 150, 10.7, 7.1, 15);
+    TypConElement& e = rec.RightElement;
+    e.Present = 1;
+    e.PlateB = 120, e.PlateH = 200, e.PlateT = 10;
+    e.BoltsHor = 1, e.EdgeHor = 60, e.PitchHor = 60;
+    rec.RowsVert = 2;
+    rec.EdgeVert = 40;
+    rec.PitchVert = 70;
+    for (TypConNotch* n : {&rec.LeftNotch, &rec.RightNotch}) {
+        n->Type = 1, n->Depth = 25, n->Length = 60, n->Gap = 10, n->TopDist = 50, n->Overhang = 30;
+    }
+    rec.LeftNotch.TopDist = 60;
+    struct Case { int layout; double want_y; };
+    const Case cases[] = {
+        {0, 40.0},             // e1
+        {1, 40.0 + 60 + 30},   // e1 + h_o + ü of the left beam, not + 25
+        {2, 40.0 + 50 + 30},   // e1 + h_o + ü of the right beam, not + 25
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout);
+        rec.LayoutFlag = c.layout;
+        ListCapture cap;
+        TypCon_Module().TypConPlotStream = cap.stream();
+        TypCon_Scaled_Drawing(&rec, &bolt, 0, 0, 0, 0);
+        EXPECT_NEAR(First_Head_From_Above(cap.bytes(), bolt.D), c.want_y, 0.006);
+        TypCon_Module().TypConPlotStream = nullptr;
     }
 }
 

@@ -320,8 +320,8 @@ TEST_F(TypConOwnLists, AngleCleatsWithPages) {
     const std::string out = Own_List();
     EXPECT_NE(out.find(cp850("ALLG. GELENKIGER TRÄGERANSCHLUSS")), std::string::npos);
     EXPECT_EQ(TypCon_Module().TypConCheckFailed, 0);
-    // the printout puts the end weld's throat into the weld gap: the
-    // detail follows the two sections
+    // s = t_w = 8 mm: the end weld joins a beam end flush with the cleats,
+    // and its detail follows the two sections
     EXPECT_EQ(Count(out, "#NEWPAGE\n"), 3);
     EXPECT_NE(out.find("Detail Stirnnaht M 1:2.00"), std::string::npos);
     EXPECT_EQ(TypCon_Module().TypConPlotStream, nullptr);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "base/cp850.h"
@@ -15,6 +16,7 @@
 #include "listout/graphic_figures.h"
 #include "listout/graphic_text.h"
 #include "listout/headings.h"
+#include "listout/note_boxes.h"
 #include "listout/print_stream.h"
 #include "listout/report_markup.h"
 #include "listout/text_block.h"
@@ -90,6 +92,33 @@ TEST_F(WriterOutput, HeadingsParagraphsAndTextBlocksOfTheWriters) {
         EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
     }
     EXPECT_EQ(viewer_test::Pdf_Outline(pdf_), "1. Eingabe@1;{1.1. Maße@1;}2. Nachweise@1;");
+}
+
+// A note box of automatic width holds its widest line with the inset on
+// both sides: nothing is drawn to the right of the frame. (Widest × 0.18 cm
+// alone would let a line of 60 characters, set 0.3 cm in, end beyond it.)
+TEST_F(WriterOutput, NoteBoxOfAutomaticWidthHoldsItsWidestLine) {
+    Head();
+    VuzWrt_Printf(list_, "Hinweise\n");
+    VuzWrt_EndText(list_);
+    VuzWrt_NotesOpen(4);
+    VuzWrt_NotesAdd(4, "%s", "Hinweis: die Schrauben sind planmaessig vorgespannt, Klasse 10.9");
+    VuzWrt_NotesAdd(4, "%s", "kurz");
+    VuzWrt_NotesPrint(list_, 4, -1.0);
+    Load();
+    EXPECT_EQ(warnings_, "");
+    VuzPlacedBlock frame;
+    bool found = false;
+    for (int i = 0; i < VuzDoc_Block_Count(doc_) && !found; ++i)
+        found = VuzDoc_Block(doc_, i, &frame) && frame.kind == kVuzBlockGraphic;
+    ASSERT_TRUE(found);
+    VuzPlacedBlock line;
+    ASSERT_EQ(VuzDoc_Find_Text(doc_, "Klasse 10.9", &line), 1);
+    const std::string png = dir_.File("notes.png");
+    ASSERT_EQ(VuzDoc_Write_Png(doc_, frame.page, 150, png.c_str()), 0);
+    EXPECT_GT(viewer_test::Ink_In_Box(png, frame.x_cm + 0.3, line.y_cm, frame.w_cm - 0.6, line.h_cm), 0.01);
+    EXPECT_EQ(viewer_test::Ink_In_Box(png, frame.x_cm + frame.w_cm + 0.05, frame.y_cm, 2.0, frame.h_cm), 0.0);
+    if (const char* dir = std::getenv("GK_SHOT_DIR")) VuzDoc_Write_Png(doc_, frame.page, 100, (std::string(dir) + "/notes_box.png").c_str());
 }
 
 TEST_F(WriterOutput, GraphicBlocksOfTheWritersDrawWithoutWarnings) {
