@@ -408,12 +408,12 @@ int Remove_Run_Exchange_Folder() {
 
 void Remove_Stale_Run_Files() {
     if (work_dir[0] != '\0') {
-        Remove_Stale_Own_Temps(work_dir, "gk");
-        Remove_Stale_Own_Temps(work_dir, "gks");
+        Remove_Stale_Own_Temps(work_dir, "gk", 0);
+        Remove_Stale_Own_Temps(work_dir, "gks", 0);
     }
     const char* temp = KSVGetEnv("TEMP");
-    if (temp != nullptr && *temp != '\0') Remove_Stale_Own_Temps(temp, "gkx");
-    Remove_Stale_Own_Temps(System_Temp_Folder(), "gkx");
+    if (temp != nullptr && *temp != '\0') Remove_Stale_Own_Temps(temp, "gkx", 1);
+    Remove_Stale_Own_Temps(System_Temp_Folder(), "gkx", 1);
 }
 
 void Reset_Work_Path_State() {

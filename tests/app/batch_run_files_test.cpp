@@ -334,11 +334,11 @@ TEST(BatchRunFiles, TheNextRunRemovesWhatAKilledRunLeft) {
     BatchEnvironment env;
     Copy_Example("fin_plate", folder, "POS1", 1);
     const TempFolder& temp = env.user;
-    for (const std::string& name : {"gk" + dead + "_Ab3dEf.TMP", "gks" + dead + "_Ab3dEf.TMP",
-                                    "gk" + self + "_Ab3dEf.TMP", "gkAb3dEf.TMP", "notes.TMP"}) {
+    for (const std::string& name : std::vector<std::string>{"gk" + dead + "_Ab3dEf.TMP", "gks" + dead + "_Ab3dEf.TMP",
+                                    "gk" + self + "_Ab3dEf.TMP", std::string("gkAb3dEf.TMP"), std::string("notes.TMP")}) {
         ASSERT_TRUE(folder.write(name, "left\n"));
     }
-    for (const std::string& name : {"gkx" + dead + "_Ab3dEf", "gkx" + self + "_Ab3dEf"}) {
+    for (const std::string& name : std::vector<std::string>{"gkx" + dead + "_Ab3dEf", "gkx" + self + "_Ab3dEf"}) {
         ASSERT_EQ(mkdir(temp.file(name).c_str(), 0700), 0);
         ASSERT_TRUE(temp.write(name + "/POS1_01." + dead + ".QIN", "left\n"));
     }
@@ -353,6 +353,28 @@ TEST(BatchRunFiles, TheNextRunRemovesWhatAKilledRunLeft) {
     EXPECT_FALSE(Path_Exists(temp.file("gkx" + dead + "_Ab3dEf")));
     EXPECT_TRUE(Path_Exists(temp.file("gkx" + self + "_Ab3dEf/POS1_01." + dead + ".QIN")));
     EXPECT_TRUE(Path_Exists(temp.file("gkx" + dead + "_Ab3dEf.TMP"))) << "a file under a folder's name";
+}
+
+// A length far beyond any connection (the main beam's flange width of the
+// fin-plate example at 1e10 and 1e29 mm) ends the run with a list or a
+// message: the labels of the drawings are searched for within the page,
+// not along the whole length.
+TEST(BatchRunFiles, AHugeLengthEndsTheRun) {
+    const std::string input = File_Content(Example_File("fin_plate", "POS1_01.INP"));
+    const std::string width = " 1 5 400.000000 8.600000 180.000000";
+    const size_t at = input.find(width);
+    ASSERT_NE(at, std::string::npos);
+    for (const char* huge : {"1e10", "1e29"}) {
+        SCOPED_TRACE(huge);
+        TempFolder folder;
+        BatchEnvironment env;
+        std::string changed = input;
+        changed.replace(at, width.size(), std::string(" 1 5 400.000000 8.600000 ") + huge);
+        ASSERT_TRUE(folder.write("POS1_01.INP", changed));
+        TempFolder out_folder;
+        EXPECT_EQ(Wait_Batch(Start_Batch(folder.file("POS1"), 1, out_folder.file("out.txt")), 60), 1);
+        EXPECT_TRUE(Path_Exists(folder.file("POS1_01.VUZ")) || !File_Content(out_folder.file("out.txt")).empty());
+    }
 }
 
 // A FIFO at the position title file's name is not waited for: the run

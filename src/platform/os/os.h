@@ -32,13 +32,13 @@ int Create_Temp_Folder(const char* folder, const char* prefix, char* buffer);
 // '_', six random characters (and ".TMP" for a file).
 int Create_Own_Temp_File(const char* folder, const char* prefix, char* buffer);
 int Create_Own_Temp_Folder(const char* folder, const char* prefix, char* buffer);
-// Removes from the folder (null or empty as above) the files and folders
-// that Create_Own_Temp_File and Create_Own_Temp_Folder made with the prefix
-// for a process that no longer exists: left by a run that was killed. Only
-// a name of exactly that form, owned by this user, a regular file for a
-// ".TMP" name and a folder (with all it holds) for the other, is removed;
-// a link is never followed. Returns how many were removed.
-int Remove_Stale_Own_Temps(const char* folder, const char* prefix);
+// Removes from the folder (null or empty as above) the files (folders 0)
+// that Create_Own_Temp_File, or the folders (folders 1, with all they hold)
+// that Create_Own_Temp_Folder made with the prefix for a process that no
+// longer exists: left by a run that was killed. Only a name of exactly that
+// form, owned by this user, a regular file or a folder as asked, is
+// removed; a link is never followed. Returns how many were removed.
+int Remove_Stale_Own_Temps(const char* folder, const char* prefix, int folders);
 
 // Makes a write beyond the file-size limit fail with EFBIG (the signal the
 // limit raises is ignored), so that it is reported as a full disk is, instead

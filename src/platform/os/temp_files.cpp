@@ -150,7 +150,7 @@ int Create_Own_Temp_Folder(const char* folder, const char* prefix, char* buffer)
     return 1;
 }
 
-int Remove_Stale_Own_Temps(const char* folder, const char* prefix) {
+int Remove_Stale_Own_Temps(const char* folder, const char* prefix, int folders) {
     const std::string start = Name_Start(folder, prefix);
     const size_t slash = start.find_last_of('/');
     const std::string where = start.substr(0, slash == 0 ? 1 : slash);
@@ -161,8 +161,8 @@ int Remove_Stale_Own_Temps(const char* folder, const char* prefix) {
     std::vector<std::string> stale;
     while (const dirent* entry = readdir(dir)) {
         const std::string name = entry->d_name;
-        const long file_pid = Process_Of_Own_Name(name, own, ".TMP");
-        const long folder_pid = file_pid != 0 ? 0 : Process_Of_Own_Name(name, own, "");
+        const long file_pid = folders ? 0 : Process_Of_Own_Name(name, own, ".TMP");
+        const long folder_pid = folders ? Process_Of_Own_Name(name, own, "") : 0;
         const long pid = file_pid != 0 ? file_pid : folder_pid;
         if (pid == 0 || pid == static_cast<long>(getpid()) || Process_Exists(pid)) continue;
         struct stat info;

@@ -156,6 +156,7 @@ TEST(OwnTempFiles, OnlyThoseOfEndedProcessesAreRemoved) {
         {"gk_" + dead + "_a1B2c3.TMP", Case::kFile, false},
         {"gk" + dead + "_a1B2c3", Case::kFile, false},       // a file under a folder's name
         {"gk" + dead + "_d4E5f6", Case::kFolder, true},
+        {"gkx" + dead + "_d4E5f6", Case::kFolder, false},    // another prefix
         {"gk" + self + "_d4E5f6", Case::kFolder, false},
         {"gk" + dead + "_g7H8i9.TMP", Case::kFolder, false},  // a folder under a file's name
         {"gk" + dead + "_j0K1l2.TMP", Case::kLink, false},
@@ -174,13 +175,14 @@ TEST(OwnTempFiles, OnlyThoseOfEndedProcessesAreRemoved) {
         }
         if (c.kind == Case::kLink) ASSERT_EQ(symlink(elsewhere.path().c_str(), path.c_str()), 0);
     }
-    EXPECT_EQ(Remove_Stale_Own_Temps(folder.path().c_str(), "gk"), 2);
+    EXPECT_EQ(Remove_Stale_Own_Temps(folder.path().c_str(), "gk", 0), 1);
+    EXPECT_EQ(Remove_Stale_Own_Temps(folder.path().c_str(), "gk", 1), 1);
     for (const Case& c : cases) {
         struct stat st;
         EXPECT_EQ(lstat(folder.file(c.name).c_str(), &st) != 0, c.removed) << c.name;
     }
     EXPECT_EQ(elsewhere.names(), std::vector<std::string>{"kept"}) << "a link is never followed";
-    EXPECT_EQ(Remove_Stale_Own_Temps((folder.path() + "/missing").c_str(), "gk"), 0);
+    EXPECT_EQ(Remove_Stale_Own_Temps((folder.path() + "/missing").c_str(), "gk", 0), 0);
 }
 
 TEST(DeleteFile, RemovesFilesButNeverFolders) {
