@@ -14,6 +14,7 @@
 #include "component/column_flange_component.h"
 #include "component/end_plate_component.h"
 #include "component/tstub_compression_record.h"
+#include "section/section_record.h"
 
 namespace {
 
@@ -39,22 +40,29 @@ void Compression(FILE* f) {
     TStubCompressionRecord_Write(f, &owner.tstub);
 }
 
+// The section a record reads may hold an imported outline (its nodes and
+// lines on the heap, also after a read that failed part way): it is released
+// before the record is initialised for the next input.
 void Column_Flange(FILE* f) {
     static ColumnFlangeBendingComponent rec;
     ColumnFlangeBendingComponent_Init(&rec);
-    if (ColumnFlangeBendingComponent_Read(f, &rec) != 0) return;
-    std::rewind(f);
-    ColumnFlangeBendingComponent_Write(f, &rec);
-    if (ColumnFlangeBendingComponent_Check(&rec, nullptr, 0, 0) == 0) ColumnFlangeBendingComponent_Calc(&rec, nullptr, 0);
+    if (ColumnFlangeBendingComponent_Read(f, &rec) == 0) {
+        std::rewind(f);
+        ColumnFlangeBendingComponent_Write(f, &rec);
+        if (ColumnFlangeBendingComponent_Check(&rec, nullptr, 0, 0) == 0) ColumnFlangeBendingComponent_Calc(&rec, nullptr, 0);
+    }
+    Release_Section_Record(&rec.column_section);
 }
 
 void End_Plate(FILE* f) {
     static EndPlateBendingComponent rec;
     EndPlateBendingComponent_Init(&rec);
-    if (EndPlateBendingComponent_Read(f, &rec) != 0) return;
-    std::rewind(f);
-    EndPlateBendingComponent_Write(f, &rec);
-    if (EndPlateBendingComponent_Check(&rec, nullptr, 0, 0) == 0) EndPlateBendingComponent_Calc(&rec, nullptr, 0);
+    if (EndPlateBendingComponent_Read(f, &rec) == 0) {
+        std::rewind(f);
+        EndPlateBendingComponent_Write(f, &rec);
+        if (EndPlateBendingComponent_Check(&rec, nullptr, 0, 0) == 0) EndPlateBendingComponent_Calc(&rec, nullptr, 0);
+    }
+    Release_Section_Record(&rec.beam_section);
 }
 
 }  // namespace

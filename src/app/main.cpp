@@ -13,6 +13,7 @@
 #endif
 
 #include "app/program_entry.h"
+#include "platform/os/os.h"
 
 namespace {
 
@@ -88,6 +89,9 @@ int Start_Window_Program(char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A write beyond the file-size limit then fails and is reported like a
+    // full disk; the window program started below keeps the same answer.
+    Ignore_File_Size_Signal();
 #ifdef GK_WINDOW_PROGRAM
     if (!Is_Batch_Command_Line(argc, argv)) return Start_Window_Program(argv);
 #endif

@@ -165,7 +165,8 @@ void Name_Run_Exchange_Files() {
 // True when every file the run names beside the prefix fits a path of 260
 // characters and a file name of 255: the component's files, the drawings,
 // the scene photo, the section import's files and the new files that a
-// list or drawing is first written to (the folder, "/" and 12 characters).
+// list or drawing is first written to (the folder, "/" and 20 characters,
+// with the process id counted as 7 digits).
 // Otherwise one line on the standard error stream names the longest.
 bool Prefix_Fits_Every_Name(const char* work_prefix) {
     const std::string prefix = work_prefix ? work_prefix : "";
@@ -183,7 +184,7 @@ bool Prefix_Fits_Every_Name(const char* work_prefix) {
     }
     names.push_back(Typified_Drawing_File_Name());
     for (int i = 0; i < 3; ++i) names.push_back(Report_Drawing_File_Name(i));
-    names.push_back((folder.empty() ? std::string("./") : folder) + "gkXXXXXX.TMP");
+    names.push_back((folder.empty() ? std::string("./") : folder) + "gk9999999_XXXXXX.TMP");
     char path[kWorkPathMax + 1];
     const bool section_files = Conversion_File_Path(-1, path) && Xprt_File_Path(path);
     const std::string* longest = &names.front();
@@ -408,6 +409,9 @@ int Program_Main(int argc, char** argv) {
     Init_RFont();
     Empty_Connection_Record();
 
+    // A run killed before its end cannot remove its new files and its
+    // folder; this run removes those of runs that are gone.
+    Remove_Stale_Run_Files();
     // The section import's files of either run lie in a folder of the run's
     // own: beside the prefix their names are known to anybody who can
     // write there.

@@ -45,7 +45,7 @@ FILE* File_Replace_Open(FileReplace* r, const char* path) {
     const std::string target = path;
     const size_t cut = target.find_last_of('/');
     const std::string folder = cut == std::string::npos ? "." : cut == 0 ? "/" : target.substr(0, cut);
-    const int fd = Create_Temp_File(folder.c_str(), "gk", r->temporary);
+    const int fd = Create_Own_Temp_File(folder.c_str(), "gk", r->temporary);
     if (fd < 0) return nullptr;
     fchmod(fd, Mode_For(path));
     r->stream = fdopen(fd, "w");

@@ -208,6 +208,15 @@ FILE* Work_Path_Open_Regular(const char* name, int* not_regular) {
         errno = ENAMETOOLONG;
         return nullptr;
     }
+    return Open_Regular_File(path, not_regular);
+}
+
+FILE* Open_Regular_File(const char* path, int* not_regular) {
+    if (not_regular != nullptr) *not_regular = 0;
+    if (path == nullptr) {
+        errno = ENOENT;
+        return nullptr;
+    }
     // O_NONBLOCK: opening a FIFO without a writer would wait for one. The
     // kind is taken from the open descriptor, so the name cannot be swapped
     // between the check and the read.
@@ -355,8 +364,8 @@ const char* Run_Exchange_Folder() {
     if (!exchange_folder_tried) {
         exchange_folder_tried = true;
         const char* temp = KSVGetEnv("TEMP");
-        if (!(temp != nullptr && Create_Temp_Folder(temp, "gkx", exchange_folder)) &&
-            !Create_Temp_Folder(System_Temp_Folder(), "gkx", exchange_folder)) {
+        if (!(temp != nullptr && Create_Own_Temp_Folder(temp, "gkx", exchange_folder)) &&
+            !Create_Own_Temp_Folder(System_Temp_Folder(), "gkx", exchange_folder)) {
             exchange_folder[0] = '\0';
         }
     }
@@ -395,6 +404,16 @@ int Remove_Run_Exchange_Folder() {
     const int beside = exchange_beside_work_path ? 1 : 0;
     exchange_beside_work_path = false;
     return beside;
+}
+
+void Remove_Stale_Run_Files() {
+    if (work_dir[0] != '\0') {
+        Remove_Stale_Own_Temps(work_dir, "gk", 0);
+        Remove_Stale_Own_Temps(work_dir, "gks", 0);
+    }
+    const char* temp = KSVGetEnv("TEMP");
+    if (temp != nullptr && *temp != '\0') Remove_Stale_Own_Temps(temp, "gkx", 1);
+    Remove_Stale_Own_Temps(System_Temp_Folder(), "gkx", 1);
 }
 
 void Reset_Work_Path_State() {

@@ -46,6 +46,9 @@ FILE* Work_Path_Fopen(const char* name, const char* mode);
 // no regular file.
 FILE* Work_Path_Open_Regular(const char* name, int* not_regular);
 
+// The same for a whole path.
+FILE* Open_Regular_File(const char* path, int* not_regular);
+
 // 1 when the joined path exists, else 0.
 int Work_Path_Exists(const char* name);
 
@@ -114,6 +117,12 @@ char* Exchange_Work_Path(char* buffer);
 // on the work path instead while the folder was asked for (the caller then
 // removes those files there), else 0.
 int Remove_Run_Exchange_Folder();
+// Removes what killed runs left: the new files of lists, drawings and
+// section files beside the work path, and the runs' exchange folders in the
+// environment's and the system's temporary folder, of processes that no
+// longer exist (see Remove_Stale_Own_Temps). The files of a running
+// process, and every other name, stay.
+void Remove_Stale_Run_Files();
 // Closes and removes the open temporary files and the run's exchange
 // folder, and clears the stored path (for tests).
 void Reset_Work_Path_State();

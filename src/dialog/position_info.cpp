@@ -74,7 +74,9 @@ int Read_Position_Info(const char* work_prefix) {
 int Read_Position_File(const char* path) {
     position_number[0] = '\0';
     position_title[0] = '\0';
-    FILE* file = path ? std::fopen(path, "r") : nullptr;
+    // A FIFO, a device or a folder under the name is never read (a FIFO
+    // without a writer would hold the run).
+    FILE* file = Open_Regular_File(path, nullptr);
     if (file == nullptr) return 1;
     char first[kFirstLineChars + 1];
     char number[kNumberLineChars + 1];

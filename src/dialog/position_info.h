@@ -23,7 +23,8 @@ void Set_Title_File_Name(const char* name);
 int Read_Position_Info(const char* work_prefix);
 
 // Clears number and title, then fills them from the file. 0 when read (an
-// empty first line leaves both empty); 1 when the file cannot be opened, or
+// empty first line leaves both empty); 1 when the file cannot be opened or
+// is no regular file (a FIFO is not waited for), or
 // when it has a second line but no third (the number then stays set).
 // Lines end with "\n" or "\r\n"; a line longer than its limit (100
 // characters, 10 for the three-line form's number) is cut, and its rest

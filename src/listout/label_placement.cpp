@@ -17,6 +17,7 @@
 #include "listout/label_placement.h"
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -615,6 +616,84 @@ bool Labels_Area_Clear(const LabelArea& area) { return Clear(area, true); }
 
 bool Labels_Area_Free(const LabelArea& area) { return Clear(area, false); }
 
+namespace {
+
+// The steps t >= 0 along the unit direction (vx, vy) that leave the area
+// inside the block: [*lo, *hi]; without a block every step. False when no
+// step does.
+bool Steps_Inside_Block(const LabelArea& a, double vx, double vy, double* lo, double* hi) {
+    *lo = 0.0;
+    *hi = std::numeric_limits<double>::infinity();
+    if (!bounded) return true;
+    const auto keep = [&](double low_edge, double high_edge, double v, double from, double to) {
+        // from + t v >= low_edge and to + t v <= high_edge.
+        if (v > 0.0) {
+            *lo = std::max(*lo, (low_edge - from) / v);
+            *hi = std::min(*hi, (high_edge - to) / v);
+        } else if (v < 0.0) {
+            *lo = std::max(*lo, (high_edge - to) / v);
+            *hi = std::min(*hi, (low_edge - from) / v);
+        } else if (from < low_edge || to > high_edge) {
+            *hi = -1.0;
+        }
+    };
+    keep(bounds.x1, bounds.x2, vx, a.x1, a.x2);
+    keep(bounds.y1, bounds.y2, vy, a.y1, a.y2);
+    return *lo <= *hi;
+}
+
+// The least step t >= 0 along the unit direction (vx, vy) from which the
+// area lies wholly past the box on one side (so meets nothing inside it);
+// infinity when it never does.
+double Step_Past(const LabelArea& a, const LabelArea& box, double vx, double vy) {
+    double t = std::numeric_limits<double>::infinity();
+    if (vx > 0.0) t = std::min(t, (box.x2 - a.x1) / vx);
+    if (vx < 0.0) t = std::min(t, (box.x1 - a.x2) / vx);
+    if (vy > 0.0) t = std::min(t, (box.y2 - a.y1) / vy);
+    if (vy < 0.0) t = std::min(t, (box.y1 - a.y2) / vy);
+    return std::max(t, 0.0);
+}
+
+// The smallest step of the search grid (kStep, 2 kStep, ...) at most limit
+// page cm along the unit direction (vx, vy) that clears the area; 0 when
+// none does. The work is bounded by the drawing's size on the page, whatever
+// the limit: a step that leaves the area outside the block is never clear,
+// and once the area is past everything taken (the whole drawing) the next
+// step is clear, so only the steps between are tried. A label far outside
+// its block starts at the grid step just before the block.
+double Least_Clear_Step(const LabelArea& area, double vx, double vy, double limit, bool with_lines) {
+    double lo = 0.0, hi = 0.0;
+    if (!Steps_Inside_Block(area, vx, vy, &lo, &hi)) return 0.0;
+    bool anything = false;
+    LabelArea drawing{0, 0, 0, 0};
+    const auto take = [&](const LabelArea& box) {
+        drawing = anything ? LabelArea{std::min(drawing.x1, box.x1), std::min(drawing.y1, box.y1),
+                                       std::max(drawing.x2, box.x2), std::max(drawing.y2, box.y2)}
+                           : box;
+        anything = true;
+    };
+    for (const LabelArea& t : taken) take(t);
+    if (with_lines) {
+        for (const Line& l : lines) {
+            take(LabelArea{l.box.x1 - kBoxMargin, l.box.y1 - kBoxMargin, l.box.x2 + kBoxMargin,
+                           l.box.y2 + kBoxMargin});
+        }
+    }
+    const double past = anything ? Step_Past(area, drawing, vx, vy) : 0.0;
+    // One grid step of slack at either end for the rounding of the shifted area.
+    const double last = std::min({limit + 1e-9, hi + kStep, past + 2.0 * kStep});
+    double step = kStep;
+    if (lo > 2.0 * kStep) step = std::floor(lo / kStep - 1.0) * kStep;
+    // Far from the origin a step no longer grows by kStep; the count ends it.
+    const double tries = (last - step) / kStep + 2.0;
+    for (double i = 0.0; i < tries && step <= last; i += 1.0, step += kStep) {
+        if (Clear(Shifted(area, vx * step, vy * step), with_lines)) return step;
+    }
+    return 0.0;
+}
+
+}  // namespace
+
 int Label_Place_Area_Within(double* x, double* y, const LabelArea& area, double dx, double dy, double back,
                             double ahead, bool with_lines) {
     const VuzGraphicState* g = VuzGraf_State();
@@ -622,18 +701,15 @@ int Label_Place_Area_Within(double* x, double* y, const LabelArea& area, double 
     const double ddx = dx * g->x_scale, ddy = dy * g->y_scale, n = std::hypot(ddx, ddy);
     if (!(n > 1e-12)) return 0;
     const double ux = ddx / n, uy = ddy / n;
-    const double reach = std::max(back, ahead);
-    for (double step = kStep; step <= reach + 1e-9; step += kStep) {
-        for (const double sign : {1.0, -1.0}) {
-            if (step > (sign > 0.0 ? ahead : back) + 1e-9) continue;
-            if (Clear(Shifted(area, sign * ux * step, sign * uy * step), with_lines)) {
-                *x += sign * ux * step / g->x_scale;
-                *y += sign * uy * step / g->y_scale;
-                return 1;
-            }
-        }
-    }
-    return 0;
+    // The smaller step wins, forwards at a tie.
+    const double forwards = Least_Clear_Step(area, ux, uy, ahead, with_lines);
+    const double backwards = Least_Clear_Step(area, -ux, -uy, back, with_lines);
+    if (forwards == 0.0 && backwards == 0.0) return 0;
+    const double sign = forwards != 0.0 && (backwards == 0.0 || forwards <= backwards) ? 1.0 : -1.0;
+    const double step = sign > 0.0 ? forwards : backwards;
+    *x += sign * ux * step / g->x_scale;
+    *y += sign * uy * step / g->y_scale;
+    return 1;
 }
 
 int Label_Place_Area(double* x, double* y, const LabelArea& area, double dx, double dy) {

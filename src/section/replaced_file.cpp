@@ -22,7 +22,7 @@ FILE* Begin_Replaced_File(ReplacedFile* file, const char* target) {
     } else {
         std::strcpy(folder, ".");
     }
-    int fd = Create_Temp_File(folder, "gks", file->temporary);
+    int fd = Create_Own_Temp_File(folder, "gks", file->temporary);
     if (fd < 0) return nullptr;
     file->stream = fdopen(fd, "w");
     if (file->stream == nullptr) {

@@ -55,8 +55,9 @@ void Copy_Example(const char* example, const TempFolder& folder, const std::stri
 
 // Starts the program in batch mode with both output streams into the file
 // descriptor; with a file-size limit (bytes, -1 none) every write to a file
-// beyond it fails, as on a full disk (the signal the limit raises is
-// ignored, so the write fails with EFBIG instead of ending the run).
+// beyond it fails, as on a full disk. The run starts with the system's
+// default answer to the limit (a signal that ends the process): the program
+// itself has to turn it into a failed write.
 pid_t Start_Batch_To(const std::string& prefix, int file_id, int out_fd, long long size_limit) {
     const std::string id = std::to_string(file_id);
     const std::string program = std::string(GK_BIN_DIR) + "/gelenkanschl";
@@ -66,7 +67,7 @@ pid_t Start_Batch_To(const std::string& prefix, int file_id, int out_fd, long lo
     dup2(out_fd, 2);
     close(out_fd);
     if (size_limit >= 0) {
-        signal(SIGXFSZ, SIG_IGN);
+        signal(SIGXFSZ, SIG_DFL);
         const rlimit limit{static_cast<rlim_t>(size_limit), static_cast<rlim_t>(size_limit)};
         setrlimit(RLIMIT_FSIZE, &limit);
     }
@@ -171,7 +172,7 @@ TEST(BatchRunFiles, AFailedWriteKeepsTheOldListByteForByte) {
     ASSERT_GT(solo.list.size(), 4000u);
     const std::string old_list = "#CONTENTS\n POS. 1: the old list\n" + std::string(3000, 'x') + "\n";
     const std::string old_drawing = "an old drawing\n";
-    for (const long long limit : {0LL, static_cast<long long>(solo.list.size() / 2)}) {
+    for (const long long limit : {0LL, 1024LL, static_cast<long long>(solo.list.size() / 2), 65536LL}) {
         SCOPED_TRACE("writes fail beyond " + std::to_string(limit) + " bytes");
         TempFolder folder;
         BatchEnvironment env;
@@ -318,6 +319,80 @@ TEST(BatchRunFiles, AnInputThatIsNoRegularFileIsRefusedAtOnce) {
         EXPECT_EQ(File_Content(out), "gelenkanschl: cannot read the input file " + folder.file("POS1_01.INP") +
                                          ": it is not a regular file; no list is written\n");
     }
+}
+
+// What a killed run leaves (its new list file beside the prefix, its folder
+// of section files in TEMP) is removed by the next run there; those of a
+// process that still runs (this test's) and files of other names stay.
+TEST(BatchRunFiles, TheNextRunRemovesWhatAKilledRunLeft) {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    int status = 0;
+    waitpid(child, &status, 0);
+    const std::string dead = std::to_string(child), self = std::to_string(getpid());
+    TempFolder folder;
+    BatchEnvironment env;
+    Copy_Example("fin_plate", folder, "POS1", 1);
+    const TempFolder& temp = env.user;
+    for (const std::string& name : std::vector<std::string>{"gk" + dead + "_Ab3dEf.TMP", "gks" + dead + "_Ab3dEf.TMP",
+                                    "gk" + self + "_Ab3dEf.TMP", std::string("gkAb3dEf.TMP"), std::string("notes.TMP")}) {
+        ASSERT_TRUE(folder.write(name, "left\n"));
+    }
+    for (const std::string& name : std::vector<std::string>{"gkx" + dead + "_Ab3dEf", "gkx" + self + "_Ab3dEf"}) {
+        ASSERT_EQ(mkdir(temp.file(name).c_str(), 0700), 0);
+        ASSERT_TRUE(temp.write(name + "/POS1_01." + dead + ".QIN", "left\n"));
+    }
+    ASSERT_TRUE(temp.write("gkx" + dead + "_Ab3dEf.TMP", "left\n"));
+    EXPECT_EQ(Run_Batch(folder.file("POS1"), 1, folder.file("out.txt")), 1);
+    EXPECT_EQ(File_Content(folder.file("out.txt")), "");
+    const std::vector<std::string> inputs = {"POS1_01.INP", "POS1_01.TXT", "POS1_01.VUZ", "POS10001.SPF",
+                                             "POS1001a.SPF", "POS1001b.SPF", "out.txt"};
+    std::vector<std::string> left = {"gk" + self + "_Ab3dEf.TMP", "gkAb3dEf.TMP", "notes.TMP"};
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(Names_Without(folder, inputs), left);
+    EXPECT_FALSE(Path_Exists(temp.file("gkx" + dead + "_Ab3dEf")));
+    EXPECT_TRUE(Path_Exists(temp.file("gkx" + self + "_Ab3dEf/POS1_01." + dead + ".QIN")));
+    EXPECT_TRUE(Path_Exists(temp.file("gkx" + dead + "_Ab3dEf.TMP"))) << "a file under a folder's name";
+}
+
+// A length far beyond any connection (the main beam's flange width of the
+// fin-plate example at 1e10 and 1e29 mm) ends the run with a list or a
+// message: the labels of the drawings are searched for within the page,
+// not along the whole length.
+TEST(BatchRunFiles, AHugeLengthEndsTheRun) {
+    const std::string input = File_Content(Example_File("fin_plate", "POS1_01.INP"));
+    const std::string width = " 1 5 400.000000 8.600000 180.000000";
+    const size_t at = input.find(width);
+    ASSERT_NE(at, std::string::npos);
+    for (const char* huge : {"1e10", "1e29"}) {
+        SCOPED_TRACE(huge);
+        TempFolder folder;
+        BatchEnvironment env;
+        std::string changed = input;
+        changed.replace(at, width.size(), std::string(" 1 5 400.000000 8.600000 ") + huge);
+        ASSERT_TRUE(folder.write("POS1_01.INP", changed));
+        TempFolder out_folder;
+        EXPECT_EQ(Wait_Batch(Start_Batch(folder.file("POS1"), 1, out_folder.file("out.txt")), 60), 1);
+        EXPECT_TRUE(Path_Exists(folder.file("POS1_01.VUZ")) || !File_Content(out_folder.file("out.txt")).empty());
+    }
+}
+
+// A FIFO at the position title file's name is not waited for: the run
+// writes its list without a title, as without a title file.
+TEST(BatchRunFiles, ATitleFileThatIsAFifoIsNotWaitedFor) {
+    TempFolder folder;
+    BatchEnvironment env;
+    Copy_Example("fin_plate", folder, "POS1", 1);
+    std::filesystem::remove(folder.file("POS1_01.TXT"));
+    EXPECT_EQ(Run_Batch(folder.file("POS1"), 1, folder.file("out.txt")), 1);
+    const std::string without_title = File_Content(folder.file("POS1_01.VUZ"));
+    ASSERT_FALSE(without_title.empty());
+    std::filesystem::remove(folder.file("POS1_01.VUZ"));
+    ASSERT_EQ(mkfifo(folder.file("POS1_01.TXT").c_str(), 0600), 0);
+    TempFolder out_folder;
+    EXPECT_EQ(Wait_Batch(Start_Batch(folder.file("POS1"), 1, out_folder.file("out.txt")), 20), 1);
+    EXPECT_EQ(File_Content(out_folder.file("out.txt")), "");
+    EXPECT_TRUE(File_Content(folder.file("POS1_01.VUZ")) == without_title);
 }
 
 // With a prefix whose name part is longer than four characters the section

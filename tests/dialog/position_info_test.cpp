@@ -5,6 +5,9 @@
 
 #include <string>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "dialog/position_info.h"
 #include "support/platform_fixtures.h"
 
@@ -47,6 +50,30 @@ TEST_F(PositionInfo, TheTwoFormsOfTheTitleFile) {
     }
     EXPECT_EQ(Read_Position_File(folder.file("missing.TXT").c_str()), 1);
     EXPECT_STREQ(Position_Number(), "");
+}
+
+// Only a regular file is read: a FIFO (which has no writer and would hold
+// the run), a device or a folder under the name counts as no title file.
+TEST_F(PositionInfo, ANameThatIsNoRegularFileIsNotRead) {
+    struct Case {
+        const char* what;
+        bool (*make)(const std::string& path);
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const std::string& p) { return mkfifo(p.c_str(), 0600) == 0; }},
+        {"a device", [](const std::string& p) { return symlink("/dev/zero", p.c_str()) == 0; }},
+        {"a folder", [](const std::string& p) { return mkdir(p.c_str(), 0700) == 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = folder.file(std::string("POS1_0") + std::to_string(&c - cases) + ".TXT");
+        ASSERT_TRUE(c.make(path));
+        ASSERT_TRUE(folder.write("earlier.TXT", "5:Vorher\n"));
+        ASSERT_EQ(Read_Position_File(folder.file("earlier.TXT").c_str()), 0);
+        EXPECT_EQ(Read_Position_File(path.c_str()), 1);
+        EXPECT_STREQ(Position_Number(), "");
+        EXPECT_STREQ(Position_Title(), "");
+    }
 }
 
 TEST_F(PositionInfo, TheFileStandsBesideTheFirstFourCharactersOfThePrefix) {

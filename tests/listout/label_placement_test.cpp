@@ -548,6 +548,41 @@ TEST_F(LabelPlacement, ASearchWithinLimitsMovesNoFartherThanAllowedEachWay) {
     }
 }
 
+// Limits far beyond the page (a dimension line of a huge length) cost no
+// more than the block's size: a label in a block taken whole finds no step
+// and keeps its point; one on a taken area takes the step a short limit
+// gives (0.10 back, as above); one 10^6 cm out along its line comes back to
+// the first grid step inside the block (x2 = 999 995.12 needs a step of
+// 999 985.12, the grid's next is 999 985.15: the point at 9.87).
+TEST_F(LabelPlacement, AHugeLimitIsSearchedNoFartherThanTheBlock) {
+    struct Case {
+        const char* what;
+        double back, ahead;
+        bool block_taken;
+        double from_x;
+        int moved;
+        double x;
+    };
+    const Case cases[] = {
+        {"a block taken whole, 1e29 each way", 1e29, 1e29, true, 5.0, 0, 5.0},
+        {"a block taken whole, 1e10 each way", 1e10, 1e10, true, 5.0, 0, 5.0},
+        {"on a taken area, 1e29 each way", 1e29, 1e29, false, 5.0, 1, 4.9},
+        {"far out along the line", 2e6, 0.0, false, 999995.02, 1, 9.87},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Begin(1.0);
+        Labels_Add_Area(LabelArea{5.0, 4.0, 5.3, 6.0});
+        if (c.block_taken) Labels_Add_Area(LabelArea{0.0, 0.0, 10.0, 10.0});
+        const double shift = c.from_x - 5.0;
+        const LabelArea at{4.9 + shift, 4.9, 5.1 + shift, 5.1};
+        double x = c.from_x, y = 5.0;
+        EXPECT_EQ(Label_Place_Area_Within(&x, &y, at, 1.0, 0.0, c.back, c.ahead, true), c.moved);
+        EXPECT_NEAR(x, c.x, 1e-6);
+        EXPECT_NEAR(y, 5.0, 1e-9);
+    }
+}
+
 // A dimension's number stays with its index between its extension lines.
 // The dimension from x = 1 to 2.1 at y = 5 (size 0.1, y up) reads "1" with
 // the index "1": the number 2.1 · 0.1 = 0.21 cm high, centred 2 · 0.1 · 0.8

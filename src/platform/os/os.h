@@ -26,6 +26,26 @@ int DeleteFileA(const char* path);  // non-zero when removed; never removes a fo
 // Returns non-zero on success.
 int Create_Temp_Folder(const char* folder, const char* prefix, char* buffer);
 
+// The program's own temporary files and folders: as Create_Temp_File and
+// Create_Temp_Folder, but the name carries the process that made it: the
+// folder, '/', the first three characters of the prefix, the process id,
+// '_', six random characters (and ".TMP" for a file).
+int Create_Own_Temp_File(const char* folder, const char* prefix, char* buffer);
+int Create_Own_Temp_Folder(const char* folder, const char* prefix, char* buffer);
+// Removes from the folder (null or empty as above) the files (folders 0)
+// that Create_Own_Temp_File, or the folders (folders 1, with all they hold)
+// that Create_Own_Temp_Folder made with the prefix for a process that no
+// longer exists: left by a run that was killed. Only a name of exactly that
+// form, owned by this user, a regular file or a folder as asked, is
+// removed; a link is never followed. Returns how many were removed.
+int Remove_Stale_Own_Temps(const char* folder, const char* prefix, int folders);
+
+// Makes a write beyond the file-size limit fail with EFBIG (the signal the
+// limit raises is ignored), so that it is reported as a full disk is, instead
+// of ending the program. Programs started through the calls below get the
+// signal's default back.
+void Ignore_File_Size_Signal();
+
 // Timer. The callback runs on the program's thread, between events, each time
 // the interval has passed (Pump_Timers runs what is due; the event loop calls
 // it). SetTimer returns the id, 0 on failure; KillTimer non-zero when a timer

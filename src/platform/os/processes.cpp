@@ -96,8 +96,18 @@ pid_t Spawn(const char* program, const char* const* argv, const posix_spawn_file
     if (program == nullptr || *program == '\0') return -1;
     const char* alone[2];
     pid_t pid = -1;
-    if (posix_spawn(&pid, program, actions, nullptr, Argument_Vector(program, argv, alone), environ) != 0)
-        return -1;
+    // The program gets the default answer to the file-size limit, whatever
+    // this process has made of it.
+    posix_spawnattr_t attributes;
+    if (posix_spawnattr_init(&attributes) != 0) return -1;
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGXFSZ);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    const int failed = posix_spawn(&pid, program, actions, &attributes, Argument_Vector(program, argv, alone), environ);
+    posix_spawnattr_destroy(&attributes);
+    if (failed != 0) return -1;
     return pid;
 }
 
@@ -120,6 +130,10 @@ int Spawn_Detached(const char* program, const char* const* argv) {
         // Only async-signal-safe calls from here on.
         pid_t program_pid = fork();
         if (program_pid == 0) {
+            struct sigaction default_action {};
+            default_action.sa_handler = SIG_DFL;
+            sigemptyset(&default_action.sa_mask);
+            sigaction(SIGXFSZ, &default_action, nullptr);
             execv(program, args);
             int error = errno;
             ssize_t ignored = write(report[1], &error, sizeof error);

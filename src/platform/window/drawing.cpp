@@ -39,25 +39,59 @@ unsigned Line_Pattern() {
 }
 
 // Bresenham's line, both ends included, with the dash pattern counted from the
-// first point.
+// first point. Only the steps that can reach the clip rectangle are taken:
+// the line is stepped along its major axis, and the state at any step has a
+// closed form (the minor coordinate has moved by m_i = floor((2 i d_minor +
+// d_major) / (2 d_major)) after i steps), so the first step inside is reached
+// at once. A line of any length and any end points (far off the screen)
+// then costs no more than the screen's size; the arithmetic is 64-bit, and
+// 128-bit where two differences are multiplied, so nothing can overflow.
 void Thin_Line(Painter& p, int x1, int y1, int x2, int y2) {
     const unsigned pattern = Line_Pattern();
-    int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
-    int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
-    int err = dx + dy;
-    int k = 0;
-    for (;;) {
-        if ((pattern >> (31 - (k % 32))) & 1u) p.Put(x1, y1);
-        ++k;
-        if (x1 == x2 && y1 == y2) break;
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x1 += sx;
+    using Wide = __int128;
+    const long long dx = std::llabs(static_cast<long long>(x2) - x1);
+    const long long ady = std::llabs(static_cast<long long>(y2) - y1);
+    const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+    const bool x_major = dx >= ady;
+    const long long major = x_major ? dx : ady, minor = x_major ? ady : dx;
+    // The minor coordinate's move after i steps.
+    const auto moved = [&](long long i) -> long long {
+        if (major == 0) return 0;
+        return static_cast<long long>((2 * static_cast<Wide>(i) * minor + major) / (2 * static_cast<Wide>(major)));
+    };
+    // The steps whose major coordinate lies in [lo, hi] (start a, direction s).
+    const auto major_range = [&](long long a, int s, long long lo, long long hi, long long* first, long long* last) {
+        *first = std::max(*first, s > 0 ? lo - a : a - hi);
+        *last = std::min(*last, s > 0 ? hi - a : a - lo);
+    };
+    long long first = 0, last = major;
+    const long long mx = x_major ? x1 : y1, my = x_major ? y1 : x1;
+    const int smx = x_major ? sx : sy, smy = x_major ? sy : sx;
+    major_range(mx, smx, x_major ? p.clip_x1() : p.clip_y1(), x_major ? p.clip_x2() : p.clip_y2(), &first, &last);
+    // The minor move grows with i: the steps whose minor coordinate lies
+    // inside form one run, found by halving.
+    const long long minor_lo = x_major ? p.clip_y1() : p.clip_x1(), minor_hi = x_major ? p.clip_y2() : p.clip_x2();
+    const long long need_lo = smy > 0 ? minor_lo - my : my - minor_hi;  // least move inside
+    const long long need_hi = smy > 0 ? minor_hi - my : my - minor_lo;  // greatest move inside
+    if (first > last || need_hi < 0) return;
+    const auto least_step_moving = [&](long long at_least, long long from, long long to) {
+        // The least i in [from, to + 1] with moved(i) >= at_least.
+        while (from <= to) {
+            const long long mid = from + (to - from) / 2;
+            if (moved(mid) >= at_least) {
+                to = mid - 1;
+            } else {
+                from = mid + 1;
+            }
         }
-        if (e2 <= dx) {
-            err += dx;
-            y1 += sy;
+        return from;
+    };
+    if (need_lo > 0) first = least_step_moving(need_lo, first, last);
+    last = std::min(last, least_step_moving(need_hi + 1, first, last) - 1);
+    for (long long i = first; i <= last; ++i) {
+        if ((pattern >> (31 - (i % 32))) & 1u) {
+            const long long a = mx + smx * i, b = my + smy * moved(i);
+            p.Put(static_cast<int>(x_major ? a : b), static_cast<int>(x_major ? b : a));
         }
     }
 }

@@ -101,6 +101,29 @@ TEST(SpawnDetached, StartsWithoutWaitingAndLeavesNoChild) {
     EXPECT_FALSE(Has_Children());
 }
 
+// This program ignores the file-size limit's signal, so that a write beyond
+// the limit fails instead of ending it; a program it starts gets the
+// default back in every mode (the shell's "$?" is 128 + 25 when the signal
+// ended the inner shell).
+TEST(SpawnModes, AStartedProgramGetsTheDefaultFileSizeSignal) {
+    Ignore_File_Size_Signal();
+    const char* killed_argv[] = {"sh", "-c", "kill -XFSZ $$", nullptr};
+    EXPECT_EQ(KSVSpawnv(0, "/bin/sh", killed_argv), 153) << "mode 0";
+    const int handle = KSVSpawnv(2, "/bin/sh", killed_argv);
+    ASSERT_GT(handle, 0);
+    EXPECT_EQ(Wait_KSV_Process(handle), 153) << "mode 2";
+    TempFolder folder;
+    EXPECT_EQ(Run_Process_To_File("/bin/sh", killed_argv, folder.file("out.txt").c_str()), 153) << "to a file";
+    const std::string code = folder.file("code");
+    const std::string script = "sh -c 'kill -XFSZ $$'; echo $? > '" + code + ".part'; mv '" + code + ".part' '" +
+                               code + "'";
+    const char* detached_argv[] = {"sh", "-c", script.c_str(), nullptr};
+    ASSERT_EQ(KSVSpawnv(1, "/bin/sh", detached_argv), 0);
+    EXPECT_TRUE(Eventually([&] { return Path_Exists(code); }));
+    EXPECT_EQ(File_Content(code), "153\n") << "mode 1";
+    std::signal(SIGXFSZ, SIG_DFL);
+}
+
 TEST(SpawnHandle, RunsUntilTerminatedThenIsGone) {
     const char* argv[] = {"sleep", "30", nullptr};
     const int handle = KSVSpawnv(2, "/bin/sleep", argv);

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -116,6 +120,89 @@ TEST_F(Screen, ClipRectangleBoundsEveryPrimitive) {
     pxText(0, 15, "WWWWWWWW", 8);
     EXPECT_EQ(Ink(0, 0, 200, 200), 100);
     EXPECT_EQ(Ink(10, 10, 19, 19), 100);
+}
+
+// Bresenham's line stepped from its first point to its last, every pixel
+// (64-bit, for lines short enough to step whole).
+std::vector<std::pair<int, int>> Stepped_Line(long long x1, long long y1, long long x2, long long y2) {
+    std::vector<std::pair<int, int>> pixels;
+    const long long dx = std::llabs(x2 - x1), dy = -std::llabs(y2 - y1);
+    const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+    long long err = dx + dy;
+    for (;;) {
+        pixels.emplace_back(static_cast<int>(x1), static_cast<int>(y1));
+        if (x1 == x2 && y1 == y2) break;
+        const long long e2 = 2 * err;
+        if (e2 >= dy) err += dy, x1 += sx;
+        if (e2 <= dx) err += dx, y1 += sy;
+    }
+    return pixels;
+}
+
+// The inked pixels of the rectangle.
+std::set<std::pair<int, int>> Inked(int x1, int y1, int x2, int y2) {
+    std::set<std::pair<int, int>> inked;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x)
+            if (Screen_Pixel(x, y) != kWhite) inked.emplace(x, y);
+    return inked;
+}
+
+// A line that runs off the clip rectangle is drawn only where it crosses
+// it, with the pixels and the dash phase it has when stepped whole from its
+// first point: every direction, ends inside, outside and on either side.
+TEST_F(Screen, ALineOffTheClipKeepsThePixelsOfTheWholeLine) {
+    const int ends[][4] = {
+        {-30, 12, 60, 25}, {60, 25, -30, 12}, {15, -40, 22, 70},  {22, 70, 15, -40}, {-50, -50, 80, 80},
+        {80, -3, -7, 44},  {12, 12, 18, 17},  {-100, 15, 100, 16}, {14, -90, 15, 90}, {-20, 5, 5, -20},
+        {0, 0, 0, 0},      {16, 16, 16, 16},  {10, 40, 40, 10},    {-3, 11, 25, 19},
+    };
+    pxView(10, 10, 29, 24);
+    pxFgc(BLACK_CI);
+    for (const unsigned pattern : {0xFFFFFFFFu, 0xFFF1FFC7u}) {
+        pxSULn(pattern);
+        for (const auto& e : ends) {
+            SCOPED_TRACE(std::to_string(e[0]) + "," + std::to_string(e[1]) + " to " + std::to_string(e[2]) + "," +
+                         std::to_string(e[3]) + " pattern " + std::to_string(pattern));
+            pxBgc(Nearest_Color_Index(255, 255, 255));
+            pxCls();
+            pxLine(e[0], e[1], e[2], e[3]);
+            std::set<std::pair<int, int>> want;
+            const auto pixels = Stepped_Line(e[0], e[1], e[2], e[3]);
+            for (size_t k = 0; k < pixels.size(); ++k) {
+                const auto [x, y] = pixels[k];
+                if (x >= 10 && x <= 29 && y >= 10 && y <= 24 && ((pattern >> (31 - k % 32)) & 1u)) want.emplace(x, y);
+            }
+            EXPECT_EQ(Inked(0, 0, 100, 100), want);
+        }
+    }
+}
+
+// Lines between the farthest points an int holds end at once and draw the
+// screen's part of them: a dotted row (its phase counted from x = INT_MIN,
+// which is even: the even columns), the diagonal, and a steep line one
+// column wide whose step to the next column falls at y = 0 (after 2^31 of
+// its 2^32 - 1 steps).
+TEST_F(Screen, AHugeLineEndsAndDrawsItsPartOnTheScreen) {
+    pxFgc(BLACK_CI);
+    const int w = NPIXEL_X(), h = NPIXEL_Y();
+    pxSULn(0xAAAAAAAAu);
+    pxLine(INT_MIN, 10, INT_MAX, 10);
+    std::set<std::pair<int, int>> row;
+    for (int x = 0; x < w; x += 2) row.emplace(x, 10);
+    EXPECT_EQ(Inked(0, 0, w - 1, h - 1), row);
+    pxSULn(0xFFFFFFFFu);
+    pxBgc(Nearest_Color_Index(255, 255, 255));
+    pxCls();
+    pxLine(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+    std::set<std::pair<int, int>> diagonal;
+    for (int i = 0; i < std::min(w, h); ++i) diagonal.emplace(i, i);
+    EXPECT_EQ(Inked(0, 0, w - 1, h - 1), diagonal);
+    pxCls();
+    pxLine(0, INT_MIN, 1, INT_MAX);
+    std::set<std::pair<int, int>> column;
+    for (int y = 0; y < h; ++y) column.emplace(1, y);
+    EXPECT_EQ(Inked(0, 0, w - 1, h - 1), column);
 }
 
 // Filled figures and thick lines are rendered over the clip rectangle: one
