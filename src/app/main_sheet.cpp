@@ -171,6 +171,7 @@ void Compute_Results() {
 // shown, so a list of older data is never taken for the current one. The
 // whole path of the list in the buffer; false when it was not written.
 bool Write_List_For_Showing(char* path) {
+    Keep_List_Files();
     const int failed = Write_Printed_List();
     if (Work_Path_Name(path, List_File_Name(), kWorkPathMax + 1) == nullptr) {
         std::snprintf(path, kWorkPathMax + 1, "%s", List_File_Name());
