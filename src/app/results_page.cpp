@@ -41,9 +41,17 @@ int Columns(const ConnectionRecord* r, Column* out) {
     return n;
 }
 
+// A percentage of more than four digits would run over the column's line
+// to its left: it is shown as ">9999%", a check that clearly failed.
 const char* Percent_Text(double u) {
     static char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.0lf%%", u * 100.0);
+    if (u * 100.0 >= 9999.5) {
+        std::snprintf(buffer, sizeof buffer, ">9999%%");
+    } else if (u * 100.0 <= -999.5) {
+        std::snprintf(buffer, sizeof buffer, "<-999%%");
+    } else {
+        std::snprintf(buffer, sizeof buffer, "%.0lf%%", u * 100.0);
+    }
     return buffer;
 }
 

@@ -98,6 +98,25 @@ TEST_F(ResultsPage, AValueAboveOneShowsTheRedField) {
     EXPECT_EQ(Bar_Length(400, 80), 0);
 }
 
+TEST_F(ResultsPage, APercentageTooWideForItsColumnStaysInIt) {
+    struct Row {
+        double u;
+        const char* shown;
+    };
+    // The column's text starts right of its line at x 347.
+    for (const Row& row : {Row{99.994, "9999%"}, Row{99.996, ">9999%"}, Row{1.0e10, ">9999%"}}) {
+        SCOPED_TRACE(row.shown);
+        Case().U_sigma[0] = 0.1;
+        Case().U_a[0] = row.u;
+        Build();
+        const AreaItem* percent = Text(row.shown);
+        ASSERT_NE(percent, nullptr);
+        EXPECT_EQ(Right(percent), 392);
+        EXPECT_GT(percent->x1, 347);
+        EXPECT_TRUE(Red_Field(400, 80));
+    }
+}
+
 TEST_F(ResultsPage, CheckRowsAppearOnlyWithAValue) {
     record->side[1].present = 1;
     Case().U_sigma[0] = 0.40;
