@@ -23,6 +23,7 @@
 #include "app/main_pages.h"
 #include "app/print_control_sheet.h"
 #include "app/program_entry.h"
+#include "app/results_page.h"
 #include "app/session_sheets.h"
 #include "app/state_dump.h"
 #include "app/viewer_link.h"
@@ -163,6 +164,7 @@ void Draw_Background() {
 void Compute_Results() {
     ConnectionRecord* r = Connection_Record();
     Bridge_Dialog_To_Record(r);
+    Note_Results_Table_Rows(r);
     Print_Connection_Report(r, nullptr);
     Bridge_Record_To_Dialog(r);
 }

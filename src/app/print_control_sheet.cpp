@@ -212,9 +212,10 @@ int Wrap_Preface_Lines(char* text) {
         }
         line = p + 1;
     }
-    int ends = 0;
-    for (const char* p = text; *p != '\0'; ++p) ends += *p == '\n';
-    return ends;
+    // Every line counts, the last one also without its line end.
+    int lines = 0;
+    for (const char* p = text; *p != '\0'; ++p) lines += *p == '\n' || p[1] == '\0';
+    return lines;
 }
 
 int Edit_Preface_On_Request(PrintControl* c) {

@@ -490,6 +490,15 @@ int Bring_Field_Into_View(Scrollable_View_Area* area, const AreaItem* item) {
 int Handle_View_Area_Event(int id) {
     Scrollable_View_Area* area = View_Area(id);
     if (area == nullptr) return 0;
+    if (!M_LEFT && M_SCROLL != 0) {
+        // The wheel scrolls the area, three text lines a step.
+        constexpr int kWheelStep = 3 * 22;
+        int dy = M_SCROLL * kWheelStep;
+        M_SCROLL = 0;
+        Scroll_View_Area_By(id, nullptr, &dy);
+        if (dy != 0) Hand_Scroll_To_Library(area);
+        return 0;
+    }
     if (!M_LEFT) Hover_Wait(area);
     if (!M_LEFT) return Short_Key_Step(area);
     return Click_Step(area);

@@ -213,11 +213,16 @@ TEST(PrefaceLines, LongLinesBreakAtTheirLastBlankWithin110) {
     EXPECT_EQ(Wrap_Preface_Lines(b2.data()), 2);
     EXPECT_EQ(std::string(b2.data()), solid);
 
-    // A last line without a line end is not measured.
+    // A last line without a line end is not measured, but it counts.
     std::string open = std::string(200, 'y') + " z";
     std::vector<char> b3(open.begin(), open.end());
     b3.push_back('\0');
-    EXPECT_EQ(Wrap_Preface_Lines(b3.data()), 0);
+    EXPECT_EQ(Wrap_Preface_Lines(b3.data()), 1);
+    EXPECT_EQ(std::string(b3.data()), open);
+    char two[] = "eins\nzwei";
+    EXPECT_EQ(Wrap_Preface_Lines(two), 2);
+    char empty[] = "";
+    EXPECT_EQ(Wrap_Preface_Lines(empty), 0);
     EXPECT_EQ(Wrap_Preface_Lines(nullptr), 0);
 }
 

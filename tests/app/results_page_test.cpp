@@ -36,6 +36,7 @@ protected:
         record->side[0].present = 1;
         JointLoads_Alloc(&record->loads, 1, kLoadTableFirst);
         CombinationResults_Alloc(record.get());
+        Set_Results_Table_Rows(nullptr, 0);
     }
     void TearDown() override {
         Reset_View_Areas();
@@ -115,6 +116,28 @@ TEST_F(ResultsPage, APercentageTooWideForItsColumnStaysInIt) {
         EXPECT_GT(percent->x1, 347);
         EXPECT_TRUE(Red_Field(400, 80));
     }
+}
+
+// A table row without force is left out of the design: the combinations
+// keep the numbers of their table rows.
+TEST_F(ResultsPage, CombinationsAreNumberedByTheirTableRows) {
+    JointLoads_Alloc(&record->loads, 4, kLoadTableFirst);
+    for (int i : {0, 1, 3}) record->loads.cases_a[i].V1z = 10000.0 * (i + 1);
+    Note_Results_Table_Rows(record.get());
+    JointLoads_DropZero(&record->loads);
+    CombinationResults_Alloc(record.get());
+    Build();
+    EXPECT_NE(Text("Lastkombination 1"), nullptr);
+    EXPECT_NE(Text("Lastkombination 2"), nullptr);
+    EXPECT_EQ(Text("Lastkombination 3"), nullptr);
+    const AreaItem* fourth = Text("Lastkombination 4");
+    ASSERT_NE(fourth, nullptr);
+    EXPECT_EQ(fourth->y1, 80 + 2 * 20);
+    // Numbers that no longer fit the record's combinations are not used.
+    JointLoads_Alloc(&record->loads, 2, kLoadTableFirst);
+    CombinationResults_Alloc(record.get());
+    Build();
+    EXPECT_NE(Text("Lastkombination 2"), nullptr);
 }
 
 TEST_F(ResultsPage, CheckRowsAppearOnlyWithAValue) {

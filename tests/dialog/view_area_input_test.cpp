@@ -249,6 +249,20 @@ TEST_F(ViewAreaInput, ANumberOutsideItsFieldsLimitsIsRefusedWithAMessage) {
     }
 }
 
+// The wheel scrolls the area, three lines of 22 pixels a step, within its range.
+TEST_F(ViewAreaInput, TheWheelScrollsTheArea) {
+    const int id = Make_Area(1, 1);
+    Add_Rect_to_View_Area(id, 0, 0, 1000, 1000, 0);  // the window library scrolls it by at most 716
+    Update_View_Area(id);
+    struct Case { int steps; int want_y; };
+    for (const Case c : {Case{2, 132}, Case{1, 198}, Case{-4, 0}, Case{20, 716}}) {
+        M_SCROLL = c.steps;
+        Handle_View_Area_Event(id);
+        EXPECT_EQ(View_Area(id)->scroll_y, c.want_y) << c.steps;
+        EXPECT_EQ(M_SCROLL, 0);
+    }
+}
+
 TEST_F(ViewAreaInput, MovingOnEditsTheNextEnabledFieldAndScrollsItIntoView) {
     const int id = Make_Area(1, 1);
     double a = 1, b = 2, c = 3;
