@@ -305,6 +305,7 @@ void Build_PrintControl_Form(PrintControl* c, int area) {
     Add_Text_to_View_Area(area, 35, y, "Toleranz im Endergebnis", sc.font_normal, sc.black, 0);
     Add_Float_Field_to_View_Area(area, 190, y, &c->tolerance, "%4.1f", sc.font_normal, sc.black, Enabled());
     Set_Item_Change_Callback(area, Clamp_Zero_Ten_Field);
+    Set_Float_Field_Limits(area, 0.0, 10.0);  // a value outside is refused, not clamped
     Add_Text_to_View_Area(area, 235, y, "%", sc.font_normal, sc.black, 0);
     Update_View_Area(area);
 }
