@@ -11,6 +11,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
 
 #include "app/printed_list_file.h"
 #include "app/program_entry.h"
@@ -26,11 +29,39 @@
 #include "joint/connection_record.h"
 #include "platform/window/environment.h"
 #include "platform/window/messages.h"
+#include "platform/os/os.h"
 
 namespace {
 
 ConnectionRecord record;
 int input_unreadable = 0;
+
+// The component's list and drawings as they stood before the run first
+// wrote them from data not yet saved (to show, print or edit the list): a
+// copy beside each file, or an empty copy name where there was no file.
+struct KeptFile {
+    std::string path;
+    std::string copy;
+};
+std::vector<KeptFile> kept_files;
+bool files_kept = false;
+
+std::vector<std::string> List_And_Drawing_Paths() {
+    std::vector<std::string> paths;
+    char path[kWorkPathMax + 1];
+    if (Work_Path_Name(path, List_File_Name(), sizeof path) != nullptr) paths.emplace_back(path);
+    paths.emplace_back(Typified_Drawing_File_Name());
+    for (int i = 0; i < 3; ++i) paths.emplace_back(Report_Drawing_File_Name(i));
+    return paths;
+}
+
+void Forget_Kept_Files() {
+    for (const KeptFile& k : kept_files) {
+        if (!k.copy.empty()) std::remove(k.copy.c_str());
+    }
+    kept_files.clear();
+    files_kept = false;
+}
 
 constexpr int kRescueNames = 9;
 
@@ -158,6 +189,7 @@ int Input_File_Unreadable() { return input_unreadable; }
 void Reset_Connection_Run() {
     ConnectionRecord_Release(&record);
     input_unreadable = 0;
+    Forget_Kept_Files();
 }
 
 int Read_Input_File() {
@@ -271,19 +303,65 @@ int Save_Input_File() {
     return 0;
 }
 
+int Keep_List_Files() {
+    if (files_kept) return 0;
+    int failed = 0;
+    for (const std::string& path : List_And_Drawing_Paths()) {
+        if (path.empty()) continue;
+        std::error_code error;
+        KeptFile kept{path, ""};
+        if (std::filesystem::is_regular_file(path, error)) {
+            const std::string folder = std::filesystem::path(path).parent_path().string();
+            char copy[kWorkPathMax + 16];
+            // The copy goes to a name made exclusively beside the file, so the
+            // rename that puts it back stays in one folder.
+            if (GetTempFileNameA(folder.empty() ? "." : folder.c_str(), "gkk", 0, copy) == 0 ||
+                !std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing,
+                                            error)) {
+                failed = 1;
+                continue;
+            }
+            kept.copy = copy;
+        }
+        kept_files.push_back(kept);
+    }
+    files_kept = true;
+    return failed;
+}
+
+static void Put_Back_List_Files() {
+    for (const KeptFile& k : kept_files) {
+        if (k.copy.empty()) {
+            std::remove(k.path.c_str());
+        } else if (std::rename(k.copy.c_str(), k.path.c_str()) != 0) {
+            std::remove(k.copy.c_str());
+        }
+    }
+    kept_files.clear();
+    files_kept = false;
+}
+
 int End_Run(int answer) {
     if (answer != kEndAnswerQuit && answer != kEndAnswerSave && answer != kEndAnswerSaveNoList) return -1;
     int code = 0;
+    bool list_written = false;
     if (answer != kEndAnswerQuit) {
         if (answer == kEndAnswerSave) {
             Take_Record_As_Saved();
-            Write_Printed_List();
+            list_written = Write_Printed_List() == 0;
         }
         const int saved = Save_Input_File();
         // A file that could not be written keeps the run open, so nothing
         // typed is lost; the message has said why.
         if (saved == kSaveFailed) return -1;
         code = saved == kSaved ? 1 : 0;
+    }
+    // A list written from data that were then not saved with it must not
+    // stay: the list and drawings go back to how they were.
+    if (list_written) {
+        Forget_Kept_Files();
+    } else {
+        Put_Back_List_Files();
     }
     Remove_Temp_Files();
     return code;

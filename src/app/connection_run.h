@@ -35,6 +35,13 @@ int Input_File_Unreadable();
 // stream names it).
 int Write_Printed_List();
 
+// Before the list is written from data not yet saved (to show, print or
+// edit it), keeps a copy of the component's list and drawings as they stand,
+// once per run: End_Run puts them back unless it writes the list itself
+// (a file that was not there is removed then). 1 when a file could not be
+// kept.
+int Keep_List_Files();
+
 // Results of Save_Input_File.
 inline constexpr int kSaveFailed = 0;   // nothing saved; a message window said why
 inline constexpr int kSaved = 1;        // the input file holds the record
@@ -54,7 +61,8 @@ inline constexpr int kEndAnswerSave = 1;        // the list, then the input file
 inline constexpr int kEndAnswerSaveNoList = 2;  // the input file only; the list is not written
 
 // The end of the run with the end sheet's answer; the temporary files are
-// removed when the run ends. Returns the exit code: 1 when the input file
+// removed when the run ends, and the list and drawings kept by
+// Keep_List_Files are put back unless the list is written. Returns the exit code: 1 when the input file
 // was saved, 0 when the run ended without saving it (also when the data
 // went into "<input>.neu"); -1 when the run goes back to the loop: for any
 // other answer, and when the input file could not be written (the message

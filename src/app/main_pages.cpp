@@ -12,6 +12,7 @@
 #include "dialog/view_area.h"
 #include "drawing/screen_colours.h"
 #include "sheets/input_pages.h"
+#include "sheets/section_page.h"
 
 namespace {
 
@@ -44,22 +45,26 @@ void Show_Input_Page(int page, int area, int dx, int dy, int last_column) {
 
 void Show_Page_General(int area, int dx, int dy, int last_column, int) {
     Reset_Sheet_Field_Ids();
+    Set_Section_Page_Slot(0);
     Add_Page_Title(area, dx, dy, last_column);
     Show_Input_Page(kPageGeneral, area, dx, dy, last_column);
 }
 
 void Show_Page_Main_Beam(int area, int dx, int dy, int last_column, int) {
     Reset_Sheet_Field_Ids();
+    Set_Section_Page_Slot(0);
     Show_Input_Page(kPageMainBeam, area, dx, dy, last_column);
 }
 
 void Show_Page_Left_Side(int area, int dx, int dy, int last_column, int) {
     Reset_Sheet_Field_Ids();
+    Set_Section_Page_Slot(1);
     Show_Input_Page(kPageLeftSide, area, dx, dy, last_column);
 }
 
 void Show_Page_Right_Side(int area, int dx, int dy, int last_column, int) {
     Reset_Sheet_Field_Ids();
+    Set_Section_Page_Slot(3);
     Show_Input_Page(kPageRightSide, area, dx, dy, last_column);
 }
 

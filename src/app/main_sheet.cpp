@@ -23,6 +23,7 @@
 #include "app/main_pages.h"
 #include "app/print_control_sheet.h"
 #include "app/program_entry.h"
+#include "app/results_page.h"
 #include "app/session_sheets.h"
 #include "app/state_dump.h"
 #include "app/viewer_link.h"
@@ -163,6 +164,7 @@ void Draw_Background() {
 void Compute_Results() {
     ConnectionRecord* r = Connection_Record();
     Bridge_Dialog_To_Record(r);
+    Note_Results_Table_Rows(r);
     Print_Connection_Report(r, nullptr);
     Bridge_Record_To_Dialog(r);
 }
@@ -171,6 +173,7 @@ void Compute_Results() {
 // shown, so a list of older data is never taken for the current one. The
 // whole path of the list in the buffer; false when it was not written.
 bool Write_List_For_Showing(char* path) {
+    Keep_List_Files();
     const int failed = Write_Printed_List();
     if (Work_Path_Name(path, List_File_Name(), kWorkPathMax + 1) == nullptr) {
         std::snprintf(path, kWorkPathMax + 1, "%s", List_File_Name());

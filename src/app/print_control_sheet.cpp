@@ -212,9 +212,10 @@ int Wrap_Preface_Lines(char* text) {
         }
         line = p + 1;
     }
-    int ends = 0;
-    for (const char* p = text; *p != '\0'; ++p) ends += *p == '\n';
-    return ends;
+    // Every line counts, the last one also without its line end.
+    int lines = 0;
+    for (const char* p = text; *p != '\0'; ++p) lines += *p == '\n' || p[1] == '\0';
+    return lines;
 }
 
 int Edit_Preface_On_Request(PrintControl* c) {
@@ -304,6 +305,7 @@ void Build_PrintControl_Form(PrintControl* c, int area) {
     Add_Text_to_View_Area(area, 35, y, "Toleranz im Endergebnis", sc.font_normal, sc.black, 0);
     Add_Float_Field_to_View_Area(area, 190, y, &c->tolerance, "%4.1f", sc.font_normal, sc.black, Enabled());
     Set_Item_Change_Callback(area, Clamp_Zero_Ten_Field);
+    Set_Float_Field_Limits(area, 0.0, 10.0);  // a value outside is refused, not clamped
     Add_Text_to_View_Area(area, 235, y, "%", sc.font_normal, sc.black, 0);
     Update_View_Area(area);
 }

@@ -9,15 +9,19 @@
 
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "base/cp850.h"
 #include "component/bolt_group.h"
 #include "dialog/view_area.h"
 #include "drawing/screen_colours.h"
 #include "joint/connection_record.h"
+#include "joint/joint_loads.h"
 #include "platform/window/colours.h"
 
 namespace {
+
+std::vector<int> table_rows;  // the load table's row of each combination, see Set_Results_Table_Rows
 
 constexpr double kNoResult = -0.1;
 constexpr double kShown = 0.01;
@@ -41,9 +45,17 @@ int Columns(const ConnectionRecord* r, Column* out) {
     return n;
 }
 
+// A percentage of more than four digits would run over the column's line
+// to its left: it is shown as ">9999%", a check that clearly failed.
 const char* Percent_Text(double u) {
     static char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.0lf%%", u * 100.0);
+    if (u * 100.0 >= 9999.5) {
+        std::snprintf(buffer, sizeof buffer, ">9999%%");
+    } else if (u * 100.0 <= -999.5) {
+        std::snprintf(buffer, sizeof buffer, "<-999%%");
+    } else {
+        std::snprintf(buffer, sizeof buffer, "%.0lf%%", u * 100.0);
+    }
     return buffer;
 }
 
@@ -106,6 +118,21 @@ int Add_Check_Rows(int area, const CombinationResult& c, const Column* cols, int
 
 }  // namespace
 
+void Set_Results_Table_Rows(const int* rows, int count) {
+    table_rows.clear();
+    if (rows != nullptr && count > 0) table_rows.assign(rows, rows + count);
+}
+
+void Note_Results_Table_Rows(const ConnectionRecord* record) {
+    std::vector<int> rows;
+    if (record != nullptr) {
+        for (int i = 0; i < record->loads.count; ++i) {
+            if (JointLoads_CaseActive(&record->loads, i)) rows.push_back(i + 1);
+        }
+    }
+    Set_Results_Table_Rows(rows.data(), static_cast<int>(rows.size()));
+}
+
 int Results_Column_X(const ConnectionRecord* record, int side) {
     if (record == nullptr) return -1;
     Column cols[2];
@@ -161,7 +188,8 @@ void Show_Page_Results(const ConnectionRecord* r, int area, int, int, int, int) 
     for (int k = 0; k < cases; ++k) {
         const CombinationResult& c = r->results[k];
         char title[40];
-        std::snprintf(title, sizeof title, "Lastkombination %d", k + 1);
+        const bool by_table = static_cast<int>(table_rows.size()) == cases;
+        std::snprintf(title, sizeof title, "Lastkombination %d", by_table ? table_rows[k] : k + 1);
         Add_Text_to_View_Area(area, 120, y, title, sc.font_normal, sc.black, 0);
         Add_Line_to_View_Area(area, 347, y - 20, 347, y, sc.black);
         Add_Combination_Row(area, c, cols, n, y);

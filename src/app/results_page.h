@@ -18,6 +18,16 @@ struct ConnectionRecord;
 // are those every page builder gets; the page uses fixed positions.
 void Show_Page_Results(const ConnectionRecord* record, int area, int dx, int dy, int last_column, int last_row);
 
+// The load table's row number of each combination of the next design, taken
+// before the design drops the rows that carry no force: "Lastkombination %d"
+// then names the row of the table, not the place among the rows kept. Used
+// while the record holds as many combinations as rows were kept; null or a
+// count of 0 numbers them 1, 2, ...
+void Set_Results_Table_Rows(const int* rows, int count);
+// The rows of the record's loads that carry a force, numbered from 1, for
+// Set_Results_Table_Rows before a design.
+void Note_Results_Table_Rows(const ConnectionRecord* record);
+
 // A utilisation bar of 100 × 9 pixels above the line y from x: for a
 // utilisation from 0 to 1 a green bar of Round_Int(u · 100) pixels in its
 // grey frame, for any other value the red field with "xxxxxxxxxxxx".

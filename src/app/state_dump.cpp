@@ -16,20 +16,46 @@
 namespace {
 long dumps = 0;
 
-// The screen position of the number field bound to the value on the page
-// shown, (-1, -1) when the page has none.
-void Field_Position(const double* value, int* x, int* y) {
+// The screen position of the item on the page shown that is bound to the
+// variable (a number field's value, a text field's buffer, a check box's
+// variable), (-1, -1) when the page has none.
+void Item_Position(const void* variable, int* x, int* y) {
     *x = *y = -1;
     const int id = Main_Page_Area();
     const Scrollable_View_Area* area = View_Area(id);
     if (area == nullptr) return;
     for (const AreaItem* item = area->first_item; item != nullptr; item = item->next) {
-        if (item->kind != kItemFloatField || item->value != value) continue;
+        const bool bound = (item->kind == kItemFloatField && item->value == variable) ||
+                           (item->kind == kItemTextField && item->text == variable) ||
+                           (item->kind == kItemCheckbox && item->variable == variable);
+        if (!bound) continue;
         int ox = 0, oy = 0;
         Get_View_Area_Screen_Origin(id, &ox, &oy);
         *x = ox + item->x1 - area->scroll_x;
         *y = oy + item->y1 - area->scroll_y;
         return;
+    }
+}
+void Field_Position(const double* value, int* x, int* y) { Item_Position(value, x, y); }
+
+// The secondary beams, their check box and name field, and the results of
+// each load case: flags and the right and left utilisations (cross
+// section, connection).
+void Write_Sides(FILE* file, const ConnectionRecord* r) {
+    int x = -1, y = -1;
+    Item_Position(r->side[kSideRight].beam.name, &x, &y);
+    std::fprintf(file, "field_name_right %d %d\n", x, y);
+    Item_Position(&r->side[kSideLeft].present, &x, &y);
+    std::fprintf(file, "check_left_present %d %d\n", x, y);
+    std::string name(r->side[kSideRight].beam.name);
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    std::fprintf(file, "beam_right %s\nbeam_right_h %.1f\nleft_present %d\nnot_provable %d\n", name.c_str(),
+                 r->side[kSideRight].beam.h, r->side[kSideLeft].present, r->not_provable);
+    const int cases = r->results != nullptr ? r->loads.count : 0;
+    for (int k = 0; k < cases; ++k) {
+        const CombinationResult& c = r->results[k];
+        std::fprintf(file, "result_%d %u %.4f %.4f %.4f %.4f\n", k + 1, c.flags, c.U_sigma[kSideRight],
+                     c.U_a[kSideRight], c.U_sigma[kSideLeft], c.U_a[kSideLeft]);
     }
 }
 // The loads page's table: its rows, the screen place of its append button
@@ -66,6 +92,7 @@ void Write_State_Dump() {
     Field_Position(&r->side[0].plates[kFinPlate].t, &fx, &fy);
     std::fprintf(file, "field_t_fin_right %d %d\n", fx, fy);
     Write_Load_Table(file);
+    Write_Sides(file, r);
     std::fprintf(file, "page %d\nU_max %.4f\nU_right %.4f\nU_left %.4f\nt_fin_right %.2f\nviewer %d\npasses %ld\n",
                  Current_Page(), r->U_max, r->side[0].U_max, r->side[1].U_max, r->side[0].plates[kFinPlate].t,
                  r->viewer_on, ++dumps);

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "dialog/field_clamps.h"
 #include "dialog/text_box.h"
 #include "dialog/text_width.h"
 #include "dialog/view_area_paint.h"
@@ -670,9 +671,29 @@ void Set_Bitmap_Fixed(int id) {
     if (AreaItem* item = Last_Of(id, {kItemBitmap})) item->aux = 1;
 }
 
+void Set_Float_Field_Limits(int id, double low, double high) {
+    if (AreaItem* item = Last_Of(id, {kItemFloatField})) {
+        item->low = low;
+        item->high = high;
+    }
+}
+
 void Set_Item_Change_Callback(int id, ItemChangeCallback callback) {
     AreaItem* item = Last_Of(id, {kItemCheckbox, kItemRadio, kItemFloatField, kItemChoice, kItemImageChoice});
-    if (item) item->change_callback = callback;
+    if (item == nullptr) return;
+    item->change_callback = callback;
+    if (item->kind != kItemFloatField) return;
+    // A clamp names the field's range: a value outside it is refused rather
+    // than changed behind the user's back.
+    using Clamp = void (*)(int, double*);
+    if (callback == static_cast<Clamp>(Clamp_Non_Negative) || callback == Clamp_Non_Negative_Field) {
+        item->low = 0.0;
+    } else if (callback == Clamp_Min_One_Field) {
+        item->low = 1.0;
+    } else if (callback == static_cast<Clamp>(Clamp_Zero_One) || callback == Clamp_Zero_One_Field) {
+        item->low = 0.0;
+        item->high = 1.0;
+    }
 }
 
 void Give_Choice_Entries(int id, ChoiceEntry* entries) {

@@ -23,6 +23,8 @@
 #ifndef GK_DIALOG_VIEW_AREA_H
 #define GK_DIALOG_VIEW_AREA_H
 
+#include <cmath>
+
 constexpr int kMaxViewAreas = 20;
 
 // A slot reserved without a sheet area (Reserve_View_Area).
@@ -102,6 +104,8 @@ struct AreaItem {
     char* text2 = nullptr;  // owned
     DrawnBoxCallback draw_callback = nullptr;
     ItemChangeCallback change_callback = nullptr;
+    // A number field's limits: a typed value outside them is refused.
+    double low = -HUGE_VAL, high = HUGE_VAL;
     void* user_data = nullptr;  // drawn box's data, the mask image, the "on" image of a toggle
     int number = 0;             // click value, tree image id, "off" image of a toggle
     int* target = nullptr;      // where a click stores number
@@ -217,6 +221,11 @@ void Set_Text_Field_Width(int id, int characters);                              
 void Set_Field_Disabled_Text(int id, const char* text);                             // 10, 15
 void Set_Toggle_Images(int id, int on_image, int off_image);                        // 7, 8
 void Set_Bitmap_Fixed(int id);                                                      // 3
+// The limits of the last number field: a value typed outside them is
+// refused with a message naming the field, the value and the limit, and the
+// field keeps its value. The clamps of field_clamps.h set theirs as change
+// callbacks.
+void Set_Float_Field_Limits(int id, double low, double high);
 void Set_Item_Change_Callback(int id, ItemChangeCallback callback);                 // 7, 8, 10, 16, 17
 // The choice field takes the entries it shows (an array made with new[]) and
 // frees them when it goes; without such a last item they are freed at once.

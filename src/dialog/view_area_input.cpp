@@ -22,8 +22,11 @@
 
 #include "dialog/view_area_input.h"
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "base/cp850.h"
 #include "dialog/choice_list.h"
 #include "dialog/text_box.h"
 #include "dialog/text_width.h"
@@ -35,6 +38,7 @@
 #include "platform/window/fonts.h"
 #include "platform/window/input.h"
 #include "platform/window/line_edit.h"
+#include "platform/window/messages.h"
 #include "platform/window/prop_sheets.h"
 #include "platform/window/drawing.h"
 #include "platform/window/screen.h"
@@ -309,6 +313,55 @@ void Act(const Geometry& g, AreaItem* item) {
     }
 }
 
+// The name of a number field for a message: the texts of its row left of
+// it, after any earlier field of the row (an index, standing lower, joined
+// to its letter with '_'); "Eingabe" when there are none.
+std::string Field_Name(const Scrollable_View_Area* area, const AreaItem* field) {
+    std::string name;
+    int last_y = 0;
+    for (const AreaItem* i = area->first_item; i != nullptr && i != field; i = i->next) {
+        if (i->y1 < field->y1 - 3 || i->y1 > field->y1 + 3 || i->x1 >= field->x1) continue;
+        if (i->kind == kItemFloatField || i->kind == kItemTextField || i->kind == kItemChoice) {
+            name.clear();
+            continue;
+        }
+        if (i->kind != kItemText || i->text == nullptr || i->text[0] == '\0') continue;
+        if (!name.empty()) name += i->y1 > last_y ? "_" : " ";
+        name += i->text;
+        last_y = i->y1;
+    }
+    return name.empty() ? std::string("Eingabe") : name;
+}
+
+std::string Number_Text(double v) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.10g", v);
+    return text;
+}
+
+// After the edit of a number field: a text that is no number, or a value
+// outside the field's limits, is refused with a message, and the field
+// keeps the value it had.
+void Refuse_Out_Of_Limits(const Scrollable_View_Area* area, const AreaItem* item, double before) {
+    const char* typed = Short_Edit_Float_Refused();
+    const double v = *item->value;
+    if (typed == nullptr && v >= item->low && v <= item->high) return;
+    const std::string name = Field_Name(area, item);
+    *item->value = before;
+    Init_Message();
+    if (typed != nullptr) {
+        Fill_Message(cp850("%s: die Eingabe \"%s\" ist keine Zahl."), name.c_str(), typed);
+    } else if (v < item->low) {
+        Fill_Message(cp850("%s = %s ist kleiner als der kleinste zulässige Wert %s."), name.c_str(),
+                     Number_Text(v).c_str(), Number_Text(item->low).c_str());
+    } else {
+        Fill_Message(cp850("%s = %s ist größer als der größte zulässige Wert %s."), name.c_str(),
+                     Number_Text(v).c_str(), Number_Text(item->high).c_str());
+    }
+    Fill_Message(cp850("Der Wert bleibt %s."), Number_Text(before).c_str());
+    Draw_Message();
+}
+
 // Edits one field where it stands (steps 2 to 4 of field editing); returns
 // the editor's result: non-zero moves on to the next field.
 int Edit_Field(Scrollable_View_Area* area, AreaItem* item) {
@@ -317,7 +370,11 @@ int Edit_Field(Scrollable_View_Area* area, AreaItem* item) {
     int result = 0;
     switch (item->kind) {
     case kItemFloatField:
-        if (item->value) result = Short_Edit_Float(xs - 8, ys - 14, item->text ? item->text : "%lf", item->value);
+        if (item->value) {
+            const double before = *item->value;
+            result = Short_Edit_Float(xs - 8, ys - 14, item->text ? item->text : "%lf", item->value);
+            Refuse_Out_Of_Limits(area, item, before);
+        }
         Call_Change(item, 0, item->value);
         break;
     case kItemTextField: {
@@ -433,6 +490,15 @@ int Bring_Field_Into_View(Scrollable_View_Area* area, const AreaItem* item) {
 int Handle_View_Area_Event(int id) {
     Scrollable_View_Area* area = View_Area(id);
     if (area == nullptr) return 0;
+    if (!M_LEFT && M_SCROLL != 0) {
+        // The wheel scrolls the area, three text lines a step.
+        constexpr int kWheelStep = 3 * 22;
+        int dy = M_SCROLL * kWheelStep;
+        M_SCROLL = 0;
+        Scroll_View_Area_By(id, nullptr, &dy);
+        if (dy != 0) Hand_Scroll_To_Library(area);
+        return 0;
+    }
     if (!M_LEFT) Hover_Wait(area);
     if (!M_LEFT) return Short_Key_Step(area);
     return Click_Step(area);

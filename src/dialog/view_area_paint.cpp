@@ -6,6 +6,7 @@
 
 #include "dialog/view_area_paint.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "dialog/text_box.h"
@@ -174,8 +175,24 @@ void Paint_Field(const View& v, const AreaItem* item) {
     char shown[kTextBuffer];
     if (item->kind == kItemFloatField) {
         char value[kTextBuffer];
-        Format_Field_Value(value, item->text, item->value ? *item->value : 0.0);
+        const double number = item->value ? *item->value : 0.0;
+        Format_Field_Value(value, item->text, number);
+        // A value wider than its field is never cut to another number: it
+        // is shown with as many digits as fit (1e+06), or as '#' when even
+        // that is too wide.
         int n = Length_Of(value);
+        if (n > item->aux && item->aux > 0) {
+            n = item->aux;
+            std::memset(value, '#', static_cast<size_t>(n));
+            for (int digits = n; digits >= 1; --digits) {
+                char fit[48];
+                const int m = std::snprintf(fit, sizeof fit, "%.*g", digits, number);
+                if (m > 0 && m <= item->aux) {
+                    std::snprintf(value, sizeof value, "%*s", item->aux, fit);
+                    break;
+                }
+            }
+        }
         if (n > item->aux) n = item->aux;
         std::memcpy(shown, value, n);
         shown[n] = '\0';

@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "base/checked_scan.h"
 #include "base/cp850.h"
@@ -26,10 +29,26 @@ constexpr double kInvSqrt3 = 0.5773502691896258;
 
 const char* Text_Or_Empty(const char* text) { return text ? text : ""; }
 
+// The value with one decimal, or with as many more as it takes to read as
+// below the limit, so that the comparison the line states is true (0.05
+// would show as 0.1 with one decimal).
+std::string Below_Limit_Text(double value) {
+    char text[48] = "";
+    for (int decimals = 1; decimals <= 6; ++decimals) {
+        std::snprintf(text, sizeof text, "%.*f", decimals, value);
+        if (std::strtod(text, nullptr) < kMinimumDimension) break;
+    }
+    return text;
+}
+
+// The formats take the prefixes, the value as a text and the limit.
 void Dimension_Error(FILE* list, int show, const char* prefix, const char* list_format,
                      const char* message_format, double value) {
-    if (list) VuzWrt_Printf(list, list_format, Lib_Line_Prefix, prefix, value, kMinimumDimension, Mark_Not_Ok());
-    if (show && !Batch_Mode) PrintMessage(message_format, prefix, value, kMinimumDimension);
+    const std::string shown = Below_Limit_Text(value);
+    if (list) {
+        VuzWrt_Printf(list, list_format, Lib_Line_Prefix, prefix, shown.c_str(), kMinimumDimension, Mark_Not_Ok());
+    }
+    if (show && !Batch_Mode) PrintMessage(message_format, prefix, shown.c_str(), kMinimumDimension);
 }
 
 bool Present(double value) { return value > 0.01; }
@@ -48,26 +67,26 @@ int Check_Plate(PlateRecord* p, FILE* list, int show, int flags, const char* pre
     int error = 0;
     if ((flags & kPlateThickness) && p->t < kMinimumDimension) {
         error = 1;
-        Dimension_Error(list, show, prefix, cp850("%s%sBlechdicke t = %.1lf mm < %.0lf mm  %s\n"),
-                        cp850("%sBlechdicke t = %.1lf mm < %.0lf mm"), p->t);
+        Dimension_Error(list, show, prefix, cp850("%s%sBlechdicke t = %s mm < %.1lf mm  %s\n"),
+                        cp850("%sBlechdicke t = %s mm < %.1lf mm"), p->t);
     }
     if (!(flags & kPlateRound)) {
         if ((flags & kPlateLength) && p->l < kMinimumDimension) {
             error = 1;
-            Dimension_Error(list, show, prefix, cp850("%s%sBlechlänge l = %.1lf mm < %.0lf mm  %s\n"),
-                            cp850("%sBlechlänge l = %.1lf mm < %.0lf mm"), p->l);
+            Dimension_Error(list, show, prefix, cp850("%s%sBlechlänge l = %s mm < %.1lf mm  %s\n"),
+                            cp850("%sBlechlänge l = %s mm < %.1lf mm"), p->l);
         }
         if ((flags & kPlateWidth) && p->b < kMinimumDimension) {
             error = 1;
-            Dimension_Error(list, show, prefix, cp850("%s%sBlechbreite b = %.1lf mm < %.0lf mm  %s\n"),
-                            cp850("%sBlechbreite b = %.1lf mm < %.0lf mm"), p->b);
+            Dimension_Error(list, show, prefix, cp850("%s%sBlechbreite b = %s mm < %.1lf mm  %s\n"),
+                            cp850("%sBlechbreite b = %s mm < %.1lf mm"), p->b);
         }
     } else if (flags & (kPlateLength | kPlateWidth)) {
         p->l = p->b;
         if (p->b < kMinimumDimension) {
             error = 1;
-            Dimension_Error(list, show, prefix, cp850("%s%sBlechdurchmesser ⌀ = %.1lf mm < %.0lf mm  %s\n"),
-                            cp850("%sBlechdurchmesser ⌀ = %.1lf mm < %.0lf mm"), p->b);
+            Dimension_Error(list, show, prefix, cp850("%s%sBlechdurchmesser ⌀ = %s mm < %.1lf mm  %s\n"),
+                            cp850("%sBlechdurchmesser ⌀ = %s mm < %.1lf mm"), p->b);
         }
     }
     if (flags & kPlateMaterial) {

@@ -2,6 +2,7 @@
 
 #include "report/print_run.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <cstdio>
@@ -41,7 +42,11 @@ constexpr ReportServices kRealServices = {Check_ModelSafetyHT,         Check_Mod
 
 void Space() { VuzWrt_AddSpaceBefore(0.3); }
 
-bool Show_Messages() { return !Batch_Mode; }
+// True while a side is designed on its own for the screen (Fill_Sides_Alone):
+// such a run shows no message and fills no further run.
+bool side_alone = false;
+
+bool Show_Messages() { return !Batch_Mode && !side_alone; }
 
 // The load case's name from the table in force, trimmed; empty when none.
 std::string Case_Name(const ConnectionRecord& r, int c) {
@@ -170,8 +175,9 @@ void Check_Load_Case(ConnectionRecord& r, CombinationResult* res, FILE* stream, 
 // The notes, the pre-checks and the load cases from `start` on, into
 // stream; in the detail pass (detail >= 0) only that case, without its
 // heading. A failing silent pass is run again into the list so that the
-// failing check prints its derivation.
-void Design_Pass(FILE* stream, FILE* list, int start, int detail, const ReportServices& services) {
+// failing check prints its derivation. False when a check without load
+// case stopped the run before its load cases.
+bool Design_Pass(FILE* stream, FILE* list, int start, int detail, const ReportServices& services) {
     ConnectionRecord& r = CalcConnectionRecord;
     for (;;) {
         if (Print_Notes(stream) != 0 && stream) Space();
@@ -180,11 +186,11 @@ void Design_Pass(FILE* stream, FILE* list, int start, int detail, const ReportSe
             Print_Calc_Error_Line(stream, cp850("der Anschlusstragfähigkeit"));
             Space();
             r.not_provable = 1;
-            return;
+            return false;
         }
         if (list == nullptr || r.not_provable) {
             r.not_provable = 1;
-            return;
+            return false;
         }
         stream = list;
     }
@@ -223,9 +229,10 @@ void Design_Pass(FILE* stream, FILE* list, int start, int detail, const ReportSe
                 VuzWrt_EndText(stream);
                 VuzWrt_ResetParaFormat();
             }
-            return;
+            return true;
         }
     }
+    return true;
 }
 
 // The case shown in detail after the closing chapters, or -1.
@@ -237,13 +244,9 @@ int Detail_Case(const PrintControl& caller, int governing) {
     return -1;
 }
 
-}  // namespace
-
-const ReportServices& Real_Report_Services() { return kRealServices; }
-
-void Print_Connection_Report(ConnectionRecord* record, FILE* list, const ReportServices* chosen) {
-    if (record == nullptr) return;
-    const ReportServices& services = chosen != nullptr ? *chosen : kRealServices;
+// The whole run; false when the data check or a check without load case
+// stopped it before the load cases were designed.
+bool Run_Report(ConnectionRecord* record, FILE* list, const ReportServices& services) {
     const int show = Show_Messages() ? 1 : 0;
 
     // Preparation: the caller's record gets its derived values and a result
@@ -271,6 +274,7 @@ void Print_Connection_Report(ConnectionRecord* record, FILE* list, const ReportS
 
     const int level = tabular ? 1 : r.print_control.results_level;
     const int input_error = Check_Connection_Data(r.code, &r, list, level, show);
+    bool designed = false;
     if (input_error) {
         if (list) {
             VuzWrt_Printf(list, cp850("%s╬H%sFehler in den Eingabedaten !!%s\n"), Print_Prefix, Colour_On_Red(),
@@ -285,14 +289,14 @@ void Print_Connection_Report(ConnectionRecord* record, FILE* list, const ReportS
             Space();
             VuzWrt_EndText(list);
             VuzWrt_ResetParaFormat();
-            return;
+            return true;
         }
-        Design_Pass(tabular ? nullptr : list, list, 0, -1, services);
+        designed = Design_Pass(tabular ? nullptr : list, list, 0, -1, services);
         Summarise_Results();
         Print_Summary(list, caller.results_level);
     }
     Write_Back_Results(record);
-    if (list == nullptr) return;
+    if (list == nullptr) return designed;
 
     Print_Report_Closing(list);
 
@@ -311,8 +315,65 @@ void Print_Connection_Report(ConnectionRecord* record, FILE* list, const ReportS
         r.print_control.results_level = kResultsStandard;
         r.results[detail] = CombinationResult{};
         Design_Pass(list, list, detail, detail, services);
-        return;
+        return designed;
     }
     VuzWrt_EndText(list);
     VuzWrt_ResetParaFormat();
+    return designed;
+}
+
+// A connection stopped before its load cases still shows each side as far
+// as it can be designed: a side whose run on its own gets through its load
+// cases takes that run's results, a side that fails on its own gets the red
+// field (its result flag) in every combination and no values. When each
+// side passes on its own, the fault lies between them and both are marked.
+// The printed list is not touched: it has said why the run stopped.
+void Fill_Sides_Alone(ConnectionRecord* record, const ReportServices& services) {
+    if (record->results == nullptr) return;
+    const int count = std::max(1, record->loads.count);
+    bool present[2], passed[2] = {false, false};
+    ConnectionRecord alone[2];
+    for (int s : {kSideRight, kSideLeft}) {
+        present[s] = record->side[s].present != 0;
+        if (!present[s]) continue;
+        ConnectionRecord_Init(&alone[s]);
+        ConnectionRecord_Copy(record, &alone[s]);
+        alone[s].side[1 - s].present = 0;
+        side_alone = true;
+        passed[s] = Run_Report(&alone[s], nullptr, services) && alone[s].results != nullptr &&
+                    std::max(1, alone[s].loads.count) == count;
+        side_alone = false;
+    }
+    if (present[kSideRight] && present[kSideLeft] && passed[kSideRight] && passed[kSideLeft]) {
+        passed[kSideRight] = passed[kSideLeft] = false;
+    }
+    for (int s : {kSideRight, kSideLeft}) {
+        if (!present[s]) continue;
+        const unsigned bit = s == kSideRight ? kResultRightNotVerified : kResultLeftNotVerified;
+        for (int i = 0; i < count; ++i) {
+            CombinationResult& to = record->results[i];
+            const CombinationResult* from = passed[s] ? &alone[s].results[i] : nullptr;
+            to.U_sigma[s] = from ? from->U_sigma[s] : 0.0;
+            to.U_ct[s] = from ? from->U_ct[s] : 0.0;
+            to.U_v[s] = from ? from->U_v[s] : 0.0;
+            to.U_t[s] = from ? from->U_t[s] : 0.0;
+            to.U_vt[s] = from ? from->U_vt[s] : 0.0;
+            to.U_w[s] = from ? from->U_w[s] : 0.0;
+            to.U_a[s] = from ? from->U_a[s] : 0.0;
+            to.flags = from ? (to.flags & ~bit) | (from->flags & bit) : to.flags | bit;
+        }
+        record->side[s].U_max = passed[s] ? alone[s].side[s].U_max : 0.0;
+        ConnectionRecord_Release(&alone[s]);
+    }
+}
+
+}  // namespace
+
+const ReportServices& Real_Report_Services() { return kRealServices; }
+
+void Print_Connection_Report(ConnectionRecord* record, FILE* list, const ReportServices* chosen) {
+    if (record == nullptr) return;
+    const ReportServices& services = chosen != nullptr ? *chosen : kRealServices;
+    if (Run_Report(record, list, services) || side_alone) return;
+    Fill_Sides_Alone(record, services);
 }

@@ -84,6 +84,17 @@ void Record_To_Dialog(ConnectionRecord* r) {
     }
 }
 
+namespace {
+// Rows added to a bolt layout: each new spacing that is still empty starts at
+// the spacing of the row before it (the first spacing has none before it).
+void Fill_New_Pitches(double* spacing, int old_rows, int new_rows) {
+    const int last = std::min(new_rows, kLayoutSlots);
+    for (int k = std::max(old_rows, 2); k < last; ++k) {
+        if (spacing[k] < 0.001) spacing[k] = spacing[k - 1];
+    }
+}
+}  // namespace
+
 void Dialog_To_Record(ConnectionRecord* r) {
     if (r == nullptr) return;
     for (int i = 0; i < 5; ++i) Fastener_From_Form_Units(Fasteners(r)[i]);
@@ -93,6 +104,7 @@ void Dialog_To_Record(ConnectionRecord* r) {
     for (int s = 0; s < 2; ++s) {
         ConnectionSide& side = r->side[s];
         side.bolt_opts_ht = d.mb_thread_in_shear[s] != 0 ? 1 : 0;
+        const int old_n_z_ht = side.n_z_ht, old_n_z = side.n_z, old_n_y = side.n_y;
         side.n_z_ht = Count_Of(d.mb_rows[s]);
         side.n_x_ht = d.mb_four_bolts[s] == 1 ? 4 : 2;
         side.bolt_opts_nt = d.sb_thread_in_shear[s] != 0 ? 1 : 0;
@@ -100,6 +112,9 @@ void Dialog_To_Record(ConnectionRecord* r) {
         // The layout holds 20 horizontal spacings: a larger count would
         // reach past them.
         side.n_y = std::clamp(Count_Of(d.sb_rows_horizontal[s]), 1, kLayoutMaxRows);
+        Fill_New_Pitches(side.e_z_ht, old_n_z_ht, side.n_z_ht);
+        Fill_New_Pitches(side.d_z, old_n_z, side.n_z);
+        Fill_New_Pitches(side.d_y, old_n_y, side.n_y);
     }
 }
 

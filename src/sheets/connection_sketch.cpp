@@ -351,6 +351,8 @@ bool Photo_Present() {
 }  // namespace
 
 void Draw_Dialog_Sketch(int x1, int y1, int x2, int y2, void* record) {
+    const sketch::FrameClip clip(x1, y1, x2, y2);
+    if (clip.empty()) return;
     pxFgc(GetKSVColor(-21));
     pxRect(x1, y1, x2, y2);
     if (record == nullptr) return;

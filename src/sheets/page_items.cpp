@@ -78,12 +78,6 @@ void Symbol(const Frame& f, int x, int y, const char* letter, const char* index,
     if (index != nullptr && index[0] != '\0') Text(f, x + index_dx, y + 2, index, Small_Font(), colour);
 }
 
-void Number(const Frame& f, int x, int y, double* value, const char* format, int colour, int* enabled,
-            ItemChangeCallback change) {
-    Add_Float_Field_to_View_Area(f.area, x, y, value, format, Normal_Font(), colour, enabled);
-    if (change != nullptr) Set_Item_Change_Callback(f.area, change);
-}
-
 void Non_Negative(int, double* value) {
     if (value != nullptr && *value < 0.0) *value = 0.0;
 }
@@ -100,6 +94,19 @@ void Row_Count(int, double* value) {
 
 void Count_Min_One(int, double* value) {
     if (value != nullptr) Clamp_Count_Min_One(value);
+}
+
+void Number(const Frame& f, int x, int y, double* value, const char* format, int colour, int* enabled,
+            ItemChangeCallback change) {
+    Add_Float_Field_to_View_Area(f.area, x, y, value, format, Normal_Font(), colour, enabled);
+    if (change == nullptr) return;
+    Set_Item_Change_Callback(f.area, change);
+    // The range a clamp keeps a value in is the field's limits: a value
+    // typed outside it is refused with a message, not changed.
+    if (change == Non_Negative) Set_Float_Field_Limits(f.area, 0.0, HUGE_VAL);
+    if (change == Percent) Set_Float_Field_Limits(f.area, 0.0, 100.0);
+    if (change == Row_Count) Set_Float_Field_Limits(f.area, 1.0, 20.0);
+    if (change == Count_Min_One) Set_Float_Field_Limits(f.area, 1.0, HUGE_VAL);
 }
 
 int Count_Of(double value) { return static_cast<int>(value + 0.1); }

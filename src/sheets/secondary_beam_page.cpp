@@ -83,6 +83,14 @@ void Row(const SidePage& p, int x, int y, const char* label, const char* letter,
     Unit(p, x, y);
 }
 
+// A row of a count: as Row, without a unit.
+void Count_Row(const SidePage& p, int x, int y, const char* label, const char* letter, const char* index,
+               double* value, ItemChangeCallback change) {
+    page::Text(p.f, x, y, label, page::Normal_Font(), p.colour);
+    page::Symbol(p.f, x + 280, y, letter, index, 8, p.colour);
+    page::Number(p.f, x + kFieldDx, y, value, "%6.0f", p.colour, p.flag, change);
+}
+
 int Thread_Radios(const SidePage& p, int x, int y) {
     int* variable = &Dialog_State.sb_thread_in_shear[p.side];
     Add_Radio_Button_to_View_Area(p.f.area, x, y, "Gewinde liegt in der Scherfuge", page::Normal_Font(), p.colour, 1,
@@ -426,8 +434,7 @@ int Beam_Layout(SidePage& p, int xr, int y) {
     y += 5;
     page::Heading(p.f, xr, y, cp850("Schrauben am Nebenträger"));
     y += p.f.line;
-    Row(p, xr, y, "Anzahl der Schraubenreihen vertikal", "n", "z", &d.sb_rows_vertical[p.side], "%6.0f", p.colour,
-        p.flag, page::Row_Count);
+    Count_Row(p, xr, y, "Anzahl der Schraubenreihen vertikal", "n", "z", &d.sb_rows_vertical[p.side], page::Row_Count);
     y += p.f.line;
     Row(p, xr, y, "oberer Randabstand", "e", "z,0", &s->d_z[0], "%6.1f",
         colour_below(s->d_z[0], Fastener_Min_e1(bolt), p.colour), p.flag, page::Non_Negative);
@@ -447,8 +454,8 @@ int Beam_Layout(SidePage& p, int xr, int y) {
     Row(p, xr, y, "unterer Randabstand", "e", "z,n", &d.sb_bottom_edge[p.side], "%6.1f",
         colour_below(d.sb_bottom_edge[p.side], Fastener_Min_e1(bolt), blue), page::Always_Off(), nullptr);
     y += p.f.line;
-    Row(p, xr, y, "Anzahl der Schraubenreihen horizontal", "n", "x", &d.sb_rows_horizontal[p.side], "%6.0f",
-        p.colour, p.flag, page::Count_Min_One);
+    Count_Row(p, xr, y, "Anzahl der Schraubenreihen horizontal", "n", "x", &d.sb_rows_horizontal[p.side],
+              page::Count_Min_One);
     y += p.f.line;
     Row(p, xr, y, "seitlicher Randabstand (Anschlussblech)", "e", "x,0", &s->d_y[0], "%6.1f",
         colour_below(s->d_y[0], Fastener_Min_e2(bolt), p.colour), p.flag, page::Non_Negative);

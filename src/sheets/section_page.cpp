@@ -41,6 +41,9 @@ struct SectionPageSlot {
     char names[kSectionChoiceEntries][12] = {};
     SectionLookup lookup;
     int request = 0;
+    // The record whose library section the lookup found last: a name typed
+    // for that record that names no section gives the lookup's name back.
+    const SectionRecord* owner = nullptr;
 };
 
 SectionPageSlot slots[kSectionPageSlots];
@@ -162,6 +165,21 @@ void Call_Profile_Manager(SectionPageSlot* slot, SectionRecord* record, int* typ
     }
 }
 
+// The message for a library name that names no section: the name typed and
+// the section that stays.
+void Show_Unknown_Section_Message(const char* typed, const char* kept, const char* text) {
+    char typed_name[kSectionNameSize], kept_name[kSectionNameSize];
+    std::snprintf(typed_name, sizeof typed_name, "%s", typed);
+    std::snprintf(kept_name, sizeof kept_name, "%s", kept);
+    Trim_Blanks_In_Place(typed_name);
+    Trim_Blanks_In_Place(kept_name);
+    Init_Message();
+    if (text != nullptr && text[0] != '\0') Fill_Message("%s", text);
+    Fill_Message(cp850("Das Profil '%s' ist in der Bibliothek nicht vorhanden."), typed_name);
+    Fill_Message(cp850("Das Profil '%s' bleibt eingestellt."), kept_name);
+    Draw_Message();
+}
+
 // Steps of a library section; returns the line below its items.
 int Library_Items(SectionPageSlot* slot, SectionRecord* record, int area, int x, int y, int y1, int line_step,
                   int option_step, int enabled, int* types, int count, int name_width, int layout,
@@ -196,7 +214,17 @@ int Library_Items(SectionPageSlot* slot, SectionRecord* record, int area, int x,
     if (slot->request) {
         Call_Profile_Manager(slot, record, types, count, text);
     } else if (record->name[0] != '\0') {
+        char previous[kSectionNameSize];
+        std::memcpy(previous, slot->lookup.name, sizeof previous);
+        const bool known = slot->owner == record && slot->lookup.values != nullptr;
         Set_Section_Lookup_Name(&slot->lookup, record->name);
+        if (slot->lookup.values == nullptr && known) {
+            // A typo must not cost the section: the record keeps the one it had.
+            Show_Unknown_Section_Message(record->name, previous, text);
+            Set_Section_Lookup_Name(&slot->lookup, previous);
+            std::memcpy(record->name, previous, sizeof previous);
+            Pad_Blanks_In_Place(record->name, kSectionNameSize);
+        }
         if (!Apply_Type_Rule(slot, record, types, count)) {
             if (!type_message_shown) Show_Section_Type_Message(count, types, record->kind, text);
             slot->lookup.name[0] = '\0';
@@ -204,6 +232,8 @@ int Library_Items(SectionPageSlot* slot, SectionRecord* record, int area, int x,
             Pad_Blanks_In_Place(record->name, kSectionNameSize);
         }
     }
+
+    slot->owner = slot->lookup.values != nullptr ? record : nullptr;
 
     int line = top + 48 + (layout == 1 ? option_step : line_step);
     if (line < y1) line = y1;

@@ -267,6 +267,8 @@ void Hollow_Beam_Inside(const View& v) {
 }  // namespace
 
 void Draw_Side_Views(int x1, int y1, int x2, int y2, void* record, int side) {
+    const sketch::FrameClip clip(x1, y1, x2, y2);
+    if (clip.empty()) return;
     pxFgc(GetKSVColor(-21));
     pxRect(x1, y1, x2, y2);
     if (record == nullptr || (side != kSideRight && side != kSideLeft)) return;

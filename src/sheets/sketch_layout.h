@@ -10,8 +10,31 @@
 
 #include "component/bolt_group.h"
 #include "joint/connection_record.h"
+#include "platform/window/drawing.h"
 
 namespace sketch {
+
+// While it lives nothing is painted outside the frame (within the clip that
+// was set before), so a sketch of absurd dimensions stays in its frame.
+// Empty when the frame lies wholly outside that clip: nothing is to be drawn.
+class FrameClip {
+public:
+    FrameClip(int x1, int y1, int x2, int y2) {
+        pxQVwp(&cx1_, &cy1_, &cx2_, &cy2_);
+        const int fx1 = std::max(cx1_, std::min(x1, x2)), fy1 = std::max(cy1_, std::min(y1, y2));
+        const int fx2 = std::min(cx2_, std::max(x1, x2)), fy2 = std::min(cy2_, std::max(y1, y2));
+        empty_ = fx1 > fx2 || fy1 > fy2;
+        if (!empty_) pxView(fx1, fy1, fx2, fy2);
+    }
+    ~FrameClip() { pxView(cx1_, cy1_, cx2_, cy2_); }
+    FrameClip(const FrameClip&) = delete;
+    FrameClip& operator=(const FrameClip&) = delete;
+    bool empty() const { return empty_; }
+
+private:
+    int cx1_ = 0, cy1_ = 0, cx2_ = 0, cy2_ = 0;
+    bool empty_ = false;
+};
 
 inline constexpr double kSqrt2 = 1.4142135623730951;
 

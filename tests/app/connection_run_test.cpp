@@ -210,6 +210,50 @@ TEST_F(ConnectionRun, QuittingWithoutSavingLeavesTheInputFile) {
     EXPECT_EQ(File_Content(Input()), " -1\n");
 }
 
+// A list written to show data not yet saved (the preview) stays only when
+// the run ends by writing the list itself; otherwise the list and the
+// drawings go back to how they were, and a drawing that was not there goes.
+TEST_F(ConnectionRun, AListOfUnsavedDataIsTakenBackUnlessTheListIsWritten) {
+    struct Case {
+        int answer;
+        bool new_list_stays;
+    };
+    const Case cases[] = {{kEndAnswerQuit, false}, {kEndAnswerSaveNoList, false}, {kEndAnswerSave, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        Reset_Connection_Run();
+        OwnedRecord example;
+        Build_Example(example.get());
+        ASSERT_TRUE(work.write("POS_07.INP", Input_File_Of(example.get())));
+        for (const std::string& name : work.names()) {
+            if (name != "POS_07.INP") std::remove(work.file(name).c_str());
+        }
+        ASSERT_TRUE(work.write("POS_07.VUZ", "the saved list\n"));
+        ASSERT_TRUE(work.write("POS001a.SPF", "the saved drawing\n"));
+        ASSERT_EQ(Read_Input_File(), kInputRead);
+        Connection_Record()->side[kSideRight].s = 12.5;  // not saved yet
+
+        EXPECT_EQ(Keep_List_Files(), 0);
+        ASSERT_EQ(Write_Printed_List(), 0);
+        const std::string shown = File_Content(work.file("POS_07.VUZ"));
+        ASSERT_NE(shown, "the saved list\n");
+        ASSERT_TRUE(Path_Exists(work.file("POS0001.SPF")));
+        EXPECT_EQ(Keep_List_Files(), 0);  // a second preview keeps the first copies
+        ASSERT_EQ(Write_Printed_List(), 0);
+
+        EXPECT_GE(End_Run(c.answer), 0);
+        if (c.new_list_stays) {
+            EXPECT_NE(File_Content(work.file("POS_07.VUZ")), "the saved list\n");
+            EXPECT_NE(File_Content(work.file("POS001a.SPF")), "the saved drawing\n");
+        } else {
+            EXPECT_EQ(File_Content(work.file("POS_07.VUZ")), "the saved list\n");
+            EXPECT_EQ(File_Content(work.file("POS001a.SPF")), "the saved drawing\n");
+            EXPECT_FALSE(Path_Exists(work.file("POS0001.SPF")));
+        }
+        for (const std::string& name : work.names()) EXPECT_EQ(name.find(".TMP"), std::string::npos) << name;
+    }
+}
+
 TEST_F(ConnectionRun, TheListHoldsThePrefaceAndTheLoadCases) {
     OwnedRecord example;
     Build_Example(example.get());

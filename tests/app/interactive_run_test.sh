@@ -13,8 +13,13 @@
 #   5. "Ende", "speichern und beenden": exit code 1, the input file holds 12
 #      in the plate's field (a batch run of it lists 12.0 mm) and the list is
 #      refreshed;
-#   6. a second run ends with "beenden ohne zu speichern": exit code 0, the
-#      input file byte for byte as it was.
+#   6. a second run: the plate back to 10 mm; a thickness of -5 and a text
+#      that is no number are refused with a message and the field keeps 10; a section name
+#      that is not in the library ("IPE999") is refused and the beam stays
+#      IPE300; with the left beam ticked (its model safety fails) the results
+#      mark the left side failed and keep the right side's values; a 14 mm
+#      plate is previewed and the run ends with "beenden ohne zu speichern":
+#      exit code 0, the input file and the list byte for byte as they were.
 # Usage: interactive_run_test.sh PROGRAM SOURCE_DIR BINARY_DIR OUTDIR
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/program_screen.sh"
@@ -80,8 +85,74 @@ env -u GK_STATE_DUMP "$program" "$work/check/POS1" 0 1 1 -refresh >>"$out/run.lo
 LC_ALL=C grep -a -q 'Fahnenblech: Dicke t.*= 12.0 mm' "$work/check/POS1_01.VUZ" ||
   fail "the saved input file does not hold the 12 mm plate"
 
-# --- the second run: end without saving -----------------------------------
+# --- the second run: refused input, a failed side, end without saving -----
+cp "$work/POS1_01.VUZ" "$work/saved.VUZ"
+
+# A message window is up: its picture is kept, Return closes it.
+acknowledge() {  # screenshot name
+  find_window 'Meldung' 10 || fail "no message window for $1"
+  local box=$WIN
+  focus_window "$box"
+  window_shot "$out/$1" "$box"
+  press_key Return
+  for _ in $(seq 50); do xdotool search --onlyvisible --name '^Meldung$' >/dev/null 2>&1 || break; sleep 0.1; done
+  focus_window "$window"
+}
+
 start
+plate_thickness 10
+read -r fx fy <<<"$(state field_t_fin_right)"
+for typed in -5 abc; do
+  click $((fx + 8)) $((fy - 5))
+  type_text "$typed" 80
+  press_key Return
+  acknowledge "refused_plate_$typed.png"
+  sleep 0.5
+  [[ "$(state t_fin_right)" == "10.00" ]] || fail "the plate thickness $typed was taken: $(state t_fin_right)"
+done
+
+read -r nx ny <<<"$(state field_name_right)"
+[[ "$nx" -ge 0 ]] || fail "the right side's page has no section name field"
+click $((nx + 8)) $((ny - 5))
+type_text "IPE999" 80
+press_key Return
+acknowledge unknown_section.png
+sleep 0.5
+[[ "$(state beam_right)" == "IPE300" && "$(state beam_right_h)" == "300.0" ]] ||
+  fail "the unknown section changed the beam: $(state beam_right), h = $(state beam_right_h)"
+shot page4_after_refusals.png
+
+# The left beam ticked: its connection fails, the right side's results stay.
+tab 4
+wait_state page 3
+read -r lx ly <<<"$(state check_left_present)"
+[[ "$lx" -ge 0 ]] || fail "the left side's page has no check box for its beam"
+click $((lx - 12)) $((ly - 4))
+wait_state left_present 1
+sleep 0.5
+shot page3_left_ticked.png
+tab 6
+wait_state page 6
+sleep 0.5
+shot page6_left_failed.png
+read -r flags u_sig_r u_a_r u_sig_l u_a_l <<<"$(state result_1)"
+(( flags & 2 )) || fail "the left side is not marked failed: $(state result_1)"
+awk -v a="$u_a_r" -v s="$u_sig_r" 'BEGIN { exit !(a > 0.01 || s > 0.01) }' ||
+  fail "the right side lost its results: $(state result_1)"
+[[ "$u_a_l" == "0.0000" && "$u_sig_l" == "0.0000" ]] || fail "the failed left side shows values: $(state result_1)"
+
+# A preview of unsaved data leaves no list behind when the run ends without
+# saving.
+tab 4
+wait_state page 3
+click $((lx - 12)) $((ly - 4))
+wait_state left_present 0
+plate_thickness 14
+rm -f "$work/seen.pdf"
+bar 200
+for _ in $(seq 300); do [[ -f "$work/seen.pdf" ]] && break; sleep 0.1; done
+[[ -f "$work/seen.pdf" ]] || fail "the viewer got no PDF"
+LC_ALL=C grep -a -q 'Fahnenblech: Dicke t.*= 14.0 mm' "$work/POS1_01.VUZ" || fail "the preview wrote no list"
 bar 380
 sleep 0.5
 click $((640 - 130 + 10 + 50)) $((512 - 77 + 40 + 56 - 4))  # "beenden ohne zu speichern"
@@ -93,4 +164,5 @@ rc=$?
 pid=
 [[ $rc -eq 0 ]] || fail "the run that did not save ended with $rc"
 cmp -s "$work/POS1_01.INP" "$work/saved.INP" || fail "the input file changed without saving"
+cmp -s "$work/POS1_01.VUZ" "$work/saved.VUZ" || fail "the list of the unsaved preview stayed"
 echo "ok: screenshots in $out"

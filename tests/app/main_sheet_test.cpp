@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/connection_run.h"
+#include "app/main_pages.h"
 #include "app/main_sheet.h"
 #include "app/print_control_sheet.h"
 #include "app/program_entry.h"
@@ -25,6 +26,7 @@
 #include "platform/window/input.h"
 #include "platform/window/screen.h"
 #include "sheets/connection_dialog_state.h"
+#include "sheets/section_page.h"
 #include "read_only_folder.h"
 #include "support/connection_fixture.h"
 
@@ -94,6 +96,26 @@ TEST_F(MainSheet, TheTabsOpenTheirPagesInScreenOrder) {
         Post_Click((x1 + x2) / 2, 20);
         EXPECT_EQ(Main_Sheet_Pass(), -1);
         EXPECT_EQ(Current_Page(), c.page);
+    }
+}
+
+// Each page starts its section blocks at its own slots, on every build, so
+// a block finds the section it showed before in its slot.
+TEST_F(MainSheet, EveryBuildOfAPageUsesTheSameSectionSlots) {
+    ConnectionRecord_SetDefaults(Record());
+    Record()->side[kSideLeft].present = 1;
+    struct Case {
+        int page;
+        int after;  // the slot counter after the page: its blocks used the slots before
+    };
+    const Case cases[] = {{kPageGeneral, 0}, {kPageMainBeam, 1}, {kPageLeftSide, 3}, {kPageRightSide, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        for (int build = 0; build < 3; ++build) {
+            Clear_View_Area(Main_Page_Area());
+            Build_Main_Page(c.page, Main_Page_Area(), 0, 0, NPIXEL_X() - 1, NPIXEL_Y() - 1);
+            EXPECT_EQ(Section_Page_Slot(), c.after);
+        }
     }
 }
 

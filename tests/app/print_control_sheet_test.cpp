@@ -147,6 +147,24 @@ TEST_F(PrintControlSheet, ApplicationNumberSetsTheForm) {
     }
 }
 
+// The number fields' ranges are their limits: a value outside is refused.
+TEST_F(PrintControlSheet, TheNumberFieldsRefuseValuesOutsideTheirRanges) {
+    control.graphics = 1;
+    Build_PrintControl_Form(&control, area);
+    struct Case {
+        const double* value;
+        double low, high;
+    };
+    for (const Case& c : {Case{&control.tolerance, 0.0, 10.0}, Case{&control.drawing_scale, 0.0, HUGE_VAL}}) {
+        const AreaItem* field = nullptr;
+        for (const AreaItem* i = View_Area(area)->first_item; i; i = i->next)
+            if (i->kind == kItemFloatField && i->value == c.value) field = i;
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->low, c.low);
+        EXPECT_EQ(field->high, c.high);
+    }
+}
+
 TEST_F(PrintControlSheet, TheApplication152KeepsTheStandardResultsByDefault) {
     EnvironmentOverride app{"KSV_APPLICATION_NUMBER", "152"};
     PrintControl_Init(&control);
@@ -213,11 +231,16 @@ TEST(PrefaceLines, LongLinesBreakAtTheirLastBlankWithin110) {
     EXPECT_EQ(Wrap_Preface_Lines(b2.data()), 2);
     EXPECT_EQ(std::string(b2.data()), solid);
 
-    // A last line without a line end is not measured.
+    // A last line without a line end is not measured, but it counts.
     std::string open = std::string(200, 'y') + " z";
     std::vector<char> b3(open.begin(), open.end());
     b3.push_back('\0');
-    EXPECT_EQ(Wrap_Preface_Lines(b3.data()), 0);
+    EXPECT_EQ(Wrap_Preface_Lines(b3.data()), 1);
+    EXPECT_EQ(std::string(b3.data()), open);
+    char two[] = "eins\nzwei";
+    EXPECT_EQ(Wrap_Preface_Lines(two), 2);
+    char empty[] = "";
+    EXPECT_EQ(Wrap_Preface_Lines(empty), 0);
     EXPECT_EQ(Wrap_Preface_Lines(nullptr), 0);
 }
 

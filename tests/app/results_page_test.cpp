@@ -36,6 +36,7 @@ protected:
         record->side[0].present = 1;
         JointLoads_Alloc(&record->loads, 1, kLoadTableFirst);
         CombinationResults_Alloc(record.get());
+        Set_Results_Table_Rows(nullptr, 0);
     }
     void TearDown() override {
         Reset_View_Areas();
@@ -96,6 +97,47 @@ TEST_F(ResultsPage, AValueAboveOneShowsTheRedField) {
     EXPECT_TRUE(Red_Field(400, 80));
     EXPECT_NE(Text("xxxxxxxxxxxx"), nullptr);
     EXPECT_EQ(Bar_Length(400, 80), 0);
+}
+
+TEST_F(ResultsPage, APercentageTooWideForItsColumnStaysInIt) {
+    struct Row {
+        double u;
+        const char* shown;
+    };
+    // The column's text starts right of its line at x 347.
+    for (const Row& row : {Row{99.994, "9999%"}, Row{99.996, ">9999%"}, Row{1.0e10, ">9999%"}}) {
+        SCOPED_TRACE(row.shown);
+        Case().U_sigma[0] = 0.1;
+        Case().U_a[0] = row.u;
+        Build();
+        const AreaItem* percent = Text(row.shown);
+        ASSERT_NE(percent, nullptr);
+        EXPECT_EQ(Right(percent), 392);
+        EXPECT_GT(percent->x1, 347);
+        EXPECT_TRUE(Red_Field(400, 80));
+    }
+}
+
+// A table row without force is left out of the design: the combinations
+// keep the numbers of their table rows.
+TEST_F(ResultsPage, CombinationsAreNumberedByTheirTableRows) {
+    JointLoads_Alloc(&record->loads, 4, kLoadTableFirst);
+    for (int i : {0, 1, 3}) record->loads.cases_a[i].V1z = 10000.0 * (i + 1);
+    Note_Results_Table_Rows(record.get());
+    JointLoads_DropZero(&record->loads);
+    CombinationResults_Alloc(record.get());
+    Build();
+    EXPECT_NE(Text("Lastkombination 1"), nullptr);
+    EXPECT_NE(Text("Lastkombination 2"), nullptr);
+    EXPECT_EQ(Text("Lastkombination 3"), nullptr);
+    const AreaItem* fourth = Text("Lastkombination 4");
+    ASSERT_NE(fourth, nullptr);
+    EXPECT_EQ(fourth->y1, 80 + 2 * 20);
+    // Numbers that no longer fit the record's combinations are not used.
+    JointLoads_Alloc(&record->loads, 2, kLoadTableFirst);
+    CombinationResults_Alloc(record.get());
+    Build();
+    EXPECT_NE(Text("Lastkombination 2"), nullptr);
 }
 
 TEST_F(ResultsPage, CheckRowsAppearOnlyWithAValue) {

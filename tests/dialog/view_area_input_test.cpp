@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "base/cp850.h"
+#include "dialog/field_clamps.h"
 #include "dialog/view_area.h"
 #include "dialog/view_area_input.h"
 #include "dialog_fixture.h"
+#include "platform/window/input.h"
+#include "support/scripted_messages.h"
 
 namespace {
 
@@ -189,6 +194,73 @@ TEST_F(ViewAreaInput, MovingOnFromTheLastFieldEndsTheChain) {
     EXPECT_EQ(b, 5.0);
     EXPECT_EQ(a, 1.0);
     EXPECT_EQ(changes.size(), 1u);
+}
+
+// A text that is no number, or a value outside the field's limits (set by
+// a clamp callback or directly), is refused: the field keeps its value and
+// a message names the field, the value and the limit.
+TEST_F(ViewAreaInput, ANumberOutsideItsFieldsLimitsIsRefusedWithAMessage) {
+    using Lines = std::vector<std::string>;
+    struct Case {
+        const char* keys;
+        int field;  // 0 clamped to at least 0, 1 from 1 to 20, 2 no limits and no label
+        double want;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {"-5\r", 0, 10.0,
+         {cp850("Dicke t_F = -5 ist kleiner als der kleinste zulässige Wert 0."), "Der Wert bleibt 10."}},
+        {"abc\r", 0, 10.0, {"Dicke t_F: die Eingabe \"abc\" ist keine Zahl.", "Der Wert bleibt 10."}},
+        {"inf\r", 0, 10.0, {"Dicke t_F: die Eingabe \"inf\" ist keine Zahl.", "Der Wert bleibt 10."}},
+        {"0\r", 0, 0.0, {}},
+        {"50\r", 1, 10.0,
+         {cp850("Anzahl n_z = 50 ist größer als der größte zulässige Wert 20."), "Der Wert bleibt 10."}},
+        {"0.5\r", 1, 10.0,
+         {cp850("Anzahl n_z = 0.5 ist kleiner als der kleinste zulässige Wert 1."), "Der Wert bleibt 10."}},
+        {"20\r", 1, 20.0, {}},
+        {"x1\r", 2, 10.0, {"Eingabe: die Eingabe \"x1\" ist keine Zahl.", "Der Wert bleibt 10."}},
+        {"-1e9\r", 2, -1e9, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Reset_View_Areas();
+        const int id = Make_Area();
+        double values[3] = {10.0, 10.0, 10.0};
+        int on = 1;
+        Add_Text_to_View_Area(id, 10, 50, "Dicke", 4096, 0, 0);
+        Add_Text_to_View_Area(id, 80, 50, "t", 4096, 0, 0);
+        Add_Text_to_View_Area(id, 88, 52, "F", 4096, 0, 0);
+        Add_Float_Field_to_View_Area(id, 150, 50, &values[0], "%6.1f", 4096, 0, &on);
+        Set_Item_Change_Callback(id, Clamp_Non_Negative_Field);
+        Add_Text_to_View_Area(id, 10, 100, "Anzahl", 4096, 0, 0);
+        Add_Text_to_View_Area(id, 80, 100, "n", 4096, 0, 0);
+        Add_Text_to_View_Area(id, 88, 102, "z", 4096, 0, 0);
+        Add_Float_Field_to_View_Area(id, 150, 100, &values[1], "%6.0f", 4096, 0, &on);
+        Set_Float_Field_Limits(id, 1.0, 20.0);
+        Add_Float_Field_to_View_Area(id, 150, 150, &values[2], "%6.1f", 4096, 0, &on);
+        ScriptedMessages messages;
+        Queue_Click(152 + ox, 50 * (c.field + 1) - 3 + oy);
+        TypistScreen typist(c.keys);
+        Handle_View_Area_Event(id);
+        EXPECT_EQ(values[c.field], c.want);
+        Lines shown;
+        for (const MessageWindow& m : messages.messages()) shown.insert(shown.end(), m.lines.begin(), m.lines.end());
+        EXPECT_EQ(shown, c.lines);
+    }
+}
+
+// The wheel scrolls the area, three lines of 22 pixels a step, within its range.
+TEST_F(ViewAreaInput, TheWheelScrollsTheArea) {
+    const int id = Make_Area(1, 1);
+    Add_Rect_to_View_Area(id, 0, 0, 1000, 1000, 0);  // the window library scrolls it by at most 716
+    Update_View_Area(id);
+    struct Case { int steps; int want_y; };
+    for (const Case c : {Case{2, 132}, Case{1, 198}, Case{-4, 0}, Case{20, 716}}) {
+        M_SCROLL = c.steps;
+        Handle_View_Area_Event(id);
+        EXPECT_EQ(View_Area(id)->scroll_y, c.want_y) << c.steps;
+        EXPECT_EQ(M_SCROLL, 0);
+    }
 }
 
 TEST_F(ViewAreaInput, MovingOnEditsTheNextEnabledFieldAndScrollsItIntoView) {

@@ -33,10 +33,15 @@ TEST_F(Plate, DimensionChecks) {
     PlateRecord p = S235_Plate(0.05, 100, 200);
     EXPECT_EQ(Check_Plate(&p, cap.stream(), 1, kPlateThickness, "Blech 1: "), 1);
     VuzWrt_EndText(cap.stream());
-    // The limit 0.1 shows as "0" through its "%.0lf" format.
-    EXPECT_EQ(Text_Lines(cap.bytes()), std::string("Blech 1: Blechdicke t = 0.1 mm < 0 mm  ") + kNotOk + "\n");
+    // The comparison stated holds: the limit is 0.1 mm, and 0.05 mm keeps
+    // the decimals that show it below the limit.
+    EXPECT_EQ(Text_Lines(cap.bytes()), std::string("Blech 1: Blechdicke t = 0.05 mm < 0.1 mm  ") + kNotOk + "\n");
     ASSERT_EQ(messages.messages().size(), 1u);
-    EXPECT_EQ(messages.messages()[0].lines[0], "Blech 1: Blechdicke t = 0.1 mm < 0 mm");
+    EXPECT_EQ(messages.messages()[0].lines[0], "Blech 1: Blechdicke t = 0.05 mm < 0.1 mm");
+    PlateRecord none = S235_Plate(0.0, 100, 200);
+    EXPECT_EQ(Check_Plate(&none, nullptr, 1, kPlateThickness, "Blech 1: "), 1);
+    ASSERT_EQ(messages.messages().size(), 2u);
+    EXPECT_EQ(messages.messages()[1].lines[0], "Blech 1: Blechdicke t = 0.0 mm < 0.1 mm");
 
     PlateRecord round = S235_Plate(10, 20, 0);
     EXPECT_EQ(Check_Plate(&round, nullptr, 0, kPlateRound | kPlateWidth, nullptr), 0);

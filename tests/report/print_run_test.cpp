@@ -338,6 +338,81 @@ TEST_F(PrintRunRecord, TwoRunsGiveOneSummary) {
     EXPECT_DOUBLE_EQ(record->side[kSideRight].U_max, right);
 }
 
+// A connection stopped before its load cases shows each side as far as it
+// can be designed: the failing side is marked in every combination and has
+// no values, the other side has the values of its design on its own.
+int Left_Model_Safety_Fails(ConnectionRecord*, int side, FILE*, int) { return side == kSideLeft ? 1 : 0; }
+int Right_Model_Safety_Fails(ConnectionRecord*, int side, FILE*, int) { return side == kSideRight ? 1 : 0; }
+
+TEST_F(PrintRunRecord, AFailedSideIsMarkedAndTheOtherSideKeepsItsResults) {
+    struct Case {
+        const char* what;
+        int failing;
+        int (*model_safety)(ConnectionRecord*, int, FILE*, int);
+        double ue_o_failing;  // a cleat that stands out below its beam fails the data check
+    };
+    const Case cases[] = {
+        {"model safety of the left side", kSideLeft, Left_Model_Safety_Fails, -1.0},
+        {"model safety of the right side", kSideRight, Right_Model_Safety_Fails, -1.0},
+        {"data check of the left side", kSideLeft, Passing_Model_Safety, 1000.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ConnectionRecord_SetDefaults(record.get());
+        ConnectionSide_Copy(&record->side[kSideRight], &record->side[kSideLeft]);
+        Loads(2);
+        for (int k = 0; k < 2; ++k) record->loads.cases_a[k].V2z = 30000.0;
+        checks = Real_Report_Services();
+        checks.model_safety_ht = checks.model_safety_nt = c.model_safety;
+        const int passing = 1 - c.failing;
+        if (c.ue_o_failing > 0.0) record->side[c.failing].ue_o = c.ue_o_failing;
+
+        // The passing side designed alone.
+        OwnedRecord alone;
+        ConnectionRecord_Init(alone.get());
+        ConnectionRecord_Copy(record.get(), alone.get());
+        alone->side[c.failing].present = 0;
+        Print_Connection_Report(alone.get(), nullptr, &checks);
+        ASSERT_EQ(alone->not_provable, 0);
+        ASSERT_GT(alone->results[1].U_a[passing], 0.01);
+
+        Print_Connection_Report(record.get(), nullptr, &checks);
+        EXPECT_EQ(record->not_provable, 1);
+        const unsigned failed_bit = c.failing == kSideLeft ? kResultLeftNotVerified : kResultRightNotVerified;
+        const unsigned passed_bit = c.failing == kSideLeft ? kResultRightNotVerified : kResultLeftNotVerified;
+        for (int k = 0; k < 2; ++k) {
+            const CombinationResult& got = record->results[k];
+            EXPECT_NE(got.flags & failed_bit, 0u) << k;
+            EXPECT_EQ(got.flags & passed_bit, 0u) << k;
+            EXPECT_EQ(got.U_a[c.failing], 0.0) << k;
+            EXPECT_EQ(got.U_sigma[c.failing], 0.0) << k;
+            EXPECT_DOUBLE_EQ(got.U_a[passing], alone->results[k].U_a[passing]) << k;
+            EXPECT_DOUBLE_EQ(got.U_sigma[passing], alone->results[k].U_sigma[passing]) << k;
+            EXPECT_DOUBLE_EQ(got.U_v[passing], alone->results[k].U_v[passing]) << k;
+        }
+        EXPECT_DOUBLE_EQ(record->side[passing].U_max, alone->side[passing].U_max);
+        EXPECT_EQ(record->side[c.failing].U_max, 0.0);
+    }
+}
+
+TEST_F(PrintRunRecord, ConnectionFailingOnlyWithBothSidesMarksBoth) {
+    // Each side passes alone; a check that fails only when both are there
+    // leaves nothing to tell which side is at fault.
+    ConnectionSide_Copy(&record->side[kSideRight], &record->side[kSideLeft]);
+    Loads(1);
+    record->loads.cases_a[0].V2z = 30000.0;
+    checks = Real_Report_Services();
+    checks.model_safety_ht = checks.model_safety_nt = [](ConnectionRecord* r, int, FILE*, int) {
+        return r->side[kSideRight].present && r->side[kSideLeft].present ? 1 : 0;
+    };
+    Print_Connection_Report(record.get(), nullptr, &checks);
+    EXPECT_EQ(record->not_provable, 1);
+    EXPECT_EQ(record->results[0].flags & (kResultLeftNotVerified | kResultRightNotVerified),
+              kResultLeftNotVerified | kResultRightNotVerified);
+    EXPECT_EQ(record->results[0].U_a[kSideRight], 0.0);
+    EXPECT_EQ(record->results[0].U_a[kSideLeft], 0.0);
+}
+
 TEST_F(PrintRunRecord, AMissingCheckNeverReadsAsProven) {
     Loads(1);
     record->print_control.results_level = kResultsStandard;

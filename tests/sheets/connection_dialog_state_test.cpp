@@ -41,6 +41,38 @@ TEST_F(DialogTransferTest, CountsAreTruncatedAfterATenthAndTheHorizontalOneStays
     }
 }
 
+TEST_F(DialogTransferTest, ANewBoltRowStartsAtThePitchOfTheRowBefore) {
+    ConnectionSide& side = record->side[kSideRight];
+    struct Layout {
+        const char* name;
+        double* spacing;
+        int* count;
+        double* rows;
+    };
+    const Layout layouts[] = {
+        {"main beam", side.e_z_ht, &side.n_z_ht, &Dialog_State.mb_rows[kSideRight]},
+        {"vertical", side.d_z, &side.n_z, &Dialog_State.sb_rows_vertical[kSideRight]},
+        {"horizontal", side.d_y, &side.n_y, &Dialog_State.sb_rows_horizontal[kSideRight]},
+    };
+    for (const Layout& l : layouts) {
+        SCOPED_TRACE(l.name);
+        *l.count = 3;
+        for (int k = 0; k < kLayoutSlots; ++k) l.spacing[k] = 0.0;
+        l.spacing[0] = 40.0, l.spacing[1] = 70.0, l.spacing[2] = 65.0;
+        l.spacing[4] = 55.0;  // a spacing the layout held before stays
+        Record_To_Dialog(record.get());
+        *l.rows = 6;
+        Dialog_To_Record(record.get());
+        EXPECT_EQ(*l.count, 6);
+        EXPECT_EQ(l.spacing[0], 40.0);
+        EXPECT_EQ(l.spacing[2], 65.0);
+        EXPECT_EQ(l.spacing[3], 65.0);
+        EXPECT_EQ(l.spacing[4], 55.0);
+        EXPECT_EQ(l.spacing[5], 55.0);
+        EXPECT_EQ(l.spacing[6], 0.0);  // beyond the rows
+    }
+}
+
 TEST_F(DialogTransferTest, FlagsAndChoicesGoBothWays) {
     record->verify = 0;
     record->side[kSideLeft].n_x_ht = 4;

@@ -692,6 +692,28 @@ TEST_F(InputPages, TheSideCopyIsOfferedOnlyWithBothSides) {
     Expect_Tidy("left page");
 }
 
+// The bolt-row counts of the secondary beam are numbers without a unit; the
+// edge distance below them is in mm.
+TEST_F(InputPages, TheBoltRowCountsCarryNoUnit) {
+    OwnedRecord record;
+    Load_Example("fin_plate", record.get());
+    ConnectionRecord* r = record.get();
+    Build(kRight, r);
+    auto unit_on_row_of = [&](const double* value) {
+        const AreaItem* field = Field_Of(value);
+        EXPECT_NE(field, nullptr);
+        if (field == nullptr) return false;
+        for (const AreaItem* i : Items())
+            if (i->kind == kItemText && i->text && std::strcmp(i->text, "mm") == 0 && i->y1 == field->y1 &&
+                i->x1 > field->x1)
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(unit_on_row_of(&Dialog_State.sb_rows_vertical[kSideRight]));
+    EXPECT_FALSE(unit_on_row_of(&Dialog_State.sb_rows_horizontal[kSideRight]));
+    EXPECT_TRUE(unit_on_row_of(&r->side[kSideRight].d_z[0]));
+}
+
 // A tube takes a tee welded into its slot: no bolts, no notches, no layout.
 TEST_F(InputPages, ATubeShowsATeeAndItsWeldInsteadOfBoltsAndNotches) {
     for (const char* example : {"cleats_bolted_welded", "cleats_bolted"}) {

@@ -180,6 +180,32 @@ TEST_F(SectionBlock, StoredNameOfAnotherFamilyIsReportedOnce) {
     }
 }
 
+// A typed name the library does not hold leaves the section it names as it
+// was, with a message naming both; the next build is quiet.
+TEST_F(SectionBlock, ATypedNameThatNamesNoSectionKeepsTheSection) {
+    Library("IPE300");
+    std::vector<int> types = List({4, 5, 7, 10, 13, 1, 9, 8});
+    Build(types);
+    ASSERT_NEAR(rec.h, 300.0, 1e-3);
+    for (const char* typed : {"IPE999", "IPE 300x", "???"}) {
+        SCOPED_TRACE(typed);
+        std::snprintf(rec.name, sizeof rec.name, "%s", typed);
+        Build(types);
+        EXPECT_EQ(Message_Lines(), (Lines{std::string("Das Profil '") + typed + "' ist in der Bibliothek nicht vorhanden.",
+                                          "Das Profil 'IPE300' bleibt eingestellt."}));
+        EXPECT_EQ(std::string(rec.name), Padded("IPE300"));
+        EXPECT_NEAR(rec.h, 300.0, 1e-3);
+        EXPECT_EQ(rec.rolled, 1);
+        Build(types);
+        EXPECT_EQ(Message_Count(), 0);
+    }
+    // A name that is found is taken.
+    std::snprintf(rec.name, sizeof rec.name, "%s", "IPE400");
+    Build(types);
+    EXPECT_EQ(Message_Count(), 0);
+    EXPECT_NEAR(rec.h, 400.0, 1e-3);
+}
+
 TEST_F(SectionBlock, ParametricTypeOutsideTheListIsCorrectedEveryTime) {
     struct Case {
         const char* what;

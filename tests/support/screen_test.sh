@@ -75,7 +75,7 @@ click_at() {  # x y [what]
 
 # Types a text, one key every 50 ms (or the given delay).
 type_text() {  # text [delay ms]
-  timeout 10 xdotool type --delay "${2:-50}" "$1" || fail "typing $1"
+  timeout 10 xdotool type --delay "${2:-50}" -- "$1" || fail "typing $1"
 }
 
 press_key() {  # key name (xdotool's)

@@ -14,6 +14,7 @@
 #include "platform/window/screen_internal.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -157,7 +158,13 @@ std::string Trim(const char* s) {
 
 }  // namespace
 
+namespace {
+std::string refused_number;  // the text of the last number edit that read as no number
+bool number_refused = false;
+}  // namespace
+
 int Short_Edit_Float(int x, int y, const char* format, double* value) {
+    number_refused = false;
     if (value == nullptr) return 0;
     char shown[128];
     std::snprintf(shown, sizeof shown, format && *format ? format : "%g", *value);
@@ -174,9 +181,16 @@ int Short_Edit_Float(int x, int y, const char* format, double* value) {
     std::replace(t.begin(), t.end(), ',', '.');
     char* stop = nullptr;
     const double v = std::strtod(t.c_str(), &stop);
-    if (!t.empty() && stop && *stop == '\0') *value = v;
+    if (!t.empty() && stop && *stop == '\0' && std::isfinite(v)) {
+        *value = v;
+    } else if (t != Trim(shown)) {
+        refused_number = t;
+        number_refused = true;
+    }
     return end == End::TakeAndMove ? 1 : 0;
 }
+
+const char* Short_Edit_Float_Refused() { return number_refused ? refused_number.c_str() : nullptr; }
 
 int Short_Edit_Text(int x, int y, char* buffer, int visible_chars, int) {
     const int capacity = scroll_capacity;

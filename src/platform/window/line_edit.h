@@ -16,8 +16,8 @@
 // mouse press outside the box takes the text and returns 0, leaving the press
 // queued for its target; headless with the queue empty the text as typed so
 // far is taken and 0 returned. A number is taken only when the whole text
-// reads as one (a decimal comma counts as a point); otherwise the old value
-// stays.
+// reads as one finite number (a decimal comma counts as a point); otherwise
+// the old value stays and Short_Edit_Float_Refused gives the text.
 //
 // LAST_SHEET_EDIT_KEY: the key that ended the last edit (Enter, Tab, Esc,
 // cursor up or down). An edit ended otherwise (a press, a closed window, an
@@ -30,6 +30,10 @@
 extern int LAST_SHEET_EDIT_KEY;
 
 int Short_Edit_Float(int x, int y, const char* format, double* value);
+// The text of the last Short_Edit_Float when it was not taken because it
+// reads as no finite number; null when the edit took its number, kept the
+// value unchanged or ended with Esc.
+const char* Short_Edit_Float_Refused();
 
 // Edits the buffer in place. It never grows past its length at the start,
 // unless Set_Short_Edit_Text_Scrollmode(capacity) was called just before:
