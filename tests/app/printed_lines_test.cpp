@@ -142,7 +142,9 @@ void Work_List(const std::string& list, Seen* seen) {
             block.root = Has(line, cp850("²)╬/1/2╬r"));
             block.min_of_bolts = Has(line, cp850("V╬\\Rd╬r╬S = min V╬\\Rd,i╬r╬S"));
             block.eccs_mean = Has(line, cp850("▓U╬\\i╬r╬S / (0.8"));
-            if (block.root) EXPECT_FALSE(Has(line, cp850("U╬\\y,i╬r╬S²),"))) << "the root stands in the line: " << line;
+            if (block.root) {
+                EXPECT_FALSE(Has(line, cp850("U╬\\y,i╬r╬S²),"))) << "the root stands in the line: " << line;
+            }
             continue;
         }
         if (!block.active) {
@@ -234,7 +236,7 @@ void Work_List(const std::string& list, Seen* seen) {
             double z = 0.0, z1 = 0.0, s = 0.0, b = 0.0, ue = 0.0, e = 0.0, L = 0.0;
             size_t at = 0;
             ASSERT_TRUE(Number_After(line, "Hebelarm z = ", &z)) << line;
-            ASSERT_TRUE(Number_After(line, cp850("╬r = (("), &z1, 0, &at)) << line;
+            ASSERT_TRUE(Number_After(line, cp850(")╬/1/2╬r = (("), &z1, 0, &at)) << line;
             ASSERT_TRUE(Number_After(line, "-", &s, at, &at)) << line;
             ASSERT_TRUE(Number_After(line, cp850("² + ("), &b, at, &at)) << line;
             ASSERT_TRUE(Number_After(line, "/2+", &ue, at, &at)) << line;
@@ -248,9 +250,19 @@ void Work_List(const std::string& list, Seen* seen) {
             (*seen)["z_lim"] += 1;
         }
         // The governing resistance the verdict divides by.
-        if (Has(line, cp850("min V╬\\Rd")) && Has(line, " kN") && !Has(line, cp850("V╬\\Ed╬r / min"))) {
-            const size_t eq = line.rfind(" = ");
-            if (eq != std::string::npos) min_V_Rd = std::strtod(line.c_str() + eq + 3, nullptr);
+        // (its summary lines, not a formula line "╬S ... V_Rd = min V_Rd,i").
+        if (Has(line, cp850("min V╬\\Rd")) && Has(line, " kN") && !Has(line, cp850("V╬\\Ed╬r / min")) &&
+            !Has(line, cp850("╬S"))) {
+            // The first number after it: "min V_Rd = 77.6 kN,  min N_Rd = 8.6 kN".
+            for (size_t eq = line.find(" = ", line.find(cp850("min V╬\\Rd"))); eq != std::string::npos;
+                 eq = line.find(" = ", eq + 3)) {
+                char* end = nullptr;
+                const double v = std::strtod(line.c_str() + eq + 3, &end);
+                if (end != line.c_str() + eq + 3) {
+                    min_V_Rd = v;
+                    break;
+                }
+            }
         }
         // "V_Ed = a kN: V_Ed / min V_Rd = u  sign  1  [(1% Toleranz)]  mark"
         if (Has(line, cp850("V╬\\Ed╬r / min V╬\\Rd╬r = "))) {
@@ -263,7 +275,9 @@ void Work_List(const std::string& list, Seen* seen) {
             const bool tolerance = Has(line, "(1% Toleranz)");
             if (U > 1.0005) {
                 EXPECT_TRUE(ok == tolerance) << "above 1 it passes only with the tolerance named: " << line;
-                if (tolerance) EXPECT_LT(U, 1.01) << line;
+                if (tolerance) {
+                    EXPECT_LT(U, 1.01) << line;
+                }
             } else {
                 EXPECT_TRUE(ok) << line;
             }
@@ -282,7 +296,7 @@ class PrintedLines : public JointTest {};
 TEST_F(PrintedLines, EachResultFollowsFromTheValuesItsLinePrints) {
     const Expected cases[] = {
         {{"cleats_bolted", false, 1.0}, {"bolt", "min of bolts", "bearing max", "tension", "ratio"}},
-        {{"cleats_bolted_welded", false, 1.0}, {"bolt", "bearing max", "ratio"}},
+        {{"cleats_bolted_welded", false, 1.0}, {"bolt", "min of bolts", "ratio"}},
         {{"end_plate", false, 1.0}, {"ratio"}},
         {{"fin_plate", false, 1.0}, {"bolt", "bearing max", "ratio"}},
         {{"cleats_bolted", true, 1.0}, {"bolt", "eccs mean", "eccs total", "bearing root", "tension", "ratio"}},

@@ -76,8 +76,9 @@ TEST_F(ConnectionResistance, ARatioJustAboveOneCountsAsOne) {
     struct Case { double V; double stored; std::string line; };
     const Case cases[] = {
         // 100.05/100 = 1.0005, printed to three places as 1.000 but above 1
+        // (and 100.05 kN to one place as 100.0)
         {100050.0, 1.0,
-         Ok(cp850("V╬\\Ed╬r = 100.1 kN: ╬tV╬\\Ed╬r / min V╬\\Rd╬r = 1.000  >  1  (1% Toleranz)  "))},
+         Ok(cp850("V╬\\Ed╬r = 100.0 kN: ╬tV╬\\Ed╬r / min V╬\\Rd╬r = 1.000  >  1  (1% Toleranz)  "))},
         {100500.0, 1.0,
          Ok(cp850("V╬\\Ed╬r = 100.5 kN: ╬tV╬\\Ed╬r / min V╬\\Rd╬r = 1.005  >  1  (1% Toleranz)  "))},
         {100900.0, 1.0,
