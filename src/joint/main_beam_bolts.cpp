@@ -5,8 +5,10 @@
 //            else per bolt U_i = T_i/F_v,Rd and V_Rd = V_Ed / max U_i
 //            (ECCS: V_Rd = V_Ed / U_v with U_v = ΣU_i / (0.8·n), n the bolts
 //            of one load-carrying part)
-//   tension  F_t,Rd = min(k_2·f_ub·A_s/γ, B_p,Rd) per bolt (component 10),
-//            N_Rd = n·F_t,Rd, with γ = γ_M2 (conventional) or γ_Mu = 1.1 (ECCS)
+//   tension  F_t,Rd = k_2·f_ub·A_s/γ and the punching B_p,Rd per bolt
+//            (component 10), N_Rd = n·min(F_t,Rd, B_p,Rd), with γ = γ_M2
+//            (conventional) or γ_Mu = 1.1 (ECCS); the total names the one
+//            that governs
 //
 // With angle cleats the bolt forces come from half the side's shear force
 // while the resistances are related to the whole of it.
