@@ -6,6 +6,7 @@
 
 #include "base/checked_scan.h"
 #include "base/cp850.h"
+#include "base/relation_signs.h"
 #include "component/basic_component.h"
 #include "listout/print_stream.h"
 #include "listout/report_markup.h"
@@ -79,6 +80,8 @@ int BoltTensionComponent_Calc(BoltTensionComponent* c, FILE* list, int level) {
     if (c->check_tension && Print_Fastener_Tension(&joint, list, level)) return Component_Verdict(list, 0.0);
     if (c->check_punching && Punching_Shear_Resistance(&joint, list, level)) return Component_Verdict(list, 0.0);
 
+    if (c->check_tension) c->F_t_Rd = joint.F_t_Rd;
+    if (c->check_punching) c->B_p_Rd = joint.B_p_Rd;
     double F = 0.0;
     if (c->check_tension && c->check_punching) {
         F = std::min(joint.F_t_Rd, joint.B_p_Rd);
@@ -93,9 +96,29 @@ int BoltTensionComponent_Calc(BoltTensionComponent* c, FILE* list, int level) {
     return Component_Verdict(list, c->F_Rd);
 }
 
+void BoltTensionComponent_PrintTotal(const BoltTensionComponent* c, FILE* list, int n) {
+    if (c == nullptr || list == nullptr) return;
+    const bool punching = c->B_p_Rd > 0.0 && (c->F_t_Rd <= 0.0 || c->B_p_Rd < c->F_t_Rd);
+    const char* governing = punching ? cp850("B╬\\p,Rd╬r") : cp850("F╬\\t,Rd╬r");
+    const char* other = punching ? cp850("F╬\\t,Rd╬r") : cp850("B╬\\p,Rd╬r");
+    const double F_gov = punching ? c->B_p_Rd : c->F_t_Rd;
+    const double F_other = punching ? c->F_t_Rd : c->B_p_Rd;
+    const char* dot = Lib_Mult_Dot;
+    const int bolts = n * c->n_s;  // F_Rd holds the component's own n_s bolts
+    VuzWrt_Printf(list, "%d%s%s = %d%s%.2lf = %.1lf kN", bolts, dot, governing, bolts, dot, F_gov * 0.001,
+                  n * c->F_Rd * 0.001);
+    if (F_other > 0.0) {
+        VuzWrt_Printf(list, "  (%s %s %s = %.2lf kN)", governing, Compare_Sign_LE(F_gov, F_other), other,
+                      F_other * 0.001);
+    }
+    VuzWrt_Printf(list, "\n");
+}
+
 BoltTensionComponent* BoltTensionComponent_ClearResults(BoltTensionComponent* c) {
     if (c == nullptr) return nullptr;
     c->F_Rd = 0.0;
+    c->F_t_Rd = 0.0;
+    c->B_p_Rd = 0.0;
     return c;
 }
 

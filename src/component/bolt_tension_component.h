@@ -37,6 +37,8 @@ struct BoltTensionComponent {
     int check_tension = 1;      // the bolt's tension resistance is computed
     int check_punching = 1;     // the plate's punching resistance is computed
     double F_Rd = 0.0;          // result: resistance of the group (N)
+    double F_t_Rd = 0.0;        // result: tension resistance of one bolt (N; 0 when not computed)
+    double B_p_Rd = 0.0;        // result: punching resistance at one bolt (N; 0 when not computed)
     int category = 4;           // tension category: 4 D, 5 E
 };
 
@@ -49,6 +51,10 @@ unsigned BoltTensionComponent_Check(BoltTensionComponent* c, FILE* list, int unu
 void BoltTensionComponent_Copy(const BoltTensionComponent* source, BoltTensionComponent* dest);
 int BoltTensionComponent_Write(FILE* file, const BoltTensionComponent* c);
 unsigned BoltTensionComponent_Read(FILE* file, BoltTensionComponent* c);
+// After a calculation: "n·B_p,Rd = n·146.95 = 587.8 kN  (B_p,Rd < F_t,Rd =
+// 176.40 kN)" and a line end: n bolts times the resistance of one bolt that
+// governs, named and with its value, and the other one when it was computed.
+void BoltTensionComponent_PrintTotal(const BoltTensionComponent* c, FILE* list, int n);
 void BoltTensionComponent_PrintInput(const BoltTensionComponent* c, FILE* list, int level);
 
 #endif

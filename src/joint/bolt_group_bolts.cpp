@@ -7,9 +7,10 @@
 //            each force direction with the distances along and across it,
 //            U_z,i = |T_z,i| / (n_s·F_b,z,Rd), U_y,i = |T_y,i| / (n_s·F_b,y,Rd)
 //            (the web carries the whole bolt force: no n_s), combined as
-//            max(U_z, U_y), with ECCS (U_z² + U_y²)^½ for a fin plate and
-//            U_z² + U_y² for cleats and T-stems
-//   tension  F_t,Rd = min(k_2·f_ub·A_s/γ_M2, B_p,Rd) (component 10) from the
+//            max(U_z, U_y), with ECCS as the interaction (U_z² + U_y²)^½
+//            (a sum of squares without the root would overstate every
+//            resistance below U = 1)
+//   tension  min(F_t,Rd = k_2·f_ub·A_s/γ_M2, B_p,Rd) (component 10) from the
 //            lateral shear, U_t = |V_y,Ed| / (n·F_t,Rd),
 //            U_vt = U_v + U_t/1.4 (EN 1993-1-8, Table 3.4)
 //
@@ -140,8 +141,8 @@ double Shear_With_Tension(BoltGroupCheck* c) {
     const double U_t = total > 0.0 ? V_y / total : -1.0;
     c->comb->U_t[c->s] = U_t;
     if (list) {
-        VuzWrt_Printf(list, cp850("%sZugtragfähigkeit gesamt:  ▓F╬\\t,Rd╬r = %d%sF╬\\t,Rd╬r = %.1lf kN\n"),
-                      Lib_Line_Prefix, c->n, Dot(), total * 0.001);
+        VuzWrt_Printf(list, cp850("%sZugtragfähigkeit gesamt:  ▓F╬\\t,Rd╬r = "), Lib_Line_Prefix);
+        BoltTensionComponent_PrintTotal(&bolts, list, c->n);
         if (c->level >= 2) {
             VuzWrt_Printf(list, cp850("%sZug:  U╬\\t╬r = %.1lf / %.1lf = %.3lf\n"), Lib_Line_Prefix, V_y * 0.001,
                           total * 0.001, U_t);
@@ -210,23 +211,20 @@ double Part_Utilisation(double T, double planes, double F_b) {
 void Print_Bearing_Formula(const BoltGroupCheck* c, GroupPart part) {
     FILE* list = c->list;
     const bool normal = Normal_Half(c);
-    const bool fin_plate = c->type == kTypeFinPlate;
     VuzWrt_Printf(list,
                   cp850("%s╬S U╬\\z,i╬r╬S = T╬\\z,i╬r╬S / F╬\\b,z,Rd╬r╬S,  U╬\\y,i╬r╬S = T╬\\y,i╬r╬S / "
                         "F╬\\b,y,Rd╬r╬S,  "),
                   Lib_Line_Prefix);
     if (normal) {
         if (!c->eccs) VuzWrt_Printf(list, cp850("U╬\\i╬r╬S = max(U╬\\z,i╬r╬S, U╬\\y,i╬r╬S),  "));
-        else if (fin_plate) VuzWrt_Printf(list, cp850("U╬\\i╬r╬S = (U╬\\z,i╬r╬S² + U╬\\y,i╬r╬S²)╬/1/2╬r╬S,  "));
-        else VuzWrt_Printf(list, cp850("U╬\\i╬r╬S = U╬\\z,i╬r╬S² + U╬\\y,i╬r╬S²,  "));
+        else VuzWrt_Printf(list, cp850("U╬\\i╬r╬S = (U╬\\z,i╬r╬S² + U╬\\y,i╬r╬S²)╬/1/2╬r╬S,  "));
         VuzWrt_Printf(list, cp850("N╬\\Rd,i╬r╬S = N╬\\%d,Ed╬r╬S / U╬\\i╬r╬S"), c->s + 1);
         VuzWrt_Printf(list, cp850(",  N╬\\%d,Ed╬r╬S = %.1lf kN"), c->s + 1, std::fabs(c->N_Ed) * 0.001);
         VuzWrt_Printf(list, cp850(",  N╬\\Rd╬r╬S = min N╬\\Rd,i╬r╬S\n"));
         return;
     }
     if (!c->eccs) VuzWrt_Printf(list, cp850("max U╬\\i╬r╬S = max (U╬\\z,i╬r╬S, U╬\\y,i╬r╬S),  "));
-    else if (fin_plate) VuzWrt_Printf(list, cp850("max U╬\\i╬r╬S = max (U╬\\z,i╬r╬S² + U╬\\y,i╬r╬S²)╬/1/2╬r╬S,  "));
-    else VuzWrt_Printf(list, cp850("max U╬\\i╬r╬S = max (U╬\\z,i╬r╬S² + U╬\\y,i╬r╬S²),  "));
+    else VuzWrt_Printf(list, cp850("max U╬\\i╬r╬S = max (U╬\\z,i╬r╬S² + U╬\\y,i╬r╬S²)╬/1/2╬r╬S,  "));
     VuzWrt_Printf(list, cp850("V╬\\Rd╬r╬S = V╬\\%d,Ed╬r╬S / max U╬\\i╬r╬S"), c->s + 1);
     if (c->eccs) {
         VuzWrt_Printf(list,
@@ -434,7 +432,6 @@ void Check_Group_Bearing(BoltGroupCheck* c, GroupPart part) {
     }
     if (list && c->level == 1 && c->inter) Print_Bearing_Formula(c, part);
 
-    const bool fin_plate = c->type == kTypeFinPlate;
     const double planes = element ? c->n_s : 1.0;
     const double load = Load(c);
     const bool bolt_lines = list != nullptr && (c->inter || c->level >= 2);
@@ -469,8 +466,7 @@ void Check_Group_Bearing(BoltGroupCheck* c, GroupPart part) {
             double U_i = 0.0;
             if (!c->eccs) U_i = std::max(U_z, U_y);
             else if (U_z < 0.0 || U_y < 0.0) U_i = -1.0;
-            else if (fin_plate) U_i = std::sqrt(U_z * U_z + U_y * U_y);
-            else U_i = U_z * U_z + U_y * U_y;
+            else U_i = std::sqrt(U_z * U_z + U_y * U_y);
             if (!c->eccs && (U_z < -0.001 || U_y < -0.001)) U_i = -1.0;
             U_i = Group_Snap(U_i);
             if (U_i > U || U_i < -0.001) {
@@ -492,8 +488,7 @@ void Check_Group_Bearing(BoltGroupCheck* c, GroupPart part) {
     if (c->detail && c->level >= 2) {
         VuzWrt_Printf(list, cp850("%sGesamt: ╬t"), Lib_Line_Prefix);
         if (!c->eccs) VuzWrt_Printf(list, cp850("max U╬\\i╬r = %.3lf"), U);
-        else if (fin_plate) VuzWrt_Printf(list, cp850("max U╬\\i╬r = max (U╬\\y,i╬r² + U╬\\z,i╬r²)╬/1/2╬r = %.3lf"), U);
-        else VuzWrt_Printf(list, cp850("max U╬\\i╬r = max (U╬\\y,i╬r² + U╬\\z,i╬r²) = %.3lf"), U);
+        else VuzWrt_Printf(list, cp850("max U╬\\i╬r = max (U╬\\y,i╬r² + U╬\\z,i╬r²)╬/1/2╬r = %.3lf"), U);
         if (U < 0.0) VuzWrt_Printf(list, "  %s", Mark_Not_Ok());
         VuzWrt_Printf(list, "\n");
     }

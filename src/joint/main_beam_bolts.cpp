@@ -3,9 +3,12 @@
 //   shear    F_v,Rd = α_v·f_ub·A/γ_M2 per bolt and shear plane (component 11);
 //            without a load case and for end plates  V_Rd = c_V·n·F_v,Rd,
 //            else per bolt U_i = T_i/F_v,Rd and V_Rd = V_Ed / max U_i
-//            (ECCS: V_Rd = V_Ed / (ΣU_i / (0.8·n)))
-//   tension  F_t,Rd = min(k_2·f_ub·A_s/γ, B_p,Rd) per bolt (component 10),
-//            N_Rd = n·F_t,Rd, with γ = γ_M2 (conventional) or γ_Mu = 1.1 (ECCS)
+//            (ECCS: V_Rd = V_Ed / U_v with U_v = ΣU_i / (0.8·n), n the bolts
+//            of one load-carrying part)
+//   tension  F_t,Rd = k_2·f_ub·A_s/γ and the punching B_p,Rd per bolt
+//            (component 10), N_Rd = n·min(F_t,Rd, B_p,Rd), with γ = γ_M2
+//            (conventional) or γ_Mu = 1.1 (ECCS); the total names the one
+//            that governs
 //
 // With angle cleats the bolt forces come from half the side's shear force
 // while the resistances are related to the whole of it.
@@ -29,7 +32,10 @@ void Print_Shear_Formula(const SideCheck* c) {
     if (!c->eccs) {
         VuzWrt_Printf(list, cp850(",  V╬\\Rd╬r╬S = min V╬\\Rd,i╬r╬S"));
     } else {
-        VuzWrt_Printf(list, cp850(",  V╬\\Rd╬r╬S = %.1lf%s╬S▓V╬\\Rd,i╬r╬S/n"), 0.8, Times_Sign);
+        // The group resistance is the load over the mean utilisation reduced
+        // by 0.8, and the line says so (it is not 0.8 times the mean V_Rd,i).
+        VuzWrt_Printf(list, cp850(",  V╬\\Rd╬r╬S = V╬\\%d,Ed╬r╬S / U╬\\v╬r╬S,  U╬\\v╬r╬S = ▓U╬\\i╬r╬S / (%.1lf%sn)"),
+                      c->s + 1, 0.8, Times_Sign);
     }
     VuzWrt_Printf(list, "\n");
 }
@@ -78,18 +84,33 @@ void Shear_Per_Bolt(SideCheck* c, double F_v) {
     c->comb->U_v_bolts[c->s] = U;
     Side_Update_U_v(c, U);
 
-    const char* which = c->eccs ? "mid" : "max";
+    // With ECCS U is no largest U_i but ΣU_i / (0.8·n): each line names the
+    // formula with n, so that it can be recomputed from the printed U_i.
+    const bool reduced_mean = c->eccs && U > 0.001 && c->n > 0;
     if (detail && c->level >= 2) {
-        VuzWrt_Printf(list, cp850("%sGesamt: ╬t%s U╬\\i╬r"), Print_Prefix, which);
-        if (c->eccs && U > 0.001) VuzWrt_Printf(list, cp850(" = ▓U╬\\i╬r / (%.1lf%sn)"), 0.8, Times_Sign);
-        VuzWrt_Printf(list, " = %.3lf\n", U);
+        if (reduced_mean) {
+            VuzWrt_Printf(list, cp850("%sGesamt: ╬tU╬\\v╬r = ▓U╬\\i╬r / (%.1lf%s%d) = %.3lf\n"), Print_Prefix, 0.8,
+                          Times_Sign, c->n, U);
+        } else {
+            VuzWrt_Printf(list, cp850("%sGesamt: ╬t%s U╬\\i╬r = %.3lf\n"), Print_Prefix, c->eccs ? "mid" : "max", U);
+        }
     }
     const double V_Rd = U != 0.0 ? V_Ed / U : 0.0;
     const int k = Side_Add_Shear_Resistance(c, V_Rd);
     if (list) {
-        VuzWrt_Printf(list, cp850("%sfür Abscheren mit Zug:  U╬\\v╬r = %s U╬\\i╬r = %.3lf\n"), Print_Prefix, which, U);
+        if (reduced_mean) {
+            VuzWrt_Printf(list, cp850("%sfür Abscheren mit Zug:  U╬\\v╬r = ▓U╬\\i╬r / (%.1lf%s%d) = %.3lf\n"), Print_Prefix,
+                          0.8, Times_Sign, c->n, U);
+        } else {
+            VuzWrt_Printf(list, cp850("%sfür Abscheren mit Zug:  U╬\\v╬r = %s U╬\\i╬r = %.3lf\n"), Print_Prefix,
+                          c->eccs ? "mid" : "max", U);
+        }
         VuzWrt_Printf(list, cp850("%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r"), Print_Prefix, k);
-        if (c->level >= 2) VuzWrt_Printf(list, cp850(" = V╬\\%d,Ed╬r / %s U╬\\i╬r"), c->s + 1, which);
+        if (reduced_mean) {
+            VuzWrt_Printf(list, cp850(" = V╬\\%d,Ed╬r / U╬\\v╬r = %.1lf / %.3lf"), c->s + 1, V_Ed * 0.001, U);
+        } else if (c->level >= 2) {
+            VuzWrt_Printf(list, cp850(" = V╬\\%d,Ed╬r / max U╬\\i╬r"), c->s + 1);
+        }
         VuzWrt_Printf(list, " = %.1lf kN\n", V_Rd * 0.001);
     }
 }
@@ -222,13 +243,10 @@ void Check_Bolts_In_Tension_HT(SideCheck* c) {
     const double U_t = with_utilisation ? N / N_Rd : 0.0;
     if (with_utilisation) c->comb->U_t_bolts[c->s] = U_t;
     if (list == nullptr) return;
-    if (!c->eccs) {
-        VuzWrt_Printf(list, cp850("%sZugtragfähigkeit gesamt:  N╬\\Rd,%d╬r = %d%sF╬\\t,Rd╬r = %.1lf kN\n"),
-                      Print_Prefix, k, c->n_tot, Times_Sign, N_Rd * 0.001);
-    } else {
-        VuzWrt_Printf(list, cp850("%sNormalkrafttragfähigkeit gesamt:  N╬\\Rd,%d╬r = %d%sF╬\\t%s,Rd╬r = %.1lf kN\n"),
-                      Print_Prefix, k, c->n_tot, Times_Sign, "", N_Rd * 0.001);
-    }
+    VuzWrt_Printf(list, c->eccs ? cp850("%sNormalkrafttragfähigkeit gesamt:  N╬\\Rd,%d╬r = ")
+                                : cp850("%sZugtragfähigkeit gesamt:  N╬\\Rd,%d╬r = "),
+                  Print_Prefix, k);
+    BoltTensionComponent_PrintTotal(&bolts, list, c->n_tot);
     if (with_utilisation) {
         VuzWrt_Printf(list, cp850("%sfür Abscheren mit Zug:  U╬\\t╬r = %.1lf / %.1lf = %.3lf\n"), Print_Prefix,
                       N * 0.001, N_Rd * 0.001, U_t);

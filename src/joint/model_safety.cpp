@@ -191,10 +191,11 @@ void Rotation_Capacity(const ConnectionSide* sd, SafetyList* out, double b_F, do
     const double z = Bolt_Group_Lever_Arm(sd, l);
     const double q = b_F / 2.0 + (sd->ue_u - sd->e_u);
     const double z_lim = std::sqrt((z - sd->s) * (z - sd->s) + q * q);
+    // The formula as computed, with every value it uses.
     VuzWrt_Printf(list,
-                  cp850("%sHebelarm z = %.1lf mm,  z╬\\lim╬r = ((z-s)² + (b╬\\F╬r/2+(ü╬\\u╬r-e╬\\u╬r)²)╬/1/2╬r = %.1lf "
-                        "mm\n"),
-                  Print_Prefix, z, z_lim);
+                  cp850("%sHebelarm z = %.1lf mm,  z╬\\lim╬r = ((z-s)² + (b╬\\F╬r/2+ü╬\\u╬r-e╬\\u╬r)²)╬/1/2╬r"
+                        " = ((%.1lf-%.1lf)² + (%.1lf/2+%.1lf-%.1lf)²)╬/1/2╬r = %.1lf mm\n"),
+                  Print_Prefix, z, z, sd->s, b_F, sd->ue_u, sd->e_u, z_lim);
     if (z <= z_lim && z_lim > 0.0) {
         const double phi = std::asin(z / z_lim) - std::atan2(z - sd->s, q);
         VuzWrt_Printf(list,

@@ -48,16 +48,20 @@ struct Printer {
 };
 
 // The bearing condition of plate number k (2 or 8); returns 1 when it holds,
-// 0 when violated, -1 when it could not be formed (a sum of 0.1 or less).
+// 0 when violated, -1 when it could not be formed. Whether a side is formed
+// is decided on its resistances: the scaled sums of 1/V² fall to 0.1 and
+// below for every resistance above about 316 kN, which is no absence.
 int Bearing_Condition(Printer* p, int k, double V_h, double V_v, bool reciprocal, const double V_Rd[12],
                       const RedistributionParts& parts) {
     const double V7 = V_Rd[6];
     const char* dot = Lib_Mult_Dot;
     if (reciprocal) {
+        const bool brittle_formed = Present(parts.V1h) || Present(parts.V1v) || Present(V7);
+        const bool bearing_formed = Present(V_h) || Present(V_v);
+        if (!brittle_formed || !bearing_formed) return -1;
         const double A =
             std::max(Inverse_Square(parts.V1h) + Inverse_Square(parts.V1v), Inverse_Square(V7)) * 1e10;
         const double C = (Inverse_Square(V_h) + Inverse_Square(V_v)) * 1e10;
-        if (A <= kAbsent || C <= kAbsent) return -1;
         const bool holds = C >= A - 0.001;
         if (p->Wants(holds)) {
             VuzWrt_Printf(p->stream, cp850("%s1/V╬\\Rd,%d,h╬r²"), Lib_Line_Prefix, k);

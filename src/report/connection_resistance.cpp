@@ -22,8 +22,10 @@ namespace {
 // 1/1.4 in the interaction of shear and tension.
 constexpr double kInverse_1_4 = 0.7142857142857143;
 
-// A ratio of the load case just above 1 counts as exactly 1.
-double Snap_Ratio(double U) { return (U > 1.0 && U < 1.01) ? 1.0 : U; }
+// A ratio of the load case just above 1, below 1 + kRatioTolerance, counts
+// as exactly 1.
+constexpr double kRatioTolerance = 0.01;
+double Snap_Ratio(double U) { return (U > 1.0 && U < 1.0 + kRatioTolerance) ? 1.0 : U; }
 
 bool Carries_Force(const CombinationResult* r, int s) {
     for (double v : {r->N_Ed[s], r->M_y_Ed[s], r->V_z_Ed[s], r->M_z_Ed[s], r->V_y_Ed[s]}) {
@@ -34,15 +36,22 @@ bool Carries_Force(const CombinationResult* r, int s) {
 
 const char* Verdict(double U) { return (U < -0.1 || U > 1.0) ? Mark_Not_Ok() : Mark_Ok(); }
 
-// "... = U  <  1  ok"
-void Print_Ratio_End(FILE* stream, double U) {
-    VuzWrt_Printf(stream, " = %.3lf  %s  1  %s\n", U, Compare_Sign_LE(U, 1.0), Verdict(U));
+// "... = U  <  1  ok" with the ratio as computed; one that the tolerance
+// lets pass as 1 says so: "= 1.009  >  1  (1% Toleranz)  ok".
+void Print_Ratio_End(FILE* stream, double computed) {
+    const double U = Snap_Ratio(computed);
+    VuzWrt_Printf(stream, " = %.3lf  %s  1  ", computed, Compare_Sign_LE(computed, 1.0));
+    // The signs compare in single precision: a ratio that is 1 there needs no note.
+    if (U != computed && static_cast<float>(computed) > 1.0f) {
+        VuzWrt_Printf(stream, "(%.0lf%% Toleranz)  ", kRatioTolerance * 100.0);
+    }
+    VuzWrt_Printf(stream, "%s\n", Verdict(U));
 }
 
-// The load against its resistance; -1 without resistance.
-double Ratio(double load, double resistance) {
+// The load against its resistance as computed; -1 without resistance.
+double Raw_Ratio(double load, double resistance) {
     if (resistance <= 0.001) return -1.0;
-    return Snap_Ratio(std::fabs(load) / resistance);
+    return std::fabs(load) / resistance;
 }
 
 void Verify_Side(CombinationResult* result, int s, FILE* stream, int level, bool both) {
@@ -54,8 +63,8 @@ void Verify_Side(CombinationResult* result, int s, FILE* stream, int level, bool
     }
     const double V = result->V_z_Ed[s];
     if (std::fabs(V) > 0.01) {
-        const double U = Ratio(V, result->min_V_Rd[s]);
-        Keep_Maximum(&result->U_v[s], U);
+        const double U = Raw_Ratio(V, result->min_V_Rd[s]);
+        Keep_Maximum(&result->U_v[s], Snap_Ratio(U));
         if (stream) {
             VuzWrt_Printf(stream, "%s", Print_Prefix);
             if (level > 0) VuzWrt_Printf(stream, cp850("V╬\\Ed╬r = %.1lf kN: ╬t"), std::fabs(V) * 0.001);
@@ -65,8 +74,8 @@ void Verify_Side(CombinationResult* result, int s, FILE* stream, int level, bool
     }
     const double N = result->N_Ed[s];
     if (std::fabs(N) > 0.01) {
-        const double U = Ratio(N, result->min_N_Rd[s]);
-        Keep_Maximum(&result->U_t[s], U);
+        const double U = Raw_Ratio(N, result->min_N_Rd[s]);
+        Keep_Maximum(&result->U_t[s], Snap_Ratio(U));
         if (stream) {
             VuzWrt_Printf(stream, "%s", Print_Prefix);
             if (level > 0) VuzWrt_Printf(stream, cp850("N╬\\Ed╬r = %.1lf kN: ╬t"), std::fabs(N) * 0.001);
@@ -77,8 +86,8 @@ void Verify_Side(CombinationResult* result, int s, FILE* stream, int level, bool
     const double U_v = result->U_v_bolts[s];
     const double U_t = result->U_t_bolts[s];
     if (U_v > 0.001 && U_t > 0.001) {
-        const double U = Snap_Ratio(U_v + U_t * kInverse_1_4);
-        Keep_Maximum(&result->U_vt[s], U);
+        const double U = U_v + U_t * kInverse_1_4;
+        Keep_Maximum(&result->U_vt[s], Snap_Ratio(U));
         if (stream) {
             VuzWrt_Printf(stream, "%s", Print_Prefix);
             if (level > 0) VuzWrt_Printf(stream, cp850("Abscheren mit Zug: ╬t"));

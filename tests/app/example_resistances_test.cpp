@@ -208,6 +208,18 @@ TEST(ExampleResistances, BothCleatsCarryTheNormalForceAndTheBoltsHaveTheNormalHe
     // (d_m of the punching resistance from s 30 and e 32.95 mm).
     EXPECT_NE(list.find("Schraubengr\x94\xe1" "e M20, normale Schl\x81sselweite"), std::string::npos);
     EXPECT_EQ(list.find("gro\xe1" "e Schl\x81sselweite"), std::string::npos);
+
+    // The four bolts at the main beam in tension (Table 3.4): the bolt
+    //   F_t,Rd = k_2 f_ub A_s / γ_M2 = 0.9 · 1000 · 245 / 1.25 = 176 400 N,
+    // the punching of the 8.6 mm web (d_m = (30 + 32.95)/2 = 31.475 mm)
+    //   B_p,Rd = 0.6 π d_m t_p f_u / γ_M2 = 0.6 · π · 31.475 · 8.6 · 360 / 1.25 = 146 954 N,
+    // which governs: N_Rd,1 = 4 · 146 954 = 587.8 kN.
+    const double B_p = 0.6 * kPi * 31.475 * 8.6 * 360.0 / 1.25;
+    const std::string bolts = Line_After(list, "Schrauben mit Zug", "N\xCE\\Rd,1");
+    std::snprintf(text, sizeof text, "= 4\xCE/.\xCErB\xCE\\p,Rd\xCEr = 4\xCE/.\xCEr%.2f = %.1f kN", B_p / 1000.0,
+                  4.0 * B_p / 1000.0);
+    EXPECT_NE(bolts.find(text), std::string::npos) << bolts;
+    EXPECT_NE(bolts.find("F\xCE\\t,Rd\xCEr = 176.40 kN"), std::string::npos) << bolts;
 }
 
 }  // namespace

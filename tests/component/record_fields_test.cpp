@@ -376,6 +376,8 @@ TEST(RecordFields, BoltTensionComponent) {
                               RECORD_FIELD(T, check_tension, kCW),
                               RECORD_FIELD(T, check_punching, kCW),
                               RECORD_FIELD(T, F_Rd, kNone),
+                              RECORD_FIELD(T, F_t_Rd, kNone),
+                              RECORD_FIELD(T, B_p_Rd, kNone),
                               RECORD_FIELD(T, category, kCopied),
                           },
                       }));

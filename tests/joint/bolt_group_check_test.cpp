@@ -468,19 +468,41 @@ TEST_F(BoltGroupCleatsTest, ConventionalCleatsByHand) {
 
 // ECCS, V_z 100 kN, every plate check at its fixed number:
 //   V_Rd,3 = 2·200·10·235/√3/1.27 = 427330 N; V_Rd,4 = 2·(200 - 66)·10·360/(√3·1.25) = 445622 N
-//   V_Rd,5 = 397242 N as above (governs)
+//   V_Rd,5 = 397242 N as above
 //   V_Rd,6: z = 100 - 50 = 50, b_F 200 > 2.73·50 = 136.5: not required (1e20)
 //   V_Rd,7: z_F = 50 < 10/0.15 = 66.7: the value of V_Rd,6 (1e20)
 //   V_Rd,9 = 6000·235/√3 = 814064 N; V_Rd,10 = (300 - 66)·20·360/(√3·1.25) = 778176 N
 //   no V_Rd,11 (a rolled web); two cleats: no plastic redistribution check.
+// Bearing, the interaction U_i = (U_z² + U_y²)^½ (the bolt forces as above:
+// T_z = 33333 N each, T_y = ∓45833 N in the outer rows, 0 in the middle):
+//   cleats (n_s 2, t 10), outer rows e_1 40, p_1 60, e_2 50:
+//     vertical   α_b = 40/66 = 0.6061, k_1 2.5: F_b = 2.5·0.6061·360·20·10/1.25 = 87273 N,
+//                U_z = 33333/(2·87273) = 0.19097
+//     horizontal e_1 50, e_2 40, p_2 60: α_b = 50/66 = 0.7576,
+//                k_1 = 1.4·60/22 - 1.7 = 2.1182: F_b = 2.1182·0.7576·57600 = 92430 N,
+//                U_y = 45833/(2·92430) = 0.24793
+//     U = (0.19097² + 0.24793²)^½ = 0.31295, V_Rd,2 = 100/0.31295 = 319.5 kN
+//     (V_Rd,2,h = 100/0.24793 = 403.3 kN); the sum of squares 0.09794 would
+//     give 1021 kN
+//   web (t_w 20, the whole bolt force), outer rows e_1 0, p_1 60; across
+//     e = 100 - 10 - 50 = 40:
+//     vertical   α_b = 60/66 - 1/4 = 0.6591: F_b = 2.5·0.6591·360·20·20/1.25 = 189818 N,
+//                U_z = 33333/189818 = 0.17561
+//     horizontal e_1 40, p_2 60: α_b = 40/66 = 0.6061, k_1 = 2.1182:
+//                F_b = 2.1182·0.6061·115200 = 147890 N, U_y = 45833/147890 = 0.30992
+//     U = (0.17561² + 0.30992²)^½ = 0.35622, V_Rd,8 = 100/0.35622 = 280.7 kN (governs)
+//     (V_Rd,8,h = 100/0.30992 = 322.7 kN)
 TEST_F(BoltGroupCleatsTest, EccsCleatsByHand) {
     rec->method = kMethodEccs;
     Load(100000.0);
     ListCapture cap;
     ASSERT_EQ(Run(cap.stream(), 1, 0), 0);
-    EXPECT_NEAR(right->V_Rd_NT, 397242.4, 1.0);
+    const double U_web = std::hypot(33333.3 / 189818.2, 45833.3 / 147890.0);
+    EXPECT_NEAR(right->V_Rd_NT, 100000.0 / U_web, 5.0);
     const std::vector<std::string> lines = Lines(cap.bytes());
     const std::string total = std::string(Lib_Line_Prefix) + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,");
+    EXPECT_TRUE(Has_Line(lines, total + cp850("2╬r = 319.5 kN  (V╬\\Rd,2,h╬r = 403.3 kN)\n")));
+    EXPECT_TRUE(Has_Line(lines, total + cp850("8╬r = 280.7 kN  (V╬\\Rd,8,h╬r = 322.7 kN)\n")));
     EXPECT_TRUE(Has_Line(lines, total + cp850("3╬r = 2╬/.╬rV╬\\Rd╬r/1.27 = 427.3 kN\n")));
     EXPECT_TRUE(Has_Line(lines, total + cp850("4╬r = 2╬/.╬rV╬\\Rd╬r = 445.6 kN\n")));
     EXPECT_TRUE(Has_Line(lines, total + cp850("5╬r = 2╬/.╬rV╬\\eff,Rd╬r = 397.2 kN\n")));
@@ -490,7 +512,13 @@ TEST_F(BoltGroupCleatsTest, EccsCleatsByHand) {
     EXPECT_TRUE(Has_Line(lines, total + cp850("10╬r = 778.2 kN\n")));
     EXPECT_FALSE(Contains(cap.bytes(), cp850("V╬\\Rd,11╬r")));
     EXPECT_FALSE(Contains(cap.bytes(), "Umlagerungsf"));
-    EXPECT_TRUE(Contains(cap.bytes(), cp850("Querkrafttragfähigkeit: min V╬\\Rd,a1╬r = V╬\\Rd,5╬r")));
+    EXPECT_TRUE(Contains(cap.bytes(), cp850("Querkrafttragfähigkeit: min V╬\\Rd,a1╬r = V╬\\Rd,8╬r")));
+
+    // The formula line names the root.
+    cap.clear();
+    ASSERT_EQ(Run(cap.stream(), 1, 1), 0);
+    EXPECT_TRUE(Contains(cap.bytes(), cp850("max U╬\\i╬r╬S = max (U╬\\z,i╬r╬S² + U╬\\y,i╬r╬S²)╬/1/2╬r╬S,  ")));
+    EXPECT_TRUE(Contains(cap.bytes(), cp850("╬tU╬\\y,1╬r = 0.248╬t")));
 }
 
 // A plate refused by its data check (a stem material without modulus) under
@@ -597,6 +625,16 @@ TEST(PlasticRedistribution, Conditions) {
         {"web bearing", {150000, 0, 0, 0, 0, 0, 0, 100000}, 7, {120000, 0, 0, 0, 110000, 0}, 0, false},
         // The fin plate bends before the bolts: 90000 ≤ 2/3·150000.
         {"bending holds", {150000, 140000, 0, 0, 0, 90000, 0, 0}, 5, {100000, 0, 140000, 0, 0, 0}, 0, false},
+        // Resistances above 316 kN, where every scaled sum is below 0.1 and
+        // still formed: A = (1/500000² + 1/600000²)·1e10 = (4.000 + 2.778)·1e-12
+        // ·1e10 = 0.068, C = (1/400000² + 1/450000²)·1e10 = (6.250 + 4.938)·1e-12
+        // ·1e10 = 0.112: C ≥ A, the fin-plate bearing is ductile (V_Rd,2 =
+        // 350000 ≤ V_Rd,1 460000 - 0.1, and the bolts 460000 ≥ 350000 + 0.1).
+        {"reciprocal above 316 kN", {460000, 350000, 0, 0, 0, 0, 0, 0}, 1, {500000, 600000, 400000, 450000, 0, 0}, 0,
+         false},
+        // and the other way round: C = 0.068 < A - 0.001 = 0.111, no ductile mode.
+        {"reciprocal above 316 kN fails", {460000, 350000, 0, 0, 0, 0, 0, 0}, 1,
+         {400000, 450000, 500000, 600000, 0, 0}, 0, true},
     };
     for (const RedistributionCase& k : cases) {
         double V_min = 1e20;
@@ -612,6 +650,34 @@ TEST(PlasticRedistribution, Conditions) {
     }
     const double none[12] = {};
     EXPECT_FALSE(Check_PlasticRedistribution(none, -1, "F", 0.0, RedistributionParts{}, nullptr, true, 0));
+}
+
+// The printed bearing condition of resistances above 316 kN: its two sums and
+// their relation, and no "keine Bedingung erfüllt" when it holds; when it
+// does not hold, the failing condition itself is printed before the verdict.
+TEST(PlasticRedistribution, LargeResistancesPrintTheirBearingCondition) {
+    const double V[12] = {460000, 350000, 0, 0, 0, 0, 0, 0};
+    const std::string holds = std::string(Lib_Line_Prefix) +
+                              cp850("1/V╬\\Rd,2,h╬r²+1/V╬\\Rd,2,v╬r² = 0.112╬/.╬r10╬/-10╬r > max(1/V╬\\Rd,1,h╬r²"
+                                    "+1/V╬\\Rd,1,v╬r², 1/V╬\\Rd,7╬r²) = 0.068╬/.╬r10╬/-10╬r ") +
+                              Mark_Ok() + "\n";
+    ListCapture ok;
+    EXPECT_FALSE(Check_PlasticRedistribution(V, 1, "F", 350000, {500000, 600000, 400000, 450000, 0, 0}, ok.stream(),
+                                             true, 0));
+    EXPECT_TRUE(Contains(ok.bytes(), holds)) << ok.bytes();
+    EXPECT_FALSE(Contains(ok.bytes(), "keine Bedingung"));
+
+    const std::string violated = std::string(Lib_Line_Prefix) +
+                                 cp850("1/V╬\\Rd,2,h╬r²+1/V╬\\Rd,2,v╬r² = 0.068╬/.╬r10╬/-10╬r < max(1/V╬\\Rd,1,h╬r²"
+                                       "+1/V╬\\Rd,1,v╬r², 1/V╬\\Rd,7╬r²) = 0.112╬/.╬r10╬/-10╬r ") +
+                                 Mark_Note() + "\n";
+    ListCapture fails;
+    EXPECT_TRUE(Check_PlasticRedistribution(V, 1, "F", 350000, {400000, 450000, 500000, 600000, 0, 0},
+                                            fails.stream(), false, 0));
+    const std::string bytes = fails.bytes();
+    const size_t condition = bytes.find(violated);
+    ASSERT_NE(condition, std::string::npos) << bytes;
+    EXPECT_GT(bytes.find("keine Bedingung"), condition);
 }
 
 }  // namespace

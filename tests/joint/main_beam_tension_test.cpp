@@ -107,7 +107,8 @@ TEST_F(MainBeamTension, EndPlateOnAColumnFlangeUnderTension) {
     Load(0.0, 50000.0);
     EXPECT_EQ(Run(1, &comb), 0);
     // N_Rd,1: the bolts, 4·141 120 = 564.5 kN (punching of the 10 mm plate
-    // 0.6·π·31.5·10·360/1.25 = 171 kN per bolt does not govern).
+    // 0.6·π·d_m·t·f_u/γ_M2 = 0.6·π·31.475·10·360/1.25 = 170 870 N per bolt
+    // (d_m = (30 + 32.95)/2) does not govern).
     // N_Rd,2: the plate as T-stub, 86.6 kN (above).
     // N_Rd,3: the column flange (Table 6.4), m = (120 - 9)/2 - 0.8·18 = 41.1, e = 40:
     //   row:   l_cp = 2π·41.1 = 258.2, l_nc = 4·41.1 + 1.25·40 = 214.4;
@@ -122,7 +123,8 @@ TEST_F(MainBeamTension, EndPlateOnAColumnFlangeUnderTension) {
     EXPECT_NEAR(kPlateTStub, 43310.0, 1.0);
     EXPECT_NEAR(right->N_Rd_HT, 2 * kPlateTStub, 1e-6);
     const auto lines = Printed();
-    EXPECT_TRUE(Has_Line(lines, cp850("Zugtragfähigkeit gesamt:  N╬\\Rd,1╬r = 4╬/.╬rF╬\\t,Rd╬r = 564.5 kN\n")));
+    EXPECT_TRUE(Has_Line(lines, cp850("Zugtragfähigkeit gesamt:  N╬\\Rd,1╬r = 4╬/.╬rF╬\\t,Rd╬r = 4╬/.╬r141.12 = 564.5 kN"
+                                      "  (F╬\\t,Rd╬r < B╬\\p,Rd╬r = 170.87 kN)\n")));
     EXPECT_TRUE(Has_Line(lines, Heading_Line("Stirnplatte mit Biegung")));
     EXPECT_TRUE(Has_Line(lines, cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,2╬r = 2╬/.╬rF╬\\t,ep,Rd,1╬r = 86.6 kN\n")));
     EXPECT_TRUE(Has_Line(lines, Heading_Line(cp850("Stützenflansch (HT) mit Biegung"))));

@@ -192,8 +192,8 @@ TEST_F(ModelSafetyCheck, RotationCapacityAboutTheBoltGroup) {
     EXPECT_EQ(Run(false, 1, &text), 0);
     EXPECT_EQ(text, std::string(cp850("╬_Sicherheit der Modellbildung (NT)\n")) +
                         cp850("b╬\\F╬r = 200.0 mm < d╬\\w╬r = 250.0 mm ") + Ok() + "\n" +
-                        cp850("Hebelarm z = 70.0 mm,  z╬\\lim╬r = ((z-s)² + (b╬\\F╬r/2+(ü╬\\u╬r-e╬\\u╬r)²)╬/1/2╬r = "
-                              "143.2 mm\n") +
+                        cp850("Hebelarm z = 70.0 mm,  z╬\\lim╬r = ((z-s)² + (b╬\\F╬r/2+ü╬\\u╬r-e╬\\u╬r)²)╬/1/2╬r = "
+                              "((70.0-10.0)² + (200.0/2+30.0-0.0)²)╬/1/2╬r = 143.2 mm\n") +
                         cp850("Rotationskapazität Ñ╬\\vorh╬r = arcsin(z/z╬\\lim╬r) - "
                               "arctan((z-s)/(b╬\\F╬r/2+(ü╬\\u╬r-e╬\\u╬r))) = 0.078\n") +
                         cp850("Eine ausreichende Rotationskapazität ist zu gewährleisten  ê  Ñ╬\\vorh╬r = 0.078 ‗ "
@@ -209,13 +209,25 @@ TEST_F(ModelSafetyCheck, RotationCapacityAboutTheBoltGroup) {
     EXPECT_EQ(Run(false, 1, &text), 0);
     EXPECT_NE(text.find("Hebelarm z = 100.0 mm"), std::string::npos);
 
-    // b_F 20, no lower distance: z_lim = (60² + 10²)^½ = 60.8 < z = 70: the end cannot touch.
+    // A lower notch 20 deep under a plate 30 above the beam bottom: q = 100 +
+    // 30 - 20 = 110, z_lim = (60² + 110²)^½ = (3600 + 12100)^½ = 125.3 mm; the
+    // line shows e_u, so its number can be recomputed.
     right->plates[kFinPlate].l = 110.0;
     right->n_y = 1;
+    right->e_u = 20.0;
+    EXPECT_EQ(Run(false, 1, &text), 0);
+    EXPECT_NE(text.find(cp850("z╬\\lim╬r = ((z-s)² + (b╬\\F╬r/2+ü╬\\u╬r-e╬\\u╬r)²)╬/1/2╬r = "
+                              "((70.0-10.0)² + (200.0/2+30.0-20.0)²)╬/1/2╬r = 125.3 mm\n")),
+              std::string::npos)
+        << text;
+
+    // b_F 20, no lower distance: z_lim = (60² + 10²)^½ = 60.8 < z = 70: the end cannot touch.
+    right->e_u = 0.0;
     right->plates[kFinPlate].b = 20.0;
     right->ue_u = 0.0;
     EXPECT_EQ(Run(false, 1, &text), 0);
-    EXPECT_NE(text.find(std::string(cp850("z╬\\lim╬r = ((z-s)² + (b╬\\F╬r/2+(ü╬\\u╬r-e╬\\u╬r)²)╬/1/2╬r = 60.8 mm\n")) +
+    EXPECT_NE(text.find(std::string(cp850("z╬\\lim╬r = ((z-s)² + (b╬\\F╬r/2+ü╬\\u╬r-e╬\\u╬r)²)╬/1/2╬r = "
+                                          "((70.0-10.0)² + (20.0/2+0.0-0.0)²)╬/1/2╬r = 60.8 mm\n")) +
                         cp850("Rotationskapazität Ñ╬\\vorh╬r = ý\n")),
               std::string::npos);
     EXPECT_EQ(text.find("gewährleisten"), std::string::npos);

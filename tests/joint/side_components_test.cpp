@@ -150,7 +150,8 @@ TEST_F(SideChecks, TheEccsMethodWithoutLoadCaseTakesEightyPercentOfTheBoltGroup)
     // Tension with γ_Mu = 1.1 against rupture: F_t,Rd = 800·157/1.1 = 114 182 N
     // (punching of the web, 0.6·π·25.085·8.6·360/1.1 = 133 085 N, does not govern).
     EXPECT_TRUE(Has_Line(lines, cp850("╬SSicherheitsbeiwert └╬\\M2╬r╬S = └╬\\Mu╬r╬S = 1.10\n")));
-    EXPECT_TRUE(Has_Line(lines, cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,1╬r = 6╬/.╬rF╬\\t,Rd╬r = 685.1 kN\n")));
+    EXPECT_TRUE(Has_Line(lines, cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,1╬r = 6╬/.╬rF╬\\t,Rd╬r = "
+                                      "6╬/.╬r114.18 = 685.1 kN  (F╬\\t,Rd╬r < B╬\\p,Rd╬r = 133.08 kN)\n")));
     // The end plate in bending governs (EN 1993-1-8 Tables 6.2, 6.6, from f_u/γ_Mu):
     // m_x = (150 - 8)/2 - 30 = 41, e_x 30, the model's bolts e = 40 from its ends,
     // w = 60, b_p = 140: l_eff = min(l_cp 188.8, l_nc = min(201.5, 140.75, 70, 130.75))
@@ -177,17 +178,34 @@ TEST_F(SideChecks, TheEccsMethodWithoutLoadCaseTakesEightyPercentOfTheBoltGroup)
 }
 
 TEST_F(SideChecks, EccsBoltUtilisationsAreAveragedOverTheGroup) {
-    // T-flange, 4 bolts: each takes V/4; ΣU_i = V/F_v,Rd = 0.5 for V = F_v,Rd/2,
-    // U = 0.5 / (4·0.8) = 0.156, V_Rd,1 = V / U.
+    // T-flange, 4 bolts: each takes V/4; ΣU_i = V/F_v,Rd = 0.5 for V = F_v,Rd/2
+    // = 38.6 kN, U_v = 0.5 / (0.8·4) = 0.156, V_Rd,1 = V / U_v = 38 603.9 /
+    // 0.15625 = 247 065 N. Every line names the formula it computed, with n.
     T_Flange();
     rec->method = kMethodEccs;
     Load(0.5 * kShearM16);
     EXPECT_EQ(Run(2, 1, &comb), 0);
-    const std::vector<std::string> lines = Printed();
-    EXPECT_TRUE(Has_Line(lines, cp850("Gesamt: ╬tmid U╬\\i╬r = ▓U╬\\i╬r / (0.8╬/.╬rn) = 0.156\n")));
-    EXPECT_TRUE(Has_Line(lines, cp850("für Abscheren mit Zug:  U╬\\v╬r = mid U╬\\i╬r = 0.156\n")));
+    std::vector<std::string> lines = Printed();
+    EXPECT_TRUE(Has_Line(lines, cp850("Gesamt: ╬tU╬\\v╬r = ▓U╬\\i╬r / (0.8╬/.╬r4) = 0.156\n")));
+    EXPECT_TRUE(Has_Line(lines, cp850("für Abscheren mit Zug:  U╬\\v╬r = ▓U╬\\i╬r / (0.8╬/.╬r4) = 0.156\n")));
     EXPECT_TRUE(Has_Line(lines, cp850("Schraube 3: ╬tU╬\\3╬r = T╬\\3╬r / F╬\\v,Rd╬r = 0.125\n")));
+    EXPECT_TRUE(Has_Line(lines, cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,1╬r = V╬\\1,Ed╬r / U╬\\v╬r = "
+                                      "38.6 / 0.156 = 247.1 kN\n")));
     EXPECT_NEAR(comb.U_v_bolts[kSideRight], 0.15625, 1e-12);
+
+    // The short form: the formula line says V_Rd = V_Ed / U_v, not 0.8 times
+    // the mean of the V_Rd,i (each 38.6/0.125 = 308.8 kN: that would be 247.1
+    // only by chance of equal bolts).
+    cap.clear();
+    Load(0.5 * kShearM16);
+    EXPECT_EQ(Run(1, 1, &comb), 0);
+    lines = Printed();
+    EXPECT_TRUE(Has_Line(lines, cp850("╬S U╬\\i╬r╬S = T╬\\i╬r╬S / F╬\\v,Rd╬r╬S,  V╬\\Rd,i╬r╬S = V╬\\1,Ed╬r╬S / "
+                                      "U╬\\i╬r╬S,  V╬\\Rd╬r╬S = V╬\\1,Ed╬r╬S / U╬\\v╬r╬S,  U╬\\v╬r╬S = "
+                                      "▓U╬\\i╬r╬S / (0.8╬/.╬rn)\n")));
+    EXPECT_TRUE(Has_Line(lines, cp850("Schraube 3: ╬tU╬\\3╬r = 0.125╬tV╬\\Rd,3╬r = 308.8 kN\n")));
+    EXPECT_TRUE(Has_Line(lines, cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,1╬r = V╬\\1,Ed╬r / U╬\\v╬r = "
+                                      "38.6 / 0.156 = 247.1 kN\n")));
 }
 
 TEST_F(SideChecks, ABoltUtilisationJustAboveOneCountsAsOne) {
@@ -224,12 +242,30 @@ TEST_F(SideChecks, BoltsInTensionStoreTheirUtilisationUnlimited) {
     Load(0.0, 1.5 * 4 * kTensionM16);
     EXPECT_EQ(Run(1, 1, &comb), 0);
     const std::vector<std::string> lines = Printed();
-    EXPECT_TRUE(Has_Line(lines, cp850("Zugtragfähigkeit gesamt:  N╬\\Rd,1╬r = 4╬/.╬rF╬\\t,Rd╬r = 361.7 kN\n")));
+    EXPECT_TRUE(Has_Line(lines, cp850("Zugtragfähigkeit gesamt:  N╬\\Rd,1╬r = 4╬/.╬rF╬\\t,Rd╬r = 4╬/.╬r90.43 = "
+                                      "361.7 kN  (F╬\\t,Rd╬r < B╬\\p,Rd╬r = 117.11 kN)\n")));
     EXPECT_TRUE(Has_Line(lines, cp850("für Abscheren mit Zug:  U╬\\t╬r = 542.6 / 361.7 = 1.500\n")));
     EXPECT_TRUE(Has_Line(lines, Heading_Line(cp850("Zugtragfähigkeit: min N╬\\Rd,t╬r = N╬\\Rd,2╬r = 115.5 kN"))));
     EXPECT_DOUBLE_EQ(comb.U_t_bolts[kSideRight], 1.5);
     EXPECT_NEAR(right->N_Rd_HT, 2 * 145 * 846000.0 / (2 * 70 * 20 - 7.5 * 90), 1e-6);
     EXPECT_EQ(right->V_Rd_HT, 0.0);  // no shear half
+}
+
+// A main-beam web 6 mm thick: punching, B_p,Rd = 0.6·π·d_m·t·f_u/γ_M2 =
+// 0.6·π·25.085·6·360/1.25 = 81 707 N, governs over F_t,Rd = 90 432 N, and
+// the total says so: N_Rd,1 = 4·81 707 = 326.8 kN.
+TEST_F(SideChecks, TheBoltTensionTotalNamesThePunchingWhenItGoverns) {
+    T_Flange();
+    right->cleat.b_fo = 190.0;
+    right->e_x0_ht = 20.0;
+    rec->main_beam.t_w = 6.0;
+    Steel(&rec->main_beam.material, 6.0);
+    Load(0.0, 100000.0);
+    EXPECT_EQ(Run(1, 1, &comb), 0);
+    EXPECT_TRUE(Has_Line(Printed(), cp850("Zugtragfähigkeit gesamt:  N╬\\Rd,1╬r = 4╬/.╬rB╬\\p,Rd╬r = "
+                                          "4╬/.╬r81.71 = 326.8 kN  (B╬\\p,Rd╬r < F╬\\t,Rd╬r = 90.43 kN)\n")))
+        << Bytes();
+    EXPECT_NEAR(comb.U_t_bolts[kSideRight], 100000.0 / (4 * 0.6 * M_PI * 25.085 * 6 * 360 / 1.25), 1e-6);
 }
 
 TEST_F(SideChecks, BoltsInTensionThatCannotBeComputedGiveNoResistance) {

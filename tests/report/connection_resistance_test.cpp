@@ -69,12 +69,23 @@ TEST_F(ConnectionResistance, ForcesAreComparedWithTheSmallestResistances) {
     EXPECT_TRUE(Contains(bytes, "beidseitiger Anschluss"));  // both sides: the web's bolts
 }
 
+// A ratio below 1.01 counts as 1 and passes, but the line shows it as
+// computed and names the tolerance that lets it pass (min V_Rd 100 kN).
 TEST_F(ConnectionResistance, ARatioJustAboveOneCountsAsOne) {
     Given_Resistances(false);
     struct Case { double V; double stored; std::string line; };
     const Case cases[] = {
-        {100500.0, 1.0, Ok(cp850("V╬\\Ed╬r = 100.5 kN: ╬tV╬\\Ed╬r / min V╬\\Rd╬r = 1.000  ¾  1  "))},
+        // 100.05/100 = 1.0005, printed to three places as 1.000 but above 1
+        // (and 100.05 kN to one place as 100.0)
+        {100050.0, 1.0,
+         Ok(cp850("V╬\\Ed╬r = 100.0 kN: ╬tV╬\\Ed╬r / min V╬\\Rd╬r = 1.000  >  1  (1% Toleranz)  "))},
+        {100500.0, 1.0,
+         Ok(cp850("V╬\\Ed╬r = 100.5 kN: ╬tV╬\\Ed╬r / min V╬\\Rd╬r = 1.005  >  1  (1% Toleranz)  "))},
+        {100900.0, 1.0,
+         Ok(cp850("V╬\\Ed╬r = 100.9 kN: ╬tV╬\\Ed╬r / min V╬\\Rd╬r = 1.009  >  1  (1% Toleranz)  "))},
+        {101100.0, 1.011, Not_Ok(cp850("V╬\\Ed╬r = 101.1 kN: ╬tV╬\\Ed╬r / min V╬\\Rd╬r = 1.011  >  1  "))},
         {102000.0, 1.02, Not_Ok(cp850("V╬\\Ed╬r = 102.0 kN: ╬tV╬\\Ed╬r / min V╬\\Rd╬r = 1.020  >  1  "))},
+        {100000.0, 1.0, Ok(cp850("V╬\\Ed╬r = 100.0 kN: ╬tV╬\\Ed╬r / min V╬\\Rd╬r = 1.000  ¾  1  "))},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.V);

@@ -1,0 +1,319 @@
+// The lines of the bundled examples' lists that state a formula and the
+// values it takes: each one's result is worked again from the values the
+// line (or the block it stands in) prints, as an engineer checking the list
+// by hand would do it. The examples run as they are bundled and, to reach
+// the lines of the ECCS method, once more with that method; the fin plate
+// also under the load that brings its connection just past its resistance.
+//
+// Worked by hand, each within the rounding of the printed values:
+//   bolt i      V_Rd,i = V_Ed / U_i
+//   bearing     V_Rd = V_Ed / max U_i with U_i = max(U_z,i, U_y,i) or, ECCS,
+//               (U_z,i² + U_y,i²)^½; or V_Rd = min V_Rd,i where so printed
+//   ECCS bolts  U_v = ΣU_i / (0.8·n), V_Rd = V_Ed / U_v
+//   tension     N_Rd = n·F (F the bolt's F_t,Rd or B_p,Rd, the smaller)
+//   z_lim       ((z - s)² + (b_F/2 + ü_u - e_u)²)^½
+//   verdict     V_Ed / min V_Rd, passing above 1 only with the tolerance named
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/cp850.h"
+#include "joint/connection_exchange.h"
+#include "joint/connection_record.h"
+#include "listout/report_markup.h"
+#include "support/connection_fixture.h"
+
+namespace {
+
+using platform_test::EnvironmentOverride;
+using platform_test::File_Content;
+using platform_test::TempFolder;
+
+struct Variant {
+    const char* folder;
+    bool eccs;
+    double load_factor;  // on every load of the bundled input
+};
+
+// The batch list of the bundled example, changed as the variant says.
+std::string Variant_List(const Variant& v) {
+    const std::string source = std::string(GK_SOURCE_DIR) + "/examples/" + v.folder;
+    TempFolder work;
+    OwnedRecord record;
+    FILE* in = std::fopen((source + "/POS1_01.INP").c_str(), "r");
+    EXPECT_NE(in, nullptr);
+    if (in == nullptr) return "";
+    EXPECT_EQ(ConnectionRecord_Read(in, record.get()), 0);
+    Read_Connection_Annex_Block(in);
+    std::fclose(in);
+    ConnectionRecord* r = record.get();
+    if (v.eccs) r->method = kMethodEccs;
+    for (int i = 0; i < r->loads.count; ++i) {
+        for (JointLoadCase* c : {&r->loads.cases_a[i], &r->loads.cases_b[i]}) {
+            c->N1 *= v.load_factor, c->V1z *= v.load_factor, c->V1y *= v.load_factor;
+            c->N2 *= v.load_factor, c->V2z *= v.load_factor, c->V2y *= v.load_factor;
+        }
+    }
+    FILE* out = std::fopen(work.file("POS1_01.INP").c_str(), "w");
+    EXPECT_NE(out, nullptr);
+    if (out == nullptr) return "";
+    EXPECT_EQ(ConnectionRecord_Write(out, r), 0);
+    Write_Connection_Annex_Block(out);
+    EXPECT_EQ(std::fclose(out), 0);
+    std::filesystem::copy(source + "/POS1_01.TXT", work.file("POS1_01.TXT"));
+    EnvironmentOverride exec_env("EXEC", GK_BIN_DIR);
+    EnvironmentOverride data_env("DATA", GK_SOURCE_DIR "/data");
+    EnvironmentOverride temp_env("TEMP", work.path().c_str());
+    EnvironmentOverride dram_env("DRAM", work.path().c_str());
+    const std::string command = std::string(GK_BIN_DIR) + "/gelenkanschl '" + work.file("POS1") +
+                                "' 0 1 1 -refresh > /dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status));
+    return File_Content(work.file("POS1_01.VUZ"));
+}
+
+bool Has(const std::string& line, const std::string& text) { return line.find(text) != std::string::npos; }
+
+// The number right after `key` in `line` (searching from `from`); false when
+// the key or the number is missing. `at` receives the position after it.
+bool Number_After(const std::string& line, const std::string& key, double* value, size_t from = 0,
+                  size_t* at = nullptr) {
+    const size_t k = line.find(key, from);
+    if (k == std::string::npos) return false;
+    const char* start = line.c_str() + k + key.size();
+    char* end = nullptr;
+    *value = std::strtod(start, &end);
+    if (end == start) return false;
+    if (at) *at = static_cast<size_t>(end - line.c_str());
+    return true;
+}
+
+// A result worked from printed values: equal within their rounding.
+void Expect_Worked(const char* what, double printed, double worked, double rounding, const std::string& line) {
+    EXPECT_NEAR(printed, worked, rounding) << what << ": " << line;
+}
+
+// The kinds of lines worked, per variant, to tell that each was reached.
+using Seen = std::map<std::string, int>;
+
+// One bearing or bolt block: its rule and the bolts' printed values.
+struct Block {
+    bool active = false;
+    bool root = false;        // U_i = (U_z² + U_y²)^½
+    bool min_of_bolts = false;  // V_Rd = min V_Rd,i
+    bool eccs_mean = false;   // U_v = ΣU_i / (0.8·n)
+    double U_max = 0.0;
+    double V_min = 1e300;
+    double U_sum = 0.0;
+    int bolts = 0;
+};
+
+void Work_List(const std::string& list, Seen* seen) {
+    const std::string V_Ed_keys[] = {cp850("V╬\\1,Ed╬r = "), cp850("V╬\\1,Ed╬r╬S = "), cp850("V╬\\2,Ed╬r = "),
+                                     cp850("V╬\\2,Ed╬r╬S = ")};
+    const std::string bolt_U = cp850("╬tU╬\\");
+    const std::string bolt_V = cp850("╬tV╬\\Rd,");
+    const std::string U_z = cp850("╬tU╬\\z,"), U_y = cp850("╬tU╬\\y,");
+    const std::string total = cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,");
+    double V_Ed = 0.0;
+    double min_V_Rd = 0.0;
+    Block block;
+    for (const std::string& line : Lines_Of(list)) {
+        // The shear force of the block: the last one stated.
+        for (const std::string& key : V_Ed_keys) {
+            double v;
+            if (Number_After(line, key, &v) && Has(line, " kN")) V_Ed = v;
+        }
+        // A formula line opens a block.
+        if (Has(line, cp850("U╬\\i╬r╬S = T╬\\i╬r╬S / ")) || Has(line, cp850("U╬\\z,i╬r╬S = T╬\\z,i╬r╬S / F"))) {
+            block = Block{};
+            block.active = Has(line, cp850("V╬\\Rd"));  // the shear half
+            block.root = Has(line, cp850("²)╬/1/2╬r"));
+            block.min_of_bolts = Has(line, cp850("V╬\\Rd╬r╬S = min V╬\\Rd,i╬r╬S"));
+            block.eccs_mean = Has(line, cp850("▓U╬\\i╬r╬S / (0.8"));
+            if (block.root) {
+                EXPECT_FALSE(Has(line, cp850("U╬\\y,i╬r╬S²),"))) << "the root stands in the line: " << line;
+            }
+            continue;
+        }
+        if (!block.active) {
+            // Lines outside a shear block.
+        } else if (Has(line, "Schraube ") && Has(line, bolt_U) && !Has(line, U_z) && !Has(line, U_y)) {
+            // "Schraube i: U_i = u  V_Rd,i = v kN"
+            const size_t eq_U = line.find("= ", line.find(bolt_U));
+            const double U = eq_U != std::string::npos ? std::strtod(line.c_str() + eq_U + 2, nullptr) : 0.0;
+            double V = 0.0;
+            block.U_sum += U;
+            block.bolts += 1;
+            block.U_max = std::max(block.U_max, U);
+            const size_t v_at = line.find(bolt_V);
+            if (v_at != std::string::npos && U > 0.0) {
+                const size_t eq = line.find("= ", v_at);
+                V = std::strtod(line.c_str() + eq + 2, nullptr);
+                block.V_min = std::min(block.V_min, V);
+                // U to three places: V_Ed/U is known to V_Ed·0.0005/U².
+                Expect_Worked("V_Rd,i = V_Ed / U_i", V, V_Ed / U, 0.06 + V_Ed * 0.0005 / (U * U), line);
+                (*seen)["bolt"] += 1;
+            }
+        } else if (Has(line, "Schraube ") && (Has(line, U_z) || Has(line, U_y))) {
+            // "Schraube i: F_b,z,i = a kN  U_z,i = uz  F_b,y,i = b kN  U_y,i = uy"
+            double uz = 0.0, uy = 0.0;
+            size_t k = line.find(U_z);
+            if (k != std::string::npos) uz = std::strtod(line.c_str() + line.find("= ", k) + 2, nullptr);
+            k = line.find(U_y);
+            if (k != std::string::npos) uy = std::strtod(line.c_str() + line.find("= ", k) + 2, nullptr);
+            const double U = block.root ? std::sqrt(uz * uz + uy * uy) : std::max(uz, uy);
+            block.U_max = std::max(block.U_max, U);
+            block.bolts += 1;
+        }
+        if (block.active && Has(line, cp850("für Abscheren mit Zug:  U╬\\v╬r = ▓U╬\\i╬r / (0.8╬/.╬r"))) {
+            // "U_v = ΣU_i / (0.8·n) = u"
+            double n = 0.0, U = 0.0;
+            size_t at = 0;
+            ASSERT_TRUE(Number_After(line, cp850("(0.8╬/.╬r"), &n, 0, &at)) << line;
+            ASSERT_TRUE(Number_After(line, ") = ", &U, at)) << line;
+            EXPECT_EQ(static_cast<int>(n), block.bolts) << line;
+            Expect_Worked("U_v = ΣU_i / (0.8·n)", U, block.U_sum / (0.8 * n), 0.0006 + 0.0005 * n / (0.8 * n), line);
+            (*seen)["eccs mean"] += 1;
+        }
+        if (Has(line, total)) {
+            // "V_Rd,k = R kN", with ECCS followed by "  (V_Rd,k,h = ...)".
+            const std::string head = line.substr(0, line.find("  ("));
+            const size_t eq = head.rfind(" = ");
+            const double R = std::strtod(head.c_str() + eq + 3, nullptr);
+            if (Has(line, cp850("╬r = V╬\\1,Ed╬r / U╬\\v╬r = ")) || Has(line, cp850("╬r = V╬\\2,Ed╬r / U╬\\v╬r = "))) {
+                // "V_Rd,k = V_Ed / U_v = a / b = c kN"
+                double a = 0.0, b = 0.0;
+                size_t at = 0;
+                ASSERT_TRUE(Number_After(line, cp850("U╬\\v╬r = "), &a, 0, &at)) << line;
+                ASSERT_TRUE(Number_After(line, " / ", &b, at)) << line;
+                Expect_Worked("V_Rd = V_Ed / U_v", R, a / b, 0.06 + a * 0.0005 / (b * b), line);
+                (*seen)["eccs total"] += 1;
+            } else if (block.active && block.bolts > 0 && head.find(" = ", head.find(total)) == eq) {
+                if (block.min_of_bolts) {
+                    Expect_Worked("V_Rd = min V_Rd,i", R, block.V_min, 0.06, line);
+                    (*seen)["min of bolts"] += 1;
+                } else if (!block.eccs_mean && block.U_max > 0.0) {
+                    Expect_Worked("V_Rd = V_Ed / max U_i", R, V_Ed / block.U_max,
+                                  0.06 + V_Ed * 0.0008 / (block.U_max * block.U_max), line);
+                    (*seen)[block.root ? "bearing root" : "bearing max"] += 1;
+                }
+            }
+            block = Block{};
+        }
+        // "N_Rd,k = n·B_p,Rd = n·F = t kN  (B_p,Rd < F_t,Rd = G kN)"
+        const size_t times = line.find(cp850("╬/.╬rF╬\\t,Rd╬r = "));
+        const size_t times_p = line.find(cp850("╬/.╬rB╬\\p,Rd╬r = "));
+        if ((Has(line, cp850("Zugtragfähigkeit gesamt:  N╬\\Rd,")) ||
+             Has(line, cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,"))) &&
+            (times != std::string::npos || times_p != std::string::npos)) {
+            const size_t from = times != std::string::npos ? times : times_p;
+            double n = 0.0, F = 0.0, t = 0.0;
+            size_t at = 0;
+            ASSERT_TRUE(Number_After(line, " = ", &n, from, &at)) << line;
+            ASSERT_TRUE(Number_After(line, cp850("╬/.╬r"), &F, at, &at)) << line;
+            ASSERT_TRUE(Number_After(line, " = ", &t, at, &at)) << line;
+            Expect_Worked("N_Rd = n·F", t, n * F, 0.06 + n * 0.005, line);
+            double other = 0.0;
+            if (Number_After(line, "Rd\xCEr = ", &other, at)) {
+                EXPECT_LE(F, other + 0.005) << "the smaller one governs: " << line;
+            }
+            (*seen)["tension"] += 1;
+        }
+        // "Hebelarm z = z mm,  z_lim = (...)^½ = ((z-s)² + (b/2+ü-e)²)^½ = L mm"
+        if (Has(line, "Hebelarm z = ")) {
+            double z = 0.0, z1 = 0.0, s = 0.0, b = 0.0, ue = 0.0, e = 0.0, L = 0.0;
+            size_t at = 0;
+            ASSERT_TRUE(Number_After(line, "Hebelarm z = ", &z)) << line;
+            ASSERT_TRUE(Number_After(line, cp850(")╬/1/2╬r = (("), &z1, 0, &at)) << line;
+            ASSERT_TRUE(Number_After(line, "-", &s, at, &at)) << line;
+            ASSERT_TRUE(Number_After(line, cp850("² + ("), &b, at, &at)) << line;
+            ASSERT_TRUE(Number_After(line, "/2+", &ue, at, &at)) << line;
+            ASSERT_TRUE(Number_After(line, "-", &e, at, &at)) << line;
+            ASSERT_TRUE(Number_After(line, cp850("╬r = "), &L, at)) << line;
+            EXPECT_EQ(z1, z) << line;
+            const double q = b / 2.0 + ue - e;
+            Expect_Worked("z_lim", L, std::sqrt((z - s) * (z - s) + q * q), 0.12, line);
+            // Parentheses balance in the formula.
+            EXPECT_EQ(std::count(line.begin(), line.end(), '('), std::count(line.begin(), line.end(), ')')) << line;
+            (*seen)["z_lim"] += 1;
+        }
+        // The governing resistance the verdict divides by.
+        // (its summary lines, not a formula line "╬S ... V_Rd = min V_Rd,i").
+        if (Has(line, cp850("min V╬\\Rd")) && Has(line, " kN") && !Has(line, cp850("V╬\\Ed╬r / min")) &&
+            !Has(line, cp850("╬S"))) {
+            // The first number after it: "min V_Rd = 77.6 kN,  min N_Rd = 8.6 kN".
+            for (size_t eq = line.find(" = ", line.find(cp850("min V╬\\Rd"))); eq != std::string::npos;
+                 eq = line.find(" = ", eq + 3)) {
+                char* end = nullptr;
+                const double v = std::strtod(line.c_str() + eq + 3, &end);
+                if (end != line.c_str() + eq + 3) {
+                    min_V_Rd = v;
+                    break;
+                }
+            }
+        }
+        // "V_Ed = a kN: V_Ed / min V_Rd = u  sign  1  [(1% Toleranz)]  mark"
+        if (Has(line, cp850("V╬\\Ed╬r / min V╬\\Rd╬r = "))) {
+            double V = 0.0, U = 0.0;
+            ASSERT_TRUE(Number_After(line, cp850("V╬\\Ed╬r = "), &V)) << line;
+            ASSERT_TRUE(Number_After(line, cp850("min V╬\\Rd╬r = "), &U)) << line;
+            ASSERT_GT(min_V_Rd, 0.0) << line;
+            Expect_Worked("V_Ed / min V_Rd", U, V / min_V_Rd, 0.0006 + 0.05 / min_V_Rd * (1.0 + U), line);
+            const bool ok = Has(line, Mark_Ok());
+            const bool tolerance = Has(line, "(1% Toleranz)");
+            if (U > 1.0005) {
+                EXPECT_TRUE(ok == tolerance) << "above 1 it passes only with the tolerance named: " << line;
+                if (tolerance) {
+                    EXPECT_LT(U, 1.01) << line;
+                }
+            } else {
+                EXPECT_TRUE(ok) << line;
+            }
+            (*seen)[tolerance ? "ratio with tolerance" : "ratio"] += 1;
+        }
+    }
+}
+
+struct Expected {
+    Variant variant;
+    std::vector<const char*> kinds;  // the kinds of lines the list must show
+};
+
+class PrintedLines : public JointTest {};
+
+TEST_F(PrintedLines, EachResultFollowsFromTheValuesItsLinePrints) {
+    const Expected cases[] = {
+        {{"cleats_bolted", false, 1.0}, {"bolt", "min of bolts", "bearing max", "tension", "ratio"}},
+        {{"cleats_bolted_welded", false, 1.0}, {"bolt", "min of bolts", "ratio"}},
+        {{"end_plate", false, 1.0}, {"ratio"}},
+        {{"fin_plate", false, 1.0}, {"bolt", "bearing max", "ratio"}},
+        {{"cleats_bolted", true, 1.0}, {"bolt", "eccs mean", "eccs total", "bearing root", "tension", "ratio"}},
+        {{"fin_plate", true, 1.0}, {"bolt", "bearing root", "z_lim", "ratio"}},
+        // 40 kN · 1.67 = 66.8 kN against min V_Rd = 66.2 kN: 1.009, passing
+        // only by the tolerance of 1 %, which the line names.
+        {{"fin_plate", false, 1.67}, {"ratio with tolerance"}},
+    };
+    for (const Expected& k : cases) {
+        SCOPED_TRACE(std::string(k.variant.folder) + (k.variant.eccs ? " ECCS" : "") + " x" +
+                     std::to_string(k.variant.load_factor));
+        const std::string list = Variant_List(k.variant);
+        ASSERT_FALSE(list.empty());
+        Seen seen;
+        Work_List(list, &seen);
+        for (const char* kind : k.kinds) EXPECT_GT(seen[kind], 0) << "no line of the kind: " << kind;
+    }
+}
+
+}  // namespace
