@@ -2,7 +2,8 @@
 //
 // Order of one check:
 //   heading; corrections for the code; the annex's safety factors (EC 3);
-//   material kinds; layout kinds clamped; the main beam's section; the
+//   material kinds; layout kinds clamped; the lengths as entered
+//   (connection_dimensions.h); the main beam's section; the
 //   reference height D1 and eccentricity D2 of the main member; "no side";
 //   the side checks (right, then left); the uniform bolts' head (EC 3); the
 //   fastener checks (left, then right); while nothing was found the closing bolt checks; the bolt-group
@@ -35,6 +36,7 @@
 #include "component/weld_limits.h"
 #include "component/weld_record.h"
 #include "joint/bolt_layout_check.h"
+#include "joint/connection_dimensions.h"
 #include "joint/connection_record.h"
 #include "joint/data_check_context.h"
 #include "listout/print_stream.h"
@@ -821,6 +823,9 @@ int Run_Check(int code, ConnectionRecord* r, FILE* list, int level, int show) {
     }
     Set_Material_Kinds(code, r);
     for (ConnectionSide& s : r->side) s.n_x_ht = std::clamp(s.n_x_ht, 2, 4);
+    // The lengths as they were entered, before a section check corrects
+    // them or anything is computed from them.
+    if (Check_Connection_Dimensions(r, list, show, kMainBeamLabel, kSideLabels)) run.result = 1;
     if (Check_Section_Description(&r->main_beam, list, show, kMainBeamLabel)) run.result = 1;
     Derive_Main_Member_Values(r);
 
