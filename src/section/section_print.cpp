@@ -18,6 +18,7 @@
 #include "material/material_record.h"
 #include "section/record_values.h"
 #include "section/section_check.h"
+#include "section/section_dimensions.h"
 #include "section/section_kinds.h"
 #include "section/section_lookup.h"
 #include "section/section_record.h"
@@ -653,10 +654,15 @@ void Print_Section_Record(SectionRecord* rec, FILE* list, int long_form, int wit
     if (long_form) Print_Construction_Line(rec, list);
 
     if (with_values) {
-        const int plastic = Plastic_Values_Flag();
-        Set_Plastic_Values_Flag(1);
-        Check_Section_Description(rec, nullptr, 0, "");
-        Set_Plastic_Values_Flag(plastic);
+        // A section whose dimensions cannot be is printed with the values it
+        // holds: the check would correct its dimensions, which the data
+        // check must find as they were entered.
+        if (Section_Dimensions_Possible(rec)) {
+            const int plastic = Plastic_Values_Flag();
+            Set_Plastic_Values_Flag(1);
+            Check_Section_Description(rec, nullptr, 0, "");
+            Set_Plastic_Values_Flag(plastic);
+        }
         if (long_form) {
             Print_Long_Values(rec, list);
         } else {
