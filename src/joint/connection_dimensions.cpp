@@ -74,7 +74,7 @@ int Row_Count(int n) { return std::clamp(n, 0, kLayoutSlots); }
 void Main_Beam_Bolts(Findings* out, const char* label, const ConnectionSide& s) {
     const int n = Row_Count(s.n_z_ht);
     if (n > 0) {
-        Side_Length(out, label, "oberer Randabstand am Hauptträger", cp850("e╬\\z,0╬r"), s.e_z_ht[0], Sign::NotNegative);
+        Side_Length(out, label, cp850("oberer Randabstand am Hauptträger"), cp850("e╬\\z,0╬r"), s.e_z_ht[0], Sign::NotNegative);
     }
     for (int i = 1; i < n; ++i) {
         char symbol[40];
@@ -125,7 +125,7 @@ void Check_Side(Findings* out, const ConnectionRecord& r, const ConnectionSide& 
 
     Side_Length(out, label, cp850("Höhenlage zum Hauptträger"), cp850("h╬\\o╬r"), s.h_o, Sign::Either);
     Side_Length(out, label, "Lage des Anschlusses", cp850("ü╬\\o╬r"), s.ue_o, Sign::Either);
-    if (type != kTypeEndPlate) Side_Length(out, label, "Abstand zum Hauptträger", "s", s.s, Sign::NotNegative);
+    if (type != kTypeEndPlate) Side_Length(out, label, cp850("Abstand zum Hauptträger"), "s", s.s, Sign::NotNegative);
     if (cleats) {
         Side_Length(out, label, hollow ? cp850("Länge des T-Profils") : cp850("Länge der Winkelprofile"),
                     cp850("b╬\\a╬r"), s.b_a, Sign::NotNegative);

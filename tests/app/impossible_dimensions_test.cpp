@@ -178,7 +178,7 @@ TEST_F(ImpossibleDimensions, EveryHugeLengthEndsTheRunWithAFinding) {
         {"fin plate length", {"fin_plate"}, kRight, cp850("Fehler Abmessung: Blechlänge des Fahnenblechs l = "),
          [](ConnectionRecord* r, double v) { r->side[0].plates[kFinPlate].l = v; }},
         {"gap", {"cleats_bolted_welded", "cleats_bolted", "fin_plate"}, kRight,
-         "Fehler Abmessung: Abstand zum Hauptträger s = ", [](ConnectionRecord* r, double v) { r->side[0].s = v; }},
+         cp850("Fehler Abmessung: Abstand zum Hauptträger s = "), [](ConnectionRecord* r, double v) { r->side[0].s = v; }},
         {"position below the main beam's top", all, kRight,
          cp850("Fehler Abmessung: Höhenlage zum Hauptträger h╬\\o╬r = "),
          [](ConnectionRecord* r, double v) { r->side[0].h_o = v; }},

@@ -156,12 +156,11 @@ TEST_F(ConnectionDimensions, TheLinesNameWhatTheValueWouldHaveToBe) {
          // t_fo + t_fu = 10.700001 + 10.700001 (as the example stores them)
          {std::string(kRight) + cp850("Fehler Querschnitt IPE300: Gesamthöhe h = 20.0 mm, zulässig ≥ "
                                       "t╬\\fo╬r+t╬\\fu╬r = 21.4 mm") + mark}},
-        // L100X10: each leg less the other's thickness is 100 - 10 = 90 mm.
+        // L100X10: each leg less the other's thickness is 100 - 10 = 90 mm;
+        // the first misfit is reported, once.
         {"cleat root radius larger than the legs", [](ConnectionRecord* r) { r->side[kSideRight].cleat.r_o = 95.0; },
          {std::string(kRight) + cp850("Fehler Querschnitt Anschlussprofil L100X10: Ausrundungsradius r = 95.0 mm, "
-                                      "zulässig ≤ l╬\\1╬r-t╬\\2╬r = 90.0 mm") + mark,
-          std::string(kRight) + cp850("Fehler Querschnitt Anschlussprofil L100X10: Ausrundungsradius r = 95.0 mm, "
-                                      "zulässig ≤ l╬\\2╬r-t╬\\1╬r = 90.0 mm") + mark}},
+                                      "zulässig ≤ l╬\\1╬r-t╬\\2╬r = 90.0 mm") + mark}},
         {"negative notch radius", [](ConnectionRecord* r) { r->side[kSideRight].r_notch = -8.5; },
          {std::string(kRight) + cp850("Fehler Abmessung: Bohrradius r╬\\b╬r = -8.5 mm, zulässig ≥ 0.0 mm") + mark}},
     };
@@ -201,11 +200,11 @@ TEST_F(ConnectionDimensions, ALengthBeyondAnyConnectionIsRefusedByName) {
     const LengthCase kLengths[] = {
         {cp850("Höhenlage zum Hauptträger h╬\\o╬r"), true, [](ConnectionRecord* r) { return &r->side[0].h_o; }, all},
         {cp850("Lage des Anschlusses ü╬\\o╬r"), true, [](ConnectionRecord* r) { return &r->side[0].ue_o; }, all},
-        {"Abstand zum Hauptträger s", false, [](ConnectionRecord* r) { return &r->side[0].s; }, not_end_plate},
+        {cp850("Abstand zum Hauptträger s"), false, [](ConnectionRecord* r) { return &r->side[0].s; }, not_end_plate},
         {cp850("Länge der Winkelprofile b╬\\a╬r"), false, [](ConnectionRecord* r) { return &r->side[0].b_a; }, cleats},
-        {"Tiefe der Ausklinkung oben e╬\\o╬r", false, [](ConnectionRecord* r) { return &r->side[0].e_o; }, all},
+        {cp850("Tiefe der Ausklinkung oben e╬\\o╬r"), false, [](ConnectionRecord* r) { return &r->side[0].e_o; }, all},
         {cp850("Länge der Ausklinkung oben a╬\\o╬r"), false, [](ConnectionRecord* r) { return &r->side[0].a_o; }, all},
-        {"Tiefe der Ausklinkung unten e╬\\u╬r", false, [](ConnectionRecord* r) { return &r->side[0].e_u; }, all},
+        {cp850("Tiefe der Ausklinkung unten e╬\\u╬r"), false, [](ConnectionRecord* r) { return &r->side[0].e_u; }, all},
         {cp850("Länge der Ausklinkung unten a╬\\u╬r"), false, [](ConnectionRecord* r) { return &r->side[0].a_u; }, all},
         {cp850("Bohrradius r╬\\b╬r"), false, [](ConnectionRecord* r) { return &r->side[0].r_notch; }, all},
         {cp850("Dicke je Naht a╬\\w╬r"), false, [](ConnectionRecord* r) { return &r->side[0].a_w; }, welded},
