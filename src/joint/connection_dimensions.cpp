@@ -15,12 +15,14 @@
 
 #include "base/cp850.h"
 #include "base/run_switches.h"
+#include "base/text_fields.h"
 #include "joint/connection_record.h"
 #include "listout/print_stream.h"
 #include "listout/report_markup.h"
 #include "material/material_grades.h"
 #include "platform/window/messages.h"
 #include "section/section_dimensions.h"
+#include "section/section_kinds.h"
 #include "section/section_record.h"
 
 namespace {
@@ -115,12 +117,30 @@ void Secondary_Beam_Bolts(Findings* out, const char* label, const ConnectionSide
 
 bool Hollow(const SectionRecord& s) { return s.type == 8 || s.type == 9; }
 
+// A beam of the connection is a section of some type: one of type 0
+// ("Default") passes the section check unchecked and without section values,
+// so a damaged type would be designed with none. (A cleat section of another
+// type than the connection takes is replaced by the bolt-layout check.)
+void Member_Section(Findings* out, const SectionRecord& s, const char* label, const char* role, bool beam) {
+    if (Check_Section_Dimensions(&s, out->list, out->show, label, role)) out->result = 1;
+    if (!beam || s.type != 0 || (s.kind != 0 && s.kind != 1)) return;
+    out->result = 1;
+    char name[kSectionNameSize];
+    std::snprintf(name, sizeof name, "%s", s.kind == 1 ? s.name : Section_Type_Name(0));
+    Trim_Blanks_In_Place(name);
+    if (out->list) {
+        VuzWrt_Printf(out->list, cp850("%s%sFehler Querschnitt %s%s: ohne Querschnittstyp %s\n"), Lib_Line_Prefix,
+                      label, role, name, Mark_Error());
+    }
+    if (out->windows) PrintMessage(cp850("%sFehler Querschnitt %s%s: ohne Querschnittstyp !!"), label, role, name);
+}
+
 void Check_Side(Findings* out, const ConnectionRecord& r, const ConnectionSide& s, const char* label) {
     const int type = r.type;
     const bool hollow = Hollow(s.beam);
     const bool cleats = type == kTypeCleatsBoltedWelded || type == kTypeCleatsBolted;
-    if (Check_Section_Dimensions(&s.beam, out->list, out->show, label, "")) out->result = 1;
-    if (cleats && Check_Section_Dimensions(&s.cleat, out->list, out->show, label, "Anschlussprofil ")) out->result = 1;
+    Member_Section(out, s.beam, label, "", true);
+    if (cleats) Member_Section(out, s.cleat, label, "Anschlussprofil ", false);
     if (type < kTypeCleatsBoltedWelded || type > kTypeFinPlate) return;
 
     Side_Length(out, label, cp850("Höhenlage zum Hauptträger"), cp850("h╬\\o╬r"), s.h_o, Sign::Either);
@@ -165,7 +185,7 @@ int Check_Connection_Dimensions(const ConnectionRecord* r, FILE* list, int show,
                                 const char* const side_labels[2]) {
     if (r == nullptr) return 0;
     Findings out{list, show, show != 0 && !Batch_Mode, 0};
-    if (Check_Section_Dimensions(&r->main_beam, list, show, main_label, "")) out.result = 1;
+    Member_Section(&out, r->main_beam, main_label, "", true);
     for (int index : {kSideRight, kSideLeft}) {
         if (r->side[index].present) Check_Side(&out, *r, r->side[index], side_labels[index]);
     }

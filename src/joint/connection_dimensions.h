@@ -5,7 +5,8 @@
 // What is refused, each finding as one error line that names the member (by
 // the check's label) and the field:
 //   - a section of the main beam, of a present secondary beam or of the
-//     cleats that cannot be (section_dimensions.h);
+//     cleats that cannot be (section_dimensions.h), or that has no type
+//     (type 0, "Default", which the section check passes unchecked);
 //   - a negative length of a side's construction: the gap, the cleat length,
 //     the notches and their radius, the weld throats, the edge distances and
 //     the horizontal pitches of the bolts (the vertical pitches and the top

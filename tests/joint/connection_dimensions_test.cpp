@@ -161,6 +161,8 @@ TEST_F(ConnectionDimensions, TheLinesNameWhatTheValueWouldHaveToBe) {
         {"cleat root radius larger than the legs", [](ConnectionRecord* r) { r->side[kSideRight].cleat.r_o = 95.0; },
          {std::string(kRight) + cp850("Fehler Querschnitt Anschlussprofil L100X10: Ausrundungsradius r = 95.0 mm, "
                                       "zulässig ≤ l╬\\1╬r-t╬\\2╬r = 90.0 mm") + mark}},
+        {"a secondary beam without type", [](ConnectionRecord* r) { r->side[kSideRight].beam.type = 0; },
+         {std::string(kRight) + "Fehler Querschnitt IPE300: ohne Querschnittstyp" + mark}},
         {"negative notch radius", [](ConnectionRecord* r) { r->side[kSideRight].r_notch = -8.5; },
          {std::string(kRight) + cp850("Fehler Abmessung: Bohrradius r╬\\b╬r = -8.5 mm, zulässig ≥ 0.0 mm") + mark}},
     };
