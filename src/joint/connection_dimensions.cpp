@@ -185,7 +185,10 @@ int Check_Connection_Dimensions(const ConnectionRecord* r, FILE* list, int show,
                                 const char* const side_labels[2]) {
     if (r == nullptr) return 0;
     Findings out{list, show, show != 0 && !Batch_Mode, 0};
-    Member_Section(&out, r->main_beam, main_label, "", true);
+    // Without a secondary beam there is nothing to design, which the check
+    // reports on its own; the main beam of an empty record has no type yet.
+    const bool any_side = r->side[kSideRight].present || r->side[kSideLeft].present;
+    Member_Section(&out, r->main_beam, main_label, "", any_side);
     for (int index : {kSideRight, kSideLeft}) {
         if (r->side[index].present) Check_Side(&out, *r, r->side[index], side_labels[index]);
     }
