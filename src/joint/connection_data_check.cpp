@@ -2,7 +2,8 @@
 //
 // Order of one check:
 //   heading; corrections for the code; the annex's safety factors (EC 3);
-//   material kinds; layout kinds clamped; the main beam's section; the
+//   material kinds; layout kinds clamped; the lengths as entered
+//   (connection_dimensions.h); the main beam's section; the
 //   reference height D1 and eccentricity D2 of the main member; "no side";
 //   the side checks (right, then left); the uniform bolts' head (EC 3); the
 //   fastener checks (left, then right); while nothing was found the closing bolt checks; the bolt-group
@@ -35,6 +36,7 @@
 #include "component/weld_limits.h"
 #include "component/weld_record.h"
 #include "joint/bolt_layout_check.h"
+#include "joint/connection_dimensions.h"
 #include "joint/connection_record.h"
 #include "joint/data_check_context.h"
 #include "listout/print_stream.h"
@@ -42,6 +44,7 @@
 #include "material/material_grades.h"
 #include "platform/window/messages.h"
 #include "section/section_check.h"
+#include "section/section_dimensions.h"
 #include "section/section_values.h"
 
 namespace {
@@ -64,6 +67,15 @@ bool Is_S700MC(const MaterialRecord& m) { return m.index == kGradeS700MC && !m.u
 
 bool Stainless_Without_Values(const FastenerRecord& f) {
     return f.class_index > kLastCarbonClass && !f.material.user_values;
+}
+
+// A section whose dimensions cannot be keeps them as they were entered:
+// the section check would correct some of them away (a missing flange width
+// becomes the web's), and every later check, the list's among them, must
+// find them again. Its findings come from the dimension check.
+int Check_Section_As_Entered(SectionRecord* section, FILE* list, int show, const char* label) {
+    if (!Section_Dimensions_Possible(section)) return 1;
+    return Check_Section_Description(section, list, show, label);
 }
 
 // ---------------------------------------------------------------- record corrections
@@ -219,7 +231,7 @@ void Check_Element(SideCheck* c, int type) {
     switch (type) {
         case kTypeCleatsBoltedWelded:
         case kTypeCleatsBolted:
-            if (Check_Section_Description(&s->cleat, run->list, run->show, c->label)) run->result = 1;
+            if (Check_Section_As_Entered(&s->cleat, run->list, run->show, c->label)) run->result = 1;
             break;
         case kTypeEndPlate:
             if (Check_Plate(&s->plates[kEndPlate], run->list, run->show, plate_checks, c->label)) run->result = 1;
@@ -620,7 +632,7 @@ void Check_Side(DataCheckRun* run, int index) {
         Init_Message();
         Fill_Message("%s", c->label);
     }
-    if (Check_Section_Description(&s->beam, run->list, run->show, c->label)) run->result = 1;
+    if (Check_Section_As_Entered(&s->beam, run->list, run->show, c->label)) run->result = 1;
     c->beam = Section_Fillets(&s->beam);
     c->main = Section_Fillets(&r->main_beam);
 
@@ -863,7 +875,10 @@ int Run_Check(int code, ConnectionRecord* r, FILE* list, int level, int show) {
         Update_Safety_Factors(&r->safety);
     }
     for (ConnectionSide& s : r->side) s.n_x_ht = std::clamp(s.n_x_ht, 2, 4);
-    if (Check_Section_Description(&r->main_beam, list, show, kMainBeamLabel)) run.result = 1;
+    // The lengths as they were entered, before a section check corrects
+    // them or anything is computed from them.
+    if (Check_Connection_Dimensions(r, list, show, kMainBeamLabel, kSideLabels)) run.result = 1;
+    if (Check_Section_As_Entered(&r->main_beam, list, show, kMainBeamLabel)) run.result = 1;
     Derive_Main_Member_Values(r);
 
     if (!r->side[kSideRight].present && !r->side[kSideLeft].present) {

@@ -11,6 +11,7 @@
 #include "base/run_settings.h"
 #include "drawing/plot_palette.h"
 #include "joint/connection_data_check.h"
+#include "joint/connection_dimensions.h"
 #include "joint/connection_record.h"
 #include "listout/headings.h"
 #include "listout/list_picture.h"
@@ -63,6 +64,9 @@ void Print_Photo(FILE* list) {
 
 void Print_Drawings(FILE* list) {
     ConnectionRecord& r = CalcConnectionRecord;
+    // Lengths no connection can have are not drawn: the data check reports
+    // them, and a drawing of them would be no picture of anything.
+    if (!Connection_Dimensions_Possible(&r)) return;
     const int data_ok = Check_Connection_Data(r.code, &r, nullptr, 0, 0) == 0 ? 1 : 0;
     VuzWrt_EndText(list);
     VUZ_storeYPosition(list, 2);

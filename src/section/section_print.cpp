@@ -18,7 +18,9 @@
 #include "material/material_record.h"
 #include "section/record_values.h"
 #include "section/section_check.h"
+#include "section/section_dimensions.h"
 #include "section/section_kinds.h"
+#include "section/section_lookup.h"
 #include "section/section_record.h"
 
 namespace {
@@ -557,6 +559,38 @@ void Print_Material_Text(SectionRecord* r, FILE* list, int flags, int with_value
     Print_Material(&r->material, list, flags & 6, with_values, "");
 }
 
+bool Differ(double a, double b) { return std::fabs(a - b) > 0.01; }
+
+// True when a library section's dimensions are not those the catalogue
+// gives for its name (or the catalogue does not know the name): the section
+// is computed with its own dimensions, so the name alone would describe
+// another one. Both are compared as the section check leaves them, within
+// the 0.01 mm of a record comparison.
+bool Differs_From_Catalogue(const SectionRecord* rec) {
+    SectionRecord catalogue;
+    Init_Section_Record(&catalogue);
+    catalogue.kind = 1;
+    catalogue.type = rec->type;
+    catalogue.material = rec->material;
+    SectionLookup lookup;
+    Init_Section_Lookup(&lookup);
+    Set_Section_Lookup_Name(&lookup, rec->name);
+    Copy_Lookup_To_SectionRecord(&lookup, &catalogue);
+    Check_Section_Description(&catalogue, nullptr, 0, "");
+    const SectionRecord& c = catalogue;
+    bool differs = Differ(rec->h, c.h) || Differ(rec->t_w, c.t_w) || Differ(rec->b_fo, c.b_fo) ||
+                   Differ(rec->t_fo, c.t_fo) || Differ(rec->b_fu, c.b_fu) || Differ(rec->t_fu, c.t_fu) ||
+                   Differ(rec->b_uo, c.b_uo) || Differ(rec->b_uu, c.b_uu) || rec->rolled != c.rolled;
+    if (!differs && rec->rolled) {
+        differs = Differ(rec->r_o, c.r_o) || Differ(rec->r2_o, c.r2_o);
+    } else if (!differs) {
+        differs = rec->weld_o != c.weld_o || rec->weld_u != c.weld_u || Differ(rec->a_o, c.a_o) ||
+                  Differ(rec->a_u, c.a_u);
+    }
+    Release_Section_Record(&catalogue);
+    return differs;
+}
+
 }  // namespace
 
 void Print_Section_Record(SectionRecord* rec, FILE* list, int long_form, int with_values, int flags) {
@@ -575,7 +609,11 @@ void Print_Section_Record(SectionRecord* rec, FILE* list, int long_form, int wit
             name[kSectionNameSize - 1] = '\0';
             Trim_Blanks_In_Place(name);
             VuzWrt_Printf(list, "%sProfil  %s", Lib_Line_Prefix, name);
-            if (with_values) {
+            // Dimensions of the file's own are shown: they are the ones
+            // computed with.
+            const bool own_dimensions = Differs_From_Catalogue(rec);
+            if (own_dimensions) VuzWrt_Printf(list, " (Abmessungen abweichend vom Profilkatalog)");
+            if (with_values || own_dimensions) {
                 VuzWrt_Printf(list, "\n");
                 break;
             }
@@ -616,10 +654,15 @@ void Print_Section_Record(SectionRecord* rec, FILE* list, int long_form, int wit
     if (long_form) Print_Construction_Line(rec, list);
 
     if (with_values) {
-        const int plastic = Plastic_Values_Flag();
-        Set_Plastic_Values_Flag(1);
-        Check_Section_Description(rec, nullptr, 0, "");
-        Set_Plastic_Values_Flag(plastic);
+        // A section whose dimensions cannot be is printed with the values it
+        // holds: the check would correct its dimensions, which the data
+        // check must find as they were entered.
+        if (Section_Dimensions_Possible(rec)) {
+            const int plastic = Plastic_Values_Flag();
+            Set_Plastic_Values_Flag(1);
+            Check_Section_Description(rec, nullptr, 0, "");
+            Set_Plastic_Values_Flag(plastic);
+        }
         if (long_form) {
             Print_Long_Values(rec, list);
         } else {

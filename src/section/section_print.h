@@ -21,10 +21,13 @@ struct SectionRecord;
 // long_form: 1 the long form, 0 the short one. with_values not 0: the
 // section values follow (a library section then also shows its
 // dimensions); they are computed afresh by the section check with the
-// plastic moduli, so the record is changed. flags: bit 0 adds the material
-// text, bits 1 and 2 are passed on to the material printout. A section of
-// an unknown type prints an error line instead of its dimensions; a section
-// whose check fails prints the values it holds.
+// plastic moduli, so the record is changed (not a section whose dimensions
+// cannot be, section_dimensions.h: it prints the values it holds). flags: bit 0 adds the material
+// text, bits 1 and 2 are passed on to the material printout. A library
+// section whose dimensions are not the catalogue's for its name says so on
+// its head line and shows its dimensions, which are the ones computed with.
+// A section of an unknown type prints an error line instead of its
+// dimensions; a section whose check fails prints the values it holds.
 void Print_Section_Record(SectionRecord* rec, FILE* list, int long_form, int with_values, int flags);
 
 #endif

@@ -1,0 +1,234 @@
+// Batch runs of the bundled examples with a length no connection can have:
+// a damaged dimension of a named rolled section, and lengths beyond any
+// connection (1e10 and 1e29 mm; the reader takes values up to 1e30). Each run
+// must end with a list that names the finding and does not end "Nachweis
+// erbracht". A section whose dimensions differ from the catalogue's for its
+// name but can be is computed as it stands, and the list shows those
+// dimensions.
+//
+// The input file is the example's own with the connection block written anew
+// from the changed record; the annex block after it stays as it is.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/cp850.h"
+#include "joint/connection_record.h"
+#include "listout/report_markup.h"
+#include "support/connection_fixture.h"
+
+namespace {
+
+using platform_test::EnvironmentOverride;
+using platform_test::File_Content;
+using platform_test::TempFolder;
+
+const char* const kMain = cp850("Hauptträger: ");
+const char* const kRight = cp850("Träger rechts: ");
+
+using Change = void (*)(ConnectionRecord* r, double value);
+
+class ImpossibleDimensions : public JointTest {
+protected:
+    TempFolder work;
+
+    // The example's input file with its connection block written from the
+    // record as read and changed; empty when the example cannot be read.
+    std::string Changed_Input(const char* example, Change change, double value) {
+        const std::string bytes = File_Content(std::string(GK_SOURCE_DIR) + "/examples/" + example + "/POS1_01.INP");
+        TextFile in(bytes);
+        OwnedRecord record;
+        if (ConnectionRecord_Read(in.get(), record.get()) != 0) return "";
+        const long block_end = std::ftell(in.get());
+        if (block_end <= 0 || !record->side[kSideRight].present) return "";
+        if (change != nullptr) change(record.get(), value);
+        const std::string block = Written_Record(record.get());
+        if (block.empty()) return "";
+        return block + bytes.substr(static_cast<size_t>(block_end));
+    }
+
+    // The printed list of a batch run of the input (empty when none was
+    // written). The run must end: a hung one would hang the test.
+    std::string Batch_List(const char* example, const std::string& input) {
+        std::filesystem::remove_all(work.file("run"));
+        EXPECT_TRUE(work.write("run/POS1_01.INP", input));
+        EXPECT_TRUE(std::filesystem::copy_file(std::string(GK_SOURCE_DIR) + "/examples/" + example + "/POS1_01.TXT",
+                                               work.file("run/POS1_01.TXT")));
+        EnvironmentOverride exec_env("EXEC", GK_BIN_DIR);
+        EnvironmentOverride temp_env("TEMP", work.file("run").c_str());
+        EnvironmentOverride dram_env("DRAM", work.file("run").c_str());
+        const std::string command = std::string(GK_BIN_DIR) + "/gelenkanschl '" + work.file("run/POS1") +
+                                    "' 0 1 1 -refresh > '" + work.file("out.txt") + "' 2>&1";
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        return File_Content(work.file("run/POS1_01.VUZ"));
+    }
+
+    // A refused run: the list holds the finding's line (its start, up to the
+    // value) and the input error, and nothing is proven.
+    void Expect_Refused(const std::string& list, const std::string& finding) {
+        ASSERT_FALSE(list.empty());
+        EXPECT_NE(list.find(" " + finding), std::string::npos) << "no line starting " << finding;
+        EXPECT_NE(list.find(cp850("Fehler in den Eingabedaten !!")), std::string::npos);
+        EXPECT_EQ(list.find(Verdict_Proven()), std::string::npos);
+    }
+};
+
+void Scale_Loads(ConnectionRecord* r, double factor) {
+    JointLoadCase* tables[] = {r->loads.cases_a, r->loads.cases_b};
+    for (JointLoadCase* cases : tables) {
+        if (cases == nullptr) continue;
+        for (int c = 0; c < r->loads.count; ++c) {
+            for (double* force : {&cases[c].N1, &cases[c].V1z, &cases[c].V1y, &cases[c].N2, &cases[c].V2z,
+                                  &cases[c].V2y}) {
+                *force *= factor;
+            }
+        }
+    }
+}
+
+// The bolted cleats at 1.8 times the example's loads are not proven; the
+// same secondary beam without its bottom flange width, or with a negative
+// one, under the name IPE300 is refused by the data check and designed not
+// at all (the beam's axis would move and the bolt forces drop).
+TEST_F(ImpossibleDimensions, ADamagedFlangeOfANamedSectionIsNeverProven) {
+    const std::string plain = Batch_List(
+        "cleats_bolted", Changed_Input("cleats_bolted", [](ConnectionRecord* r, double) { Scale_Loads(r, 1.8); }, 0.0));
+    ASSERT_FALSE(plain.empty());
+    EXPECT_EQ(plain.find(Verdict_Proven()), std::string::npos);
+    EXPECT_EQ(plain.find(cp850("Fehler in den Eingabedaten !!")), std::string::npos);
+
+    for (double width : {0.0, -150.0}) {
+        SCOPED_TRACE(width);
+        const std::string input = Changed_Input(
+            "cleats_bolted",
+            [](ConnectionRecord* r, double b) {
+                Scale_Loads(r, 1.8);
+                r->side[kSideRight].beam.b_fu = b;
+            },
+            width);
+        Expect_Refused(Batch_List("cleats_bolted", input),
+                       std::string(kRight) + cp850("Fehler Querschnitt IPE300: Flanschbreite unten b╬\\fu╬r = "));
+    }
+}
+
+// A bottom flange of 140 mm under the name IPE300 (whose flanges are 150 mm
+// wide) can be: it is designed as it stands, and the list says so and shows
+// the dimensions it was computed with. The example as it is keeps its one
+// head line.
+TEST_F(ImpossibleDimensions, AnAlteredNamedSectionIsDescribedAsComputed) {
+    const std::string plain = Batch_List("cleats_bolted", Changed_Input("cleats_bolted", nullptr, 0.0));
+    EXPECT_EQ(plain.find("Abmessungen abweichend"), std::string::npos);
+
+    const std::string list = Batch_List(
+        "cleats_bolted",
+        Changed_Input("cleats_bolted", [](ConnectionRecord* r, double) { r->side[kSideRight].beam.b_fu = 140.0; },
+                      0.0));
+    const std::string head = " Profil  IPE300 (Abmessungen abweichend vom Profilkatalog)\n";
+    const size_t at = list.find(head);
+    ASSERT_NE(at, std::string::npos);
+    const std::string after = list.substr(at + head.size(), 400);
+    EXPECT_NE(after.find(cp850("b╬\\fu╬r = 140.0 mm")), std::string::npos) << after;
+    EXPECT_EQ(list.find(cp850("Fehler in den Eingabedaten !!")), std::string::npos);
+}
+
+// Every length field a connection type uses, at 1e10 and 1e29 mm: each run
+// ends with its list, refused by the data check before anything is drawn
+// or designed.
+TEST_F(ImpossibleDimensions, EveryHugeLengthEndsTheRunWithAFinding) {
+    struct LengthCase {
+        const char* what;
+        std::vector<const char*> examples;
+        const char* label;
+        const char* finding;  // the line's start after the label, up to the value
+        Change change;
+    };
+    const std::vector<const char*> all = {"cleats_bolted_welded", "cleats_bolted", "end_plate", "fin_plate"};
+    const std::vector<const char*> cleats = {"cleats_bolted_welded", "cleats_bolted"};
+    const LengthCase kCases[] = {
+        {"main beam flange width", all, kMain, cp850("Fehler Querschnitt IPE400: Flanschbreite oben b╬\\fo╬r = "),
+         [](ConnectionRecord* r, double v) { r->main_beam.b_fo = v; }},
+        {"main beam height", all, kMain, cp850("Fehler Querschnitt IPE400: Gesamthöhe h = "),
+         [](ConnectionRecord* r, double v) { r->main_beam.h = v; }},
+        {"secondary beam flange width", all, kRight,
+         cp850("Fehler Querschnitt IPE300: Flanschbreite unten b╬\\fu╬r = "),
+         [](ConnectionRecord* r, double v) { r->side[0].beam.b_fu = v; }},
+        {"secondary beam web", all, kRight, cp850("Fehler Querschnitt IPE300: Stegdicke t╬\\w╬r = "),
+         [](ConnectionRecord* r, double v) { r->side[0].beam.t_w = v; }},
+        {"secondary beam height", all, kRight, cp850("Fehler Querschnitt IPE300: Gesamthöhe h = "),
+         [](ConnectionRecord* r, double v) { r->side[0].beam.h = v; }},
+        {"cleat leg", cleats, kRight, cp850("Fehler Querschnitt Anschlussprofil L100X10: Schenkellänge 2 l╬\\2╬r = "),
+         [](ConnectionRecord* r, double v) { r->side[0].cleat.b_fo = v; }},
+        {"cleat length", cleats, kRight, cp850("Fehler Abmessung: Länge der Winkelprofile b╬\\a╬r = "),
+         [](ConnectionRecord* r, double v) { r->side[0].b_a = v; }},
+        {"end plate thickness", {"end_plate"}, kRight, "Fehler Abmessung: Blechdicke der Stirnplatte t = ",
+         [](ConnectionRecord* r, double v) { r->side[0].plates[kEndPlate].t = v; }},
+        {"end plate length", {"end_plate"}, kRight, cp850("Fehler Abmessung: Blechlänge der Stirnplatte l = "),
+         [](ConnectionRecord* r, double v) { r->side[0].plates[kEndPlate].l = v; }},
+        {"fin plate width", {"fin_plate"}, kRight, "Fehler Abmessung: Blechbreite des Fahnenblechs b = ",
+         [](ConnectionRecord* r, double v) { r->side[0].plates[kFinPlate].b = v; }},
+        {"fin plate length", {"fin_plate"}, kRight, cp850("Fehler Abmessung: Blechlänge des Fahnenblechs l = "),
+         [](ConnectionRecord* r, double v) { r->side[0].plates[kFinPlate].l = v; }},
+        {"gap", {"cleats_bolted_welded", "cleats_bolted", "fin_plate"}, kRight,
+         cp850("Fehler Abmessung: Abstand zum Hauptträger s = "), [](ConnectionRecord* r, double v) { r->side[0].s = v; }},
+        {"position below the main beam's top", all, kRight,
+         cp850("Fehler Abmessung: Höhenlage zum Hauptträger h╬\\o╬r = "),
+         [](ConnectionRecord* r, double v) { r->side[0].h_o = v; }},
+        {"element position", all, kRight, cp850("Fehler Abmessung: Lage des Anschlusses ü╬\\o╬r = "),
+         [](ConnectionRecord* r, double v) {
+             r->side[0].centred = 0;
+             r->side[0].web_reinforced = 0;
+             r->side[0].ue_o = v;
+         }},
+        {"notch length", all, kRight, cp850("Fehler Abmessung: Länge der Ausklinkung oben a╬\\o╬r = "),
+         [](ConnectionRecord* r, double v) {
+             r->side[0].notch_ep_o = 1;
+             r->side[0].e_o = 40.0;
+             r->side[0].a_o = v;
+         }},
+        {"main-beam top edge distance", {"cleats_bolted_welded", "cleats_bolted", "end_plate"}, kRight,
+         cp850("Fehler Abmessung: oberer Randabstand am Hauptträger e╬\\z,0╬r = "),
+         [](ConnectionRecord* r, double v) { r->side[0].e_z_ht[0] = v; }},
+        {"main-beam pitch", {"cleats_bolted_welded", "cleats_bolted", "end_plate"}, kRight,
+         cp850("Fehler Abmessung: vertikaler Schraubenabstand am Hauptträger p╬\\z,1-2╬r = "),
+         [](ConnectionRecord* r, double v) {
+             if (r->side[0].n_z_ht < 2) r->side[0].n_z_ht = 2;
+             r->side[0].e_z_ht[1] = v;
+         }},
+        {"main-beam side edge distance", {"cleats_bolted_welded", "cleats_bolted", "end_plate"}, kRight,
+         cp850("Fehler Abmessung: seitlicher Randabstand am Hauptträger e╬\\x,0╬r = "),
+         [](ConnectionRecord* r, double v) { r->side[0].e_x0_ht = v; }},
+        {"secondary-beam top edge distance", {"cleats_bolted", "fin_plate"}, kRight,
+         cp850("Fehler Abmessung: oberer Randabstand am Nebenträger e╬\\z,0╬r = "),
+         [](ConnectionRecord* r, double v) { r->side[0].d_z[0] = v; }},
+        {"secondary-beam pitch", {"cleats_bolted", "fin_plate"}, kRight,
+         cp850("Fehler Abmessung: vertikaler Schraubenabstand am Nebenträger p╬\\z,1-2╬r = "),
+         [](ConnectionRecord* r, double v) {
+             if (r->side[0].n_z < 2) r->side[0].n_z = 2;
+             r->side[0].d_z[1] = v;
+         }},
+        {"secondary-beam side edge distance", {"cleats_bolted", "fin_plate"}, kRight,
+         cp850("Fehler Abmessung: seitlicher Randabstand am Nebenträger e╬\\x,0╬r = "),
+         [](ConnectionRecord* r, double v) { r->side[0].d_y[0] = v; }},
+    };
+    for (const LengthCase& c : kCases) {
+        for (const char* example : c.examples) {
+            for (double value : {1e10, 1e29}) {
+                SCOPED_TRACE(std::string(c.what) + " in " + example + " = " + std::to_string(value));
+                const std::string input = Changed_Input(example, c.change, value);
+                ASSERT_FALSE(input.empty());
+                Expect_Refused(Batch_List(example, input), std::string(c.label) + c.finding);
+            }
+        }
+    }
+}
+
+}  // namespace
