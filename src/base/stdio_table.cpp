@@ -19,8 +19,8 @@ FILE* Open(const char* name, const char* mode) { return std::fopen(name, mode); 
 int Close(FILE* stream) { return std::fclose(stream); }
 size_t Read(void* data, size_t size, size_t count, FILE* stream) { return std::fread(data, size, count, stream); }
 size_t Write(const void* data, size_t size, size_t count, FILE* stream) {
-    // The list writers hand over a line at a time: a piece goes into the
-    // stream's buffer in place where it fits (platform/os/stream_buffer.h).
+    // The list writers hand over a line at a time; their streams belong to
+    // the one thread that writes them (platform/os/stream_buffer.h).
     if (stream != nullptr && size != 0 && count != 0 && count <= static_cast<size_t>(-1) / size) {
         return Stream_Put(stream, data, size * count) / size;
     }

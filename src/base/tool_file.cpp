@@ -113,10 +113,9 @@ const char* Last_Word(const char* text) {
 
 namespace {
 
-// Puts the n bytes (n > 0) into the stream; true when all were taken. They
-// go into the room left in the stream's buffer where they fit
-// (platform/os/stream_buffer.h; the list writers' streams belong to the one
-// thread that writes them), else through fwrite.
+// Puts the n bytes (n > 0) into the stream; true when all were taken
+// (platform/os/stream_buffer.h: the list writers' streams belong to the one
+// thread that writes them).
 bool Put_Bytes(FILE* stream, const char* text, std::size_t n) { return Stream_Put(stream, text, n) == n; }
 
 }  // namespace

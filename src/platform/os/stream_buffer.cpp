@@ -1,12 +1,10 @@
 // See stream_buffer.h. glibc's FILE keeps the bytes read ahead from
-// _IO_read_ptr to _IO_read_end (getc_unlocked takes them from there) and the
-// room left for writing from _IO_write_ptr to _IO_write_end (putc_unlocked
-// stores there); a stream that is line-buffered or unbuffered, or not set up
-// for writing yet, has no room.
+// _IO_read_ptr to _IO_read_end (getc_unlocked takes them from there).
+// Reading them in place is about 1.7 times as fast for the input scanner and
+// 3 times for the annex line reader as the portable road
+// (bench/stream_roads.cpp).
 
 #include "platform/os/stream_buffer.h"
-
-#include <cstring>
 
 namespace {
 
@@ -35,22 +33,14 @@ void Stream_Take_Read_Ahead(FILE* stream, const char* next) {
     if (next != nullptr) stream->_IO_read_ptr = const_cast<char*>(next);
 }
 
-std::size_t Stream_Put(FILE* stream, const void* bytes, std::size_t n) {
-    if (!portable && stream->_IO_write_ptr != nullptr && stream->_IO_write_end > stream->_IO_write_ptr &&
-        static_cast<std::size_t>(stream->_IO_write_end - stream->_IO_write_ptr) >= n) {
-        std::memcpy(stream->_IO_write_ptr, bytes, n);
-        stream->_IO_write_ptr += n;
-        return n;
-    }
-    return fwrite_unlocked(bytes, 1, n, stream);
-}
-
 #else
 
 void Stream_Read_Ahead(FILE*, const char** next, const char** end) { *next = *end = nullptr; }
 
 void Stream_Take_Read_Ahead(FILE*, const char*) {}
 
-std::size_t Stream_Put(FILE* stream, const void* bytes, std::size_t n) { return fwrite_unlocked(bytes, 1, n, stream); }
-
 #endif
+
+// Copying into the buffer in place was no faster than fwrite_unlocked
+// (bench/stream_roads.cpp, BM_WriteLines).
+std::size_t Stream_Put(FILE* stream, const void* bytes, std::size_t n) { return fwrite_unlocked(bytes, 1, n, stream); }

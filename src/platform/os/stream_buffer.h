@@ -2,9 +2,9 @@
 // that take a stream's bytes a number or a line at a time: the one place
 // that knows how the C library keeps a stream's buffer (glibc's FILE). With
 // another C library, with GK_PORTABLE_STDIO (the sanitizer build) and while
-// Set_Stream_Buffer_Portable(1) holds, there is no buffer to read in place and
-// a write goes to fwrite_unlocked: the callers then take their portable road
-// (getc_unlocked). The caller holds the stream's lock, or the stream belongs
+// Set_Stream_Buffer_Portable(1) holds, there is no buffer to read in place:
+// the callers then take their portable road (getc_unlocked). Writes go to
+// fwrite_unlocked. The caller holds the stream's lock, or the stream belongs
 // to its thread alone.
 
 #ifndef GK_PLATFORM_OS_STREAM_BUFFER_H
@@ -20,13 +20,13 @@ void Stream_Read_Ahead(FILE* stream, const char** next, const char** end);
 // the stream's next byte is then the one at next.
 void Stream_Take_Read_Ahead(FILE* stream, const char* next);
 
-// Writes the n bytes and returns how many were written (n unless the write
-// failed): into the room left in the stream's buffer where they fit, else
-// through fwrite_unlocked.
+// Writes the n bytes through fwrite_unlocked and returns how many were
+// written (n unless the write failed).
 std::size_t Stream_Put(FILE* stream, const void* bytes, std::size_t n);
 
 // Non-zero: the portable road only, as with another C library (tests and the
-// stream benchmark compare the two); 0: the buffer in place where it is known.
+// stream benchmark compare the two); 0: the buffer read in place where its
+// layout is known.
 void Set_Stream_Buffer_Portable(int on);
 
 #endif
