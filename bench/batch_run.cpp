@@ -1,6 +1,6 @@
 // The whole batch run (-refresh) of the program, as a process: of each
 // bundled example as it is, and of the fin-plate and end-plate examples with
-// 1, 100, 1000 and 10 000 load cases at the standard extent (level 1, every
+// 1, 100, 1000, 4000 and 10 000 load cases at the standard extent (level 1, every
 // case with its chapter) and the tabular one (level 3). Each reports the
 // time per load case ("per_case").
 //
@@ -158,7 +158,7 @@ BENCHMARK_CAPTURE(BM_BundledExample, work, "work")->Unit(benchmark::kMillisecond
 // {cases, level}: the larger sets run only a few times.
 void Case_Counts(benchmark::internal::Benchmark* b) {
     for (int level : {1, 3}) {
-        for (int cases : {1, 100, 1000}) b->Args({cases, level});
+        for (int cases : {1, 100, 1000, 4000}) b->Args({cases, level});
     }
 }
 void Large_Case_Counts(benchmark::internal::Benchmark* b) {

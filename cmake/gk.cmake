@@ -27,7 +27,8 @@ function(gk_test name)
   if(NOT sources)
     return()
   endif()
-  add_executable(${name} ${sources})
+  # Every test program checks the preconditions of the contracts.
+  add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/checked_preconditions.cpp)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} gk_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     GK_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

@@ -5,7 +5,6 @@
 #   2. outside src/platform, a function that installs a function pointer
 #      (a Set_ or Install_ function taking one, or a record of them) exists
 #      only where it is listed in the table below, with its reason;
-#   3. the link order of src/CMakeLists.txt is the order of this test.
 # Usage: layer_rule_test.sh <source folder>. Prints every violation and ends
 # with exit code 1 when there is one.
 
@@ -13,9 +12,8 @@ set -u
 root=${1:?usage: layer_rule_test.sh <source folder>}
 src=$root/src
 
-# Lowest first.
-layers=(platform base listout dialog annex material gensection thinwall section component drawing membercheck
-        classify joint typified scene3d sheets report app)
+# Lowest first, as the build links them.
+mapfile -t layers < <(grep -E '^[a-z0-9_]+$' "$src/layers.txt")
 
 # The setters of function pointers that stay, each with the call it stands
 # for. A call into a higher layer is passed down; a call within a layer or
@@ -43,12 +41,6 @@ fail() {
 
 declare -A rank=()
 for i in "${!layers[@]}"; do rank[${layers[$i]}]=$i; done
-
-# 3. The link order.
-cmake_order=$(awk '/set\(GK_LAYERS/,/\)/' "$src/CMakeLists.txt" | tr -d '()' | sed 's/set//; s/GK_LAYERS//' |
-              tr -s ' \n' ' ' | sed 's/^ *//; s/ *$//')
-want_order="${layers[*]:1}"
-[[ "$cmake_order" == "$want_order" ]] || fail "src/CMakeLists.txt links \"$cmake_order\", the layer order is \"$want_order\""
 
 # 1. Upward includes. One grep reads all files: it names each file before a
 # NUL (-Z), then the line and the included folder.

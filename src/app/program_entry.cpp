@@ -372,22 +372,29 @@ bool Is_Batch_Command_Line(int argc, char** argv) {
     return argc > 5 && First_Word_Is(argv[5], "-refresh");
 }
 
-int Program_Main(int argc, char** argv) {
+namespace {
+
+// The start-up both runs share, up to the run itself: false when the run ends
+// before it (*code then holds the exit code).
+bool Start_Up(int argc, char** argv, bool batch, int* code) {
+    *code = 0;
     if (argc < 5) {
         Print_Usage(argc > 0 ? argv[0] : "gelenkanschl");
-        return 0;
+        return false;
     }
     if (argv[0] != nullptr && *argv[0] != '\0') program_name = argv[0];
     const char* work_prefix = argv[1];
     int id = 0, pos = 0;
-    if (!Read_Id_Arguments(argv, &icon_id, &id, &pos)) return 0;
-    const bool batch = Is_Batch_Command_Line(argc, argv);
+    if (!Read_Id_Arguments(argv, &icon_id, &id, &pos)) return false;
 
-    if (Set_Work_Path(work_prefix) == nullptr) return 0;
+    if (Set_Work_Path(work_prefix) == nullptr) return false;
     Form_Component_File_Names(work_prefix, id, pos);
     if (batch) Name_Run_Exchange_Files();
     // A name cut to fit would silently name another file, or none.
-    if (!Prefix_Fits_Every_Name(work_prefix)) return batch ? 1 : 0;
+    if (!Prefix_Fits_Every_Name(work_prefix)) {
+        *code = batch ? 1 : 0;
+        return false;
+    }
     Set_Title_File_Name(Title_File_Name());
     // The component's own list (the typified connections write one) and the
     // view's plot file kept under the position number.
@@ -396,12 +403,12 @@ int Program_Main(int argc, char** argv) {
     Read_Position_Info(work_prefix);
 
     const char* exec = KSVGetEnv("EXEC");
-    if (exec == nullptr) return 0;
+    if (exec == nullptr) return false;
     Copy_Whole(program_folder, sizeof program_folder, exec);
 
     CurOb_Set_Work_Folder(Get_Work_Dir());
     const char* private_path = CurOb_Privat_Datapath();
-    if (private_path == nullptr || *private_path == '\0') return 0;
+    if (private_path == nullptr || *private_path == '\0') return false;
     Copy_Whole(private_data_path, sizeof private_data_path, private_path);
 
     Init_Window_Hooks();
@@ -416,7 +423,24 @@ int Program_Main(int argc, char** argv) {
     // own: beside the prefix their names are known to anybody who can
     // write there.
     Use_Run_Exchange_Folder(1);
-    const int code = batch ? Run_Batch() : Run_Interactive();
+    return true;
+}
+
+}  // namespace
+
+int Program_Main(int argc, char** argv) {
+    const bool batch = Is_Batch_Command_Line(argc, argv);
+    int code = 0;
+    if (!Start_Up(argc, argv, batch, &code)) return code;
+    code = batch ? Run_Batch() : Run_Interactive();
+    Reset_Connection_Run();
+    return code;
+}
+
+int Batch_Program_Main(int argc, char** argv) {
+    int code = 0;
+    if (!Start_Up(argc, argv, true, &code)) return code;
+    code = Run_Batch();
     Reset_Connection_Run();
     return code;
 }

@@ -20,6 +20,10 @@
 // saving the input file, 0 otherwise.
 int Program_Main(int argc, char** argv);
 
+// Program_Main for a batch command line (Is_Batch_Command_Line), with no road
+// into the interactive run: the batch program, which has no window, calls it.
+int Batch_Program_Main(int argc, char** argv);
+
 // True for the command line of a batch run: six words or more, the sixth
 // "-refresh" (only its first word counts).
 bool Is_Batch_Command_Line(int argc, char** argv);

@@ -9,6 +9,8 @@
 
 #include "base/checked_scan.h"
 
+#include "platform/os/stream_buffer.h"
+
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -25,84 +27,43 @@ namespace {
 // ignored); Consumed counts the characters taken and not given back.
 constexpr int kFieldEnd = -2;  // the field's width is used up
 
-#if defined(__GLIBC__)
-// The stream's buffer is read in place, as the getc_unlocked macro reads it:
-// the bytes from _IO_read_ptr to _IO_read_end are the stream's next input.
-// The scan keeps both ends in its own pointers and gives the position back
-// to the stream when it is done (and before the library refills the buffer),
-// so the stream is left as a byte-by-byte read would leave it. A character
-// taken back is always the one just read from the buffer, so taking it back
-// only steps back in it.
+// The bytes the stream has read ahead are read in place where the platform
+// can (platform/os/stream_buffer.h), else one at a time through
+// getc_unlocked. A character taken back is held and answered by the next Get
+// (or steps back in the bytes read in place, where it came from); Finish
+// gives the position and a held character back to the stream, so it is left
+// as a byte-by-byte read would leave it.
 class StreamInput {
 public:
-    explicit StreamInput(FILE* stream)
-        : stream_(stream), next_(Bytes(stream->_IO_read_ptr)), end_(Bytes(stream->_IO_read_end)), mark_(next_) {}
+    explicit StreamInput(FILE* stream) : stream_(stream) { Stream_Read_Ahead(stream_, &next_, &end_); }
 
     int Get() {
-        if (next_ < end_) return *next_++;
-        return Refill();
-    }
-
-    void Unget(int c) {
-        if (c >= 0) --next_;
-    }
-
-    // Gives the position back to the stream.
-    void Finish() { stream_->_IO_read_ptr = reinterpret_cast<char*>(const_cast<unsigned char*>(next_)); }
-
-    long Consumed() const { return consumed_ + (next_ - mark_); }
-
-private:
-    static const unsigned char* Bytes(const char* p) { return reinterpret_cast<const unsigned char*>(p); }
-
-    // The buffer is used up: the library reads on (the next byte is then the
-    // first of the new buffer, just behind _IO_read_ptr).
-    int Refill() {
-        consumed_ += next_ - mark_;
-        Finish();
-        const int c = getc_unlocked(stream_);  // Scan_File holds the stream's lock
-        next_ = Bytes(stream_->_IO_read_ptr);
-        end_ = Bytes(stream_->_IO_read_end);
-        mark_ = next_;
-        if (c != EOF) --mark_;
-        return c;
-    }
-
-    FILE* stream_;
-    const unsigned char* next_;
-    const unsigned char* end_;
-    const unsigned char* mark_;  // where the count of consumed_ was taken
-    long consumed_ = 0;
-};
-#else
-// A character taken back from a stream is held here and answered by the next
-// Get; Finish hands it back to the stream (ungetc), so the stream is left
-// where the scan stopped, with one call to the library instead of one for
-// each character the scan looks at twice.
-class StreamInput {
-public:
-    explicit StreamInput(FILE* stream) : stream_(stream) {}
-
-    int Get() {
-        int c = held_;
-        if (c >= 0) {
-            held_ = -1;
-        } else {
-            c = getc_unlocked(stream_);  // Scan_File holds the stream's lock
-            if (c == EOF) return EOF;
-        }
         ++consumed_;
-        return c;
+        if (held_ >= 0) {
+            const int c = held_;
+            held_ = -1;
+            in_place_ = false;
+            return c;
+        }
+        if (next_ < end_) {
+            in_place_ = true;
+            return static_cast<unsigned char>(*next_++);
+        }
+        return Read_On();
     }
 
     void Unget(int c) {
         if (c < 0) return;
-        held_ = c;
         --consumed_;
+        if (in_place_) {
+            --next_;
+        } else {
+            held_ = c;
+        }
     }
 
-    // Gives the held character back to the stream.
     void Finish() {
+        Stream_Take_Read_Ahead(stream_, next_);
         if (held_ >= 0) std::ungetc(held_, stream_);
         held_ = -1;
     }
@@ -110,12 +71,23 @@ public:
     long Consumed() const { return consumed_; }
 
 private:
-    FILE* stream_;
-    long consumed_ = 0;
-    int held_ = -1;  // a character taken back from the stream, -1 for none
-};
+    // The bytes read ahead are used up: the library reads on.
+    int Read_On() {
+        Stream_Take_Read_Ahead(stream_, next_);
+        const int c = getc_unlocked(stream_);  // Scan_File holds the stream's lock
+        Stream_Read_Ahead(stream_, &next_, &end_);
+        in_place_ = false;
+        if (c == EOF) --consumed_;
+        return c;
+    }
 
-#endif
+    FILE* stream_;
+    const char* next_ = nullptr;
+    const char* end_ = nullptr;
+    bool in_place_ = false;  // the last character came from the bytes read in place
+    int held_ = -1;          // a character taken back, -1 for none
+    long consumed_ = 0;
+};
 
 class TextInput {
 public:

@@ -7,6 +7,8 @@
 
 #include "base/stdio_table.h"
 
+#include "platform/os/stream_buffer.h"
+
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -17,18 +19,11 @@ FILE* Open(const char* name, const char* mode) { return std::fopen(name, mode); 
 int Close(FILE* stream) { return std::fclose(stream); }
 size_t Read(void* data, size_t size, size_t count, FILE* stream) { return std::fread(data, size, count, stream); }
 size_t Write(const void* data, size_t size, size_t count, FILE* stream) {
-#ifdef __GLIBC__
-    // A piece that fits the room left in the stream's buffer is copied into
-    // it in place, as fwrite would copy it (the list writers hand over a line
-    // at a time); anything else goes to fwrite.
-    if (stream != nullptr && size != 0 && count != 0 && count <= static_cast<size_t>(-1) / size &&
-        stream->_IO_write_ptr != nullptr && stream->_IO_write_end > stream->_IO_write_ptr &&
-        static_cast<size_t>(stream->_IO_write_end - stream->_IO_write_ptr) >= size * count) {
-        std::memcpy(stream->_IO_write_ptr, data, size * count);
-        stream->_IO_write_ptr += size * count;
-        return count;
+    // The list writers hand over a line at a time; their streams belong to
+    // the one thread that writes them (platform/os/stream_buffer.h).
+    if (stream != nullptr && size != 0 && count != 0 && count <= static_cast<size_t>(-1) / size) {
+        return Stream_Put(stream, data, size * count) / size;
     }
-#endif
     return std::fwrite(data, size, count, stream);
 }
 int Error(FILE* stream) { return std::ferror(stream); }

@@ -7,6 +7,8 @@
 
 #include "base/tool_file.h"
 
+#include "platform/os/stream_buffer.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -111,23 +113,10 @@ const char* Last_Word(const char* text) {
 
 namespace {
 
-// Puts the n bytes (n > 0) into the stream; true when all were taken. Bytes
-// that fit into the room left in the stream's buffer are copied there, as
-// putc_unlocked stores a byte (the list writers' streams belong to the one
-// thread that writes them); the rest goes through fwrite, and so does every
-// write to a stream whose buffer is not set up for writing yet, or that is
-// line-buffered or unbuffered (the C library keeps no room for them).
-bool Put_Bytes(FILE* stream, const char* text, std::size_t n) {
-#ifdef __GLIBC__
-    if (stream->_IO_write_ptr != nullptr && stream->_IO_write_end > stream->_IO_write_ptr &&
-        static_cast<std::size_t>(stream->_IO_write_end - stream->_IO_write_ptr) >= n) {
-        std::memcpy(stream->_IO_write_ptr, text, n);
-        stream->_IO_write_ptr += n;
-        return true;
-    }
-#endif
-    return std::fwrite(text, 1, n, stream) == n;
-}
+// Puts the n bytes (n > 0) into the stream; true when all were taken
+// (platform/os/stream_buffer.h: the list writers' streams belong to the one
+// thread that writes them).
+bool Put_Bytes(FILE* stream, const char* text, std::size_t n) { return Stream_Put(stream, text, n) == n; }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "base/checked_scan.h"
 #include "base/cp850.h"
+#include "base/precondition.h"
 #include "base/run_switches.h"
 #include "component/basic_component.h"
 #include "listout/print_stream.h"
@@ -39,7 +40,7 @@ void Print_Result(const BoltBearingComponent* c, FILE* list, int level) {
 }  // namespace
 
 int BoltBearingComponent_Calc(BoltBearingComponent* c, FILE* list, int level) {
-    if (c == nullptr) return 0;
+    GK_EXPECT(c != nullptr);
     BoltBearingComponent_ClearResults(c);
     BoltedJoint joint;
     SafetyFactorSet factors;

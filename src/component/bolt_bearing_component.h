@@ -53,6 +53,7 @@ struct BoltBearingComponent {
     double slot_bearing_percent = 0.0;  // handed to the joint
 };
 
+// c must not be null (a precondition, base/precondition.h).
 int BoltBearingComponent_Calc(BoltBearingComponent* c, FILE* list, int level);
 BoltBearingComponent* BoltBearingComponent_ClearResults(BoltBearingComponent* c);
 void BoltBearingComponent_Init(BoltBearingComponent* c);

@@ -1,12 +1,8 @@
-// A batch run draws nothing, so the program opens no screen library (GTK,
-// cairo, pango, X11, glib) for it: their loading and binding cost more than
-// the whole calculation. The dynamic loader's own account of the libraries
-// it opens (LD_DEBUG=libs) is read. Only the programs built with the screen
-// libraries on demand are checked (the sanitizer build links them).
-//
-// Where the batch program is linked whole (GK_WHOLE_BATCH_PROGRAM) it has no
-// loader at all, and every other command line goes on to the window program
-// beside it, which keeps the screen libraries on demand.
+// A batch run draws nothing, so the batch program of the shipped build is
+// linked whole (GK_STATIC_BATCH_PROGRAM), without the screen libraries (GTK,
+// cairo, pango, X11, glib) and without a loader: loading and binding them
+// cost more than the whole calculation. (The sanitizer build links them.)
+// Every other command line goes on to the window program beside it.
 
 #include <gtest/gtest.h>
 
@@ -28,13 +24,10 @@ using platform_test::EnvironmentOverride;
 using platform_test::File_Content;
 using platform_test::TempFolder;
 
-const char* const kScreenLibraries[] = {"libgtk-3.so",     "libgdk-3.so",  "libcairo.so",      "libpango-1.0.so",
-                                        "libX11.so",       "libglib-2.0.so", "libgobject-2.0.so"};
-
 struct ProgramRun {
     int exit_code = -1;
     pid_t pid = 0;
-    std::string error;  // the standard error stream: the loader's account with LD_DEBUG
+    std::string error;  // the standard error stream
 };
 
 // Runs program with the arguments (argument 0 is "gelenkanschl") in the
@@ -45,7 +38,6 @@ ProgramRun Run_Program(const TempFolder& work, const std::string& program, const
     EnvironmentOverride temp{"TEMP", work.path().c_str()};
     EnvironmentOverride dram{"DRAM", work.path().c_str()};
     EnvironmentOverride display{"DISPLAY", nullptr};
-    EnvironmentOverride debug{"LD_DEBUG", "libs"};
     const std::string log = work.file("stderr.log");
     std::vector<char*> argv;
     std::string name = "gelenkanschl";
@@ -69,15 +61,6 @@ ProgramRun Run_Program(const TempFolder& work, const std::string& program, const
     return run;
 }
 
-void Copy_Fin_Plate_Example(const TempFolder& work) {
-    for (const char* ext : {".INP", ".TXT"}) {
-        std::filesystem::copy_file(std::string(GK_SOURCE_DIR) + "/examples/fin_plate/POS1_01" + ext,
-                                   work.file(std::string("POS1_01") + ext));
-    }
-}
-
-std::string Fin_Plate_List() { return File_Content(std::string(GK_SOURCE_DIR) + "/examples/fin_plate/POS1_01.VUZ"); }
-
 // True when the ELF file names a program interpreter (the dynamic loader).
 bool Has_Interpreter(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -92,40 +75,11 @@ bool Has_Interpreter(const std::string& path) {
     return false;
 }
 
-// The program that opens the screen libraries on demand: the window program
-// where the batch program is linked whole.
-std::string Program_On_Demand() {
-#ifdef GK_WHOLE_BATCH_PROGRAM
-    return std::string(GK_BIN_DIR) + "/gelenkanschl_window";
-#else
-    return std::string(GK_BIN_DIR) + "/gelenkanschl";
-#endif
-}
-
-TEST(ScreenLibraries, ABatchRunOpensNoneAndWritesTheSameList) {
-#ifndef GK_GUI_ON_DEMAND
-    GTEST_SKIP() << "this build links the screen libraries into the program";
-#endif
-    TempFolder work;
-    Copy_Fin_Plate_Example(work);
-    const ProgramRun run = Run_Program(work, Program_On_Demand(), {work.file("POS1"), "0", "1", "1", "-refresh"});
-    EXPECT_EQ(run.exit_code, 1);
-    // The loader names every library it looks for; the program's own ones are there.
-    ASSERT_NE(run.error.find("libc.so"), std::string::npos) << run.error;
-    for (const char* screen : kScreenLibraries) {
-        EXPECT_EQ(run.error.find(screen), std::string::npos) << screen << " opened by a batch run";
-    }
-    EXPECT_EQ(File_Content(work.file("POS1_01.VUZ")), Fin_Plate_List());
-}
-
-#ifdef GK_WHOLE_BATCH_PROGRAM
-
-// The batch program has no loader, so it opens no library at all, needs no
-// window program for a batch run and writes each bundled example's list as
-// committed.
-TEST(WholeBatchProgram, RunsTheBatchAloneWithoutALoader) {
+TEST(BatchProgram, RunsTheBatchAloneAndWritesEveryBundledList) {
     const std::string program = std::string(GK_BIN_DIR) + "/gelenkanschl";
+#ifdef GK_STATIC_BATCH_PROGRAM
     EXPECT_FALSE(Has_Interpreter(program));
+#endif
     EXPECT_TRUE(Has_Interpreter(std::string(GK_BIN_DIR) + "/gelenkanschl_window"));
     for (const char* example : {"fin_plate", "end_plate", "cleats_bolted", "cleats_bolted_welded"}) {
         TempFolder work;
@@ -146,7 +100,7 @@ TEST(WholeBatchProgram, RunsTheBatchAloneWithoutALoader) {
 // Every command line but a batch run's goes on, unchanged, to the window
 // program beside the batch program (a stand-in here that notes what it was
 // given); without one the batch program says so and saves nothing (0).
-TEST(WholeBatchProgram, HandsEveryOtherCommandLineToTheWindowProgramBesideIt) {
+TEST(BatchProgram, HandsEveryOtherCommandLineToTheWindowProgramBesideIt) {
     TempFolder work;
     const std::string alone = work.file("gelenkanschl");
     std::filesystem::copy_file(std::string(GK_BIN_DIR) + "/gelenkanschl", alone);
@@ -179,7 +133,5 @@ TEST(WholeBatchProgram, HandsEveryOtherCommandLineToTheWindowProgramBesideIt) {
               std::string::npos)
         << run.error;
 }
-
-#endif
 
 }  // namespace

@@ -150,24 +150,6 @@ bool Read_Bmp(const std::string& path, Picture* out) {
     return true;
 }
 
-bool Read_Png(const std::string& path, Picture* out) {
-    cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
-    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(s);
-        return false;
-    }
-    cairo_surface_flush(s);
-    out->width = cairo_image_surface_get_width(s);
-    out->height = cairo_image_surface_get_height(s);
-    const int stride = cairo_image_surface_get_stride(s) / 4;
-    const auto* data = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(s));
-    out->rgb.resize(static_cast<std::size_t>(out->width) * out->height);
-    for (int y = 0; y < out->height; ++y)
-        for (int x = 0; x < out->width; ++x) out->rgb[static_cast<std::size_t>(y) * out->width + x] = data[y * stride + x] & 0xFFFFFF;
-    cairo_surface_destroy(s);
-    return true;
-}
-
 const Picture& Load(const char* file) {
     static const Picture none;
     if (file == nullptr || *file == '\0') return none;
@@ -177,7 +159,7 @@ const Picture& Load(const char* file) {
     const std::string path = Resolve(file);
     if (!path.empty() && !Read_Bmp(path, &picture)) {
         picture = Picture{};
-        if (!Read_Png(path, &picture)) picture = Picture{};
+        if (!Read_Png(path.c_str(), &picture.width, &picture.height, &picture.rgb)) picture = Picture{};
     }
     return cache.emplace(file, std::move(picture)).first->second;
 }

@@ -23,8 +23,9 @@
 namespace {
 
 DrawState state;
-CairoScreenDevice own_device;
-ScreenDevice* device = &own_device;
+ScreenDevice* device = nullptr;  // a test's device; null for the program's own
+
+ScreenDevice* Device() { return device != nullptr ? device : &Own_Screen_Device(); }
 
 // The dash pattern of the line style as 32 pixels, highest bit first.
 unsigned Line_Pattern() {
@@ -159,65 +160,65 @@ void Draw_State_Reset() {
     Init_RFont();
 }
 
-void Set_Screen_Device(ScreenDevice* d) { device = d ? d : &own_device; }
-ScreenDevice* Screen_Device() { return device; }
+void Set_Screen_Device(ScreenDevice* d) { device = d; }
+ScreenDevice* Screen_Device() { return Device(); }
 
 // --- the primitives ---------------------------------------------------------
 
-void pxFgc(int colour) { device->Fgc(colour); }
+void pxFgc(int colour) { Device()->Fgc(colour); }
 void pxQFgc(int* colour) {
-    const int c = device->QFgc();
+    const int c = Device()->QFgc();
     if (colour) *colour = c;
 }
-void pxBgc(int colour) { device->Bgc(colour); }
-void pxCls() { device->Cls(); }
-int pxSBop(int operation) { return device->SBop(operation); }
-void pxView(int x1, int y1, int x2, int y2) { device->View(x1, y1, x2, y2); }
-void pxQVwp(int* x1, int* y1, int* x2, int* y2) { device->QVwp(x1, y1, x2, y2); }
-void pxSLn(int style) { device->SLn(style); }
-void pxSULn(unsigned pattern) { device->SULn(pattern); }
-void pxLine(int x1, int y1, int x2, int y2) { device->Line(x1, y1, x2, y2); }
-void pxTkLn(int x1, int y1, int x2, int y2, int width) { device->TkLn(x1, y1, x2, y2, width); }
-void pxDot(int x, int y) { device->Dot(x, y); }
-void pxSFA(int style) { device->SFA(style); }
-void pxSUFA(const int* rows) { device->SUFA(rows); }
-void pxRect(int x1, int y1, int x2, int y2) { device->Rect(x1, y1, x2, y2); }
-void pxFill(int n, const int* x, const int* y) { device->Fill(n, x, y); }
-void pxTri(int x1, int y1, int x2, int y2, int x3, int y3) { device->Tri(x1, y1, x2, y2, x3, y3); }
-void pxCrcl(int x, int y, int r) { device->Crcl(x, y, r); }
+void pxBgc(int colour) { Device()->Bgc(colour); }
+void pxCls() { Device()->Cls(); }
+int pxSBop(int operation) { return Device()->SBop(operation); }
+void pxView(int x1, int y1, int x2, int y2) { Device()->View(x1, y1, x2, y2); }
+void pxQVwp(int* x1, int* y1, int* x2, int* y2) { Device()->QVwp(x1, y1, x2, y2); }
+void pxSLn(int style) { Device()->SLn(style); }
+void pxSULn(unsigned pattern) { Device()->SULn(pattern); }
+void pxLine(int x1, int y1, int x2, int y2) { Device()->Line(x1, y1, x2, y2); }
+void pxTkLn(int x1, int y1, int x2, int y2, int width) { Device()->TkLn(x1, y1, x2, y2, width); }
+void pxDot(int x, int y) { Device()->Dot(x, y); }
+void pxSFA(int style) { Device()->SFA(style); }
+void pxSUFA(const int* rows) { Device()->SUFA(rows); }
+void pxRect(int x1, int y1, int x2, int y2) { Device()->Rect(x1, y1, x2, y2); }
+void pxFill(int n, const int* x, const int* y) { Device()->Fill(n, x, y); }
+void pxTri(int x1, int y1, int x2, int y2, int x3, int y3) { Device()->Tri(x1, y1, x2, y2, x3, y3); }
+void pxCrcl(int x, int y, int r) { Device()->Crcl(x, y, r); }
 void pxArc(int a, int b, int cx, int cy, int x1, int y1, int x2, int y2, int flag) {
-    device->Arc(a, b, cx, cy, x1, y1, x2, y2, flag);
+    Device()->Arc(a, b, cx, cy, x1, y1, x2, y2, flag);
 }
-void pxMask(int x1, int y1, int x2, int y2, const void* rows, int mode) { device->Mask(x1, y1, x2, y2, rows, mode); }
-void pxSFnt(int font) { device->SFnt(font); }
-void pxText(int x, int y, const char* text, int length) { device->Text(x, y, text, length); }
+void pxMask(int x1, int y1, int x2, int y2, const void* rows, int mode) { Device()->Mask(x1, y1, x2, y2, rows, mode); }
+void pxSFnt(int font) { Device()->SFnt(font); }
+void pxText(int x, int y, const char* text, int length) { Device()->Text(x, y, text, length); }
 void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int length, int code) {
-    device->BTxt(x1, y1, x2, y2, text, length, code);
+    Device()->BTxt(x1, y1, x2, y2, text, length, code);
 }
-int pxBuff(int mode) { return device->Buff(mode); }
-void pxFlsh() { device->Flsh(); }
+int pxBuff(int mode) { return Device()->Buff(mode); }
+void pxFlsh() { Device()->Flsh(); }
 void pxDrawDIB(const char* file, int x1, int y1, int x2, int y2) {
     int w = 0, h = 0;
     Query_DIB_Size(file, &w, &h);
-    device->Bitmap(file, 0, 0, w - 1, h - 1, x1, y1, x2, y2, false, 0, 0, 0, 0, 0);
+    Device()->Bitmap(file, 0, 0, w - 1, h - 1, x1, y1, x2, y2, false, 0, 0, 0, 0, 0);
 }
 void pxDrawTransparentDIB(const char* file, int x1, int y1, int x2, int y2, int key_index, int flag, int r, int g,
                           int b) {
     // The whole bitmap: the source is its full size, whatever the destination.
     int w = 0, h = 0;
     Query_DIB_Size(file, &w, &h);
-    device->Bitmap(file, 0, 0, w - 1, h - 1, x1, y1, x2, y2, true, key_index, flag, r, g, b);
+    Device()->Bitmap(file, 0, 0, w - 1, h - 1, x1, y1, x2, y2, true, key_index, flag, r, g, b);
 }
 void pxDrawPartialTransparentDIB(const char* file, int sx1, int sy1, int sx2, int sy2, int x1, int y1, int x2,
                                  int y2, int key_index, int flag, int r, int g, int b) {
-    device->Bitmap(file, sx1, sy1, sx2, sy2, x1, y1, x2, y2, true, key_index, flag, r, g, b);
+    Device()->Bitmap(file, sx1, sy1, sx2, sy2, x1, y1, x2, y2, true, key_index, flag, r, g, b);
 }
 
 // --- the layer's device -----------------------------------------------------
 
-void CairoScreenDevice::Fgc(int colour) { state.foreground = colour; }
-int CairoScreenDevice::QFgc() { return state.foreground; }
-void CairoScreenDevice::Bgc(int colour) { state.background = colour; }
+void ScreenStateDevice::Fgc(int colour) { state.foreground = colour; }
+int ScreenStateDevice::QFgc() { return state.foreground; }
+void ScreenStateDevice::Bgc(int colour) { state.background = colour; }
 
 void CairoScreenDevice::Cls() {
     Painter p;
@@ -226,32 +227,32 @@ void CairoScreenDevice::Cls() {
         for (int x = p.clip_x1(); x <= p.clip_x2(); ++x) p.Put(x, y);
 }
 
-int CairoScreenDevice::SBop(int operation) {
+int ScreenStateDevice::SBop(int operation) {
     const int old = state.operation;
     state.operation = operation == 3 ? 3 : 0;
     return old;
 }
 
-void CairoScreenDevice::View(int x1, int y1, int x2, int y2) {
+void ScreenStateDevice::View(int x1, int y1, int x2, int y2) {
     state.clip_x1 = std::min(x1, x2);
     state.clip_x2 = std::max(x1, x2);
     state.clip_y1 = std::min(y1, y2);
     state.clip_y2 = std::max(y1, y2);
 }
 
-void CairoScreenDevice::QVwp(int* x1, int* y1, int* x2, int* y2) {
+void ScreenStateDevice::QVwp(int* x1, int* y1, int* x2, int* y2) {
     if (x1) *x1 = state.clip_x1;
     if (y1) *y1 = state.clip_y1;
     if (x2) *x2 = state.clip_x2;
     if (y2) *y2 = state.clip_y2;
 }
 
-void CairoScreenDevice::SLn(int style) {
+void ScreenStateDevice::SLn(int style) {
     state.line_style = style;
     state.user_line_on = false;
 }
 
-void CairoScreenDevice::SULn(unsigned pattern) {
+void ScreenStateDevice::SULn(unsigned pattern) {
     state.user_line = pattern;
     state.user_line_on = true;
 }
@@ -281,11 +282,11 @@ void CairoScreenDevice::Dot(int x, int y) {
     p.Put(x, y);
 }
 
-void CairoScreenDevice::SFA(int style) {
+void ScreenStateDevice::SFA(int style) {
     if (style == 0) state.fill_pattern_on = false;
 }
 
-void CairoScreenDevice::SUFA(const int* rows) {
+void ScreenStateDevice::SUFA(const int* rows) {
     if (rows == nullptr) return;
     std::memcpy(state.fill_rows, rows, sizeof state.fill_rows);
     state.fill_pattern_on = true;
@@ -370,16 +371,16 @@ void CairoScreenDevice::Mask(int x1, int y1, int x2, int y2, const void* rows, i
     }
 }
 
-void CairoScreenDevice::SFnt(int font) { Set_RFont(font); }
+void ScreenStateDevice::SFnt(int font) { Set_RFont(font); }
 
-int CairoScreenDevice::Buff(int mode) {
+int ScreenStateDevice::Buff(int mode) {
     const int old = state.buffering;
     state.buffering = mode < 0 ? -1 : mode;
     if (old >= 0 && state.buffering < 0) Screen_Show_Now();
     return old;
 }
 
-void CairoScreenDevice::Flsh() { Screen_Show_Now(); }
+void ScreenStateDevice::Flsh() { Screen_Show_Now(); }
 
 void CairoScreenDevice::Save(int x, int y, int width, int height, unsigned char* pixels) {
     int stride = 0;
@@ -425,7 +426,7 @@ SavedScreen* Save_Screen_Rectangle(int x1, int y1, int x2, int y2) {
     auto* saved = new SavedScreen{0, 0, 0, 0, {}};
     if (Clip_To_Screen(x1, y1, x2, y2, &saved->x, &saved->y, &saved->width, &saved->height)) {
         saved->pixels.resize(static_cast<std::size_t>(saved->width) * saved->height * 4);
-        device->Save(saved->x, saved->y, saved->width, saved->height, saved->pixels.data());
+        Device()->Save(saved->x, saved->y, saved->width, saved->height, saved->pixels.data());
     } else {
         saved->width = saved->height = 0;
     }
@@ -434,7 +435,7 @@ SavedScreen* Save_Screen_Rectangle(int x1, int y1, int x2, int y2) {
 
 void Restore_Screen_Rectangle(SavedScreen* saved) {
     if (saved == nullptr) return;
-    if (saved->width > 0) device->Restore(saved->x, saved->y, saved->width, saved->height, saved->pixels.data());
+    if (saved->width > 0) Device()->Restore(saved->x, saved->y, saved->width, saved->height, saved->pixels.data());
     delete saved;
 }
 
@@ -450,11 +451,11 @@ void pxQSvR(int x1, int y1, int x2, int y2, int* a, int* size) {
 void pxSvRc(int x1, int y1, int x2, int y2, void* buffer) {
     int x, y, w, h;
     if (buffer && Clip_To_Screen(x1, y1, x2, y2, &x, &y, &w, &h))
-        device->Save(x, y, w, h, static_cast<unsigned char*>(buffer));
+        Device()->Save(x, y, w, h, static_cast<unsigned char*>(buffer));
 }
 
 void pxStRc(int x1, int y1, int x2, int y2, const void* buffer) {
     int x, y, w, h;
     if (buffer && Clip_To_Screen(x1, y1, x2, y2, &x, &y, &w, &h))
-        device->Restore(x, y, w, h, static_cast<const unsigned char*>(buffer));
+        Device()->Restore(x, y, w, h, static_cast<const unsigned char*>(buffer));
 }

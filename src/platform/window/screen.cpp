@@ -17,13 +17,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr int kDefaultWidth = 1280;
 constexpr int kDefaultHeight = 1024;
 
-cairo_surface_t* surface = nullptr;
+std::vector<std::uint32_t> pixels;  // rows top to bottom, 0xXXRRGGBB
 int width = 0;
 int height = 0;
 bool headless_forced = false;
@@ -47,45 +48,36 @@ void Read_Size(int* w, int* h) {
 
 void Make_Surface() {
     Read_Size(&width, &height);
-    surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-    cairo_t* cr = cairo_create(surface);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
+    pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0xFFFFFFFFu);
     Draw_State_Reset();
+}
+
+void Ensure_Surface() {
+    if (pixels.empty()) Make_Surface();
 }
 
 }  // namespace
 
-cairo_surface_t* Screen_Surface() {
-    if (surface == nullptr) Make_Surface();
-    return surface;
-}
-
 int NPIXEL_X() {
-    Screen_Surface();
+    Ensure_Surface();
     return width;
 }
 
 int NPIXEL_Y() {
-    Screen_Surface();
+    Ensure_Surface();
     return height;
 }
 
 int BUTTON_CI() { return Nearest_RGB_Color(192, 192, 192); }
 
 std::uint32_t* Screen_Pixels(int* stride) {
-    cairo_surface_t* s = Screen_Surface();
-    cairo_surface_flush(s);
-    *stride = cairo_image_surface_get_stride(s) / 4;
-    return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s));
+    Ensure_Surface();
+    *stride = width;
+    return pixels.data();
 }
 
 void Screen_Pixels_Changed(int x1, int y1, int x2, int y2) {
-    cairo_surface_t* s = Screen_Surface();
     if (x1 > x2 || y1 > y2) return;
-    cairo_surface_mark_dirty_rectangle(s, x1, y1, x2 - x1 + 1, y2 - y1 + 1);
     Screen_Damage(x1, y1, x2, y2);
 }
 
@@ -104,15 +96,8 @@ long Screen_Pixel(int x, int y) {
     return static_cast<long>(pixels[y * stride + x] & 0xFFFFFF);
 }
 
-int Screen_Write_PNG(const char* path) {
-    if (path == nullptr) return 1;
-    cairo_surface_t* s = Screen_Surface();
-    cairo_surface_flush(s);
-    return cairo_surface_write_to_png(s, path) == CAIRO_STATUS_SUCCESS ? 0 : 1;
-}
-
 int Init_Grafik_Mode() {
-    Screen_Surface();
+    Ensure_Surface();
     if (Window_Is_Open()) return 1;
     if (headless_forced) return 0;
     return Window_Open() ? 1 : 0;
@@ -127,8 +112,6 @@ int Screen_Has_Window() { return Window_Is_Open() ? 1 : 0; }
 void Screen_Reset() {
     Prop_Sheets_Reset();
     Window_Close();
-    if (surface) cairo_surface_destroy(surface);
-    surface = nullptr;
     Make_Surface();
     Input_Reset();
     frame_title.clear();

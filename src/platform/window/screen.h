@@ -39,12 +39,13 @@ void Set_Screen_Headless(int on);
 // 1 while a real window shows the surface, else 0.
 int Screen_Has_Window();
 
-// The surface every primitive draws on (ARGB32, NPIXEL_X × NPIXEL_Y). Owned by
-// the window layer; valid until Screen_Reset. Tests read its pixels.
+// The surface every primitive draws on (RGB24, NPIXEL_X × NPIXEL_Y), as a
+// cairo surface over the screen's pixels. Owned by the window layer; valid
+// until Screen_Reset. Tests read its pixels. Not in the batch program.
 cairo_surface_t* Screen_Surface();
 // The RGB of one pixel of the surface (0xRRGGBB), -1 outside it.
 long Screen_Pixel(int x, int y);
-// Writes the surface as a PNG file; 0 on success.
+// Writes the surface as a PNG file; 0 on success. Not in the batch program.
 int Screen_Write_PNG(const char* path);
 
 // Back to the start: the window closed, a new surface (filled white) at the

@@ -62,39 +62,51 @@ public:
     virtual void Restore(int x, int y, int width, int height, const unsigned char* pixels) = 0;
 };
 
-// The window layer's device: paints on Screen_Surface().
-class CairoScreenDevice : public ScreenDevice {
+// The drawing state's part of a device (colours, mode, clip, line and fill
+// styles, font, buffering), which paints nothing.
+class ScreenStateDevice : public ScreenDevice {
 public:
     void Fgc(int colour) override;
     int QFgc() override;
     void Bgc(int colour) override;
-    void Cls() override;
     int SBop(int operation) override;
     void View(int x1, int y1, int x2, int y2) override;
     void QVwp(int* x1, int* y1, int* x2, int* y2) override;
     void SLn(int style) override;
     void SULn(unsigned pattern) override;
+    void SFA(int style) override;
+    void SUFA(const int* rows) override;
+    void SFnt(int font) override;
+    int Buff(int mode) override;
+    void Flsh() override;
+};
+
+// The window layer's device: paints on the screen's pixels.
+class CairoScreenDevice : public ScreenStateDevice {
+public:
+    void Cls() override;
     void Line(int x1, int y1, int x2, int y2) override;
     void TkLn(int x1, int y1, int x2, int y2, int width) override;
     void Dot(int x, int y) override;
-    void SFA(int style) override;
-    void SUFA(const int* rows) override;
     void Rect(int x1, int y1, int x2, int y2) override;
     void Fill(int n, const int* x, const int* y) override;
     void Tri(int x1, int y1, int x2, int y2, int x3, int y3) override;
     void Crcl(int x, int y, int r) override;
     void Arc(int a, int b, int cx, int cy, int x1, int y1, int x2, int y2, int flag) override;
     void Mask(int x1, int y1, int x2, int y2, const void* rows, int mode) override;
-    void SFnt(int font) override;
     void Text(int x, int y, const char* text, int length) override;
     void BTxt(int x1, int y1, int x2, int y2, const char* text, int length, int code) override;
-    int Buff(int mode) override;
-    void Flsh() override;
     void Bitmap(const char* file, int sx1, int sy1, int sx2, int sy2, int x1, int y1, int x2, int y2,
                 bool transparent, int key_index, int flag, int r, int g, int b) override;
     void Save(int x, int y, int width, int height, unsigned char* pixels) override;
     void Restore(int x, int y, int width, int height, const unsigned char* pixels) override;
 };
+
+// The program's own device: the painting one (CairoScreenDevice, in
+// painted_screen.cpp) in every program that shows a window or takes a
+// screenshot, one that paints nothing in the batch program
+// (headless_backend.cpp), which is linked without the screen libraries.
+ScreenDevice& Own_Screen_Device();
 
 // Installs a device (not owned); null restores the window layer's own.
 void Set_Screen_Device(ScreenDevice* device);

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/window/screen.h"
 
@@ -32,12 +33,12 @@ struct DrawState {
 DrawState& Draw_State();
 void Draw_State_Reset();
 
-// The pixels of the surface (flushed), its stride in 32-bit words.
+// The pixels of the surface, its stride in 32-bit words.
 std::uint32_t* Screen_Pixels(int* stride);
-// After writing pixels directly: tells cairo and the window the rectangle
-// (inclusive, clipped by the callee) changed.
+// After writing pixels directly: tells the window the rectangle (inclusive,
+// clipped by the callee) changed.
 void Screen_Pixels_Changed(int x1, int y1, int x2, int y2);
-// The rectangle changed through cairo drawing.
+// Tells the window the rectangle changed.
 void Screen_Damage(int x1, int y1, int x2, int y2);
 // Shows what was drawn now (the window backend; nothing headless).
 void Screen_Show_Now();
@@ -133,6 +134,11 @@ void Wait_For_Input(int timeout_ms);
 // sheet's edit: true lets the window close.
 bool Screen_Close_Requested();
 bool Screen_Has_Close_Callback();
+
+// Reads a PNG file as RGB pixels (0xRRGGBB, rows top to bottom); false when
+// it cannot be read. The painted screen reads it with cairo; the batch
+// program's screen reads no picture.
+bool Read_Png(const char* path, int* width, int* height, std::vector<std::uint32_t>* rgb);
 
 // The window backend (gtk_backend.cpp): opens the window, runs the loop
 // until an event is queued or timeout_ms passed (-1: no limit, 0: only what

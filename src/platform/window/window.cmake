@@ -1,20 +1,38 @@
+# The screen of a program: the painted one (painted_screen.cpp: the layer's
+# device paints with cairo and pango, PNG pictures are read, and
+# gtk_backend.cpp shows the window through GTK 3 when a display is there) in
+# every program but the batch program (GK_BATCH_PROGRAM), which has the
+# batch program's screen (headless_backend.cpp: no window, nothing painted)
+# and is linked without the screen libraries.
+find_package(PkgConfig REQUIRED)
 # The list viewer of the window layer lays printed lists out with pango and
 # draws them with cairo (PDF and PNG pages); fonts come from fontconfig.
-find_package(PkgConfig REQUIRED)
 pkg_check_modules(GK_LIST_VIEWER REQUIRED IMPORTED_TARGET pangocairo pango cairo cairo-pdf cairo-png)
-# A program with GK_GUI_ON_DEMAND set opens the screen libraries only when it
-# first calls them (src/platform/gui_on_demand): it is not linked with them.
-set(GK_GUI_LINKED $<NOT:$<BOOL:$<TARGET_PROPERTY:GK_GUI_ON_DEMAND>>>)
-target_link_libraries(gk_platform_window PUBLIC $<${GK_GUI_LINKED}:PkgConfig::GK_LIST_VIEWER>)
-
-# The screen: a real window through GTK 3 when a display is there.
 pkg_check_modules(GK_GTK REQUIRED IMPORTED_TARGET gtk+-3.0)
-target_link_libraries(gk_platform_window PUBLIC $<${GK_GUI_LINKED}:PkgConfig::GK_GTK>)
 # Windows of other programs are looked for on the X display.
 pkg_check_modules(GK_X11 REQUIRED IMPORTED_TARGET x11)
-target_link_libraries(gk_platform_window PUBLIC $<${GK_GUI_LINKED}:PkgConfig::GK_X11>)
-set_property(GLOBAL PROPERTY GK_GUI_LIBRARY_FILES
-             ${GK_GTK_LINK_LIBRARIES} ${GK_LIST_VIEWER_LINK_LIBRARIES} ${GK_X11_LINK_LIBRARIES})
+
+add_library(gk_platform_painted_screen STATIC
+            ${CMAKE_CURRENT_LIST_DIR}/painted_screen.cpp ${CMAKE_CURRENT_LIST_DIR}/gtk_backend.cpp)
+target_link_libraries(gk_platform_painted_screen PUBLIC gk_platform_window PkgConfig::GK_GTK
+                      PkgConfig::GK_LIST_VIEWER PkgConfig::GK_X11)
+add_library(gk_platform_batch_screen STATIC ${CMAKE_CURRENT_LIST_DIR}/headless_backend.cpp)
+target_link_libraries(gk_platform_batch_screen PUBLIC gk_platform_window)
+
+set(GK_BATCH_SCREEN $<BOOL:$<TARGET_PROPERTY:GK_BATCH_PROGRAM>>)
+# The sanitizers keep every function of an object a program links (their
+# tables name them all), so the sanitizer build's batch program is linked
+# with the screen libraries, which it does not call.
+if(GK_SANITIZE OR GK_FUZZ)
+  set(GK_SCREEN_LIBRARIES_LINKED 1)
+else()
+  set(GK_SCREEN_LIBRARIES_LINKED $<NOT:${GK_BATCH_SCREEN}>)
+endif()
+target_link_libraries(gk_platform_window PUBLIC
+  $<IF:${GK_BATCH_SCREEN},gk_platform_batch_screen,gk_platform_painted_screen>
+  $<${GK_SCREEN_LIBRARIES_LINKED}:PkgConfig::GK_LIST_VIEWER>
+  $<${GK_SCREEN_LIBRARIES_LINKED}:PkgConfig::GK_GTK>
+  $<${GK_SCREEN_LIBRARIES_LINKED}:PkgConfig::GK_X11>)
 # The project's own bitmaps (button strips, symbols) are drawn into the
 # build's data folder by tools/bitmapgen; the screen finds them there when
 # DATA names no folder of its own.

@@ -20,7 +20,12 @@ struct LoadedPictures : std::map<std::string, cairo_surface_t*> {
     }
 };
 
-LoadedPictures g_loaded;
+// Made on first use: a program that shows no list (the batch program) holds
+// none of it.
+LoadedPictures& Loaded() {
+    static LoadedPictures loaded;
+    return loaded;
+}
 
 std::string Lower(const std::string& s) {
     std::string out = s;
@@ -71,8 +76,8 @@ cairo_surface_t* VuzPicture_Find(const std::string& name_utf8) {
     if (stem.empty() || stem == "." || stem == "..") return nullptr;
     const std::string folder = Pictures_Folder();
     const std::string key = folder + '\n' + stem;
-    auto known = g_loaded.find(key);
-    if (known != g_loaded.end()) return known->second;
+    auto known = Loaded().find(key);
+    if (known != Loaded().end()) return known->second;
     cairo_surface_t* picture = nullptr;
     const std::string path = folder.empty() ? std::string() : Entry_For(folder, stem);
     if (!path.empty()) {
@@ -82,13 +87,13 @@ cairo_surface_t* VuzPicture_Find(const std::string& name_utf8) {
             picture = nullptr;
         }
     }
-    g_loaded[key] = picture;
+    Loaded()[key] = picture;
     return picture;
 }
 
 void VuzPicture_Reset() {
-    for (auto& [key, picture] : g_loaded) {
+    for (auto& [key, picture] : Loaded()) {
         if (picture) cairo_surface_destroy(picture);
     }
-    g_loaded.clear();
+    Loaded().clear();
 }
