@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/brent_search.h"
 #include "base/memory.h"
 #include "gensection/section_forces.h"
 #include "gensection/section_model.h"
@@ -102,68 +103,29 @@ enum class Outcome { kFinished, kFailed };
 // its interval converged away from both ends. *kept receives the level the
 // run finishes with.
 Outcome Close_Bracket(const Run& run, Level lo, Level hi, double tol, double tol_tau, Level* kept) {
-    // Brent's zero finder over (b, c) with b the best estimate.
-    double a = lo.lambda, fa = lo.g, b = hi.lambda, fb = hi.g;
-    double c = a, fc = fa, d = b - a, e = d;
+    BrentSearch brent(lo.lambda, lo.g, hi.lambda, hi.g);
     Level current = hi;
     bool converged = false;
     for (int it = 0; it < kBrentIterations; ++it) {
-        if ((fb > 0.0) == (fc > 0.0)) {
-            c = a, fc = fa;
-            d = e = b - a;
-        }
-        if (std::fabs(fc) < std::fabs(fb)) {
-            a = b, b = c, c = a;
-            fa = fb, fb = fc, fc = fa;
-        }
-        const double tol1 = 2e-12 * std::fabs(b) + 0.5 * tol_tau;
-        const double m = 0.5 * (c - b);
-        if (std::fabs(m) <= tol1 || fb == 0.0) {
+        double lambda = 0.0;
+        if (!brent.Next(0.5 * tol_tau, &lambda)) {
             converged = true;
             break;
         }
-        if (std::fabs(e) >= tol1 && std::fabs(fa) > std::fabs(fb)) {
-            double p, q, r;
-            const double s = fb / fa;
-            if (a == c) {
-                p = 2.0 * m * s;
-                q = 1.0 - s;
-            } else {
-                q = fa / fc;
-                r = fb / fc;
-                p = s * (2.0 * m * q * (q - r) - (b - a) * (r - 1.0));
-                q = (q - 1.0) * (r - 1.0) * (s - 1.0);
-            }
-            if (p > 0.0)
-                q = -q;
-            else
-                p = -p;
-            if (2.0 * p < std::fmin(3.0 * m * q - std::fabs(tol1 * q), std::fabs(e * q))) {
-                e = d;
-                d = p / q;
-            } else {
-                d = m;
-                e = m;
-            }
-        } else {
-            d = m;
-            e = m;
-        }
-        a = b, fa = fb;
-        b += std::fabs(d) > tol1 ? d : (m > 0.0 ? tol1 : -tol1);
-        if (!Warm_Step(run, b, lo, hi, &current)) return Outcome::kFailed;
-        fb = current.g;
-        if (std::fabs(fb) <= tol) {
+        if (!Warm_Step(run, lambda, lo, hi, &current)) return Outcome::kFailed;
+        brent.Take(current.g);
+        if (std::fabs(current.g) <= tol) {
             *kept = current;
             return Outcome::kFinished;
         }
-        if (b > lo.lambda && b < hi.lambda) {
-            if (fb < 0.0)
+        if (lambda > lo.lambda && lambda < hi.lambda) {
+            if (current.g < 0.0)
                 lo = current;
             else
                 hi = current;
         }
     }
+    const double b = brent.Best();
     if (converged) {
         if (std::fabs(lo.lambda - b) <= tol_tau) {
             *kept = lo;

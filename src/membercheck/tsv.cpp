@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/brent_search.h"
 #include "membercheck/plastic_section_code.h"
 #include "section/thin_walled_builder.h"
 #include "thinwall/dwqb_model.h"
@@ -421,61 +422,24 @@ bool Search_Downwards(Search& s, SearchState& st, double U0, bool complete0, boo
 // Brent's method on U(λ) − 0.9975 between the brackets; true when the
 // target band was hit, false when the fallback is to take over.
 bool Refine(Search& s, SearchState& st) {
-    double a = st.lo.lambda, fa = st.lo.U - kTargetMiddle;
-    double b = st.hi.lambda, fb = st.hi.U - kTargetMiddle;
+    const double fa = st.lo.U - kTargetMiddle;
+    const double fb = st.hi.U - kTargetMiddle;
     if (fa * fb > 0.0) return false;
-    double c = a, fc = fa, d = b - a, e = d;
+    BrentSearch brent(st.lo.lambda, fa, st.hi.lambda, fb);
     for (int iter = 0; iter < kSearchSteps; ++iter) {
-        if ((fb > 0.0 && fc > 0.0) || (fb < 0.0 && fc < 0.0)) {
-            c = a;
-            fc = fa;
-            d = e = b - a;
-        }
-        if (std::fabs(fc) < std::fabs(fb)) {
-            a = b, b = c, c = a;
-            fa = fb, fb = fc, fc = fa;
-        }
-        const double tol = 2e-12 * std::fabs(b) + 5e-13;
-        const double xm = 0.5 * (c - b);
-        if (std::fabs(xm) <= tol || fb == 0.0) return false;
-        if (std::fabs(e) >= tol && std::fabs(fa) > std::fabs(fb)) {
-            double p, q, r;
-            const double t = fb / fa;
-            if (a == c) {
-                p = 2.0 * xm * t;
-                q = 1.0 - t;
-            } else {
-                q = fa / fc;
-                r = fb / fc;
-                p = t * (2.0 * xm * q * (q - r) - (b - a) * (r - 1.0));
-                q = (q - 1.0) * (r - 1.0) * (t - 1.0);
-            }
-            if (p > 0.0) q = -q;
-            p = std::fabs(p);
-            if (2.0 * p < std::min(3.0 * xm * q - std::fabs(tol * q), std::fabs(e * q))) {
-                e = d;
-                d = p / q;
-            } else {
-                d = xm;
-                e = d;
-            }
-        } else {
-            d = xm;
-            e = d;
-        }
-        a = b;
-        fa = fb;
-        b += std::fabs(d) > tol ? d : (xm > 0.0 ? tol : -tol);
-        Evaluation ev = s.At(b);
+        double lambda = 0.0;
+        if (!brent.Next(5e-13, &lambda)) return false;
+        Evaluation ev = s.At(lambda);
         if (!ev.ok || !ev.complete) return false;
-        fb = ev.U - kTargetMiddle;
+        const double f = ev.U - kTargetMiddle;
+        brent.Take(f);
         if (ev.U <= 1.0)
-            st.lo = {b, ev.U};
+            st.lo = {lambda, ev.U};
         else
-            st.hi = {b, ev.U};
-        if (std::fabs(fb) <= 0.0025) {
-            if (fb >= kTargetLow - kTargetMiddle && fb <= kTargetHigh - kTargetMiddle) {
-                st.lo = {b, ev.U};
+            st.hi = {lambda, ev.U};
+        if (std::fabs(f) <= 0.0025) {
+            if (f >= kTargetLow - kTargetMiddle && f <= kTargetHigh - kTargetMiddle) {
+                st.lo = {lambda, ev.U};
                 return true;
             }
             return false;
