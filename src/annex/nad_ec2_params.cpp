@@ -26,35 +26,6 @@ void Set4(double* target, double a, double b, double c, double d) {
     target[3] = d;
 }
 
-// Reads items in order until the first one fails; every later read is then
-// skipped, so a failed group ends the section.
-class ItemReader {
-public:
-    explicit ItemReader(FILE* file) : file_(file) {}
-    bool ok() const { return ok_; }
-    void I(int* value) {
-        if (ok_ && Scan_File(file_, "%d", value) != 1) ok_ = false;
-    }
-    void D(double* value) {
-        if (ok_ && Scan_File(file_, "%lf", value) != 1) ok_ = false;
-    }
-    void Ds(double* values, int n) {
-        for (int i = 0; i < n; ++i) D(&values[i]);
-    }
-    void Token(char* buffer, std::size_t size) {
-        if (ok_ && nad_io::Read_Word(file_, buffer, size) < 0) ok_ = false;
-    }
-    void Skip_Token() {
-        char scratch[64];
-        Token(scratch, sizeof scratch);
-    }
-    void Fail() { ok_ = false; }
-
-private:
-    FILE* file_;
-    bool ok_ = true;
-};
-
 void Complete_Bridge_Values(NadEc2Params* b, int version) {
     if (version > 16) return;
     if (b->variant == 0) {
@@ -390,7 +361,7 @@ void NadEc2Params_Write(FILE* f, const NadEc2Params* b) {
 void NadEc2Params_Read(FILE* file, NadEc2Params* b) {
     if (!file || !b) return;
     NadEc2Params_Defaults(b);
-    ItemReader in(file);
+    nad_io::ItemReader in(file);
     int* r = b->rule_form;
     double* k = b->k_redistribution;
 

@@ -8,6 +8,7 @@
 #include "annex/active_nad.h"
 #include "annex/app_registry.h"
 #include "annex/nad_file.h"
+#include "annex/nad_text_io.h"
 #include "base/checked_scan.h"
 #include "platform/window/environment.h"
 
@@ -16,30 +17,6 @@ namespace {
 constexpr int kSectionVersion = 17;
 
 int g_items[kNadEc5ItemCount] = {};
-
-class ItemReader {
-public:
-    explicit ItemReader(FILE* file) : file_(file) {}
-    bool ok() const { return ok_; }
-    void I(int* value) {
-        if (ok_ && Scan_File(file_, "%d", value) != 1) ok_ = false;
-    }
-    void D(double* value) {
-        if (ok_ && Scan_File(file_, "%lf", value) != 1) ok_ = false;
-    }
-    void Skip_I() {
-        int scratch;
-        I(&scratch);
-    }
-    void Skip_D() {
-        double scratch;
-        D(&scratch);
-    }
-
-private:
-    FILE* file_;
-    bool ok_ = true;
-};
 
 // Stops writing at the first failure.
 class ItemWriter {
@@ -140,7 +117,7 @@ void NadEc5Params_Read(FILE* file, NadEc5Params* b, int current_format) {
     if (Scan_File(file, "%d", &b->variant) != 1) return;
     b->version = v;
 
-    ItemReader in(file);
+    nad_io::ItemReader in(file);
     double* g = b->gamma_m_product;
     if (v == 0) in.Skip_D();
     if (v >= 1) {

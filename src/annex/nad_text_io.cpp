@@ -117,4 +117,35 @@ int Read_Word(FILE* file, char* buffer, std::size_t size) {
     return static_cast<int>(length);
 }
 
+void ItemReader::I(int* value) {
+    if (ok_ && Scan_File(file_, "%d", value) != 1) ok_ = false;
+}
+
+void ItemReader::D(double* value) {
+    if (ok_ && Scan_File(file_, "%lf", value) != 1) ok_ = false;
+}
+
+void ItemReader::Ds(double* values, int n) {
+    for (int i = 0; i < n; ++i) D(&values[i]);
+}
+
+void ItemReader::Token(char* buffer, std::size_t size) {
+    if (ok_ && Read_Word(file_, buffer, size) < 0) ok_ = false;
+}
+
+void ItemReader::Skip_I() {
+    int scratch;
+    I(&scratch);
+}
+
+void ItemReader::Skip_D() {
+    double scratch;
+    D(&scratch);
+}
+
+void ItemReader::Skip_Token() {
+    char scratch[64];
+    Token(scratch, sizeof scratch);
+}
+
 }  // namespace nad_io

@@ -1,6 +1,6 @@
-// Line and word reading shared by the annex readers: key lines found from the
-// start of a file or searched forward inside a set, bounded lines and bounded
-// words. Every reader here stores at most what its buffer holds and skips the
+// Line, word and item reading shared by the annex readers: key lines found
+// from the start of a file or searched forward inside a set, bounded lines,
+// bounded words and the items of a block. Every reader here stores at most what its buffer holds and skips the
 // rest of an overlong line or word, so no input can write past a field.
 
 #ifndef GK_ANNEX_NAD_TEXT_IO_H
@@ -34,6 +34,27 @@ void Find_Key_Lines(FILE* file, const char* const* keys, int count, long* after)
 // size - 1 of them (the rest of the word is skipped). Returns the stored
 // length, or -1 at the end of the file before any word.
 int Read_Word(FILE* file, char* buffer, std::size_t size);
+
+// Reads the items of an annex block in turn: integers, reals and words.
+// The first item that does not convert stops it: every later read leaves
+// its target as it was, and ok() answers false from then on.
+class ItemReader {
+public:
+    explicit ItemReader(FILE* file) : file_(file) {}
+    bool ok() const { return ok_; }
+    void I(int* value);
+    void D(double* value);
+    void Ds(double* values, int n);
+    void Token(char* buffer, std::size_t size);
+    void Skip_I();
+    void Skip_D();
+    void Skip_Token();
+    void Fail() { ok_ = false; }
+
+private:
+    FILE* file_;
+    bool ok_ = true;
+};
 
 }  // namespace nad_io
 
