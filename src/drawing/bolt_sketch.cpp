@@ -5,6 +5,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "drawing/bolt_outline.h"
 #include "drawing/plot_palette.h"
 #include "drawing/point_rotation.h"
 #include "drawing/sketch_figures.h"
@@ -39,13 +40,8 @@ PrismShape Prism_Shape(double x, double y, double a, double b, double c, double 
                        bool vertical) {
     PrismShape p;
     const double h = D / 2.0;
+    Hex_Prism_Outline(x, y, a, b, c, h, q, vertical, p.x, p.y);
     if (!vertical) {
-        const double ox[8] = {x + c, x + c + a, x + c + a + b, x + c + a + b, x + c + a, x + c, x, x};
-        const double oy[8] = {y - h, y - h, y - h + q, y + h - q, y + h, y + h, y + h - q, y - h + q};
-        for (int i = 0; i < 8; ++i) {
-            p.x[i] = ox[i];
-            p.y[i] = oy[i];
-        }
         for (double off : {-D / 4.0, D / 4.0}) {
             const double e = y + off;
             p.Edge(x + c, e, x + c + a, e);
@@ -59,12 +55,6 @@ PrismShape Prism_Shape(double x, double y, double a, double b, double c, double 
             }
         }
     } else {
-        const double ox[8] = {x - h, x - h, x - h + q, x + h - q, x + h, x + h, x + h - q, x - h + q};
-        const double oy[8] = {y - c, y - c - a, y - c - a - b, y - c - a - b, y - c - a, y - c, y, y};
-        for (int i = 0; i < 8; ++i) {
-            p.x[i] = ox[i];
-            p.y[i] = oy[i];
-        }
         for (double off : {-D / 4.0, D / 4.0}) {
             const double e = x + off;
             p.Edge(e, y - c, e, y - c - a);
@@ -117,21 +107,7 @@ void Sketch_Hex_Prism_Rotated(double x, double y, double a, double b, double c, 
 void Bolt_End_Points(double x, double y, double D, double L, bool vertical, double px[6],
                      double py[6]) {
     const double t = 0.15 * D, sigma = L >= 0.0 ? 1.0 : -1.0, h = D / 2.0;
-    if (vertical) {
-        const double ox[6] = {x - h, x - h, x - h + t, x + h - t, x + h, x + h};
-        const double oy[6] = {y, y + L, y + L + sigma * t, y + L + sigma * t, y + L, y};
-        for (int i = 0; i < 6; ++i) {
-            px[i] = ox[i];
-            py[i] = oy[i];
-        }
-    } else {
-        const double ox[6] = {x, x - L, x - L - sigma * t, x - L - sigma * t, x - L, x};
-        const double oy[6] = {y - h, y - h, y - h + t, y + h - t, y + h, y + h};
-        for (int i = 0; i < 6; ++i) {
-            px[i] = ox[i];
-            py[i] = oy[i];
-        }
-    }
+    Bolt_End_Outline(x, y, h, h, t, sigma, L, vertical, px, py);
 }
 
 void Draw_Bolt_End(const double px[6], const double py[6], int fill, int list_colour,

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "component/bolt_group.h"
+#include "drawing/bolt_outline.h"
 #include "drawing/point_rotation.h"
 #include "drawing/screen_colours.h"
 #include "drawing/screen_primitives.h"
@@ -157,42 +158,14 @@ void Screen_Hex_Prism(int x, int y, int a, int b, int c, int D, int orientation,
                       int colour) {
     const int h = D / 2, q = D / 12;
     int px[8], py[8];
-    if (orientation == 1 || orientation == 3) {
-        const int ox[8] = {x - h, x - h, x - h + q, x + h - q, x + h, x + h, x + h - q, x - h + q};
-        const int oy[8] = {y - c, y - c - a, y - c - a - b, y - c - a - b, y - c - a, y - c, y, y};
-        for (int i = 0; i < 8; ++i) {
-            px[i] = ox[i];
-            py[i] = oy[i];
-        }
-    } else {
-        const int ox[8] = {x + c, x + c + a, x + c + a + b, x + c + a + b, x + c + a, x + c, x, x};
-        const int oy[8] = {y - h, y - h, y - h + q, y + h - q, y + h, y + h, y + h - q, y - h + q};
-        for (int i = 0; i < 8; ++i) {
-            px[i] = ox[i];
-            py[i] = oy[i];
-        }
-    }
+    Hex_Prism_Outline(x, y, a, b, c, h, q, orientation == 1 || orientation == 3, px, py);
     Screen_Eight_Point_Figure(px, py, fill, colour_flag >= 0 ? colour : fill);
 }
 
 void Screen_Bolt_End(int x, int y, int D, int L, int orientation, int fill, int colour_flag, int colour) {
     const int t = 3 * D / 20, sigma = L >= 0 ? 1 : -1, lo = D / 2, hi = D - D / 2;
     int px[6], py[6];
-    if (orientation == 1 || orientation == 3) {
-        const int ox[6] = {x - lo, x - lo, x - lo + t, x + hi - t, x + hi, x + hi};
-        const int oy[6] = {y, y + L, y + L + sigma * t, y + L + sigma * t, y + L, y};
-        for (int i = 0; i < 6; ++i) {
-            px[i] = ox[i];
-            py[i] = oy[i];
-        }
-    } else {
-        const int ox[6] = {x, x - L, x - L - sigma * t, x - L - sigma * t, x - L, x};
-        const int oy[6] = {y - lo, y - lo, y - lo + t, y + hi - t, y + hi, y + hi};
-        for (int i = 0; i < 6; ++i) {
-            px[i] = ox[i];
-            py[i] = oy[i];
-        }
-    }
+    Bolt_End_Outline(x, y, lo, hi, t, sigma, L, orientation == 1 || orientation == 3, px, py);
     Screen_Six_Point_Figure(px, py, fill, 1, colour_flag >= 0 ? colour : fill);
 }
 
