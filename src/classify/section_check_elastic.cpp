@@ -8,6 +8,7 @@
 
 #include "base/cp850.h"
 #include "base/relation_signs.h"
+#include "classify/section_check_forces.h"
 #include "classify/section_check_print.h"
 #include "classify/section_checks.h"
 #include "listout/print_stream.h"
@@ -50,7 +51,8 @@ Routing Route(int method, int kind, int type) {
     return {Road::Points_Shapes, false};
 }
 
-double Zero_Below(double v, double threshold) { return std::fabs(v) < threshold ? 0.0 : v; }
+// Forces below these count as 0 (N, M_y, M_z, V_y, V_z, T_t, T_w, B).
+constexpr double kElasticNoise[kSectionForceCount] = {0.01, 0.0001, 0.0001, 0.01, 0.01, 0.0001, 0.0001, 1e-6};
 
 // Above 1 and below 1.001 counts as exactly 1.
 double Clamp_One(double u) { return (u > 1.0 && u < 1.001) ? 1.0 : u; }
@@ -157,10 +159,6 @@ void Print_Closed(FILE* list, int level, int verify, bool round, double N, doubl
     }
 }
 
-void Put(double* p, double v) {
-    if (p) *p = v;
-}
-
 }  // namespace
 
 std::uint32_t Check_Section_Elastic(SectionRecord* section, double gamma_M0, int option1, int option2, int verify,
@@ -185,27 +183,8 @@ std::uint32_t Check_Section_Elastic(SectionRecord* section, double gamma_M0, int
     if (method < 0) method = 0;
     const bool printing = list != nullptr && level >= 1;
 
-    N = Zero_Below(N, 0.01);
-    M_y = Zero_Below(M_y, 0.0001);
-    M_z = Zero_Below(M_z, 0.0001);
-    V_y = Zero_Below(V_y, 0.01);
-    V_z = Zero_Below(V_z, 0.01);
-    T_t = Zero_Below(T_t, 0.0001);
-    T_w = Zero_Below(T_w, 0.0001);
-    B = Zero_Below(B, 1e-6);
-
-    if (verify) {
-        const double forces[8] = {N, M_y, M_z, V_y, V_z, T_t, T_w, B};
-        bool all_zero = true;
-        for (double f : forces) all_zero = all_zero && std::fabs(f) < 0.001;
-        if (all_zero) {
-            if (printing) {
-                VuzWrt_Printf(list, cp850("%sSchnittgrößen = 0: Nachweis nicht erforderlich %s\n"), Lib_Line_Prefix,
-                              Mark_Note());
-            }
-            return 0;
-        }
-    }
+    double* const forces[kSectionForceCount] = {&N, &M_y, &M_z, &V_y, &V_z, &T_t, &T_w, &B};
+    if (Section_Check_Has_No_Forces(forces, kElasticNoise, verify, list, printing)) return 0;
 
     const Routing routing = Route(method, section->kind, section->type);
     if (routing.road == Road::Refuse_Imported) {

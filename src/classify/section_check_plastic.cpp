@@ -12,6 +12,7 @@
 #include "base/cp850.h"
 #include "base/plane_geometry.h"
 #include "base/relation_signs.h"
+#include "classify/section_check_forces.h"
 #include "classify/section_check_print.h"
 #include "classify/section_checks.h"
 #include "listout/print_stream.h"
@@ -37,7 +38,8 @@ const char* Clause_Warping() { return kClauses2025 ? "8.2.7(7)" : "6.2.7(7)"; }
 
 bool Is_I_Like(int type) { return type == 4 || type == 5 || type == 7 || type == 10 || type == 13; }
 
-double Zero_Below(double v, double threshold) { return std::fabs(v) < threshold ? 0.0 : v; }
+// Forces below these count as 0 (N, M_y, M_z, V_y, V_z, T_t, T_w, B).
+constexpr double kPlasticNoise[kSectionForceCount] = {10.0, 100.0, 100.0, 10.0, 10.0, 100.0, 100.0, 1000.0};
 
 // Above 1 and below 1.001 counts as exactly 1, a negative value as 0.
 double Clamp(double u) {
@@ -745,10 +747,6 @@ void Plastic::Bending_Check() {
     Raise(u);
 }
 
-void Put(double* p, double v) {
-    if (p) *p = v;
-}
-
 }  // namespace
 
 int Check_Section_Plastic(SectionRecord* section, double gamma_M0, int option1, int option2, int verify, double N,
@@ -770,27 +768,8 @@ int Check_Section_Plastic(SectionRecord* section, double gamma_M0, int option1, 
     if (section == nullptr || !(gamma_M0 > 0.0)) return kPlasticCheckNotPossible;
     const bool printing = list != nullptr && level >= 1;
 
-    N = Zero_Below(N, 10.0);
-    M_y = Zero_Below(M_y, 100.0);
-    V_z = Zero_Below(V_z, 10.0);
-    M_z = Zero_Below(M_z, 100.0);
-    V_y = Zero_Below(V_y, 10.0);
-    T_t = Zero_Below(T_t, 100.0);
-    T_w = Zero_Below(T_w, 100.0);
-    B = Zero_Below(B, 1000.0);
-
-    if (verify) {
-        const double forces[8] = {N, M_y, M_z, V_y, V_z, T_t, T_w, B};
-        bool all_zero = true;
-        for (double f : forces) all_zero = all_zero && std::fabs(f) < 0.001;
-        if (all_zero) {
-            if (printing) {
-                VuzWrt_Printf(list, cp850("%sSchnittgrößen = 0: Nachweis nicht erforderlich %s\n"), Lib_Line_Prefix,
-                              Mark_Note());
-            }
-            return kPlasticCheckRan;
-        }
-    }
+    double* const forces[kSectionForceCount] = {&N, &M_y, &M_z, &V_y, &V_z, &T_t, &T_w, &B};
+    if (Section_Check_Has_No_Forces(forces, kPlasticNoise, verify, list, printing)) return kPlasticCheckRan;
 
     // Scope.
     const int type = section->type;

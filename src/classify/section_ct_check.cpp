@@ -9,6 +9,7 @@
 
 #include "base/cp850.h"
 #include "base/relation_signs.h"
+#include "classify/section_check_forces.h"
 #include "component/bolt_group.h"
 #include "listout/print_stream.h"
 #include "listout/report_markup.h"
@@ -21,9 +22,9 @@ namespace {
 int suffix_number = 0;
 char suffix_text[16] = "";
 
-void Zero_Below(double* value, double limit) {
-    if (std::fabs(*value) < limit) *value = 0.0;
-}
+// Forces below these count as 0 (N, M_y, M_z, V_y, V_z, T_t, T_w, B).
+constexpr double kCtNoise[kSectionForceCount] = {0.01, 0.0001, 0.0001, 0.01, 0.01, 0.0001, 0.0001,
+                                                 1.0000000000000002e-06};
 
 void Print_Utilisation(FILE* list, double u) {
     VuzWrt_Printf(list, cp850("Ausnutzung U╬\\c/t╬r = %.3lf  %s  1  %s╬r"), u, Compare_Sign_LE(u, 1.0),
@@ -46,22 +47,13 @@ int Check_Section_CT_Ratio(SectionRecord* section, double gamma_M0, int fixed_li
     input.table = nullptr;
     if (U) *U = 0.0;
 
-    Zero_Below(&N, 0.01);
-    Zero_Below(&V_y, 0.01);
-    Zero_Below(&V_z, 0.01);
-    Zero_Below(&M_y, 0.0001);
-    Zero_Below(&M_z, 0.0001);
-    Zero_Below(&T_t, 0.0001);
-    Zero_Below(&T_w, 0.0001);
-    Zero_Below(&B, 1.0000000000000002e-06);
+    double* const zeroed[kSectionForceCount] = {&N, &M_y, &M_z, &V_y, &V_z, &T_t, &T_w, &B};
+    Zero_Small_Forces(zeroed, kCtNoise);
     const double forces[8] = {N, M_y, M_z, V_y, V_z, T_t, T_w, B};
     bool any = false;
     for (double f : forces) any = any || std::fabs(f) >= 0.001;
     if (!any) {
-        if (list && level >= 1) {
-            VuzWrt_Printf(list, cp850("%sSchnittgrößen = 0: Nachweis nicht erforderlich %s\n"), Lib_Line_Prefix,
-                          Mark_Note());
-        }
+        if (list && level >= 1) Print_No_Forces_Note(list);
         return 0;
     }
     double sigma_max = 0.0, sigma_min = 0.0, tau_max = 0.0, angle = 0.0;

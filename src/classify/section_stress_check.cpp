@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "base/cp850.h"
+#include "classify/section_check_forces.h"
 #include "listout/print_stream.h"
 #include "material/material_grades.h"
 #include "membercheck/member_check.h"
@@ -32,10 +33,6 @@ float Option_Code(int code) { return static_cast<float>(static_cast<double>(code
 // A utilisation just above 1 (rounding) counts as 1.
 void Tidy(double* u) {
     if (*u > 1.0 && *u < 1.001) *u = 1.0;
-}
-
-void Put(double* out, double v) {
-    if (out) *out = v;
 }
 
 }  // namespace
