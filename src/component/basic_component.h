@@ -18,7 +18,10 @@
 //     messages go into the list and, with show, into message windows.
 //   Read(file, record) -> 1 on a short read, a failed embedded block or a
 //     newer block; it does not initialise the record first.
-//   Every operation accepts a null record and then does nothing.
+//   Calc and Check demand a record: a null one is a broken precondition
+//   (base/precondition.h), never a component that holds or an input without
+//   fault. Every other operation accepts a null record and then does
+//   nothing (Write and Read answer 1).
 //
 // Text blocks start with their version (" %d\n"); the reader reads the
 // groups its stored version holds, in the writer's order; a version of 0 or
@@ -38,6 +41,22 @@
 // UpdateSafetyFactors takes them (γM0, γM1, γM2, ... in the set's fields).
 // The set is cleared first; a missing block leaves it zero.
 void Component_Annex_Factors(SafetyFactorSet* factors);
+
+// A member's UpdateSafetyFactors: when the record exists and its normed flag
+// is set, every partial factor of its head takes the annex value of the same
+// name (a member names in its head just the factors it uses); otherwise the
+// factors stay as they are.
+template <typename Record>
+void Refill_Component_Factors(Record* c) {
+    if (c == nullptr || !c->normed) return;
+    SafetyFactorSet annex;
+    Component_Annex_Factors(&annex);
+    if constexpr (requires { c->gamma_M0; }) c->gamma_M0 = annex.gamma_M0;
+    if constexpr (requires { c->gamma_M1; }) c->gamma_M1 = annex.gamma_M1;
+    if constexpr (requires { c->gamma_M2; }) c->gamma_M2 = annex.gamma_M2;
+    if constexpr (requires { c->gamma_M3; }) c->gamma_M3 = annex.gamma_M3;
+    if constexpr (requires { c->gamma_M7; }) c->gamma_M7 = annex.gamma_M7;
+}
 
 // The family's verdict on a resistance: 0 when it is at least 0.001; else 1,
 // with the line "Widerstand < 0" and the error mark (below -0.001) or

@@ -6,6 +6,7 @@
 
 #include "base/checked_scan.h"
 #include "base/cp850.h"
+#include "base/precondition.h"
 #include "component/basic_component.h"
 #include "component/weld_resistance.h"
 #include "listout/print_stream.h"
@@ -61,7 +62,7 @@ void Print_Weld_Limit(const BeamWebTensionComponent* c, FILE* list, int level, d
 }  // namespace
 
 int BeamWebTensionComponent_Calc(BeamWebTensionComponent* c, FILE* list, int level) {
-    if (c == nullptr) return 0;
+    GK_EXPECT(c != nullptr);
     BeamWebTensionComponent_ClearResults(c);
     const double area = c->b_eff_t_wb * c->t_wb;
     // A missing partial factor gives no resistance rather than an infinite one.
@@ -136,11 +137,7 @@ void BeamWebTensionComponent_Init(BeamWebTensionComponent* c) {
 }
 
 void BeamWebTensionComponent_UpdateSafetyFactors(BeamWebTensionComponent* c) {
-    if (c == nullptr || !c->normed) return;
-    SafetyFactorSet annex;
-    Component_Annex_Factors(&annex);
-    c->gamma_M0 = annex.gamma_M0;
-    c->gamma_M2 = annex.gamma_M2;
+    Refill_Component_Factors(c);
 }
 
 void BeamWebTensionComponent_SetDefaults(BeamWebTensionComponent* c) {
@@ -153,7 +150,7 @@ void BeamWebTensionComponent_SetDefaults(BeamWebTensionComponent* c) {
 }
 
 unsigned BeamWebTensionComponent_Check(BeamWebTensionComponent* c, FILE* list, int, int show) {
-    if (c == nullptr) return 0;
+    GK_EXPECT(c != nullptr);
     unsigned error = 0;
     if (c->t_wb < 0.01) error = 1;
     if (std::fabs(c->b_eff_t_wb) < 0.01) error = 1;

@@ -42,11 +42,13 @@ struct BeamWebTensionComponent {
     double F_t_wb_Rd = 0.0;     // result (N)
 };
 
+// c must not be null (a precondition, base/precondition.h).
 int BeamWebTensionComponent_Calc(BeamWebTensionComponent* c, FILE* list, int level);
 BeamWebTensionComponent* BeamWebTensionComponent_ClearResults(BeamWebTensionComponent* c);
 void BeamWebTensionComponent_Init(BeamWebTensionComponent* c);
 void BeamWebTensionComponent_UpdateSafetyFactors(BeamWebTensionComponent* c);
 void BeamWebTensionComponent_SetDefaults(BeamWebTensionComponent* c);
+// c must not be null (a precondition, base/precondition.h).
 unsigned BeamWebTensionComponent_Check(BeamWebTensionComponent* c, FILE* list, int unused, int show);
 void BeamWebTensionComponent_Copy(const BeamWebTensionComponent* source, BeamWebTensionComponent* dest);
 int BeamWebTensionComponent_Write(FILE* file, const BeamWebTensionComponent* c);

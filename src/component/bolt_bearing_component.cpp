@@ -103,10 +103,7 @@ void BoltBearingComponent_Init(BoltBearingComponent* c) {
 }
 
 void BoltBearingComponent_UpdateSafetyFactors(BoltBearingComponent* c) {
-    if (c == nullptr || !c->normed) return;
-    SafetyFactorSet annex;
-    Component_Annex_Factors(&annex);
-    c->gamma_M2 = annex.gamma_M2;
+    Refill_Component_Factors(c);
 }
 
 void BoltBearingComponent_SetDefaults(BoltBearingComponent* c) {
@@ -125,7 +122,7 @@ void BoltBearingComponent_SetDefaults(BoltBearingComponent* c) {
 }
 
 unsigned BoltBearingComponent_Check(BoltBearingComponent* c, FILE* list, int, int show) {
-    if (c == nullptr) return 0;
+    GK_EXPECT(c != nullptr);
     if (c->n_s1 < 1) c->n_s1 = 1;
     if (c->n_s2 < 1) c->n_s2 = 1;
     unsigned error = 0;

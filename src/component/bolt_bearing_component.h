@@ -59,6 +59,7 @@ BoltBearingComponent* BoltBearingComponent_ClearResults(BoltBearingComponent* c)
 void BoltBearingComponent_Init(BoltBearingComponent* c);
 void BoltBearingComponent_UpdateSafetyFactors(BoltBearingComponent* c);
 void BoltBearingComponent_SetDefaults(BoltBearingComponent* c);
+// c must not be null (a precondition, base/precondition.h).
 unsigned BoltBearingComponent_Check(BoltBearingComponent* c, FILE* list, int unused, int show);
 void BoltBearingComponent_Copy(const BoltBearingComponent* source, BoltBearingComponent* dest);
 int BoltBearingComponent_Write(FILE* file, const BoltBearingComponent* c);

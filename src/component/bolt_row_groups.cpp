@@ -15,8 +15,6 @@ namespace {
 
 constexpr double kWeldToe = 1.1313708498984762;  // 0.8·√2
 
-double Kn(double newtons) { return newtons * 0.001; }
-
 bool Printing(const BoltRowGroups* g) { return g->list && g->level >= 1; }
 
 void Group_Heading(BoltRowGroups* g, BoltRowGroupHost* host, int number, int first, int last, int rows,

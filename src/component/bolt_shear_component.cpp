@@ -4,6 +4,7 @@
 
 #include "base/checked_scan.h"
 #include "base/cp850.h"
+#include "base/precondition.h"
 #include "component/basic_component.h"
 #include "listout/print_stream.h"
 #include "listout/report_markup.h"
@@ -102,7 +103,7 @@ int Tension_Part(BoltShearComponent* c, FILE* list, int level) {
 }  // namespace
 
 int BoltShearComponent_Calc(BoltShearComponent* c, FILE* list, int level) {
-    if (c == nullptr) return 0;
+    GK_EXPECT(c != nullptr);
     BoltShearComponent_ClearResults(c);
     int status = Shear_Part(c, list, level);
     if (c->with_tension && Tension_Part(c, list, level)) status = 1;
@@ -123,11 +124,7 @@ void BoltShearComponent_Init(BoltShearComponent* c) {
 }
 
 void BoltShearComponent_UpdateSafetyFactors(BoltShearComponent* c) {
-    if (c == nullptr || !c->normed) return;
-    SafetyFactorSet annex;
-    Component_Annex_Factors(&annex);
-    c->gamma_M2 = annex.gamma_M2;
-    c->gamma_M3 = annex.gamma_M3;
+    Refill_Component_Factors(c);
 }
 
 void BoltShearComponent_SetDefaults(BoltShearComponent* c) {
@@ -138,7 +135,7 @@ void BoltShearComponent_SetDefaults(BoltShearComponent* c) {
 }
 
 unsigned BoltShearComponent_Check(BoltShearComponent* c, FILE* list, int, int show) {
-    if (c == nullptr) return 0;
+    GK_EXPECT(c != nullptr);
     if (c->n_s < 1) c->n_s = 1;
     unsigned error = 0;
     if (c->flags != 0 && !(c->flags & kShearThreadInPlane)) error = 1;

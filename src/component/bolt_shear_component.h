@@ -49,11 +49,13 @@ struct BoltShearComponent {
     int tension_category = 1;   // set by Check: 5 (E) when the bolt can be preloaded, else 4 (D)
 };
 
+// c must not be null (a precondition, base/precondition.h).
 int BoltShearComponent_Calc(BoltShearComponent* c, FILE* list, int level);
 BoltShearComponent* BoltShearComponent_ClearResults(BoltShearComponent* c);
 void BoltShearComponent_Init(BoltShearComponent* c);
 void BoltShearComponent_UpdateSafetyFactors(BoltShearComponent* c);
 void BoltShearComponent_SetDefaults(BoltShearComponent* c);
+// c must not be null (a precondition, base/precondition.h).
 unsigned BoltShearComponent_Check(BoltShearComponent* c, FILE* list, int unused, int show);
 void BoltShearComponent_Copy(const BoltShearComponent* source, BoltShearComponent* dest);
 int BoltShearComponent_Write(FILE* file, const BoltShearComponent* c);

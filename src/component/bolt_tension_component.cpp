@@ -6,6 +6,7 @@
 
 #include "base/checked_scan.h"
 #include "base/cp850.h"
+#include "base/precondition.h"
 #include "base/relation_signs.h"
 #include "component/basic_component.h"
 #include "listout/print_stream.h"
@@ -62,7 +63,7 @@ void Print_Group_Result(const BoltTensionComponent* c, FILE* list, int level) {
 }  // namespace
 
 int BoltTensionComponent_Calc(BoltTensionComponent* c, FILE* list, int level) {
-    if (c == nullptr) return 0;
+    GK_EXPECT(c != nullptr);
     BoltTensionComponent_ClearResults(c);
     BoltedJoint joint;
     SafetyFactorSet factors;
@@ -130,11 +131,7 @@ void BoltTensionComponent_Init(BoltTensionComponent* c) {
 }
 
 void BoltTensionComponent_UpdateSafetyFactors(BoltTensionComponent* c) {
-    if (c == nullptr || !c->normed) return;
-    SafetyFactorSet annex;
-    Component_Annex_Factors(&annex);
-    c->gamma_M2 = annex.gamma_M2;
-    c->gamma_M7 = annex.gamma_M7;
+    Refill_Component_Factors(c);
 }
 
 void BoltTensionComponent_SetDefaults(BoltTensionComponent* c) {
@@ -147,7 +144,7 @@ void BoltTensionComponent_SetDefaults(BoltTensionComponent* c) {
 }
 
 unsigned BoltTensionComponent_Check(BoltTensionComponent* c, FILE* list, int, int show) {
-    if (c == nullptr) return 0;
+    GK_EXPECT(c != nullptr);
     c->fastener.slip_resistant = 0;  // a bolt in tension is never slip-resistant here
     if (c->n_s < 1) c->n_s = 1;
     unsigned error = 0;

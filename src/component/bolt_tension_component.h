@@ -42,11 +42,13 @@ struct BoltTensionComponent {
     int category = 4;           // tension category: 4 D, 5 E
 };
 
+// c must not be null (a precondition, base/precondition.h).
 int BoltTensionComponent_Calc(BoltTensionComponent* c, FILE* list, int level);
 BoltTensionComponent* BoltTensionComponent_ClearResults(BoltTensionComponent* c);
 void BoltTensionComponent_Init(BoltTensionComponent* c);
 void BoltTensionComponent_UpdateSafetyFactors(BoltTensionComponent* c);
 void BoltTensionComponent_SetDefaults(BoltTensionComponent* c);
+// c must not be null (a precondition, base/precondition.h).
 unsigned BoltTensionComponent_Check(BoltTensionComponent* c, FILE* list, int unused, int show);
 void BoltTensionComponent_Copy(const BoltTensionComponent* source, BoltTensionComponent* dest);
 int BoltTensionComponent_Write(FILE* file, const BoltTensionComponent* c);

@@ -16,7 +16,7 @@
 
 #include "base/checked_scan.h"
 #include "base/cp850.h"
-#include "base/file_version.h"
+#include "base/precondition.h"
 #include "base/relation_signs.h"
 #include "base/run_switches.h"
 #include "component/basic_component.h"
@@ -38,10 +38,6 @@ namespace {
 
 constexpr double kSqrt2 = 1.4142135623730951;
 constexpr double kNeverComputed = 1e10;
-
-double Kn(double newtons) { return newtons * 0.001; }
-
-int Clamp_Rows(int n) { return n < 0 ? 0 : std::min(n, kMaxBoltRows); }
 
 // ---- the welded beam flange ------------------------------------------------
 
@@ -568,7 +564,7 @@ int ColumnFlangeCalc::Run() {
 }  // namespace
 
 int ColumnFlangeBendingComponent_Calc(ColumnFlangeBendingComponent* rec, FILE* list, int level) {
-    if (rec == nullptr) return 0;
+    GK_EXPECT(rec != nullptr);
     ColumnFlangeBendingComponent_ClearResults(rec);
     if (rec->connection_kind < kColumnFlangeEndPlate) return Calc_Welded(rec, list, level);
     ColumnFlangeCalc calc(rec, list, level);
@@ -637,12 +633,7 @@ void ColumnFlangeBendingComponent_Init(ColumnFlangeBendingComponent* rec) {
 }
 
 void ColumnFlangeBendingComponent_UpdateSafetyFactors(ColumnFlangeBendingComponent* rec) {
-    if (rec == nullptr || !rec->normed) return;
-    SafetyFactorSet annex;
-    Component_Annex_Factors(&annex);
-    rec->gamma_M0 = annex.gamma_M0;
-    rec->gamma_M2 = annex.gamma_M2;
-    rec->gamma_M7 = annex.gamma_M7;
+    Refill_Component_Factors(rec);
 }
 
 namespace {
@@ -711,7 +702,7 @@ void Check_Stiffeners(ColumnFlangeBendingComponent* rec, ComponentCheckReport& r
 }  // namespace
 
 unsigned ColumnFlangeBendingComponent_Check(ColumnFlangeBendingComponent* rec, FILE* list, int, int show) {
-    if (rec == nullptr) return 0;
+    GK_EXPECT(rec != nullptr);
     ComponentCheckReport r{list, show};
     rec->welds_ignored = 0;
     if (rec->connection_kind == kColumnFlangeWelded) rec->stiffened = 0;
@@ -991,7 +982,7 @@ int ColumnFlangeBendingComponent_Read(FILE* file, ColumnFlangeBendingComponent* 
     if (file == nullptr || rec == nullptr) return 1;
     int version = 0;
     int result = 1;
-    if (Scan_File(file, "%d", &version) == 1 && Check_File_Version(version, kColumnFlangeBlockVersion, 0)) {
+    if (Component_Read_Version(file, kColumnFlangeBlockVersion, &version) == 0) {
         result = Read_Column_Flange(file, rec, version);
     }
     // The stiffener values the calculation compares come from the stored

@@ -103,6 +103,7 @@ void ColumnFlangeBendingComponent_UpdateSafetyFactors(ColumnFlangeBendingCompone
 // Validates and corrects the inputs; messages into the list and, with show,
 // into windows. 1 when something cannot be used (also more than 20 rows or
 // stiffeners), else 0.
+// rec must not be null (a precondition, base/precondition.h).
 unsigned ColumnFlangeBendingComponent_Check(ColumnFlangeBendingComponent* rec, FILE* list, int unused, int show);
 
 // Init on dest, then the inputs of source (results are not copied).
@@ -136,6 +137,7 @@ void ColumnFlangeBendingComponent_PrintInput(ColumnFlangeBendingComponent* rec, 
 // The resistances: F_welded for a welded beam flange, else the rows, the
 // groups and the governing group. 0 when a resistance was found, 1 when none
 // (zero, negative, or a T-stub that could not be computed).
+// rec must not be null (a precondition, base/precondition.h).
 int ColumnFlangeBendingComponent_Calc(ColumnFlangeBendingComponent* rec, FILE* list, int level);
 
 #endif

@@ -21,7 +21,7 @@
 
 #include "base/checked_scan.h"
 #include "base/cp850.h"
-#include "base/file_version.h"
+#include "base/precondition.h"
 #include "base/run_switches.h"
 #include "component/basic_component.h"
 #include "component/component_check_report.h"
@@ -41,10 +41,6 @@ namespace {
 
 constexpr double kWeldToe = 1.1313708498984762;  // 0.8·√2
 constexpr double kNeverComputed = 1e10;
-
-double Kn(double newtons) { return newtons * 0.001; }
-
-int Clamp_Rows(int n) { return n < 0 ? 0 : std::min(n, kMaxBoltRows); }
 
 const BoltRowGroupTexts kTexts = {
     cp850(" eines Stirnblechs mit Biegung"),
@@ -528,7 +524,7 @@ int EndPlateCalc::Run() {
 }  // namespace
 
 int EndPlateBendingComponent_Calc(EndPlateBendingComponent* rec, FILE* list, int level) {
-    if (rec == nullptr) return 0;
+    GK_EXPECT(rec != nullptr);
     EndPlateBendingComponent_ClearResults(rec);
     EndPlateCalc calc(rec, list, level);
     return calc.Run();
@@ -588,12 +584,7 @@ void EndPlateBendingComponent_Init(EndPlateBendingComponent* rec) {
 }
 
 void EndPlateBendingComponent_UpdateSafetyFactors(EndPlateBendingComponent* rec) {
-    if (rec == nullptr || !rec->normed) return;
-    SafetyFactorSet annex;
-    Component_Annex_Factors(&annex);
-    rec->gamma_M0 = annex.gamma_M0;
-    rec->gamma_M2 = annex.gamma_M2;
-    rec->gamma_M7 = annex.gamma_M7;
+    Refill_Component_Factors(rec);
 }
 
 namespace {
@@ -698,7 +689,7 @@ void Check_Members(EndPlateBendingComponent* rec, ComponentCheckReport& r, doubl
 }  // namespace
 
 unsigned EndPlateBendingComponent_Check(EndPlateBendingComponent* rec, FILE* list, int, int show) {
-    if (rec == nullptr) return 0;
+    GK_EXPECT(rec != nullptr);
     ComponentCheckReport r{list, show};
     if (rec->beam_kind == 1) Beam_From_Section(rec);
     if (rec->t_wb < 0.01 || rec->t_fb < 0.01 || rec->b_fb < 0.01 || rec->h_b < 0.01 || rec->b_fc < 0.01 ||
@@ -962,8 +953,7 @@ int EndPlateBendingComponent_Write(FILE* file, const EndPlateBendingComponent* r
 int EndPlateBendingComponent_Read(FILE* file, EndPlateBendingComponent* rec) {
     if (file == nullptr || rec == nullptr) return 1;
     int version = 0;
-    if (Scan_File(file, "%d", &version) != 1) return 1;
-    if (!Check_File_Version(version, kEndPlateBlockVersion, 0)) return 1;
+    if (Component_Read_Version(file, kEndPlateBlockVersion, &version) != 0) return 1;
     if (Read_End_Plate(file, rec, version)) return 1;
     // Blocks before the second flange had its values: both flanges alike.
     if (version <= 14) {

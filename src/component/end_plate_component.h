@@ -87,6 +87,7 @@ void EndPlateBendingComponent_Init(EndPlateBendingComponent* rec);
 EndPlateBendingComponent* EndPlateBendingComponent_ClearResults(EndPlateBendingComponent* rec);
 void EndPlateBendingComponent_UpdateSafetyFactors(EndPlateBendingComponent* rec);
 // 1 when an input cannot be used (also more than 20 rows); hints do not fail.
+// rec must not be null (a precondition, base/precondition.h).
 unsigned EndPlateBendingComponent_Check(EndPlateBendingComponent* rec, FILE* list, int unused, int show);
 void EndPlateBendingComponent_Copy(const EndPlateBendingComponent* source, EndPlateBendingComponent* dest);
 // Init, then two rows of two bolts (both in the groups, inner bolts) in an
@@ -114,6 +115,7 @@ int EndPlateBendingComponent_Read(FILE* file, EndPlateBendingComponent* rec);
 void EndPlateBendingComponent_PrintInput(EndPlateBendingComponent* rec, FILE* list, int level);
 
 // 0 when the resistances were found, 1 when a row, a group or a T-stub failed.
+// rec must not be null (a precondition, base/precondition.h).
 int EndPlateBendingComponent_Calc(EndPlateBendingComponent* rec, FILE* list, int level);
 
 #endif

@@ -4,6 +4,7 @@
 
 #include "base/checked_scan.h"
 #include "base/cp850.h"
+#include "base/precondition.h"
 #include "base/run_switches.h"
 #include "component/basic_component.h"
 #include "listout/print_stream.h"
@@ -80,7 +81,7 @@ void Refuse(FILE* list, int show, const char* list_text, const char* window_text
 }  // namespace
 
 int PlateComponent_Calc(PlateComponent* c, FILE* list, int level) {
-    if (c == nullptr) return 0;
+    GK_EXPECT(c != nullptr);
     PlateComponent_ClearResults(c);
     MaterialRecord m;
     Material_For_Thickness(&c->material, &m, c->t);
@@ -123,11 +124,7 @@ void PlateComponent_Init(PlateComponent* c) {
 }
 
 void PlateComponent_UpdateSafetyFactors(PlateComponent* c) {
-    if (c == nullptr || !c->normed) return;
-    SafetyFactorSet annex;
-    Component_Annex_Factors(&annex);
-    c->gamma_M0 = annex.gamma_M0;
-    c->gamma_M2 = annex.gamma_M2;
+    Refill_Component_Factors(c);
 }
 
 void PlateComponent_SetDefaults(PlateComponent* c) {
@@ -145,7 +142,7 @@ void PlateComponent_SetDefaults(PlateComponent* c) {
 }
 
 unsigned PlateComponent_Check(PlateComponent* c, FILE* list, int, int show) {
-    if (c == nullptr) return 0;
+    GK_EXPECT(c != nullptr);
     int error = 0;
     if (c->t < 0.01 || c->b < 0.01) error = 1;
     if (c->b_eff > c->b) c->b_eff = c->b;

@@ -43,11 +43,13 @@ struct PlateComponent {
     double V_Rd = 0.0;
 };
 
+// c must not be null (a precondition, base/precondition.h).
 int PlateComponent_Calc(PlateComponent* c, FILE* list, int level);
 PlateComponent* PlateComponent_ClearResults(PlateComponent* c);
 void PlateComponent_Init(PlateComponent* c);
 void PlateComponent_UpdateSafetyFactors(PlateComponent* c);
 void PlateComponent_SetDefaults(PlateComponent* c);
+// c must not be null (a precondition, base/precondition.h).
 unsigned PlateComponent_Check(PlateComponent* c, FILE* list, int unused, int show);
 void PlateComponent_Copy(const PlateComponent* source, PlateComponent* dest);
 int PlateComponent_Write(FILE* file, const PlateComponent* c);

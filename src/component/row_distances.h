@@ -31,4 +31,7 @@ inline bool Read_Row_Distances(FILE* file, double* p, int first, int last) {
 // A count of rows or stiffeners read from a file indexes arrays of kMaxBoltRows.
 inline bool Row_Count_Fits(int n) { return n >= 0 && n <= kMaxBoltRows; }
 
+// A row or stiffener count as the calculation uses it: 0 to kMaxBoltRows.
+inline int Clamp_Rows(int n) { return n < 0 ? 0 : std::min(n, kMaxBoltRows); }
+
 #endif

@@ -49,8 +49,6 @@ void Limit_Spread_Ratio(TStubCompressionRecord* rec) {
     if (rec->spread_ratio > 9.0) rec->spread_ratio = 9.0;
 }
 
-double Kn(double newtons) { return newtons * 0.001; }
-
 // The input check after the spread ratio is limited.
 int Check_Input(TStubCompressionRecord* rec, FILE* list, int show) {
     const bool base_plate = Base_Plate_Mode(rec);

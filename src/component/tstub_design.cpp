@@ -58,7 +58,6 @@ bool Four_Bolts(const Design& d) { return d.n_sr == 4; }
 bool Method(const Design& d, int method) { return Four_Bolts(d) && d.rec->four_bolt_method == method; }
 bool Overhang(const Design& d) { return d.rec->kind == kTStubOverhang; }
 
-double Kn(double newtons) { return newtons * 0.001; }
 double KNm(double nmm) { return nmm * 1e-6; }
 
 void Fail_Formula(Design& d, const char* what) {

@@ -1,6 +1,7 @@
-// Small printing helpers shared by the T-stub sources: the multiplication
-// dot for cp850() literals, the list indent, the tab stops counted in
-// character widths, and the line of one effective length.
+// Small printing helpers shared by the T-stub sources and the components
+// built on them: the multiplication dot for cp850() literals, forces in kN,
+// the list indent, the tab stops counted in character widths, and the line
+// of one effective length.
 
 #ifndef GK_COMPONENT_TSTUB_TEXT_H
 #define GK_COMPONENT_TSTUB_TEXT_H
@@ -13,6 +14,9 @@
 
 // The raised dot between the factors of a printed formula, for literals.
 #define TSTUB_DOT MARKUP_SUP "." MARKUP_REGULAR
+
+// A force or resistance in N as printed, in kN.
+inline double Kn(double newtons) { return newtons * 0.001; }
 
 // Raises (or, negative, lowers) the list indent in cm.
 inline void TStub_Indent(double delta_cm) { VuzWrt_SetIndent(VuzWrt_GetIndent() + delta_cm); }

@@ -6,6 +6,7 @@
 
 #include "base/checked_scan.h"
 #include "base/cp850.h"
+#include "base/precondition.h"
 #include "base/relation_signs.h"
 #include "component/basic_component.h"
 #include "component/weld_joint_design.h"
@@ -102,7 +103,7 @@ int Simplified_Result(WeldComponent* c, const WeldJointRecord* joint, FILE* list
 }  // namespace
 
 int WeldComponent_Calc(WeldComponent* c, FILE* list, int level) {
-    if (c == nullptr) return 0;
+    GK_EXPECT(c != nullptr);
     WeldComponent_ClearResults(c);
 
     SafetyFactorSet factors;
@@ -155,10 +156,7 @@ void WeldComponent_Init(WeldComponent* c) {
 }
 
 void WeldComponent_UpdateSafetyFactors(WeldComponent* c) {
-    if (c == nullptr || !c->normed) return;
-    SafetyFactorSet annex;
-    Component_Annex_Factors(&annex);
-    c->gamma_M2 = annex.gamma_M2;
+    Refill_Component_Factors(c);
 }
 
 void WeldComponent_SetDefaults(WeldComponent* c) {
@@ -173,7 +171,7 @@ void WeldComponent_SetDefaults(WeldComponent* c) {
 }
 
 unsigned WeldComponent_Check(WeldComponent* c, FILE* list, int print_passing, int show) {
-    if (c == nullptr) return 0;
+    GK_EXPECT(c != nullptr);
     unsigned error = 0;
     if (Check_Weld(&c->weld, c->plate1.t, c->plate2.t, c->side, 0, list, show, "", print_passing)) error = 1;
     if (Check_Plate(&c->plate1, list, show, kPlateCheckFlags, "Blech 1: ")) error = 1;

@@ -38,12 +38,14 @@ struct WeldComponent {
     int input_only = 0;     // only the input check of the weld joint
 };
 
+// c must not be null (a precondition, base/precondition.h).
 int WeldComponent_Calc(WeldComponent* c, FILE* list, int level);
 WeldComponent* WeldComponent_ClearResults(WeldComponent* c);
 void WeldComponent_Init(WeldComponent* c);
 void WeldComponent_UpdateSafetyFactors(WeldComponent* c);
 void WeldComponent_SetDefaults(WeldComponent* c);
 // print_passing is handed to the weld's constructive check.
+// c must not be null (a precondition, base/precondition.h).
 unsigned WeldComponent_Check(WeldComponent* c, FILE* list, int print_passing, int show);
 void WeldComponent_Copy(const WeldComponent* source, WeldComponent* dest);
 int WeldComponent_Write(FILE* file, const WeldComponent* c);
