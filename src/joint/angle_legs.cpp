@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "base/cp850.h"
+#include "base/precondition.h"
 #include "joint/bolt_group_check.h"
 #include "joint/side_check_context.h"
 #include "joint/side_components.h"
@@ -108,7 +109,9 @@ double Min_Resistance(double a, double b) {
 
 int Check_AngleLegs(ConnectionRecord* record, CombinationResult* result, int side, FILE* stream, int results_level,
                     int intermediate_results, int additional_info) {
-    if (record == nullptr || result == nullptr || side < 0 || side > 1) return 0;
+    GK_EXPECT(record != nullptr);
+    GK_EXPECT(side == kSideRight || side == kSideLeft);
+    if (result == nullptr) return 0;
     ConnectionSide& s = record->side[side];
     if (!s.present) return 0;
     if (!Has_Load(result, side)) return 0;

@@ -22,6 +22,8 @@
 // Returns 1 when a check failed (min_V_Rd and min_N_Rd keep their values),
 // else 0, also for an absent side or one without load. The side's N_Ed and
 // Report_Heading_Level leave the call as they entered it.
+// The record must not be null and side is kSideRight or kSideLeft
+// (preconditions, base/precondition.h).
 int Check_AngleLegs(ConnectionRecord* record, CombinationResult* result, int side, FILE* stream, int results_level,
                     int intermediate_results, int additional_info);
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "base/cp850.h"
+#include "base/precondition.h"
 #include "joint/bolt_group_context.h"
 #include "joint/plastic_redistribution.h"
 #include "listout/headings.h"
@@ -250,7 +251,9 @@ void Group_Update_Utilisation(double* stored, double U) {
 
 int Check_BoltGroup(ConnectionRecord* record, CombinationResult* result, int side, FILE* stream, int results_level,
                     int intermediate_results, int additional_info) {
-    if (record == nullptr || result == nullptr || side < 0 || side > 1) return 0;
+    GK_EXPECT(record != nullptr);
+    GK_EXPECT(side == kSideRight || side == kSideLeft);
+    if (result == nullptr) return 0;
     ConnectionSide& s = record->side[side];
     if (!s.present) return 0;
     s.V_Rd_NT = 0.0;

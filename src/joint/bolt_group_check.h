@@ -38,6 +38,8 @@
 // component's data check failed, the bolt group cannot carry the
 // eccentricity moment, the layout holds more bolts than the check has room
 // for, or the plastic redistribution capacity is not ensured.
+// The record must not be null and side is kSideRight or kSideLeft
+// (preconditions, base/precondition.h).
 int Check_BoltGroup(ConnectionRecord* record, CombinationResult* result, int side, FILE* stream, int results_level,
                     int intermediate_results, int additional_info);
 

@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "base/cp850.h"
+#include "base/precondition.h"
 #include "base/relation_signs.h"
 #include "joint/side_check_context.h"
 #include "listout/print_stream.h"
@@ -219,7 +220,8 @@ double Required_Weld_Throat(double beta_w, double f_y, double f_u, double gamma_
 }
 
 int Check_ModelSafetyHT(ConnectionRecord* r, int side, FILE* stream, int intermediate) {
-    if (r == nullptr || side < 0 || side > 1) return 0;
+    GK_EXPECT(r != nullptr);
+    GK_EXPECT(side == kSideRight || side == kSideLeft);
     ConnectionSide* sd = &r->side[side];
     if (!sd->present) return 0;
     const int type = r->type;
@@ -256,7 +258,8 @@ int Check_ModelSafetyHT(ConnectionRecord* r, int side, FILE* stream, int interme
 }
 
 int Check_ModelSafetyNT(ConnectionRecord* r, int side, FILE* stream, int intermediate) {
-    if (r == nullptr || side < 0 || side > 1) return 0;
+    GK_EXPECT(r != nullptr);
+    GK_EXPECT(side == kSideRight || side == kSideLeft);
     ConnectionSide* sd = &r->side[side];
     if (!sd->present) return 0;
     const int type = r->type;

@@ -33,6 +33,8 @@
 // Returns 1 when the safety of the model is not ensured, 0 when it is, the
 // side is absent or out of scope, or ECCS with ignore_prerequisites set
 // overrules the findings (they are printed all the same).
+// The record must not be null and side is kSideRight or kSideLeft
+// (preconditions, base/precondition.h).
 int Check_ModelSafetyHT(ConnectionRecord* record, int side, FILE* stream, int intermediate);
 
 // The prerequisites at the secondary beam of side, for cleats bolted to both
@@ -40,6 +42,8 @@ int Check_ModelSafetyHT(ConnectionRecord* record, int side, FILE* stream, int in
 // rotation capacity under ECCS, the fin-plate weld with model_safety set
 // under both methods. Printing and result as Check_ModelSafetyHT; the
 // fin-plate weld is never sized. 0 for a null record.
+// The record must not be null and side is kSideRight or kSideLeft
+// (preconditions, base/precondition.h).
 int Check_ModelSafetyNT(ConnectionRecord* record, int side, FILE* stream, int intermediate);
 
 // The throat the weld of a plate of thickness t must have so as not to be

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "base/cp850.h"
+#include "base/precondition.h"
 #include "base/relation_signs.h"
 #include "component/plate_component.h"
 #include "joint/elastic_plate_resistance.h"
@@ -189,7 +190,8 @@ ElementSection Element_Section(const NtPlateCheck* c) {
 bool NtPlate_Setup(NtPlateCheck* c, ConnectionRecord* rec, CombinationResult* comb, int side, FILE* stream,
                    int results_level, int intermediate_results, int additional_info) {
     *c = NtPlateCheck{};
-    if (rec == nullptr || side < 0 || side > 1) return false;
+    GK_EXPECT(rec != nullptr);
+    GK_EXPECT(side == kSideRight || side == kSideLeft);
     ConnectionSide* s = &rec->side[side];
     if (!s->present) return false;
     c->rec = rec;

@@ -69,6 +69,8 @@ struct NtPlateCheck {
 // loads). The type as checked follows the bolt group check: type 0 with a
 // hollow beam is type 1. Returns false for a side that is absent or whose
 // type has no checks at the secondary beam.
+// The record must not be null and side is kSideRight or kSideLeft
+// (preconditions, base/precondition.h).
 bool NtPlate_Setup(NtPlateCheck* c, ConnectionRecord* rec, CombinationResult* comb, int side, FILE* stream,
                    int results_level, int intermediate_results, int additional_info);
 

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "base/cp850.h"
+#include "base/precondition.h"
 #include "component/bolt_bearing_component.h"
 #include "joint/side_check_context.h"
 #include "joint/side_components.h"
@@ -55,7 +56,8 @@ void Required_Thickness_Per_Bolt(SideCheck* c) {
 }
 
 int Check_RequiredThicknessHT(ConnectionRecord* rec, int side, FILE* stream, double min_V_Rd, int results_level) {
-    if (rec == nullptr || side < 0 || side > 1) return 0;
+    GK_EXPECT(rec != nullptr);
+    GK_EXPECT(side == kSideRight || side == kSideLeft);
     ConnectionSide* sd = &rec->side[side];
     if (!sd->present || rec->type != kTypeEndPlate) return 0;
     FILE* list = (stream != nullptr && results_level > 0) ? stream : nullptr;

@@ -2,6 +2,7 @@
 
 #include "joint/side_check.h"
 
+#include "base/precondition.h"
 #include "joint/side_components.h"
 #include "listout/headings.h"
 #include "listout/print_stream.h"
@@ -17,7 +18,8 @@ constexpr int kBookmarkClose = 17;
 
 int Check_Side(ConnectionRecord* rec, int side, int no_normal_force, FILE* stream, int results_level,
                int intermediate_results) {
-    if (rec == nullptr || side < 0 || side > 1) return 0;
+    GK_EXPECT(rec != nullptr);
+    GK_EXPECT(side == kSideRight || side == kSideLeft);
     ConnectionSide& s = rec->side[side];
     if (!s.present) return 0;
     const bool framed = stream != nullptr && rec->side[kSideRight].present && rec->side[kSideLeft].present;

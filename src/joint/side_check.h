@@ -18,6 +18,8 @@
 // Check_SideComponents (0, or 1 when a component failed; the required
 // thickness never changes it); 0 for an absent side, which prints nothing.
 // Report_Heading_Level leaves the call as it entered it.
+// The record must not be null and side is kSideRight or kSideLeft
+// (preconditions, base/precondition.h).
 int Check_Side(ConnectionRecord* rec, int side, int no_normal_force, FILE* stream, int results_level,
                int intermediate_results);
 

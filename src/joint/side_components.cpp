@@ -21,6 +21,7 @@
 #include <initializer_list>
 
 #include "base/cp850.h"
+#include "base/precondition.h"
 #include "component/bolt_group.h"
 #include "joint/contact_point_group.h"
 #include "joint/contact_pressure.h"
@@ -367,7 +368,8 @@ double Side_Bolt_Force_Vertical(const SideCheck* c, int i, double* T_y, double* 
 
 int Check_SideComponents(ConnectionRecord* rec, CombinationResult* combination, int no_normal_force, int side,
                          FILE* stream, int results_level, int intermediate_results, int mode) {
-    if (rec == nullptr || side < 0 || side > 1) return 0;
+    GK_EXPECT(rec != nullptr);
+    GK_EXPECT(side == kSideRight || side == kSideLeft);
     ConnectionSide* sd = &rec->side[side];
     if (!sd->present) return 0;
     if (mode == kSideModeRequiredThickness && !rec->subcomponent_a) return 0;

@@ -36,6 +36,8 @@ inline constexpr int kSideModeRequiredThickness = 1;
 // check or calculation), when the ECCS bolt group cannot take the
 // eccentricity moment, or when the side's bolt layout exceeds 20 rows or 30
 // bolts. Report_Heading_Level leaves the call as it entered it.
+// The record must not be null and side is kSideRight or kSideLeft
+// (preconditions, base/precondition.h).
 int Check_SideComponents(ConnectionRecord* rec, CombinationResult* combination, int no_normal_force, int side,
                          FILE* stream, int results_level, int intermediate_results, int mode);
 
@@ -44,6 +46,8 @@ int Check_SideComponents(ConnectionRecord* rec, CombinationResult* combination, 
 // resistance of all bolts on it, at least 3.0 mm, into the side's t_req_HT.
 // Nothing for another connection type or an absent side. Returns 1 when the
 // bearing component could not be computed (no thickness is stored), else 0.
+// The record must not be null and side is kSideRight or kSideLeft
+// (preconditions, base/precondition.h).
 int Check_RequiredThicknessHT(ConnectionRecord* rec, int side, FILE* stream, double min_V_Rd, int results_level);
 
 #endif
