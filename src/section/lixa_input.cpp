@@ -14,7 +14,7 @@
 #include "base/checked_scan.h"
 #include "base/cp850.h"
 #include "base/run_switches.h"
-#include "base/tool_file.h"
+#include "base/stream_print.h"
 #include "base/work_path.h"
 #include "platform/os/os.h"
 #include "platform/window/messages.h"
