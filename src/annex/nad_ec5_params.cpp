@@ -9,6 +9,7 @@
 #include "annex/app_registry.h"
 #include "annex/nad_file.h"
 #include "base/checked_scan.h"
+#include "base/stream_print.h"
 #include "platform/window/environment.h"
 
 namespace {
@@ -47,7 +48,7 @@ public:
     explicit ItemWriter(FILE* file) : file_(file) {}
     template <typename... Args>
     void operator()(const char* format, Args... args) {
-        if (ok_ && std::fprintf(file_, format, args...) < 0) ok_ = false;
+        if (ok_ && Stream_Printf(file_, format, args...) < 0) ok_ = false;
     }
 
 private:

@@ -60,12 +60,12 @@ void NadEc6Params_Set_Variant(NadEc6Params* block, int variant) {
 
 void NadEc6Params_Write(FILE* file, const NadEc6Params* b) {
     if (!file || !b) return;
-    if (std::fprintf(file, " %d\n", kSectionVersion) < 0) return;
-    if (std::fprintf(file, " %d\n", b->variant) < 0) return;
-    if (std::fprintf(file, " %lf", b->gamma_m_persistent) < 0) return;
-    if (std::fprintf(file, " %lf", b->gamma_m_accidental) < 0) return;
-    if (std::fprintf(file, " %lf", b->gamma_m_seismic) < 0) return;
-    std::fprintf(file, " %lf\n", b->gamma_m_ser);
+    if (Stream_Printf(file, " %d\n", kSectionVersion) < 0) return;
+    if (Stream_Printf(file, " %d\n", b->variant) < 0) return;
+    if (Stream_Printf(file, " %lf", b->gamma_m_persistent) < 0) return;
+    if (Stream_Printf(file, " %lf", b->gamma_m_accidental) < 0) return;
+    if (Stream_Printf(file, " %lf", b->gamma_m_seismic) < 0) return;
+    Stream_Printf(file, " %lf\n", b->gamma_m_ser);
 }
 
 void NadEc6Params_Read(FILE* file, NadEc6Params* b) {
