@@ -14,7 +14,12 @@
 // |   `.XPR`, `.GRQ`, `XPRT.TMP`), annex files `.NAD`, the     |                                      |
 // |   load-case import's files, the state dump, tool files     |                                      |
 // | standard error (a message for the user or the caller)      | `std::fprintf(stderr, ...)`          |
-// | standard output                                            | `Console_Printf` (base/tool_file.h)  |
+// | standard output (messages that can be switched off)        | `Console_Printf` (base/tool_file.h)  |
+//
+// The C library's fputs and fputc may still put a ready text or one byte
+// into a file: they keep their order with these writes. The platform layer
+// below (the stand-ins of the window and list libraries) and the programs of
+// tools/ write with the C library directly.
 //
 // The bytes and the count are those of vfprintf in the C locale (the
 // formatter of base/list_format.h, which hands what it does not write

@@ -226,15 +226,15 @@ void Report_Unwritten_Input() {
 
 long long Removed_Entries() { return static_cast<long long>(Imported_Sections_Removed()); }
 
-// False when the program's last complete write was this file in this
-// generation and another file stands there now (the key now with the
+// True when the program's last complete write was this file in this
+// generation and another file stands there now (the key now, with the
 // write's parameters, which do not concern a read, differs from the
 // write's): its blocks may name other sections than the list's.
-bool Not_Another_Than_Written(const InputKey& now) {
-    if (!written.valid || written.path != now.path || written.generation != now.generation) return true;
+bool Another_File_Than_Written(const InputKey& now) {
+    if (!written.valid || written.path != now.path || written.generation != now.generation) return false;
     const InputKey as_written =
         Input_Key_With_Stamp(now.path.c_str(), now.generation, now.stamp, written.parameters, kInputKeyParameters);
-    return Same_Input(written, as_written);
+    return !Same_Input(written, as_written);
 }
 
 // A stream over the held bytes; none when there are none to stream.
@@ -253,7 +253,7 @@ FILE* Read_Lixa_Input() {
     // must still stand there, and the held bytes are used while they are
     // that file's.
     const InputKey now = Input_Key_Now(path, generation);
-    if (!Not_Another_Than_Written(now)) return nullptr;
+    if (Another_File_Than_Written(now)) return nullptr;
     if (Same_Input(held.key, now)) {
         if (FILE* f = Held_Stream()) return f;
     }
@@ -274,6 +274,11 @@ FILE* Read_Lixa_Input() {
     close(fd);
     if (!whole) return std::fopen(path, "r");
     held.key = Input_Key_With_Stamp(path, generation, File_Stamp_Of(st));
+    if (Another_File_Than_Written(held.key)) {
+        // Replaced between the look and the read.
+        held = HeldInput{};
+        return nullptr;
+    }
     held.bytes = std::move(bytes);
     if (FILE* stream = Held_Stream()) return stream;
     held.key = InputKey{};
