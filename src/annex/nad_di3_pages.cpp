@@ -20,8 +20,8 @@
 #include "annex/standards.h"
 #include "base/cp850.h"
 #include "base/markup_bytes.h"
+#include "base/stream_print.h"
 #include "dialog/view_area.h"
-#include "listout/list_stream_io.h"
 #include "platform/listlib/listlib.h"
 #include "platform/window/colours.h"
 
@@ -331,13 +331,13 @@ bool Print_Head(FILE* list, int item_a, int item_b, int standard) {
     if (!list || !Active_NAD_DI3()) return false;
     NAD_DI3_Select_Items();
     if (!NAD_DI3_Item(item_a) || !NAD_DI3_Item(item_b)) return false;
-    List_Puts(list, "#SHOWTABLE\n0 0 1\n");
-    List_Fprintf(list, " %s", Standard_Designation(standard, 0, 0));
-    List_Fprintf(list, ", NA %s", Get_Active_NAD_Name());
-    List_Puts(list, "\n0 0 -1 -1\n#END_OF_TEXT\n");
+    Stream_Puts(list, "#SHOWTABLE\n0 0 1\n");
+    Stream_Printf(list, " %s", Standard_Designation(standard, 0, 0));
+    Stream_Printf(list, ", NA %s", Get_Active_NAD_Name());
+    Stream_Puts(list, "\n0 0 -1 -1\n#END_OF_TEXT\n");
     VUZ_setYPositionCM(list, 1, -0.5f);
-    List_Puts(list, "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n");
-    List_Puts(list, " Kapitel      Wert                          Bedeutung\n");
+    Stream_Puts(list, "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n");
+    Stream_Puts(list, " Kapitel      Wert                          Bedeutung\n");
     return true;
 }
 
@@ -398,41 +398,41 @@ void Fill_Nad_Di3_Parts_Sheet(int area, int* y, NadDi3Part8* part, int editable)
 void Print_Nad_Di3_1_8(FILE* list) {
     if (!Print_Head(list, 0, 3, 13)) return;
     const NadDi3Part8& p = Active_NAD_DI3()->part8;
-    List_Puts(list, cp850(" 2.2(2)                                     Teilsicherheitsbeiwerte für Anschlüsse\n"));
+    Stream_Puts(list, cp850(" 2.2(2)                                     Teilsicherheitsbeiwerte für Anschlüsse\n"));
     for (const JointFactor& f : kJointFactors) {
-        List_Fprintf(list, "              %-11.11s = %-5.2lf               %-40s\n", Printed_Gamma(f.index).c_str(),
-                     p.*f.value, f.explanation);
+        Stream_Printf(list, "              %-11.11s = %-5.2lf               %-40s\n", Printed_Gamma(f.index).c_str(),
+                      p.*f.value, f.explanation);
     }
-    List_Puts(list, "#END_OF_TEXT\n");
+    Stream_Puts(list, "#END_OF_TEXT\n");
 }
 
 void Print_Nad_Di3_1_5(FILE* list) {
     if (!Print_Head(list, 6, 6, 24)) return;
     const NadDi3Part8& p = Active_NAD_DI3()->part8;
-    List_Fprintf(list, cp850(" 3.1(1)       Anmerkung %d                   zur Berücksichtigung der Schubverzerrungen\n"),
-                 p.shear_lag_note);
-    List_Fprintf(list, " 5.1(2)       \xC1 = %-5.2lf                     Beiwert zur Berechnung des Schubbeulens\n",
-                 p.eta);
-    List_Puts(list, "#END_OF_TEXT\n");
+    Stream_Printf(list, cp850(" 3.1(1)       Anmerkung %d                   zur Berücksichtigung der Schubverzerrungen\n"),
+                  p.shear_lag_note);
+    Stream_Printf(list, " 5.1(2)       \xC1 = %-5.2lf                     Beiwert zur Berechnung des Schubbeulens\n",
+                  p.eta);
+    Stream_Puts(list, "#END_OF_TEXT\n");
 }
 
 void Print_Nad_Di3_1_9(FILE* list) {
     if (!Print_Head(list, 7, 7, 26)) return;
     const NadDi3Part8& p = Active_NAD_DI3()->part8;
     const std::string mf = Printed_Gamma("Mf");
-    List_Puts(list, cp850(" 3(7)         Schadensfolgen                Teilsicherheitsbeiwert für Ermüdung\n"));
-    List_Puts(list, "              niedrig        hoch           \n");
-    List_Fprintf(list, "              %s = %-5.2lf    %s = %-5.2lf    Schadenstoleranz\n", mf.c_str(),
-                 p.gamma_Mf_dt_low, mf.c_str(), p.gamma_Mf_dt_high);
-    List_Fprintf(list, cp850("              %s = %-5.2lf    %s = %-5.2lf    Versagen ohne Vorankündigung\n"),
-                 mf.c_str(), p.gamma_Mf_sl_low, mf.c_str(), p.gamma_Mf_sl_high);
-    List_Puts(list, "#END_OF_TEXT\n");
+    Stream_Puts(list, cp850(" 3(7)         Schadensfolgen                Teilsicherheitsbeiwert für Ermüdung\n"));
+    Stream_Puts(list, "              niedrig        hoch           \n");
+    Stream_Printf(list, "              %s = %-5.2lf    %s = %-5.2lf    Schadenstoleranz\n", mf.c_str(),
+                  p.gamma_Mf_dt_low, mf.c_str(), p.gamma_Mf_dt_high);
+    Stream_Printf(list, cp850("              %s = %-5.2lf    %s = %-5.2lf    Versagen ohne Vorankündigung\n"),
+                  mf.c_str(), p.gamma_Mf_sl_low, mf.c_str(), p.gamma_Mf_sl_high);
+    Stream_Puts(list, "#END_OF_TEXT\n");
 }
 
 void Print_Nad_Di3_6(FILE* list) {
     if (!Print_Head(list, 8, 8, 27)) return;
     const NadDi3Part8& p = Active_NAD_DI3()->part8;
-    List_Fprintf(list, " 7.5(1)       %s  = %-5.2lf               Teilsicherheitsbeiwert (GZG)\n",
-                 Printed_Gamma("M,ser").c_str(), p.gamma_M_ser);
-    List_Puts(list, "#END_OF_TEXT\n");
+    Stream_Printf(list, " 7.5(1)       %s  = %-5.2lf               Teilsicherheitsbeiwert (GZG)\n",
+                  Printed_Gamma("M,ser").c_str(), p.gamma_M_ser);
+    Stream_Puts(list, "#END_OF_TEXT\n");
 }

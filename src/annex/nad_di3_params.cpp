@@ -7,6 +7,7 @@
 
 #include "annex/nad_file.h"
 #include "base/checked_scan.h"
+#include "base/stream_print.h"
 
 namespace {
 
@@ -172,32 +173,32 @@ int NadDi3Params_Differs(const NadDi3Params* a, const NadDi3Params* b) {
 
 void NadDi3Part1_Write(FILE* file, const NadDi3Part1* p) {
     if (!file || !p) return;
-    std::fprintf(file, " %d", kPartVersion);
-    std::fprintf(file, " %lf %lf %lf", p->gamma_M0, p->gamma_M1, p->gamma_M2);
-    std::fprintf(file, " %lf %lf %lf", p->gamma_M0_acc, p->gamma_M1_acc, p->gamma_M2_acc);
-    std::fprintf(file, " %d %lf\n", p->f_in_general_case, p->gamma_M_fi);
-    std::fprintf(file, " %lf %lf %d %lf %d %lf\n", p->lambda_LT0, p->beta_LT, p->f_given, p->f_value,
-                 p->kc_from_table, p->kc_value);
-    for (double divisor : p->e0_elastic) std::fprintf(file, " %lf", divisor);
-    for (double divisor : p->e0_plastic) std::fprintf(file, " %lf", divisor);
-    std::fprintf(file, "\n");
+    Stream_Printf(file, " %d", kPartVersion);
+    Stream_Printf(file, " %lf %lf %lf", p->gamma_M0, p->gamma_M1, p->gamma_M2);
+    Stream_Printf(file, " %lf %lf %lf", p->gamma_M0_acc, p->gamma_M1_acc, p->gamma_M2_acc);
+    Stream_Printf(file, " %d %lf\n", p->f_in_general_case, p->gamma_M_fi);
+    Stream_Printf(file, " %lf %lf %d %lf %d %lf\n", p->lambda_LT0, p->beta_LT, p->f_given, p->f_value,
+                  p->kc_from_table, p->kc_value);
+    for (double divisor : p->e0_elastic) Stream_Printf(file, " %lf", divisor);
+    for (double divisor : p->e0_plastic) Stream_Printf(file, " %lf", divisor);
+    Stream_Printf(file, "\n");
 }
 
 void NadDi3Part8_Write(FILE* file, const NadDi3Part8* p) {
     if (!file || !p) return;
-    std::fprintf(file, " %d %lf %lf %lf %lf %lf %lf\n", kPartVersion, p->gamma_M3, p->gamma_M4, p->gamma_M5,
-                 p->gamma_M6_ser, p->gamma_M7, p->gamma_M3_ser);
-    std::fprintf(file, " %d %lf\n", p->shear_lag_note, p->eta);
-    std::fprintf(file, " %lf %lf %lf %lf\n", p->gamma_Mf_dt_low, p->gamma_Mf_sl_low, p->gamma_Mf_dt_high,
-                 p->gamma_Mf_sl_high);
-    std::fprintf(file, " %lf %lf\n", p->gamma_M_ser, p->gamma_Mu);
+    Stream_Printf(file, " %d %lf %lf %lf %lf %lf %lf\n", kPartVersion, p->gamma_M3, p->gamma_M4, p->gamma_M5,
+                  p->gamma_M6_ser, p->gamma_M7, p->gamma_M3_ser);
+    Stream_Printf(file, " %d %lf\n", p->shear_lag_note, p->eta);
+    Stream_Printf(file, " %lf %lf %lf %lf\n", p->gamma_Mf_dt_low, p->gamma_Mf_sl_low, p->gamma_Mf_dt_high,
+                  p->gamma_Mf_sl_high);
+    Stream_Printf(file, " %lf %lf\n", p->gamma_M_ser, p->gamma_Mu);
 }
 
 void NadDi3Params_Write(FILE* file, const NadDi3Params* block) {
     if (!file || !block) return;
-    std::fprintf(file, "%s\n", kHeadingPart1);
+    Stream_Printf(file, "%s\n", kHeadingPart1);
     NadDi3Part1_Write(file, &block->part1);
-    std::fprintf(file, "%s\n", kHeadingPart8);
+    Stream_Printf(file, "%s\n", kHeadingPart8);
     NadDi3Part8_Write(file, &block->part8);
 }
 

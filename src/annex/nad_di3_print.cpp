@@ -22,11 +22,11 @@
 #include "annex/nad_ec6_params.h"
 #include "annex/nad_ec9_print.h"
 #include "annex/nad_page_row.h"
+#include "base/stream_print.h"
 #include "dialog/view_area.h"
 #include "annex/standards.h"
 #include "base/cp850.h"
 #include "base/markup_bytes.h"
-#include "listout/list_stream_io.h"
 #include "platform/listlib/listlib.h"
 #include "platform/window/colours.h"
 
@@ -50,77 +50,77 @@ const char* const kGammaM2 = cp850("γ" MARKUP_SUB "M2" MARKUP_REGULAR);
 const char* const kGammaMfi = cp850("γ" MARKUP_SUB "M,fi" MARKUP_REGULAR);
 
 void Title_Table(FILE* list, int standard) {
-    List_Puts(list, "#SHOWTABLE\n0 0 1\n");
-    List_Fprintf(list, " %s", Standard_Designation(standard, 0, 0));
-    List_Fprintf(list, ", NA %s", Get_Active_NAD_Name());
-    List_Puts(list, "\n0 0 -1 -1\n#END_OF_TEXT\n");
+    Stream_Puts(list, "#SHOWTABLE\n0 0 1\n");
+    Stream_Printf(list, " %s", Standard_Designation(standard, 0, 0));
+    Stream_Printf(list, ", NA %s", Get_Active_NAD_Name());
+    Stream_Puts(list, "\n0 0 -1 -1\n#END_OF_TEXT\n");
     VUZ_setYPositionCM(list, 1, -0.5f);
 }
 
 void Value_Table_Head(FILE* list) {
-    List_Puts(list, "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n");
-    List_Puts(list, " Kapitel      Wert                          Bedeutung\n");
+    Stream_Puts(list, "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n");
+    Stream_Puts(list, " Kapitel      Wert                          Bedeutung\n");
 }
 
 void Print_Imperfections(FILE* list, const NadDi3Part1& p) {
     static const char* const kCurves[5] = {"Knicklinie a0", "Knicklinie a", "Knicklinie b", "Knicklinie c",
                                            "Knicklinie d"};
-    List_Puts(list, cp850(" 5.3.2(3)b)   elastisch     plastisch       eingeprägte Vorkrümmung von Bauteilen\n"));
+    Stream_Puts(list, cp850(" 5.3.2(3)b)   elastisch     plastisch       eingeprägte Vorkrümmung von Bauteilen\n"));
     for (int i = 0; i < 5; ++i) {
-        List_Fprintf(list,
-                     cp850("              e" MARKUP_SUB "0" MARKUP_REGULAR "/L = 1/%-3.0lf  e" MARKUP_SUB
+        Stream_Printf(list,
+                      cp850("              e" MARKUP_SUB "0" MARKUP_REGULAR "/L = 1/%-3.0lf  e" MARKUP_SUB
                            "0" MARKUP_REGULAR "/L = 1/%-3.0lf    %-40s\n"),
-                     p.e0_elastic[i], p.e0_plastic[i], kCurves[i]);
+                      p.e0_elastic[i], p.e0_plastic[i], kCurves[i]);
     }
 }
 
 void Print_Partial_Factors(FILE* list, const NadDi3Part1& p) {
     if (g_items[2]) {
-        List_Puts(list, cp850(" 6.1(1)                                     Teilsicherheitsbeiwerte für Baustahl\n"));
+        Stream_Puts(list, cp850(" 6.1(1)                                     Teilsicherheitsbeiwerte für Baustahl\n"));
     } else {
-        List_Puts(list, cp850(" 6.1(1)       ständige/vorüberg. Situation  Teilsicherheitsbeiwerte für Baustahl\n"));
+        Stream_Puts(list, cp850(" 6.1(1)       ständige/vorüberg. Situation  Teilsicherheitsbeiwerte für Baustahl\n"));
     }
-    List_Fprintf(list, kValueRow, kGammaM0, p.gamma_M0, "Querschnittsversagen");
-    List_Fprintf(list, kValueRow, kGammaM1, p.gamma_M1, cp850("Stabilitätsversagen"));
+    Stream_Printf(list, kValueRow, kGammaM0, p.gamma_M0, "Querschnittsversagen");
+    Stream_Printf(list, kValueRow, kGammaM1, p.gamma_M1, cp850("Stabilitätsversagen"));
     if (g_items[1]) {
-        List_Fprintf(list, kValueRow, kGammaM2, p.gamma_M2, "Bruchversagen infolge Zug");
+        Stream_Printf(list, kValueRow, kGammaM2, p.gamma_M2, "Bruchversagen infolge Zug");
         if (g_items[2]) {
-            List_Puts(list, "                                            bzw. Beanspruchbarkeit von Schrauben,\n");
-            List_Puts(list, cp850("                                            Schweißnähten, Blechen auf Lochleibung\n"));
+            Stream_Puts(list, "                                            bzw. Beanspruchbarkeit von Schrauben,\n");
+            Stream_Puts(list, cp850("                                            Schweißnähten, Blechen auf Lochleibung\n"));
         }
     }
     if (g_items[4]) {
-        List_Puts(list, cp850("              außergewöhnliche Situation    Teilsicherheitsbeiwerte für Baustahl\n"));
-        List_Fprintf(list, kValueRow, kGammaM0, p.gamma_M0_acc, "Querschnittsversagen");
-        List_Fprintf(list, kValueRow, kGammaM1, p.gamma_M1_acc, cp850("Stabilitätsversagen"));
-        if (g_items[1]) List_Fprintf(list, kValueRow, kGammaM2, p.gamma_M2_acc, "Bruchversagen infolge Zug");
+        Stream_Puts(list, cp850("              außergewöhnliche Situation    Teilsicherheitsbeiwerte für Baustahl\n"));
+        Stream_Printf(list, kValueRow, kGammaM0, p.gamma_M0_acc, "Querschnittsversagen");
+        Stream_Printf(list, kValueRow, kGammaM1, p.gamma_M1_acc, cp850("Stabilitätsversagen"));
+        if (g_items[1]) Stream_Printf(list, kValueRow, kGammaM2, p.gamma_M2_acc, "Bruchversagen infolge Zug");
     }
 }
 
 void Print_Lateral_Torsional_Buckling(FILE* list, const NadDi3Part1& p) {
-    List_Puts(list, " 6.3.2.2(2)   Faktor f zur Modifizierung    Biegedrillknicken\n");
+    Stream_Puts(list, " 6.3.2.2(2)   Faktor f zur Modifizierung    Biegedrillknicken\n");
     if (p.f_in_general_case) {
-        List_Puts(list, cp850("              von χ" MARKUP_SUB "LT" MARKUP_REGULAR
+        Stream_Puts(list, cp850("              von χ" MARKUP_SUB "LT" MARKUP_REGULAR
                               " ansetzen              Allgemeiner Fall\n"));
     } else {
-        List_Puts(list, cp850("              von χ" MARKUP_SUB "LT" MARKUP_REGULAR
+        Stream_Puts(list, cp850("              von χ" MARKUP_SUB "LT" MARKUP_REGULAR
                               " nicht ansetzen        Allgemeiner Fall\n"));
     }
-    List_Fprintf(list, cp850(" 6.3.2.3(1)   λ" MARKUP_SUB "LT,0" MARKUP_REGULAR
+    Stream_Printf(list, cp850(" 6.3.2.3(1)   λ" MARKUP_SUB "LT,0" MARKUP_REGULAR
                              " = %-5.2lf                 Schlankheitsgrad Gl. (6.57)\n"),
-                 p.lambda_LT0);
-    List_Fprintf(list, cp850("              β = %-5.2lf                     Korrekturfaktor Gl. (6.57)\n"), p.beta_LT);
+                  p.lambda_LT0);
+    Stream_Printf(list, cp850("              β = %-5.2lf                     Korrekturfaktor Gl. (6.57)\n"), p.beta_LT);
     if (p.f_given) {
-        List_Fprintf(list, cp850(" 6.3.2.3(2)   Faktor f = %-5.2lf              Berechnung des Abminderungsfaktors χ"
+        Stream_Printf(list, cp850(" 6.3.2.3(2)   Faktor f = %-5.2lf              Berechnung des Abminderungsfaktors χ"
                                  MARKUP_SUB "LT" MARKUP_REGULAR "\n"),
-                     p.f_value);
+                      p.f_value);
     } else if (p.kc_from_table == 0) {
-        List_Fprintf(list, cp850(" 6.3.2.3(2)   Beiwert k" MARKUP_SUB "c" MARKUP_REGULAR
+        Stream_Printf(list, cp850(" 6.3.2.3(2)   Beiwert k" MARKUP_SUB "c" MARKUP_REGULAR
                                  " = %-5.3lf            Berechnung des Abminderungsfaktor χ" MARKUP_SUB
                                  "LT" MARKUP_REGULAR "\n"),
-                     p.kc_value);
+                      p.kc_value);
     } else {
-        List_Puts(list, cp850(" 6.3.2.3(2)   Beiwert k" MARKUP_SUB "c" MARKUP_REGULAR
+        Stream_Puts(list, cp850(" 6.3.2.3(2)   Beiwert k" MARKUP_SUB "c" MARKUP_REGULAR
                               " aus Tabelle 6.6    Berechnung des Abminderungsfaktors χ" MARKUP_SUB "LT"
                               MARKUP_REGULAR "\n"));
     }
@@ -183,22 +183,22 @@ void Print_NAD_DI3(FILE* list) {
     if (g_items[10]) Print_Imperfections(list, p);
     if (g_items[0]) Print_Partial_Factors(list, p);
     if (g_items[5]) Print_Lateral_Torsional_Buckling(list, p);
-    List_Puts(list, "#END_OF_TEXT\n");
+    Stream_Puts(list, "#END_OF_TEXT\n");
 
     if (g_items[9]) {
         Title_Table(list, 31);
         Value_Table_Head(list);
-        List_Puts(list, cp850(" 2.3(1)       Brandfall                     Teilsicherheitsbeiwert für\n"));
-        List_Fprintf(list, kValueRow, kGammaMfi, p.gamma_M_fi, "mechanisches Versagen");
-        List_Puts(list, "#END_OF_TEXT\n");
+        Stream_Puts(list, cp850(" 2.3(1)       Brandfall                     Teilsicherheitsbeiwert für\n"));
+        Stream_Printf(list, kValueRow, kGammaMfi, p.gamma_M_fi, "mechanisches Versagen");
+        Stream_Puts(list, "#END_OF_TEXT\n");
     }
 }
 
 void Print_Nad_Parameters_Heading(FILE* list) {
-    List_Puts(list, "#SHOWTABLE\n1 1 0\n");
-    List_Puts(list, cp850(" Ausgewählte Bemessungsparameter des nationalen Anhangs\n"));
-    List_Fprintf(list, " %s\n", Get_Active_NAD_Name());
-    List_Puts(list, "0 0 -1 -1\n#END_OF_TEXT\n");
+    Stream_Puts(list, "#SHOWTABLE\n1 1 0\n");
+    Stream_Puts(list, cp850(" Ausgewählte Bemessungsparameter des nationalen Anhangs\n"));
+    Stream_Printf(list, " %s\n", Get_Active_NAD_Name());
+    Stream_Puts(list, "0 0 -1 -1\n#END_OF_TEXT\n");
     VUZ_setYPositionCM(list, 1, -0.5f);
 }
 

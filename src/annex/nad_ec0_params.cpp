@@ -7,6 +7,7 @@
 
 #include "annex/nad_file.h"
 #include "base/checked_scan.h"
+#include "base/stream_print.h"
 
 namespace {
 
@@ -118,16 +119,16 @@ void NadEc0Params_Defaults(NadEc0Params* b) {
 void NadEc0Params_Write(FILE* file, const NadEc0Params* b) {
     if (!file || !b) return;
     for (const auto& situation : b->building_factors)
-        for (const auto& row : situation) std::fprintf(file, " %.2f %.2f\n", row[0], row[1]);
-    for (const auto& row : b->building_combination) std::fprintf(file, " %.2f %.2f %.2f\n", row[0], row[1], row[2]);
-    std::fprintf(file, " %d\n", kInnerVersion);
+        for (const auto& row : situation) Stream_Printf(file, " %.2f %.2f\n", row[0], row[1]);
+    for (const auto& row : b->building_combination) Stream_Printf(file, " %.2f %.2f %.2f\n", row[0], row[1], row[2]);
+    Stream_Printf(file, " %d\n", kInnerVersion);
     for (const auto& situation : b->bridge_factors)
-        for (const auto& row : situation) std::fprintf(file, " %.2f %.2f\n", row[0], row[1]);
-    for (const auto& row : b->road_bridge_combination) std::fprintf(file, " %.2f %.2f %.2f\n", row[0], row[1], row[2]);
-    for (const auto& row : b->footbridge_combination) std::fprintf(file, " %.2f %.2f %.2f\n", row[0], row[1], row[2]);
-    for (const auto& row : b->rail_bridge_combination) std::fprintf(file, " %.2f %.2f %.2f\n", row[0], row[1], row[2]);
-    std::fprintf(file, " %.2f %.2f %.2f\n", b->rail_factor_a[0], b->rail_factor_a[1], b->rail_factor_a[2]);
-    for (const auto& row : b->building_combination) std::fprintf(file, " %.2f", row[3]);
+        for (const auto& row : situation) Stream_Printf(file, " %.2f %.2f\n", row[0], row[1]);
+    for (const auto& row : b->road_bridge_combination) Stream_Printf(file, " %.2f %.2f %.2f\n", row[0], row[1], row[2]);
+    for (const auto& row : b->footbridge_combination) Stream_Printf(file, " %.2f %.2f %.2f\n", row[0], row[1], row[2]);
+    for (const auto& row : b->rail_bridge_combination) Stream_Printf(file, " %.2f %.2f %.2f\n", row[0], row[1], row[2]);
+    Stream_Printf(file, " %.2f %.2f %.2f\n", b->rail_factor_a[0], b->rail_factor_a[1], b->rail_factor_a[2]);
+    for (const auto& row : b->building_combination) Stream_Printf(file, " %.2f", row[3]);
 }
 
 void NadEc0Params_Read(FILE* file, NadEc0Params* b, int current_format) {

@@ -15,7 +15,7 @@
 #include "annex/nad_ec0_params.h"
 #include "base/cp850.h"
 #include "base/markup_bytes.h"
-#include "listout/list_stream_io.h"
+#include "base/stream_print.h"
 #include "platform/listlib/listlib.h"
 
 namespace {
@@ -152,19 +152,19 @@ const RailRow kRailRows[31] = {
 // One partial-factor table of the situation with the actions listed.
 void Factor_Table(FILE* list, const double factors[][2], int situation, const char* const labels[],
                   const std::vector<int>& actions, const char* columns, const char* head, const char* row) {
-    List_Puts(list, "#SHOWTABLE\n0 1 1\n");
-    List_Puts(list, kSituationHeadings[situation]);
-    List_Puts(list, columns);
-    List_Fprintf(list, head, "Einwirkungsart");
-    for (int a : actions) List_Fprintf(list, row, labels[a], factors[a][0], factors[a][1]);
-    List_Puts(list, "#END_OF_TEXT\n");
+    Stream_Puts(list, "#SHOWTABLE\n0 1 1\n");
+    Stream_Puts(list, kSituationHeadings[situation]);
+    Stream_Puts(list, columns);
+    Stream_Printf(list, head, "Einwirkungsart");
+    for (int a : actions) Stream_Printf(list, row, labels[a], factors[a][0], factors[a][1]);
+    Stream_Puts(list, "#END_OF_TEXT\n");
 }
 
 void Part_Title(FILE* list, const char* title) {
-    List_Puts(list, "#SHOWTABLE\n1 1 0\n");
-    List_Puts(list, title);
-    List_Fprintf(list, " %s\n", Get_Active_NAD_Name());
-    List_Puts(list, "0 0 -1 -1\n#END_OF_TEXT\n");
+    Stream_Puts(list, "#SHOWTABLE\n1 1 0\n");
+    Stream_Puts(list, title);
+    Stream_Printf(list, " %s\n", Get_Active_NAD_Name());
+    Stream_Puts(list, "0 0 -1 -1\n#END_OF_TEXT\n");
     VUZ_setYPositionCM(list, 1, -0.5f);
     VUZ_storeYPosition(list, kSlot);
     VUZ_setMarginsCM(list, 1, 0.0f, 0.0f);
@@ -201,24 +201,24 @@ void Print_Building_Part(FILE* list, const NadEc0Params& b) {
     });
     VUZ_reserveSpaceCM(list, 8.0f);
 
-    List_Puts(list, "#SHOWTABLE\n0 1 1\n");
-    List_Puts(list, cp850(" " MARKUP_ESC "HKombinationsbeiwerte\n"));
-    List_Puts(list, cp850(" Die Werte in der " PSI_UTF8 MARKUP_SUB "2E" MARKUP_REGULAR "-Spalte sind die " PSI_UTF8
+    Stream_Puts(list, "#SHOWTABLE\n0 1 1\n");
+    Stream_Puts(list, cp850(" " MARKUP_ESC "HKombinationsbeiwerte\n"));
+    Stream_Puts(list, cp850(" Die Werte in der " PSI_UTF8 MARKUP_SUB "2E" MARKUP_REGULAR "-Spalte sind die " PSI_UTF8
                           MARKUP_SUB "2" MARKUP_REGULAR "-Werte für die Erdbebenbemessungssituation\n"));
-    List_Puts(list, "1 0 -1 -1 4\n 30 41 47 53\n");
-    List_Fprintf(list, " %-30s %-10s  " PSI_HEADS "   " PSI "\xCE\\2E\xCEr \n", "Einwirkung", "Kategorie");
+    Stream_Puts(list, "1 0 -1 -1 4\n 30 41 47 53\n");
+    Stream_Printf(list, " %-30s %-10s  " PSI_HEADS "   " PSI "\xCE\\2E\xCEr \n", "Einwirkung", "Kategorie");
     for (int c = 0; c < 12; ++c) {
         const double* psi = b.building_combination[c];
-        List_Fprintf(list, " %-30s   %-5s   %5.2lf %5.2lf %5.2lf %5.2lf\n", kCategories[c].label,
-                     kCategories[c].category, psi[0], psi[1], psi[2], psi[3]);
+        Stream_Printf(list, " %-30s   %-5s   %5.2lf %5.2lf %5.2lf %5.2lf\n", kCategories[c].label,
+                      kCategories[c].category, psi[0], psi[1], psi[2], psi[3]);
     }
-    List_Puts(list, "#END_OF_TEXT\n");
+    Stream_Puts(list, "#END_OF_TEXT\n");
 
-    List_Puts(list, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
-    List_Puts(list, cp850(" " MARKUP_ESC "HAnmerkung:" MARKUP_REGULAR
+    Stream_Puts(list, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
+    Stream_Puts(list, cp850(" " MARKUP_ESC "HAnmerkung:" MARKUP_REGULAR
                           " Flüssigkeitsdruck/Maschinenlasten, Zwang sowie Baugrundsetzungen, sonstige Einwirkungen\n"));
-    List_Puts(list, "            sind nicht Teil der EN 1990 (Eurocode).\n");
-    List_Puts(list, "#END_OF_TEXT\n");
+    Stream_Puts(list, "            sind nicht Teil der EN 1990 (Eurocode).\n");
+    Stream_Puts(list, "#END_OF_TEXT\n");
     VUZ_resetMaxMargin(list);
 }
 
@@ -227,9 +227,9 @@ void Print_Bridge_Part(FILE* list, const NadEc0Params& b) {
     VUZ_setFlags(list, kFlags);
     VUZ_reserveSpaceCM(list, 6.0f);
     if (!NAD_Show_All_Rules()) {
-        List_Puts(list, "#SHOWTABLE\n1 0 0\n");
-        List_Puts(list, cp850(" Nationale Anhänge zu den Eurocodes\n"));
-        List_Puts(list, "0 0 -1 -1\n#END_OF_TEXT\n");
+        Stream_Puts(list, "#SHOWTABLE\n1 0 0\n");
+        Stream_Puts(list, cp850(" Nationale Anhänge zu den Eurocodes\n"));
+        Stream_Puts(list, "0 0 -1 -1\n#END_OF_TEXT\n");
     }
     Part_Title(list, cp850(" Lastfaktoren (Brückenbau) des nationalen Anhangs\n"));
     Factor_Bands(list, 9.0f, [&](int situation) {
@@ -239,54 +239,54 @@ void Print_Bridge_Part(FILE* list, const NadEc0Params& b) {
     VUZ_storeYPosition(list, kSlot);
     VUZ_reserveSpaceCM(list, 11.0f);
 
-    List_Puts(list, "#SHOWTABLE\n0 1 0\n");
-    List_Puts(list, cp850(" " MARKUP_ESC "HKombinationsbeiwerte Straßenbrücken\n"));
-    List_Puts(list, "1 0 -1 -1 3\n 34 40 46\n");
-    List_Fprintf(list, " %-33s   " PSI_HEADS "\n", "Einwirkung");
+    Stream_Puts(list, "#SHOWTABLE\n0 1 0\n");
+    Stream_Puts(list, cp850(" " MARKUP_ESC "HKombinationsbeiwerte Straßenbrücken\n"));
+    Stream_Puts(list, "1 0 -1 -1 3\n 34 40 46\n");
+    Stream_Printf(list, " %-33s   " PSI_HEADS "\n", "Einwirkung");
     for (int r = 0; r < 14; ++r) {
         const double* psi = b.road_bridge_combination[r];
-        List_Fprintf(list, " %-33s %5.2lf %5.2lf %5.2lf\n", kRoadBridgeRows[r], psi[0], psi[1], psi[2]);
+        Stream_Printf(list, " %-33s %5.2lf %5.2lf %5.2lf\n", kRoadBridgeRows[r], psi[0], psi[1], psi[2]);
     }
-    List_Puts(list, "#END_OF_TEXT\n");
+    Stream_Puts(list, "#END_OF_TEXT\n");
 
-    List_Puts(list, "#SHOWTABLE\n0 1 0\n");
-    List_Puts(list, cp850(" " MARKUP_ESC "HKombinationsbeiwerte Fußgängerbrücken\n"));
-    List_Puts(list, "1 0 -1 -1 3\n 34 40 46\n");
-    List_Fprintf(list, " %-33s   " PSI_HEADS "\n", "Einwirkung");
+    Stream_Puts(list, "#SHOWTABLE\n0 1 0\n");
+    Stream_Puts(list, cp850(" " MARKUP_ESC "HKombinationsbeiwerte Fußgängerbrücken\n"));
+    Stream_Puts(list, "1 0 -1 -1 3\n 34 40 46\n");
+    Stream_Printf(list, " %-33s   " PSI_HEADS "\n", "Einwirkung");
     for (int r = 0; r < 7; ++r) {
         const double* psi = b.footbridge_combination[r];
         // 37 columns: the label's four markup bytes take no room
-        List_Fprintf(list, " %-37s %5.2lf %5.2lf %5.2lf\n", kFootbridgeRows[r], psi[0], psi[1], psi[2]);
+        Stream_Printf(list, " %-37s %5.2lf %5.2lf %5.2lf\n", kFootbridgeRows[r], psi[0], psi[1], psi[2]);
     }
-    List_Puts(list, "#END_OF_TEXT\n");
+    Stream_Puts(list, "#END_OF_TEXT\n");
 
     VUZ_restoreYPosition(list, kSlot);
     VUZ_setMarginsCM(list, kRightMarginMode, 9.0f, 0.0f);
     VUZ_reserveSpaceCM(list, 12.0f);
-    List_Puts(list, "#SHOWTABLE\n0 1 0\n");
-    List_Puts(list, cp850(" " MARKUP_ESC "HKombinationsbeiwerte Eisenbahnbrücken\n"));
-    List_Puts(list, "1 0 -1 -1 3\n 35 41 47\n");
-    List_Fprintf(list, " %-34s   " PSI_HEADS "\n", "Einwirkung");
+    Stream_Puts(list, "#SHOWTABLE\n0 1 0\n");
+    Stream_Puts(list, cp850(" " MARKUP_ESC "HKombinationsbeiwerte Eisenbahnbrücken\n"));
+    Stream_Puts(list, "1 0 -1 -1 3\n 35 41 47\n");
+    Stream_Printf(list, " %-34s   " PSI_HEADS "\n", "Einwirkung");
     for (int r = 0; r < 31; ++r) {
         const RailRow& row = kRailRows[r];
         const double* psi = b.rail_bridge_combination[r];
-        if (row.second_line) List_Fprintf(list, " %-34s\n", row.label);
+        if (row.second_line) Stream_Printf(list, " %-34s\n", row.label);
         const char* label = row.second_line ? row.second_line : row.label;
         if (row.alpha) {
-            List_Fprintf(list, row.format, label, psi[0], psi[2]);
+            Stream_Printf(list, row.format, label, psi[0], psi[2]);
         } else {
-            List_Fprintf(list, row.format, label, psi[0], psi[1], psi[2]);
+            Stream_Printf(list, row.format, label, psi[0], psi[1], psi[2]);
         }
     }
-    List_Puts(list, "#END_OF_TEXT\n");
+    Stream_Puts(list, "#END_OF_TEXT\n");
 
-    List_Puts(list, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
-    List_Fprintf(list, cp850(" " MARKUP_ESC "Ha " MARKUP_REGULAR " %4.2lf wenn nur 1 Gleis belastet wird\n"),
-                 b.rail_factor_a[0]);
-    List_Fprintf(list, "    %4.2lf wenn 2 Gleise gleichzeitg belastet werden\n", b.rail_factor_a[1]);
-    List_Fprintf(list, "    %4.2lf wenn 3 oder mehrere Gleise gleichzeitig\n", b.rail_factor_a[2]);
-    List_Puts(list, "    belastet werden\n");
-    List_Puts(list, "#END_OF_TEXT\n");
+    Stream_Puts(list, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
+    Stream_Printf(list, cp850(" " MARKUP_ESC "Ha " MARKUP_REGULAR " %4.2lf wenn nur 1 Gleis belastet wird\n"),
+                  b.rail_factor_a[0]);
+    Stream_Printf(list, "    %4.2lf wenn 2 Gleise gleichzeitg belastet werden\n", b.rail_factor_a[1]);
+    Stream_Printf(list, "    %4.2lf wenn 3 oder mehrere Gleise gleichzeitig\n", b.rail_factor_a[2]);
+    Stream_Puts(list, "    belastet werden\n");
+    Stream_Puts(list, "#END_OF_TEXT\n");
     VUZ_setMarginsCM(list, 1, 0.0f, 0.0f);
     VUZ_resetMaxMargin(list);
 }

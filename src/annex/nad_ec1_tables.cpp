@@ -15,6 +15,7 @@
 #include "annex/nad_text_io.h"
 #include "base/checked_scan.h"
 #include "base/memory.h"
+#include "base/stream_print.h"
 #include "platform/window/environment.h"
 
 namespace {
@@ -208,22 +209,22 @@ void NadEc1Tables_Read_Body(FILE* file, NadEc1Tables* tables) {
 
 void NadEc1Tables_Write_Body(FILE* file, const NadEc1Tables* tables) {
     if (!file || !tables) return;
-    std::fprintf(file, "~DATA\n");
-    std::fprintf(file, "%d %d %d\n\n", 1, tables->data_a, tables->data_b);
+    Stream_Printf(file, "~DATA\n");
+    Stream_Printf(file, "%d %d %d\n\n", 1, tables->data_a, tables->data_b);
     for (int n = 1; n <= kNadEc1TableCount; ++n) {
         const NadEc1Table* table = tables->tables[n - 1];
         if (!table || !table->filled) continue;
-        std::fprintf(file, "~TAB%d\n", n);
-        std::fprintf(file, "%s\n", table->label ? table->label : "");
+        Stream_Printf(file, "~TAB%d\n", n);
+        Stream_Printf(file, "%s\n", table->label ? table->label : "");
         for (int r = 0; r < table->rows; ++r) {
-            for (int c = 0; c < table->columns; ++c) std::fprintf(file, " %6.3f", table->values[table->columns * r + c]);
-            std::fprintf(file, "\n");
+            for (int c = 0; c < table->columns; ++c) Stream_Printf(file, " %6.3f", table->values[table->columns * r + c]);
+            Stream_Printf(file, "\n");
         }
-        std::fprintf(file, "\n");
+        Stream_Printf(file, "\n");
     }
-    std::fprintf(file, "~TAB99\n %d 0", kNadEc1TableCount);
-    for (int choice : tables->choices) std::fprintf(file, " %d", choice);
-    std::fprintf(file, "\n\n");
+    Stream_Printf(file, "~TAB99\n %d 0", kNadEc1TableCount);
+    for (int choice : tables->choices) Stream_Printf(file, " %d", choice);
+    Stream_Printf(file, "\n\n");
 }
 
 int NadEc1Tables_Save_User(int append, const char* set_name, const NadEc1Tables* tables) {
@@ -233,9 +234,9 @@ int NadEc1Tables_Save_User(int append, const char* set_name, const NadEc1Tables*
     Forget_Annex_Files();
     FILE* file = std::fopen(path.c_str(), append ? "a" : "w");
     if (!file) return 0;
-    std::fprintf(file, "#NAD\n");
-    std::fprintf(file, "%s\n", set_name ? set_name : "");
-    std::fprintf(file, "%d\n\n", tables->mode);
+    Stream_Printf(file, "#NAD\n");
+    Stream_Printf(file, "%s\n", set_name ? set_name : "");
+    Stream_Printf(file, "%d\n\n", tables->mode);
     NadEc1Tables_Write_Body(file, tables);
     const bool written = !std::ferror(file);
     return std::fclose(file) == 0 && written ? 1 : 0;

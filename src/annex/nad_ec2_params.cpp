@@ -14,6 +14,7 @@
 #include "annex/standards.h"
 #include "base/checked_scan.h"
 #include "base/cp850.h"
+#include "base/stream_print.h"
 
 namespace {
 
@@ -294,68 +295,68 @@ void NadEc2Params_Write(FILE* f, const NadEc2Params* b) {
     if (!f || !b) return;
     const int* r = b->rule_form;
     const double* k = b->k_redistribution;
-    std::fprintf(f, " %d %d", r[3], r[4]);
-    std::fprintf(f, " %d %d", r[0], r[5]);
-    std::fprintf(f, " %d %d", r[6], r[7]);
-    std::fprintf(f, " %d %d", r[8], r[9]);
-    std::fprintf(f, " %d %lf", r[11], b->dc_dev);
-    std::fprintf(f, " %lf %lf", b->dc_dur_st, b->dc_dur_add);
-    std::fprintf(f, " %lf %lf\n", b->gamma_F_fat, b->alpha_ct);
-    std::fprintf(f, " %lf %lf", b->as_min_beam, b->rho_w_min);
-    std::fprintf(f, " %lf %lf", b->cot_theta_f_tension, b->cot_theta_f_compression);
-    std::fprintf(f, " %lf %lf", k[0], k[1]);
-    std::fprintf(f, " %lf %lf\n", k[2], k[3]);
-    std::fprintf(f, " %lf %lf", k[4], k[5]);
-    std::fprintf(f, " %lf %lf", b->nu_t, b->c_Rd_c);
-    std::fprintf(f, " %lf %lf", b->v_min, b->k1_shear);
-    std::fprintf(f, " %lf %lf", b->nu_v, b->c_lRd_c);
-    std::fprintf(f, " %lf %lf\n", b->v_l_min, b->k_l1);
-    std::fprintf(f, " %lf %lf", b->nu_l, b->cot_theta_min);
-    std::fprintf(f, " %lf %lf", b->cot_theta_max, b->reserved_3);
-    std::fprintf(f, " %lf %lf", b->nu_1, b->alpha_cw);
-    std::fprintf(f, " %lf %lf", b->k_flange, b->k1_fatigue);
-    std::fprintf(f, " %lf %lf\n", b->k3_crack, b->k4_crack);
-    for (int i = 0; i < 4; ++i) std::fprintf(f, " %lf %lf", b->roughness_c[i], b->roughness_mu[i]);
-    std::fprintf(f, "\n");
-    for (double v : b->c_min_dur) std::fprintf(f, " %lf", v);
-    std::fprintf(f, "\n");
-    for (double v : b->dc_dur_gamma) std::fprintf(f, " %lf", v);
-    std::fprintf(f, "\n");
-    std::fprintf(f, " %d\n", kSectionVersion);
-    std::fprintf(f, " %d %lf %lf\n", r[10], b->nu_1l, b->reserved_2);
-    std::fprintf(f, " %d %lf %d %lf\n", r[1], b->as_min_column, r[2], b->as_vmin_wall);
-    std::fprintf(f, " %d %lf %d\n", r[12], b->lambda_factor, r[13]);
-    for (double v : b->k_slenderness) std::fprintf(f, " %lf", v);
-    std::fprintf(f, "\n");
-    std::fprintf(f, " %lf %lf %lf\n", b->alpha_cc, b->alpha_cc_pl, b->alpha_ct_pl);
-    std::fprintf(f, " %lf\n", b->k_p);
-    std::fprintf(f, " %lf %lf %lf %lf %lf %lf %lf %lf\n", b->beta_1, b->nu_l_torsion, b->k1_bar_spacing, b->beta_2,
-                 b->gamma_c_ser, b->gamma_s_ser, b->as_min_column_lower, b->as_min_beam_lower);
-    for (int i = 0; i < 4; ++i) std::fprintf(f, " %lf %lf", b->gamma_c[i], b->gamma_s[i]);
-    std::fprintf(f, "\n");
-    std::fprintf(f, " %d %d\n", b->reserved_flag, b->variant);
-    for (double v : b->roughness_nu) std::fprintf(f, " %lf", v);
-    std::fprintf(f, "\n");
-    std::fprintf(f, " %lf %lf\n", b->alpha_lcc, b->alpha_lct);
-    std::fprintf(f, " %d %lf\n", r[14], b->k_hsc);
-    std::fprintf(f, " %lf\n", b->gamma_cE);
-    std::fprintf(f, " %lf\n", b->k_m_hsc);
-    std::fprintf(f, " %d %lf\n", r[15], b->lambda_lim);
-    std::fprintf(f, " %lf\n", b->reserved_1);
-    std::fprintf(f, " %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", b->bridge_alpha_cc, b->bridge_alpha_ct,
-                 b->bridge_c_Rd_c, b->bridge_v_min, b->bridge_k1, b->bridge_cot_theta_min, b->bridge_cot_theta_max,
-                 b->bridge_alpha_cw, b->bridge_nu_1, b->bridge_k1_fatigue, b->bridge_as_min_column,
-                 b->bridge_as_min_column_lower);
-    std::fprintf(f, " %d %d %d\n", r[16], r[17], r[18]);
+    Stream_Printf(f, " %d %d", r[3], r[4]);
+    Stream_Printf(f, " %d %d", r[0], r[5]);
+    Stream_Printf(f, " %d %d", r[6], r[7]);
+    Stream_Printf(f, " %d %d", r[8], r[9]);
+    Stream_Printf(f, " %d %lf", r[11], b->dc_dev);
+    Stream_Printf(f, " %lf %lf", b->dc_dur_st, b->dc_dur_add);
+    Stream_Printf(f, " %lf %lf\n", b->gamma_F_fat, b->alpha_ct);
+    Stream_Printf(f, " %lf %lf", b->as_min_beam, b->rho_w_min);
+    Stream_Printf(f, " %lf %lf", b->cot_theta_f_tension, b->cot_theta_f_compression);
+    Stream_Printf(f, " %lf %lf", k[0], k[1]);
+    Stream_Printf(f, " %lf %lf\n", k[2], k[3]);
+    Stream_Printf(f, " %lf %lf", k[4], k[5]);
+    Stream_Printf(f, " %lf %lf", b->nu_t, b->c_Rd_c);
+    Stream_Printf(f, " %lf %lf", b->v_min, b->k1_shear);
+    Stream_Printf(f, " %lf %lf", b->nu_v, b->c_lRd_c);
+    Stream_Printf(f, " %lf %lf\n", b->v_l_min, b->k_l1);
+    Stream_Printf(f, " %lf %lf", b->nu_l, b->cot_theta_min);
+    Stream_Printf(f, " %lf %lf", b->cot_theta_max, b->reserved_3);
+    Stream_Printf(f, " %lf %lf", b->nu_1, b->alpha_cw);
+    Stream_Printf(f, " %lf %lf", b->k_flange, b->k1_fatigue);
+    Stream_Printf(f, " %lf %lf\n", b->k3_crack, b->k4_crack);
+    for (int i = 0; i < 4; ++i) Stream_Printf(f, " %lf %lf", b->roughness_c[i], b->roughness_mu[i]);
+    Stream_Printf(f, "\n");
+    for (double v : b->c_min_dur) Stream_Printf(f, " %lf", v);
+    Stream_Printf(f, "\n");
+    for (double v : b->dc_dur_gamma) Stream_Printf(f, " %lf", v);
+    Stream_Printf(f, "\n");
+    Stream_Printf(f, " %d\n", kSectionVersion);
+    Stream_Printf(f, " %d %lf %lf\n", r[10], b->nu_1l, b->reserved_2);
+    Stream_Printf(f, " %d %lf %d %lf\n", r[1], b->as_min_column, r[2], b->as_vmin_wall);
+    Stream_Printf(f, " %d %lf %d\n", r[12], b->lambda_factor, r[13]);
+    for (double v : b->k_slenderness) Stream_Printf(f, " %lf", v);
+    Stream_Printf(f, "\n");
+    Stream_Printf(f, " %lf %lf %lf\n", b->alpha_cc, b->alpha_cc_pl, b->alpha_ct_pl);
+    Stream_Printf(f, " %lf\n", b->k_p);
+    Stream_Printf(f, " %lf %lf %lf %lf %lf %lf %lf %lf\n", b->beta_1, b->nu_l_torsion, b->k1_bar_spacing, b->beta_2,
+                  b->gamma_c_ser, b->gamma_s_ser, b->as_min_column_lower, b->as_min_beam_lower);
+    for (int i = 0; i < 4; ++i) Stream_Printf(f, " %lf %lf", b->gamma_c[i], b->gamma_s[i]);
+    Stream_Printf(f, "\n");
+    Stream_Printf(f, " %d %d\n", b->reserved_flag, b->variant);
+    for (double v : b->roughness_nu) Stream_Printf(f, " %lf", v);
+    Stream_Printf(f, "\n");
+    Stream_Printf(f, " %lf %lf\n", b->alpha_lcc, b->alpha_lct);
+    Stream_Printf(f, " %d %lf\n", r[14], b->k_hsc);
+    Stream_Printf(f, " %lf\n", b->gamma_cE);
+    Stream_Printf(f, " %lf\n", b->k_m_hsc);
+    Stream_Printf(f, " %d %lf\n", r[15], b->lambda_lim);
+    Stream_Printf(f, " %lf\n", b->reserved_1);
+    Stream_Printf(f, " %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", b->bridge_alpha_cc, b->bridge_alpha_ct,
+                  b->bridge_c_Rd_c, b->bridge_v_min, b->bridge_k1, b->bridge_cot_theta_min, b->bridge_cot_theta_max,
+                  b->bridge_alpha_cw, b->bridge_nu_1, b->bridge_k1_fatigue, b->bridge_as_min_column,
+                  b->bridge_as_min_column_lower);
+    Stream_Printf(f, " %d %d %d\n", r[16], r[17], r[18]);
     const double* s = b->bridge_k_stress;
-    std::fprintf(f, " %lf  %lf  %lf  %lf %lf\n", s[0], s[1], s[2], s[3], s[4]);
-    for (int i = 0; i < 4; ++i) std::fprintf(f, " %lf %lf", b->bridge_gamma_c[i], b->bridge_gamma_s[i]);
-    std::fprintf(f, "\n");
-    std::fprintf(f, " %lf %lf", b->p_sup_pre, b->p_inf_pre);
-    std::fprintf(f, " %lf %lf", b->p_sup_post, b->p_inf_post);
-    std::fprintf(f, "\n");
-    std::fprintf(f, " %lf", b->theta_0_divisor);
-    std::fprintf(f, " %lf\n", b->gamma_M_fi);
+    Stream_Printf(f, " %lf  %lf  %lf  %lf %lf\n", s[0], s[1], s[2], s[3], s[4]);
+    for (int i = 0; i < 4; ++i) Stream_Printf(f, " %lf %lf", b->bridge_gamma_c[i], b->bridge_gamma_s[i]);
+    Stream_Printf(f, "\n");
+    Stream_Printf(f, " %lf %lf", b->p_sup_pre, b->p_inf_pre);
+    Stream_Printf(f, " %lf %lf", b->p_sup_post, b->p_inf_post);
+    Stream_Printf(f, "\n");
+    Stream_Printf(f, " %lf", b->theta_0_divisor);
+    Stream_Printf(f, " %lf\n", b->gamma_M_fi);
 }
 
 void NadEc2Params_Read(FILE* file, NadEc2Params* b) {

@@ -17,7 +17,7 @@
 #include "annex/nad_formula_bytes.h"
 #include "annex/standards.h"
 #include "base/cp850.h"
-#include "listout/list_stream_io.h"
+#include "base/stream_print.h"
 #include "platform/listlib/listlib.h"
 
 namespace {
@@ -65,7 +65,7 @@ void Row(FILE* list, const char* clause, const std::string& value, const char* m
     }
     line += '\n';
     if (*second) line += std::string(kMeaningColumn, ' ') + second + "\n";
-    List_Puts(list, line.c_str());
+    Stream_Puts(list, line.c_str());
 }
 
 // The situation rows of 2.4.2.4(1): persistent and transient, with item 1
@@ -108,14 +108,14 @@ const char* const kColumnMinimum = cp850("        Mindestbewehrung für Stützen
 
 // The title block of a table and the start of its table block.
 void Table_Start(FILE* list, int standard, bool with_set_name) {
-    List_Puts(list, "#SHOWTABLE\n0 0 1\n");
-    List_Fprintf(list, " %s", Standard_Designation(standard, 0, 0));
-    if (with_set_name) List_Fprintf(list, ", NA %s", Get_Active_NAD_Name());
-    List_Puts(list, "\n0 0 -1 -1\n#END_OF_TEXT\n");
+    Stream_Puts(list, "#SHOWTABLE\n0 0 1\n");
+    Stream_Printf(list, " %s", Standard_Designation(standard, 0, 0));
+    if (with_set_name) Stream_Printf(list, ", NA %s", Get_Active_NAD_Name());
+    Stream_Puts(list, "\n0 0 -1 -1\n#END_OF_TEXT\n");
     VUZ_setYPositionCM(list, 1, -0.5f);
     if (!with_set_name) VUZ_setMarginsCM(list, 1, 0.0f, 0.0f);
-    List_Puts(list, "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n");
-    List_Puts(list, " Kapitel      Wert                          Bedeutung\n");
+    Stream_Puts(list, "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n");
+    Stream_Puts(list, " Kapitel      Wert                          Bedeutung\n");
 }
 
 void Cover_Rows(FILE* list, const NadEc2Params& b) {
@@ -336,7 +336,7 @@ void Print_Nad_Ec2_1_1(FILE* list) {
     }
     Detailing_Rows(list, b);
     Lightweight_And_Plain_Rows(list, b);
-    List_Puts(list, "#END_OF_TEXT\n");
+    Stream_Puts(list, "#END_OF_TEXT\n");
 }
 
 void Print_Nad_Ec2_1_2(FILE* list) {
@@ -368,7 +368,7 @@ void Print_Nad_Ec2_1_2(FILE* list) {
     if (NAD_EC2_Item(29))
         Row(list, "6.4.2.2(2)", Format("k" SUB("m") " = %-5.3lf", b.k_m_hsc),
             cp850("hochfester Beton: Beiwert für die Momententragfähigkeit"), "bei Brandbeanspruchung in der Zugzone");
-    List_Puts(list, "#END_OF_TEXT\n");
+    Stream_Puts(list, "#END_OF_TEXT\n");
 }
 
 void Print_Nad_Ec2_2(FILE* list) {
@@ -423,7 +423,7 @@ void Print_Nad_Ec2_2(FILE* list) {
     if (NAD_EC2_Item(25))
         Row(list, "9.5.2(2)", Column_Minimum(b.rule_form[16], b.bridge_as_min_column, b.bridge_as_min_column_lower),
             kColumnMinimum);
-    List_Puts(list, "#END_OF_TEXT\n");
+    Stream_Puts(list, "#END_OF_TEXT\n");
 }
 
 void Print_Nad_Ec2_Parameters(FILE* list) {

@@ -10,6 +10,7 @@
 #include "annex/nad_file.h"
 #include "annex/nad_text_io.h"
 #include "base/checked_scan.h"
+#include "base/stream_print.h"
 #include "platform/window/environment.h"
 
 namespace {
@@ -24,7 +25,7 @@ public:
     explicit ItemWriter(FILE* file) : file_(file) {}
     template <typename... Args>
     void operator()(const char* format, Args... args) {
-        if (ok_ && std::fprintf(file_, format, args...) < 0) ok_ = false;
+        if (ok_ && Stream_Printf(file_, format, args...) < 0) ok_ = false;
     }
 
 private:

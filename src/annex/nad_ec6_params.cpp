@@ -9,12 +9,12 @@
 #include "annex/nad_di3_print.h"
 #include "annex/app_registry.h"
 #include "annex/nad_page_row.h"
+#include "base/stream_print.h"
 #include "dialog/view_area.h"
 #include "annex/standards.h"
 #include "base/checked_scan.h"
 #include "base/cp850.h"
 #include "base/markup_bytes.h"
-#include "listout/list_stream_io.h"
 #include "platform/listlib/listlib.h"
 #include "platform/window/colours.h"
 
@@ -30,7 +30,7 @@ int g_always_enabled = 1;  // the check box
 const char* const kGammaM = cp850("γ" MARKUP_SUB "M" MARKUP_REGULAR);
 
 void Print_Factor_Row(FILE* list, const char* lead, double value, const char* text) {
-    List_Fprintf(list, "%s%s = %-5.2lf                    %s\n", lead, kGammaM, value, text);
+    Stream_Printf(list, "%s%s = %-5.2lf                    %s\n", lead, kGammaM, value, text);
 }
 
 }  // namespace
@@ -60,12 +60,12 @@ void NadEc6Params_Set_Variant(NadEc6Params* block, int variant) {
 
 void NadEc6Params_Write(FILE* file, const NadEc6Params* b) {
     if (!file || !b) return;
-    if (std::fprintf(file, " %d\n", kSectionVersion) < 0) return;
-    if (std::fprintf(file, " %d\n", b->variant) < 0) return;
-    if (std::fprintf(file, " %lf", b->gamma_m_persistent) < 0) return;
-    if (std::fprintf(file, " %lf", b->gamma_m_accidental) < 0) return;
-    if (std::fprintf(file, " %lf", b->gamma_m_seismic) < 0) return;
-    std::fprintf(file, " %lf\n", b->gamma_m_ser);
+    if (Stream_Printf(file, " %d\n", kSectionVersion) < 0) return;
+    if (Stream_Printf(file, " %d\n", b->variant) < 0) return;
+    if (Stream_Printf(file, " %lf", b->gamma_m_persistent) < 0) return;
+    if (Stream_Printf(file, " %lf", b->gamma_m_accidental) < 0) return;
+    if (Stream_Printf(file, " %lf", b->gamma_m_seismic) < 0) return;
+    Stream_Printf(file, " %lf\n", b->gamma_m_ser);
 }
 
 void NadEc6Params_Read(FILE* file, NadEc6Params* b) {
@@ -176,16 +176,16 @@ void Print_Nad_Ec6_Parameters(FILE* list) {
     VUZ_setFlags(list, 896);
     VUZ_reserveSpaceCM(list, 6.0f);
     Print_Nad_Parameters_Heading(list);
-    List_Puts(list, "#SHOWTABLE\n0 0 1\n");
-    List_Fprintf(list, " %s\n", Standard_Designation(22, 0, 0));
-    List_Puts(list, "0 0 -1 -1\n#END_OF_TEXT\n");
+    Stream_Puts(list, "#SHOWTABLE\n0 0 1\n");
+    Stream_Printf(list, " %s\n", Standard_Designation(22, 0, 0));
+    Stream_Puts(list, "0 0 -1 -1\n#END_OF_TEXT\n");
     VUZ_setYPositionCM(list, 1, -0.5f);
     VUZ_setMarginsCM(list, 1, 0.0f, 0.0f);
-    List_Puts(list, "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n");
-    List_Puts(list, " Kapitel      Wert                          Bedeutung\n");
+    Stream_Puts(list, "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n");
+    Stream_Puts(list, " Kapitel      Wert                          Bedeutung\n");
     if (g_items[0]) {
-        List_Puts(list, cp850(" 2.4.3                                      Teilsicherheitsbeiwerte für Mauerwerk\n"));
-        List_Puts(list, cp850("                                            im Grenzzustand der Tragfähigkeit für die\n"));
+        Stream_Puts(list, cp850(" 2.4.3                                      Teilsicherheitsbeiwerte für Mauerwerk\n"));
+        Stream_Puts(list, cp850("                                            im Grenzzustand der Tragfähigkeit für die\n"));
         const char* const blanks = "              ";
         Print_Factor_Row(list, blanks, b->gamma_m_persistent, cp850("- ständige und vorübergehende Bemessungssituation"));
         if (g_items[1]) {
@@ -194,5 +194,5 @@ void Print_Nad_Ec6_Parameters(FILE* list) {
         }
         Print_Factor_Row(list, " 2.4.4        ", b->gamma_m_ser, "im Grenzzustand der Gebrauchstauglichkeit");
     }
-    List_Puts(list, "#END_OF_TEXT\n");
+    Stream_Puts(list, "#END_OF_TEXT\n");
 }

@@ -3,6 +3,7 @@
 #include "annex/nad_ec9_params.h"
 
 #include "base/checked_scan.h"
+#include "base/stream_print.h"
 
 #include <cmath>
 
@@ -66,15 +67,15 @@ void NadEc9Params_Copy(NadEc9Params* destination, const NadEc9Params* source) {
 
 void NadEc9Params_Write(FILE* file, const NadEc9Params* b) {
     if (!file || !b) return;
-    if (std::fprintf(file, " %d\n", kSectionVersion) < 0) return;
-    if (std::fprintf(file, " %d\n", b->variant) < 0) return;
-    if (std::fprintf(file, " %lf %lf", b->gamma_M0, b->gamma_M2) < 0) return;
+    if (Stream_Printf(file, " %d\n", kSectionVersion) < 0) return;
+    if (Stream_Printf(file, " %d\n", b->variant) < 0) return;
+    if (Stream_Printf(file, " %lf %lf", b->gamma_M0, b->gamma_M2) < 0) return;
     const double rest[] = {b->gamma_Mp, b->gamma_Mw, b->gamma_Ms_ser, b->gamma_Ms_ult,
                            b->gamma_Ma, b->gamma_Mp_ser, b->C};
     for (double value : rest) {
-        if (std::fprintf(file, " %lf", value) < 0) return;
+        if (Stream_Printf(file, " %lf", value) < 0) return;
     }
-    std::fprintf(file, " %lf\n", b->gamma_M1);
+    Stream_Printf(file, " %lf\n", b->gamma_M1);
 }
 
 void NadEc9Params_Read(FILE* file, NadEc9Params* b) {

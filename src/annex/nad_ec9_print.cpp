@@ -8,11 +8,11 @@
 #include "annex/active_nad.h"
 #include "annex/app_registry.h"
 #include "annex/nad_page_row.h"
+#include "base/stream_print.h"
 #include "dialog/view_area.h"
 #include "annex/standards.h"
 #include "base/cp850.h"
 #include "base/markup_bytes.h"
-#include "listout/list_stream_io.h"
 #include "platform/listlib/listlib.h"
 #include "platform/window/colours.h"
 
@@ -46,8 +46,8 @@ std::string Printed_Symbol(const char* index) {
 }
 
 void Print_Factor(FILE* list, const NadEc9Params& b, const Factor& f) {
-    List_Fprintf(list, "              %-11.11s = %-5.2lf               %-40s\n", Printed_Symbol(f.index).c_str(),
-                 b.*f.value, f.explanation);
+    Stream_Printf(list, "              %-11.11s = %-5.2lf               %-40s\n", Printed_Symbol(f.index).c_str(),
+                  b.*f.value, f.explanation);
 }
 
 int Page_Factor_Row(int area, int y, NadEc9Params* b, const Factor& f) {
@@ -117,22 +117,22 @@ void Print_Nad_Ec9_Parameters(FILE* list) {
     NAD_EC9_Select_Items();
     VUZ_setFlags(list, 896);
     VUZ_reserveSpaceCM(list, 6.0f);
-    List_Puts(list, "#SHOWTABLE\n0 0 1\n");
-    List_Fprintf(list, " %s\n", Standard_Designation(29, 0, 0));
-    List_Puts(list, "0 0 -1 -1\n#END_OF_TEXT\n");
+    Stream_Puts(list, "#SHOWTABLE\n0 0 1\n");
+    Stream_Printf(list, " %s\n", Standard_Designation(29, 0, 0));
+    Stream_Puts(list, "0 0 -1 -1\n#END_OF_TEXT\n");
     VUZ_setYPositionCM(list, 1, -0.5f);
-    List_Puts(list, "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n");
-    List_Puts(list, " Kapitel      Wert                          Bedeutung\n");
+    Stream_Puts(list, "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n");
+    Stream_Puts(list, " Kapitel      Wert                          Bedeutung\n");
     if (g_items[0]) {
-        List_Puts(list, cp850(" 6.1.3(1)     Teilsicherheitsbeiwerte für   Querschnitte / Bauteile \n"));
+        Stream_Puts(list, cp850(" 6.1.3(1)     Teilsicherheitsbeiwerte für   Querschnitte / Bauteile \n"));
         for (const Factor& f : kSectionFactors) Print_Factor(list, *b, f);
         if (g_items[1]) Print_Factor(list, *b, kFractureFactor);
     }
-    List_Puts(list, " 6.2.1(5)     Beanspruchbark. d. Querschn.\n");
-    List_Fprintf(list, "              %-7.7s = %-5.2lf               %-40s\n", "C", b->C, "Konstante, ANMERKUNG 2");
+    Stream_Puts(list, " 6.2.1(5)     Beanspruchbark. d. Querschn.\n");
+    Stream_Printf(list, "              %-7.7s = %-5.2lf               %-40s\n", "C", b->C, "Konstante, ANMERKUNG 2");
     if (g_items[0] && g_items[2]) {
-        List_Puts(list, cp850(" 8.1.1(2)     Teilsicherheitsbeiwerte für   Anschlüsse\n"));
+        Stream_Puts(list, cp850(" 8.1.1(2)     Teilsicherheitsbeiwerte für   Anschlüsse\n"));
         for (const Factor& f : kJointFactors) Print_Factor(list, *b, f);
     }
-    List_Puts(list, "\n#END_OF_TEXT\n");
+    Stream_Puts(list, "\n#END_OF_TEXT\n");
 }

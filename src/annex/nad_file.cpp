@@ -17,6 +17,7 @@
 #include "annex/nad_text_io.h"
 #include "base/checked_scan.h"
 #include "base/markup_bytes.h"
+#include "base/stream_print.h"
 #include "base/text_tokens.h"
 #include "platform/window/environment.h"
 
@@ -34,7 +35,7 @@ const char* const kKeyEc5 = "#EC5";
 const char* const kKeyEc6 = "#EC6";
 const char* const kKeyEc9 = "#EC9";
 
-void Write_Section_Key(FILE* file, const char* key) { std::fprintf(file, "\n\n%s\n", key); }
+void Write_Section_Key(FILE* file, const char* key) { Stream_Printf(file, "\n\n%s\n", key); }
 
 // Reads the name between 0xAE and 0xAF into the set's name field (cut to its
 // 27 characters). An absent name keeps the field.
@@ -119,8 +120,8 @@ std::string Shipped_NAD_Path(const char* file_name) {
 
 void Write_NAD_File(FILE* file, const NadSet* set) {
     if (!file || !set) return;
-    std::fprintf(file, "NAD/Version 1\n\n");
-    std::fprintf(file, " %d %c%s%c %d\n", set->country_code, kNameOpen, set->name, kNameClose, set->variant);
+    Stream_Printf(file, "NAD/Version 1\n\n");
+    Stream_Printf(file, " %d %c%s%c %d\n", set->country_code, kNameOpen, set->name, kNameClose, set->variant);
     Write_Section_Key(file, kKeyEc0);
     NadEc0Params_Write(file, &set->ec0);
     Write_Section_Key(file, kKeyEc2);

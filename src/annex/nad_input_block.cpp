@@ -22,6 +22,7 @@
 #include "base/markup_bytes.h"
 #include "base/messages.h"
 #include "base/run_switches.h"
+#include "base/stream_print.h"
 #include "base/text_tokens.h"
 #include "platform/window/environment.h"
 
@@ -170,9 +171,9 @@ void Reset_Legacy_NAD() {
 void Write_ACTIV_NADNAME(FILE* file) {
     if (!file) return;
     const std::string name = Ensure_Active_NAD_Without_Registry();
-    std::fprintf(file, "\n\n%s\n", kBlockKey);
+    Stream_Printf(file, "\n\n%s\n", kBlockKey);
     Write_Delimited_Name(file, name.c_str());
-    std::fprintf(file, "\n");
+    Stream_Printf(file, "\n");
 }
 
 namespace {

@@ -18,6 +18,7 @@
 #include "base/export_object.h"
 #include "base/messages.h"
 #include "base/run_settings.h"
+#include "base/stream_print.h"
 #include "base/work_path.h"
 #include "dialog/keyword_file_sheet.h"
 #include "dialog/member_force_tool.h"
@@ -69,25 +70,25 @@ std::string Format(const char* format, int value) {
 // "KSV-Export-Bauteil: ..." and what the import found, one block per import.
 void Write_Export_Info(FILE* info, const ComponentChoice* component, int cuts) {
     if (info == nullptr) return;
-    std::fprintf(info, "KSV-Export-Bauteil: %s", component ? component->name1 : "");
-    std::fprintf(info, " (letzte Aktion: %s)", component ? component->name2 : "");
-    std::fprintf(info, "\n");
+    Stream_Printf(info, "KSV-Export-Bauteil: %s", component ? component->name1 : "");
+    Stream_Printf(info, " (letzte Aktion: %s)", component ? component->name2 : "");
+    Stream_Printf(info, "\n");
     if (cuts == 2) {
-        std::fprintf(info, "Kontrollpunkte:\n");
+        Stream_Printf(info, "Kontrollpunkte:\n");
         for (int c = 0; c < 2; ++c) {
             const ExportObject* object = Cut_Header_Object(c);
             if (object != nullptr && object->header.name != nullptr && object->header.name[0] != '\0')
-                std::fprintf(info, "%s: %s\n", kCutNames[c], object->header.name);
+                Stream_Printf(info, "%s: %s\n", kCutNames[c], object->header.name);
         }
     } else if (const char* point = Cut_Result_Info1(0)) {
-        std::fprintf(info, "Kontrollpunkt: %s\n", point);
+        Stream_Printf(info, "Kontrollpunkt: %s\n", point);
     }
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    std::fprintf(info, "Import erfolgreich: %2.2d.%2.2d.%2.2d %2.2d:%2.2d\n", local.tm_mday, local.tm_mon + 1,
-                 local.tm_year % 100, local.tm_hour, local.tm_min);
-    std::fprintf(info, "----------------------\n");
+    Stream_Printf(info, "Import erfolgreich: %2.2d.%2.2d.%2.2d %2.2d:%2.2d\n", local.tm_mday, local.tm_mon + 1,
+                  local.tm_year % 100, local.tm_hour, local.tm_min);
+    Stream_Printf(info, "----------------------\n");
 }
 
 }  // namespace

@@ -22,7 +22,7 @@
 #include "base/program_version.h"
 #include "base/markup_bytes.h"
 #include "base/file_replace.h"
-#include "base/tool_file.h"
+#include "base/stream_print.h"
 #include "base/work_path.h"
 #include "listout/headings.h"
 #include "listout/print_stream.h"

@@ -7,6 +7,7 @@
 
 #include "app/connection_run.h"
 #include "app/main_sheet.h"
+#include "base/stream_print.h"
 #include "dialog/table_editor.h"
 #include "dialog/view_area.h"
 #include "joint/connection_record.h"
@@ -44,18 +45,18 @@ void Field_Position(const double* value, int* x, int* y) { Item_Position(value, 
 void Write_Sides(FILE* file, const ConnectionRecord* r) {
     int x = -1, y = -1;
     Item_Position(r->side[kSideRight].beam.name, &x, &y);
-    std::fprintf(file, "field_name_right %d %d\n", x, y);
+    Stream_Printf(file, "field_name_right %d %d\n", x, y);
     Item_Position(&r->side[kSideLeft].present, &x, &y);
-    std::fprintf(file, "check_left_present %d %d\n", x, y);
+    Stream_Printf(file, "check_left_present %d %d\n", x, y);
     std::string name(r->side[kSideRight].beam.name);
     while (!name.empty() && name.back() == ' ') name.pop_back();
-    std::fprintf(file, "beam_right %s\nbeam_right_h %.1f\nleft_present %d\nnot_provable %d\n", name.c_str(),
-                 r->side[kSideRight].beam.h, r->side[kSideLeft].present, r->not_provable);
+    Stream_Printf(file, "beam_right %s\nbeam_right_h %.1f\nleft_present %d\nnot_provable %d\n", name.c_str(),
+                  r->side[kSideRight].beam.h, r->side[kSideLeft].present, r->not_provable);
     const int cases = r->results != nullptr ? r->loads.count : 0;
     for (int k = 0; k < cases; ++k) {
         const CombinationResult& c = r->results[k];
-        std::fprintf(file, "result_%d %u %.4f %.4f %.4f %.4f\n", k + 1, c.flags, c.U_sigma[kSideRight],
-                     c.U_a[kSideRight], c.U_sigma[kSideLeft], c.U_a[kSideLeft]);
+        Stream_Printf(file, "result_%d %u %.4f %.4f %.4f %.4f\n", k + 1, c.flags, c.U_sigma[kSideRight],
+                      c.U_a[kSideRight], c.U_sigma[kSideLeft], c.U_a[kSideLeft]);
     }
 }
 // The loads page's table: its rows, the screen place of its append button
@@ -77,7 +78,7 @@ void Write_Load_Table(FILE* file) {
         last = static_cast<LoadTableRow*>(row);
     int fx = -1, fy = -1;
     if (last != nullptr) Field_Position(&last->V1z, &fx, &fy);
-    std::fprintf(file, "loads_rows %d\nloads_append %d %d\nloads_last_V1z %d %d\n", rows, ax, ay, fx, fy);
+    Stream_Printf(file, "loads_rows %d\nloads_append %d %d\nloads_last_V1z %d %d\n", rows, ax, ay, fx, fy);
 }
 }  // namespace
 
@@ -90,12 +91,12 @@ void Write_State_Dump() {
     if (file == nullptr) return;
     int fx = -1, fy = -1;
     Field_Position(&r->side[0].plates[kFinPlate].t, &fx, &fy);
-    std::fprintf(file, "field_t_fin_right %d %d\n", fx, fy);
+    Stream_Printf(file, "field_t_fin_right %d %d\n", fx, fy);
     Write_Load_Table(file);
     Write_Sides(file, r);
-    std::fprintf(file, "page %d\nU_max %.4f\nU_right %.4f\nU_left %.4f\nt_fin_right %.2f\nviewer %d\npasses %ld\n",
-                 Current_Page(), r->U_max, r->side[0].U_max, r->side[1].U_max, r->side[0].plates[kFinPlate].t,
-                 r->viewer_on, ++dumps);
+    Stream_Printf(file, "page %d\nU_max %.4f\nU_right %.4f\nU_left %.4f\nt_fin_right %.2f\nviewer %d\npasses %ld\n",
+                  Current_Page(), r->U_max, r->side[0].U_max, r->side[1].U_max, r->side[0].plates[kFinPlate].t,
+                  r->viewer_on, ++dumps);
     const bool ok = std::fclose(file) == 0;
     if (ok) {
         std::rename(temp.c_str(), path);

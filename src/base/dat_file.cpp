@@ -23,6 +23,7 @@
 #include "base/memory.h"
 #include "base/messages.h"
 #include "base/numeric.h"
+#include "base/stream_print.h"
 #include "base/stream_room.h"
 #include "base/work_path.h"
 #include "platform/window/messages.h"
@@ -306,21 +307,21 @@ FILE* DatFile_Write_Stream() { return write_stream; }
 int DatFile_Begin_Write(FILE* stream, double data_version) {
     write_stream = stream;
     if (stream == nullptr) return 1;
-    return std::fprintf(stream, " %lf  # Datenversionsnummer\n", data_version) < 0 ? 1 : 0;
+    return Stream_Printf(stream, " %lf  # Datenversionsnummer\n", data_version) < 0 ? 1 : 0;
 }
 
 int DatFile_Write_Structure_Version(double version) {
     if (write_stream == nullptr) return 1;
-    return std::fprintf(write_stream, " %lf # Strukturversionsnummer\n", version) < 0 ? 1 : 0;
+    return Stream_Printf(write_stream, " %lf # Strukturversionsnummer\n", version) < 0 ? 1 : 0;
 }
 
 int DatFile_Write_Field(const void* value, char type) {
     if (write_stream == nullptr || value == nullptr) return 1;
     int n = -1;
     switch (type) {
-        case 'c': n = std::fprintf(write_stream, " %c ", *static_cast<const char*>(value)); break;
-        case 'd': n = std::fprintf(write_stream, " %e ", *static_cast<const double*>(value)); break;
-        case 'i': n = std::fprintf(write_stream, " %d ", *static_cast<const int*>(value)); break;
+        case 'c': n = Stream_Printf(write_stream, " %c ", *static_cast<const char*>(value)); break;
+        case 'd': n = Stream_Printf(write_stream, " %e ", *static_cast<const double*>(value)); break;
+        case 'i': n = Stream_Printf(write_stream, " %d ", *static_cast<const int*>(value)); break;
         case 's': {
             // A word the reader could not take back whole is refused here:
             // an empty one or one with white space would shift every later
@@ -331,17 +332,17 @@ int DatFile_Write_Field(const void* value, char type) {
             for (const char* p = word; *p != '\0'; ++p) {
                 if (Is_Word_End(static_cast<unsigned char>(*p))) return 1;
             }
-            n = std::fprintf(write_stream, " %s ", word);
+            n = Stream_Printf(write_stream, " %s ", word);
             break;
         }
         case 't': {
             char text[kDatFileTextSize + 1];
             Copy_Default_Text(text, static_cast<const char*>(value));
             if (text[0] == '\0') {
-                n = std::fprintf(write_stream, " %s ", kDatFileEmptyMarker);
+                n = Stream_Printf(write_stream, " %s ", kDatFileEmptyMarker);
             } else {
                 DatFile_Encode_Blanks(text);
-                n = std::fprintf(write_stream, " %s ", text);
+                n = Stream_Printf(write_stream, " %s ", text);
             }
             break;
         }
@@ -355,11 +356,11 @@ int DatFile_Write_Placeholder(char type) {
     if (write_stream == nullptr) return 1;
     int n = -1;
     switch (type) {
-        case 'c': n = std::fprintf(write_stream, " * "); break;
-        case 'd': n = std::fprintf(write_stream, " %e ", -1.0); break;
-        case 'i': n = std::fprintf(write_stream, " 0 "); break;
+        case 'c': n = Stream_Printf(write_stream, " * "); break;
+        case 'd': n = Stream_Printf(write_stream, " %e ", -1.0); break;
+        case 'i': n = Stream_Printf(write_stream, " 0 "); break;
         case 's':
-        case 't': n = std::fprintf(write_stream, " *** "); break;
+        case 't': n = Stream_Printf(write_stream, " *** "); break;
         default: return 1;
     }
     return n < 0 ? 1 : 0;
@@ -371,14 +372,14 @@ int DatFile_Write_Long_Text(char* const* text) {
     const std::size_t length = std::strlen(bytes);
     // The reader refuses more; writing it would make a file that cannot be read.
     if (length > static_cast<std::size_t>(kDatFileLongTextMax)) return 1;
-    if (std::fprintf(write_stream, " %d ", static_cast<int>(length)) < 0) return 1;
+    if (Stream_Printf(write_stream, " %d ", static_cast<int>(length)) < 0) return 1;
     if (std::fwrite(bytes, 1, length, write_stream) != length) return 1;
     return std::fputc('\n', write_stream) == EOF ? 1 : 0;
 }
 
 int DatFile_Write_Comment(const char* text) {
     if (write_stream == nullptr) return 1;
-    return std::fprintf(write_stream, "# %s\n", text ? text : "") < 0 ? 1 : 0;
+    return Stream_Printf(write_stream, "# %s\n", text ? text : "") < 0 ? 1 : 0;
 }
 
 int DatFile_Write_Newline() {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "base/checked_scan.h"
+#include "base/stream_print.h"
 #include "base/text_tokens.h"
 
 namespace {
@@ -53,7 +54,7 @@ const char* Export_Keyword(int index) {
 
 int Write_Export_Keyword(FILE* stream, int index) {
     if (stream == nullptr) return 0;
-    return std::fprintf(stream, "\n%s\n", Export_Keyword(index)) < 0 ? 0 : 1;
+    return Stream_Printf(stream, "\n%s\n", Export_Keyword(index)) < 0 ? 0 : 1;
 }
 
 int Seek_Export_Keyword(FILE* stream, int index, int rewind_first) {
@@ -62,7 +63,7 @@ int Seek_Export_Keyword(FILE* stream, int index, int rewind_first) {
 
 int Write_Export_Block_Start(FILE* stream) {
     if (stream == nullptr) return 0;
-    return std::fprintf(stream, "\n%s\n", kBlockStart) < 0 ? 0 : 1;
+    return Stream_Printf(stream, "\n%s\n", kBlockStart) < 0 ? 0 : 1;
 }
 
 int Seek_Export_Block(FILE* stream, int rewind_first) {
@@ -88,7 +89,7 @@ int Read_Export_Block_Key(FILE* stream, ExportBlockKey* key) {
 int Write_Export_Block_Key(FILE* stream, const ExportBlockKey* key) {
     if (stream == nullptr || key == nullptr) return 0;
     for (int i = 0; i < kExportKeyLength; ++i) {
-        if (std::fprintf(stream, "%s%d", i == 0 ? "" : "|", key->items[i]) < 0) return 0;
+        if (Stream_Printf(stream, "%s%d", i == 0 ? "" : "|", key->items[i]) < 0) return 0;
     }
     return std::fputc('\n', stream) == EOF ? 0 : 1;
 }

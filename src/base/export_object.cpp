@@ -13,6 +13,7 @@
 
 #include "base/checked_scan.h"
 #include "base/ptr_array.h"
+#include "base/stream_print.h"
 #include "base/text_tokens.h"
 #include "base/txb_block.h"
 #include "platform/window/environment.h"
@@ -92,7 +93,7 @@ int ExportValueData_Write(FILE* stream, const void* data, const ExportObjectType
     if (stream == nullptr) return 0;
     const auto* values = static_cast<const ExportValueData*>(data);
     const int flags = values ? values->flags : 0;
-    if (std::fprintf(stream, "%d\n", flags) < 0) return 0;
+    if (Stream_Printf(stream, "%d\n", flags) < 0) return 0;
     if ((flags & 1) && !Write_ParamValues(stream, &values->values)) return 0;
     return 1;
 }
@@ -154,16 +155,16 @@ int Write_KSVExport_Obj(FILE* stream, const ExportObject* object) {
     const int word = code + (own_text ? kExportOwnTextBit : 0);
     if (std::fputc('\n', stream) == EOF) return 0;
     if (!Write_ParamObject(stream, &object->header)) return 0;
-    if (std::fprintf(stream, "%d\n", word) < 0) return 0;
+    if (Stream_Printf(stream, "%d\n", word) < 0) return 0;
     if (!Write_ParamValues(stream, &object->values)) return 0;
     if (own_text) {
         if (Write_TXB_Block(stream, object->text) != 0) return 0;
-        if (std::fprintf(stream, "%s\n", kObjectTextEnd) < 0) return 0;
+        if (Stream_Printf(stream, "%s\n", kObjectTextEnd) < 0) return 0;
     }
     if (object->type != nullptr && object->type->write != nullptr &&
         !object->type->write(stream, object->data, object->type))
         return 0;
-    if (code != 0 && std::fprintf(stream, "\n%s\n", kObjectDataEnd) < 0) return 0;
+    if (code != 0 && Stream_Printf(stream, "\n%s\n", kObjectDataEnd) < 0) return 0;
     return std::ferror(stream) ? 0 : 1;
 }
 

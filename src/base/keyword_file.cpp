@@ -5,6 +5,7 @@
 // that ends the wanted section can be left for the next reader.
 
 #include "base/keyword_file.h"
+#include "base/stream_print.h"
 
 #include <algorithm>
 #include <cmath>
@@ -107,10 +108,10 @@ int Write_Keyword_Section(FILE* stream, const double a[], const double b[], cons
     for (int k = 0; k < per_row && total > 0; ++k) {
         if (columns[k] == nullptr) return 0;
     }
-    if (std::fprintf(stream, "#%s\n", name ? name : "") < 0) return 0;
+    if (Stream_Printf(stream, "#%s\n", name ? name : "") < 0) return 0;
     for (int i = 0; i < count; ++i) {
         for (int k = 0; k < per_row; ++k) {
-            if (std::fprintf(stream, " %f", columns[k][i]) < 0) return 0;
+            if (Stream_Printf(stream, " %f", columns[k][i]) < 0) return 0;
         }
         if (std::fputc('\n', stream) == EOF) return 0;
     }
@@ -142,7 +143,7 @@ bool Write_Circle(FILE* stream, double radius, int n) {
     const double step = n < 1 ? 0.19634954084936207 : 2.0 * 3.141592653589793 / n;
     const int points = n < 1 ? 32 : n;
     for (int k = 0; k < points; ++k) {
-        if (std::fprintf(stream, " %f %f\n", radius * std::cos(k * step), radius * std::sin(k * step)) < 0) {
+        if (Stream_Printf(stream, " %f %f\n", radius * std::cos(k * step), radius * std::sin(k * step)) < 0) {
             return false;
         }
     }
@@ -165,11 +166,11 @@ int Write_Ring_Section_Template_To(FILE* stream, double R, double ri, double c1,
     const char* const kCoordinates = " (je 2 Argumente: y-,z-Koordinate in cm)\n";
     const char* const group = line_flag ? "Linienbewehrungszug" : "Einzelbewehrungsgruppe";
     bool ok = std::fputs(kHead, stream) != EOF;
-    ok = ok && std::fprintf(stream, "#Berandung%s", kCoordinates) >= 0 && Write_Circle(stream, R, n);
-    ok = ok && std::fprintf(stream, "#%s 1%s", group, kCoordinates) >= 0 && Write_Circle(stream, R - c1, n);
+    ok = ok && Stream_Printf(stream, "#Berandung%s", kCoordinates) >= 0 && Write_Circle(stream, R, n);
+    ok = ok && Stream_Printf(stream, "#%s 1%s", group, kCoordinates) >= 0 && Write_Circle(stream, R - c1, n);
     if (ok && ri > 0.01) {
-        ok = std::fprintf(stream, "#Aussparung%s", kCoordinates) >= 0 && Write_Circle(stream, ri, n);
-        ok = ok && std::fprintf(stream, "#%s 2%s", group, kCoordinates) >= 0 && Write_Circle(stream, ri + c2, n);
+        ok = Stream_Printf(stream, "#Aussparung%s", kCoordinates) >= 0 && Write_Circle(stream, ri, n);
+        ok = ok && Stream_Printf(stream, "#%s 2%s", group, kCoordinates) >= 0 && Write_Circle(stream, ri + c2, n);
     }
     return ok ? 1 : 0;
 }

@@ -12,6 +12,7 @@
 
 #include "base/checked_scan.h"
 #include "base/markup_bytes.h"
+#include "base/stream_print.h"
 #include "base/stream_room.h"
 #include "base/text_tokens.h"
 #include "base/txb_block.h"
@@ -140,15 +141,15 @@ int Read_ParamObject(FILE* stream, ParamObject* object) {
 
 int Write_ParamObject(FILE* stream, const ParamObject* object) {
     if (stream == nullptr || object == nullptr) return 0;
-    if (std::fprintf(stream, "0x%x %d ", static_cast<unsigned>(object->type), object->number) < 0)
+    if (Stream_Printf(stream, "0x%x %d ", static_cast<unsigned>(object->type), object->number) < 0)
         return 0;
     if (Write_Delimited_Name(stream, object->name) != 0) return 0;
     // An empty text is written as none: its block would read back as none.
     const int has_text = object->text != nullptr && object->text[0] != '\0' ? 1 : 0;
-    if (std::fprintf(stream, " %d %d\n", object->id, has_text) < 0) return 0;
+    if (Stream_Printf(stream, " %d %d\n", object->id, has_text) < 0) return 0;
     if (has_text) {
         if (Write_TXB_Block(stream, object->text) != 0) return 0;
-        if (std::fprintf(stream, "%s\n", kHeaderTextEnd) < 0) return 0;
+        if (Stream_Printf(stream, "%s\n", kHeaderTextEnd) < 0) return 0;
     }
     return std::ferror(stream) ? 0 : 1;
 }
@@ -259,16 +260,16 @@ int Write_ParamValues(FILE* stream, const ParamValues* list) {
     const int ints = list->ints ? list->int_count : 0;
     const int reals = list->reals ? list->real_count : 0;
     const int strings = list->strings ? list->string_count : 0;
-    if (std::fprintf(stream, "%d %d %d\n", ints, reals, strings) < 0) return 0;
+    if (Stream_Printf(stream, "%d %d %d\n", ints, reals, strings) < 0) return 0;
     if (ints > 0) {
         for (int i = 0; i < ints; ++i) {
-            if (std::fprintf(stream, " %d", list->ints[i]) < 0) return 0;
+            if (Stream_Printf(stream, " %d", list->ints[i]) < 0) return 0;
         }
         if (std::fputc('\n', stream) == EOF) return 0;
     }
     if (reals > 0) {
         for (int i = 0; i < reals; ++i) {
-            if (std::fprintf(stream, " %.6e", list->reals[i]) < 0) return 0;
+            if (Stream_Printf(stream, " %.6e", list->reals[i]) < 0) return 0;
         }
         if (std::fputc('\n', stream) == EOF) return 0;
     }

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "base/markup_bytes.h"
+#include "base/stream_print.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ int Read_Enclosed_String(FILE* stream, char* buffer, int size, int open, int clo
 
 int Write_Enclosed_String(FILE* stream, const char* text, int open, int close) {
     if (stream == nullptr) return 1;
-    return std::fprintf(stream, "%c%s%c", open, text ? text : "", close) < 0 ? 1 : 0;
+    return Stream_Printf(stream, "%c%s%c", open, text ? text : "", close) < 0 ? 1 : 0;
 }
 
 int Copy_Trim_Pad(const char* text, char* buffer, int size, int flags) {

@@ -7,8 +7,6 @@
 
 #include "base/tool_file.h"
 
-#include "platform/os/stream_buffer.h"
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -110,51 +108,6 @@ const char* Last_Word(const char* text) {
 }
 
 }  // namespace
-
-namespace {
-
-// Puts the n bytes (n > 0) into the stream; true when all were taken
-// (platform/os/stream_buffer.h: the list writers' streams belong to the one
-// thread that writes them).
-bool Put_Bytes(FILE* stream, const char* text, std::size_t n) { return Stream_Put(stream, text, n) == n; }
-
-}  // namespace
-
-// Writes the formatted text to the stream and returns what vfprintf returns;
-// a null stream writes nothing and returns 0. The text is formatted here and
-// written in one piece; one too long for the buffer goes to vfprintf. A
-// format without a conversion is its own text.
-int Stream_Printf(FILE* stream, const char* format, ...) {
-    if (stream == nullptr || format == nullptr) return 0;
-    const char* end = format;
-    while (*end != '\0' && *end != '%') ++end;
-    if (*end == '\0') {
-        const std::size_t n = static_cast<std::size_t>(end - format);
-        if (n == 0) return 0;
-        return Put_Bytes(stream, format, n) ? static_cast<int>(n) : -1;
-    }
-    char text[512];
-    va_list args;
-    va_start(args, format);
-    va_list again;
-    va_copy(again, args);
-    const int n = List_Vformat(text, sizeof text, format, args);
-    va_end(args);
-    int written = n;
-    if (n < 0 || static_cast<size_t>(n) >= sizeof text) {
-        written = std::vfprintf(stream, format, again);
-    } else if (n > 0 && !Put_Bytes(stream, text, static_cast<size_t>(n))) {
-        written = -1;
-    }
-    va_end(again);
-    return written;
-}
-
-int Stream_Write(FILE* stream, const char* text, std::size_t n) {
-    if (stream == nullptr || text == nullptr) return 0;
-    if (n == 0) return 0;
-    return Put_Bytes(stream, text, n) ? static_cast<int>(n) : -1;
-}
 
 // Prints on standard output and flushes while console output is on; returns
 // the printed length, 0 while it is off.

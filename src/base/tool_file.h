@@ -1,7 +1,6 @@
-// Small services of the tool file: the null-safe formatted write that every
-// writer of the printed list and the plot file uses, console output, bounded
-// string copies, German number words, version texts, a text-file search and
-// replace, file probes, run-time measurement, a stack of periodic sheet
+// Small services of the tool file: console output, bounded string copies,
+// German number words, version texts, a text-file search and replace, file
+// probes, run-time measurement, a stack of periodic sheet
 // callbacks and interpolation in a table of points.
 //
 // Texts returned by the number words, Int_List_Text and the version reader
@@ -17,11 +16,7 @@
 #define GK_PRINTF(fmt_index, first_arg) __attribute__((format(printf, fmt_index, first_arg)))
 #endif
 
-// Output.
-int Stream_Printf(FILE* stream, const char* format, ...) GK_PRINTF(2, 3);
-// Writes n bytes of text unchanged; returns n, 0 for a null stream or text,
-// and a negative number when the write fails.
-int Stream_Write(FILE* stream, const char* text, std::size_t n);
+// Output on the console (formatted writes into files: base/stream_print.h).
 int Console_Printf(const char* format, ...) GK_PRINTF(1, 2);
 void Set_Console_Output(int on);
 

@@ -12,6 +12,7 @@
 
 #include "base/checked_scan.h"
 #include "base/markup_bytes.h"
+#include "base/stream_print.h"
 
 namespace {
 constexpr int kMaxChunks = 100000;
@@ -38,7 +39,7 @@ int Read_Chunk(FILE* file, char* chunk) {
 int Write_TXB_Block(FILE* file, const char* text) {
     if (file == nullptr) return 1;
     const int length = text ? static_cast<int>(std::strlen(text)) : 0;
-    if (std::fprintf(file, "TXB%d\n", length) < 0) return 1;
+    if (Stream_Printf(file, "TXB%d\n", length) < 0) return 1;
     for (int done = 0; done < length;) {
         const int n = length - done < kTxbChunkLength ? length - done : kTxbChunkLength;
         if (std::fputc(static_cast<unsigned char>(kNameOpen), file) == EOF) return 1;

@@ -12,7 +12,7 @@
 #include <initializer_list>
 
 #include "base/cp850.h"
-#include "base/tool_file.h"
+#include "base/stream_print.h"
 #include "classify/weld_group_line_section.h"
 #include "drawing/plot_palette.h"
 #include "drawing/section_sketch.h"

@@ -7,6 +7,7 @@
 #include "base/checked_scan.h"
 #include "base/cp850.h"
 #include "base/precondition.h"
+#include "base/stream_print.h"
 #include "component/basic_component.h"
 #include "component/weld_resistance.h"
 #include "listout/print_stream.h"
@@ -176,13 +177,13 @@ void BeamWebTensionComponent_Copy(const BeamWebTensionComponent* source, BeamWeb
 
 int BeamWebTensionComponent_Write(FILE* file, const BeamWebTensionComponent* c) {
     if (file == nullptr || c == nullptr) return 1;
-    if (std::fprintf(file, " %d\n", kBlockVersion) < 0) return 1;
-    if (std::fprintf(file, " %lf %lf %lf\n", c->t_wb, c->b_eff_t_wb, c->gamma_M0) < 0) return 1;
+    if (Stream_Printf(file, " %d\n", kBlockVersion) < 0) return 1;
+    if (Stream_Printf(file, " %lf %lf %lf\n", c->t_wb, c->b_eff_t_wb, c->gamma_M0) < 0) return 1;
     if (Write_Material(file, &c->material) != 0) return 1;
-    if (std::fprintf(file, " %d %d %lf %lf\n", c->normed, c->welds_considered, c->a_w, c->gamma_M2) < 0) return 1;
-    if (std::fprintf(file, " %d\n", 0) < 0) return 1;
+    if (Stream_Printf(file, " %d %d %lf %lf\n", c->normed, c->welds_considered, c->a_w, c->gamma_M2) < 0) return 1;
+    if (Stream_Printf(file, " %d\n", 0) < 0) return 1;
     if (Write_Reserved_Section_Block(file) != 0) return 1;
-    if (std::fprintf(file, " %d %d %d %lf\n", 0, 0, 0, 0.0) < 0) return 1;
+    if (Stream_Printf(file, " %d %d %d %lf\n", 0, 0, 0, 0.0) < 0) return 1;
     return 0;
 }
 

@@ -6,6 +6,7 @@
 #include "base/cp850.h"
 #include "base/precondition.h"
 #include "base/run_switches.h"
+#include "base/stream_print.h"
 #include "component/basic_component.h"
 #include "listout/print_stream.h"
 #include "listout/report_markup.h"
@@ -158,16 +159,16 @@ void BoltBearingComponent_Copy(const BoltBearingComponent* source, BoltBearingCo
 
 int BoltBearingComponent_Write(FILE* file, const BoltBearingComponent* c) {
     if (file == nullptr || c == nullptr) return 1;
-    if (std::fprintf(file, " %d\n", kBlockVersion) < 0) return 1;
-    if (std::fprintf(file, " %d %lf\n", 0, c->gamma_M2) < 0) return 1;
-    if (std::fprintf(file, " %lf %lf %lf %lf\n", c->e1, c->e2, c->p1, c->p2) < 0) return 1;
+    if (Stream_Printf(file, " %d\n", kBlockVersion) < 0) return 1;
+    if (Stream_Printf(file, " %d %lf\n", 0, c->gamma_M2) < 0) return 1;
+    if (Stream_Printf(file, " %lf %lf %lf %lf\n", c->e1, c->e2, c->p1, c->p2) < 0) return 1;
     if (Write_Fastener(file, &c->fastener) != 0) return 1;
     if (Write_Plate(file, &c->plate) != 0) return 1;
-    if (std::fprintf(file, " %d", c->normed) < 0) return 1;
-    if (std::fprintf(file, " %d", c->n_s2) < 0) return 1;
-    if (std::fprintf(file, " %d %lf", c->single_lap, c->t_packing) < 0) return 1;
-    if (std::fprintf(file, " %d %d", c->shear_planes, c->n_s1) < 0) return 1;
-    if (std::fprintf(file, " %d %d %d %d %d\n", 0, 0, 0, 0, 0) < 0) return 1;
+    if (Stream_Printf(file, " %d", c->normed) < 0) return 1;
+    if (Stream_Printf(file, " %d", c->n_s2) < 0) return 1;
+    if (Stream_Printf(file, " %d %lf", c->single_lap, c->t_packing) < 0) return 1;
+    if (Stream_Printf(file, " %d %d", c->shear_planes, c->n_s1) < 0) return 1;
+    if (Stream_Printf(file, " %d %d %d %d %d\n", 0, 0, 0, 0, 0) < 0) return 1;
     if (Write_Reserved_Section_Block(file) != 0) return 1;
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "base/checked_scan.h"
 #include "base/cp850.h"
 #include "base/precondition.h"
+#include "base/stream_print.h"
 #include "component/basic_component.h"
 #include "listout/print_stream.h"
 #include "listout/report_markup.h"
@@ -167,18 +168,18 @@ void BoltShearComponent_Copy(const BoltShearComponent* source, BoltShearComponen
 
 int BoltShearComponent_Write(FILE* file, const BoltShearComponent* c) {
     if (file == nullptr || c == nullptr) return 1;
-    if (std::fprintf(file, " %d\n", kBlockVersion) < 0) return 1;
-    if (std::fprintf(file, " %d %d %lf\n", 0, c->flags, c->gamma_M2) < 0) return 1;
+    if (Stream_Printf(file, " %d\n", kBlockVersion) < 0) return 1;
+    if (Stream_Printf(file, " %d %d %lf\n", 0, c->flags, c->gamma_M2) < 0) return 1;
     if (Write_Fastener(file, &c->fastener) != 0) return 1;
-    if (std::fprintf(file, " %lf", c->t_packing) < 0) return 1;
-    if (std::fprintf(file, " %d", c->normed) < 0) return 1;
-    if (std::fprintf(file, " %d\n", c->n_s) < 0) return 1;
-    if (std::fprintf(file, " %d %lf %d %d %lf", c->slip_class, c->gamma_M3, c->with_tension, c->shear_planes,
-                     c->L_j) < 0) {
+    if (Stream_Printf(file, " %lf", c->t_packing) < 0) return 1;
+    if (Stream_Printf(file, " %d", c->normed) < 0) return 1;
+    if (Stream_Printf(file, " %d\n", c->n_s) < 0) return 1;
+    if (Stream_Printf(file, " %d %lf %d %d %lf", c->slip_class, c->gamma_M3, c->with_tension, c->shear_planes,
+                      c->L_j) < 0) {
         return 1;
     }
-    if (std::fprintf(file, " %lf", 0.0) < 0) return 1;
-    if (std::fprintf(file, "\n") < 0) return 1;
+    if (Stream_Printf(file, " %lf", 0.0) < 0) return 1;
+    if (Stream_Printf(file, "\n") < 0) return 1;
     return 0;
 }
 

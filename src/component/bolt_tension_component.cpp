@@ -8,6 +8,7 @@
 #include "base/cp850.h"
 #include "base/precondition.h"
 #include "base/relation_signs.h"
+#include "base/stream_print.h"
 #include "component/basic_component.h"
 #include "listout/print_stream.h"
 #include "listout/report_markup.h"
@@ -171,14 +172,14 @@ void BoltTensionComponent_Copy(const BoltTensionComponent* source, BoltTensionCo
 
 int BoltTensionComponent_Write(FILE* file, const BoltTensionComponent* c) {
     if (file == nullptr || c == nullptr) return 1;
-    if (std::fprintf(file, " %d\n", kBlockVersion) < 0) return 1;
-    if (std::fprintf(file, " %lf\n", c->gamma_M2) < 0) return 1;
+    if (Stream_Printf(file, " %d\n", kBlockVersion) < 0) return 1;
+    if (Stream_Printf(file, " %lf\n", c->gamma_M2) < 0) return 1;
     if (Write_Fastener(file, &c->fastener) != 0) return 1;
-    if (std::fprintf(file, " %d", c->normed) < 0) return 1;
-    if (std::fprintf(file, " %d\n", c->n_s) < 0) return 1;
+    if (Stream_Printf(file, " %d", c->normed) < 0) return 1;
+    if (Stream_Printf(file, " %d\n", c->n_s) < 0) return 1;
     if (Write_Plate(file, &c->plate) != 0) return 1;
-    if (std::fprintf(file, " %lf", c->gamma_M7) < 0) return 1;
-    if (std::fprintf(file, " %d %d\n", c->check_tension, c->check_punching) < 0) return 1;
+    if (Stream_Printf(file, " %lf", c->gamma_M7) < 0) return 1;
+    if (Stream_Printf(file, " %d %d\n", c->check_tension, c->check_punching) < 0) return 1;
     return 0;
 }
 

@@ -19,6 +19,7 @@
 #include "base/precondition.h"
 #include "base/relation_signs.h"
 #include "base/run_switches.h"
+#include "base/stream_print.h"
 #include "component/basic_component.h"
 #include "component/component_check_report.h"
 #include "component/component_input_print.h"
@@ -877,39 +878,39 @@ constexpr int kColumnFlangeBlockVersion = 19;
 
 int Write_Column_Flange(FILE* file, const ColumnFlangeBendingComponent* rec) {
     const int n_group = rec->n_group_rows, n_rows = rec->n_rows;
-    if (std::fprintf(file, " %d\n", kColumnFlangeBlockVersion) < 0) return 1;
-    if (std::fprintf(file, " %d %d %d %d\n", rec->connection_kind, rec->backing, n_group, rec->stiffened) < 0) return 1;
-    if (std::fprintf(file, " %lf %lf %lf %lf %lf %lf\n", rec->gamma_M0, rec->gamma_M2, rec->s_c, rec->b_ep, rec->e_1s,
-                     rec->e_2s) < 0) {
+    if (Stream_Printf(file, " %d\n", kColumnFlangeBlockVersion) < 0) return 1;
+    if (Stream_Printf(file, " %d %d %d %d\n", rec->connection_kind, rec->backing, n_group, rec->stiffened) < 0) return 1;
+    if (Stream_Printf(file, " %lf %lf %lf %lf %lf %lf\n", rec->gamma_M0, rec->gamma_M2, rec->s_c, rec->b_ep, rec->e_1s,
+                      rec->e_2s) < 0) {
         return 1;
     }
     if (!Write_Row_Distances(file, rec->p, 0, n_group - 1)) return 1;
-    if (std::fprintf(file, " %lf %lf %lf %lf\n", rec->t_st_first, rec->e_st, rec->a_st, rec->t_wc) < 0) return 1;
+    if (Stream_Printf(file, " %lf %lf %lf %lf\n", rec->t_st_first, rec->e_st, rec->a_st, rec->t_wc) < 0) return 1;
     if (Write_Fastener(file, &rec->bolt)) return 1;
     if (Write_Plate(file, &rec->stiffener) || Write_Plate(file, &rec->backing_plate) ||
         Write_Plate(file, &rec->column_flange) || Write_Plate(file, &rec->beam_flange)) {
         return 1;
     }
-    if (std::fprintf(file, " %d %lf %d %d %lf %d\n", rec->normed, rec->t_ep, n_rows, rec->bolts_per_row, rec->w_2,
-                     rec->column_kind) < 0) {
+    if (Stream_Printf(file, " %d %lf %d %d %lf %d\n", rec->normed, rec->t_ep, n_rows, rec->bolts_per_row, rec->w_2,
+                      rec->column_kind) < 0) {
         return 1;
     }
     if (Write_Section_Record(file, &rec->column_section)) return 1;
-    if (std::fprintf(file, " %d", n_rows) < 0 || !Write_Row_Distances(file, rec->p, n_group - 1, n_rows - 1)) return 1;
-    if (std::fprintf(file, " %lf %d %d", rec->gamma_M7, rec->welds_ignored, rec->n_stiffeners) < 0) return 1;
+    if (Stream_Printf(file, " %d", n_rows) < 0 || !Write_Row_Distances(file, rec->p, n_group - 1, n_rows - 1)) return 1;
+    if (Stream_Printf(file, " %lf %d %d", rec->gamma_M7, rec->welds_ignored, rec->n_stiffeners) < 0) return 1;
     if (!Write_Row_Distances(file, rec->p_st, 0, rec->n_stiffeners - 1)) return 1;
-    if (std::fprintf(file, " %lf %d %lf %d\n", rec->t_st_z, rec->auto_groups, rec->e_fb, rec->four_bolt_method) < 0) {
+    if (Stream_Printf(file, " %lf %d %lf %d\n", rec->t_st_z, rec->auto_groups, rec->e_fb, rec->four_bolt_method) < 0) {
         return 1;
     }
     for (int i = 0; i < std::min(n_rows, kMaxBoltRows); ++i) {
-        if (std::fprintf(file, " %d %d", rec->row_bolts[i], rec->row_kind[i]) < 0) return 1;
+        if (Stream_Printf(file, " %d %d", rec->row_bolts[i], rec->row_kind[i]) < 0) return 1;
     }
-    if (std::fprintf(file, "\n") < 0) return 1;
-    if (std::fprintf(file, " %d %d %lf %lf %lf %lf\n", rec->group_eval, rec->tstub_method, rec->a_b, rec->a_st_first,
-                     0.0, 0.0) < 0) {
+    if (Stream_Printf(file, "\n") < 0) return 1;
+    if (Stream_Printf(file, " %d %d %lf %lf %lf %lf\n", rec->group_eval, rec->tstub_method, rec->a_b, rec->a_st_first,
+                      0.0, 0.0) < 0) {
         return 1;
     }
-    return std::fprintf(file, " %d %d %d %lf\n", 0, 0, 0, 0.0) < 0 ? 1 : 0;
+    return Stream_Printf(file, " %d %d %d %lf\n", 0, 0, 0, 0.0) < 0 ? 1 : 0;
 }
 
 // The block after its version line; 1 at the first item that fails.

@@ -23,6 +23,7 @@
 #include "base/cp850.h"
 #include "base/precondition.h"
 #include "base/run_switches.h"
+#include "base/stream_print.h"
 #include "component/basic_component.h"
 #include "component/component_check_report.h"
 #include "component/component_input_print.h"
@@ -855,38 +856,38 @@ constexpr int kEndPlateBlockVersion = 18;
 
 int Write_End_Plate(FILE* file, const EndPlateBendingComponent* rec) {
     const int n_group = rec->n_group_rows, n_rows = rec->n_rows;
-    if (std::fprintf(file, " %d\n", kEndPlateBlockVersion) < 0) return 1;
-    if (std::fprintf(file, " %d\n", n_group) < 0) return 1;
-    if (std::fprintf(file, " %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", rec->t_fb, rec->t_wb, rec->h_b, rec->b_fc,
-                     rec->a_f, rec->a_w, rec->h_overhang, rec->e_2, rec->e_1, rec->gamma_M0, rec->gamma_M2) < 0) {
+    if (Stream_Printf(file, " %d\n", kEndPlateBlockVersion) < 0) return 1;
+    if (Stream_Printf(file, " %d\n", n_group) < 0) return 1;
+    if (Stream_Printf(file, " %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", rec->t_fb, rec->t_wb, rec->h_b, rec->b_fc,
+                      rec->a_f, rec->a_w, rec->h_overhang, rec->e_2, rec->e_1, rec->gamma_M0, rec->gamma_M2) < 0) {
         return 1;
     }
     if (!Write_Row_Distances(file, rec->p, 0, n_group - 1)) return 1;
     if (Write_Fastener(file, &rec->bolt) || Write_Plate(file, &rec->end_plate)) return 1;
-    if (std::fprintf(file, " %d %lf %d %d %lf %lf\n", rec->normed, rec->t_fc, rec->last_row_at_free_edge,
-                     rec->bolts_per_row, rec->w_2, rec->b_fb) < 0) {
+    if (Stream_Printf(file, " %d %lf %d %d %lf %lf\n", rec->normed, rec->t_fc, rec->last_row_at_free_edge,
+                      rec->bolts_per_row, rec->w_2, rec->b_fb) < 0) {
         return 1;
     }
     if (Write_Material(file, &rec->beam_material)) return 1;
-    if (std::fprintf(file, " %d\n", rec->beam_kind) < 0) return 1;
+    if (Stream_Printf(file, " %d\n", rec->beam_kind) < 0) return 1;
     if (Write_Section_Record(file, &rec->beam_section)) return 1;
-    if (std::fprintf(file, " %d %d", rec->four_bolt_method, n_rows) < 0) return 1;
+    if (Stream_Printf(file, " %d %d", rec->four_bolt_method, n_rows) < 0) return 1;
     if (!Write_Row_Distances(file, rec->p, n_group - 1, n_rows - 1)) return 1;
-    if (std::fprintf(file, " %lf %d %d %lf %lf %lf %d %d\n", rec->gamma_M7, rec->welds_ignored,
-                     rec->intermediate_stiffener, rec->t_st, rec->p_st, rec->a_st, rec->auto_groups,
-                     rec->tstub_method) < 0) {
+    if (Stream_Printf(file, " %lf %d %d %lf %lf %lf %d %d\n", rec->gamma_M7, rec->welds_ignored,
+                      rec->intermediate_stiffener, rec->t_st, rec->p_st, rec->a_st, rec->auto_groups,
+                      rec->tstub_method) < 0) {
         return 1;
     }
     for (int i = 0; i < std::min(n_rows, kMaxBoltRows); ++i) {
-        if (std::fprintf(file, " %d %d", rec->row_bolts[i], rec->row_kind[i]) < 0) return 1;
+        if (Stream_Printf(file, " %d %d", rec->row_bolts[i], rec->row_kind[i]) < 0) return 1;
     }
-    if (std::fprintf(file, "\n") < 0) return 1;
-    if (std::fprintf(file, " %d %lf %lf %d %d %lf %lf\n", rec->group_eval, rec->t_fb2, rec->a_f2, rec->overhang_l_stub,
-                     rec->rib, rec->a_R, rec->c_R) < 0) {
+    if (Stream_Printf(file, "\n") < 0) return 1;
+    if (Stream_Printf(file, " %d %lf %lf %d %d %lf %lf\n", rec->group_eval, rec->t_fb2, rec->a_f2, rec->overhang_l_stub,
+                      rec->rib, rec->a_R, rec->c_R) < 0) {
         return 1;
     }
     if (Write_Plate(file, &rec->rib_plate)) return 1;
-    return std::fprintf(file, " %d %d %d %lf\n", 0, 0, 0, 0.0) < 0 ? 1 : 0;
+    return Stream_Printf(file, " %d %d %d %lf\n", 0, 0, 0, 0.0) < 0 ? 1 : 0;
 }
 
 // The block after its version line; 1 at the first item that fails.

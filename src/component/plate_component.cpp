@@ -6,6 +6,7 @@
 #include "base/cp850.h"
 #include "base/precondition.h"
 #include "base/run_switches.h"
+#include "base/stream_print.h"
 #include "component/basic_component.h"
 #include "listout/print_stream.h"
 #include "listout/report_markup.h"
@@ -182,17 +183,17 @@ void PlateComponent_Copy(const PlateComponent* source, PlateComponent* dest) {
 
 int PlateComponent_Write(FILE* file, const PlateComponent* c) {
     if (file == nullptr || c == nullptr) return 1;
-    if (std::fprintf(file, " %d\n", kBlockVersion) < 0) return 1;
-    if (std::fprintf(file, " %d %d %d %d\n", c->with_tension, c->with_compression, c->with_shear,
-                     c->section_class) < 0) {
+    if (Stream_Printf(file, " %d\n", kBlockVersion) < 0) return 1;
+    if (Stream_Printf(file, " %d %d %d %d\n", c->with_tension, c->with_compression, c->with_shear,
+                      c->section_class) < 0) {
         return 1;
     }
-    if (std::fprintf(file, " %lf %lf %lf %lf %lf %lf\n", c->b_net, c->b, c->t, 0.0, c->gamma_M0, c->gamma_M2) < 0) {
+    if (Stream_Printf(file, " %lf %lf %lf %lf %lf %lf\n", c->b_net, c->b, c->t, 0.0, c->gamma_M0, c->gamma_M2) < 0) {
         return 1;
     }
     if (Write_Material(file, &c->material) != 0) return 1;
-    if (std::fprintf(file, " %d %lf", c->normed, c->b_eff) < 0) return 1;
-    if (std::fprintf(file, " %d %lf %d %d %d\n", 0, 0.0, 0, 0, 0) < 0) return 1;
+    if (Stream_Printf(file, " %d %lf", c->normed, c->b_eff) < 0) return 1;
+    if (Stream_Printf(file, " %d %lf %d %d %d\n", 0, 0.0, 0, 0, 0) < 0) return 1;
     return 0;
 }
 

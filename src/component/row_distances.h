@@ -9,15 +9,16 @@
 #include <cstdio>
 
 #include "base/checked_scan.h"
+#include "base/stream_print.h"
 #include "component/bolt_row_groups.h"
 
 // " %lf" for the distances p[first] to p[last - 1], then the line's end.
 inline bool Write_Row_Distances(FILE* file, const double* p, int first, int last) {
     last = std::min(last, kMaxBoltRows);
     for (int i = std::max(first, 0); i < last; ++i) {
-        if (std::fprintf(file, " %lf", p[i]) < 0) return false;
+        if (Stream_Printf(file, " %lf", p[i]) < 0) return false;
     }
-    return std::fprintf(file, "\n") >= 0;
+    return Stream_Printf(file, "\n") >= 0;
 }
 
 // p[first] to p[last - 1] from the file; the caller has bounded last by kMaxBoltRows.

@@ -26,6 +26,7 @@
 #include "base/file_version.h"
 #include "base/relation_signs.h"
 #include "base/run_switches.h"
+#include "base/stream_print.h"
 #include "component/tstub_text.h"
 #include "listout/print_stream.h"
 #include "listout/report_markup.h"
@@ -139,10 +140,10 @@ TStubCompressionOwner* TStubCompressionRecord_Link(TStubCompressionOwner* owner)
 
 int TStubCompressionRecord_Write(FILE* file, const TStubCompressionRecord* rec) {
     if (file == nullptr || rec == nullptr) return 1;
-    if (std::fprintf(file, " %d\n", kBlockVersion) < 0) return 1;
+    if (Stream_Printf(file, " %d\n", kBlockVersion) < 0) return 1;
     if (Write_Plate(file, &rec->plate)) return 1;
-    if (std::fprintf(file, " %lf %lf %lf %lf %lf %lf %lf %lf\n", rec->beta_j, rec->spread_ratio, rec->f_ck, rec->F_c_Ed,
-                     rec->c_1, rec->c_2, rec->t_s, rec->b_s) < 0) {
+    if (Stream_Printf(file, " %lf %lf %lf %lf %lf %lf %lf %lf\n", rec->beta_j, rec->spread_ratio, rec->f_ck, rec->F_c_Ed,
+                      rec->c_1, rec->c_2, rec->t_s, rec->b_s) < 0) {
         return 1;
     }
     MaterialRecord blank;

@@ -7,6 +7,7 @@
 #include "base/cp850.h"
 #include "base/file_version.h"
 #include "base/run_switches.h"
+#include "base/stream_print.h"
 #include "component/tstub_lengths.h"
 #include "listout/print_stream.h"
 #include "listout/report_markup.h"
@@ -210,35 +211,35 @@ bool TStubRecord_Is_L_Stub(const TStubRecord* rec) {
 int TStubRecord_Write(FILE* file, const TStubRecord* rec) {
     if (file == nullptr || rec == nullptr) return 1;
     if (rec->rows > kTStubMaxRows) return 1;
-    if (std::fprintf(file, " %d\n", kOuterVersion) < 0) return 1;
-    if (std::fprintf(file, " %d\n", kInnerVersion) < 0) return 1;
-    if (std::fprintf(file, " %d %d %d\n", rec->given_lengths, rec->inner_row, rec->beside_stiffener) < 0) return 1;
-    if (std::fprintf(file, " %lf %lf", rec->sum_l_eff_1, rec->sum_l_eff_2) < 0) return 1;
-    if (std::fprintf(file, " %lf %lf %d %lf %lf %lf %lf %lf\n", rec->e, rec->e1, rec->rows, rec->p, rec->m, rec->b_p,
-                     rec->m2, rec->m1) < 0) {
+    if (Stream_Printf(file, " %d\n", kOuterVersion) < 0) return 1;
+    if (Stream_Printf(file, " %d\n", kInnerVersion) < 0) return 1;
+    if (Stream_Printf(file, " %d %d %d\n", rec->given_lengths, rec->inner_row, rec->beside_stiffener) < 0) return 1;
+    if (Stream_Printf(file, " %lf %lf", rec->sum_l_eff_1, rec->sum_l_eff_2) < 0) return 1;
+    if (Stream_Printf(file, " %lf %lf %d %lf %lf %lf %lf %lf\n", rec->e, rec->e1, rec->rows, rec->p, rec->m, rec->b_p,
+                      rec->m2, rec->m1) < 0) {
         return 1;
     }
-    if (std::fprintf(file, " %d", rec->rows_individually) < 0) return 1;
-    if (std::fprintf(file, " %d %lf %lf %lf", rec->bolts_per_row, rec->w, rec->b_st, rec->a_st) < 0) return 1;
-    if (std::fprintf(file, " %d", rec->four_bolt_method) < 0) return 1;
-    if (std::fprintf(file, " %lf", rec->w_overhang) < 0) return 1;
-    if (std::fprintf(file, " %d %d\n", rec->overhang_stiffener, rec->at_free_edge) < 0) return 1;
+    if (Stream_Printf(file, " %d", rec->rows_individually) < 0) return 1;
+    if (Stream_Printf(file, " %d %lf %lf %lf", rec->bolts_per_row, rec->w, rec->b_st, rec->a_st) < 0) return 1;
+    if (Stream_Printf(file, " %d", rec->four_bolt_method) < 0) return 1;
+    if (Stream_Printf(file, " %lf", rec->w_overhang) < 0) return 1;
+    if (Stream_Printf(file, " %d %d\n", rec->overhang_stiffener, rec->at_free_edge) < 0) return 1;
     if (Write_Plate(file, &rec->flange)) return 1;
     PlateRecord backing;
     Init_Plate(&backing);
     backing.t = rec->t_bp;
     if (Write_Plate(file, &backing)) return 1;
     if (Write_Fastener(file, &rec->bolt)) return 1;
-    if (std::fprintf(file, " %d %d %lf", rec->kind, rec->mode1_method, rec->F_t_Ed[0]) < 0) return 1;
+    if (Stream_Printf(file, " %d %d %lf", rec->kind, rec->mode1_method, rec->F_t_Ed[0]) < 0) return 1;
     for (int i = 1; i < rec->rows; ++i) {
-        if (std::fprintf(file, " %lf", rec->F_t_Ed[i]) < 0) return 1;
+        if (Stream_Printf(file, " %lf", rec->F_t_Ed[i]) < 0) return 1;
     }
-    if (std::fprintf(file, "\n") < 0) return 1;
-    if (std::fprintf(file, " %d", rec->backing) < 0) return 1;
-    if (std::fprintf(file, " %lf\n", rec->t_other) < 0) return 1;
+    if (Stream_Printf(file, "\n") < 0) return 1;
+    if (Stream_Printf(file, " %d", rec->backing) < 0) return 1;
+    if (Stream_Printf(file, " %lf\n", rec->t_other) < 0) return 1;
     if (Write_Plate(file, &rec->stiffener)) return 1;
-    if (std::fprintf(file, " %lf %d %d %d %d\n", rec->t_w, rec->ih2, rec->no_weld_check, rec->l_stub,
-                     rec->one_bolt_overhang) < 0) {
+    if (Stream_Printf(file, " %lf %d %d %d %d\n", rec->t_w, rec->ih2, rec->no_weld_check, rec->l_stub,
+                      rec->one_bolt_overhang) < 0) {
         return 1;
     }
     return 0;

@@ -8,6 +8,7 @@
 #include "base/cp850.h"
 #include "base/precondition.h"
 #include "base/relation_signs.h"
+#include "base/stream_print.h"
 #include "component/basic_component.h"
 #include "component/weld_joint_design.h"
 #include "component/weld_joint_record.h"
@@ -197,13 +198,13 @@ void WeldComponent_Copy(const WeldComponent* source, WeldComponent* dest) {
 
 int WeldComponent_Write(FILE* file, const WeldComponent* c) {
     if (file == nullptr || c == nullptr) return 1;
-    if (std::fprintf(file, " %d\n", kBlockVersion) < 0) return 1;
-    if (std::fprintf(file, " %lf %d %d %lf\n", c->gamma_M2, c->side, c->packing, c->t_packing) < 0) return 1;
+    if (Stream_Printf(file, " %d\n", kBlockVersion) < 0) return 1;
+    if (Stream_Printf(file, " %lf %d %d %lf\n", c->gamma_M2, c->side, c->packing, c->t_packing) < 0) return 1;
     if (Write_Weld(file, &c->weld) != 0) return 1;
     if (Write_Plate(file, &c->plate1) != 0) return 1;
     if (Write_Plate(file, &c->plate2) != 0) return 1;
-    if (std::fprintf(file, " %d %d", c->normed, c->directional) < 0) return 1;
-    if (std::fprintf(file, " %d %d\n", 0, 0) < 0) return 1;
+    if (Stream_Printf(file, " %d %d", c->normed, c->directional) < 0) return 1;
+    if (Stream_Printf(file, " %d %d\n", 0, 0) < 0) return 1;
     return Write_Reserved_Section_Block(file);
 }
 

@@ -7,6 +7,7 @@
 #include "base/cp850.h"
 #include "base/file_version.h"
 #include "base/run_switches.h"
+#include "base/stream_print.h"
 #include "platform/window/messages.h"
 
 namespace {
@@ -73,7 +74,7 @@ void Copy_Weld_Joint(const WeldJointRecord* source, WeldJointRecord* dest) {
 
 int Write_Weld_Joint(FILE* stream, const WeldJointRecord* joint) {
     if (stream == nullptr || joint == nullptr) return 1;
-    if (std::fprintf(stream, " %d\n", kWeldJointBlockVersion) < 0) return 1;
+    if (Stream_Printf(stream, " %d\n", kWeldJointBlockVersion) < 0) return 1;
     if (Write_Weld(stream, &joint->weld) != 0) return 1;
     if (Write_Plate(stream, &joint->plate1) != 0) return 1;
     if (Write_Plate(stream, &joint->plate2) != 0) return 1;
@@ -81,15 +82,15 @@ int Write_Weld_Joint(FILE* stream, const WeldJointRecord* joint) {
     Init_Plate(&packing);
     packing.t = joint->t_p;
     if (Write_Plate(stream, &packing) != 0) return 1;
-    if (std::fprintf(stream, " %d %d %lf %lf %lf %lf %lf %lf %lf", joint->flags, joint->method, joint->N_Ed,
-                     joint->V_p_Ed, joint->M_s_Ed, joint->V_s_Ed, joint->F_sig, joint->F_tau_s, joint->F_tau_p) < 0) {
+    if (Stream_Printf(stream, " %d %d %lf %lf %lf %lf %lf %lf %lf", joint->flags, joint->method, joint->N_Ed,
+                      joint->V_p_Ed, joint->M_s_Ed, joint->V_s_Ed, joint->F_sig, joint->F_tau_s, joint->F_tau_p) < 0) {
         return 1;
     }
-    if (std::fprintf(stream, " %lf %lf %lf %lf %lf %d %d", joint->sig_s, joint->tau_s, joint->tau_p, joint->F_w_Ed,
-                     joint->sig_w_Ed, joint->side, joint->has_packing) < 0) {
+    if (Stream_Printf(stream, " %lf %lf %lf %lf %lf %d %d", joint->sig_s, joint->tau_s, joint->tau_p, joint->F_w_Ed,
+                      joint->sig_w_Ed, joint->side, joint->has_packing) < 0) {
         return 1;
     }
-    if (std::fprintf(stream, " %lf %d %lf\n", joint->M_p_Ed, joint->reserved_int, joint->reserved_real) < 0) return 1;
+    if (Stream_Printf(stream, " %lf %d %lf\n", joint->M_p_Ed, joint->reserved_int, joint->reserved_real) < 0) return 1;
     return 0;
 }
 

@@ -8,6 +8,7 @@
 #include "base/checked_scan.h"
 #include "base/cp850.h"
 #include "base/file_version.h"
+#include "base/stream_print.h"
 #include "component/weld_limits.h"
 #include "listout/print_stream.h"
 #include "material/material_grades.h"
@@ -136,12 +137,12 @@ int Compare_Weld(const WeldRecord* first, const WeldRecord* second) {
 
 int Write_Weld(FILE* stream, const WeldRecord* weld) {
     if (stream == nullptr || weld == nullptr) return 1;
-    if (std::fprintf(stream, " %d\n", kWeldBlockVersion) < 0) return 1;
-    if (std::fprintf(stream, " %d %lf %lf %lf %d %d %lf %lf %d %lf\n", weld->kind, weld->a, weld->d, weld->l,
-                     weld->through_welded, 0, weld->theta, weld->l_w, weld->full_length, weld->e) < 0) {
+    if (Stream_Printf(stream, " %d\n", kWeldBlockVersion) < 0) return 1;
+    if (Stream_Printf(stream, " %d %lf %lf %lf %d %d %lf %lf %d %lf\n", weld->kind, weld->a, weld->d, weld->l,
+                      weld->through_welded, 0, weld->theta, weld->l_w, weld->full_length, weld->e) < 0) {
         return 1;
     }
-    if (std::fprintf(stream, " 0 0 0 0.0\n") < 0) return 1;
+    if (Stream_Printf(stream, " 0 0 0 0.0\n") < 0) return 1;
     return 0;
 }
 

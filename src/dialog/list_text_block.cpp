@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/cp850.h"
+#include "base/stream_print.h"
 #include "base/work_path.h"
 #include "platform/listlib/list_tables.h"
 #include "platform/listlib/listlib.h"
@@ -40,7 +41,7 @@ FILE* Open_VUZ_Text_Block(const char* name) {
 }
 
 int Write_VUZ_Text_Line(FILE* file, int value, const char* text) {
-    if (file != nullptr) std::fprintf(file, " %s\n", text ? text : "");
+    if (file != nullptr) Stream_Printf(file, " %s\n", text ? text : "");
     return value;
 }
 
@@ -92,7 +93,7 @@ FILE* Open_List_With_Contents(const char* position_number, const char* position_
     VUZ_setFlags(list, 0x380);
     VUZ_setLayout(list, 4115);
     std::fputs("#CONTENTS\n", list);
-    std::fprintf(list, " POS. %s: %s\n", position_number ? position_number : "", position_title ? position_title : "");
+    Stream_Printf(list, " POS. %s: %s\n", position_number ? position_number : "", position_title ? position_title : "");
     return list;
 }
 

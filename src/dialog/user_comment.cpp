@@ -12,7 +12,7 @@
 #include <string>
 
 #include "base/memory.h"
-#include "base/tool_file.h"
+#include "base/stream_print.h"
 #include "dialog/text_block.h"
 #include "dialog/text_box.h"
 #include "dialog/view_area.h"

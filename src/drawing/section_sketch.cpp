@@ -19,7 +19,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/tool_file.h"
+#include "base/stream_print.h"
 #include "drawing/drawing_geometry.h"
 #include "drawing/plot_palette.h"
 #include "drawing/section_outline.h"

@@ -6,7 +6,7 @@
 
 #include "base/cp850.h"
 #include "base/fixed_number.h"
-#include "base/tool_file.h"
+#include "base/stream_print.h"
 #include "component/bolt_group.h"
 #include "drawing/plot_palette.h"
 #include "listout/graphic_block.h"

@@ -7,6 +7,7 @@
 
 #include "base/cp850.h"
 #include "base/markup_bytes.h"
+#include "base/stream_print.h"
 #include "gensection/section_model.h"
 #include "gensection/stress_strain_line.h"
 
@@ -50,21 +51,21 @@ int Write_Element_Header(FILE* stream, const void* element) {
     if (stream == nullptr || element == nullptr) return 0;
     const SectionElementHeader* h = Header_Of(element);
     if (h->type == nullptr) return 0;
-    std::fprintf(stream, "%s %d %d\n", h->type->letter, h->number, h->id);
+    Stream_Printf(stream, "%s %d %d\n", h->type->letter, h->number, h->id);
     return Stream_Ok(stream);
 }
 
 int Write_Section_Node(FILE* stream, const SectionNode* node) {
     if (!Write_Element_Header(stream, node)) return 0;
-    std::fprintf(stream, "%.6g %.6g\n", node->y, node->z);
+    Stream_Printf(stream, "%.6g %.6g\n", node->y, node->z);
     return Stream_Ok(stream);
 }
 
 int Write_Section_Edge(FILE* stream, const SectionEdge* edge) {
     if (edge == nullptr || edge->start == nullptr || edge->end == nullptr) return 0;
     if (!Write_Element_Header(stream, edge)) return 0;
-    std::fprintf(stream, "%d %d %d %.6g\n", edge->arc, edge->start->header.id, edge->end->header.id,
-                 edge->sagitta);
+    Stream_Printf(stream, "%d %d %d %.6g\n", edge->arc, edge->start->header.id, edge->end->header.id,
+                  edge->sagitta);
     return Stream_Ok(stream);
 }
 
@@ -72,40 +73,40 @@ int Write_Stress_Strain_Line(FILE* stream, const StressStrainLine* line) {
     if (!Write_Element_Header(stream, line)) return 0;
     uint32_t flags = line->flags | kTextLineHasCount;
     if (line->ref != nullptr) flags |= kTextLineHasReference;
-    std::fprintf(stream, cp850("%d «%s»\n"), static_cast<int>(flags), Name_Or_Unnamed(line->name));
+    Stream_Printf(stream, cp850("%d «%s»\n"), static_cast<int>(flags), Name_Or_Unnamed(line->name));
     if (!(line->flags & kLawExtern)) {
-        std::fprintf(stream, " %d", kLawValueCount);
-        for (double v : line->values) std::fprintf(stream, " %.6g", v);
-        std::fprintf(stream, "\n");
+        Stream_Printf(stream, " %d", kLawValueCount);
+        for (double v : line->values) Stream_Printf(stream, " %.6g", v);
+        Stream_Printf(stream, "\n");
     }
-    if (line->ref != nullptr) std::fprintf(stream, " %lf %d\n", line->ref_factor, line->ref_id);
+    if (line->ref != nullptr) Stream_Printf(stream, " %lf %d\n", line->ref_factor, line->ref_id);
     return Stream_Ok(stream);
 }
 
 int Write_Section_Group(FILE* stream, const SectionGroup* group) {
     if (group == nullptr || group->kind < kPointGroup || group->kind > kLineGroup) return 0;
     if (!Write_Element_Header(stream, group)) return 0;
-    std::fprintf(stream, "%d %d\n", group->kind, group->line != nullptr ? group->line->header.id : 0);
+    Stream_Printf(stream, "%d %d\n", group->kind, group->line != nullptr ? group->line->header.id : 0);
     if (group->kind == kCircleGroup) {
         if (group->centre == nullptr) return 0;
-        std::fprintf(stream, "%d %.6g\n", group->centre->header.id, group->radius);
+        Stream_Printf(stream, "%d %.6g\n", group->centre->header.id, group->radius);
         return Stream_Ok(stream);
     }
     const int n = Family_Size(group->members);
-    std::fprintf(stream, "%d\n", n);
+    Stream_Printf(stream, "%d\n", n);
     for (int i = 0; i < n; ++i) {
         void* member = PtrArr_Get(group->members, i);
         if (member == nullptr) return 0;
         if (group->kind == kPointGroup) {
             const auto* p = static_cast<const GroupPoint*>(member);
             if (p->node == nullptr) return 0;
-            std::fprintf(stream, "%d %.6g\n", p->node->header.id, p->area);
+            Stream_Printf(stream, "%d %.6g\n", p->node->header.id, p->area);
         } else if (group->kind == kAreaGroup) {
-            std::fprintf(stream, "%d\n", static_cast<const SectionEdge*>(member)->header.id);
+            Stream_Printf(stream, "%d\n", static_cast<const SectionEdge*>(member)->header.id);
         } else {
             const auto* l = static_cast<const GroupLine*>(member);
             if (l->edge == nullptr) return 0;
-            std::fprintf(stream, "%d %.6g\n", l->edge->header.id, l->thickness);
+            Stream_Printf(stream, "%d %.6g\n", l->edge->header.id, l->thickness);
         }
         if (!Stream_Ok(stream)) return 0;
     }
@@ -115,19 +116,19 @@ int Write_Section_Group(FILE* stream, const SectionGroup* group) {
 int Write_Section_Model(FILE* stream, const SectionModel* model) {
     if (!Write_Element_Header(stream, model)) return 0;
     const int nodes = Family_Size(model->nodes);
-    std::fprintf(stream, "%d\n", nodes);
+    Stream_Printf(stream, "%d\n", nodes);
     for (int i = 0; i < nodes; ++i)
         if (!Write_Section_Node(stream, Entry<SectionNode>(model->nodes, i))) return 0;
     const int edges = Family_Size(model->edges);
-    std::fprintf(stream, "%d\n", edges);
+    Stream_Printf(stream, "%d\n", edges);
     for (int i = 0; i < edges; ++i)
         if (!Write_Section_Edge(stream, Entry<SectionEdge>(model->edges, i))) return 0;
     const int lines = Family_Size(model->lines);
-    std::fprintf(stream, "%d\n", lines);
+    Stream_Printf(stream, "%d\n", lines);
     for (int i = 0; i < lines; ++i)
         if (!Write_Stress_Strain_Line(stream, Entry<StressStrainLine>(model->lines, i))) return 0;
     const int groups = Family_Size(model->groups);
-    std::fprintf(stream, "%d\n", groups);
+    Stream_Printf(stream, "%d\n", groups);
     for (int i = 0; i < groups; ++i)
         if (!Write_Section_Group(stream, Entry<SectionGroup>(model->groups, i))) return 0;
     return Stream_Ok(stream);
@@ -335,30 +336,30 @@ SectionModel* Read_Section_Model(FILE* stream) {
 void List_Element_Header(FILE* stream, const void* element) {
     if (stream == nullptr || element == nullptr) return;
     const SectionElementHeader* h = Header_Of(element);
-    std::fprintf(stream, " %s %d (%d, R%d)\n", h->type != nullptr ? h->type->name : "", h->number, h->id,
-                 h->use_count);
+    Stream_Printf(stream, " %s %d (%d, R%d)\n", h->type != nullptr ? h->type->name : "", h->number, h->id,
+                  h->use_count);
 }
 
 void List_Section_Node(FILE* stream, const SectionNode* node) {
     if (stream == nullptr || node == nullptr) return;
     List_Element_Header(stream, node);
-    std::fprintf(stream, "     y = %.6g, z = %.6g\n", node->y, node->z);
+    Stream_Printf(stream, "     y = %.6g, z = %.6g\n", node->y, node->z);
 }
 
 void List_Section_Edge(FILE* stream, const SectionEdge* edge) {
     if (stream == nullptr || edge == nullptr) return;
     List_Element_Header(stream, edge);
-    std::fprintf(stream, "     type = %d, anf = %d, end = %d, stich = %.6g\n", edge->arc,
-                 edge->start != nullptr ? edge->start->header.number : 0,
-                 edge->end != nullptr ? edge->end->header.number : 0, edge->sagitta);
+    Stream_Printf(stream, "     type = %d, anf = %d, end = %d, stich = %.6g\n", edge->arc,
+                  edge->start != nullptr ? edge->start->header.number : 0,
+                  edge->end != nullptr ? edge->end->header.number : 0, edge->sagitta);
 }
 
 void List_Stress_Strain_Line(FILE* stream, const StressStrainLine* line) {
     if (stream == nullptr || line == nullptr) return;
     List_Element_Header(stream, line);
-    std::fprintf(stream, "     typ = %d, fkt = %d (%s)\n", static_cast<int>(Law_Type(line->flags)),
-                 static_cast<int>(Law_Curve_Form(line->flags)), (line->flags & kLawExtern) ? "extern" : "intern");
-    std::fprintf(stream, "     name = %s\n", Name_Or_Unnamed(line->name));
+    Stream_Printf(stream, "     typ = %d, fkt = %d (%s)\n", static_cast<int>(Law_Type(line->flags)),
+                  static_cast<int>(Law_Curve_Form(line->flags)), (line->flags & kLawExtern) ? "extern" : "intern");
+    Stream_Printf(stream, "     name = %s\n", Name_Or_Unnamed(line->name));
     static const char* const kValueLines[8] = {
         "     betaD = %.6g (Druckfestigkeit in kN/m2)\n",
         "     betaZ = %.6g (Zugfestigkeit in kN/m2)\n",
@@ -369,7 +370,7 @@ void List_Stress_Strain_Line(FILE* stream, const StressStrainLine* line) {
         "     exponent = %.6g (Exponent bis zum Erreichen der Rechenfestigkeit)\n",
         "     steigung = %.6g (Steigung ftd/fyk)\n",
     };
-    for (int i = 0; i < 8; ++i) std::fprintf(stream, kValueLines[i], line->values[i]);
+    for (int i = 0; i < 8; ++i) Stream_Printf(stream, kValueLines[i], line->values[i]);
 }
 
 void List_Section_Group(FILE* stream, const SectionGroup* group) {
@@ -379,28 +380,28 @@ void List_Section_Group(FILE* stream, const SectionGroup* group) {
     const int n = Family_Size(group->members);
     switch (group->kind) {
         case kPointGroup:
-            std::fprintf(stream, " Querschnittspunktgruppe mit %d Punkten:\n", n);
+            Stream_Printf(stream, " Querschnittspunktgruppe mit %d Punkten:\n", n);
             for (int i = 0; i < n; ++i) {
                 const auto* p = Entry<const GroupPoint>(group->members, i);
                 if (p == nullptr) continue;
-                std::fprintf(stream, " Flaeche %.6g bei ", p->area);
+                Stream_Printf(stream, " Flaeche %.6g bei ", p->area);
                 List_Element_Header(stream, p->node);
             }
             break;
         case kAreaGroup:
-            std::fprintf(stream, " Querschnittsflaeche mit %d Kanten:\n", n);
+            Stream_Printf(stream, " Querschnittsflaeche mit %d Kanten:\n", n);
             for (int i = 0; i < n; ++i) List_Element_Header(stream, PtrArr_Get(group->members, i));
             break;
         case kCircleGroup:
-            std::fprintf(stream, " Querschnittskreis mit Radius %.6g und ", group->radius);
+            Stream_Printf(stream, " Querschnittskreis mit Radius %.6g und ", group->radius);
             List_Element_Header(stream, group->centre);
             break;
         case kLineGroup:
-            std::fprintf(stream, " Querschnittsliniengruppe mit %d Linien:\n", n);
+            Stream_Printf(stream, " Querschnittsliniengruppe mit %d Linien:\n", n);
             for (int i = 0; i < n; ++i) {
                 const auto* l = Entry<const GroupLine>(group->members, i);
                 if (l == nullptr) continue;
-                std::fprintf(stream, " Dicke %.6g bei ", l->thickness);
+                Stream_Printf(stream, " Dicke %.6g bei ", l->thickness);
                 List_Element_Header(stream, l->edge);
             }
             break;
@@ -412,17 +413,17 @@ void List_Section_Group(FILE* stream, const SectionGroup* group) {
 void List_Section_Model(FILE* stream, const SectionModel* model) {
     if (stream == nullptr || model == nullptr) return;
     List_Element_Header(stream, model);
-    std::fprintf(stream, " Groesste interne Elementnummer: %d\n", model->highest_id);
+    Stream_Printf(stream, " Groesste interne Elementnummer: %d\n", model->highest_id);
     const int nodes = Family_Size(model->nodes);
-    std::fprintf(stream, " *** %d Querschnittsknoten ***\n", nodes);
+    Stream_Printf(stream, " *** %d Querschnittsknoten ***\n", nodes);
     for (int i = 0; i < nodes; ++i) List_Section_Node(stream, Entry<const SectionNode>(model->nodes, i));
     const int edges = Family_Size(model->edges);
-    std::fprintf(stream, " *** %d Querschnittskanten ***\n", edges);
+    Stream_Printf(stream, " *** %d Querschnittskanten ***\n", edges);
     for (int i = 0; i < edges; ++i) List_Section_Edge(stream, Entry<const SectionEdge>(model->edges, i));
     const int lines = Family_Size(model->lines);
-    std::fprintf(stream, " *** %d Spannungsdehnungslinien ***\n", lines);
+    Stream_Printf(stream, " *** %d Spannungsdehnungslinien ***\n", lines);
     for (int i = 0; i < lines; ++i) List_Stress_Strain_Line(stream, Entry<const StressStrainLine>(model->lines, i));
     const int groups = Family_Size(model->groups);
-    std::fprintf(stream, " *** %d Querschnittsgruppen ***\n", groups);
+    Stream_Printf(stream, " *** %d Querschnittsgruppen ***\n", groups);
     for (int i = 0; i < groups; ++i) List_Section_Group(stream, Entry<const SectionGroup>(model->groups, i));
 }

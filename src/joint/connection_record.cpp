@@ -53,6 +53,7 @@
 #include "base/memory.h"
 #include "base/messages.h"
 #include "base/run_switches.h"
+#include "base/stream_print.h"
 #include "base/text_fields.h"
 #include "base/tool_file.h"
 #include "joint/connection_data_check.h"
@@ -574,7 +575,7 @@ bool Put(FILE* file, const char* format, ...) GK_PRINTF(2, 3);
 bool Put(FILE* file, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    const int n = std::vfprintf(file, format, args);
+    const int n = Stream_Vprintf(file, format, args);
     va_end(args);
     return n >= 0;
 }

@@ -7,7 +7,7 @@
 
 #include "base/cp850.h"
 #include "base/markup_bytes.h"
-#include "base/tool_file.h"
+#include "base/stream_print.h"
 #include "base/work_path.h"
 #include "listout/graphic_block.h"
 #include "listout/graphic_text.h"

@@ -15,6 +15,7 @@
 // never write past a fixed array of their own.
 
 #include "listout/graphic_block.h"
+#include "base/stream_print.h"
 #include "listout/label_placement.h"
 
 #include <algorithm>
@@ -26,7 +27,6 @@
 #include "base/fixed_number.h"
 #include "base/numeric.h"
 #include "base/messages.h"
-#include "base/tool_file.h"
 #include "listout/plot_file.h"
 #include "platform/window/colours.h"
 

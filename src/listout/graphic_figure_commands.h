@@ -6,7 +6,7 @@
 #ifndef GK_LISTOUT_GRAPHIC_FIGURE_COMMANDS_H
 #define GK_LISTOUT_GRAPHIC_FIGURE_COMMANDS_H
 
-#include "base/tool_file.h"
+#include "base/stream_print.h"
 #include "listout/graphic_block.h"
 #include "listout/label_placement.h"
 

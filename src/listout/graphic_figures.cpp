@@ -25,7 +25,7 @@
 #include "base/memory.h"
 #include "base/numeric.h"
 #include "base/ptr_array.h"
-#include "base/tool_file.h"
+#include "base/stream_print.h"
 #include "listout/graphic_block.h"
 #include "listout/graphic_text.h"
 #include "listout/label_placement.h"

@@ -8,7 +8,7 @@
 
 #include "base/cp850.h"
 #include "base/numeric.h"
-#include "base/tool_file.h"
+#include "base/stream_print.h"
 #include "listout/graphic_block.h"
 #include "listout/graphic_figure_commands.h"
 #include "listout/graphic_text.h"

@@ -15,7 +15,7 @@
 #include <cstdarg>
 #include <cstring>
 
-#include "base/tool_file.h"
+#include "base/stream_print.h"
 #include "listout/graphic_block.h"
 #include "listout/graphic_token.h"
 #include "listout/label_placement.h"

@@ -8,7 +8,7 @@
 #include <cstddef>
 
 #include "base/markup_bytes.h"
-#include "base/tool_file.h"
+#include "base/stream_print.h"
 
 // Writes the token: opening byte, the text with 0xAE and 0xAF replaced by
 // '<' and '>', closing byte. 0 on success, 1 on a failed write or no stream.

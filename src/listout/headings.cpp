@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "base/markup_bytes.h"
+#include "base/stream_print.h"
 #include "listout/graphic_block.h"
 #include "listout/list_layout.h"
-#include "listout/list_stream_io.h"
 #include "listout/print_stream.h"
 #include "platform/listlib/listlib.h"
 
@@ -161,8 +161,8 @@ void Older_Text(FILE* stream, double x, double y, const std::string& text, bool 
         if (c == kNameClose) c = '>';
     }
     for (int i = 0; i < times; ++i) {
-        List_Fprintf(stream, " 2 %lf %lf %c%s%c\n", x + shifts[i][0], y + shifts[i][1], kNameOpen, token.c_str(),
-                     kNameClose);
+        Stream_Printf(stream, " 2 %lf %lf %c%s%c\n", x + shifts[i][0], y + shifts[i][1], kNameOpen, token.c_str(),
+                      kNameClose);
     }
 }
 
@@ -177,10 +177,10 @@ void Render_Older_Layout(FILE* stream, int level, int code, const std::string& t
     const double w = Number_Column_Width();
     const double y = first_level ? 0.2 : 0.1;
 
-    List_Puts(stream, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n");
-    List_Fprintf(stream, "%d\n", -1);
-    List_Fprintf(stream, " %lf %lf %lf %lf\n", 0.0, 17.0, 0.0, first_level ? 0.8 : 0.7);
-    List_Fprintf(stream, " 7 %d\n", mode);
+    Stream_Puts(stream, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n");
+    Stream_Printf(stream, "%d\n", -1);
+    Stream_Printf(stream, " %lf %lf %lf %lf\n", 0.0, 17.0, 0.0, first_level ? 0.8 : 0.7);
+    Stream_Printf(stream, " 7 %d\n", mode);
     if (Numbers_Printed() && !g.plain) {
         for (size_t i = 0; i < t.number_parts.size(); ++i) {
             Older_Text(stream, static_cast<double>(i) * g.widths[i], y, t.number_parts[i], bold);
@@ -190,7 +190,7 @@ void Render_Older_Layout(FILE* stream, int level, int code, const std::string& t
         const std::string whole = Numbers_Printed() ? std::string(g.number_text) + " " + text : text;
         Older_Text(stream, 0.0, y, whole, bold);
     }
-    List_Puts(stream, " -1\n");
+    Stream_Puts(stream, " -1\n");
     bool bookmarked = false;
     Set_Bookmark(stream, code, level, t.bookmark, &bookmarked);
     if (bookmarked) VUZ_setBookmark(stream, kBookmarkAnchor, "");

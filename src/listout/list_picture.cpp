@@ -14,10 +14,9 @@
 
 #include "base/checked_scan.h"
 #include "base/markup_bytes.h"
+#include "base/stream_print.h"
 #include "base/text_tokens.h"
-#include "base/tool_file.h"
 #include "base/work_path.h"
-#include "listout/list_stream_io.h"
 #include "platform/os/os.h"
 #include "platform/window/environment.h"
 
@@ -50,7 +49,7 @@ int Write_Embedded_Bytes(FILE* stream, const char* file_name) {
     while ((c = std::fgetc(in)) != EOF) {
         if (count > 0 && count % kBytesPerLine == 0) {
             line += '\n';
-            ok = ok && List_Puts(stream, line.c_str()) >= 0;
+            ok = ok && Stream_Puts(stream, line.c_str()) >= 0;
             line.clear();
         }
         line += kHex[(c >> 4) & 0xF];
@@ -59,7 +58,7 @@ int Write_Embedded_Bytes(FILE* stream, const char* file_name) {
     }
     std::fclose(in);
     line += "}\n";
-    ok = ok && List_Puts(stream, line.c_str()) >= 0;
+    ok = ok && Stream_Puts(stream, line.c_str()) >= 0;
     return ok ? 0 : -1;
 }
 
@@ -86,14 +85,14 @@ int VuzWrt_PutPicture(FILE* stream, double width, double height, const char* fil
     VuzPictureFlags f;
     VuzWrt_InitPictureFlags(&f);
     if (flags) f = *flags;
-    if (List_Fprintf(stream, "75 %d %.6g %.6g", static_cast<int>(f.flags), width, height) < 0) return -1;
-    if ((f.flags & (0x10 | 0x20)) && List_Fprintf(stream, " %d", f.resolution) < 0) return -1;
-    if ((f.flags & 0x1) && List_Fprintf(stream, " %.6g %.6g", f.pair_a[0], f.pair_a[1]) < 0) return -1;
-    if ((f.flags & (0x2 | 0x4 | 0x8)) && List_Fprintf(stream, " %.6g %.6g", f.pair_b[0], f.pair_b[1]) < 0) return -1;
-    if (List_Puts(stream, " ") < 0) return -1;
+    if (Stream_Printf(stream, "75 %d %.6g %.6g", static_cast<int>(f.flags), width, height) < 0) return -1;
+    if ((f.flags & (0x10 | 0x20)) && Stream_Printf(stream, " %d", f.resolution) < 0) return -1;
+    if ((f.flags & 0x1) && Stream_Printf(stream, " %.6g %.6g", f.pair_a[0], f.pair_a[1]) < 0) return -1;
+    if ((f.flags & (0x2 | 0x4 | 0x8)) && Stream_Printf(stream, " %.6g %.6g", f.pair_b[0], f.pair_b[1]) < 0) return -1;
+    if (Stream_Puts(stream, " ") < 0) return -1;
     const bool embed = (f.flags & kEmbedBytes) != 0;
     if (Write_Enclosed_String(stream, embed ? Extension_Of(file_name) : file_name, kNameOpen, kNameClose) != 0) return -1;
-    if (List_Puts(stream, "\n") < 0) return -1;
+    if (Stream_Puts(stream, "\n") < 0) return -1;
     return embed ? Write_Embedded_Bytes(stream, file_name) : 0;
 }
 
@@ -129,13 +128,13 @@ int VuzWrt_WritePictureInfo(FILE* stream, const VuzPictureInfo* info) {
         VuzWrt_InitPictureInfo(&defaults);
         info = &defaults;
     }
-    if (List_Fprintf(stream, "%s\n", kInfoKeyword) < 0) return 0;
+    if (Stream_Printf(stream, "%s\n", kInfoKeyword) < 0) return 0;
     char name[sizeof info->name + 1];
     std::memcpy(name, info->name, sizeof info->name);
     name[sizeof info->name] = '\0';
     if (Write_Enclosed_String(stream, name, kNameOpen, kNameClose) != 0) return 0;
-    if (List_Fprintf(stream, "\n%d %d\n%d\n%.4f %.4f\n", info->pixel_width, info->pixel_height, info->resolution,
-                     info->sizes[0], info->sizes[1]) < 0)
+    if (Stream_Printf(stream, "\n%d %d\n%d\n%.4f %.4f\n", info->pixel_width, info->pixel_height, info->resolution,
+                      info->sizes[0], info->sizes[1]) < 0)
         return 0;
     return 1;
 }

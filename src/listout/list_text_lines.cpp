@@ -14,7 +14,7 @@
 #include "base/cp850.h"
 #include "base/markup_bytes.h"
 #include "base/program_version.h"
-#include "base/tool_file.h"
+#include "base/stream_print.h"
 #include "listout/graphic_block.h"
 #include "listout/list_layout.h"
 #include "listout/print_stream.h"

@@ -23,7 +23,7 @@
 #include "base/cp850.h"
 #include "base/fixed_number.h"
 #include "base/numeric.h"
-#include "base/tool_file.h"
+#include "base/stream_print.h"
 #include "listout/graphic_token.h"
 
 namespace {

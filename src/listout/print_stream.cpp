@@ -20,7 +20,7 @@
 #include <cstring>
 
 #include "base/list_format.h"
-#include "listout/list_stream_io.h"
+#include "base/stream_print.h"
 
 namespace {
 
@@ -124,7 +124,7 @@ int Open_Paragraph(FILE* stream) {
 
 int Write_Format_Change(FILE* stream) {
     if (g.state == kInLine) {
-        if (List_Puts(stream, "\n") < 0) return -1;
+        if (Stream_Puts(stream, "\n") < 0) return -1;
         g.state = kLineStart;
     }
     const VuzParaEnd end = Take_End_Record();
@@ -136,20 +136,22 @@ int Write_Format_Change(FILE* stream) {
     return 0;
 }
 
-// Writes the text line by line: only the first piece of a line gets the
-// leading blank.
-int Write_Text_Lines(FILE* stream, const char* text) {
+// Writes the n bytes of the text line by line: only the first piece of a
+// line gets the leading blank. The formatter's count decides, not a
+// terminator: a "%c" of byte 0 is one byte of the line like any other.
+int Write_Text_Lines(FILE* stream, const char* text, std::size_t n) {
     const char* piece = text;
-    while (*piece) {
-        const char* newline = std::strchr(piece, '\n');
-        const int length = newline ? static_cast<int>(newline - piece) : static_cast<int>(std::strlen(piece));
+    const char* const end = text + n;
+    while (piece < end) {
+        const char* newline = static_cast<const char*>(std::memchr(piece, '\n', static_cast<std::size_t>(end - piece)));
+        const std::size_t length = static_cast<std::size_t>((newline ? newline : end) - piece);
         if (g.state != kInLine) {
-            if (List_Puts(stream, " ") < 0) return -1;
+            if (Stream_Puts(stream, " ") < 0) return -1;
             g.state = kInLine;
         }
-        if (length > 0 && List_Fprintf(stream, "%.*s", length, piece) < 0) return -1;
+        if (length > 0 && Stream_Write(stream, piece, length) < 0) return -1;
         if (!newline) break;
-        if (List_Puts(stream, "\n") < 0) return -1;
+        if (Stream_Puts(stream, "\n") < 0) return -1;
         g.state = kLineStart;
         piece = newline + 1;
     }
@@ -224,7 +226,7 @@ int VuzWrt_Printf(FILE* stream, const char* format, ...) {
         if (Write_Format_Change(stream) != 0) return -1;
     }
     if (n == 0) return 0;
-    return Write_Text_Lines(stream, text);
+    return Write_Text_Lines(stream, text, static_cast<std::size_t>(n));
 }
 
 // Closes the open paragraph of the stream (a line break first when it ends
@@ -237,7 +239,7 @@ int VuzWrt_EndText(FILE* stream) {
         Initialise();
     } else if ((g.state == kInLine || g.state == kLineStart) && stream && stream == g.open_stream) {
         bool ok = true;
-        if (g.state == kInLine) ok = List_Puts(stream, "\n") >= 0;
+        if (g.state == kInLine) ok = Stream_Puts(stream, "\n") >= 0;
         if (ok) {
             const VuzParaEnd end = Take_End_Record();
             if (VuzWrt_WriteEndOfText(stream) == 0) result = VuzWrt_WriteParaClose(stream, &end);
@@ -372,24 +374,24 @@ int VuzWrt_WriteParaFormat(FILE* stream, const VuzParaFormat* format, int with_t
     }
     const VuzParaFormat& f = *format;
     const unsigned flags = Derived_Flags(f);
-    if (with_tag && List_Puts(stream, "\n#SHOWPARA\n") < 0) return -1;
-    if (List_Fprintf(stream, "0x%x\n", flags) < 0) return -1;
+    if (with_tag && Stream_Puts(stream, "\n#SHOWPARA\n") < 0) return -1;
+    if (Stream_Printf(stream, "0x%x\n", flags) < 0) return -1;
     if ((flags & kParaFlagExtra1) && !f.extra_writer_1(stream, f.writer_argument)) return -1;
     if ((flags & kParaFlagExtra2) && !f.extra_writer_2(stream, f.writer_argument)) return -1;
-    if (List_Fprintf(stream, "%d\n", f.mode) < 0) return -1;
+    if (Stream_Printf(stream, "%d\n", f.mode) < 0) return -1;
     if ((flags & kParaFlagSpaceBefore) &&
-        List_Fprintf(stream, "%d %.6g\n", Unit_Code(f.space_before_units), f.space_before) < 0)
+        Stream_Printf(stream, "%d %.6g\n", Unit_Code(f.space_before_units), f.space_before) < 0)
         return -1;
     if ((flags & kParaFlagIndents) &&
-        List_Fprintf(stream, "%d %.6g %d %.6g\n", Unit_Code(f.left_indent_units), f.left_indent,
-                     Unit_Code(f.right_indent_units), f.right_indent) < 0)
+        Stream_Printf(stream, "%d %.6g %d %.6g\n", Unit_Code(f.left_indent_units), f.left_indent,
+                      Unit_Code(f.right_indent_units), f.right_indent) < 0)
         return -1;
     if ((flags & kParaFlagTabs) && !f.tab_writer(stream, f.writer_argument)) return -1;
-    if ((flags & kParaFlagScale) && List_Fprintf(stream, "%.6g\n", f.scale) < 0) return -1;
+    if ((flags & kParaFlagScale) && Stream_Printf(stream, "%.6g\n", f.scale) < 0) return -1;
     if ((flags & kParaFlagExtraLength) &&
-        List_Fprintf(stream, "%d %.6g\n", Unit_Code(f.extra_length_units), f.extra_length) < 0)
+        Stream_Printf(stream, "%d %.6g\n", Unit_Code(f.extra_length_units), f.extra_length) < 0)
         return -1;
-    if ((flags & kParaFlagIntPair) && List_Fprintf(stream, "%d %d\n", f.int_pair_first, f.int_pair_second) < 0)
+    if ((flags & kParaFlagIntPair) && Stream_Printf(stream, "%d %d\n", f.int_pair_first, f.int_pair_second) < 0)
         return -1;
     return 0;
 }
@@ -410,8 +412,8 @@ int VuzWrt_WriteParaEnd(FILE* stream, const VuzParaEnd* end, int final) {
     else flags |= kParaEndContinues;
     if (e.length != 0.0) flags |= kParaEndLength;
     else flags &= ~kParaEndLength;
-    if (List_Fprintf(stream, "0x%x\n", flags) < 0) return -1;
-    if ((flags & kParaEndLength) && List_Fprintf(stream, "%d %.6g\n", Unit_Code(e.length_units), e.length) < 0)
+    if (Stream_Printf(stream, "0x%x\n", flags) < 0) return -1;
+    if ((flags & kParaEndLength) && Stream_Printf(stream, "%d %.6g\n", Unit_Code(e.length_units), e.length) < 0)
         return -1;
     if (final && VuzWrt_WriteRecordEnd(stream) != 0) return -1;
     return 0;
@@ -426,9 +428,10 @@ int VuzWrt_WriteParaClose(FILE* stream, const VuzParaEnd* end) {
     return VuzWrt_WriteParaEnd(stream, end, 1);
 }
 
-int VuzWrt_WriteRecordEnd(FILE* stream) { return List_Puts(stream, "-1\n") < 0 ? -1 : 0; }
+// A null stream fails these three as every record writer.
+int VuzWrt_WriteRecordEnd(FILE* stream) { return stream && Stream_Puts(stream, "-1\n") >= 0 ? 0 : -1; }
 
-int VuzWrt_WriteEndOfText(FILE* stream) { return List_Puts(stream, "#END_OF_TEXT\n") < 0 ? -1 : 0; }
+int VuzWrt_WriteEndOfText(FILE* stream) { return stream && Stream_Puts(stream, "#END_OF_TEXT\n") >= 0 ? 0 : -1; }
 
 // The tab writer of the stream: the module's tab table as a single stop or a
 // list (an empty list is the line "0x0 0").
@@ -442,18 +445,18 @@ int VuzWrt_WriteTabList(FILE* stream, int kind, const unsigned kinds[], const do
     if (!stream) return 0;
     if (n > 0 && !positions) return 0;
     const int count = n > 0 ? n : 0;
-    if (List_Fprintf(stream, "0x%x %d\n", 0u, count) < 0) return 0;
+    if (Stream_Printf(stream, "0x%x %d\n", 0u, count) < 0) return 0;
     for (int i = 0; i < count; ++i) {
         const unsigned k = kinds ? kinds[i] : static_cast<unsigned>(kind);
-        if (List_Fprintf(stream, "%d %.6g\n", Unit_Code(k), positions[i]) < 0) return 0;
+        if (Stream_Printf(stream, "%d %.6g\n", Unit_Code(k), positions[i]) < 0) return 0;
     }
     return 1;
 }
 
 int VuzWrt_WriteSingleTab(FILE* stream, int kind, double position) {
     if (!stream) return 0;
-    if (List_Fprintf(stream, "0x%x\n", 2u) < 0) return 0;
-    if (List_Fprintf(stream, "%d %.6g\n", Unit_Code(static_cast<unsigned>(kind)), position) < 0) return 0;
+    if (Stream_Printf(stream, "0x%x\n", 2u) < 0) return 0;
+    if (Stream_Printf(stream, "%d %.6g\n", Unit_Code(static_cast<unsigned>(kind)), position) < 0) return 0;
     return 1;
 }
 
@@ -468,29 +471,29 @@ int VuzWrt_WriteGraphicHeader(FILE* stream, const VuzGraphicHeader* header) {
         header = &defaults;
     }
     const VuzGraphicHeader& h = *header;
-    if (List_Puts(stream, "\n\n#SHOWGRAFIC\n") < 0) return -1;
+    if (Stream_Puts(stream, "\n\n#SHOWGRAFIC\n") < 0) return -1;
     if (h.caption_writer_1) {
         if (!h.caption_writer_1(stream, h.writer_argument)) return -1;
-    } else if (List_Puts(stream, "0 0 0\n") < 0) {
+    } else if (Stream_Puts(stream, "0 0 0\n") < 0) {
         return -1;
     }
     if (h.caption_writer_2) {
         if (!h.caption_writer_2(stream, h.writer_argument)) return -1;
-    } else if (List_Puts(stream, "0 0 0\n") < 0) {
+    } else if (Stream_Puts(stream, "0 0 0\n") < 0) {
         return -1;
     }
-    if (h.flags != 0 && List_Fprintf(stream, "-999 %d ", static_cast<int>(h.flags)) < 0) return -1;
-    if (List_Fprintf(stream, "%d\n", h.mode) < 0) return -1;
-    if ((h.flags & 0x10000) && List_Fprintf(stream, "%.6g %.6g %.6g %.6g\n", h.extra_extents[0], h.extra_extents[1],
-                                            h.extra_extents[2], h.extra_extents[3]) < 0)
+    if (h.flags != 0 && Stream_Printf(stream, "-999 %d ", static_cast<int>(h.flags)) < 0) return -1;
+    if (Stream_Printf(stream, "%d\n", h.mode) < 0) return -1;
+    if ((h.flags & 0x10000) && Stream_Printf(stream, "%.6g %.6g %.6g %.6g\n", h.extra_extents[0], h.extra_extents[1],
+                                             h.extra_extents[2], h.extra_extents[3]) < 0)
         return -1;
-    if (List_Fprintf(stream, "%.6g %.6g %.6g %.6g\n", h.extents[0], h.extents[1], h.extents[2], h.extents[3]) < 0)
+    if (Stream_Printf(stream, "%.6g %.6g %.6g %.6g\n", h.extents[0], h.extents[1], h.extents[2], h.extents[3]) < 0)
         return -1;
-    if (h.mode == 3 && List_Fprintf(stream, "%.6g\n", h.mode3_value) < 0) return -1;
+    if (h.mode == 3 && Stream_Printf(stream, "%.6g\n", h.mode3_value) < 0) return -1;
     return 0;
 }
 
-int VuzWrt_WriteZeroLine(FILE* stream) { return List_Puts(stream, "0\n\n") < 0 ? -1 : 0; }
+int VuzWrt_WriteZeroLine(FILE* stream) { return stream && Stream_Puts(stream, "0\n\n") >= 0 ? 0 : -1; }
 
 void VuzWrt_ForgetParagraph() {
     if (g.state == kLineStart || g.state == kInLine) g.state = kNoParagraph;

@@ -1,4 +1,7 @@
-// The print stream: the main text entry of the printed list.
+// The print stream: the main text entry of the printed list. Its text goes
+// through VuzWrt_Printf; the records around it (and every other file's
+// bytes) through Stream_Printf (base/stream_print.h names the entry point of
+// every kind of stream).
 //
 // Text written with VuzWrt_Printf is grouped into paragraphs. A paragraph
 // opens with a "#SHOWPARA" record that carries a paragraph format, holds the

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "base/markup_bytes.h"
-#include "base/tool_file.h"
+#include "base/stream_print.h"
 #include "listout/print_stream.h"
 #include "listout/report_markup.h"
 

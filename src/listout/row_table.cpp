@@ -8,7 +8,7 @@
 
 #include "base/cp850.h"
 #include "base/markup_bytes.h"
-#include "base/tool_file.h"
+#include "base/stream_print.h"
 #include "listout/list_text_lines.h"
 #include "listout/table_cells.h"
 #include "platform/listlib/listlib.h"

@@ -15,11 +15,11 @@
 
 #include "base/cp850.h"
 #include "base/markup_bytes.h"
+#include "base/stream_print.h"
 #include "listout/list_layout.h"
 #include "listout/list_text_lines.h"
 #include "listout/print_stream.h"
 #include "listout/tab_layout.h"
-#include "base/tool_file.h"
 #include "platform/listlib/listlib.h"
 
 namespace {

@@ -25,7 +25,7 @@
 #include "base/messages.h"
 #include "base/numeric.h"
 #include "base/run_switches.h"
-#include "base/tool_file.h"
+#include "base/stream_print.h"
 #include "listout/list_layout.h"
 #include "listout/list_text_lines.h"
 #include "listout/table_cells.h"

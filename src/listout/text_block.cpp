@@ -15,8 +15,8 @@
 #include "base/cp850.h"
 #include "base/markup_bytes.h"
 #include "base/memory.h"
+#include "base/stream_print.h"
 #include "listout/graphic_block.h"
-#include "listout/list_stream_io.h"
 #include "listout/print_stream.h"
 #include "platform/listlib/listlib.h"
 
@@ -87,12 +87,12 @@ bool Holds_Underline(const char* text) { return std::strstr(text, cp850(MARKUP_E
 
 void Write_Older_Layout(FILE* stream, const char* text) {
     const size_t length = std::strlen(text);
-    List_Puts(stream, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n");
-    List_Fprintf(stream, " %s", text);
-    if (length == 0 || text[length - 1] != '\n') List_Puts(stream, "\n");
+    Stream_Puts(stream, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n");
+    Stream_Printf(stream, " %s", text);
+    if (length == 0 || text[length - 1] != '\n') Stream_Puts(stream, "\n");
     const bool underline = Holds_Underline(text);
-    if (underline) List_Puts(stream, " \n");
-    List_Puts(stream, "#END_OF_TEXT\n");
+    if (underline) Stream_Puts(stream, " \n");
+    Stream_Puts(stream, "#END_OF_TEXT\n");
     if (underline) VUZ_setYPositionCM(stream, 1, -0.38f);
     VUZ_setYPositionCM(stream, 1, -0.6011333f);
 }

@@ -14,7 +14,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "base/tool_file.h"
+#include "base/stream_print.h"
 #include "listout/graphic_block.h"
 #include "listout/graphic_figure_commands.h"
 #include "listout/graphic_text.h"

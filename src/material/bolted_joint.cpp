@@ -25,6 +25,7 @@
 #include "base/file_version.h"
 #include "base/relation_signs.h"
 #include "base/run_switches.h"
+#include "base/stream_print.h"
 #include "listout/print_stream.h"
 #include "listout/report_markup.h"
 #include "material/fastener_spacing.h"
@@ -364,7 +365,7 @@ void Copy_Bolted_Joint(const BoltedJoint* source, BoltedJoint* dest) {
 
 int Write_Bolted_Joint(FILE* file, const BoltedJoint* joint) {
     if (file == nullptr || joint == nullptr) return 1;
-    if (std::fprintf(file, " %d\n", kJointBlockVersion) < 0) return 1;
+    if (Stream_Printf(file, " %d\n", kJointBlockVersion) < 0) return 1;
     if (Write_Fastener(file, &joint->fastener)) return 1;
     if (Write_Plate(file, &joint->plate1)) return 1;
     if (Write_Plate(file, &joint->plate2)) return 1;
@@ -373,24 +374,24 @@ int Write_Bolted_Joint(FILE* file, const BoltedJoint* joint) {
     packing.t = joint->t_packing;
     if (Write_Plate(file, &packing)) return 1;
     const BoltedJoint& j = *joint;
-    if (std::fprintf(file,
-                     " %d %d %lf %lf %lf %lf %lf %lf %d %lf %lf %lf %lf\n"
-                     " %d %lf %d %d %d %lf %lf %d %d %lf %lf %lf %d %d\n",
-                     j.shear_category, j.tension_category, j.f_v_ed, j.f_v_ed_ser, j.sum_f_v_ed, j.f_t_ed,
-                     j.f_t_ed_ser, j.v_eff_ed, static_cast<int>(j.joint_flags), j.e1_1, j.e2, j.p1, j.p2, 0,
-                     j.a_net_slip, j.shear_planes, j.slip_class, j.check_block_tearing, j.a_nt, j.a_nv,
-                     j.check_angle, j.bolts_per_row, j.n_ed, j.a_net_angle, j.pin_gap, j.pin_geometry,
-                     j.check_punching) < 0) {
+    if (Stream_Printf(file,
+                      " %d %d %lf %lf %lf %lf %lf %lf %d %lf %lf %lf %lf\n"
+                      " %d %lf %d %d %d %lf %lf %d %d %lf %lf %lf %d %d\n",
+                      j.shear_category, j.tension_category, j.f_v_ed, j.f_v_ed_ser, j.sum_f_v_ed, j.f_t_ed,
+                      j.f_t_ed_ser, j.v_eff_ed, static_cast<int>(j.joint_flags), j.e1_1, j.e2, j.p1, j.p2, 0,
+                      j.a_net_slip, j.shear_planes, j.slip_class, j.check_block_tearing, j.a_nt, j.a_nv,
+                      j.check_angle, j.bolts_per_row, j.n_ed, j.a_net_angle, j.pin_gap, j.pin_geometry,
+                      j.check_punching) < 0) {
         return 1;
     }
-    if (std::fprintf(file, " %d", j.no_distance_check) < 0) return 1;
-    if (std::fprintf(file, " %d %d %d %d %d %d", j.check_shear, j.check_bearing, j.check_slip, j.check_net_section,
-                     j.check_tension, j.has_packing) < 0) {
+    if (Stream_Printf(file, " %d", j.no_distance_check) < 0) return 1;
+    if (Stream_Printf(file, " %d %d %d %d %d %d", j.check_shear, j.check_bearing, j.check_slip, j.check_net_section,
+                      j.check_tension, j.has_packing) < 0) {
         return 1;
     }
-    if (std::fprintf(file, " %lf %lf", j.e1_2, j.l_j) < 0) return 1;
-    if (std::fprintf(file, " %lf %d %lf %lf", 0.0, 0, 0.0, 0.0) < 0) return 1;
-    std::fprintf(file, "\n");
+    if (Stream_Printf(file, " %lf %lf", j.e1_2, j.l_j) < 0) return 1;
+    if (Stream_Printf(file, " %lf %d %lf %lf", 0.0, 0, 0.0, 0.0) < 0) return 1;
+    Stream_Printf(file, "\n");
     return 0;
 }
 

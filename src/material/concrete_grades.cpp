@@ -18,6 +18,7 @@
 #include "base/messages.h"
 #include "base/numeric.h"
 #include "base/run_switches.h"
+#include "base/stream_print.h"
 
 namespace {
 
@@ -121,16 +122,16 @@ namespace datafile {
 const char kEmptyMarker[] = "!\xA7$%&/()=?";
 
 int Write_Version(FILE* f, double version) {
-    return std::fprintf(f, " %lf # Strukturversionsnummer\n", version) < 0;
+    return Stream_Printf(f, " %lf # Strukturversionsnummer\n", version) < 0;
 }
-int Write_Real(FILE* f, double value) { return std::fprintf(f, " %e ", value) < 0; }
-int Write_Int(FILE* f, int value) { return std::fprintf(f, " %d ", value) < 0; }
+int Write_Real(FILE* f, double value) { return Stream_Printf(f, " %e ", value) < 0; }
+int Write_Int(FILE* f, int value) { return Stream_Printf(f, " %d ", value) < 0; }
 int Write_Text(FILE* f, const char* text) {
     char encoded[256];
     std::snprintf(encoded, sizeof encoded, "%s", text && *text ? text : kEmptyMarker);
     for (char* c = encoded; *c; ++c)
         if (*c == ' ') *c = '\x8C';
-    return std::fprintf(f, " %s ", encoded) < 0;
+    return Stream_Printf(f, " %s ", encoded) < 0;
 }
 
 void Skip_Comments(FILE* f) {
@@ -303,7 +304,7 @@ int Write_Concrete_Grade(FILE* f, const ConcreteGrade* r) {
     failed |= datafile::Write_Real(f, 0.0);
     failed |= datafile::Write_Int(f, r->derived);
     failed |= datafile::Write_Real(f, r->E);
-    failed |= std::fprintf(f, "\n") < 0;
+    failed |= Stream_Printf(f, "\n") < 0;
     return failed ? 1 : 0;
 }
 
@@ -338,7 +339,7 @@ int Write_Rebar_Grade(FILE* f, const RebarGrade* r) {
     int failed = datafile::Write_Version(f, kRebarVersion);
     failed |= datafile::Write_Text(f, r->name);
     for (double value : {r->fyk, r->ftk, r->eps_uk, r->E, 0.0}) failed |= datafile::Write_Real(f, value);
-    failed |= std::fprintf(f, "\n") < 0;
+    failed |= Stream_Printf(f, "\n") < 0;
     return failed ? 1 : 0;
 }
 

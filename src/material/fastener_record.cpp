@@ -27,6 +27,7 @@
 #include "base/file_version.h"
 #include "base/relation_signs.h"
 #include "base/run_switches.h"
+#include "base/stream_print.h"
 #include "listout/print_stream.h"
 #include "listout/report_markup.h"
 #include "material/fastener_tables.h"
@@ -424,21 +425,21 @@ int Compare_Fastener(const FastenerRecord* a, const FastenerRecord* b) {
 
 int Write_Fastener(FILE* file, const FastenerRecord* f) {
     if (file == nullptr || f == nullptr) return 1;
-    if (std::fprintf(file, " %d\n", kFastenerBlockVersion) < 0) return 1;
-    if (std::fprintf(file,
-                     " %d %d %d %d %lf %d %d %d %d %d %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf"
-                     " %lf %d %d %d %lf %lf %lf %lf %d %d %lf %d\n",
-                     f->kind, f->class_index, f->slip_resistant, f->hole_kind, f->head_countersink, f->preloaded,
-                     f->fit_bolt, f->size_index, f->user_strengths, f->nonstandard_size, f->f_yb, f->f_ub, f->d,
-                     f->clearance, f->d0, f->A, f->A_s, f->s, f->e, f->t_p, f->d_p, f->t_k, f->t_m,
-                     f->resin_strength, f->enlarged_clearance, f->pin_diameter, f->pin_replaceable,
-                     f->material_choice, f->countersunk, f->nut_countersink, f->countersink_diameter, f->elongation,
-                     f->preload_given, f->washer_sides, f->threaded_hole, f->embedment_depth,
-                     f->two_mm_clearance) < 0) {
+    if (Stream_Printf(file, " %d\n", kFastenerBlockVersion) < 0) return 1;
+    if (Stream_Printf(file,
+                      " %d %d %d %d %lf %d %d %d %d %d %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf"
+                      " %lf %d %d %d %lf %lf %lf %lf %d %d %lf %d\n",
+                      f->kind, f->class_index, f->slip_resistant, f->hole_kind, f->head_countersink, f->preloaded,
+                      f->fit_bolt, f->size_index, f->user_strengths, f->nonstandard_size, f->f_yb, f->f_ub, f->d,
+                      f->clearance, f->d0, f->A, f->A_s, f->s, f->e, f->t_p, f->d_p, f->t_k, f->t_m,
+                      f->resin_strength, f->enlarged_clearance, f->pin_diameter, f->pin_replaceable,
+                      f->material_choice, f->countersunk, f->nut_countersink, f->countersink_diameter, f->elongation,
+                      f->preload_given, f->washer_sides, f->threaded_hole, f->embedment_depth,
+                      f->two_mm_clearance) < 0) {
         return 1;
     }
     if (Write_Material(file, &f->material)) return 1;
-    std::fprintf(file, " 0 0.0 0.0 0\n");
+    Stream_Printf(file, " 0 0.0 0.0 0\n");
     return 0;
 }
 

@@ -22,6 +22,7 @@
 #include "base/cp850.h"
 #include "base/file_version.h"
 #include "base/run_switches.h"
+#include "base/stream_print.h"
 #include "base/text_fields.h"
 #include "listout/print_stream.h"
 #include "listout/report_markup.h"
@@ -425,14 +426,14 @@ int Write_Material(FILE* file, const MaterialRecord* m) {
     if (file == nullptr || m == nullptr) return 1;
     char token[kMaterialNameSize];
     Name_Token(m->name, token);
-    if (std::fprintf(file, " %d\n", kMaterialBlockVersion) < 0) return 1;
-    if (std::fprintf(file, " %d %d %lf %lf %lf", m->index, m->user_values, 0.0, 0.0, m->beta_w) < 0) return 1;
-    if (std::fprintf(file, " %lf %lf %lf %lf", m->E, m->nu, m->G, m->alpha_T) < 0) return 1;
-    if (std::fprintf(file, " %lf %lf %lf %lf %lf %lf\n", m->fy1, m->fu1, m->fy2, m->fu2, m->fy3, m->fu3) < 0) {
+    if (Stream_Printf(file, " %d\n", kMaterialBlockVersion) < 0) return 1;
+    if (Stream_Printf(file, " %d %d %lf %lf %lf", m->index, m->user_values, 0.0, 0.0, m->beta_w) < 0) return 1;
+    if (Stream_Printf(file, " %lf %lf %lf %lf", m->E, m->nu, m->G, m->alpha_T) < 0) return 1;
+    if (Stream_Printf(file, " %lf %lf %lf %lf %lf %lf\n", m->fy1, m->fu1, m->fy2, m->fu2, m->fy3, m->fu3) < 0) {
         return 1;
     }
-    if (std::fprintf(file, " %s\n", token) < 0) return 1;
-    if (std::fprintf(file, " %d\n", m->class_flag) < 0) return 1;
+    if (Stream_Printf(file, " %s\n", token) < 0) return 1;
+    if (Stream_Printf(file, " %d\n", m->class_flag) < 0) return 1;
     return 0;
 }
 

@@ -16,6 +16,7 @@
 #include "base/cp850.h"
 #include "base/file_version.h"
 #include "base/run_switches.h"
+#include "base/stream_print.h"
 #include "listout/print_stream.h"
 #include "listout/report_markup.h"
 #include "material/material_grades.h"
@@ -115,8 +116,8 @@ int Compare_Plate(const PlateRecord* a, const PlateRecord* b) {
 
 int Write_Plate(FILE* file, const PlateRecord* p) {
     if (file == nullptr || p == nullptr) return 1;
-    if (std::fprintf(file, " %d\n", kPlateBlockVersion) < 0) return 1;
-    if (std::fprintf(file, " %lf %lf %lf\n", p->t, p->b, p->l) < 0) return 1;
+    if (Stream_Printf(file, " %d\n", kPlateBlockVersion) < 0) return 1;
+    if (Stream_Printf(file, " %lf %lf %lf\n", p->t, p->b, p->l) < 0) return 1;
     return Write_Material(file, &p->material);
 }
 

@@ -14,6 +14,7 @@
 #include "base/file_version.h"
 #include "base/messages.h"
 #include "base/run_switches.h"
+#include "base/stream_print.h"
 #include "base/tool_file.h"
 #include "listout/print_stream.h"
 #include "annex/active_nad.h"
@@ -115,16 +116,16 @@ double Annex_Gamma_M_Fi() {
 
 int Write_Safety_Factors(FILE* file, const SafetyFactorSet* set) {
     if (file == nullptr || set == nullptr) return 1;
-    if (std::fprintf(file, " %d\n", kFactorsBlockVersion) < 0) return 1;
-    if (std::fprintf(file, " %d\n", set->normed) < 0) return 1;
+    if (Stream_Printf(file, " %d\n", kFactorsBlockVersion) < 0) return 1;
+    if (Stream_Printf(file, " %d\n", set->normed) < 0) return 1;
     SafetyFactorSet copy = *set;
     double* nine[9];
     Nine_Factors(&copy, nine);
     for (double* f : nine) {
-        if (std::fprintf(file, " %lf", *f) < 0) return 1;
+        if (Stream_Printf(file, " %lf", *f) < 0) return 1;
     }
-    if (std::fprintf(file, " %lf %lf %lf", set->gamma_M_ser, set->gamma_M_fi, 0.0) < 0) return 1;
-    return std::fprintf(file, "\n") < 0 ? 1 : 0;
+    if (Stream_Printf(file, " %lf %lf %lf", set->gamma_M_ser, set->gamma_M_fi, 0.0) < 0) return 1;
+    return Stream_Printf(file, "\n") < 0 ? 1 : 0;
 }
 
 int Read_Safety_Factors(FILE* file, SafetyFactorSet* set) {

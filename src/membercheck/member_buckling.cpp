@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "base/cp850.h"
+#include "base/stream_print.h"
 #include "membercheck/member_check_run.h"
 #include "section/profil_file.h"
 #include "thinwall/dwqb_model.h"
@@ -83,8 +84,8 @@ void Member_Buckling_Check(MemberCheckRun* r) {
     if (r->N >= 0.0) {
         r->out[9] = 0.0;
         if (out)
-            std::fprintf(out, cp850("%sKnicken:  N = %.2f kN > 0,  Nachweis nicht erforderlich !!!\n"), r->prefix,
-                         r->N);
+            Stream_Printf(out, cp850("%sKnicken:  N = %.2f kN > 0,  Nachweis nicht erforderlich !!!\n"), r->prefix,
+                          r->N);
         r->bits |= r->F & kCheckBuckling;
         return;
     }
@@ -139,16 +140,16 @@ void Member_Buckling_Check(MemberCheckRun* r) {
             U_b = std::max(U_b, U);
         if (out) {
             if (!r->space)
-                std::fprintf(out, check == 0 ? "%sKnicken in der Ebene" : "%sKnicken aus der Ebene heraus", r->prefix);
+                Stream_Printf(out, check == 0 ? "%sKnicken in der Ebene" : "%sKnicken aus der Ebene heraus", r->prefix);
             else
-                std::fprintf(out, "%sKnicken um die %s-Achse", r->prefix, check == 0 ? kFirstAxis : kSecondAxis);
-            std::fprintf(out,
-                         cp850(":  L╬\\cr╬r = %s * L = %.2f * %.0f cm = %.0f cm,  %s╬\\quer╬r = %.3f, %s[%s] = %.2f\n"),
-                         kBeta, beta, L, L_cr, kLambda, lambda, kAlpha, Buckling_Curve_Name(curve), alpha);
-            std::fprintf(out,
-                         cp850("%s    %s = %.3f,  N╬\\b,Rd╬r = %s * N╬\\pl,d╬r = %.3f * %.2f kN = %.2f kN  %s  "
+                Stream_Printf(out, "%sKnicken um die %s-Achse", r->prefix, check == 0 ? kFirstAxis : kSecondAxis);
+            Stream_Printf(out,
+                          cp850(":  L╬\\cr╬r = %s * L = %.2f * %.0f cm = %.0f cm,  %s╬\\quer╬r = %.3f, %s[%s] = %.2f\n"),
+                          kBeta, beta, L, L_cr, kLambda, lambda, kAlpha, Buckling_Curve_Name(curve), alpha);
+            Stream_Printf(out,
+                          cp850("%s    %s = %.3f,  N╬\\b,Rd╬r = %s * N╬\\pl,d╬r = %.3f * %.2f kN = %.2f kN  %s  "
                                "U╬\\b,Rd╬r = %.3f\n"),
-                         r->prefix, kPhi, Phi, kChi, chi, N_pl_d, N_b, kArrow, U);
+                          r->prefix, kPhi, Phi, kChi, chi, N_pl_d, N_b, kArrow, U);
         }
         r->bits |= bit;
     }

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "base/cp850.h"
+#include "base/stream_print.h"
 #include "membercheck/member_check_run.h"
 #include "section/point_stresses.h"
 #include "section/thin_walled_builder.h"
@@ -38,19 +39,19 @@ void Print_Forces(const MemberCheckRun& r) {
     FILE* out = r.report;
     const char* p = r.prefix;
     if (r.word1 & 0xFFFFu)
-        std::fprintf(out, cp850("%saußergewöhnliche Kombination:  %s╬\\M╬r = %.2f\n"), p, kGamma, r.gamma_M);
+        Stream_Printf(out, cp850("%saußergewöhnliche Kombination:  %s╬\\M╬r = %.2f\n"), p, kGamma, r.gamma_M);
     if (!r.space) {
-        std::fprintf(out, cp850("%sSchnittgrößen:  N = %.2f kN,  %s = %.2f kN,  M = %.2f kNm\n"), p, r.N,
-                     r.symbols.shear, r.V_z, r.M_y);
+        Stream_Printf(out, cp850("%sSchnittgrößen:  N = %.2f kN,  %s = %.2f kN,  M = %.2f kNm\n"), p, r.N,
+                      r.symbols.shear, r.V_z, r.M_y);
         return;
     }
-    std::fprintf(out,
-                 cp850("%sSchnittkräfte:  N = %.2f kN,  %s╬\\┴╬r = %.2f kN,  %s╬\\Ë╬r = %.2f kN\n"
+    Stream_Printf(out,
+                  cp850("%sSchnittkräfte:  N = %.2f kN,  %s╬\\┴╬r = %.2f kN,  %s╬\\Ë╬r = %.2f kN\n"
                        "%sMomente:  T = %.3f kNm,  M╬\\┴╬r = %.2f kNm,  M╬\\Ë╬r = %.2f kNm\n"),
-                 p, r.N, r.symbols.shear, r.V_y, r.symbols.shear, r.V_z, p, r.T_t + r.T_w, r.M_y, r.M_z);
+                  p, r.N, r.symbols.shear, r.V_y, r.symbols.shear, r.V_z, p, r.T_t + r.T_w, r.M_y, r.M_z);
     if (r.T_w != 0.0 || r.B != 0.0)
-        std::fprintf(out, cp850("%sWölbkrafttorsion:  %s = %.3f kNm,  %s = %.3f kNm,  %s = %.3f kNm╬/2╬r\n"), p,
-                     r.symbols.torsion_primary, r.T_t, r.symbols.torsion_secondary, r.T_w, r.symbols.bimoment, r.B);
+        Stream_Printf(out, cp850("%sWölbkrafttorsion:  %s = %.3f kNm,  %s = %.3f kNm,  %s = %.3f kNm╬/2╬r\n"), p,
+                      r.symbols.torsion_primary, r.T_t, r.symbols.torsion_secondary, r.T_w, r.symbols.bimoment, r.B);
 }
 
 // Step 4: a section given only by A, W_o and W_u (m², m³).
@@ -63,8 +64,8 @@ void Values_Only_Stresses(MemberCheckRun* r) {
     r->out[1] = 0.001 * sigma_u;
     r->bits = kMemberStresses;
     if (r->report)
-        std::fprintf(r->report, cp850("%sSpannungen (elast.):  %s╬\\o╬r = %.2f MN/m╬/2╬r,  %s╬\\u╬r = %.2f MN/m╬/2╬r"),
-                     r->prefix, kSigma, r->out[0], kSigma, r->out[1]);
+        Stream_Printf(r->report, cp850("%sSpannungen (elast.):  %s╬\\o╬r = %.2f MN/m╬/2╬r,  %s╬\\u╬r = %.2f MN/m╬/2╬r"),
+                      r->prefix, kSigma, r->out[0], kSigma, r->out[1]);
     if (r->F & kCheckElastic) {
         double f_y = Yield_Strength_For_Options(r->options, r->grade, 0.0);
         if (r->F & kCheckFire) f_y *= r->floats[71];
@@ -73,11 +74,11 @@ void Values_Only_Stresses(MemberCheckRun* r) {
         r->out[8] = r->f_yd > 0.0 ? r->out[4] / r->f_yd : 0.0;
         r->U_stress = r->out[8];
         if (r->report)
-            std::fprintf(r->report, cp850(",  %s/%s╬\\R,d╬r = %.1f/%.1f = %.3f"), kSigma, kSigma, r->out[4], r->f_yd,
-                         r->out[8]);
+            Stream_Printf(r->report, cp850(",  %s/%s╬\\R,d╬r = %.1f/%.1f = %.3f"), kSigma, kSigma, r->out[4], r->f_yd,
+                          r->out[8]);
         r->bits = 0x2900;
     }
-    if (r->report) std::fprintf(r->report, "\n");
+    if (r->report) Stream_Printf(r->report, "\n");
 }
 
 // Step 5: the thin-walled model of the description; 0 when it is built.
@@ -121,13 +122,13 @@ void Point_Stresses(MemberCheckRun* r) {
         }
     }
     if (r->report) {
-        std::fprintf(r->report,
-                     cp850("%sNormalspannungen (elast.):  %s╬\\max╬r = %.2f MN/m╬/2╬r,  %s╬\\min╬r = %.2f MN/m╬/2╬r\n"),
-                     r->prefix, kSigma, r->sigma_max, kSigma, r->sigma_min);
-        std::fprintf(r->report,
-                     cp850("%sextr. Spannungen (elast.):  %s = %.2f MN/m╬/2╬r,  %s = %.2f MN/m╬/2╬r,  "
+        Stream_Printf(r->report,
+                      cp850("%sNormalspannungen (elast.):  %s╬\\max╬r = %.2f MN/m╬/2╬r,  %s╬\\min╬r = %.2f MN/m╬/2╬r\n"),
+                      r->prefix, kSigma, r->sigma_max, kSigma, r->sigma_min);
+        Stream_Printf(r->report,
+                      cp850("%sextr. Spannungen (elast.):  %s = %.2f MN/m╬/2╬r,  %s = %.2f MN/m╬/2╬r,  "
                            "%s╬\\v╬r = %.2f MN/m╬/2╬r\n"),
-                     r->prefix, kSigma, r->sigma_abs, kTau, r->tau_abs, kSigma, r->sigma_v_abs);
+                      r->prefix, kSigma, r->sigma_abs, kTau, r->tau_abs, kSigma, r->sigma_v_abs);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/cp850.h"
+#include "base/stream_print.h"
 #include "material/alloy_grade.h"
 #include "membercheck/member_check_run.h"
 #include "membercheck/plate_ct.h"
@@ -39,16 +40,16 @@ void Member_Ct_Check(MemberCheckRun* r) {
         const char* s = r->symbols.slenderness;
         if (r->din) {
             static const char* const tables[3] = {"12-14", "15", "18"};
-            std::fprintf(out,
-                         cp850("%sAusnutzung %s (DIN 18800, Tab. %s, %s = %.3f):  %s╬\\o-o╬r = %.3f,  "
+            Stream_Printf(out,
+                          cp850("%sAusnutzung %s (DIN 18800, Tab. %s, %s = %.3f):  %s╬\\o-o╬r = %.3f,  "
                                "%s╬\\--o╬r = %.3f\n"),
-                         r->prefix, s, tables[m], "\xBE", eps, s, U_internal, s, U_outstand);
+                          r->prefix, s, tables[m], "\xBE", eps, s, U_internal, s, U_outstand);
         } else {
             const char* reference = r->aluminium                     ? "EN 1999-1-1, Tab. 6.2"
                                     : (r->word0 & kOptionTables2025) ? "EN 1993-1-1:2025, Tab. 7.3"
                                                                      : "EN 1993-1-1, Tab. 5.2";
-            std::fprintf(out, cp850("%sAusnutzung %s (%s, cl%d, %s = %.3f):  %s╬\\o-o╬r = %.3f,  %s╬\\--o╬r = %.3f\n"),
-                         r->prefix, s, reference, 3 - m, "\xBE", eps, s, U_internal, s, U_outstand);
+            Stream_Printf(out, cp850("%sAusnutzung %s (%s, cl%d, %s = %.3f):  %s╬\\o-o╬r = %.3f,  %s╬\\--o╬r = %.3f\n"),
+                          r->prefix, s, reference, 3 - m, "\xBE", eps, s, U_internal, s, U_outstand);
         }
     }
 }

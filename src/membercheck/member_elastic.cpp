@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "base/cp850.h"
+#include "base/stream_print.h"
 #include "membercheck/member_check_run.h"
 #include "section/profil_file.h"
 #include "thinwall/dwqb_model.h"
@@ -129,27 +130,27 @@ void Member_Elastic_Check(MemberCheckRun* r) {
     }
 
     if (FILE* out = r->report) {
-        std::fprintf(out, "%s", r->prefix);
+        Stream_Printf(out, "%s", r->prefix);
         const char* separator = "";
         if (F & kCheckSigma) {
-            std::fprintf(out, cp850("%s%s/%s╬\\R,d╬r = %.1f/%.1f = %.3f"), separator, kSigma, kSigma, U_sigma * f_yd,
-                         f_yd, U_sigma);
+            Stream_Printf(out, cp850("%s%s/%s╬\\R,d╬r = %.1f/%.1f = %.3f"), separator, kSigma, kSigma, U_sigma * f_yd,
+                          f_yd, U_sigma);
             separator = ",  ";
         }
         if (F & kCheckTau) {
-            std::fprintf(out, cp850("%s%s/%s╬\\R,d╬r = %.1f/%.1f = %.3f"), separator, kTau, kTau, U_tau * tau_Rd,
-                         tau_Rd, U_tau);
+            Stream_Printf(out, cp850("%s%s/%s╬\\R,d╬r = %.1f/%.1f = %.3f"), separator, kTau, kTau, U_tau * tau_Rd,
+                          tau_Rd, U_tau);
             separator = ",  ";
         }
         if (F & kCheckSigmaV) {
             if (!(F & kCheckRule747))
-                std::fprintf(out, cp850("%s%s╬\\v╬r/%s╬\\vR,d╬r = %.1f/%.1f = %.3f"), separator, kSigma, kSigma,
-                             U_v * sigma_v_Rd, sigma_v_Rd, U_v);
+                Stream_Printf(out, cp850("%s%s╬\\v╬r/%s╬\\vR,d╬r = %.1f/%.1f = %.3f"), separator, kSigma, kSigma,
+                              U_v * sigma_v_Rd, sigma_v_Rd, U_v);
             else
-                std::fprintf(out, "  (El. 747)");
+                Stream_Printf(out, "  (El. 747)");
         }
-        if (F & kCheckRule749) std::fprintf(out, "  (El. 749)");
-        if (F & kCheckRule750) std::fprintf(out, "  (El. 750)");
-        std::fprintf(out, "\n");
+        if (F & kCheckRule749) Stream_Printf(out, "  (El. 749)");
+        if (F & kCheckRule750) Stream_Printf(out, "  (El. 750)");
+        Stream_Printf(out, "\n");
     }
 }

@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "base/cp850.h"
+#include "base/stream_print.h"
 #include "material/steel_grade.h"
 #include "membercheck/interaction_formula.h"
 #include "membercheck/member_check_run.h"
@@ -50,24 +51,24 @@ void Interaction(MemberCheckRun* r) {
         r->F &= ~(kCheckInteraction | kCheckRule750);
         r->F |= Elastic_Default_Bits(r->material_kind);
         if (out) {
-            std::fprintf(out, cp850("%s╬bFehler╬r in Interaktion:  "), r->prefix);
+            Stream_Printf(out, cp850("%s╬bFehler╬r in Interaktion:  "), r->prefix);
             switch (code) {
                 case kInteractionNormalTwo:
-                    std::fprintf(out, cp850("N╬\\0╬r / N╬\\pl╬r = %.2f > %.2f"), error[0], error[1]);
+                    Stream_Printf(out, cp850("N╬\\0╬r / N╬\\pl╬r = %.2f > %.2f"), error[0], error[1]);
                     break;
                 case kInteractionNormal:
-                    std::fprintf(out, cp850("N / N╬\\pl╬r = %.2f > %.2f"), error[0], error[1]);
+                    Stream_Printf(out, cp850("N / N╬\\pl╬r = %.2f > %.2f"), error[0], error[1]);
                     break;
                 case kInteractionShear:
-                    std::fprintf(out, cp850("%s / %s╬\\pl╬r = %.2f > %.2f"), r->symbols.shear, r->symbols.shear,
-                                 error[0], error[1]);
+                    Stream_Printf(out, cp850("%s / %s╬\\pl╬r = %.2f > %.2f"), r->symbols.shear, r->symbols.shear,
+                                  error[0], error[1]);
                     break;
                 case kInteractionMoment:
-                    std::fprintf(out, cp850("M / M╬\\pl╬r = %.2f > %.2f"), error[0], error[1]);
+                    Stream_Printf(out, cp850("M / M╬\\pl╬r = %.2f > %.2f"), error[0], error[1]);
                     break;
-                default: std::fprintf(out, "unbekannter Fehler !!!"); break;
+                default: Stream_Printf(out, "unbekannter Fehler !!!"); break;
             }
-            std::fprintf(out, "\n");
+            Stream_Printf(out, "\n");
         }
         r->bits = 0x11008700;
         r->m = 0;
@@ -82,8 +83,8 @@ void Interaction(MemberCheckRun* r) {
     }
     r->out[5] = M_gr;
     if (out)
-        std::fprintf(out, cp850("%sAusnutzung aus Interaktion:  M╬\\gr╬r = %.2f kNm  %s  U╬\\%s╬r = %.3f\n"), r->prefix,
-                     M_gr, kArrow, kSigma, U);
+        Stream_Printf(out, cp850("%sAusnutzung aus Interaktion:  M╬\\gr╬r = %.2f kNm  %s  U╬\\%s╬r = %.3f\n"), r->prefix,
+                      M_gr, kArrow, kSigma, U);
     r->bits = 0x4F00;
 }
 
@@ -112,8 +113,8 @@ void Plastic_Strain_Iteration(MemberCheckRun* r, const double f[8]) {
     if (!ok) {
         Fall_Back(r, kCheckPlo);
         if (r->report)
-            std::fprintf(r->report, cp850("%s╬bUnbekannter Fehler╬r im Verfahren der Dehnungsiteration !!!\n"),
-                         r->prefix);
+            Stream_Printf(r->report, cp850("%s╬bUnbekannter Fehler╬r im Verfahren der Dehnungsiteration !!!\n"),
+                          r->prefix);
     } else {
         if (r->result) r->result->plo = result;
         if (r->report) Print_PLO_Result(r->report, 0, r->prefix, f, &result, data);
@@ -141,7 +142,7 @@ void Line_Wise_Tsv(MemberCheckRun* r, const double f[8]) {
     if (!ok) {
         Fall_Back(r, kCheckTsvLines);
         if (r->report)
-            std::fprintf(r->report, cp850("%s╬bUnbekannter Fehler╬r im Teilschnittgrößen-Verfahren !!!\n"), r->prefix);
+            Stream_Printf(r->report, cp850("%s╬bUnbekannter Fehler╬r im Teilschnittgrößen-Verfahren !!!\n"), r->prefix);
     } else {
         if (r->result) r->result->tsv_lines = result;
         if (r->report) Print_TSV_Lines_Result(r->report, 0, r->prefix, f, &result, data);
@@ -164,30 +165,30 @@ bool Print_Tsv_Reason(const MemberCheckRun& r, const TsvResult& tsv) {
     const std::uint32_t f = tsv.flags;
     const std::uint32_t kind = Plastic_Section_Code(nullptr, r.floats) & kPlasticCodeKindMask;
     if (!(f & kTsvForces))
-        std::fprintf(out, cp850("%s╬bDer Querschnitt kann nicht nachgewiesen werden !!!╬r\n"), p);
+        Stream_Printf(out, cp850("%s╬bDer Querschnitt kann nicht nachgewiesen werden !!!╬r\n"), p);
     else if (!(f & kTsvShear))
-        std::fprintf(out, cp850("%s╬bDie Schubspannungen können vom Querschnitt nicht aufgenommen werden !!!╬r\n"), p);
+        Stream_Printf(out, cp850("%s╬bDie Schubspannungen können vom Querschnitt nicht aufgenommen werden !!!╬r\n"), p);
     else if (!(f & kTsvNormal)) {
         if (kind == 1 || kind == 14 || kind == 15)
-            std::fprintf(out,
-                         cp850("%s╬bDie Biegemomente können vom Querschnitt (mit Schub) nicht aufgenommen werden "
+            Stream_Printf(out,
+                          cp850("%s╬bDie Biegemomente können vom Querschnitt (mit Schub) nicht aufgenommen werden "
                                "!!!╬r\n"),
-                         p);
+                          p);
         else
-            std::fprintf(out,
-                         cp850("%s╬bDie Gurtbiegemomente können vom Querschnitt (mit Schub) nicht aufgenommen werden "
+            Stream_Printf(out,
+                          cp850("%s╬bDie Gurtbiegemomente können vom Querschnitt (mit Schub) nicht aufgenommen werden "
                                "!!!╬r\n"),
-                         p);
+                          p);
     } else if (!(f & kTsvMoment))
-        std::fprintf(out,
-                     cp850("%s╬bDie Normalkraft kann vom Querschnitt (mit Schub und Gurtbiegung) nicht aufgenommen "
+        Stream_Printf(out,
+                      cp850("%s╬bDie Normalkraft kann vom Querschnitt (mit Schub und Gurtbiegung) nicht aufgenommen "
                            "werden !!!╬r\n"),
-                     p);
+                      p);
     else if (!(f & kTsvMomentU))
-        std::fprintf(out,
-                     cp850("%s╬bDas y-Moment kann vom Querschnitt (mit Schub, Gurtbiegung und Normalkraft) nicht "
+        Stream_Printf(out,
+                      cp850("%s╬bDas y-Moment kann vom Querschnitt (mit Schub, Gurtbiegung und Normalkraft) nicht "
                            "aufgenommen werden !!!╬r\n"),
-                     p);
+                      p);
     else
         return false;
     return true;
@@ -208,7 +209,7 @@ void Partial_Internal_Forces(MemberCheckRun* r, double f[8]) {
     if (!ok) {
         Fall_Back(r, kCheckTsv);
         if (r->report)
-            std::fprintf(r->report, cp850("%s╬bUnbekannter Fehler╬r in Teilschnittgrößenverfahren !!!\n"), r->prefix);
+            Stream_Printf(r->report, cp850("%s╬bUnbekannter Fehler╬r in Teilschnittgrößenverfahren !!!\n"), r->prefix);
         return;
     }
     if (r->result) r->result->tsv = tsv;
@@ -225,8 +226,8 @@ void Partial_Internal_Forces(MemberCheckRun* r, double f[8]) {
     }
     if (r->report) {
         if (!Print_Tsv_Reason(*r, tsv))
-            std::fprintf(r->report, cp850("%s╬bUnbekannter Fehler╬r in Teilschnittgrößenverfahren !!!\n"), r->prefix);
-        std::fprintf(r->report, cp850("%s╬bDer Nachweis wird elastisch geführt !!!\n"), r->prefix);
+            Stream_Printf(r->report, cp850("%s╬bUnbekannter Fehler╬r in Teilschnittgrößenverfahren !!!\n"), r->prefix);
+        Stream_Printf(r->report, cp850("%s╬bDer Nachweis wird elastisch geführt !!!\n"), r->prefix);
     }
     Fall_Back(r, kCheckTsv);
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "base/cp850.h"
+#include "base/stream_print.h"
 #include "base/text_tokens.h"
 #include "material/alloy_grade.h"
 #include "material/steel_grade.h"
@@ -48,7 +49,7 @@ void Put(const char* format, ...) {
     if (out.stream == nullptr) return;
     va_list args;
     va_start(args, format);
-    std::vfprintf(out.stream, format, args);
+    Stream_Vprintf(out.stream, format, args);
     va_end(args);
 }
 

@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "base/cp850.h"
+#include "base/stream_print.h"
 #include "gensection/section_model.h"
 #include "gensection/strain_plane.h"
 #include "membercheck/plo.h"
@@ -78,46 +79,46 @@ void Print_Triangulated(FILE* out, const char* p, const PloResult* result, const
     const int ok = PLO_Extremes(tri, result, lines, &e_min, &e_max, s_min, s_max,
                                 [](const DwqbTriangulationNode&) { return true; });
     if (!ok) {
-        std::fprintf(out, "%sFehler in Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result_MinMax !!!\n", p);
+        Stream_Printf(out, "%sFehler in Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result_MinMax !!!\n", p);
     } else {
         if (!(f & kPloNoNormal)) {
-            std::fprintf(out, "%sGrenzdehnungen des Querschnitts (plast.):", p);
-            std::fprintf(out, cp850("  %s╬\\min╬r = %.2f %s, %s╬\\max╬r = %.2f %s\n"), kStrain, e_min, kPerMille,
-                         kStrain, e_max, kPerMille);
-            std::fprintf(out, "%sGrenznormalspannungen des Querschnitts (plast.):", p);
-            std::fprintf(out, cp850("  %s╬\\min╬r = %.2f MN/m╬/2╬r, %s╬\\max╬r = %.2f MN/m╬/2╬r\n"), kSigma,
-                         Single(10.0 * s_min[0]), kSigma, Single(10.0 * s_max[0]));
+            Stream_Printf(out, "%sGrenzdehnungen des Querschnitts (plast.):", p);
+            Stream_Printf(out, cp850("  %s╬\\min╬r = %.2f %s, %s╬\\max╬r = %.2f %s\n"), kStrain, e_min, kPerMille,
+                          kStrain, e_max, kPerMille);
+            Stream_Printf(out, "%sGrenznormalspannungen des Querschnitts (plast.):", p);
+            Stream_Printf(out, cp850("  %s╬\\min╬r = %.2f MN/m╬/2╬r, %s╬\\max╬r = %.2f MN/m╬/2╬r\n"), kSigma,
+                          Single(10.0 * s_min[0]), kSigma, Single(10.0 * s_max[0]));
         }
         if (!(f & kPloNoShear)) {
-            std::fprintf(out, "%sGrenzschubspannungen des Querschnitts (plast.):", p);
-            std::fprintf(out, cp850("  %s╬\\min╬r = %.2f MN/m╬/2╬r, %s╬\\max╬r = %.2f MN/m╬/2╬r\n"), kTau,
-                         Single(10.0 * s_min[1]), kTau, Single(10.0 * s_max[1]));
+            Stream_Printf(out, "%sGrenzschubspannungen des Querschnitts (plast.):", p);
+            Stream_Printf(out, cp850("  %s╬\\min╬r = %.2f MN/m╬/2╬r, %s╬\\max╬r = %.2f MN/m╬/2╬r\n"), kTau,
+                          Single(10.0 * s_min[1]), kTau, Single(10.0 * s_max[1]));
         }
-        std::fprintf(out, "%sGrenzvergleichsspannungen des Querschnitts (plast.):", p);
-        std::fprintf(out, cp850("  %s╬\\V,min╬r = %.2f MN/m╬/2╬r, %s╬\\V,max╬r = %.2f MN/m╬/2╬r\n"), kSigma,
-                     Single(10.0 * s_min[2]), kSigma, Single(10.0 * s_max[2]));
+        Stream_Printf(out, "%sGrenzvergleichsspannungen des Querschnitts (plast.):", p);
+        Stream_Printf(out, cp850("  %s╬\\V,min╬r = %.2f MN/m╬/2╬r, %s╬\\V,max╬r = %.2f MN/m╬/2╬r\n"), kSigma,
+                      Single(10.0 * s_min[2]), kSigma, Single(10.0 * s_max[2]));
     }
-    std::fprintf(out, cp850("%sGrenzspannungen der Linien des Querschnitts (plast.) in MN/m╬/2╬r:\n"), p);
+    Stream_Printf(out, cp850("%sGrenzspannungen der Linien des Querschnitts (plast.) in MN/m╬/2╬r:\n"), p);
     for (int i = 0; i < lines->count; ++i) {
         const PloLineEntry& e = lines->entries[i];
         if (e.line_type == 1) {
-            std::fprintf(out, "%s%3d:  ", p, e.line_id);
-            std::fprintf(out, "Schweissnaht:  %s = %.2f\n", kTau, 10.0 * result->v[0] * e.shear.tau);
+            Stream_Printf(out, "%s%3d:  ", p, e.line_id);
+            Stream_Printf(out, "Schweissnaht:  %s = %.2f\n", kTau, 10.0 * result->v[0] * e.shear.tau);
             continue;
         }
         double l_min, l_max, m_min[3], m_max[3];
         if (!Calc_DWQB_OUTLINE_TRIANGULATION_LINE_NR_PLO_Result_MinMax(tri, e.line_id, result, lines, &l_min, &l_max,
                                                                        m_min, m_max)) {
-            std::fprintf(out, "%s%3d: Fehler in Calc_DWQB_OUTLINE_TRIANGULATION_LINE_NR_PLO_Result_MinMax !!!\n", p,
-                         e.line_id);
+            Stream_Printf(out, "%s%3d: Fehler in Calc_DWQB_OUTLINE_TRIANGULATION_LINE_NR_PLO_Result_MinMax !!!\n", p,
+                          e.line_id);
             continue;
         }
-        std::fprintf(out, "%s%3d:  ", p, e.line_id);
-        std::fprintf(out, cp850("%s╬\\min╬r = %.2f,  %s╬\\max╬r = %.2f"), kSigma, 10.0 * m_min[0], kSigma,
-                     10.0 * m_max[0]);
-        std::fprintf(out, ",  %s = %.2f", kTau, 10.0 * m_max[1]);
-        std::fprintf(out, cp850(",  %s╬\\V,min╬r = %.2f,  %s╬\\V,max╬r = %.2f\n"), kSigma, 10.0 * m_min[2], kSigma,
-                     10.0 * m_max[2]);
+        Stream_Printf(out, "%s%3d:  ", p, e.line_id);
+        Stream_Printf(out, cp850("%s╬\\min╬r = %.2f,  %s╬\\max╬r = %.2f"), kSigma, 10.0 * m_min[0], kSigma,
+                      10.0 * m_max[0]);
+        Stream_Printf(out, ",  %s = %.2f", kTau, 10.0 * m_max[1]);
+        Stream_Printf(out, cp850(",  %s╬\\V,min╬r = %.2f,  %s╬\\V,max╬r = %.2f\n"), kSigma, 10.0 * m_min[2], kSigma,
+                      10.0 * m_max[2]);
     }
     Free_DWQB_OUTLINE_TRIANGULATION(tri);
 }
@@ -191,49 +192,49 @@ int Print_PLO_Result(FILE* stream, int, const char* prefix, const double* forces
     const double* v = result->v;
     if (f & kPloForces) {
         if (!(f & kPloNoNormal)) {
-            std::fprintf(stream, "%sNulllinie der Grenzdehnungen (plast.):", p);
-            std::fprintf(stream, cp850("  y╬\\0╬r = %.2f cm, z╬\\0╬r = %.2f cm, %s = %.3f °\n"), v[9], v[10], kAngle,
-                         v[8] * kDegrees);
+            Stream_Printf(stream, "%sNulllinie der Grenzdehnungen (plast.):", p);
+            Stream_Printf(stream, cp850("  y╬\\0╬r = %.2f cm, z╬\\0╬r = %.2f cm, %s = %.3f °\n"), v[9], v[10], kAngle,
+                          v[8] * kDegrees);
         }
         if (!(f & kPloWarpingLeftOut)) {
-            std::fprintf(stream, "%sVerdrillungsableitung des Grenzzustands (plast.):", p);
-            std::fprintf(stream, cp850("  %s = %.3f %s/cm╬/2╬r\n"), kTwist, 0.0001 * v[7], kPerMille);
+            Stream_Printf(stream, "%sVerdrillungsableitung des Grenzzustands (plast.):", p);
+            Stream_Printf(stream, cp850("  %s = %.3f %s/cm╬/2╬r\n"), kTwist, 0.0001 * v[7], kPerMille);
         }
         if (lines != nullptr) Print_Triangulated(stream, p, result, lines);
     }
     if (!(f & kPloComplete)) return 1;
     if (!(f & kPloNoShear)) {
         if (f & kPloNoNormal) {
-            std::fprintf(stream, cp850("%smax. Lastfaktor der Schubspannungen (plast.): f╬\\%s,pl╬r = %.3f\n"), p,
-                         kTau, v[0]);
-            std::fprintf(stream, "%sKeine Normalspannungen vorhanden.\n", p);
+            Stream_Printf(stream, cp850("%smax. Lastfaktor der Schubspannungen (plast.): f╬\\%s,pl╬r = %.3f\n"), p,
+                          kTau, v[0]);
+            Stream_Printf(stream, "%sKeine Normalspannungen vorhanden.\n", p);
         } else {
-            std::fprintf(stream, cp850("%sLastfaktor der Schubspannungen (plast.): f╬\\%s,pl╬r = %.3f\n"), p, kTau,
-                         v[0]);
-            std::fprintf(stream, cp850("%smax. Lastfaktor der Normalspannungen (plast.): f╬\\%s,pl╬r = %.3f\n"), p,
-                         kSigma, v[1]);
+            Stream_Printf(stream, cp850("%sLastfaktor der Schubspannungen (plast.): f╬\\%s,pl╬r = %.3f\n"), p, kTau,
+                          v[0]);
+            Stream_Printf(stream, cp850("%smax. Lastfaktor der Normalspannungen (plast.): f╬\\%s,pl╬r = %.3f\n"), p,
+                          kSigma, v[1]);
         }
     } else {
-        std::fprintf(stream, "%sKeine Schubspannungen vorhanden.\n", p);
+        Stream_Printf(stream, "%sKeine Schubspannungen vorhanden.\n", p);
         if (f & kPloNoNormal)
-            std::fprintf(stream, "%sKeine Normalspannungen vorhanden.\n", p);
+            Stream_Printf(stream, "%sKeine Normalspannungen vorhanden.\n", p);
         else
-            std::fprintf(stream, cp850("%smax. Lastfaktor der Normalspannungen (plast.): f╬\\%s,pl╬r = %.3f\n"), p,
-                         kSigma, v[1]);
+            Stream_Printf(stream, cp850("%smax. Lastfaktor der Normalspannungen (plast.): f╬\\%s,pl╬r = %.3f\n"), p,
+                          kSigma, v[1]);
     }
     if (f & kPloWarpingLeftOut) {
         const double M_omega = forces ? forces[7] : 0.0;
-        std::fprintf(stream, cp850("%sVerwölbungsungleichgewicht:  %sB = %.3f kNm╬/2╬r\n"), p, kDelta,
-                     (M_omega * v[1] - v[18]) * 0.0001);
+        Stream_Printf(stream, cp850("%sVerwölbungsungleichgewicht:  %sB = %.3f kNm╬/2╬r\n"), p, kDelta,
+                      (M_omega * v[1] - v[18]) * 0.0001);
     }
-    std::fprintf(stream, "%sAusnutzung", p);
+    Stream_Printf(stream, "%sAusnutzung", p);
     if (f & (kPloWarpingLeftOut | kPloCombined)) {
-        std::fprintf(stream, " (");
-        if (f & kPloWarpingLeftOut) std::fprintf(stream, cp850("ohne Verwölbungsgleichgewicht"));
-        if ((f & kPloWarpingLeftOut) && (f & kPloCombined)) std::fprintf(stream, ", ");
-        if (f & kPloCombined) std::fprintf(stream, "ohne Iteration der Schubausnutzung");
-        std::fprintf(stream, ")");
+        Stream_Printf(stream, " (");
+        if (f & kPloWarpingLeftOut) Stream_Printf(stream, cp850("ohne Verwölbungsgleichgewicht"));
+        if ((f & kPloWarpingLeftOut) && (f & kPloCombined)) Stream_Printf(stream, ", ");
+        if (f & kPloCombined) Stream_Printf(stream, "ohne Iteration der Schubausnutzung");
+        Stream_Printf(stream, ")");
     }
-    std::fprintf(stream, cp850(":  U╬\\%s,pl╬r = %.3f\n"), kSigma, v[3]);
+    Stream_Printf(stream, cp850(":  U╬\\%s,pl╬r = %.3f\n"), kSigma, v[3]);
     return 1;
 }

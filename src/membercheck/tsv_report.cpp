@@ -9,6 +9,7 @@
 #include "base/cp850.h"
 #include "base/markup_bytes.h"
 #include "base/memory.h"
+#include "base/stream_print.h"
 #include "membercheck/plastic_section_code.h"
 #include "section/profil_file.h"
 #include "section/thin_walled_builder.h"
@@ -38,61 +39,61 @@ void Print_Plates(FILE* out, const char* p, const TsvResult* r) {
     const double* v = r->v;
     const bool top = f & kTsvTopFlange, bottom = f & kTsvBottomFlange, web = f & kTsvWeb;
     if (top)
-        std::fprintf(out,
-                     cp850("%sTeilschnittgrößen Gurt oben:  V╬\\o╬r = %.2f kN,  M╬\\xp,o╬r = %.2f kNm,  "
+        Stream_Printf(out,
+                      cp850("%sTeilschnittgrößen Gurt oben:  V╬\\o╬r = %.2f kN,  M╬\\xp,o╬r = %.2f kNm,  "
                            "M╬\\Sa,o╬r = %.2f kNm\n"),
-                     p, v[kTsvVo], 0.01 * v[kTsvMxpO], 0.01 * v[kTsvMSaO]);
+                      p, v[kTsvVo], 0.01 * v[kTsvMxpO], 0.01 * v[kTsvMSaO]);
     if (bottom)
-        std::fprintf(out,
-                     cp850("%sTeilschnittgrößen Gurt unten:  V╬\\u╬r = %.2f kN,  M╬\\xp,u╬r = %.2f kNm,  "
+        Stream_Printf(out,
+                      cp850("%sTeilschnittgrößen Gurt unten:  V╬\\u╬r = %.2f kN,  M╬\\xp,u╬r = %.2f kNm,  "
                            "M╬\\Sa,u╬r = %.2f kNm\n"),
-                     p, v[kTsvVu], 0.01 * v[kTsvMxpU], 0.01 * v[kTsvMSaU]);
+                      p, v[kTsvVu], 0.01 * v[kTsvMxpU], 0.01 * v[kTsvMSaU]);
     if (web)
-        std::fprintf(out, cp850("%sTeilschnittgrößen Steg:  V╬\\s╬r = %.2f kN,  M╬\\xp,s╬r = %.2f kNm\n"), p, v[kTsvVs],
-                     0.01 * v[kTsvMxpS]);
-    std::fprintf(out, cp850("%sTeilschnittgrößen Hauptbiegung (Schwerpunkt):  N = %.2f kN,  M╬\\y,s╬r = %.2f kNm\n"), p,
-                 v[kTsvN], 0.01 * v[kTsvMy]);
-    std::fprintf(out, "%sAusnutzung aus Schub:", p);
+        Stream_Printf(out, cp850("%sTeilschnittgrößen Steg:  V╬\\s╬r = %.2f kN,  M╬\\xp,s╬r = %.2f kNm\n"), p, v[kTsvVs],
+                      0.01 * v[kTsvMxpS]);
+    Stream_Printf(out, cp850("%sTeilschnittgrößen Hauptbiegung (Schwerpunkt):  N = %.2f kN,  M╬\\y,s╬r = %.2f kNm\n"), p,
+                  v[kTsvN], 0.01 * v[kTsvMy]);
+    Stream_Printf(out, "%sAusnutzung aus Schub:", p);
     Items shear;
-    if (top) std::fprintf(out, cp850("%s  U╬\\%s,o╬r = %.3f"), shear.Next(), kTau, v[kTsvUtauO]);
-    if (bottom) std::fprintf(out, cp850("%s  U╬\\%s,u╬r = %.3f"), shear.Next(), kTau, v[kTsvUtauU]);
-    if (web) std::fprintf(out, cp850("%s  U╬\\%s,s╬r = %.3f"), shear.Next(), kTau, v[kTsvUtauS]);
-    std::fprintf(out, cp850("  %s  U╬\\%s╬r = %.3f\n"), kArrow, kTau, v[kTsvUtau]);
+    if (top) Stream_Printf(out, cp850("%s  U╬\\%s,o╬r = %.3f"), shear.Next(), kTau, v[kTsvUtauO]);
+    if (bottom) Stream_Printf(out, cp850("%s  U╬\\%s,u╬r = %.3f"), shear.Next(), kTau, v[kTsvUtauU]);
+    if (web) Stream_Printf(out, cp850("%s  U╬\\%s,s╬r = %.3f"), shear.Next(), kTau, v[kTsvUtauS]);
+    Stream_Printf(out, cp850("  %s  U╬\\%s╬r = %.3f\n"), kArrow, kTau, v[kTsvUtau]);
     if (!(f & kTsvShear)) return;
-    std::fprintf(out, "%sReduktionsfaktoren der Streckgrenzen: ", p);
+    Stream_Printf(out, "%sReduktionsfaktoren der Streckgrenzen: ", p);
     Items rho;
-    if (top) std::fprintf(out, cp850("%s  %s╬\\y,%s,o╬r = %.3f"), rho.Next(), kRho, kTau, v[kTsvRhoO]);
-    if (bottom) std::fprintf(out, cp850("%s  %s╬\\y,%s,u╬r = %.3f"), rho.Next(), kRho, kTau, v[kTsvRhoU]);
-    if (web) std::fprintf(out, cp850("%s  %s╬\\y,%s,s╬r = %.3f"), rho.Next(), kRho, kTau, v[kTsvRhoS]);
-    std::fprintf(out, "\n");
-    std::fprintf(out, cp850("%sAusnutzung aus Gurtbiegung M╬\\Sa╬r: "), p);
+    if (top) Stream_Printf(out, cp850("%s  %s╬\\y,%s,o╬r = %.3f"), rho.Next(), kRho, kTau, v[kTsvRhoO]);
+    if (bottom) Stream_Printf(out, cp850("%s  %s╬\\y,%s,u╬r = %.3f"), rho.Next(), kRho, kTau, v[kTsvRhoU]);
+    if (web) Stream_Printf(out, cp850("%s  %s╬\\y,%s,s╬r = %.3f"), rho.Next(), kRho, kTau, v[kTsvRhoS]);
+    Stream_Printf(out, "\n");
+    Stream_Printf(out, cp850("%sAusnutzung aus Gurtbiegung M╬\\Sa╬r: "), p);
     Items bend;
-    if (top) std::fprintf(out, cp850("%s  U╬\\MS,o╬r = %.3f"), bend.Next(), v[kTsvUmsO]);
-    if (bottom) std::fprintf(out, cp850("%s  U╬\\MS,u╬r = %.3f"), bend.Next(), v[kTsvUmsU]);
-    std::fprintf(out, cp850("  %s  U╬\\MS╬r = %.3f\n"), kArrow, v[kTsvUms]);
+    if (top) Stream_Printf(out, cp850("%s  U╬\\MS,o╬r = %.3f"), bend.Next(), v[kTsvUmsO]);
+    if (bottom) Stream_Printf(out, cp850("%s  U╬\\MS,u╬r = %.3f"), bend.Next(), v[kTsvUmsU]);
+    Stream_Printf(out, cp850("  %s  U╬\\MS╬r = %.3f\n"), kArrow, v[kTsvUms]);
     if (!(f & kTsvNormal)) return;
     if (top)
-        std::fprintf(out, cp850("%sGrenznormalkräfte Gurt oben:  %.2f kN %s N╬\\o╬r %s %.2f kN\n"), p, v[kTsvNminO],
-                     kLe, kLe, v[kTsvNmaxO]);
+        Stream_Printf(out, cp850("%sGrenznormalkräfte Gurt oben:  %.2f kN %s N╬\\o╬r %s %.2f kN\n"), p, v[kTsvNminO],
+                      kLe, kLe, v[kTsvNmaxO]);
     if (bottom)
-        std::fprintf(out, cp850("%sGrenznormalkräfte Gurt unten:  %.2f kN %s N╬\\u╬r %s %.2f kN\n"), p, v[kTsvNminU],
-                     kLe, kLe, v[kTsvNmaxU]);
+        Stream_Printf(out, cp850("%sGrenznormalkräfte Gurt unten:  %.2f kN %s N╬\\u╬r %s %.2f kN\n"), p, v[kTsvNminU],
+                      kLe, kLe, v[kTsvNmaxU]);
     if (web)
-        std::fprintf(out, cp850("%sGrenznormalkräfte Steg:  %.2f kN %s N╬\\s╬r %s %.2f kN\n"), p, v[kTsvNminS], kLe,
-                     kLe, v[kTsvNmaxS]);
-    std::fprintf(out, cp850("%sAusnutzung Normalkraft:  %.2f kN %s N %s %.2f kN  %s  U╬\\N╬r = %.3f\n"), p, v[kTsvNmin],
-                 kLe, kLe, v[kTsvNmax], kArrow, v[kTsvUN]);
+        Stream_Printf(out, cp850("%sGrenznormalkräfte Steg:  %.2f kN %s N╬\\s╬r %s %.2f kN\n"), p, v[kTsvNminS], kLe,
+                      kLe, v[kTsvNmaxS]);
+    Stream_Printf(out, cp850("%sAusnutzung Normalkraft:  %.2f kN %s N %s %.2f kN  %s  U╬\\N╬r = %.3f\n"), p, v[kTsvNmin],
+                  kLe, kLe, v[kTsvNmax], kArrow, v[kTsvUN]);
     if (f & kTsvMoment)
-        std::fprintf(out,
-                     cp850("%sAusnutzung y-Moment (Schwerpunkt):  %.2f kNm %s M╬\\y,s╬r %s %.2f kNm  %s  "
+        Stream_Printf(out,
+                      cp850("%sAusnutzung y-Moment (Schwerpunkt):  %.2f kNm %s M╬\\y,s╬r %s %.2f kNm  %s  "
                            "U╬\\My╬r = %.3f\n"),
-                     p, 0.01 * v[kTsvMminCentroid], kLe, kLe, 0.01 * v[kTsvMmaxCentroid], kArrow, v[kTsvUMy]);
+                      p, 0.01 * v[kTsvMminCentroid], kLe, kLe, 0.01 * v[kTsvMmaxCentroid], kArrow, v[kTsvUMy]);
 }
 
 // The shear line of tubes, bars and flat bars.
 void Print_Shear(FILE* out, const char* p, const double* v) {
-    std::fprintf(out, cp850("%sAusnutzung aus Schub:  V = %.2f kN,  M╬\\xp╬r = %.2f kNm  %s  U╬\\%s╬r = %.3f\n"), p,
-                 v[kTsvVs], 0.01 * v[kTsvMxpS], kArrow, kTau, v[kTsvUtau]);
+    Stream_Printf(out, cp850("%sAusnutzung aus Schub:  V = %.2f kN,  M╬\\xp╬r = %.2f kNm  %s  U╬\\%s╬r = %.3f\n"), p,
+                  v[kTsvVs], 0.01 * v[kTsvMxpS], kArrow, kTau, v[kTsvUtau]);
 }
 
 }  // namespace
@@ -106,43 +107,43 @@ int Print_TSV_Result(FILE* stream, int, const char* prefix, const TsvResult* res
     if (f & kTsvRound) {
         Print_Shear(stream, p, v);
         if (f & kTsvShear) {
-            std::fprintf(stream, cp850("%sReduktionsfaktor der Streckgrenze:  %s╬\\y,%s╬r = %.3f\n"), p, kRho, kTau,
-                         v[kTsvRhoS]);
+            Stream_Printf(stream, cp850("%sReduktionsfaktor der Streckgrenze:  %s╬\\y,%s╬r = %.3f\n"), p, kRho, kTau,
+                          v[kTsvRhoS]);
             if (f & kTsvNormal) {
-                std::fprintf(stream,
-                             cp850("%sAusnutzung Normalkraft:  %.2f kN %s N %s %.2f kN,  N = %.2f kN  %s  "
+                Stream_Printf(stream,
+                              cp850("%sAusnutzung Normalkraft:  %.2f kN %s N %s %.2f kN,  N = %.2f kN  %s  "
                                    "U╬\\N╬r = %.3f\n"),
-                             p, v[kTsvNmin], kLe, kLe, v[kTsvNmax], v[kTsvN], kArrow, v[kTsvUN]);
+                              p, v[kTsvNmin], kLe, kLe, v[kTsvNmax], v[kTsvN], kArrow, v[kTsvUN]);
                 if (f & kTsvMoment) {
-                    std::fprintf(stream,
-                                 cp850("%sAusnutzung Moment:  %.2f kNm %s M %s %.2f kNm,  M = %.2f kNm  %s  "
+                    Stream_Printf(stream,
+                                  cp850("%sAusnutzung Moment:  %.2f kNm %s M %s %.2f kNm,  M = %.2f kNm  %s  "
                                        "U╬\\My╬r = %.3f\n"),
-                                 p, 0.01 * v[kTsvMmin], kLe, kLe, 0.01 * v[kTsvMmax], 0.01 * v[kTsvMyOffset], kArrow,
-                                 v[kTsvUMy]);
+                                  p, 0.01 * v[kTsvMmin], kLe, kLe, 0.01 * v[kTsvMmax], 0.01 * v[kTsvMyOffset], kArrow,
+                                  v[kTsvUMy]);
                     if (f & kTsvMomentU) {
                         if (!(f & kTsvComplete)) return 1;
-                        std::fprintf(stream, cp850("%sAusnutzung aus Teilschnittgrößenverfahren:  U╬\\%s╬r = %.3f\n"),
-                                     p, kSigma, v[kTsvU]);
+                        Stream_Printf(stream, cp850("%sAusnutzung aus Teilschnittgrößenverfahren:  U╬\\%s╬r = %.3f\n"),
+                                      p, kSigma, v[kTsvU]);
                     }
                 }
             }
         }
     } else if (f & kTsvFlat) {
         Print_Shear(stream, p, v);
-        std::fprintf(stream,
-                     cp850("%sAusnutzung aus y-Biegung:  N = %.2f kN,  M╬\\y╬r = %.2f kNm  %s  U╬\\My╬r = %.3f\n"), p,
-                     v[kTsvN], 0.01 * v[kTsvMyOffset], kArrow, v[kTsvUMy]);
-        std::fprintf(
+        Stream_Printf(stream,
+                      cp850("%sAusnutzung aus y-Biegung:  N = %.2f kN,  M╬\\y╬r = %.2f kNm  %s  U╬\\My╬r = %.3f\n"), p,
+                      v[kTsvN], 0.01 * v[kTsvMyOffset], kArrow, v[kTsvUMy]);
+        Stream_Printf(
             stream,
             cp850("%sAusnutzung aus y/z-Biegung:  M╬\\z╬r = %.2f kNm,  U╬\\My╬r = %.3f  %s  U╬\\Myz╬r = %.3f\n"), p,
             0.01 * v[kTsvMSaU], v[kTsvUMy], kArrow, v[kTsvUms]);
-        std::fprintf(stream, cp850("%sAusnutzung aus Schub und Biegung:  U╬\\%s╬r = %.3f\n"), p, kSigma, v[kTsvU]);
+        Stream_Printf(stream, cp850("%sAusnutzung aus Schub und Biegung:  U╬\\%s╬r = %.3f\n"), p, kSigma, v[kTsvU]);
     } else {
         Print_Plates(stream, p, result);
     }
     if ((f & kTsvComplete) && !(f & kTsvFlat))
-        std::fprintf(stream, cp850("%sAusnutzung aus Laststeigerung der Teilschnittgrößen:  U╬\\%s,pl╬r = %.3f\n"), p,
-                     kSigma, v[kTsvU]);
+        Stream_Printf(stream, cp850("%sAusnutzung aus Laststeigerung der Teilschnittgrößen:  U╬\\%s,pl╬r = %.3f\n"), p,
+                      kSigma, v[kTsvU]);
     return 1;
 }
 
@@ -163,9 +164,9 @@ TsvLinesOptions Default_Lines_Options() {
 // The label of a line: its id and the sub-line letter, or its id alone.
 void Print_Line_Label(FILE* out, const char* p, const TsvLineEntry& e) {
     if (e.sub >= 0)
-        std::fprintf(out, "%s%3d%c:  ", p, e.line_id, 'a' + e.sub % 26);
+        Stream_Printf(out, "%s%3d%c:  ", p, e.line_id, 'a' + e.sub % 26);
     else
-        std::fprintf(out, "%s%3d:   ", p, e.line_id);
+        Stream_Printf(out, "%s%3d:   ", p, e.line_id);
 }
 
 }  // namespace
@@ -271,17 +272,17 @@ int Print_TSV_Section_Lines(FILE* stream, int, const char* prefix) {
         Free_TSV_Line_List(list);
         return 0;
     }
-    std::fprintf(stream, " %sLinien des Querschnitts:\n", p);
+    Stream_Printf(stream, " %sLinien des Querschnitts:\n", p);
     for (int i = 0; i < list->count; ++i) {
         const TsvLineEntry& e = list->entries[i];
         if (e.sub >= 0)
-            std::fprintf(stream, " %s%3d%c:  ", p, e.line_id, 'a' + e.sub % 26);
+            Stream_Printf(stream, " %s%3d%c:  ", p, e.line_id, 'a' + e.sub % 26);
         else
-            std::fprintf(stream, " %s%3d:   ", p, e.line_id);
-        std::fprintf(stream,
-                     cp850("y╬\\s╬r = %.2f cm,  z╬\\s╬r = %.2f cm,  w╬\\s╬r = %.2f cm╬/2╬r,  t = %.2f cm,  "
+            Stream_Printf(stream, " %s%3d:   ", p, e.line_id);
+        Stream_Printf(stream,
+                      cp850("y╬\\s╬r = %.2f cm,  z╬\\s╬r = %.2f cm,  w╬\\s╬r = %.2f cm╬/2╬r,  t = %.2f cm,  "
                            "b = %.2f cm,  %s = %.2f °\n"),
-                     e.y_s, e.z_s, e.w_s, e.t, e.b, kAngle, e.angle * kDegrees);
+                      e.y_s, e.z_s, e.w_s, e.t, e.b, kAngle, e.angle * kDegrees);
     }
     Free_TSV_Line_List(list);
     return 1;
@@ -294,40 +295,40 @@ int Print_TSV_Lines_Result(FILE* stream, int, const char* prefix, const double* 
     const std::uint32_t f = result->flags;
     const double* v = result->v;
     if ((f & kTsvLinesForces) && lines != nullptr) {
-        std::fprintf(stream,
-                     cp850("%sSchnittgrößen bzgl. yz-Richtung in kN, m:  My = %.2f,  Mz = %.2f,  Vy = %.2f,  "
+        Stream_Printf(stream,
+                      cp850("%sSchnittgrößen bzgl. yz-Richtung in kN, m:  My = %.2f,  Mz = %.2f,  Vy = %.2f,  "
                            "Vz = %.2f\n"),
-                     p, 0.01 * v[14], 0.01 * v[15], v[11], v[12]);
-        std::fprintf(stream, cp850("%sTeilschnittgrößen der Linien des Querschnitts in kN, m:\n"), p);
+                      p, 0.01 * v[14], 0.01 * v[15], v[11], v[12]);
+        Stream_Printf(stream, cp850("%sTeilschnittgrößen der Linien des Querschnitts in kN, m:\n"), p);
         for (int i = 0; i < lines->count; ++i) {
             const TsvLineEntry& e = lines->entries[i];
             Print_Line_Label(stream, p, e);
             if (e.line_kind == 1)
-                std::fprintf(stream, "Schweissnaht:");
+                Stream_Printf(stream, "Schweissnaht:");
             else
-                std::fprintf(stream, "N = %.2f,  My = %.2f,  Mz = %.2f,", e.N, 0.01 * e.M_y, 0.01 * e.M_z);
-            std::fprintf(stream, "  Vy = %.2f,  Vz = %.2f,  T = %.2f\n", e.V_y, e.V_z, 0.01 * e.T);
+                Stream_Printf(stream, "N = %.2f,  My = %.2f,  Mz = %.2f,", e.N, 0.01 * e.M_y, 0.01 * e.M_z);
+            Stream_Printf(stream, "  Vy = %.2f,  Vz = %.2f,  T = %.2f\n", e.V_y, e.V_z, 0.01 * e.T);
         }
-        std::fprintf(stream, "%sAusnutzungen der Linien des Querschnitts\n", p);
+        Stream_Printf(stream, "%sAusnutzungen der Linien des Querschnitts\n", p);
         for (int i = 0; i < lines->count; ++i) {
             const TsvLineEntry& e = lines->entries[i];
             Print_Line_Label(stream, p, e);
             if (e.line_kind == 1)
-                std::fprintf(stream, cp850("Schweissnaht:  U╬\\%s╬r = U = %.3f\n"), kTau, e.U);
+                Stream_Printf(stream, cp850("Schweissnaht:  U╬\\%s╬r = U = %.3f\n"), kTau, e.U);
             else
-                std::fprintf(stream, cp850("U╬\\%s╬r = %.3f,  U╬\\%s╬r = %.3f,  U = %.3f\n"), kSigma, e.U_sigma, kTau,
-                             e.U_tau, e.U);
+                Stream_Printf(stream, cp850("U╬\\%s╬r = %.3f,  U╬\\%s╬r = %.3f,  U = %.3f\n"), kSigma, e.U_sigma, kTau,
+                              e.U_tau, e.U);
         }
     }
     if (f & kTsvLinesComplete) {
-        std::fprintf(stream, cp850("%smax. Lastfaktor (plast.): f╬\\pl╬r = %.3f\n"), p, v[0]);
+        Stream_Printf(stream, cp850("%smax. Lastfaktor (plast.): f╬\\pl╬r = %.3f\n"), p, v[0]);
         if (f & kTsvLinesWarpingLeftOut) {
             const double M_omega = forces ? forces[7] : 0.0;
-            std::fprintf(stream, cp850("%sVerwölbungsungleichgewicht im Grenzzustand:  %sB = %.3f kNm╬/2╬r\n"), p,
-                         kDelta, (M_omega * v[0] - v[9]) * 0.0001);
-            std::fprintf(stream, cp850("%sAusnutzung (ohne Verwölbungsgleichgewicht):  U╬\\pl╬r = %.3f\n"), p, v[1]);
+            Stream_Printf(stream, cp850("%sVerwölbungsungleichgewicht im Grenzzustand:  %sB = %.3f kNm╬/2╬r\n"), p,
+                          kDelta, (M_omega * v[0] - v[9]) * 0.0001);
+            Stream_Printf(stream, cp850("%sAusnutzung (ohne Verwölbungsgleichgewicht):  U╬\\pl╬r = %.3f\n"), p, v[1]);
         } else {
-            std::fprintf(stream, cp850("%sAusnutzung:  U╬\\pl╬r = %.3f\n"), p, v[1]);
+            Stream_Printf(stream, cp850("%sAusnutzung:  U╬\\pl╬r = %.3f\n"), p, v[1]);
         }
     }
     return 1;

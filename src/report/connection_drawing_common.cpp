@@ -9,8 +9,8 @@
 #include <cstring>
 
 #include "base/run_settings.h"
+#include "base/stream_print.h"
 #include "base/text_fields.h"
-#include "base/tool_file.h"
 #include "dialog/position_info.h"
 #include "drawing/bolt_sketch.h"
 #include "drawing/plot_palette.h"

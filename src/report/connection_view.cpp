@@ -14,7 +14,7 @@
 #include <cstdlib>
 
 #include "base/cp850.h"
-#include "base/tool_file.h"
+#include "base/stream_print.h"
 #include "component/bolt_group.h"
 #include "drawing/bolt_sketch.h"
 #include "drawing/drawing_geometry.h"

@@ -9,6 +9,7 @@
 #include "annex/standards.h"
 #include "base/cp850.h"
 #include "base/run_settings.h"
+#include "base/stream_print.h"
 #include "drawing/plot_palette.h"
 #include "joint/connection_data_check.h"
 #include "joint/connection_dimensions.h"
@@ -50,15 +51,15 @@ void Print_Photo(FILE* list) {
     flags.flags = 0x1020;
     flags.resolution = info.resolution;
     VuzWrt_EndText(list);
-    std::fprintf(list, "#SHOWGRAFIC\n 0 0 0\n");
-    std::fprintf(list, " 0 0 0\n");
-    std::fprintf(list, " %d", -1);
-    std::fprintf(list, " %lf %lf %lf %lf\n", 0.0, w, h, 0.0);
+    Stream_Printf(list, "#SHOWGRAFIC\n 0 0 0\n");
+    Stream_Printf(list, " 0 0 0\n");
+    Stream_Printf(list, " %d", -1);
+    Stream_Printf(list, " %lf %lf %lf %lf\n", 0.0, w, h, 0.0);
     VuzWrt_PutPicture(list, 0.0, 0.0, name, &flags);
     Set_Sketch_Colour(Plot_Blue);
     const double frame[4][4] = {{0, 0, w, 0}, {w, 0, w, h}, {w, h, 0, h}, {0, h, 0, 0}};
-    for (const auto& l : frame) std::fprintf(list, " 1  %lf %lf %lf %lf\n", l[0], l[1], l[2], l[3]);
-    std::fprintf(list, " -1\n");
+    for (const auto& l : frame) Stream_Printf(list, " 1  %lf %lf %lf %lf\n", l[0], l[1], l[2], l[3]);
+    Stream_Printf(list, " -1\n");
     VUZ_setYPositionCM(list, 1, -0.5f);
 }
 

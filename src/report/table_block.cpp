@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "base/cp850.h"
-#include "base/tool_file.h"
+#include "base/stream_print.h"
 #include "listout/print_stream.h"
 #include "listout/report_markup.h"
 #include "platform/listlib/listlib.h"

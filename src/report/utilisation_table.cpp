@@ -15,7 +15,7 @@
 #include <cmath>
 
 #include "base/cp850.h"
-#include "base/tool_file.h"
+#include "base/stream_print.h"
 #include "joint/connection_record.h"
 #include "listout/print_stream.h"
 #include "listout/result_cells.h"

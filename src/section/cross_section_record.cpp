@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "base/checked_scan.h"
+#include "base/stream_print.h"
 #include "base/text_tokens.h"
 #include "section/circular_hollow.h"
 #include "section/lixa_files.h"
@@ -458,22 +459,22 @@ int Write_Cross_Section(FILE* stream, const CrossSectionRecord* rec) {
     if (stream == nullptr || rec == nullptr) return 0;
     const int ints[10] = {rec->parametric, rec->table_group, rec->table_row, rec->tapered, rec->thickness_index,
                           rec->record_number, rec->reserved_a, rec->turned, rec->reserved_b, rec->marker};
-    if (std::fprintf(stream, "%d %d %d\n", rec->kind, rec->material, rec->code2) < 0) return 0;
+    if (Stream_Printf(stream, "%d %d %d\n", rec->kind, rec->material, rec->code2) < 0) return 0;
     for (int v : ints) {
-        if (std::fprintf(stream, " %d", v) < 0) return 0;
+        if (Stream_Printf(stream, " %d", v) < 0) return 0;
     }
-    if (std::fprintf(stream, "\n") < 0) return 0;
+    if (Stream_Printf(stream, "\n") < 0) return 0;
     for (const double* row : {rec->carried, rec->start, rec->end}) {
         for (int i = 0; i < 10; ++i) {
-            if (std::fprintf(stream, " %lf", row[i]) < 0) return 0;
+            if (Stream_Printf(stream, " %lf", row[i]) < 0) return 0;
         }
-        if (std::fprintf(stream, "\n") < 0) return 0;
+        if (Stream_Printf(stream, "\n") < 0) return 0;
     }
     char name[kCrossSectionNameSize];
     std::memcpy(name, rec->name, sizeof name);
     name[kCrossSectionNameSize - 1] = '\0';
-    if (Write_Delimited_Name(stream, name) != 0 || std::fprintf(stream, "\n") < 0) return 0;
-    return std::fprintf(stream, "%d\n", Imported_Section_Number(rec->imported)) >= 0 ? 1 : 0;
+    if (Write_Delimited_Name(stream, name) != 0 || Stream_Printf(stream, "\n") < 0) return 0;
+    return Stream_Printf(stream, "%d\n", Imported_Section_Number(rec->imported)) >= 0 ? 1 : 0;
 }
 
 int Read_Cross_Section(FILE* stream, CrossSectionRecord* rec) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/stream_print.h"
 #include "base/text_tokens.h"
 #include "platform/window/environment.h"
 #include "section/imported_section.h"
@@ -22,24 +23,24 @@ bool Write_Body(FILE* f, const LineSectionSource* s) {
     if (name == nullptr) name = "QImport";
     int a = s->object_number - 1, b = s->object_number;
     if (s->object_number < 1) a = 1000, b = 1001;
-    if (std::fprintf(f, "\nOBJECT\n%d %d %d\n", 1, a, b) <= 0) return false;
+    if (Stream_Printf(f, "\nOBJECT\n%d %d %d\n", 1, a, b) <= 0) return false;
     char field[kImportedNameLength + 1];
     std::snprintf(field, sizeof field, "%-24.24s", name);
     Write_Delimited_Name(f, field);
-    if (std::fprintf(f, "\n") <= 0) return false;
-    if (std::fprintf(f, "\nNODES %d\n", s->node_count) <= 0) return false;
+    if (Stream_Printf(f, "\n") <= 0) return false;
+    if (Stream_Printf(f, "\nNODES %d\n", s->node_count) <= 0) return false;
     for (int i = 0; i < s->node_count; ++i) {
         int number = 0;
         double y = 0.0, z = 0.0;
         if (!s->node(i, &number, &y, &z, s->user)) return false;
-        if (std::fprintf(f, "%d %.6lg %.6lg\n", number, y, z) <= 0) return false;
+        if (Stream_Printf(f, "%d %.6lg %.6lg\n", number, y, z) <= 0) return false;
     }
-    if (std::fprintf(f, "\nLINES %d\n", s->line_count) <= 0) return false;
+    if (Stream_Printf(f, "\nLINES %d\n", s->line_count) <= 0) return false;
     for (int i = 0; i < s->line_count; ++i) {
         int number = 0, start = 0, end = 0;
         double t = 0.0;
         if (!s->line(i, &number, &start, &end, &t, s->user)) return false;
-        if (std::fprintf(f, "%d %d %d %.6lg\n", number, start, end, t) <= 0) return false;
+        if (Stream_Printf(f, "%d %d %d %.6lg\n", number, start, end, t) <= 0) return false;
     }
     return true;
 }

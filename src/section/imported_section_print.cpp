@@ -13,6 +13,7 @@
 
 #include "base/checked_scan.h"
 #include "base/cp850.h"
+#include "base/stream_print.h"
 #include "section/imported_section.h"
 #include "section/imported_section_geometry.h"
 #include "section/imported_section_text.h"
@@ -30,9 +31,9 @@ using Node = ImportedNode;
 using Line = ImportedLine;
 
 void Title_Lines(FILE* list, const ImportedSection* entry, const char* kind_text) {
-    std::fprintf(list, "1 0 1\n");
-    std::fprintf(list, " Sonderquerschnitt: %s\n", entry->name);
-    std::fprintf(list, cp850(" importiert aus dem Programm ╬H╬_Q8-LIXA╬r,  Typ: %s\n"), kind_text);
+    Stream_Printf(list, "1 0 1\n");
+    Stream_Printf(list, " Sonderquerschnitt: %s\n", entry->name);
+    Stream_Printf(list, cp850(" importiert aus dem Programm ╬H╬_Q8-LIXA╬r,  Typ: %s\n"), kind_text);
 }
 
 struct Picture {
@@ -74,15 +75,15 @@ bool Picture_Geometry(const std::vector<Node>& nodes, const std::vector<Line>& l
 
 void Write_Picture(FILE* list, const ImportedSection* entry, int options, const std::vector<Node>& nodes,
                    const std::vector<Line>& lines, const Picture& p) {
-    std::fprintf(list, "#SETFLAGS\n %d\n\n", 4295);
-    std::fprintf(list, "#SETYPOS\n%d 1\n", 768);
-    std::fprintf(list, "#SHOWGRAFIC\n");
+    Stream_Printf(list, "#SETFLAGS\n %d\n\n", 4295);
+    Stream_Printf(list, "#SETYPOS\n%d 1\n", 768);
+    Stream_Printf(list, "#SHOWGRAFIC\n");
     if (!(options & kOptNoTitle)) Title_Lines(list, entry, cp850("dünnwandig"));
-    else std::fprintf(list, "0 0 0\n");
-    std::fprintf(list, "0 0 0\n");
-    std::fprintf(list, "%d\n", p.N);
-    std::fprintf(list, "%f %f %f %f\n", 10 * p.X2, 10 * p.X1, 10 * p.Y2, 10 * p.Y1);
-    std::fprintf(list, "20 11\n");
+    else Stream_Printf(list, "0 0 0\n");
+    Stream_Printf(list, "0 0 0\n");
+    Stream_Printf(list, "%d\n", p.N);
+    Stream_Printf(list, "%f %f %f %f\n", 10 * p.X2, 10 * p.X1, 10 * p.Y2, 10 * p.Y1);
+    Stream_Printf(list, "20 11\n");
     struct Plate {
         double ay, az, by, bz, ey, ez;
     };
@@ -99,66 +100,66 @@ void Write_Picture(FILE* list, const ImportedSection* entry, int options, const 
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (!drawn[i]) continue;
         const Plate& q = plates[i];
-        std::fprintf(list, "18 4\n");
-        std::fprintf(list, "%.2f %.2f  %.2f %.2f  %.2f %.2f  %.2f %.2f\n", 10 * (q.ay - q.ey), 10 * (q.az - q.ez),
-                     10 * (q.ay + q.ey), 10 * (q.az + q.ez), 10 * (q.by + q.ey), 10 * (q.bz + q.ez),
-                     10 * (q.by - q.ey), 10 * (q.bz - q.ez));
+        Stream_Printf(list, "18 4\n");
+        Stream_Printf(list, "%.2f %.2f  %.2f %.2f  %.2f %.2f  %.2f %.2f\n", 10 * (q.ay - q.ey), 10 * (q.az - q.ez),
+                      10 * (q.ay + q.ey), 10 * (q.az + q.ez), 10 * (q.by + q.ey), 10 * (q.bz + q.ez),
+                      10 * (q.by - q.ey), 10 * (q.bz - q.ez));
     }
-    std::fprintf(list, " 7 3\n 20 0\n 21 1\n 23 1 0\n");
+    Stream_Printf(list, " 7 3\n 20 0\n 21 1\n 23 1 0\n");
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (!drawn[i]) continue;
         const Plate& q = plates[i];
         const double c[4][2] = {{q.ay - q.ey, q.az - q.ez}, {q.ay + q.ey, q.az + q.ez}, {q.by + q.ey, q.bz + q.ez},
                                 {q.by - q.ey, q.bz - q.ez}};
-        std::fprintf(list, " 6 0.01\n");
+        Stream_Printf(list, " 6 0.01\n");
         for (int k = 0; k < 4; ++k) {
             const double* from = c[k];
             const double* to = c[(k + 1) % 4];
-            std::fprintf(list, " 1 %f %f %f %f\n", 10 * from[0], 10 * from[1], 10 * to[0], 10 * to[1]);
+            Stream_Printf(list, " 1 %f %f %f %f\n", 10 * from[0], 10 * from[1], 10 * to[0], 10 * to[1]);
         }
-        std::fprintf(list, " 6 0.03\n");
-        std::fprintf(list, " 1 %f %f %f %f\n", 10 * q.ay, 10 * q.az, 10 * q.by, 10 * q.bz);
-        std::fprintf(list, " 4 1\n");
+        Stream_Printf(list, " 6 0.03\n");
+        Stream_Printf(list, " 1 %f %f %f %f\n", 10 * q.ay, 10 * q.az, 10 * q.by, 10 * q.bz);
+        Stream_Printf(list, " 4 1\n");
         const double My = 10 * (q.ay + q.by) / 2.0, Mz = 10 * (q.az + q.bz) / 2.0;
-        std::fprintf(list, cp850(" 9 %f %f %f %f 210 «%d »\n"), My, Mz, My, Mz, lines[i].number);
+        Stream_Printf(list, cp850(" 9 %f %f %f %f 210 «%d »\n"), My, Mz, My, Mz, lines[i].number);
     }
-    std::fprintf(list, " 7 2\n");
+    Stream_Printf(list, " 7 2\n");
     for (const Node& n : nodes) {
-        std::fprintf(list, " 34 %f %f Global_Node_Mask\n", 10 * n.y, 10 * n.z);
+        Stream_Printf(list, " 34 %f %f Global_Node_Mask\n", 10 * n.y, 10 * n.z);
         const double x = 10 * n.y - 0.2 * p.K, y = 10 * n.z - 0.1 * p.K;
-        std::fprintf(list, cp850(" 9 %f %f %f %f 210 « %d  »\n"), x, y, x, y, n.number);
+        Stream_Printf(list, cp850(" 9 %f %f %f %f 210 « %d  »\n"), x, y, x, y, n.number);
     }
     double ey, ez;
     if (Get_Imported_Section_Value(entry, ".EY_", &ey) && Get_Imported_Section_Value(entry, ".EZ_", &ez)) {
         Plot_Section_Axis_Arrow(list, ey, ez, ey + 1000, ez, "m", p.X1, p.X2, p.Y1, p.Y2, 10.0, p.K);
         Plot_Section_Axis_Arrow(list, ey, ez, ey, ez + 1000, "n", p.X1, p.X2, p.Y1, p.Y2, 10.0, p.K);
-        std::fprintf(list, " 34 %f %f Global_Node_Mask\n", 10 * ey, 10 * ez);
+        Stream_Printf(list, " 34 %f %f Global_Node_Mask\n", 10 * ey, 10 * ez);
         const double x = 10 * ey - 0.3 * p.K, y = 10 * ez - 0.1 * p.K;
-        std::fprintf(list, cp850(" 9 %f %f %f %f 210 «S»\n"), x, y, x, y);
+        Stream_Printf(list, cp850(" 9 %f %f %f %f 210 «S»\n"), x, y, x, y);
     }
-    std::fprintf(list, "-1\n\n");
+    Stream_Printf(list, "-1\n\n");
 }
 
 void Write_Tables(FILE* list, int options, const std::vector<Node>& nodes, const std::vector<Line>& lines,
                   const Picture& p) {
-    std::fprintf(list, "#SETMARGINS\n%d %f 0\n", 257, p.margin);
-    std::fprintf(list, "#SETYPOS\n%d 1\n", 1024);
-    if (!(options & kOptNoTitle)) std::fprintf(list, "#SETYPOS\n%d 1.0\n", 256);
-    std::fprintf(list, "#SHOWTABLE\n 0 1 0\n");
+    Stream_Printf(list, "#SETMARGINS\n%d %f 0\n", 257, p.margin);
+    Stream_Printf(list, "#SETYPOS\n%d 1\n", 1024);
+    if (!(options & kOptNoTitle)) Stream_Printf(list, "#SETYPOS\n%d 1.0\n", 256);
+    Stream_Printf(list, "#SHOWTABLE\n 0 1 0\n");
     std::fputs(cp850(" ╬H╬_Punktkoordinaten╬r\n"), list);
-    std::fprintf(list, " 1 1 -1 -1 1\n 5.4\n   Nr.      y       z\n    -      mm      mm\n");
-    for (const Node& n : nodes) std::fprintf(list, cp850(" ╬b%4d╬r %8.1f%8.1f\n"), n.number, 10 * n.y, 10 * n.z);
-    std::fprintf(list, "#END_OF_TEXT\n");
-    std::fprintf(list, "#SHOWTABLE\n 0 1 0\n");
+    Stream_Printf(list, " 1 1 -1 -1 1\n 5.4\n   Nr.      y       z\n    -      mm      mm\n");
+    for (const Node& n : nodes) Stream_Printf(list, cp850(" ╬b%4d╬r %8.1f%8.1f\n"), n.number, 10 * n.y, 10 * n.z);
+    Stream_Printf(list, "#END_OF_TEXT\n");
+    Stream_Printf(list, "#SHOWTABLE\n 0 1 0\n");
     std::fputs(cp850(" ╬H╬_Linienelemente╬r\n"), list);
-    std::fprintf(list, " 1 1 -1 -1 1\n 5.4\n   Nr.  PktA PktE Dicke\n    -     -    -    mm\n");
+    Stream_Printf(list, " 1 1 -1 -1 1\n 5.4\n   Nr.  PktA PktE Dicke\n    -     -    -    mm\n");
     for (const Line& l : lines) {
-        std::fprintf(list, cp850(" ╬b%4d╬r %5d%5d %6.1f\n"), l.number, nodes[static_cast<std::size_t>(l.a)].number,
-                     nodes[static_cast<std::size_t>(l.b)].number, 10 * l.t);
+        Stream_Printf(list, cp850(" ╬b%4d╬r %5d%5d %6.1f\n"), l.number, nodes[static_cast<std::size_t>(l.a)].number,
+                      nodes[static_cast<std::size_t>(l.b)].number, 10 * l.t);
     }
-    std::fprintf(list, "#END_OF_TEXT\n");
-    std::fprintf(list, "#SETMARGINS\n%d 0 0\n", 257);
-    std::fprintf(list, "#SETYPOS\n%d 0\n", 4);
+    Stream_Printf(list, "#END_OF_TEXT\n");
+    Stream_Printf(list, "#SETMARGINS\n%d 0 0\n", 257);
+    Stream_Printf(list, "#SETYPOS\n%d 0\n", 4);
 }
 
 double Value_Or_Zero(const ImportedSection* entry, const char* key) {
@@ -203,29 +204,29 @@ void Dimension_Lines(FILE* list, const ImportedSection* entry, int options, doub
     const double ym = Value_Or_Zero(entry, ".YM_"), zm = Value_Or_Zero(entry, ".ZM_");
     const double alf = Value_Or_Zero(entry, ".ALF") * 57.29577951308232;
     if (mm) {
-        std::fprintf(list,
-                     cp850(" Querschnittsabmessungen:  y╬\\min╬r = %.1f mm, y╬\\max╬r = %.1f mm, z╬\\min╬r = %.1f mm, "
+        Stream_Printf(list,
+                      cp850(" Querschnittsabmessungen:  y╬\\min╬r = %.1f mm, y╬\\max╬r = %.1f mm, z╬\\min╬r = %.1f mm, "
                            "z╬\\max╬r = %.1f mm\n"),
-                     f * ymn, f * ymx, f * zmn, f * zmx);
-        std::fprintf(list, cp850(" Querschnittsbreite/höhe:  b = %.1f mm, h = %.1f mm\n"), f * b, f * h);
-        std::fprintf(list, cp850(" Schwerpunkt, Hauptachsendrehwinkel:  e╬\\y╬r = %.1f mm, e╬\\z╬r = %.1f mm, ║ = %.2f °\n"),
-                     f * ey, f * ez, alf);
+                      f * ymn, f * ymx, f * zmn, f * zmx);
+        Stream_Printf(list, cp850(" Querschnittsbreite/höhe:  b = %.1f mm, h = %.1f mm\n"), f * b, f * h);
+        Stream_Printf(list, cp850(" Schwerpunkt, Hauptachsendrehwinkel:  e╬\\y╬r = %.1f mm, e╬\\z╬r = %.1f mm, ║ = %.2f °\n"),
+                      f * ey, f * ez, alf);
         if (options & kOptShearCentre) {
-            std::fprintf(list, cp850(" Abstand Schubmittelpunkt vom Schwerpunkt:  y╬\\SM╬r = %.1f mm, z╬\\SM╬r = %.1f mm\n"),
-                         f * (ym - ey), f * (zm - ez));
+            Stream_Printf(list, cp850(" Abstand Schubmittelpunkt vom Schwerpunkt:  y╬\\SM╬r = %.1f mm, z╬\\SM╬r = %.1f mm\n"),
+                          f * (ym - ey), f * (zm - ez));
         }
         return;
     }
-    std::fprintf(list,
-                 cp850(" Querschnittsabmessungen:  y╬\\min╬r = %.2f cm, y╬\\max╬r = %.2f cm, z╬\\min╬r = %.2f cm, "
+    Stream_Printf(list,
+                  cp850(" Querschnittsabmessungen:  y╬\\min╬r = %.2f cm, y╬\\max╬r = %.2f cm, z╬\\min╬r = %.2f cm, "
                        "z╬\\max╬r = %.2f cm\n"),
-                 ymn, ymx, zmn, zmx);
-    std::fprintf(list, cp850(" Querschnittsbreite/höhe:  b = %.2f cm, h = %.2f cm\n"), b, h);
-    std::fprintf(list, cp850(" Schwerpunkt, Hauptachsendrehwinkel:  e╬\\y╬r = %.2f cm, e╬\\z╬r = %.2f cm, ║ = %.2f °\n"), ey,
-                 ez, alf);
+                  ymn, ymx, zmn, zmx);
+    Stream_Printf(list, cp850(" Querschnittsbreite/höhe:  b = %.2f cm, h = %.2f cm\n"), b, h);
+    Stream_Printf(list, cp850(" Schwerpunkt, Hauptachsendrehwinkel:  e╬\\y╬r = %.2f cm, e╬\\z╬r = %.2f cm, ║ = %.2f °\n"), ey,
+                  ez, alf);
     if (options & kOptShearCentre) {
-        std::fprintf(list, cp850(" Abstand Schubmittelpunkt vom Schwerpunkt:  y╬\\SM╬r = %.2f cm, z╬\\SM╬r = %.2f cm\n"),
-                     ym - ey, zm - ez);
+        Stream_Printf(list, cp850(" Abstand Schubmittelpunkt vom Schwerpunkt:  y╬\\SM╬r = %.2f cm, z╬\\SM╬r = %.2f cm\n"),
+                      ym - ey, zm - ez);
     }
 }
 
@@ -241,14 +242,14 @@ void Plot_Section_Axis_Arrow(FILE* list, double x0, double y0, double x1, double
     if (len > 0.0) ux /= len, uy /= len;
     const double r = 0.5 * std::min({x0 - xmin, xmax - x0, y0 - ymin, ymax - y0});
     const double Px = (x0 + r * ux) * scale, Py = (y0 + r * uy) * scale;
-    std::fprintf(list, " 6 0.04\n");
-    std::fprintf(list, " 1 %f %f %f %f\n", x0 * scale, y0 * scale, Px, Py);
-    std::fprintf(list, " 6 0.01\n 20 10\n");
-    std::fprintf(list, "18 3 %f %f %f %f %f %f\n", Px + 0.3 * size * ux, Py + 0.3 * size * uy, Px + 0.1 * size * uy,
-                 Py - 0.1 * size * ux, Px - 0.1 * size * uy, Py + 0.1 * size * ux);
-    std::fprintf(list, " 7 5\n 23 0 0\n");
+    Stream_Printf(list, " 6 0.04\n");
+    Stream_Printf(list, " 1 %f %f %f %f\n", x0 * scale, y0 * scale, Px, Py);
+    Stream_Printf(list, " 6 0.01\n 20 10\n");
+    Stream_Printf(list, "18 3 %f %f %f %f %f %f\n", Px + 0.3 * size * ux, Py + 0.3 * size * uy, Px + 0.1 * size * uy,
+                  Py - 0.1 * size * ux, Px - 0.1 * size * uy, Py + 0.1 * size * ux);
+    Stream_Printf(list, " 7 5\n 23 0 0\n");
     const double Tx = (x0 + (r + 0.6 * size / scale) * ux) * scale, Ty = (y0 + (r + 0.6 * size / scale) * uy) * scale;
-    std::fprintf(list, cp850(" 9 %f %f %f %f 210 «%s»\n"), Tx, Ty, Tx, Ty, label ? label : "");
+    Stream_Printf(list, cp850(" 9 %f %f %f %f 210 «%s»\n"), Tx, Ty, Tx, Ty, label ? label : "");
 }
 
 void Print_Imported_Section_Tables(FILE* list, const ImportedSection* entry, int options) {
@@ -277,41 +278,41 @@ void Print_Imported_Section_Values(FILE* list, const ImportedSection* entry, int
     if (!(b > 0.0 && h > 0.0)) {
     } else if (b / h > 1.3333333333333333) width = 6.0, height = 6.0 * h / b;
     else height = 4.5, width = 4.5 * b / h;
-    std::fprintf(list, "#SHOWTABLE\n");
+    Stream_Printf(list, "#SHOWTABLE\n");
     if (!(options & kOptNoTitle)) Title_Lines(list, entry, cp850("dünnwandig"));
-    else std::fprintf(list, "0 0 0\n");
-    std::fprintf(list, " 0 0 -1 -1 0\n");
+    else Stream_Printf(list, "0 0 0\n");
+    Stream_Printf(list, " 0 0 -1 -1 0\n");
     Dimension_Lines(list, entry, options, b, h);
-    std::fprintf(list, "#END_OF_TEXT\n");
-    std::fprintf(list, "#SETFLAGS\n %d\n\n", 4231);
-    std::fprintf(list, "#SETYPOS\n%d 1\n", 768);
-    std::fprintf(list, "#SHOWGRAFIC\n0 0 0\n0 0 0\n%d\n", -1);
-    std::fprintf(list, "%f %f %f %f\n", 0.0, width, 0.0, height);
+    Stream_Printf(list, "#END_OF_TEXT\n");
+    Stream_Printf(list, "#SETFLAGS\n %d\n\n", 4231);
+    Stream_Printf(list, "#SETYPOS\n%d 1\n", 768);
+    Stream_Printf(list, "#SHOWGRAFIC\n0 0 0\n0 0 0\n%d\n", -1);
+    Stream_Printf(list, "%f %f %f %f\n", 0.0, width, 0.0, height);
     Plot_Line_Model_Sketch(list, model, 0.0, 0.0, width, height);
-    std::fprintf(list, "%d\n", -1);
+    Stream_Printf(list, "%d\n", -1);
     Free_Section_Line_Model(model);
-    std::fprintf(list, "#SETMARGINS\n%d %f 0\n", 257, 8.5);
-    std::fprintf(list, "#SETYPOS\n%d 1\n", 1024);
-    std::fprintf(list, "#SETYPOS\n%d -0.25\n", 256);
-    std::fprintf(list, "#SHOWTABLE\n0 0 0\n 0 0 -1 -1 0\n");
+    Stream_Printf(list, "#SETMARGINS\n%d %f 0\n", 257, 8.5);
+    Stream_Printf(list, "#SETYPOS\n%d 1\n", 1024);
+    Stream_Printf(list, "#SETYPOS\n%d -0.25\n", 256);
+    Stream_Printf(list, "#SHOWTABLE\n0 0 0\n 0 0 -1 -1 0\n");
     for (const ValueLine& v : kValueLines) {
         if (v.shear_centre_option && !(options & kOptShearCentre)) continue;
         double value;
         if (!Get_Imported_Section_Value(entry, v.key, &value)) continue;
         if (v.absolute) value = std::fabs(value);
-        if (v.omega) std::fprintf(list, v.format, kOmega, value);
-        else std::fprintf(list, v.format, value);
+        if (v.omega) Stream_Printf(list, v.format, kOmega, value);
+        else Stream_Printf(list, v.format, value);
     }
-    std::fprintf(list, "#END_OF_TEXT\n");
-    std::fprintf(list, "#SETMARGINS\n%d 0 0\n", 257);
-    std::fprintf(list, "#SETYPOS\n%d 0\n", 4);
+    Stream_Printf(list, "#END_OF_TEXT\n");
+    Stream_Printf(list, "#SETMARGINS\n%d 0 0\n", 257);
+    Stream_Printf(list, "#SETYPOS\n%d 0\n", 4);
 }
 
 void Print_Imported_Thick_Section(FILE* list, const ImportedSection* entry) {
     if (list == nullptr || entry == nullptr) return;
-    std::fprintf(list, "#SHOWTABLE\n");
+    Stream_Printf(list, "#SHOWTABLE\n");
     Title_Lines(list, entry, "dickwandig (ohne Abbildung)");
-    std::fprintf(list, " 1 0 -1 -1 0\n Kennwerte\n");
+    Stream_Printf(list, " 1 0 -1 -1 0\n Kennwerte\n");
     struct Row {
         const char* key;
         const char* format;
@@ -330,9 +331,9 @@ void Print_Imported_Thick_Section(FILE* list, const ImportedSection* entry) {
     for (const Row& r : rows) {
         double value;
         if (!Get_Imported_Section_Value(entry, r.key, &value)) continue;
-        std::fprintf(list, r.format, r.absolute ? std::fabs(value) : value);
+        Stream_Printf(list, r.format, r.absolute ? std::fabs(value) : value);
     }
-    std::fprintf(list, "#END_OF_TEXT\n");
+    Stream_Printf(list, "#END_OF_TEXT\n");
 }
 
 void Print_Imported_Section_Ex(FILE* list, const ImportedSection* entry, int options) {

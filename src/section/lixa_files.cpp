@@ -10,7 +10,7 @@
 #include "base/cp850.h"
 #include "base/memory.h"
 #include "base/run_switches.h"
-#include "base/tool_file.h"
+#include "base/stream_print.h"
 #include "base/text_tokens.h"
 #include "base/work_path.h"
 #include "platform/window/environment.h"
@@ -121,8 +121,8 @@ int Write_Xprt_Body(FILE* f, const XprtDescription* d) {
         XprtLine l{};
         if (!d->line(k, &l, d->data)) return 0;
         if (Stream_Printf(f, "%d %d %d 0 0 %.6lg %.6lg %.6lg %d %.6lg %.6lg %.6lg %.6lg 1 %.6lg %.6lg 0\n", l.id, l.node_a,
-                         l.node_b, l.t_a, l.t_b, l.sagitta, l.line_kind, l.fillet[0], l.fillet[1], l.fillet[2],
-                         l.fillet[3], l.cut_start, l.cut_end) < 0) {
+                          l.node_b, l.t_a, l.t_b, l.sagitta, l.line_kind, l.fillet[0], l.fillet[1], l.fillet[2],
+                          l.fillet[3], l.cut_start, l.cut_end) < 0) {
             return 0;
         }
     }

@@ -14,12 +14,13 @@
 #include "base/checked_scan.h"
 #include "base/cp850.h"
 #include "base/run_switches.h"
-#include "base/tool_file.h"
+#include "base/stream_print.h"
 #include "base/work_path.h"
 #include "platform/os/os.h"
 #include "platform/window/messages.h"
 #include "section/imported_section.h"
 #include "section/imported_section_text.h"
+#include "section/input_key.h"
 #include "section/lixa_files.h"
 #include "section/lixa_link.h"
 #include "section/replaced_file.h"
@@ -68,7 +69,7 @@ void Write_Values_Line(FILE* f, const ImportedSection* e) {
         std::memcpy(out, v, sizeof v);
     }
     Stream_Printf(f, " %d %f %f %f %f %f %f %f %f /\n", code, out[0], out[1], out[2], out[3], out[4], out[5], out[6],
-                 out[7]);
+                  out[7]);
 }
 
 void Write_Thin_Walled(FILE* f, const ImportedSection* e, int installed) {
@@ -119,7 +120,7 @@ void Write_Thin_Walled(FILE* f, const ImportedSection* e, int installed) {
                 return 0;
             }
             Stream_Printf(out, " %d %d %d %d %f %f %f %f %f %f %f %f %f /\n", kind, id, a, b, ta, tb, sag, f1, f2, f3, f4,
-                         c1 * kRadiansPerDegree, c2 * kRadiansPerDegree);
+                          c1 * kRadiansPerDegree, c2 * kRadiansPerDegree);
             return 1;
         };
         if (!Copy_Records(f, lines, full)) {
@@ -189,32 +190,17 @@ FILE* Open_Lixa_Input(const char* mode) {
 
 namespace {
 
-// The bytes of the file as the last read found them, with what names that
-// file: its name, the generation, and device, inode, size and change times.
-// The same file again (nothing of it changed) is read from these bytes.
+// The bytes of the file as the last read found them, kept under the key of
+// that read (input_key.h: name, generation, the file's stamp).
 struct HeldInput {
-    bool valid = false;
-    std::string path;
-    unsigned generation = 0;
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    timespec modified{};
-    timespec changed{};
+    InputKey key;
     std::string bytes;
 };
 HeldInput held;
 
-// The last complete write: the prefix it went under, the generation it
-// made and the list's count of removed entries then (see
-// Lixa_Input_Lists_Sections; the generation stands for the name).
-struct WrittenInput {
-    bool valid = false;
-    std::string prefix;
-    unsigned generation = 0;
-    unsigned removed = 0;
-};
-WrittenInput written;
+// The key of the last complete write, with the list's count of removed
+// entries then as its parameter (see Lixa_Input_Lists_Sections).
+InputKey written;
 
 // The name under which the last write failed, with the generation it made:
 // whatever still stands under that name is not the list's (Read_Lixa_Input
@@ -238,11 +224,17 @@ void Report_Unwritten_Input() {
     Draw_Message();
 }
 
-bool Same_Time(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+long long Removed_Entries() { return static_cast<long long>(Imported_Sections_Removed()); }
 
-bool Names_Held_File(const struct stat& st) {
-    return st.st_dev == held.device && st.st_ino == held.inode && st.st_size == held.size &&
-           Same_Time(st.st_mtim, held.modified) && Same_Time(st.st_ctim, held.changed);
+// True when the program's last complete write was this file in this
+// generation and another file stands there now (the key now, with the
+// write's parameters, which do not concern a read, differs from the
+// write's): its blocks may name other sections than the list's.
+bool Another_File_Than_Written(const InputKey& now) {
+    if (!written.valid || written.path != now.path || written.generation != now.generation) return false;
+    const InputKey as_written =
+        Input_Key_With_Stamp(now.path.c_str(), now.generation, now.stamp, written.parameters, kInputKeyParameters);
+    return !Same_Input(written, as_written);
 }
 
 // A stream over the held bytes; none when there are none to stream.
@@ -257,13 +249,15 @@ FILE* Read_Lixa_Input() {
     char path[kWorkPathMax + 1];
     if (!Lixa_Input_Path(path)) return nullptr;
     if (unwritten.valid && unwritten.generation == generation && unwritten.path == path) return nullptr;
-    if (held.valid && held.generation == generation && held.path == path) {
-        struct stat st;
-        if (stat(path, &st) == 0 && Names_Held_File(st)) {
-            if (FILE* f = Held_Stream()) return f;
-        }
+    // One look at the file: the last complete write, if it named this file,
+    // must still stand there, and the held bytes are used while they are
+    // that file's.
+    const InputKey now = Input_Key_Now(path, generation);
+    if (Another_File_Than_Written(now)) return nullptr;
+    if (Same_Input(held.key, now)) {
+        if (FILE* f = Held_Stream()) return f;
     }
-    held.valid = false;
+    held.key = InputKey{};
     // One read of the whole file (a byte more than it holds, to see that
     // nothing came on since); anything else is read through a stream as it is.
     const int fd = open(path, O_RDONLY | O_CLOEXEC);
@@ -279,17 +273,15 @@ FILE* Read_Lixa_Input() {
     }
     close(fd);
     if (!whole) return std::fopen(path, "r");
-    held.valid = true;
-    held.path = path;
-    held.generation = generation;
-    held.device = st.st_dev;
-    held.inode = st.st_ino;
-    held.size = st.st_size;
-    held.modified = st.st_mtim;
-    held.changed = st.st_ctim;
+    held.key = Input_Key_With_Stamp(path, generation, File_Stamp_Of(st));
+    if (Another_File_Than_Written(held.key)) {
+        // Replaced between the look and the read.
+        held = HeldInput{};
+        return nullptr;
+    }
     held.bytes = std::move(bytes);
     if (FILE* stream = Held_Stream()) return stream;
-    held.valid = false;
+    held.key = InputKey{};
     return std::fopen(path, "r");
 }
 
@@ -299,7 +291,7 @@ unsigned Lixa_Input_Generation() { return generation; }
 
 int Write_Lixa_Input() {
     ++generation;
-    written.valid = false;
+    written = InputKey{};
     unwritten.valid = false;
     char path[kWorkPathMax + 1];
     if (!Lixa_Input_Path(path)) {
@@ -319,11 +311,8 @@ int Write_Lixa_Input() {
             else if (e->kind == 2) Write_Polygons(f, e);
         }
         if (Finish_Replaced_File(&file, 1)) {
-            char prefix[kWorkPathMax + 1];
-            written.valid = true;
-            written.prefix = Exchange_Work_Path(prefix);
-            written.generation = generation;
-            written.removed = Imported_Sections_Removed();
+            const long long removed = Removed_Entries();
+            written = Input_Key_Now(path, generation, &removed, 1);
             return 1;
         }
     }
@@ -340,10 +329,12 @@ int Write_Lixa_Input() {
 }
 
 int Lixa_Input_Lists_Sections(const char* prefix) {
-    return written.valid && written.generation == generation && written.removed == Imported_Sections_Removed() &&
-                   prefix != nullptr && written.prefix == prefix
-               ? 1
-               : 0;
+    if (prefix == nullptr) return 0;
+    char path[kWorkPathMax + 1];
+    const int n = std::snprintf(path, sizeof path, "%s%s", prefix, input_name);
+    if (n < 0 || n > kWorkPathMax) return 0;
+    const long long removed = Removed_Entries();
+    return Input_Key_Stands(written, path, generation, &removed, 1, false) ? 1 : 0;
 }
 
 void Note_Lixa_Input_Removed() { ++generation; }
@@ -352,6 +343,6 @@ void Reset_Lixa_Input() {
     std::strcpy(input_name, "LIXA.EIN");
     ++generation;
     held = HeldInput{};
-    written = WrittenInput{};
+    written = InputKey{};
     unwritten = UnwrittenInput{};
 }

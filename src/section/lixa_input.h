@@ -31,11 +31,11 @@ void Set_Lixa_Input_File_Name(const char* name);
 FILE* Open_Lixa_Input(const char* mode);
 
 // The file opened for reading, or none. Its bytes are kept from the last
-// read: while the same file stands under the same name (device, inode, size
-// and change times as then, and the program has not written it since), the
-// stream reads those bytes, without opening the file again. None after a
-// write under the name that failed, until the file is written again or its
-// name changes: what stands there then is not the list's.
+// read: while the key of that read stands (input_key.h: the same name, no
+// write of the program since, the same file on disk), the stream reads
+// those bytes, without opening the file again. None after a write under the
+// name that failed, until the file is written again or its name changes:
+// what stands there then is not the list's.
 FILE* Read_Lixa_Input();
 
 // The file's full name into path (kWorkPathMax + 1 bytes); 0 when it does
@@ -55,11 +55,13 @@ int Write_Lixa_Input();
 
 // 1 while the file under the prefix (as Exchange_Work_Path forms it now) is
 // the one the last complete write made and the list has lost no entry
-// since: nothing written, renamed or removed since, so every entry listed
-// then stands in the file under the number the list gives it now. 0 before
-// any complete write, after a write that failed, under another prefix
-// (another work path or folder of the run's files), or once an entry left
-// the list.
+// since: the key of that write stands (input_key.h: the same name, nothing
+// written, renamed or removed by the program since, the same file on disk,
+// the same count of removed entries), so every entry listed then stands in
+// the file under the number the list gives it now. 0 before any complete
+// write, after a write that failed, under another prefix (another work path
+// or folder of the run's files), once an entry left the list, or once
+// another file stands under the name.
 int Lixa_Input_Lists_Sections(const char* prefix);
 
 // Tells that the run's files, this one among them, were removed.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/stream_print.h"
 #include "section/line_model_regions.h"
 #include "section/polygon_set.h"
 
@@ -32,8 +33,8 @@ void Space_Point(const Frame& f, const double* E, double y, double z, double p[3
 }
 
 void Write_Corner(FILE* out, int code, const double p[3], const double n[3]) {
-    std::fprintf(out, " %d %.5f %.5f %.5f %.5f %.5f %.5f\n", code, Clean(p[0]), Clean(p[1]), Clean(p[2]), Clean(n[0]),
-                 Clean(n[1]), Clean(n[2]));
+    Stream_Printf(out, " %d %.5f %.5f %.5f %.5f %.5f %.5f\n", code, Clean(p[0]), Clean(p[1]), Clean(p[2]), Clean(n[0]),
+                  Clean(n[1]), Clean(n[2]));
 }
 
 // The right normal of the edge P -> Q, (0, 0) for a zero-length edge.
@@ -63,10 +64,10 @@ void Write_Side_Faces(FILE* out, const Frame& f, int id, int i) {
             const Point2 P = Corner(i, j, k), Q = Corner(i, j, k + 1);
             double ny, nz;
             Edge_Normal(P.y, P.z, Q.y, Q.z, &ny, &nz);
-            std::fprintf(out, "4 %d 1\n", id);
+            Stream_Printf(out, "4 %d 1\n", id);
             double n[3];
             for (int c = 0; c < 3; ++c) n[c] = 0.01 * (ny * f.ay[c] + nz * f.az[c]);
-            std::fprintf(out, "%.5f %.5f %.5f\n", Clean(n[0]), Clean(n[1]), Clean(n[2]));
+            Stream_Printf(out, "%.5f %.5f %.5f\n", Clean(n[0]), Clean(n[1]), Clean(n[2]));
             double p[3];
             Space_Point(f, f.start, P.y, P.z, p), Write_Corner(out, 0, p, zero);
             Space_Point(f, f.start, Q.y, Q.z, p), Write_Corner(out, 0, p, zero);
@@ -84,9 +85,9 @@ void Write_End_Face(FILE* out, const Frame& f, int id, int i, bool at_end) {
     if (holes > 0) N += 2 * holes + 1;
     const double* E = at_end ? f.end : f.start;
     const double sign = at_end ? 1.0 : -1.0;
-    std::fprintf(out, "%d %d 0\n", N, id);
-    std::fprintf(out, "%.5f %.5f %.5f\n", Clean(sign * 0.01 * f.ax[0]), Clean(sign * 0.01 * f.ax[1]),
-                 Clean(sign * 0.01 * f.ax[2]));
+    Stream_Printf(out, "%d %d 0\n", N, id);
+    Stream_Printf(out, "%.5f %.5f %.5f\n", Clean(sign * 0.01 * f.ax[0]), Clean(sign * 0.01 * f.ax[1]),
+                  Clean(sign * 0.01 * f.ax[2]));
     const Point2 outer_first = Corner(i, 0, 0);
     for (int j = 0; j <= holes; ++j) {
         const int En = PolySet_Polygon_Size(i, j);

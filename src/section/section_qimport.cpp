@@ -30,7 +30,7 @@
 #include "base/messages.h"
 #include "base/run_settings.h"
 #include "base/run_switches.h"
-#include "base/tool_file.h"
+#include "base/stream_print.h"
 #include "base/work_path.h"
 #include "platform/window/messages.h"
 #include "section/cross_section_record.h"

@@ -45,6 +45,7 @@
 #include "base/memory.h"
 #include "base/messages.h"
 #include "base/run_switches.h"
+#include "base/stream_print.h"
 #include "base/text_fields.h"
 #include "base/text_tokens.h"
 #include "material/plate_record.h"
@@ -135,29 +136,29 @@ int Write_Imported_Part(FILE* file, const SectionRecord* rec) {
     int lines = rec->lines ? rec->line_count : 0;
     if (nodes < 0) nodes = 0;
     if (lines < 0) lines = 0;
-    if (std::fprintf(file, " %d %d %d %d %d\n", rec->poly_kind, rec->object_a, rec->object_b, nodes, lines) < 0)
+    if (Stream_Printf(file, " %d %d %d %d %d\n", rec->poly_kind, rec->object_a, rec->object_b, nodes, lines) < 0)
         return 1;
     for (int i = 0; i < nodes; ++i) {
         const PolygonNode& n = rec->nodes[i];
-        if (std::fprintf(file, " %d %lf %lf %lf %d\n", n.id, n.y, n.z, n.w, n.polygon) < 0) return 1;
+        if (Stream_Printf(file, " %d %lf %lf %lf %d\n", n.id, n.y, n.z, n.w, n.polygon) < 0) return 1;
     }
     for (int i = 0; i < lines; ++i) {
         const PolygonLine& l = rec->lines[i];
-        if (std::fprintf(file, " %d %d %d %lf %lf %lf %lf %lf %lf %lf\n", l.id, l.node_a, l.node_b, l.t_a, l.t_b,
-                         l.sagitta, l.fillet[0], l.fillet[1], l.fillet[2], l.fillet[3]) < 0)
+        if (Stream_Printf(file, " %d %d %d %lf %lf %lf %lf %lf %lf %lf\n", l.id, l.node_a, l.node_b, l.t_a, l.t_b,
+                          l.sagitta, l.fillet[0], l.fillet[1], l.fillet[2], l.fillet[3]) < 0)
             return 1;
     }
     for (double v : rec->imp_values) {
-        if (std::fprintf(file, " %lf", v) < 0) return 1;
+        if (Stream_Printf(file, " %lf", v) < 0) return 1;
     }
     const ImportedSection* entry = rec->imported;
     int length = entry->text ? entry->text_length : 0;
     if (length < 0) length = 0;
-    if (std::fprintf(file, "\n %d %d ", entry->kind, length) < 0) return 1;
+    if (Stream_Printf(file, "\n %d %d ", entry->kind, length) < 0) return 1;
     if (Write_Delimited_Name(file, entry->name) != 0) return 1;
     if (length > 1 && std::fwrite(entry->text, 1, static_cast<size_t>(length - 1), file) != static_cast<size_t>(length - 1))
         return 1;
-    return std::fprintf(file, "\n") < 0 ? 1 : 0;
+    return Stream_Printf(file, "\n") < 0 ? 1 : 0;
 }
 
 // Reads what Write_Imported_Part wrote. The record takes one use of the
@@ -319,9 +320,9 @@ int Write_Section_Record(FILE* file, const SectionRecord* rec) {
     if (file == nullptr || rec == nullptr) return 1;
     int with_entry = rec->kind == 2 && rec->imported != nullptr;
     int version = with_entry ? kSectionBlockVersionImported : kSectionBlockVersion;
-    if (std::fprintf(file, " %d\n", version) < 0) return 1;
-    if (std::fprintf(file, " %d %d %lf %lf %lf %lf %lf %lf %d %lf %lf %lf\n", rec->kind, rec->type, rec->h, rec->t_w,
-                     rec->b_fo, rec->t_fo, rec->b_fu, rec->t_fu, rec->rolled, rec->r_o, rec->a_o, rec->a_u) < 0)
+    if (Stream_Printf(file, " %d\n", version) < 0) return 1;
+    if (Stream_Printf(file, " %d %d %lf %lf %lf %lf %lf %lf %d %lf %lf %lf\n", rec->kind, rec->type, rec->h, rec->t_w,
+                      rec->b_fo, rec->t_fo, rec->b_fu, rec->t_fu, rec->rolled, rec->r_o, rec->a_o, rec->a_u) < 0)
         return 1;
     // The name as one token: '~' for every blank, and an empty name as the
     // 39 blanks it reads back as (an empty token would swallow the next line).
@@ -330,12 +331,12 @@ int Write_Section_Record(FILE* file, const SectionRecord* rec) {
     name[kNameWidth] = '\0';
     if (name[0] == '\0') Pad_Blanks_In_Place(name, sizeof name);
     Blank_To_Tilde(name);
-    if (std::fprintf(file, " %s\n", name) < 0) return 1;
+    if (Stream_Printf(file, " %s\n", name) < 0) return 1;
     if (Write_Material(file, &rec->material) != 0) return 1;
-    if (std::fprintf(file, " %lf %d\n", rec->r2_o, rec->profile_manager) < 0) return 1;
-    if (std::fprintf(file, " %lf %lf %d %d\n", rec->b_uo, rec->b_uu, rec->weld_o, rec->weld_u) < 0) return 1;
-    if (std::fprintf(file, " %d", rec->hot_finished) < 0) return 1;
-    if (std::fprintf(file, " %lf %lf\n", rec->r_u, rec->r2_u) < 0) return 1;
+    if (Stream_Printf(file, " %lf %d\n", rec->r2_o, rec->profile_manager) < 0) return 1;
+    if (Stream_Printf(file, " %lf %lf %d %d\n", rec->b_uo, rec->b_uu, rec->weld_o, rec->weld_u) < 0) return 1;
+    if (Stream_Printf(file, " %d", rec->hot_finished) < 0) return 1;
+    if (Stream_Printf(file, " %lf %lf\n", rec->r_u, rec->r2_u) < 0) return 1;
     if (with_entry) return Write_Imported_Part(file, rec);
     return 0;
 }

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <vector>
 
+#include "base/stream_print.h"
 #include "section/polygon_set.h"
 #include "section/profil_data.h"
 #include "section/section_line_model.h"
@@ -39,15 +40,15 @@ bool Place(double y_min, double y_max, double z_min, double z_max, double x1, do
 }
 
 void Line_Command(FILE* f, double xa, double ya, double xb, double yb) {
-    std::fprintf(f, "1 %f %f", xa, ya);
-    std::fprintf(f, " %f %f\n", xb, yb);
+    Stream_Printf(f, "1 %f %f", xa, ya);
+    Stream_Printf(f, " %f %f\n", xb, yb);
 }
 
 void Ring(FILE* f, const std::vector<double>& x, const std::vector<double>& y, const char* fill_group,
           const char* outline_group) {
     std::fputs(fill_group, f);
-    std::fprintf(f, " 18 %d\n", static_cast<int>(x.size()));
-    for (std::size_t k = 0; k < x.size(); ++k) std::fprintf(f, " %f %f\n", x[k], y[k]);
+    Stream_Printf(f, " 18 %d\n", static_cast<int>(x.size()));
+    for (std::size_t k = 0; k < x.size(); ++k) Stream_Printf(f, " %f %f\n", x[k], y[k]);
     std::fputs(outline_group, f);
     for (std::size_t k = 0; k < x.size(); ++k) {
         const std::size_t n = (k + 1) % x.size();
@@ -59,17 +60,17 @@ void Draw_Line_Model(FILE* f, SectionLineModel* m, double x1, double y1, double 
     Eval_Section_Line_Model(m);
     Placement p;
     if (!Place(m->y_min, m->y_max, m->z_min, m->z_max, x1, y1, x2, y2, &p)) return;
-    std::fprintf(f, "  4 %d\n", settings.width);
-    std::fprintf(f, " 20 %d\n", settings.colour_index);
+    Stream_Printf(f, "  4 %d\n", settings.width);
+    Stream_Printf(f, " 20 %d\n", settings.colour_index);
     for (int i = 0; i < m->line_count; ++i) {
         const LineModelLine* l = m->lines[i];
         const int n = l->outline_count;
         if (n < 2) continue;
-        std::fprintf(f, " 61\n 50 %d %d %d\n 59\n 20 %d\n 60\n", settings.fill[0], settings.fill[1], settings.fill[2],
-                     settings.colour_index);
-        std::fprintf(f, " 18 %d\n", n);
-        for (int k = 0; k < n; ++k) std::fprintf(f, " %f %f\n", p.X(l->outline_y[k]), p.Y(l->outline_z[k]));
-        std::fprintf(f, " 61\n 50 %d %d %d\n 60\n", settings.line[0], settings.line[1], settings.line[2]);
+        Stream_Printf(f, " 61\n 50 %d %d %d\n 59\n 20 %d\n 60\n", settings.fill[0], settings.fill[1], settings.fill[2],
+                      settings.colour_index);
+        Stream_Printf(f, " 18 %d\n", n);
+        for (int k = 0; k < n; ++k) Stream_Printf(f, " %f %f\n", p.X(l->outline_y[k]), p.Y(l->outline_z[k]));
+        Stream_Printf(f, " 61\n 50 %d %d %d\n 60\n", settings.line[0], settings.line[1], settings.line[2]);
         // Edges through a node point shared with other lines close the strip
         // inside the joint: they are not traced.
         auto at_shared_node = [&](int k) {
@@ -136,7 +137,7 @@ void Plot_Bar_Sketch(FILE* stream, const ProfilDataRecord* record, double x1, do
     } else {
         return;
     }
-    std::fprintf(stream, " 4 2\n");
+    Stream_Printf(stream, " 4 2\n");
     Ring(stream, x, y, " 61\n 50 79 133 162\n 59\n 20  0\n 60\n", " 61\n 50 0 0 0\n 60\n");
 }
 
@@ -146,7 +147,7 @@ void Plot_PolySet_Sketch(FILE* stream, double x1, double y1, double x2, double y
     PolySet_Extents(&e[0], &e[1], &e[2], &e[3]);
     Placement p;
     if (!Place(e[0], e[1], e[2], e[3], x1, y1, x2, y2, &p)) return;
-    std::fprintf(stream, " 4 2\n");
+    Stream_Printf(stream, " 4 2\n");
     for (int i = 0; i < PolySet_Region_Count(); ++i) {
         const int holes = PolySet_Hole_Count(i);
         if (holes < 0) continue;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <cstring>
+#include <utility>
 
 #include "base/plane_geometry.h"
 #include "base/text_tokens.h"
@@ -15,6 +16,7 @@
 #include "material/material_record.h"
 #include "material/steel_grade.h"
 #include "section/cross_section_record.h"
+#include "section/input_key.h"
 #include "section/lixa_input.h"
 #include "section/point_stresses.h"
 #include "section/record_values.h"
@@ -51,41 +53,42 @@ uint32_t Din_User_Code() {
     return din_user_code;
 }
 
-// The model the last Calc_Section_Values built (or found built) and what it
-// was built under. While no model has been reset, built or calculated since
-// (the thinwall generation), the switches of the calculation are the same
-// and the cross-section program's input file is unchanged under the same
-// name, the current model is still that build, bit for bit: a call for the
-// same description then takes it as the builder's key says, instead of
-// reading and calculating it again (a run asks for the same notched section
-// once per load case and pass).
-struct LastBuild {
-    bool valid = false;
-    unsigned model_generation = 0;
-    unsigned lixa_generation = 0;
-    int outline_switch = 0;
-    int thick_wall_switch = 0;
-    char lixa_path[kWorkPathMax + 1] = "";
-};
-LastBuild last_build;
+// The model the last Calc_Section_Values built (or found built), kept under
+// the key of the cross-section program's input file then, with the
+// thin-walled model's generation and the calculation's two switches as its
+// parameters (input_key.h; the disk is not looked at: the model is that of
+// the program's own write, and a new read of the file checks the file). While that key stands (no model reset, built or
+// calculated since, the same switches, the input file unchanged under the
+// same name), the current model is still that build, bit for bit: a call
+// for the same description then takes it as the builder's key says,
+// instead of reading and calculating it again (a run asks for the same
+// notched section once per load case and pass).
+InputKey last_build;
 
-void Note_Build() {
-    last_build.valid = Lixa_Input_File_Path(last_build.lixa_path) != 0;
-    last_build.model_generation = Dwqb_Model_Generation();
-    last_build.lixa_generation = Lixa_Input_Generation();
-    last_build.outline_switch = Get_DWQB_Outline_Switch();
-    last_build.thick_wall_switch = Get_DWQB_Thick_Wall_Switch();
+constexpr int kBuildParameters = 3;
+
+void Build_Parameters(long long (&parameters)[kBuildParameters]) {
+    parameters[0] = Dwqb_Model_Generation();
+    parameters[1] = Get_DWQB_Outline_Switch();
+    parameters[2] = Get_DWQB_Thick_Wall_Switch();
 }
 
-bool Last_Build_Stands() {
-    if (last_build.model_generation != Dwqb_Model_Generation() ||
-        last_build.lixa_generation != Lixa_Input_Generation() ||
-        last_build.outline_switch != Get_DWQB_Outline_Switch() ||
-        last_build.thick_wall_switch != Get_DWQB_Thick_Wall_Switch()) {
-        return false;
-    }
+void Note_Build() {
     char path[kWorkPathMax + 1];
-    return Lixa_Input_File_Path(path) && std::strcmp(path, last_build.lixa_path) == 0;
+    long long parameters[kBuildParameters];
+    Build_Parameters(parameters);
+    last_build = InputKey{};
+    if (Lixa_Input_File_Path(path)) {
+        last_build = Input_Key_Now(path, Lixa_Input_Generation(), parameters, kBuildParameters, false);
+    }
+}
+
+bool Build_Stands(const InputKey& build) {
+    char path[kWorkPathMax + 1];
+    long long parameters[kBuildParameters];
+    Build_Parameters(parameters);
+    return Lixa_Input_File_Path(path) &&
+           Input_Key_Stands(build, path, Lixa_Input_Generation(), parameters, kBuildParameters, false);
 }
 
 bool Is_I_Like(int type) { return type == 4 || type == 5 || type == 7 || type == 10 || type == 13; }
@@ -226,21 +229,22 @@ CrossSectionRecord* Calc_Section_Values(SectionRecord* rec, int engine_a, int en
     // Every call but the first builds its model anew, unless the current
     // model is still the last call's build: the builder's key then decides.
     bool kept = false;
+    const InputKey build = std::move(last_build);
+    last_build = InputKey{};
     if (!library_record_ready) {
         Init_Cross_Section(&library_record);
         library_record_ready = true;
     } else {
-        kept = last_build.valid && Last_Build_Stands();
+        kept = Build_Stands(build);
         if (!kept) Reset_Thin_Walled_Model_Cache();
     }
-    last_build.valid = false;
     CrossSectionRecord* cross = &library_record;
     const bool described = Describe(rec, engine_a, engine_b, cross);
     if (kept) {
         // The description may have written the cross-section program's input
         // file; a model kept with the right key is then what a new build gives,
         // with the stress results and the model at a position of a new build.
-        if (described && Last_Build_Stands()) {
+        if (described && Build_Stands(build)) {
             Release_DWQB_Model_At_Position();
             Clear_Point_Stress_Results();
         } else {
@@ -585,7 +589,7 @@ double Section_Net_Area(const SectionRecord* r, int leg, int n, double d, double
 void Reset_Section_Values() {
     if (library_record_ready) Release_Cross_Section(&library_record);
     library_record_ready = false;
-    last_build = LastBuild{};
+    last_build = InputKey{};
     en_user_code = din_user_code = 0;
     Reset_Section_Values_Cache();
     Reset_QImport_Cache();

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "base/checked_scan.h"
+#include "base/stream_print.h"
 #include "base/text_tokens.h"
 #include "section/analytic_values.h"
 #include "section/family_line_model.h"
@@ -98,7 +99,7 @@ void Look_Up_Into_Key(SectionDescription* key, FILE* messages) {
     std::memset(key->values, 0, sizeof key->values);
     char code[5] = {'E', 'R', 'R', 0, 0};
     Lookup_Rolled_Section(name, key->values, code);
-    if (code[0] == 'E' && messages) std::fprintf(messages, " %s\n", "Profil nicht bekannt.");
+    if (code[0] == 'E' && messages) Stream_Printf(messages, " %s\n", "Profil nicht bekannt.");
 }
 
 // Step 4 of the key: the values by kind.
@@ -274,7 +275,7 @@ struct ImportedLine {
 };
 
 int Import_Failed_With(FILE* messages, const char* text) {
-    if (messages) std::fprintf(messages, " %s\n", text);
+    if (messages) Stream_Printf(messages, " %s\n", text);
     return kImportFailed;
 }
 

@@ -22,6 +22,7 @@
 #include "base/checked_scan.h"
 #include "base/markup_bytes.h"
 #include "base/memory.h"
+#include "base/stream_print.h"
 #include "typified/typcon_record.h"
 
 namespace {
@@ -374,11 +375,11 @@ void ConnPartModel_Free(ConnPartModel* m) {
 
 int ConnPartModel_Write(FILE* f, const ConnPartModel* m) {
     if (f == nullptr || m == nullptr || !ConnPart_WriteHeader(f, &m->head)) return 0;
-    if (std::fprintf(f, "%d\n", m->Type) < 0) return 0;
-    if (m->Comment && std::fprintf(f, "%c%s%c\n", kNameOpen, m->Comment, kNameClose) < 0) return 0;
-    if (std::fprintf(f, " %d %d %d %d %d %d %d %d %d\n", m->SideMode, m->HasMainBeam, m->HasLeftBeam,
-                     m->HasRightBeam, m->HasLeftElement, m->HasRightElement, m->HasLeftNotch, m->HasRightNotch,
-                     m->HasBoltRow) < 0)
+    if (Stream_Printf(f, "%d\n", m->Type) < 0) return 0;
+    if (m->Comment && Stream_Printf(f, "%c%s%c\n", kNameOpen, m->Comment, kNameClose) < 0) return 0;
+    if (Stream_Printf(f, " %d %d %d %d %d %d %d %d %d\n", m->SideMode, m->HasMainBeam, m->HasLeftBeam,
+                      m->HasRightBeam, m->HasLeftElement, m->HasRightElement, m->HasLeftNotch, m->HasRightNotch,
+                      m->HasBoltRow) < 0)
         return 0;
     return (!m->MainBeam || ConnSectionPart_Write(f, m->MainBeam)) &&
            (!m->LeftBeam || ConnSectionPart_Write(f, m->LeftBeam)) &&

@@ -16,6 +16,7 @@
 #include "base/markup_bytes.h"
 #include "base/memory.h"
 #include "base/run_switches.h"
+#include "base/stream_print.h"
 #include "platform/window/environment.h"
 #include "platform/window/messages.h"
 #include "section/section_lookup.h"
@@ -151,7 +152,7 @@ int Read_Optional_Comment(FILE* stream, char** comment) {
 
 int Write_Comment(FILE* stream, const char* comment) {
     if (comment == nullptr) return 1;
-    return std::fprintf(stream, "%c%s%c\n", kOpen, comment, kClose) >= 0;
+    return Stream_Printf(stream, "%c%s%c\n", kOpen, comment, kClose) >= 0;
 }
 
 void Release_Head(ConnPart* head) { ConnPart_FreeName(head); }
@@ -244,8 +245,8 @@ void ConnPart_FreeName(ConnPart* head) {
 
 int ConnPart_WriteHeader(FILE* stream, const ConnPart* head) {
     if (stream == nullptr || head == nullptr) return 0;
-    return std::fprintf(stream, "0x%x %d %c%s%c %d\n", static_cast<unsigned>(head->Kind), head->Number, kOpen,
-                        head->Name ? head->Name : "", kClose, head->Count) > 0
+    return Stream_Printf(stream, "0x%x %d %c%s%c %d\n", static_cast<unsigned>(head->Kind), head->Number, kOpen,
+                         head->Name ? head->Name : "", kClose, head->Count) > 0
                ? 1
                : 0;
 }
@@ -503,38 +504,38 @@ void ConnBoltRowPart_Release(ConnBoltRowPart* part) {
 
 int ConnSectionPart_Write(FILE* f, const ConnSectionPart* p) {
     if (f == nullptr || p == nullptr || !ConnPart_WriteHeader(f, &p->head)) return 0;
-    if (std::fprintf(f, "%d\n", p->KindCopy) < 0 || !Write_Comment(f, p->Comment)) return 0;
-    return std::fprintf(f, " %lf %lf %lf %lf %lf\n", p->H, p->B, p->Tf, p->Tw, p->R) >= 0;
+    if (Stream_Printf(f, "%d\n", p->KindCopy) < 0 || !Write_Comment(f, p->Comment)) return 0;
+    return Stream_Printf(f, " %lf %lf %lf %lf %lf\n", p->H, p->B, p->Tf, p->Tw, p->R) >= 0;
 }
 
 int ConnElementPart_Write(FILE* f, const ConnElementPart* p) {
     if (f == nullptr || p == nullptr || !ConnPart_WriteHeader(f, &p->head)) return 0;
-    if (std::fprintf(f, "%d %d\n", p->KindCopy, p->BoltsHor) < 0 || !Write_Comment(f, p->Comment)) return 0;
-    return std::fprintf(f, " %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", p->LegA, p->LegB, p->T,
-                        p->Gauge1, p->Gauge2, p->Gauge3, p->Spare, p->WeldGap, p->PlateH, p->PlateB, p->PlateT,
-                        p->EdgeHor, p->PitchHor) >= 0;
+    if (Stream_Printf(f, "%d %d\n", p->KindCopy, p->BoltsHor) < 0 || !Write_Comment(f, p->Comment)) return 0;
+    return Stream_Printf(f, " %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", p->LegA, p->LegB, p->T,
+                         p->Gauge1, p->Gauge2, p->Gauge3, p->Spare, p->WeldGap, p->PlateH, p->PlateB, p->PlateT,
+                         p->EdgeHor, p->PitchHor) >= 0;
 }
 
 int ConnNotchPart_Write(FILE* f, const ConnNotchPart* p) {
     if (f == nullptr || p == nullptr || !ConnPart_WriteHeader(f, &p->head)) return 0;
-    if (std::fprintf(f, "%d\n", p->KindCopy) < 0 || !Write_Comment(f, p->Comment)) return 0;
-    return std::fprintf(f, " %d %lf %lf %lf %lf %lf %lf\n", p->Flag, p->Depth, p->Length, p->Gap, p->Overhang,
-                        p->TopDist, p->Rounding) >= 0;
+    if (Stream_Printf(f, "%d\n", p->KindCopy) < 0 || !Write_Comment(f, p->Comment)) return 0;
+    return Stream_Printf(f, " %d %lf %lf %lf %lf %lf %lf\n", p->Flag, p->Depth, p->Length, p->Gap, p->Overhang,
+                         p->TopDist, p->Rounding) >= 0;
 }
 
 int ConnBoltPart_Write(FILE* f, const ConnBoltPart* p) {
     if (f == nullptr || p == nullptr || !ConnPart_WriteHeader(f, &p->head)) return 0;
-    if (std::fprintf(f, "%d\n", p->KindCopy) < 0) return 0;
-    return std::fprintf(f, " %d %d %d %f %f %f %f %f %f %f\n", p->Size, p->Class, p->Mode,
-                        static_cast<double>(p->HoleClearance), static_cast<double>(p->FyB),
-                        static_cast<double>(p->FuB), static_cast<double>(p->D), static_cast<double>(p->DHole),
-                        static_cast<double>(p->DStress), static_cast<double>(p->Preload)) >= 0;
+    if (Stream_Printf(f, "%d\n", p->KindCopy) < 0) return 0;
+    return Stream_Printf(f, " %d %d %d %f %f %f %f %f %f %f\n", p->Size, p->Class, p->Mode,
+                         static_cast<double>(p->HoleClearance), static_cast<double>(p->FyB),
+                         static_cast<double>(p->FuB), static_cast<double>(p->D), static_cast<double>(p->DHole),
+                         static_cast<double>(p->DStress), static_cast<double>(p->Preload)) >= 0;
 }
 
 int ConnBoltRowPart_Write(FILE* f, const ConnBoltRowPart* p) {
     if (f == nullptr || p == nullptr || !ConnPart_WriteHeader(f, &p->head)) return 0;
-    if (std::fprintf(f, "%d\n", p->KindCopy) < 0) return 0;
-    return std::fprintf(f, " %d %lf %lf %d\n", p->Rows, p->Edge, p->Pitch, p->HasBolt) >= 0;
+    if (Stream_Printf(f, "%d\n", p->KindCopy) < 0) return 0;
+    return Stream_Printf(f, " %d %lf %lf %d\n", p->Rows, p->Edge, p->Pitch, p->HasBolt) >= 0;
 }
 
 namespace {

@@ -10,6 +10,7 @@
 
 #include "base/cp850.h"
 #include "base/relation_signs.h"
+#include "base/stream_print.h"
 #include "typified/typcon_angle_cleats.h"
 #include "typified/typcon_list_helpers.h"
 #include "typified/typcon_symbols.h"
@@ -27,18 +28,18 @@ bool Side_Stopped(const CleatResults& c, int i) {
 }
 
 void Weld2_Line(FILE* f, const CleatResults& c, int i, double h_w) {
-    std::fprintf(f,
-                 cp850(" l╬\\w2╬r = h╬\\w╬r = %.1f mm   erf a╬\\w2╬r = %.1f mm %s gew. a╬\\w2╬r = %.1f mm => "
+    Stream_Printf(f,
+                  cp850(" l╬\\w2╬r = h╬\\w╬r = %.1f mm   erf a╬\\w2╬r = %.1f mm %s gew. a╬\\w2╬r = %.1f mm => "
                        "%s╬\\w╬r = %.2f kN/cm╬/2\n"),
-                 h_w, c.Weld2Req[i], kTcArrow, c.Weld2[i], kTcSigma, c.Weld2Stress[i]);
+                  h_w, c.Weld2Req[i], kTcArrow, c.Weld2[i], kTcSigma, c.Weld2Stress[i]);
 }
 
 void Weld1_Line(FILE* f, const CleatResults& c, int i, const char* length_symbol) {
-    std::fprintf(f,
-                 cp850(" l╬\\%s╬r = %.1f mm   erf a╬\\w1╬r %.1f mm %s gew. a╬\\w1╬r = %.1f mm => %s╬\\w╬r = %.2f "
+    Stream_Printf(f,
+                  cp850(" l╬\\%s╬r = %.1f mm   erf a╬\\w1╬r %.1f mm %s gew. a╬\\w1╬r = %.1f mm => %s╬\\w╬r = %.2f "
                        "kN/cm╬/2\n"),
-                 length_symbol, 10.0 * c.Weld1Length[i], c.Weld1Req[i], kTcArrow, c.Weld1[i], kTcSigma,
-                 c.Weld1Stress[i]);
+                  length_symbol, 10.0 * c.Weld1Length[i], c.Weld1Req[i], kTcArrow, c.Weld1[i], kTcSigma,
+                  c.Weld1Stress[i]);
 }
 
 }  // namespace
@@ -48,32 +49,32 @@ void TypCon_Print_CleatNotch(FILE* f, TypConRecord* r, int i, float V) {
     TypConModuleState& state = TypCon_Module();
     const TypConNotch& notch = i == 1 ? r->LeftNotch : r->RightNotch;
     const int type = notch.Type;
-    std::fprintf(f, cp850(" ╬bAusklinkung:  (Schnitt 1 - 1) Typ IK %d╬r\n"), type);
+    Stream_Printf(f, cp850(" ╬bAusklinkung:  (Schnitt 1 - 1) Typ IK %d╬r\n"), type);
     if (type > 0) {
-        std::fprintf(f, cp850("   h╬\\1╬r = %.1f mm   t╬\\s╬r = %.1f mm   A = %.1f cm╬/2╬r"), 10.0 * c.NotchH[i],
-                     10.0 * c.WebT[i], c.NotchA[i]);
+        Stream_Printf(f, cp850("   h╬\\1╬r = %.1f mm   t╬\\s╬r = %.1f mm   A = %.1f cm╬/2╬r"), 10.0 * c.NotchH[i],
+                      10.0 * c.WebT[i], c.NotchA[i]);
         if (type == 1 || type == 3) {
-            std::fprintf(f,
-                         cp850("   S╬\\y╬r = %.1f cm╬/3╬r   S╬\\y1╬r = %.1f cm╬/3╬r   I = %.1f cm╬/4╬r\n   z╬\\o╬r = "
+            Stream_Printf(f,
+                          cp850("   S╬\\y╬r = %.1f cm╬/3╬r   S╬\\y1╬r = %.1f cm╬/3╬r   I = %.1f cm╬/4╬r\n   z╬\\o╬r = "
                                "%4.1f mm    z╬\\u╬r = %4.1f cm    %s╬\\o╬r = %5.2f kN/cm╬/2╬r    max%s = %5.2f "
                                "kN/cm╬/2╬r\n"),
-                         c.NotchS[i], c.NotchS1[i], c.NotchI[i], 10.0 * c.NotchZo[i], c.NotchZu[i], kTcSigma,
-                         c.NotchSigmaO[i], kTcTau, c.NotchTauMax[i]);
-            std::fprintf(f,
-                         cp850("   %s╬\\1╬r = %6.2f kN/cm╬/2╬r   %s╬\\1╬r = %6.2f kN/cm╬/2╬r   %s╬\\v╬r = %6.2f "
+                          c.NotchS[i], c.NotchS1[i], c.NotchI[i], 10.0 * c.NotchZo[i], c.NotchZu[i], kTcSigma,
+                          c.NotchSigmaO[i], kTcTau, c.NotchTauMax[i]);
+            Stream_Printf(f,
+                          cp850("   %s╬\\1╬r = %6.2f kN/cm╬/2╬r   %s╬\\1╬r = %6.2f kN/cm╬/2╬r   %s╬\\v╬r = %6.2f "
                                "kN/cm╬/2╬r"),
-                         kTcSigma, c.NotchSigma1[i], kTcTau, c.NotchTau1[i], kTcSigma, c.NotchSigmaV[i]);
+                          kTcSigma, c.NotchSigma1[i], kTcTau, c.NotchTau1[i], kTcSigma, c.NotchSigmaV[i]);
         } else if (type == 2 || type == 4) {
-            std::fprintf(f,
-                         cp850("   I = %.1f cm╬/4╬r\n   z╬\\o╬r = %4.1f mm    %s╬\\o╬r = %5.2f kN/cm╬/2╬r    max%s = "
+            Stream_Printf(f,
+                          cp850("   I = %.1f cm╬/4╬r\n   z╬\\o╬r = %4.1f mm    %s╬\\o╬r = %5.2f kN/cm╬/2╬r    max%s = "
                                "%5.2f kN/cm╬/2╬r"),
-                         c.NotchI[i], 10.0 * c.NotchZo[i], kTcSigma, c.NotchSigmaO[i], kTcTau, c.NotchTauMax[i]);
+                          c.NotchI[i], 10.0 * c.NotchZo[i], kTcSigma, c.NotchSigmaO[i], kTcTau, c.NotchTauMax[i]);
         }
     }
-    std::fprintf(f,
-                 i == 1 ? cp850("   \n   ╬bV╬\\l,d╬r╬b = %6.1f kN   V╬\\R,d╬r╬b = %6.1f kN╬r       ")
+    Stream_Printf(f,
+                  i == 1 ? cp850("   \n   ╬bV╬\\l,d╬r╬b = %6.1f kN   V╬\\R,d╬r╬b = %6.1f kN╬r       ")
                         : cp850("   \n   ╬bV╬\\r,d╬r╬b = %6.1f kN   V╬\\R,d╬r╬b = %6.1f kN╬r       "),
-                 static_cast<double>(V), c.VRdBeam[i]);
+                  static_cast<double>(V), c.VRdBeam[i]);
     const double s = notch.Gap;
     const double t_w = c.AngleTMm[i];
     const bool leg_short = c.ErrorFlags[kCleatLegShort][i] != 0;
@@ -86,7 +87,7 @@ void TypCon_Print_CleatNotch(FILE* f, TypConRecord* r, int i, float V) {
             return;
         }
     } else {
-        std::fprintf(f, cp850("   %s   Differenzlast %sV╬r╬b = %6.1f kN╬r\n"), kTcArrow, kTcDelta, c.VAngles[i]);
+        Stream_Printf(f, cp850("   %s   Differenzlast %sV╬r╬b = %6.1f kN╬r\n"), kTcArrow, kTcDelta, c.VAngles[i]);
         if (c.VAngles[i] <= 0.05 && s < t_w) {
             std::fputs(cp850("   Verstärkung konstruktiv, die Querkraft wird komplett über die Stirnschweißnaht "
                              "weitergeleitet\n"),
@@ -95,10 +96,10 @@ void TypCon_Print_CleatNotch(FILE* f, TypConRecord* r, int i, float V) {
         }
         if (!leg_short) {
             if (c.OffsetMoment[i] > 0)
-                std::fprintf(f,
-                             cp850("   %sV und das Versatzmoment %sM = %sV*(s+a) = %.1f kNm müssen über die "
+                Stream_Printf(f,
+                              cp850("   %sV und das Versatzmoment %sM = %sV*(s+a) = %.1f kNm müssen über die "
                                    "Winkelverstärkung aufgenommen werden\n"),
-                             kTcDelta, kTcDelta, kTcDelta, 0.01 * c.OffsetMoment[i]);
+                              kTcDelta, kTcDelta, kTcDelta, 0.01 * c.OffsetMoment[i]);
             return;
         }
     }
@@ -107,11 +108,11 @@ void TypCon_Print_CleatNotch(FILE* f, TypConRecord* r, int i, float V) {
     const float eta = static_cast<float>(V / c.VRdBeam[i]);
     const char* sign = Compare_Sign_LE(eta, 1.0f);
     if (eta <= 1.0f) {
-        std::fprintf(f, cp850(" ╬bAusnutzung V╬\\l,d╬r╬b/V╬\\R,d╬r╬b = %4.2f %s 1╬r\n"), static_cast<double>(eta), sign);
+        Stream_Printf(f, cp850(" ╬bAusnutzung V╬\\l,d╬r╬b/V╬\\R,d╬r╬b = %4.2f %s 1╬r\n"), static_cast<double>(eta), sign);
     } else {
         state.TypConCheckFailed = 1;
-        std::fprintf(f, cp850(" ╬bAusnutzung V╬\\l,d╬r╬b/V╬\\R,d╬r╬b = %4.2f %s 1  <==== ╬r\n"),
-                     static_cast<double>(eta), sign);
+        Stream_Printf(f, cp850(" ╬bAusnutzung V╬\\l,d╬r╬b/V╬\\R,d╬r╬b = %4.2f %s 1  <==== ╬r\n"),
+                      static_cast<double>(eta), sign);
     }
 }
 
@@ -138,11 +139,11 @@ void TypCon_Print_CleatSide(FILE* f, TypConRecord* r, int i, int picture, int bo
     const double V = i == 1 ? r->ShearLeft : r->ShearRight;
     const bool leg_short = c.ErrorFlags[kCleatLegShort][i] != 0;
 
-    std::fprintf(f, cp850(" ╬bAnschluss Querträger QT an WINKEL %s\n"), el.Name);
-    std::fprintf(f,
-                 cp850("   Winkellänge h╬\\w╬r =  %.0f mm  t╬\\w╬r =  %.0f mm  A╬\\w╬r =  %.1f cm╬/2╬r  %s╬\\R,d╬r =  "
+    Stream_Printf(f, cp850(" ╬bAnschluss Querträger QT an WINKEL %s\n"), el.Name);
+    Stream_Printf(f,
+                  cp850("   Winkellänge h╬\\w╬r =  %.0f mm  t╬\\w╬r =  %.0f mm  A╬\\w╬r =  %.1f cm╬/2╬r  %s╬\\R,d╬r =  "
                        "%.2f kN/cm╬/2╬r  %s╬\\R,d╬r =  %.2f kN/cm╬/2╬r\n"),
-                 h_w, t_w, 0.01 * t_w * h_w, kTcSigma, f_yd, kTcTau, tau_Rd);
+                  h_w, t_w, 0.01 * t_w * h_w, kTcSigma, f_yd, kTcTau, tau_Rd);
 
     // Section 2-2 with a load on the angles.
     if (c.VAngles[i] > 0.05) {
@@ -156,49 +157,49 @@ void TypCon_Print_CleatSide(FILE* f, TypConRecord* r, int i, int picture, int bo
             std::fputs(c.AngleCheck[i] == 1 ? cp850("   Schnitt 1 - 1: Schubnachweis wird maßgebend\n")
                                             : cp850("   Schnitt 1 - 1: Nachweis der Biegespannungen wird maßgebend\n"),
                        f);
-            std::fprintf(f, cp850("   ╬b               V╬\\w,d╬r = %sV = %.1f kN"), kTcDelta, c.VAngles[i]);
-            std::fprintf(f,
-                         eta > 1.0 ? cp850("   ╬b V╬\\R,d╬r╬b = %.1f kN ==> Ausnutzung = V╬\\w,d╬r╬b / V╬\\R,d╬r╬b = "
+            Stream_Printf(f, cp850("   ╬b               V╬\\w,d╬r = %sV = %.1f kN"), kTcDelta, c.VAngles[i]);
+            Stream_Printf(f,
+                          eta > 1.0 ? cp850("   ╬b V╬\\R,d╬r╬b = %.1f kN ==> Ausnutzung = V╬\\w,d╬r╬b / V╬\\R,d╬r╬b = "
                                            "%4.2f  <==== \n")
                                    : cp850("   ╬b V╬\\R,d╬r╬b = %.1f kN ==> Ausnutzung = V╬\\w,d╬r╬b / V╬\\R,d╬r╬b = "
                                            "%4.2f\n"),
-                         c.VRdAngles[i], eta);
+                          c.VRdAngles[i], eta);
         }
     }
 
     // Section 2-2 without an end weld, and the welds' strength.
     if (t_w < s) {
-        std::fprintf(f,
-                     cp850("   Schnitt 2 - 2: s = %4.1f mm  >  Winkelstärke t╬\\w╬r = %4.1f mm \n                  "
+        Stream_Printf(f,
+                      cp850("   Schnitt 2 - 2: s = %4.1f mm  >  Winkelstärke t╬\\w╬r = %4.1f mm \n                  "
                            "==> die gesamte Querkraft muss vom Winkelpaar übertragen werden!\n"),
-                     s, t_w);
-        std::fprintf(f,
-                     i == 1 ? cp850("   ╬b               V╬\\w,d╬r╬b = V╬\\l,d╬r = %.1f kN")
+                      s, t_w);
+        Stream_Printf(f,
+                      i == 1 ? cp850("   ╬b               V╬\\w,d╬r╬b = V╬\\l,d╬r = %.1f kN")
                             : cp850("   ╬b               V╬\\w,d╬r╬b = V╬\\r,d╬r = %.1f kN"),
-                     V);
+                      V);
         const double eta = V / c.VRdAnglesShear[i];
         if (eta > 1.0) {
             state.TypConCheckFailed = 1;
-            std::fprintf(f,
-                         cp850("   ╬b V╬\\R,d╬r╬b = %.1f kN ==> Ausnutzung = V╬\\w,d╬r╬b / V╬\\R,d╬r╬b = %4.2f "
+            Stream_Printf(f,
+                          cp850("   ╬b V╬\\R,d╬r╬b = %.1f kN ==> Ausnutzung = V╬\\w,d╬r╬b / V╬\\R,d╬r╬b = %4.2f "
                                "<==== \n"),
-                         c.VRdAnglesShear[i], eta);
+                          c.VRdAnglesShear[i], eta);
         } else {
-            std::fprintf(f, cp850("   ╬b V╬\\R,d╬r╬b = %.1f kN ==> Ausnutzung = V╬\\w,d╬r╬b / V╬\\R,d╬r╬b = %4.2f\n"),
-                         c.VRdAnglesShear[i], eta);
+            Stream_Printf(f, cp850("   ╬b V╬\\R,d╬r╬b = %.1f kN ==> Ausnutzung = V╬\\w,d╬r╬b / V╬\\R,d╬r╬b = %4.2f\n"),
+                          c.VRdAnglesShear[i], eta);
         }
-        std::fprintf(f, cp850(" ╬bSchweißnähte╬r      %s╬\\w,R,d╬r = %.2f kN/cm╬/2\n"), kTcSigma, c.WeldStrength);
+        Stream_Printf(f, cp850(" ╬bSchweißnähte╬r      %s╬\\w,R,d╬r = %.2f kN/cm╬/2\n"), kTcSigma, c.WeldStrength);
         Hand_End_Weld_To_Drawing(r, i, false, s, t_w);
         std::fputs(cp850("   Stirnschweißnaht: Wird nicht ausgeführt, weil s größer als die Stärke des "
                          "Winkelschenkels ist!\n"),
                    f);
     } else {
-        std::fprintf(f, cp850(" ╬bSchweißnähte╬r      %s╬\\w,R,d╬r = %.2f kN/cm╬/2\n"), kTcSigma, c.WeldStrength);
+        Stream_Printf(f, cp850(" ╬bSchweißnähte╬r      %s╬\\w,R,d╬r = %.2f kN/cm╬/2\n"), kTcSigma, c.WeldStrength);
         std::fputs(cp850("   Stirnschweißnaht: "), f);
-        std::fprintf(f,
-                     cp850("   V╬\\as╬r = %.1f kN l╬\\w╬r = h╬\\w╬r = %.1f mm %s erf a╬\\w3╬r = %.1f mm  gew. "
+        Stream_Printf(f,
+                      cp850("   V╬\\as╬r = %.1f kN l╬\\w╬r = h╬\\w╬r = %.1f mm %s erf a╬\\w3╬r = %.1f mm  gew. "
                            "a╬\\w3╬r = %.1f mm\n"),
-                     c.VEndWeld[i], h_w, kTcArrow, c.Weld3Req[i], c.Weld3[i]);
+                      c.VEndWeld[i], h_w, kTcArrow, c.Weld3Req[i], c.Weld3[i]);
         Hand_End_Weld_To_Drawing(r, i, true, s, t_w);
     }
 
@@ -207,31 +208,31 @@ void TypCon_Print_CleatSide(FILE* f, TypConRecord* r, int i, int picture, int bo
     if (c.VAngles[i] <= 0.05) {
         std::fputs(cp850("   Kehlnähte 1 und 2: Anschluss konstruktiv mit a╬\\w╬r = 3 mm\n"), f);
     } else if (leg_short && t_w >= s) {
-        std::fprintf(f,
-                     cp850("   Da der Schenkel des gewählten Winkels kürzer als die Ausklinkung ist, kann er nicht "
+        Stream_Printf(f,
+                      cp850("   Da der Schenkel des gewählten Winkels kürzer als die Ausklinkung ist, kann er nicht "
                            "zur Lastabtragung \n   herangezogen werden.  %s Kehlnähte 1 und 2: Anschluss "
                            "konstruktiv mit a╬\\w╬r = 3 mm  \n"),
-                     kTcArrow);
+                      kTcArrow);
     } else if (leg_short) {
-        std::fprintf(f,
-                     cp850("   Anschluss von V = %.1f kN  durch senkrechte und M = V*lM = %.1f kNm durch "
+        Stream_Printf(f,
+                      cp850("   Anschluss von V = %.1f kN  durch senkrechte und M = V*lM = %.1f kNm durch "
                            "waagerechte Kehlnähte\n"),
-                     c.VAngles[i], M);
+                      c.VAngles[i], M);
         std::fputs("   Kehlnaht 2:", f);
         Weld2_Line(f, c, i, h_w);
         std::fputs("   Kehlnaht 1:", f);
         Weld1_Line(f, c, i, "w");
     } else {
         if (t_w > s)
-            std::fprintf(f,
-                         cp850("   Anschluss von %sV = %.1f kN durch senkrechte und %sM = %sV*lM = %.1f kNm durch "
+            Stream_Printf(f,
+                          cp850("   Anschluss von %sV = %.1f kN durch senkrechte und %sM = %sV*lM = %.1f kNm durch "
                                "waagerechte Kehlnähte\n"),
-                         kTcDelta, c.VAngles[i], kTcDelta, kTcDelta, M);
+                          kTcDelta, c.VAngles[i], kTcDelta, kTcDelta, M);
         else
-            std::fprintf(f,
-                         cp850("   Anschluss von V = %.1f kN durch senkrechte und M = V*lM = %.1f kNm durch "
+            Stream_Printf(f,
+                          cp850("   Anschluss von V = %.1f kN durch senkrechte und M = V*lM = %.1f kNm durch "
                                "waagerechte Kehlnähte\n"),
-                         c.VAngles[i], M);
+                          c.VAngles[i], M);
         std::fputs("   Kehlnaht 2:", f);
         Weld2_Line(f, c, i, h_w);
         std::fputs("   Kehlnaht 1:", f);
@@ -239,7 +240,7 @@ void TypCon_Print_CleatSide(FILE* f, TypConRecord* r, int i, int picture, int bo
     }
 
     // The bolts at the main beam.
-    std::fprintf(f, cp850("  \n ╬bAnschluss WINKEL %s an Hauptträger HT\n"), el.Name);
+    Stream_Printf(f, cp850("  \n ╬bAnschluss WINKEL %s an Hauptträger HT\n"), el.Name);
     if (picture == 1) {
         if (bolts == 1)
             TypCon_Symbol_Beside_Table(f, "STHLW016.OCM", 3.8, 2.8, 0.0, 0.0, TypCon_Print_CleatBolts, r);
@@ -253,16 +254,16 @@ void TypCon_Print_CleatSide(FILE* f, TypConRecord* r, int i, int picture, int bo
     if (r->SideMode > 2) {
         const double S = c.BoltForce[1] + c.BoltForce[2];
         std::fputs(cp850("  \n ╬bNachweis Lochleibungsspannungen im Hauptträger \n"), f);
-        std::fprintf(f, cp850("   Maximale Schraubenkraft: S╬\\d╬r = %.1f kN"), S);
-        std::fprintf(f, cp850("   Belastbarkeit je Schraube: V╬\\lH,R,d╬r = %.1f kN\n"), c.VlHRd[1]);
+        Stream_Printf(f, cp850("   Maximale Schraubenkraft: S╬\\d╬r = %.1f kN"), S);
+        Stream_Printf(f, cp850("   Belastbarkeit je Schraube: V╬\\lH,R,d╬r = %.1f kN\n"), c.VlHRd[1]);
         const double eta = S / c.VlHRd[1];
         const char* sign = Compare_Sign_LE(static_cast<float>(eta), 1.0f);
         if (eta > 1.0) {
             state.TypConCheckFailed = 1;
-            std::fprintf(f, cp850("   ╬b  ==> Ausnutzung =  S╬\\d╬r╬b / V╬\\lH,R,d╬r╬b = %5.3f %s 1  <==== ╬r\n\n\n"), eta,
-                         sign);
+            Stream_Printf(f, cp850("   ╬b  ==> Ausnutzung =  S╬\\d╬r╬b / V╬\\lH,R,d╬r╬b = %5.3f %s 1  <==== ╬r\n\n\n"), eta,
+                          sign);
         } else {
-            std::fprintf(f, cp850("   ╬b  ==> Ausnutzung =  S╬\\d╬r╬b / V╬\\lH,R,d╬r╬b = %5.3f %s 1╬r\n\n\n"), eta, sign);
+            Stream_Printf(f, cp850("   ╬b  ==> Ausnutzung =  S╬\\d╬r╬b / V╬\\lH,R,d╬r╬b = %5.3f %s 1╬r\n\n\n"), eta, sign);
         }
     }
 }
@@ -274,50 +275,50 @@ void TypCon_Print_CleatBolts(FILE* f, void* user) {
     const int i = state.TypConPrintSide;
     const int n = r->RowsVert;
     const TypConElement& el = i == 1 ? r->LeftElement : r->RightElement;
-    std::fprintf(f, n <= 1 ? "   Schraubenanzahl: %d Schraube je Winkel," : "   Schraubenanzahl: %d Schrauben je Winkel,",
-                 n);
-    std::fprintf(f, cp850("   w╬\\3╬r = %.0f mm \n   h╬\\w╬r = %.0f mm   b = %.1f mm  b╬\\w╬r = %.1f mm "), c.GaugeMm[i],
-                 el.PlateH, 10.0 * c.LegBCm[i], 10.0 * c.WebT[i] + 20.0 * c.LegBCm[i]);
+    Stream_Printf(f, n <= 1 ? "   Schraubenanzahl: %d Schraube je Winkel," : "   Schraubenanzahl: %d Schrauben je Winkel,",
+                  n);
+    Stream_Printf(f, cp850("   w╬\\3╬r = %.0f mm \n   h╬\\w╬r = %.0f mm   b = %.1f mm  b╬\\w╬r = %.1f mm "), c.GaugeMm[i],
+                  el.PlateH, 10.0 * c.LegBCm[i], 10.0 * c.WebT[i] + 20.0 * c.LegBCm[i]);
     const double e_1 = TypCon_Cleat_Top_Bolt_Mm(r, i);
     if (n == 1)
-        std::fprintf(f, cp850("  e╬\\1╬r = %.0f mm  t╬\\s╬r = %.0f mm\n"), e_1, 10.0 * c.WebT[i]);
+        Stream_Printf(f, cp850("  e╬\\1╬r = %.0f mm  t╬\\s╬r = %.0f mm\n"), e_1, 10.0 * c.WebT[i]);
     else
-        std::fprintf(f, cp850("  e╬\\1╬r = %.0f mm  e = %.0f mm  t╬\\s╬r = %.0f mm\n"), e_1, r->PitchVert,
-                     10.0 * c.WebT[i]);
-    std::fprintf(f, cp850("   Kontaktkraft = %.2f kN %s erf. Kontaktfläche = %.2f cm╬/2\n"), c.ContactForce[i],
-                 kTcArrow, c.ContactArea[i]);
+        Stream_Printf(f, cp850("  e╬\\1╬r = %.0f mm  e = %.0f mm  t╬\\s╬r = %.0f mm\n"), e_1, r->PitchVert,
+                      10.0 * c.WebT[i]);
+    Stream_Printf(f, cp850("   Kontaktkraft = %.2f kN %s erf. Kontaktfläche = %.2f cm╬/2\n"), c.ContactForce[i],
+                  kTcArrow, c.ContactArea[i]);
     std::fputs(cp850("   Für die Belastbarkeit je Schraube gilt: \n"), f);
-    std::fprintf(f,
-                 cp850("   V╬\\a,R,d╬r = %.1f kN   V╬\\lW,R,d╬r = %.1f kN   V╬\\lH,R,d╬r = %.1f kN  %s V╬\\R,d╬r = "
+    Stream_Printf(f,
+                  cp850("   V╬\\a,R,d╬r = %.1f kN   V╬\\lW,R,d╬r = %.1f kN   V╬\\lH,R,d╬r = %.1f kN  %s V╬\\R,d╬r = "
                        "%.1f kN\n"),
-                 c.VaRd[i], c.VlWRd[i], c.VlHRd[i], kTcArrow, c.BoltVRd[i]);
+                  c.VaRd[i], c.VlWRd[i], c.VlHRd[i], kTcArrow, c.BoltVRd[i]);
     switch (c.BoltCheck[i]) {
     case 1:
-        std::fprintf(f, cp850("   %s Nachweis Abscheren wird maßgebend\n"), kTcArrow);
-        std::fprintf(f, cp850("   mit S╬\\ah,d╬r = %.1f kN und S╬\\av,d╬r = %.1f kN  S╬\\d╬r = %.1f kN\n"),
-                     c.BoltForceHor[i], c.BoltForceVert[i], c.BoltForce[i]);
+        Stream_Printf(f, cp850("   %s Nachweis Abscheren wird maßgebend\n"), kTcArrow);
+        Stream_Printf(f, cp850("   mit S╬\\ah,d╬r = %.1f kN und S╬\\av,d╬r = %.1f kN  S╬\\d╬r = %.1f kN\n"),
+                      c.BoltForceHor[i], c.BoltForceVert[i], c.BoltForce[i]);
         break;
     case 2:
     case 3:
         std::fputs(c.BoltCheck[i] == 2 ? cp850("   Nachweis Lochleibungsspannungen im Hauptträger wird maßgebend\n")
                                        : cp850("   Nachweis Lochleibungsspannungen in den Winkeln wird maßgebend\n"),
                    f);
-        std::fprintf(f, cp850("   mit  S╬\\lh,d╬r = %.1f kN und S╬\\lv,d╬r = %.1f kN  S╬\\d╬r = %.1f kN\n"),
-                     c.BoltForceHor[i], c.BoltForceVert[i], c.BoltForce[i]);
+        Stream_Printf(f, cp850("   mit  S╬\\lh,d╬r = %.1f kN und S╬\\lv,d╬r = %.1f kN  S╬\\d╬r = %.1f kN\n"),
+                      c.BoltForceHor[i], c.BoltForceVert[i], c.BoltForce[i]);
         break;
     default:
         break;
     }
-    std::fprintf(f, cp850("   ╬b==> S╬\\d╬r╬b = %.1f kN %s V╬\\R,d╬r╬b = %.1f kN╬r"), c.BoltForce[i],
-                 Compare_Sign_LE(static_cast<float>(c.BoltForce[i]), static_cast<float>(c.BoltVRdCopy[i])),
-                 c.BoltVRdCopy[i]);
+    Stream_Printf(f, cp850("   ╬b==> S╬\\d╬r╬b = %.1f kN %s V╬\\R,d╬r╬b = %.1f kN╬r"), c.BoltForce[i],
+                  Compare_Sign_LE(static_cast<float>(c.BoltForce[i]), static_cast<float>(c.BoltVRdCopy[i])),
+                  c.BoltVRdCopy[i]);
     const double k = c.BoltUtil[i];
     const char* sign = Compare_Sign_LE(static_cast<float>(k), 1.0f);
     if (k <= 1.0) {
-        std::fprintf(f, cp850(" ==> ╬bAusnutzung S╬\\d╬r╬b/S╬\\R,d╬r╬b = %.3f %s 1╬r\n"), k, sign);
+        Stream_Printf(f, cp850(" ==> ╬bAusnutzung S╬\\d╬r╬b/S╬\\R,d╬r╬b = %.3f %s 1╬r\n"), k, sign);
     } else {
         state.TypConCheckFailed = 1;
-        std::fprintf(f, cp850(" ==> ╬bAusnutzung S╬\\d╬r╬b/S╬\\R,d╬r╬b = %.3f %s 1 <==== ╬r\n"), k, sign);
+        Stream_Printf(f, cp850(" ==> ╬bAusnutzung S╬\\d╬r╬b/S╬\\R,d╬r╬b = %.3f %s 1 <==== ╬r\n"), k, sign);
     }
     std::fputs("\n", f);
 }
@@ -376,10 +377,10 @@ void TypCon_Print_AngleCleats(FILE* f, TypConRecord* r, int picture) {
                 if (c.ErrorFlags[m.flag][side] != 1) continue;
                 std::fputs(m.text, f);
                 if (m.flag == kCleatDoesNotFit) {
-                    std::fprintf(f,
-                                 side == 1 ? cp850("  (Linke Trägerseite, h╬\\HT╬r = %4.1f cm  h╬\\NT╬r = %4.1f cm)\n")
+                    Stream_Printf(f,
+                                  side == 1 ? cp850("  (Linke Trägerseite, h╬\\HT╬r = %4.1f cm  h╬\\NT╬r = %4.1f cm)\n")
                                            : cp850("  (Rechte Trägerseite, h╬\\HT╬r = %4.1f cm  h╬\\NT╬r = %4.1f cm)\n"),
-                                 c.FitHeight[0], c.FitHeight[side]);
+                                  c.FitHeight[0], c.FitHeight[side]);
                 } else {
                     std::fputs(Side_Text(side), f);
                 }

@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "base/checked_scan.h"
+#include "base/stream_print.h"
 #include "dialog/list_text_block.h"
 #include "dialog/text_services.h"
 #include "section/profile_manager.h"
@@ -58,7 +59,7 @@ int Read_Value_Line(FILE* stream, TypConGrade* grade) {
 }
 
 int Write_Value_Line(FILE* stream, const TypConGrade& grade) {
-    return std::fprintf(stream, "%d %f %f %f %f\n", grade.Code, grade.E, grade.G, grade.Fy, grade.FyThick) >= 0;
+    return Stream_Printf(stream, "%d %f %f %f %f\n", grade.Code, grade.E, grade.G, grade.Fy, grade.FyThick) >= 0;
 }
 
 }  // namespace
@@ -115,7 +116,7 @@ int TypCon_Read_Bolt(FILE* stream, TypConBolt* bolt) {
 
 int TypCon_Write_Bolt(FILE* stream, const TypConBolt* bolt) {
     if (stream == nullptr ||
-        std::fprintf(stream, "%d %d %d %.2f\n", bolt->Size, bolt->Class, bolt->Mode, bolt->HoleClearance) < 0)
+        Stream_Printf(stream, "%d %d %d %.2f\n", bolt->Size, bolt->Class, bolt->Mode, bolt->HoleClearance) < 0)
         return Show_Write_Error();
     return 0;
 }
@@ -153,11 +154,11 @@ int TypCon_Read_Material_Set(FILE* stream, TypConMaterialSet* set) {
 int TypCon_Write_Material_Set(FILE* stream, const TypConMaterialSet* set) {
     if (stream == nullptr) return Show_Write_Error();
     if (set->UserBlocks < 0) {
-        if (std::fprintf(stream, "%d\n", set->Grade[0].Code) < 0) return Show_Write_Error();
+        if (Stream_Printf(stream, "%d\n", set->Grade[0].Code) < 0) return Show_Write_Error();
         return 0;
     }
-    if (std::fprintf(stream, "%d %d %d %d %d\n", set->Grade[0].Code, set->UserBlocks, set->Extra[0],
-                     set->Extra[1], set->Extra[2]) < 0)
+    if (Stream_Printf(stream, "%d %d %d %d %d\n", set->Grade[0].Code, set->UserBlocks, set->Extra[0],
+                      set->Extra[1], set->Extra[2]) < 0)
         return Show_Write_Error();
     // The reader takes one value line per user block; a set without user
     // blocks gets none, so that the block reads back whole.
@@ -196,7 +197,7 @@ int TypCon_Read_Local_Grade(FILE* stream, TypConLocalGrade* grade) {
 }
 
 int TypCon_Write_Local_Grade(FILE* stream, const TypConLocalGrade* grade) {
-    if (stream == nullptr || std::fprintf(stream, "%d\n", grade->Index) < 0) return Show_Write_Error();
+    if (stream == nullptr || Stream_Printf(stream, "%d\n", grade->Index) < 0) return Show_Write_Error();
     return 0;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "base/stream_print.h"
 #include "platform/window/colours.h"
 #include "typified/typcon_record.h"
 
@@ -19,8 +20,8 @@ struct Point {
 };
 
 void Polygon(FILE* out, const Point* points, int n) {
-    std::fprintf(out, "18 %d\n", n);
-    for (int i = 0; i < n; ++i) std::fprintf(out, " %.2f %.2f\n", points[i].u, points[i].v);
+    Stream_Printf(out, "18 %d\n", n);
+    for (int i = 0; i < n; ++i) Stream_Printf(out, " %.2f %.2f\n", points[i].u, points[i].v);
 }
 
 // A rectangle from u1 to u2 and v1 to v2, written counter-clockwise from
@@ -31,11 +32,11 @@ void Box(FILE* out, double u1, double v1, double u2, double v2) {
 }
 
 void Head_From_Above(FILE* out, double d, double u, double v) {
-    std::fprintf(out, " 4 2\n20 43\n");
+    Stream_Printf(out, " 4 2\n20 43\n");
     const Point outer[6] = {{u + 0.433 * d, v - 0.25 * d}, {u, v - 0.5 * d},         {u - 0.433 * d, v - 0.25 * d},
                             {u - 0.433 * d, v + 0.25 * d}, {u, v + 0.5 * d},         {u + 0.433 * d, v + 0.25 * d}};
     Polygon(out, outer, 6);
-    std::fprintf(out, " 4 1\n");
+    Stream_Printf(out, " 4 1\n");
     const Point inner[6] = {{u + 0.216 * d, v - 0.125 * d}, {u, v - 0.25 * d}, {u - 0.216 * d, v - 0.125 * d},
                             {u - 0.216 * d, v + 0.125 * d}, {u, v + 0.25 * d}, {u + 0.216 * d, v + 0.125 * d}};
     Polygon(out, inner, 6);
@@ -46,23 +47,23 @@ void Nut_Side_View(FILE* out, double d, double u, double v) {
     constexpr double kBoltEnd = 5.0;
     const double n1 = u + kWasher;
     const double n2 = n1 + 0.5 * d;
-    std::fprintf(out, "20 1\n 4 2\n");
+    Stream_Printf(out, "20 1\n 4 2\n");
     Box(out, u, v - 0.5 * d - kWasher, n1, v + 0.5 * d + kWasher);
     Box(out, n1, v - 0.5 * d, n2, v - 0.25 * d);
-    std::fprintf(out, "20 11\n");
+    Stream_Printf(out, "20 11\n");
     Box(out, n1, v - 0.25 * d, n2, v + 0.25 * d);
-    std::fprintf(out, "20 19\n");
+    Stream_Printf(out, "20 19\n");
     Box(out, n1, v + 0.25 * d, n2, v + 0.5 * d);
-    std::fprintf(out, "20 12\n");
+    Stream_Printf(out, "20 12\n");
     Box(out, n2, v - 0.5 * d + 0.16 * d, n2 + kBoltEnd, v + 0.5 * d - 0.16 * d);
 }
 
 void Head_Side_View(FILE* out, double d, double u, double v) {
-    std::fprintf(out, "20 1\n 4 2\n");
+    Stream_Printf(out, "20 1\n 4 2\n");
     Box(out, u - 0.5 * d, v - 0.5 * d, u, v - 0.25 * d);
-    std::fprintf(out, "20 11\n");
+    Stream_Printf(out, "20 11\n");
     Box(out, u - 0.5 * d, v - 0.25 * d, u, v + 0.25 * d);
-    std::fprintf(out, "20 19\n");
+    Stream_Printf(out, "20 19\n");
     Box(out, u - 0.5 * d, v + 0.25 * d, u, v + 0.5 * d);
 }
 

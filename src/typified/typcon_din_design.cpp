@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "base/cp850.h"
+#include "base/stream_print.h"
 #include "platform/window/messages.h"
 #include "typified/typcon_record.h"
 
@@ -384,12 +385,12 @@ int TypCon_Weld_Thickness(double l, double a0, double F_sigma, double F_tau, dou
                           double throat_limit, int n, double* throat, double* stress, FILE* out) {
     const bool trace = TypCon_Module().TypConDebug && out;
     if (trace) {
-        std::fprintf(out, " F_sig = %8.2f  F_tau = %8.2f  l = %8.2f\n", F_sigma, F_tau, l);
-        std::fprintf(out, " fykgs = %8.2f  grenz = %8.2f\n", admissible, throat_limit);
+        Stream_Printf(out, " F_sig = %8.2f  F_tau = %8.2f  l = %8.2f\n", F_sigma, F_tau, l);
+        Stream_Printf(out, " fykgs = %8.2f  grenz = %8.2f\n", admissible, throat_limit);
     }
     const int result = Weld_Search(n * l, a0, 0, F_sigma, F_tau, admissible, throat_limit, throat, stress);
     if (result == 2) *throat += 0.1;
-    if (trace) std::fprintf(out, " Schweissnaht : aw_1 =%5.1f sigw =%5.2f\n", *throat, *stress);
+    if (trace) Stream_Printf(out, " Schweissnaht : aw_1 =%5.1f sigw =%5.2f\n", *throat, *stress);
     return result;
 }
 

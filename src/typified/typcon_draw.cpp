@@ -16,11 +16,11 @@
 
 #include "base/cp850.h"
 #include "base/file_replace.h"
+#include "base/stream_print.h"
 #include "base/work_path.h"
 #include "listout/plot_file.h"
 #include "listout/graphic_block.h"
 #include "listout/text_block.h"
-#include "base/tool_file.h"
 #include "platform/listlib/listlib.h"
 #include "typified/typcon_views.h"
 

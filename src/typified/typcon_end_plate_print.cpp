@@ -6,6 +6,7 @@
 
 #include "base/cp850.h"
 #include "base/relation_signs.h"
+#include "base/stream_print.h"
 #include "typified/typcon_end_plate.h"
 #include "typified/typcon_list_helpers.h"
 #include "typified/typcon_symbols.h"
@@ -15,10 +16,10 @@ namespace {
 const char* Sign(double a, double b) { return Compare_Sign_LE(static_cast<float>(a), static_cast<float>(b)); }
 
 void Result_Lines(FILE* f, const EndPlateResults& r) {
-    std::fprintf(f, cp850(" \n   ╬bV╬\\d╬r╬b = %.1f kN  %s  V╬\\R,d╬r╬b = %.1f kN╬r"), r.Shear,
-                 Sign(r.Shear, r.SectionResistance), r.SectionResistance);
-    std::fprintf(f, cp850("  %s ╬bAusnutzung V╬\\d╬r╬b/V╬\\R,d╬r╬b = %.3f  %s  1╬r\n"), kTcArrow, r.SectionUtil,
-                 Sign(r.SectionUtil, 1.0));
+    Stream_Printf(f, cp850(" \n   ╬bV╬\\d╬r╬b = %.1f kN  %s  V╬\\R,d╬r╬b = %.1f kN╬r"), r.Shear,
+                  Sign(r.Shear, r.SectionResistance), r.SectionResistance);
+    Stream_Printf(f, cp850("  %s ╬bAusnutzung V╬\\d╬r╬b/V╬\\R,d╬r╬b = %.3f  %s  1╬r\n"), kTcArrow, r.SectionUtil,
+                  Sign(r.SectionUtil, 1.0));
 }
 
 // A section utilisation above 1, or one that marks a failed check.
@@ -34,7 +35,7 @@ void Unnotched_Block(FILE* f, const TypConRecord* record) {
                    f);
     else
         std::fputs(cp850("   Tragfähigkeit bei Ansatz einer wirksamen Steghöhe von hs = h - 2*(tf + r1)\n"), f);
-    std::fprintf(f, cp850("   t╬\\F╬r = %.1f mm╬r    r╬\\1╬r = %.1f mm╬r"), 10.0 * r.SecTf, 10.0 * r.SecR);
+    Stream_Printf(f, cp850("   t╬\\F╬r = %.1f mm╬r    r╬\\1╬r = %.1f mm╬r"), 10.0 * r.SecTf, 10.0 * r.SecR);
     Result_Lines(f, r);
 }
 
@@ -44,34 +45,34 @@ void Notch_Block(FILE* f, const TypConRecord* record) {
     const int IK = record->RightNotch.Type;
     if (Section_Fails(r)) state.TypConCheckFailures += 1;
     std::fputs(cp850(" ╬bAusklinkung (Schnitt s - s)\n"), f);
-    std::fprintf(f, cp850("   h╬\\1╬r = %.1f mm   t╬\\s╬r = %.1f mm   A = %.1f cm╬/2╬r"), 10.0 * r.NotchHeight,
-                 10.0 * r.SecTw, r.NotchArea);
+    Stream_Printf(f, cp850("   h╬\\1╬r = %.1f mm   t╬\\s╬r = %.1f mm   A = %.1f cm╬/2╬r"), 10.0 * r.NotchHeight,
+                  10.0 * r.SecTw, r.NotchArea);
     if (IK == 1 || IK == 3) {
-        std::fprintf(f,
-                     cp850("   S╬\\y╬r = %.1f cm╬/3╬r   S╬\\y1╬r = %.1f cm╬/3╬r   I = %.1f cm╬/4╬r\n   z╬\\o╬r = %5.2f "
+        Stream_Printf(f,
+                      cp850("   S╬\\y╬r = %.1f cm╬/3╬r   S╬\\y1╬r = %.1f cm╬/3╬r   I = %.1f cm╬/4╬r\n   z╬\\o╬r = %5.2f "
                            "cm    z╬\\u╬r = %5.2f cm    %s╬\\o╬r = %5.2f kN/cm╬/2╬r    max%s = %5.2f kN/cm╬/2╬r\n"),
-                     r.NotchStatic, r.NotchStatic1, r.NotchInertia, r.NotchZo, r.NotchZu, kTcSigma, r.NotchSigmaTop,
-                     kTcTau, r.NotchTauMax);
-        std::fprintf(f,
-                     cp850("   %s╬\\1╬r = %6.2f kN/cm╬/2╬r   %s╬\\1╬r = %6.2f kN/cm╬/2╬r   %s╬\\v╬r = %6.2f kN/cm╬/2╬r"),
-                     kTcSigma, r.NotchSigma1, kTcTau, r.NotchTau1, kTcSigma, r.NotchSigmaV);
+                      r.NotchStatic, r.NotchStatic1, r.NotchInertia, r.NotchZo, r.NotchZu, kTcSigma, r.NotchSigmaTop,
+                      kTcTau, r.NotchTauMax);
+        Stream_Printf(f,
+                      cp850("   %s╬\\1╬r = %6.2f kN/cm╬/2╬r   %s╬\\1╬r = %6.2f kN/cm╬/2╬r   %s╬\\v╬r = %6.2f kN/cm╬/2╬r"),
+                      kTcSigma, r.NotchSigma1, kTcTau, r.NotchTau1, kTcSigma, r.NotchSigmaV);
     } else {
-        std::fprintf(f,
-                     cp850("   I = %.1f cm╬/4╬r\n   z╬\\o╬r = %5.2f cm    %s╬\\o╬r = %5.2f kN/cm╬/2╬r    max%s = "
+        Stream_Printf(f,
+                      cp850("   I = %.1f cm╬/4╬r\n   z╬\\o╬r = %5.2f cm    %s╬\\o╬r = %5.2f kN/cm╬/2╬r    max%s = "
                            "%5.2f kN/cm╬/2╬r"),
-                     r.NotchInertia, r.NotchZo, kTcSigma, r.NotchSigmaTop, kTcTau, r.NotchTauMax);
+                      r.NotchInertia, r.NotchZo, kTcSigma, r.NotchSigmaTop, kTcTau, r.NotchTauMax);
     }
     std::fputs(cp850("\n   Gemäß DIN 18800-1, El. 747 dürfen hier die zulässigen Grenzspannungen um 10% überschritten "
                      "werden."),
                f);
     switch (state.TypConSectionCheck) {
     case 1:
-        std::fprintf(f, cp850(" \n   ╬r%s Nachweis max%s╬r an der Stirnplatte wird maßgebend!\n"), kTcArrow, kTcTau);
+        Stream_Printf(f, cp850(" \n   ╬r%s Nachweis max%s╬r an der Stirnplatte wird maßgebend!\n"), kTcArrow, kTcTau);
         break;
-    case 2: std::fprintf(f, cp850(" \n   ╬r%s Nachweis max%s╬r wird maßgebend!\n"), kTcArrow, kTcTau); break;
-    case 3: std::fprintf(f, cp850(" \n   ╬r%s Nachweis %s╬\\o╬r wird maßgebend!\n"), kTcArrow, kTcSigma); break;
+    case 2: Stream_Printf(f, cp850(" \n   ╬r%s Nachweis max%s╬r wird maßgebend!\n"), kTcArrow, kTcTau); break;
+    case 3: Stream_Printf(f, cp850(" \n   ╬r%s Nachweis %s╬\\o╬r wird maßgebend!\n"), kTcArrow, kTcSigma); break;
     default:
-        std::fprintf(f, cp850(" \n   ╬r%s Nachweis Vergleichsspannung im Punkt 1 wird maßgebend!\n"), kTcArrow);
+        Stream_Printf(f, cp850(" \n   ╬r%s Nachweis Vergleichsspannung im Punkt 1 wird maßgebend!\n"), kTcArrow);
         break;
     }
     Result_Lines(f, r);
@@ -87,33 +88,33 @@ int TypCon_Print_EndPlate_Layout(FILE* f, TypConRecord* record) {
     std::fputs(automatic ? cp850(" ╬bAnschluss Querträger - Stirnplatte / Schraubenanordnung (automatisch)\n")
                          : cp850(" ╬bAnschluss Querträger - Stirnplatte / Schraubenanordnung\n"),
                f);
-    std::fprintf(f, cp850(" ╬r  Stegdicke QT: t╬\\s╬r = %4.1f mm\n"), 10.0 * r.SecTw);
-    std::fprintf(f, cp850("   Stegnaht, Doppelkehlnaht a╬\\w╬r = %.0f mm   l╬\\w╬r = %6.1f mm\n"), r.WeldThroat,
-                 10.0 * r.WeldLength);
-    std::fprintf(f, cp850("   %s %s╬\\w╬r = %.2f %s %s╬\\w,R,d╬r = %.2f kN/cm╬/2╬r"), kTcArrow, kTcTau, r.WeldStress,
-                 Sign(r.WeldStress, r.WeldStrength), kTcSigma, r.WeldStrength);
+    Stream_Printf(f, cp850(" ╬r  Stegdicke QT: t╬\\s╬r = %4.1f mm\n"), 10.0 * r.SecTw);
+    Stream_Printf(f, cp850("   Stegnaht, Doppelkehlnaht a╬\\w╬r = %.0f mm   l╬\\w╬r = %6.1f mm\n"), r.WeldThroat,
+                  10.0 * r.WeldLength);
+    Stream_Printf(f, cp850("   %s %s╬\\w╬r = %.2f %s %s╬\\w,R,d╬r = %.2f kN/cm╬/2╬r"), kTcArrow, kTcTau, r.WeldStress,
+                  Sign(r.WeldStress, r.WeldStrength), kTcSigma, r.WeldStrength);
     if (TypCon_Module().TypConEndPlateOnFlange == 1) std::fputs("\n   Flanschkehlnaht awF konstruktiv 3 mm", f);
     std::fputs(automatic ? cp850(" \n ╬bAnschluss Stirnplatte - Hauptträger / Schraubenanordnung (automatisch)\n")
                          : cp850(" \n ╬bAnschluss Stirnplatte - Hauptträger / Schraubenanordnung\n"),
                f);
-    std::fprintf(f, cp850(" ╬r  Stegdicke HT: t╬\\s╬r = %4.1f mm\n"), 10.0 * r.MainTw);
-    std::fprintf(f, "   Schraubenanzahl %dx%d-Schrauben (horizontal x vertikal) mit\n", r.BoltCols, r.BoltRows);
+    Stream_Printf(f, cp850(" ╬r  Stegdicke HT: t╬\\s╬r = %4.1f mm\n"), 10.0 * r.MainTw);
+    Stream_Printf(f, "   Schraubenanzahl %dx%d-Schrauben (horizontal x vertikal) mit\n", r.BoltCols, r.BoltRows);
     if (r.BoltRows == 1)
-        return std::fprintf(f, cp850("   e╬\\1╬r = %.0f mm   e╬\\2╬r = %.0f mm   e╬\\3╬r = %.0f mm\n"),
-                            r.PlateHeight / 2.0, r.BoltEdgeHor, r.BoltGauge);
+        return Stream_Printf(f, cp850("   e╬\\1╬r = %.0f mm   e╬\\2╬r = %.0f mm   e╬\\3╬r = %.0f mm\n"),
+                             r.PlateHeight / 2.0, r.BoltEdgeHor, r.BoltGauge);
     // The pitch the bolts were checked with.
-    return std::fprintf(f, cp850("   e╬\\1╬r = %.0f mm   e╬\\3╬r = %.0f mm   e╬\\2╬r = %.0f mm   e = %.0f mm\n"),
-                        r.BoltEdgeVert, r.BoltGauge, r.BoltEdgeHor, r.BoltPitch);
+    return Stream_Printf(f, cp850("   e╬\\1╬r = %.0f mm   e╬\\3╬r = %.0f mm   e╬\\2╬r = %.0f mm   e = %.0f mm\n"),
+                         r.BoltEdgeVert, r.BoltGauge, r.BoltEdgeHor, r.BoltPitch);
 }
 
 int TypCon_Print_EndPlate_Bolts(FILE* f, TypConRecord* record) {
     const EndPlateResults& r = record->EndPlate;
     TypConModuleState& state = TypCon_Module();
     std::fputs(cp850("   Für die Belastbarkeit je Schraube gilt: \n"), f);
-    std::fprintf(f,
-                 cp850("   V╬\\a,R,d╬r = %.1f kN   V╬\\ls,R,d╬r = %.1f kN   V╬\\lH,R,d╬r = %.1f kN  %s V╬\\R,d╬r = %.1f "
+    Stream_Printf(f,
+                  cp850("   V╬\\a,R,d╬r = %.1f kN   V╬\\ls,R,d╬r = %.1f kN   V╬\\lH,R,d╬r = %.1f kN  %s V╬\\R,d╬r = %.1f "
                        "kN\n"),
-                 r.BoltShear, r.BearingPlate, r.BearingMainWeb, kTcArrow, r.BoltResistance);
+                  r.BoltShear, r.BearingPlate, r.BearingMainWeb, kTcArrow, r.BoltResistance);
     if (r.BoltRows < 1) {
         // No bolt: no bolt force, and the connection cannot carry anything.
         state.TypConCheckFailures += 1;
@@ -121,20 +122,20 @@ int TypCon_Print_EndPlate_Bolts(FILE* f, TypConRecord* record) {
     }
     const double S_d = 0.5 * r.Shear / r.BoltRows;
     switch (state.TypConBoltCheck) {
-    case 1: std::fprintf(f, cp850(" ╬r  %s Nachweis Abscheren wird maßgebend!\n\n"), kTcArrow); break;
+    case 1: Stream_Printf(f, cp850(" ╬r  %s Nachweis Abscheren wird maßgebend!\n\n"), kTcArrow); break;
     case 2:
-        std::fprintf(f, cp850(" ╬r  %s Nachweis der Lochleibungsspannungen in der Stirnplatte wird maßgebend!\n\n"),
-                     kTcArrow);
+        Stream_Printf(f, cp850(" ╬r  %s Nachweis der Lochleibungsspannungen in der Stirnplatte wird maßgebend!\n\n"),
+                      kTcArrow);
         break;
     default:
-        std::fprintf(f, cp850(" ╬r  %s Nachweis der Lochleibungsspannungen im Steg des Hauptträgers wird maßgebend!\n\n"),
-                     kTcArrow);
+        Stream_Printf(f, cp850(" ╬r  %s Nachweis der Lochleibungsspannungen im Steg des Hauptträgers wird maßgebend!\n\n"),
+                      kTcArrow);
         break;
     }
-    std::fprintf(f, cp850("  ╬bmax. S╬\\d╬r╬b = %.1f kN %s V╬\\R,d╬r╬b = %.1f kN╬r"), S_d, Sign(S_d, r.BoltResistance),
-                 r.BoltResistance);
+    Stream_Printf(f, cp850("  ╬bmax. S╬\\d╬r╬b = %.1f kN %s V╬\\R,d╬r╬b = %.1f kN╬r"), S_d, Sign(S_d, r.BoltResistance),
+                  r.BoltResistance);
     const double u = S_d / r.BoltResistance;
-    std::fprintf(f, cp850("   %s ╬bAusnutzung S╬\\d╬r╬b/V╬\\R,d╬r╬b = %.3f %s 1╬r\n\n"), kTcArrow, u, Sign(u, 1.0));
+    Stream_Printf(f, cp850("   %s ╬bAusnutzung S╬\\d╬r╬b/V╬\\R,d╬r╬b = %.3f %s 1╬r\n\n"), kTcArrow, u, Sign(u, 1.0));
     if (u > 1.0) {
         state.TypConCheckFailures += 1;
         return 1;
@@ -145,30 +146,30 @@ int TypCon_Print_EndPlate_Bolts(FILE* f, TypConRecord* record) {
 int TypCon_Print_EndPlate_Input(FILE* f, TypConRecord* record) {
     const EndPlateResults& r = record->EndPlate;
     const TypConNotch& notch = record->RightNotch;
-    std::fprintf(f,
-                 cp850(" ╬bHauptträger:╬r %s    h = %5.1f mm    b = %5.1f mm\n                                 s = "
+    Stream_Printf(f,
+                  cp850(" ╬bHauptträger:╬r %s    h = %5.1f mm    b = %5.1f mm\n                                 s = "
                        "%5.1f mm    t = %5.1f mm\n"),
-                 TypCon_Beam_Print_Name(record->MainBeam), 10.0 * r.MainH, 10.0 * r.MainB, 10.0 * r.MainTw, 10.0 * r.MainTf);
-    std::fprintf(f,
-                 cp850(" ╬bQuerträger:╬r  %s    h = %5.1f mm    b = %5.1f mm\n                                 s = "
+                  TypCon_Beam_Print_Name(record->MainBeam), 10.0 * r.MainH, 10.0 * r.MainB, 10.0 * r.MainTw, 10.0 * r.MainTf);
+    Stream_Printf(f,
+                  cp850(" ╬bQuerträger:╬r  %s    h = %5.1f mm    b = %5.1f mm\n                                 s = "
                        "%5.1f mm    t = %5.1f mm\n"),
-                 TypCon_Beam_Print_Name(record->RightBeam), 10.0 * r.SecH, 10.0 * r.SecB, 10.0 * r.SecTw, 10.0 * r.SecTf);
+                  TypCon_Beam_Print_Name(record->RightBeam), 10.0 * r.SecH, 10.0 * r.SecB, 10.0 * r.SecTw, 10.0 * r.SecTf);
     if (notch.Type != 0) {
-        std::fprintf(f,
-                     notch.Type <= 2 ? cp850(" ╬bAusklinkung: Typ IK %d ╬r d = 17.0 mm\n")
+        Stream_Printf(f,
+                      notch.Type <= 2 ? cp850(" ╬bAusklinkung: Typ IK %d ╬r d = 17.0 mm\n")
                                      : cp850(" ╬bAusklinkung: Typ IK %d ╬r r = 8.5 mm\n"),
-                     notch.Type);
-        std::fprintf(f, cp850("   e╬\\T╬r = %.1f mm  a = %.1f mm\n"), notch.Depth, notch.Length);
-        std::fprintf(f, cp850("   d╬\\p╬r = %.1f mm  ü = %.1f mm h╬\\o╬r = %.1f mm\n"), notch.Gap, notch.Overhang,
-                     notch.TopDist);
-        std::fprintf(f, cp850("\n ╬bStirnplatte:╬r Blech %4.0fx%3.0fx%2.0f (b x h x t)\n"), r.PlateWidth, r.PlateHeight,
-                     r.PlateThickness);
+                      notch.Type);
+        Stream_Printf(f, cp850("   e╬\\T╬r = %.1f mm  a = %.1f mm\n"), notch.Depth, notch.Length);
+        Stream_Printf(f, cp850("   d╬\\p╬r = %.1f mm  ü = %.1f mm h╬\\o╬r = %.1f mm\n"), notch.Gap, notch.Overhang,
+                      notch.TopDist);
+        Stream_Printf(f, cp850("\n ╬bStirnplatte:╬r Blech %4.0fx%3.0fx%2.0f (b x h x t)\n"), r.PlateWidth, r.PlateHeight,
+                      r.PlateThickness);
     } else {
         std::fputs(cp850(" ╬bkeine Ausklinkung vorhanden╬r\n"), f);
-        std::fprintf(f, cp850("\n ╬bStirnplatte:╬r Blech %4.0fx%3.0fx%2.0f (bp x hp x tp)\n"), r.PlateWidth,
-                     r.PlateHeight, r.PlateThickness);
+        Stream_Printf(f, cp850("\n ╬bStirnplatte:╬r Blech %4.0fx%3.0fx%2.0f (bp x hp x tp)\n"), r.PlateWidth,
+                      r.PlateHeight, r.PlateThickness);
     }
-    return std::fprintf(f, cp850(" \n ╬bQuerkraft:╬r V╬\\d╬r = %.1f kN\n"), record->ShearRight);
+    return Stream_Printf(f, cp850(" \n ╬bQuerkraft:╬r V╬\\d╬r = %.1f kN\n"), record->ShearRight);
 }
 
 void TypCon_Print_EndPlate(FILE* f, TypConRecord* record, int mode) {

@@ -23,6 +23,7 @@
 
 #include "base/cp850.h"
 #include "base/relation_signs.h"
+#include "base/stream_print.h"
 #include "dialog/list_text_block.h"
 #include "typified/typcon_shared_calc.h"
 #include "typified/typcon_symbols.h"
@@ -315,27 +316,27 @@ int TypCon_CalcFinPlate(TypConRecord* record, FILE* errors) {
 
 int TypCon_Print_FinPlate_Input(FILE* f, const TypConRecord* record) {
     const FinPlateResults& r = record->FinPlate;
-    std::fprintf(f, cp850(" ╬bHauptträger:╬r %s   h = %5.1f mm    b = %5.1f mm\n"
+    Stream_Printf(f, cp850(" ╬bHauptträger:╬r %s   h = %5.1f mm    b = %5.1f mm\n"
                           "                                s = %5.1f mm    t = %5.1f mm\n"),
-                 TypCon_Beam_Print_Name(record->MainBeam), 10 * r.MainCm[0], 10 * r.MainCm[2], 10 * r.MainCm[1],
-                 10 * r.MainCm[3]);
-    std::fprintf(f, cp850(" ╬bQuerträger:╬r  %s   h = %5.1f mm    b = %5.1f mm\n"
+                  TypCon_Beam_Print_Name(record->MainBeam), 10 * r.MainCm[0], 10 * r.MainCm[2], 10 * r.MainCm[1],
+                  10 * r.MainCm[3]);
+    Stream_Printf(f, cp850(" ╬bQuerträger:╬r  %s   h = %5.1f mm    b = %5.1f mm\n"
                           "                                s = %5.1f mm    t = %5.1f mm\n"),
-                 TypCon_Beam_Print_Name(record->RightBeam), 10 * r.SecCm[0], 10 * r.SecCm[1], 10 * r.SecCm[3],
-                 10 * r.SecCm[2]);
+                  TypCon_Beam_Print_Name(record->RightBeam), 10 * r.SecCm[0], 10 * r.SecCm[1], 10 * r.SecCm[3],
+                  10 * r.SecCm[2]);
     std::fputs(cp850(" ╬bFahnenblechabmessungen\n"), f);
-    std::fprintf(f, cp850("   h╬\\F╬r = %.1f mm  b╬\\F╬r = %.1f mm  t╬\\F╬r = %.1f mm\n"),
-                 record->RightElement.PlateH, record->RightElement.PlateB, record->RightElement.PlateT);
+    Stream_Printf(f, cp850("   h╬\\F╬r = %.1f mm  b╬\\F╬r = %.1f mm  t╬\\F╬r = %.1f mm\n"),
+                  record->RightElement.PlateH, record->RightElement.PlateB, record->RightElement.PlateT);
     std::fputs(cp850(" ╬bFahnenblechausrichtung\n"), f);
-    std::fprintf(f, cp850("   s = %.1f mm  ü = %.1f mm  h╬\\o╬r = %.1f mm\n"), record->RightNotch.Gap,
-                 record->RightNotch.Overhang, record->RightNotch.TopDist);
+    Stream_Printf(f, cp850("   s = %.1f mm  ü = %.1f mm  h╬\\o╬r = %.1f mm\n"), record->RightNotch.Gap,
+                  record->RightNotch.Overhang, record->RightNotch.TopDist);
     std::fputs(cp850(" ╬bAnzahl und Ausrichtung der Schrauben (horizontal)\n"), f);
-    std::fprintf(f, cp850("   n╬\\x╬r = %d  e╬\\1x╬r = %.1f mm  e╬\\x╬r = %.1f mm\n"),
-                 record->RightElement.BoltsHor, record->RightElement.EdgeHor, record->RightElement.PitchHor);
+    Stream_Printf(f, cp850("   n╬\\x╬r = %d  e╬\\1x╬r = %.1f mm  e╬\\x╬r = %.1f mm\n"),
+                  record->RightElement.BoltsHor, record->RightElement.EdgeHor, record->RightElement.PitchHor);
     std::fputs(cp850(" ╬bAnzahl und Ausrichtung der Schrauben (vertikal)\n"), f);
-    std::fprintf(f, cp850("   n╬\\z╬r = %d  e╬\\1╬r = %.1f mm  e╬\\╬r = %.1f mm\n"), record->RowsVert,
-                 record->EdgeVert, record->PitchVert);
-    return std::fprintf(f, cp850(" ╬bQuerkraft:╬r V╬\\d╬r = %.1f kN\n"), record->ShearRight);
+    Stream_Printf(f, cp850("   n╬\\z╬r = %d  e╬\\1╬r = %.1f mm  e╬\\╬r = %.1f mm\n"), record->RowsVert,
+                  record->EdgeVert, record->PitchVert);
+    return Stream_Printf(f, cp850(" ╬bQuerkraft:╬r V╬\\d╬r = %.1f kN\n"), record->ShearRight);
 }
 
 void TypCon_Print_FinPlate(FILE* f, const TypConRecord* record, int mode) {
@@ -346,66 +347,66 @@ void TypCon_Print_FinPlate(FILE* f, const TypConRecord* record, int mode) {
         TypCon_Print_FinPlate_Input(f, record);
         std::fputs("\n", f);
     }
-    std::fprintf(f, cp850("   ╬bQuerschnittswerte Fahnenblech (Schnitt Schraubenreihe %d)\n"), r.CritCol);
-    std::fprintf(f, cp850("     A╬\\n╬r = %.1f cm╬/2╬r   W╬\\yn╬r = %.1f cm╬/3╬r   W╬\\T╬r = %.1f cm╬/3╬r\n"), r.ANet,
-                 r.WNet, r.WT);
+    Stream_Printf(f, cp850("   ╬bQuerschnittswerte Fahnenblech (Schnitt Schraubenreihe %d)\n"), r.CritCol);
+    Stream_Printf(f, cp850("     A╬\\n╬r = %.1f cm╬/2╬r   W╬\\yn╬r = %.1f cm╬/3╬r   W╬\\T╬r = %.1f cm╬/3╬r\n"), r.ANet,
+                  r.WNet, r.WT);
     std::fputs(cp850("   ╬bSchnittgrößen\n"), f);
-    std::fprintf(f, cp850("     V = %.1f kN   M╬\\y╬r = %.1f kNcm   M╬\\T╬r = %.1f kNcm╬r"), r.V, r.MCrit, r.MT);
+    Stream_Printf(f, cp850("     V = %.1f kN   M╬\\y╬r = %.1f kNcm   M╬\\T╬r = %.1f kNcm╬r"), r.V, r.MCrit, r.MT);
     std::fputs(cp850(" \n   ╬bSpannungen\n"), f);
-    std::fprintf(f,
-                 cp850("     %s╬\\B╬r = %5.2f kN/cm╬/2╬r    %s╬\\V╬r = %5.2f kN/cm╬/2╬r   %s╬\\T╬r = %5.2f "
+    Stream_Printf(f,
+                  cp850("     %s╬\\B╬r = %5.2f kN/cm╬/2╬r    %s╬\\V╬r = %5.2f kN/cm╬/2╬r   %s╬\\T╬r = %5.2f "
                        "kN/cm╬/2╬r   %s = %5.2f kN/cm╬/2╬r\n"),
-                 kTcSigma, r.SigmaB, kTcTau, r.TauV, kTcTau, r.TauT, kTcTau, r.TauSum);
-    std::fprintf(f, cp850("     ╬b%s maßgebend wird Nachweis der"), kTcArrow);
+                  kTcSigma, r.SigmaB, kTcTau, r.TauV, kTcTau, r.TauT, kTcTau, r.TauSum);
+    Stream_Printf(f, cp850("     ╬b%s maßgebend wird Nachweis der"), kTcArrow);
     switch (r.StressCase) {
     case 1:
-        std::fprintf(f, cp850(" ╬r╬bBiegespannungen mit  ╬b%s╬\\B,d╬r╬b / %s╬\\R,d╬r╬b = %.2f\n"), kTcSigma,
-                     kTcSigma, r.UM);
+        Stream_Printf(f, cp850(" ╬r╬bBiegespannungen mit  ╬b%s╬\\B,d╬r╬b / %s╬\\R,d╬r╬b = %.2f\n"), kTcSigma,
+                      kTcSigma, r.UM);
         break;
     case 2:
-        std::fprintf(f, cp850(" ╬r╬bSchubspannungen aus V mit  ╬b%s╬\\V,d╬r╬b / %s╬\\R,d╬r╬b = %.2f\n"), kTcTau,
-                     kTcTau, r.UQ);
+        Stream_Printf(f, cp850(" ╬r╬bSchubspannungen aus V mit  ╬b%s╬\\V,d╬r╬b / %s╬\\R,d╬r╬b = %.2f\n"), kTcTau,
+                      kTcTau, r.UQ);
         break;
     case 3:
-        std::fprintf(f, cp850(" ╬r╬bTorsionsspannungen mit  ╬b%s╬\\T,d╬r╬b / %s╬\\R,d╬r╬b = %.2f\n"), kTcTau,
-                     kTcTau, r.UT);
+        Stream_Printf(f, cp850(" ╬r╬bTorsionsspannungen mit  ╬b%s╬\\T,d╬r╬b / %s╬\\R,d╬r╬b = %.2f\n"), kTcTau,
+                      kTcTau, r.UT);
         break;
     case 4:
-        std::fprintf(f, cp850(" ╬r╬bSchubspannungen aus V + M╬\\T╬r╬b mit  ╬b%s / %s╬\\R,d╬r╬b = %.2f\n"),
-                     kTcTau, kTcTau, r.UQT);
+        Stream_Printf(f, cp850(" ╬r╬bSchubspannungen aus V + M╬\\T╬r╬b mit  ╬b%s / %s╬\\R,d╬r╬b = %.2f\n"),
+                      kTcTau, kTcTau, r.UQT);
         break;
     default:
         break;
     }
     std::fputs(cp850(" \n   ╬bSchraubenanschluss Querträger - Fahnenblech\n"), f);
-    std::fprintf(f, cp850("   ╬bMaximale Schraubenkraft\n     S╬\\R,d╬r = %.2f kN\n"), r.SMax);
+    Stream_Printf(f, cp850("   ╬bMaximale Schraubenkraft\n     S╬\\R,d╬r = %.2f kN\n"), r.SMax);
     std::fputs(cp850("   ╬bFür die Belastbarkeit je Schraube gilt: \n"), f);
-    std::fprintf(f, cp850("   ╬bAbscheren (einschnittig)\n     V╬\\a,R,d╬r = %.2f kN\n"), r.Va);
-    std::fprintf(f,
-                 cp850("   ╬bLochleibungsdruck (zul. Kräfte für Querträgersteg (Q) und Fahnenblech(F))\n"
+    Stream_Printf(f, cp850("   ╬bAbscheren (einschnittig)\n     V╬\\a,R,d╬r = %.2f kN\n"), r.Va);
+    Stream_Printf(f,
+                  cp850("   ╬bLochleibungsdruck (zul. Kräfte für Querträgersteg (Q) und Fahnenblech(F))\n"
                        "     V╬\\lQ,R,d╬r = %.2f kN   V╬\\lF,R,d╬r = %.2f kN   %s V╬\\R,d╬r = %.2f kN\n"),
-                 r.BearingWeb, r.BearingPlate, kTcArrow, r.BoltResistance);
+                  r.BearingWeb, r.BearingPlate, kTcArrow, r.BoltResistance);
     if (r.BearingCase == 0) {
         std::fputs(cp850("     Nachweis Abscheren maßgebend.\n"), f);
     } else if (r.BearingCase >= 1 && r.BearingCase <= 4) {
-        std::fprintf(f, cp850("     Lochleibungssp. im Querträger maßgebend, %s VZ%d,  %s╬\\l╬r = %4.2f\n"),
-                     state.TypConFinBearingText, r.BearingCase, kTcAlpha, state.TypConFinAlpha[r.BearingCase - 1]);
+        Stream_Printf(f, cp850("     Lochleibungssp. im Querträger maßgebend, %s VZ%d,  %s╬\\l╬r = %4.2f\n"),
+                      state.TypConFinBearingText, r.BearingCase, kTcAlpha, state.TypConFinAlpha[r.BearingCase - 1]);
     } else if (r.BearingCase >= 5 && r.BearingCase <= 8) {
-        std::fprintf(f, cp850("     Lochleibungssp. im Fahnenblech maßgebend, %s VZ%d,  %s╬\\l╬r = %4.2f\n"),
-                     state.TypConFinBearingText, r.BearingCase, kTcAlpha, state.TypConFinAlpha[r.BearingCase - 1]);
+        Stream_Printf(f, cp850("     Lochleibungssp. im Fahnenblech maßgebend, %s VZ%d,  %s╬\\l╬r = %4.2f\n"),
+                      state.TypConFinBearingText, r.BearingCase, kTcAlpha, state.TypConFinAlpha[r.BearingCase - 1]);
     }
-    std::fprintf(f, cp850("   ╬b  %s Ausnutzung    ╬r S╬\\R,d╬r/V╬\\R,d╬r = %.2f\n"), kTcArrow, r.UBolt);
+    Stream_Printf(f, cp850("   ╬b  %s Ausnutzung    ╬r S╬\\R,d╬r/V╬\\R,d╬r = %.2f\n"), kTcArrow, r.UBolt);
     std::fputs(cp850("   ╬bSchweißnaht\n"), f);
-    std::fprintf(f, cp850("     V = %.1f kN   M╬\\T╬r = %.1f kNcm╬r\n"), r.V, r.MT);
-    std::fprintf(f,
-                 cp850("     l╬\\w╬r = 2 * h╬\\p╬r = %.1f mm   %s   erforderlich a╬\\w╬r = %.1f mm,   A╬\\w╬r = "
+    Stream_Printf(f, cp850("     V = %.1f kN   M╬\\T╬r = %.1f kNcm╬r\n"), r.V, r.MT);
+    Stream_Printf(f,
+                  cp850("     l╬\\w╬r = 2 * h╬\\p╬r = %.1f mm   %s   erforderlich a╬\\w╬r = %.1f mm,   A╬\\w╬r = "
                        "%.1f cm╬/2╬r   W╬\\wT╬r = %.1f cm╬/3╬r\n\n"),
-                 2 * record->RightElement.PlateH, kTcArrow, r.AwReq, r.WeldArea, r.WeldModulus);
-    std::fprintf(f, cp850("     ╬bgewählt: umlaufende Kehlnaht mit a╬\\w╬r╬b = %.1f mm\n\n"), r.Aw);
-    std::fprintf(f,
-                 cp850("     %s╬\\w╬r = %s╬\\V╬r + %s╬\\T╬r = %4.1f +%4.1f = %4.1f kN/cm╬/2╬r      %s    "
+                  2 * record->RightElement.PlateH, kTcArrow, r.AwReq, r.WeldArea, r.WeldModulus);
+    Stream_Printf(f, cp850("     ╬bgewählt: umlaufende Kehlnaht mit a╬\\w╬r╬b = %.1f mm\n\n"), r.Aw);
+    Stream_Printf(f,
+                  cp850("     %s╬\\w╬r = %s╬\\V╬r + %s╬\\T╬r = %4.1f +%4.1f = %4.1f kN/cm╬/2╬r      %s    "
                        "Ausnutzung %s╬\\w╬r / %s╬\\R,d╬r = %.2f\n\n"),
-                 kTcTau, kTcTau, kTcTau, r.TauWV, r.TauWT, r.TauW, kTcArrow, kTcTau, kTcTau, r.UWeld);
+                  kTcTau, kTcTau, kTcTau, r.TauWV, r.TauWT, r.TauW, kTcArrow, kTcTau, kTcTau, r.UWeld);
     std::fputs(cp850("   ╬bEs ist zu beachten, dass ein Fahnenblechanschluss für den Querträger keine "
                      "Gabellagerung bietet.\n"),
                f);
@@ -416,10 +417,10 @@ void TypCon_Print_FinPlate(FILE* f, const TypConRecord* record, int mode) {
     const float u = static_cast<float>(r.UMax);
     const char* sign = Compare_Sign_LE(u, 1.0f);
     if (u <= 1.0f && u > -0.001f) {
-        std::fprintf(f, cp850("   ╬bMaximale Ausnutzung  %.2f  %s  1╬r  ╬b%s Nachweis erfüllt!\n"), u, sign, kTcArrow);
+        Stream_Printf(f, cp850("   ╬bMaximale Ausnutzung  %.2f  %s  1╬r  ╬b%s Nachweis erfüllt!\n"), u, sign, kTcArrow);
     } else {
-        std::fprintf(f, cp850("   ╬bMaximale Ausnutzung  %.2f  %s  1╬r  ╬b%s Nachweis nicht erfüllt!\n"), u, sign,
-                     kTcArrow);
+        Stream_Printf(f, cp850("   ╬bMaximale Ausnutzung  %.2f  %s  1╬r  ╬b%s Nachweis nicht erfüllt!\n"), u, sign,
+                      kTcArrow);
     }
     if (r.DistanceFault) {
         std::fputs("\n", f);

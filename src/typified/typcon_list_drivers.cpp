@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "base/cp850.h"
+#include "base/stream_print.h"
 #include "dialog/list_text_block.h"
 #include "dialog/position_info.h"
 #include "platform/os/os.h"
@@ -98,55 +99,55 @@ const char* Cleat_Name(const TypConElement& el) { return el.Kind == 1 ? el.Short
 
 int Print_Side(FILE* f, const TypConSection& beam, const TypConNotch& notch, const TypConElement& el, bool left) {
     if (beam.Kind == 2) {
-        std::fprintf(f,
-                     left ? cp850("   ╬bQuerträger links:╬r %s\n     h = %5.1f mm    b = %5.1f mm\n"
+        Stream_Printf(f,
+                      left ? cp850("   ╬bQuerträger links:╬r %s\n     h = %5.1f mm    b = %5.1f mm\n"
                                   "     s = %5.1f mm    t = %5.1f mm\n")
                           : cp850("   ╬bQuerträger rechts:╬r %s\n     h = %5.1f mm    b = %5.1f mm\n"
                                   "     s = %5.1f mm    t = %5.1f mm\n"),
-                     Beam_Name(beam), beam.H, beam.B, beam.Tw, beam.Tf);
+                      Beam_Name(beam), beam.H, beam.B, beam.Tw, beam.Tf);
     } else {
-        std::fprintf(f, "\n");
-        std::fprintf(f, left ? cp850("   ╬bQuerträger links   Blechträger:╬r\n")
+        Stream_Printf(f, "\n");
+        Stream_Printf(f, left ? cp850("   ╬bQuerträger links   Blechträger:╬r\n")
                              : cp850("   ╬bQuerträger rechts   Blechträger:╬r\n"));
-        std::fprintf(f, cp850("     b╬\\1╬r = %.1f t╬\\1╬r = %.1f mm\n     b╬\\2╬r = %.1f t╬\\2╬r = %.1f mm\n"), beam.B,
-                     beam.Tf, beam.B, beam.Tf);
+        Stream_Printf(f, cp850("     b╬\\1╬r = %.1f t╬\\1╬r = %.1f mm\n     b╬\\2╬r = %.1f t╬\\2╬r = %.1f mm\n"), beam.B,
+                      beam.Tf, beam.B, beam.Tf);
     }
     if (notch.Type == 0) {
-        std::fprintf(f, cp850("   ╬bkeine Ausklinkung vorhanden╬r\n"));
+        Stream_Printf(f, cp850("   ╬bkeine Ausklinkung vorhanden╬r\n"));
     } else if (notch.Type == 1 || notch.Type == 2) {
-        std::fprintf(f, left ? cp850("   ╬bAusklinkung:  Typ IK %d ╬r d = 17.0 mm\n")
+        Stream_Printf(f, left ? cp850("   ╬bAusklinkung:  Typ IK %d ╬r d = 17.0 mm\n")
                              : cp850("   ╬bAusklinkung: Typ IK %d ╬r d = 17.0 mm\n"),
-                     notch.Type);
+                      notch.Type);
     } else {
-        std::fprintf(f, left ? cp850("   ╬bAusklinkung:  Typ IK %d ╬r r = 8.5 mm\n")
+        Stream_Printf(f, left ? cp850("   ╬bAusklinkung:  Typ IK %d ╬r r = 8.5 mm\n")
                              : cp850("   ╬bAusklinkung: Typ IK %d ╬r r = 8.5 mm\n"),
-                     notch.Type);
+                      notch.Type);
     }
-    if (notch.Type > 0) std::fprintf(f, cp850("     e╬\\o╬r = %.1f mm  a = %.1f mm\n"), notch.Depth, notch.Length);
-    std::fprintf(f, cp850("     s = %.1f mm  ü = %.1f mm h╬\\o╬r = %.1f mm\n"), notch.Gap, notch.Overhang,
-                 notch.TopDist);
-    std::fprintf(f, cp850("   ╬bWinkel: Profil ╬r %s"), Cleat_Name(el));
-    if (el.Kind != 1) return std::fprintf(f, "L%3.0fx%3.0fx%3.0f\n", el.LegA, el.LegB, el.AngleT);
-    return std::fprintf(f, "\n");
+    if (notch.Type > 0) Stream_Printf(f, cp850("     e╬\\o╬r = %.1f mm  a = %.1f mm\n"), notch.Depth, notch.Length);
+    Stream_Printf(f, cp850("     s = %.1f mm  ü = %.1f mm h╬\\o╬r = %.1f mm\n"), notch.Gap, notch.Overhang,
+                  notch.TopDist);
+    Stream_Printf(f, cp850("   ╬bWinkel: Profil ╬r %s"), Cleat_Name(el));
+    if (el.Kind != 1) return Stream_Printf(f, "L%3.0fx%3.0fx%3.0f\n", el.LegA, el.LegB, el.AngleT);
+    return Stream_Printf(f, "\n");
 }
 
 }  // namespace
 
 int TypCon_Print_CleatInput(FILE* f, const TypConRecord* r) {
     const TypConSection& main = r->MainBeam;
-    int result = std::fprintf(f,
-                              cp850("   ╬bHauptträger:╬r %s\n     h = %5.1f mm    b = %5.1f mm\n"
+    int result = Stream_Printf(f,
+                               cp850("   ╬bHauptträger:╬r %s\n     h = %5.1f mm    b = %5.1f mm\n"
                                     "     s = %5.1f mm    t = %5.1f mm\n"),
-                              Beam_Name(main), main.H, main.B, main.Tw, main.Tf);
+                               Beam_Name(main), main.H, main.B, main.Tw, main.Tf);
     if (r->SideMode != 2) result = Print_Side(f, r->LeftBeam, r->LeftNotch, r->LeftElement, true);
     if (r->SideMode != 1) result = Print_Side(f, r->RightBeam, r->RightNotch, r->RightElement, false);
-    result = std::fprintf(f, cp850(" \n ╬b  Schnittgrößen\n"));
+    result = Stream_Printf(f, cp850(" \n ╬b  Schnittgrößen\n"));
     if (r->SideMode != 2) {
-        result = std::fprintf(f, cp850("     V╬\\l,d╬r = %6.1f kN"), r->ShearLeft);
-        if (r->SideMode == 1) return std::fprintf(f, "\n");
+        result = Stream_Printf(f, cp850("     V╬\\l,d╬r = %6.1f kN"), r->ShearLeft);
+        if (r->SideMode == 1) return Stream_Printf(f, "\n");
     }
-    result = std::fprintf(f, cp850("     V╬\\r,d╬r = %6.1f kN"), r->ShearRight);
-    result = std::fprintf(f, "\n");
+    result = Stream_Printf(f, cp850("     V╬\\r,d╬r = %6.1f kN"), r->ShearRight);
+    result = Stream_Printf(f, "\n");
     return result;
 }
 
@@ -163,7 +164,7 @@ int TypCon_AngleCleat_List(TypConRecord* record) {
     page.right_count = record->RightNotch.Type;
     TypCon_Module().TypConCheckFailed = 0;
     if (TypCon_Write_Graphic_Page(list, &page)) TypCon_Print_AngleCleats(list, record, 1);
-    std::fprintf(list, "#END_OF_TEXT\n");
+    Stream_Printf(list, "#END_OF_TEXT\n");
     Draw_Into(list, record, TypCon_Module().TypConCheckFailed == 1 ? 0 : 1);
     std::fclose(list);
     return 0;
@@ -185,7 +186,7 @@ int TypCon_FinPlate_List(TypConRecord* record) {
             Write_Check_Failed_Block(list, messages.file());
         else
             TypCon_Print_FinPlate(list, record, 1);
-        std::fprintf(list, "#END_OF_TEXT\n");
+        Stream_Printf(list, "#END_OF_TEXT\n");
         Draw_Into(list, record, record->FinPlate.UMax <= 1.0 ? 1 : 0);
     }
     std::fclose(list);
@@ -209,7 +210,7 @@ int TypCon_EndPlate_List(TypConRecord* record) {
             Write_Check_Failed_Block(list, messages.file());
         else
             TypCon_Print_EndPlate(list, record, 1);
-        std::fprintf(list, "#END_OF_TEXT\n");
+        Stream_Printf(list, "#END_OF_TEXT\n");
     }
     if (TypCon_Module().TypConAllChecksMet == 1) {
         // The drawing shows the plate as designed.
@@ -245,7 +246,7 @@ int TypCon_BoltedAngles_List(TypConRecord* record) {
             TypCon_Print_BoltedAngles(list, record, 1);
         else
             Write_Check_Failed_Block(list, messages.file());
-        std::fprintf(list, "#END_OF_TEXT\n");
+        Stream_Printf(list, "#END_OF_TEXT\n");
     }
     Draw_Into(list, record, TypCon_Module().TypConBoltedAnglesOk == 1 ? 1 : 0);
     std::fclose(list);

@@ -11,6 +11,7 @@
 #include "base/cp850.h"
 #include "base/markup_bytes.h"
 #include "base/relation_signs.h"
+#include "base/stream_print.h"
 #include "base/work_path.h"
 #include "dialog/list_text_block.h"
 #include "dialog/text_services.h"
@@ -35,15 +36,15 @@ void Picture_16(FILE* f, const TypConGraphicPage* p) {
     const double h = p->height;
     if (p->right_side == 1 && p->left_side == 0) {
         const int n = Picture_Digit(p->right_count);
-        std::fprintf(f, n <= 2 ? "27 1.25 %.1f %%FONT%%\\STDRQ%d23.OCM\n" : "27 1.2 %.1f %%FONT%%\\STDRQ%d23.OCM\n", h, n);
+        Stream_Printf(f, n <= 2 ? "27 1.25 %.1f %%FONT%%\\STDRQ%d23.OCM\n" : "27 1.2 %.1f %%FONT%%\\STDRQ%d23.OCM\n", h, n);
     } else if (p->right_side == 0 && p->left_side == 1) {
         const int n = Picture_Digit(p->left_count);
-        std::fprintf(f, n <= 2 ? "27 1.25 %.1f %%FONT%%\\STDLQ%d23.OCM\n" : "27 1.2 %.1f %%FONT%%\\STDLQ%d23.OCM\n", h, n);
+        Stream_Printf(f, n <= 2 ? "27 1.25 %.1f %%FONT%%\\STDLQ%d23.OCM\n" : "27 1.2 %.1f %%FONT%%\\STDLQ%d23.OCM\n", h, n);
     } else {
         const int r = Picture_Digit(p->right_count);
-        std::fprintf(f, r <= 2 ? "27 1.2  %.1f %%FONT%%\\STDRL%d23.OCM\n" : "27 1.2 %.1f %%FONT%%\\STDRL%d23.OCM\n", h, r);
+        Stream_Printf(f, r <= 2 ? "27 1.2  %.1f %%FONT%%\\STDRL%d23.OCM\n" : "27 1.2 %.1f %%FONT%%\\STDRL%d23.OCM\n", h, r);
         const int l = Picture_Digit(p->left_count);
-        std::fprintf(f, l <= 2 ? "27 0.2  %.1f %%FONT%%\\STDLR%d23.OCM\n" : "27 0.2 %.1f %%FONT%%\\STDLR%d23.OCM\n", h, l);
+        Stream_Printf(f, l <= 2 ? "27 0.2  %.1f %%FONT%%\\STDLR%d23.OCM\n" : "27 0.2 %.1f %%FONT%%\\STDLR%d23.OCM\n", h, l);
     }
 }
 
@@ -52,8 +53,8 @@ void Write_Symbol_Graphic(FILE* f, const char* font, double w, double h) {
     std::fputs("0 0 0\n", f);
     std::fputs("0 0 0\n", f);
     std::fputs("-1\n", f);
-    std::fprintf(f, "0 %.1f 0 %.1f\n", w, h);
-    std::fprintf(f, "27 0 %.1f %%FONT%%\\%s\n", h, font);
+    Stream_Printf(f, "0 %.1f 0 %.1f\n", w, h);
+    Stream_Printf(f, "27 0 %.1f %%FONT%%\\%s\n", h, font);
     std::fputs("-1\n", f);
 }
 
@@ -69,33 +70,33 @@ void TypCon_Write_Page_Symbol(FILE* f, const TypConGraphicPage* p) {
     switch (p->picture) {
     case 10:
         if (p->variant_s == 1)
-            std::fprintf(f, p->variant_v == 1 ? "27 0 %.1f %%FONT%%\\ST_d10vs.OCM\n" : "27 0 %.1f %%FONT%%\\ST_d10gs.OCM\n", h);
+            Stream_Printf(f, p->variant_v == 1 ? "27 0 %.1f %%FONT%%\\ST_d10vs.OCM\n" : "27 0 %.1f %%FONT%%\\ST_d10gs.OCM\n", h);
         else
-            std::fprintf(f, p->variant_v == 1 ? "27 0 %.1f %%FONT%%\\ST_d10v.OCM\n" : "27 0 %.1f %%FONT%%\\ST_d10g.OCM\n", h);
+            Stream_Printf(f, p->variant_v == 1 ? "27 0 %.1f %%FONT%%\\ST_d10v.OCM\n" : "27 0 %.1f %%FONT%%\\ST_d10g.OCM\n", h);
         break;
     case 13:
-        std::fprintf(f, p->variant_s == 1 ? "27 0 %.1f %%FONT%%\\ST_d13vs.OCM\n" : "27 0 %.1f %%FONT%%\\ST_d13v.OCM\n", h);
+        Stream_Printf(f, p->variant_s == 1 ? "27 0 %.1f %%FONT%%\\ST_d13vs.OCM\n" : "27 0 %.1f %%FONT%%\\ST_d13v.OCM\n", h);
         break;
     case 713:
-        std::fprintf(f, p->variant_s == 1 ? "27 0 %.1f %%FONT%%\\ST_d13gs.OCM\n" : "27 0 %.1f %%FONT%%\\ST_d13g.OCM\n", h);
+        Stream_Printf(f, p->variant_s == 1 ? "27 0 %.1f %%FONT%%\\ST_d13gs.OCM\n" : "27 0 %.1f %%FONT%%\\ST_d13g.OCM\n", h);
         break;
     case 16:
         Picture_16(f, p);
         break;
     case 17:
-        std::fprintf(f, "27 0 %.1f %%FONT%%\\FAHNBL.OCM\n", h);
+        Stream_Printf(f, "27 0 %.1f %%FONT%%\\FAHNBL.OCM\n", h);
         break;
     case 23:
-        std::fprintf(f, "27 0 %.1f %%FONT%%\\STD023.OCM\n", h);
+        Stream_Printf(f, "27 0 %.1f %%FONT%%\\STD023.OCM\n", h);
         break;
     case 27:
-        std::fprintf(f, "27 0 %.1f %%FONT%%\\ISCHWEIS.OCM\n", h);
+        Stream_Printf(f, "27 0 %.1f %%FONT%%\\ISCHWEIS.OCM\n", h);
         break;
     case 523:
-        std::fprintf(f, p->variant_523 == 0 ? "27 0 %.1f %%FONT%%\\ZORE_523.OCM\n" : "27 0 %.1f %%FONT%%\\ZORE_523v.OCM\n", h);
+        Stream_Printf(f, p->variant_523 == 0 ? "27 0 %.1f %%FONT%%\\ZORE_523.OCM\n" : "27 0 %.1f %%FONT%%\\ZORE_523v.OCM\n", h);
         break;
     default:
-        std::fprintf(f, "27 0 %.1f %%FONT%%\\ZORE_%03d.OCM\n", h, p->picture);
+        Stream_Printf(f, "27 0 %.1f %%FONT%%\\ZORE_%03d.OCM\n", h, p->picture);
         break;
     }
 }
@@ -106,45 +107,45 @@ int TypCon_Write_Graphic_Page(FILE* f, const TypConGraphicPage* p) {
     VUZ_storeYPosition(f, 0);
     std::fputs("\n#SHOWGRAFIC\n", f);
     std::fputs("1 1 0\n", f);
-    std::fprintf(f, " Geometrie, Belastung und Materialkennwerte\n %s", p->title ? p->title : "");
-    if (version != nullptr) std::fprintf(f, cp850("  ╬S(%s)╬r"), version);
+    Stream_Printf(f, " Geometrie, Belastung und Materialkennwerte\n %s", p->title ? p->title : "");
+    if (version != nullptr) Stream_Printf(f, cp850("  ╬S(%s)╬r"), version);
     std::fputs(p->draw_sketch ? cp850("╬S (maßstäbliche Skizze)╬r\n") : cp850("╬S (Prinzipskizze)╬r\n"), f);
 
     const bool bolt_line = p->bolt_size != nullptr && p->bolt_class != nullptr;
     const int lines = 1 + (bolt_line ? 1 : 0) + (p->concrete_grade ? 1 : 0) + (p->weld_note ? 1 : 0) +
                       (p->picture == 27 ? 1 : 0);
-    std::fprintf(f, "0 %d 0\n", lines);
+    Stream_Printf(f, "0 %d 0\n", lines);
 
     const char* grade = p->steel_grade ? p->steel_grade : "";
     if (p->picture == 27) {
-        std::fprintf(f, cp850("  Stahlsorte      %s,       %s╬\\M╬r = %.2f\n"), grade, kTcGamma, p->gamma_M);
-        std::fprintf(f, cp850("  Nähte            %s\n"), grade);
+        Stream_Printf(f, cp850("  Stahlsorte      %s,       %s╬\\M╬r = %.2f\n"), grade, kTcGamma, p->gamma_M);
+        Stream_Printf(f, cp850("  Nähte            %s\n"), grade);
     } else {
-        std::fprintf(f, cp850("  Stahlsorte %s,  %s╬\\M╬r = %.2f"), grade, kTcGamma, p->gamma_M);
+        Stream_Printf(f, cp850("  Stahlsorte %s,  %s╬\\M╬r = %.2f"), grade, kTcGamma, p->gamma_M);
     }
     if (p->extra_a != 0.0)
-        std::fprintf(f, cp850(",  %s╬\\a╬r = %.1f\n"), kTcLambda, p->extra_a);
+        Stream_Printf(f, cp850(",  %s╬\\a╬r = %.1f\n"), kTcLambda, p->extra_a);
     else
         std::fputs("\n", f);
 
     if (bolt_line) {
         if (p->picture == 6 || p->picture == 106)
-            std::fprintf(f, "  Anker %s,  FK %s", p->bolt_size, p->bolt_class);
+            Stream_Printf(f, "  Anker %s,  FK %s", p->bolt_size, p->bolt_class);
         else if (p->picture == 4)
-            std::fprintf(f, "  Ankerschrauben %s,  FK %s", p->bolt_size, p->bolt_class);
+            Stream_Printf(f, "  Ankerschrauben %s,  FK %s", p->bolt_size, p->bolt_class);
         else if (p->picture != 27 && p->picture != 5)
-            std::fprintf(f, "  Schraube %s,  FK %s", p->bolt_size, p->bolt_class);
+            Stream_Printf(f, "  Schraube %s,  FK %s", p->bolt_size, p->bolt_class);
         if (p->hole_clearance > 0.3 && p->picture != 27 && p->picture != 5)
-            std::fprintf(f, ",  %sd %.1f mm\n", kTcDelta, p->hole_clearance);
+            Stream_Printf(f, ",  %sd %.1f mm\n", kTcDelta, p->hole_clearance);
         else
             std::fputs("\n", f);
     }
     if (p->concrete_grade != nullptr)
-        std::fprintf(f, cp850("  Betongüte %s,  %s╬\\B╬r = %.2f\n"), p->concrete_grade, kTcGamma, p->gamma_B);
+        Stream_Printf(f, cp850("  Betongüte %s,  %s╬\\B╬r = %.2f\n"), p->concrete_grade, kTcGamma, p->gamma_B);
     if (p->weld_note == 1) std::fputs(cp850("  Alle Nähte nicht durchgeschweißt\n"), f);
 
     std::fputs("-1\n", f);
-    std::fprintf(f, "0 %.1f 0 %.1f\n", p->width, p->height);
+    Stream_Printf(f, "0 %.1f 0 %.1f\n", p->width, p->height);
     if (p->draw_sketch != nullptr)
         p->draw_sketch(f, p->user, p);
     else
@@ -164,7 +165,7 @@ int TypCon_Write_Graphic_Page(FILE* f, const TypConGraphicPage* p) {
 
     if (!p->open_checks) return 0;
     std::fputs("#SHOWTABLE\n 1 0 0\n Nachweise", f);
-    if (p->check_title != nullptr) std::fprintf(f, " %s", p->check_title);
+    if (p->check_title != nullptr) Stream_Printf(f, " %s", p->check_title);
     std::fputs("\n0 0 -1 -1\n", f);
     return 1;
 }
@@ -200,8 +201,8 @@ void TypCon_Symbol_Block(FILE* f, const char* font, double w, double h, double a
 
 int TypCon_Print_Max_Utilisation(FILE* f, double u) {
     if (f == nullptr) return 1;
-    std::fprintf(f, cp850(" \n ╬bMaximale Ausnutzung  %.3f  %s  1   %s  Nachweis "), u,
-                 Compare_Sign_LE(static_cast<float>(u), 1.0f), kTcArrow);
+    Stream_Printf(f, cp850(" \n ╬bMaximale Ausnutzung  %.3f  %s  1   %s  Nachweis "), u,
+                  Compare_Sign_LE(static_cast<float>(u), 1.0f), kTcArrow);
     if (u <= 1.0 && u > -0.001)
         std::fputs(cp850("erfüllt.\n"), f);
     else
@@ -211,14 +212,14 @@ int TypCon_Print_Max_Utilisation(FILE* f, double u) {
 
 int TypCon_Print_Utilisation(FILE* f, double* maximum, double a, double b) {
     const double q = a / b;
-    const int result = std::fprintf(f, cp850(" ╬b==> ╬bAusnutzung = %.3f %s 1╬r\n"), q,
-                                    Compare_Sign_LE(static_cast<float>(q), 1.0f));
+    const int result = Stream_Printf(f, cp850(" ╬b==> ╬bAusnutzung = %.3f %s 1╬r\n"), q,
+                                     Compare_Sign_LE(static_cast<float>(q), 1.0f));
     if (q > *maximum) *maximum = q;
     return result;
 }
 
 int TypCon_Print_Ratio_Line(FILE* f, const char* index, char c, double value) {
-    return std::fprintf(f, cp850(" ==> %s╬\\%s╬r(%c)= %5.3f"), kTcRatio, index, c, value);
+    return Stream_Printf(f, cp850(" ==> %s╬\\%s╬r(%c)= %5.3f"), kTcRatio, index, c, value);
 }
 
 FILE* TypCon_Open_Table_File(const char* name) {

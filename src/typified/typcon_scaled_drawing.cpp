@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/cp850.h"
+#include "base/stream_print.h"
 #include "platform/window/colours.h"
 #include "platform/window/drawing.h"
 #include "platform/window/prop_sheets.h"
@@ -104,12 +105,12 @@ Outline Rect_Outline(double xa, double ya, double xb, double yb) { return {{xa, 
 // ---- list output
 
 void List_Label(FILE* out, double x, double y, const char* text) {
-    std::fprintf(out, "2 %lf %lf \xAE%s\xAF\n", x, y, text);
+    Stream_Printf(out, "2 %lf %lf \xAE%s\xAF\n", x, y, text);
 }
 
 void List_Polygon(FILE* out, const Outline& o) {
-    std::fprintf(out, "18 %d\n", static_cast<int>(o.size()));
-    for (const auto& [x, y] : o) std::fprintf(out, " %.2f %.2f\n", x, y);
+    Stream_Printf(out, "18 %d\n", static_cast<int>(o.size()));
+    for (const auto& [x, y] : o) Stream_Printf(out, " %.2f %.2f\n", x, y);
 }
 
 // ---- screen output
@@ -408,14 +409,14 @@ void TypCon_Scaled_Drawing(TypConRecord* record, TypConBolt* bolt, int x1, int y
             W = (6.0 / H_m) * W_m;
         }
         const double margin = 0.7 * W_m / W;
-        std::fprintf(list, "#SETFLAGS\n");
-        std::fprintf(list, " %d\n\n", 4295);
-        std::fprintf(list, "\n#SHOWGRAFIC\n");
-        std::fprintf(list, "1 0 0\n");
+        Stream_Printf(list, "#SETFLAGS\n");
+        Stream_Printf(list, " %d\n\n", 4295);
+        Stream_Printf(list, "\n#SHOWGRAFIC\n");
+        Stream_Printf(list, "1 0 0\n");
         std::fputs(cp850(" Maßstäbliche Darstellung\n"), list);
-        std::fprintf(list, "0 0 0\n");
-        std::fprintf(list, "%d\n", static_cast<int>(W * H * 1710.0));
-        std::fprintf(list, "%f %f %f %f\n", left - margin, right + margin, bottom + margin, top - margin);
+        Stream_Printf(list, "0 0 0\n");
+        Stream_Printf(list, "%d\n", static_cast<int>(W * H * 1710.0));
+        Stream_Printf(list, "%f %f %f %f\n", left - margin, right + margin, bottom + margin, top - margin);
     } else {
         const int vm = x2 - x1 < 501 ? 20 : 60, hm = x2 - x1 < 501 ? 30 : 80;
         Screen& s = out.screen;

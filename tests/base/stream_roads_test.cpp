@@ -9,7 +9,7 @@
 
 #include "annex/nad_text_io.h"
 #include "base/checked_scan.h"
-#include "base/tool_file.h"
+#include "base/stream_print.h"
 #include "platform/os/stream_buffer.h"
 
 namespace {

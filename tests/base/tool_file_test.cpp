@@ -1,4 +1,4 @@
-// Tool-file services: the null-safe stream write, bounded copies, German
+// Tool-file services: console output, bounded copies, German
 // number words, the number list, versions, text replacement in a file, the
 // periodic-callback stack and table interpolation.
 
@@ -43,77 +43,6 @@ std::string Read_All(const std::string& path) {
 std::string Temp_Path(const char* name) {
     static const platform_test::TempFolder folder;
     return folder.file(std::string("gk_tool_") + name);
-}
-
-TEST_F(ToolFile, StreamPrintfWritesToStreamAndIgnoresNull) {
-    EXPECT_EQ(Stream_Printf(nullptr, "%d", 12), 0);
-    char* data = nullptr;
-    size_t size = 0;
-    FILE* f = open_memstream(&data, &size);
-    ASSERT_NE(f, nullptr);
-    EXPECT_EQ(Stream_Printf(f, "x=%lf;%s", 1.5, "ab"), 13);
-    std::fclose(f);
-    EXPECT_EQ(std::string(data, size), "x=1.500000;ab");
-    std::free(data);
-}
-
-// The writes copy into the stream's buffer where it has room: mixed with the
-// C library's own writes, across the buffer's end, with every kind of
-// buffering and after a stream switched from reading to writing, the file
-// holds every byte in the order written.
-TEST_F(ToolFile, StreamWritesKeepTheirOrderWithTheLibrarysOwnWrites) {
-    const std::string long_text(300, 'L');
-    struct Mode {
-        const char* name;
-        int kind;
-        std::size_t size;  // 0: the library's own buffer
-    } const modes[] = {
-        {"full, 16 bytes", _IOFBF, 16}, {"full", _IOFBF, 0}, {"line", _IOLBF, 0}, {"none", _IONBF, 0}};
-    for (const Mode& mode : modes) {
-        SCOPED_TRACE(mode.name);
-        const std::string path = Temp_Path("order.txt");
-        FILE* f = std::fopen(path.c_str(), "w");
-        ASSERT_NE(f, nullptr);
-        ASSERT_EQ(std::setvbuf(f, nullptr, mode.kind, mode.size), 0);
-        std::string want;
-        EXPECT_EQ(Stream_Printf(f, " 30\n"), 4);  // no conversion
-        want += " 30\n";
-        std::fputs("ab", f);
-        want += "ab";
-        EXPECT_EQ(Stream_Write(f, "0123456789abcdef", 16), 16);  // a whole small buffer
-        want += "0123456789abcdef";
-        std::fputc('|', f);
-        want += "|";
-        EXPECT_EQ(Stream_Printf(f, "%d%%;%s", 42, long_text.c_str()), 304);
-        want += "42%;" + long_text;
-        EXPECT_EQ(Stream_Printf(f, "%s", ""), 0);
-        std::fprintf(f, "<%d>", 7);
-        want += "<7>";
-        for (int i = 0; i < 40; ++i) {
-            EXPECT_EQ(Stream_Write(f, "xyz\n", 4), 4);
-            want += "xyz\n";
-        }
-        ASSERT_EQ(std::fclose(f), 0);
-        EXPECT_EQ(Read_All(path), want);
-        std::remove(path.c_str());
-    }
-    // A stream read first, then written after a seek.
-    const std::string path = Temp_Path("update.txt");
-    {
-        FILE* f = std::fopen(path.c_str(), "w");
-        ASSERT_NE(f, nullptr);
-        std::fputs("0123456789", f);
-        std::fclose(f);
-    }
-    FILE* f = std::fopen(path.c_str(), "r+");
-    ASSERT_NE(f, nullptr);
-    EXPECT_EQ(std::fgetc(f), '0');
-    ASSERT_EQ(std::fseek(f, 4, SEEK_SET), 0);
-    EXPECT_EQ(Stream_Write(f, "ab", 2), 2);
-    EXPECT_EQ(Stream_Printf(f, "c"), 1);
-    ASSERT_EQ(std::fclose(f), 0);
-    EXPECT_EQ(Read_All(path), "0123abc789");
-    std::remove(path.c_str());
 }
 
 TEST_F(ToolFile, ConsoleOutputCanBeSwitchedOff) {

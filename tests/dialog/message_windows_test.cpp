@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/messages.h"
+#include "base/stream_print.h"
 #include "dialog/message_windows.h"
 #include "listout/list_writer_fixture.h"
 #include "platform/os/os.h"

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "base/cp850.h"
+#include "base/stream_print.h"
 #include "list_writer_fixture.h"
 #include "listout/chart_frame.h"
 #include "listout/graphic_arrows.h"

@@ -12,7 +12,7 @@
 
 #include "base/messages.h"
 #include "base/run_switches.h"
-#include "base/tool_file.h"
+#include "base/stream_print.h"
 #include "listout/graphic_block.h"
 #include "listout/list_layout.h"
 #include "listout/list_text_lines.h"

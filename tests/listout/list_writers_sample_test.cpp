@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/memory.h"
+#include "base/stream_print.h"
 #include "list_writer_fixture.h"
 #include "listout/row_table.h"
 #include "platform/window/viewer/vuz_render.h"

@@ -36,6 +36,24 @@ TEST_F(PrintStream, PiecesOfOneLineShareTheLeadingBlank) {
     EXPECT_EQ(cap.bytes(), kOpen + " ab\n c\n d\n" + kClose);
 }
 
+// The text is the formatter's count of bytes: a "%c" of byte 0 neither ends
+// the line nor drops what follows it.
+TEST_F(PrintStream, AByteZeroOfTheFormatIsOneByteOfTheLine) {
+    VuzWrt_Printf(cap.stream(), "a%cb\nc%c", '\0', '\0');
+    VuzWrt_Printf(cap.stream(), "d\n");
+    VuzWrt_EndText(cap.stream());
+    EXPECT_EQ(cap.bytes(), kOpen + std::string(" a\0b\n c\0d\n", 10) + kClose);
+}
+
+// The record writers fail on a null stream, as every writer of a record.
+TEST_F(PrintStream, RecordWritersRefuseANullStream) {
+    EXPECT_EQ(VuzWrt_WriteRecordEnd(nullptr), -1);
+    EXPECT_EQ(VuzWrt_WriteEndOfText(nullptr), -1);
+    EXPECT_EQ(VuzWrt_WriteZeroLine(nullptr), -1);
+    EXPECT_EQ(VuzWrt_WriteParaFormat(nullptr, nullptr, 1), -1);
+    EXPECT_EQ(VuzWrt_WriteSingleTab(nullptr, 1, 2.0), 0);
+}
+
 TEST_F(PrintStream, EmptyLinesInsideTextKeepTheirBlank) {
     VuzWrt_Printf(cap.stream(), "\n\nx");
     VuzWrt_EndText(cap.stream());

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "import_fixture.h"
@@ -188,6 +191,85 @@ TEST_F(LixaInputTest, HeldBytesOnlyWhileTheFileStands) {
 
     ASSERT_EQ(std::remove(path.c_str()), 0);
     EXPECT_EQ(read_all(), "(none)");
+}
+
+// Runs the read with no descriptor left to open: a read that opens the
+// file finds none, one from the held bytes needs none.
+std::string Read_Without_Descriptors(const std::function<std::string()>& read) {
+    const int lowest = open("/dev/null", O_RDONLY);
+    if (lowest < 0) return "(no descriptor)";
+    close(lowest);
+    struct rlimit old;
+    getrlimit(RLIMIT_NOFILE, &old);
+    struct rlimit tight = old;
+    tight.rlim_cur = static_cast<rlim_t>(lowest);
+    setrlimit(RLIMIT_NOFILE, &tight);
+    std::string text = read();
+    setrlimit(RLIMIT_NOFILE, &old);
+    return text;
+}
+
+// The held bytes follow the rule of input_key.h: the same file read again
+// is read from them without opening it; another file of the same size and
+// times renamed over it, or another name, is read anew.
+TEST_F(LixaInputTest, TheSameFileReadTwiceIsReadFromTheHeldBytes) {
+    const std::string path = File("POS12345_01.QIN");
+    auto read = []() {
+        FILE* f = Read_Lixa_Input();
+        if (f == nullptr) return std::string("(none)");
+        std::string text;
+        for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
+        std::fclose(f);
+        return text;
+    };
+    std::ofstream(path) << "first\n";
+    EXPECT_EQ(Read_Without_Descriptors(read), "(none)");
+    EXPECT_EQ(read(), "first\n");
+    EXPECT_EQ(Read_Without_Descriptors(read), "first\n");
+
+    std::ofstream(path + ".new") << "other\n";
+    struct stat before;
+    ASSERT_EQ(stat(path.c_str(), &before), 0);
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(utimensat(AT_FDCWD, (path + ".new").c_str(), times, 0), 0);
+    ASSERT_EQ(std::rename((path + ".new").c_str(), path.c_str()), 0);
+    EXPECT_EQ(Read_Without_Descriptors(read), "(none)");
+    EXPECT_EQ(read(), "other\n");
+    EXPECT_EQ(Read_Without_Descriptors(read), "other\n");
+
+    std::ofstream(File("POS12345_02.QIN")) << "second\n";
+    Set_Lixa_Input_File_Name("_02.QIN");
+    EXPECT_EQ(Read_Without_Descriptors(read), "(none)");
+    EXPECT_EQ(read(), "second\n");
+}
+
+// Once the program has written the file, another file renamed over it (of
+// the same size and times) is not read at all: its blocks may name other
+// sections than the list's. The next write of the program is read again.
+TEST_F(LixaInputTest, AnotherFileOverTheProgramsOwnIsNotRead) {
+    const std::string path = File("POS12345_01.QIN");
+    Entry(1, kThinWalled);
+    ASSERT_EQ(Write_Lixa_Input(), 1);
+    const std::string own = Read(path);
+    FILE* f = Read_Lixa_Input();
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+
+    std::string other = own;
+    other[other.find("Blech")] = 'X';
+    std::ofstream(path + ".new", std::ios::binary) << other;
+    struct stat before;
+    ASSERT_EQ(stat(path.c_str(), &before), 0);
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(utimensat(AT_FDCWD, (path + ".new").c_str(), times, 0), 0);
+    ASSERT_EQ(std::rename((path + ".new").c_str(), path.c_str()), 0);
+    EXPECT_EQ(Read_Lixa_Input(), nullptr);
+
+    ASSERT_EQ(Write_Lixa_Input(), 1);
+    f = Read_Lixa_Input();
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    EXPECT_EQ(Read(path), own);
 }
 
 }  // namespace

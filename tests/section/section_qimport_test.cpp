@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "import_fixture.h"
@@ -185,6 +189,67 @@ TEST_F(QImportTest, ASectionThatMovedUpInTheListIsNotReadUnderItsOldNumber) {
     const std::string block = "\n#Q00000" + std::to_string(Imported_Section_Number(library->imported)) +
                               "\n 1 0 /\n 'DWQB_QImport            ' /\n 32 /\n";
     EXPECT_NE(Read(File("POS12345_01.QIN")).find(block), std::string::npos);
+}
+
+// Another input file renamed over the program's own, of the same size and
+// with the same times, whose block 1 gives the tube half its wall (the rule
+// of section/input_key.h). The model kept from the program's own file is
+// the tube's and stands; a model built anew would read the other file, and
+// that read is refused: the description fails, it never takes the thinner
+// wall, until the program writes its file again. Tube 88.9 x 5: A = pi
+// (4.445² - 3.945²) = 13.18 cm²; with a wall of 2.5 mm about 6.8 cm².
+TEST_F(QImportTest, AnInputFileReplacedByAnotherIsNotReadAsTheLists) {
+    SectionRecord tube = Parametric(9, 88.9, 5.0);
+    SectionRecord welded = Parametric(4, 300, 8, 200, 10);
+    for (SectionRecord* r : {&tube, &welded}) Init_Material_Checked(&r->material);
+    const std::string path = File("POS12345_01.QIN");
+    auto replace = [&]() {
+        std::string text = Read(path);
+        std::string thinner;
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            int id = 0, a = 0, b = 0;
+            double t = 0.0;
+            char slash = 0;
+            if (std::sscanf(line.c_str(), " %d %d %d %lf %c", &id, &a, &b, &t, &slash) == 5 && t == 0.5) {
+                line = line.substr(0, line.rfind("0.500000")) + "0.250000 /";
+            }
+            thinner += line + "\n";
+        }
+        ASSERT_EQ(thinner.size(), text.size());
+        ASSERT_NE(thinner, text);
+        std::ofstream(path + ".new", std::ios::binary) << thinner;
+        struct stat before;
+        ASSERT_EQ(stat(path.c_str(), &before), 0);
+        const timespec times[2] = {before.st_atim, before.st_mtim};
+        ASSERT_EQ(utimensat(AT_FDCWD, (path + ".new").c_str(), times, 0), 0);
+        ASSERT_EQ(std::rename((path + ".new").c_str(), path.c_str()), 0);
+    };
+
+    ASSERT_NE(Calc_Section_Values(&tube, 0, 0), nullptr);
+    const double A = Dwqb_Current_Model()->values.A;
+    EXPECT_NEAR(A, 13.18, 0.01 * 13.18);
+    unsigned built = Dwqb_Model_Generation();
+    // The same description again: the model stands.
+    ASSERT_NE(Calc_Section_Values(&tube, 0, 0), nullptr);
+    EXPECT_EQ(Dwqb_Model_Generation(), built);
+
+    // Replaced under the kept model: the model of the program's own file.
+    replace();
+    ASSERT_NE(Calc_Section_Values(&tube, 0, 0), nullptr);
+    EXPECT_EQ(Dwqb_Model_Generation(), built);
+    EXPECT_DOUBLE_EQ(Dwqb_Current_Model()->values.A, A);
+
+    // Another model in between: the tube's is built anew from the file,
+    // which is not the program's.
+    ASSERT_NE(Calc_Section_Values(&welded, 0, 0), nullptr);
+    EXPECT_EQ(Calc_Section_Values(&tube, 0, 0), nullptr) << "the thinner wall gives about 6.8 cm²";
+
+    // Written again by the program: the tube's own values.
+    ASSERT_EQ(Write_Lixa_Input(), 1);
+    ASSERT_NE(Calc_Section_Values(&tube, 0, 0), nullptr);
+    EXPECT_DOUBLE_EQ(Dwqb_Current_Model()->values.A, A);
+    EXPECT_EQ(Read(path).find("0.250000 /"), std::string::npos);
 }
 
 // Every write into a file fails while one stands, as on a full disk: a
