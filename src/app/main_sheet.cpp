@@ -141,8 +141,9 @@ MainBar& Bar() {
 }
 
 // The header band carries the register's labels; the window library draws
-// its tabs when one is clicked, so the band is drawn again on every pass,
-// with a mark under the label of the page shown.
+// its tabs over them when one is clicked, so the band is drawn again on
+// every pass and at once after a click, with a mark under the label of the
+// page shown.
 void Draw_Header_Band() {
     pxDrawPartialTransparentDIB("Buttons.bmp", 0, 0, -1, -1, 6, 7, 557, 54, 201, -1, 219, 213, 203);
     for (int tab = 1; tab <= 6; ++tab) {
@@ -154,9 +155,22 @@ void Draw_Header_Band() {
     }
 }
 
+// The register's tabs as the window library draws them after a click, so
+// that the first page's tab row looks as every other page's. Nothing before
+// the register exists or while the sheet is not shown.
+void Draw_Register_Tabs() {
+    MainSheetState& s = S();
+    for (int tab = 1; tab <= 6; ++tab) {
+        if (kTabIds[tab - 1] - 10000 == s.current_page && s.members[tab - 1] > 0) {
+            Set_Selected_Register_Member(s.reg, s.members[tab - 1]);
+        }
+    }
+}
+
 void Draw_Background() {
     pxFgc(GetKSVColor(-1));
     pxRect(0, 0, Last_Column(), Last_Row());
+    Draw_Register_Tabs();
     Draw_Header_Band();
 }
 
@@ -385,8 +399,11 @@ int Main_Sheet_Dispatch(int result, int page) {
     MainSheetState& s = S();
     if (result == kMainClosedCode) return End_Run(kEndQuit);
     if (result >= kMainRegisterFirst && result <= kMainRegisterLast) {
-        if (result == kMainRegisterLast) Compute_Results();
         s.current_page = result - 10000;
+        // The click drew the tabs over their labels; the results' design
+        // may show a message, which must find the labels in place.
+        Draw_Header_Band();
+        if (result == kMainRegisterLast) Compute_Results();
         return -1;
     }
     if (result == kMainBarCode) return Main_Bar_Action(Run_Button_Bar(&Bar().bar));

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/connection_run.h"
 #include "app/main_pages.h"
@@ -97,6 +98,40 @@ TEST_F(MainSheet, TheTabsOpenTheirPagesInScreenOrder) {
         EXPECT_EQ(Main_Sheet_Pass(), -1);
         EXPECT_EQ(Current_Page(), c.page);
     }
+}
+
+// The tab row looks the same on every page, the first one included: the
+// register's tabs are drawn under the header band at the start as after a
+// click. Each unselected tab's face and frame on the first page are those
+// of the same tab after the second page was opened and left again.
+TEST_F(MainSheet, TheTabRowLooksTheSameOnEveryPage) {
+    auto row = [] {
+        std::vector<long> pixels;
+        for (int tab = 2; tab <= 6; ++tab) {
+            int x1 = 0, x2 = 0;
+            Register_Tab_Range(tab, &x1, &x2);
+            for (int y : {12, 20, 30}) {
+                pixels.push_back(Screen_Pixel(x1, y));      // the light left edge
+                pixels.push_back(Screen_Pixel(x1 + 3, y));  // the face
+                pixels.push_back(Screen_Pixel(x2, y));      // the dark right edge
+            }
+        }
+        return pixels;
+    };
+    const std::vector<long> first = row();
+    // The tabs are there: an edge differs from the face.
+    EXPECT_NE(first[0], first[1]);
+    EXPECT_NE(first[2], first[1]);
+    int x1 = 0, x2 = 0;
+    Register_Tab_Range(2, &x1, &x2);
+    Post_Click((x1 + x2) / 2, 20);
+    ASSERT_EQ(Main_Sheet_Pass(), -1);
+    ASSERT_EQ(Current_Page(), kPageMainBeam);
+    Register_Tab_Range(1, &x1, &x2);
+    Post_Click((x1 + x2) / 2, 20);
+    ASSERT_EQ(Main_Sheet_Pass(), -1);
+    ASSERT_EQ(Current_Page(), kPageGeneral);
+    EXPECT_EQ(row(), first);
 }
 
 // Each page starts its section blocks at its own slots, on every build, so

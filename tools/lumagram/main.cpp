@@ -3,12 +3,17 @@
 // obeys the program's commands.
 //
 //   Lumagram SETTINGS.jsjb
-//       The settings file names the scene, the window title and the command
-//       buffer. Every 100 ms the viewer looks at the buffer: 1 reads the
-//       settings and the scene again and keeps the camera, 4 (the connection
-//       type changed) makes the next view start from the whole scene again,
-//       2 raises the window, 3 ends the viewer. Each command is
-//       acknowledged as soon as it is taken. Closing the window ends it.
+//       The settings file names the scene, the window title, the command
+//       buffer and the viewer's own settings file. Every 100 ms the viewer
+//       looks at the buffer: 1 reads the settings and the scene again and
+//       keeps the camera, 4 (the connection type changed) makes the next view
+//       start from the whole scene again, 2 draws the window again, 3 ends
+//       the viewer. Each command is acknowledged as soon as it is taken.
+//       Closing the window ends it.
+//       The window opens where the user last had it (its own settings file
+//       keeps the place, written shortly after the user moved or sized it),
+//       else beside the program's sheet (x11_window.h); it takes the
+//       keyboard focus neither when it opens nor when it shows a new scene.
 //   Lumagram --snapshot FILE.png SCENE.json [WIDTHxHEIGHT]
 //       Renders the scene once (800 x 600 unless given) into the picture and
 //       ends: exit code 0, or 1 when the scene cannot be read or the picture
@@ -48,10 +53,16 @@
 #include "scene3d/viewer_command_buffer.h"
 #include "scene3d/viewer_settings.h"
 #include "scene_meshes.h"
+#include "window_place.h"
+#include "x11_window.h"
 
 namespace {
 
 constexpr double kBackground[3] = {0.13, 0.15, 0.19};
+constexpr int kWindowWidth = 900, kWindowHeight = 700;
+// A moved or sized window is saved once it has kept its place this many
+// timer ticks, so a drag writes the file once, not at every step.
+constexpr int kPlaceSettleTicks = 5;
 
 bool Read_Scene_File(const std::string& path, KSVDraw3dScene* scene) {
     std::ifstream in(path, std::ios::binary);
@@ -182,6 +193,39 @@ struct Viewer {
     vtkRenderWindow* window = nullptr;
     vtkRenderWindowInteractor* interactor = nullptr;
     bool reset_view = false;
+    bool x11 = false;  // the window is an X window
+    // The window's place as last saved (or as it opened), and a new one
+    // that waits to settle.
+    bool place_known = false;
+    ScreenRect place, moving;
+    int settled_ticks = 0;
+
+    // Saves the window's place once the user has moved or sized it and let
+    // it rest.
+    void Track_Place() {
+        ScreenRect now;
+        if (!X11_Window_Place(window->GetGenericDisplayId(), reinterpret_cast<unsigned long>(window->GetGenericWindowId()),
+                              &now)) {
+            return;
+        }
+        if (!place_known) {
+            place = now;
+            place_known = true;
+            return;
+        }
+        if (now == place) {
+            settled_ticks = 0;
+            return;
+        }
+        if (now != moving) {
+            moving = now;
+            settled_ticks = 0;
+            return;
+        }
+        if (++settled_ticks < kPlaceSettleTicks) return;
+        if (settings.settings_path.empty() || Write_Saved_Window_Place(settings.settings_path, now)) place = now;
+        settled_ticks = 0;
+    }
 
     // Reads settings and scene again; a scene that cannot be read leaves
     // the view as it was.
@@ -197,6 +241,8 @@ struct Viewer {
     }
 
     void Poll() {
+        if (x11) Track_Place();
+        if (buffer == nullptr) return;
         const int command = Get_KSVDraw3dViewerCommand(buffer);
         if (command == kViewerCommandIdle) return;
         // Taken: the program may go on at once, the work follows.
@@ -228,8 +274,21 @@ int Run(const char* settings_path) {
     vtkNew<vtkRenderer> renderer;
     renderer->SetBackground(kBackground[0], kBackground[1], kBackground[2]);
     vtkNew<vtkRenderWindow> window;
-    window->SetSize(900, 700);
+    ScreenRect screen, sheet;
+    bool sheet_found = false;
+    if (X11_Screen_And_Sheet(&screen, &sheet, &sheet_found)) {
+        ScreenRect saved;
+        const bool have_saved = Read_Saved_Window_Place(viewer.settings.settings_path, &saved);
+        const ScreenRect at = Viewer_Window_Place(screen, sheet_found ? &sheet : nullptr, have_saved ? &saved : nullptr,
+                                                  kWindowWidth, kWindowHeight);
+        window->SetPosition(at.x, at.y);
+        window->SetSize(at.width, at.height);
+    } else {
+        window->SetSize(kWindowWidth, kWindowHeight);
+    }
     window->AddRenderer(renderer);
+    // Made first and shown only once it is told not to take the focus.
+    window->SetShowWindow(false);
     vtkNew<vtkRenderWindowInteractor> interactor;
     interactor->SetRenderWindow(window);
     vtkNew<vtkInteractorStyleTrackballCamera> style;
@@ -239,14 +298,18 @@ int Run(const char* settings_path) {
     viewer.interactor = interactor;
     viewer.reset_view = true;
     interactor->Initialize();
+    viewer.x11 = window->IsA("vtkXOpenGLRenderWindow") != 0;
+    if (viewer.x11) {
+        X11_Keep_Focus_Away(window->GetGenericDisplayId(),
+                            reinterpret_cast<unsigned long>(window->GetGenericWindowId()));
+    }
+    window->SetShowWindow(true);
     viewer.Reload();
     vtkNew<vtkCallbackCommand> timer;
     timer->SetCallback(On_Timer);
     timer->SetClientData(&viewer);
-    if (viewer.buffer != nullptr) {
-        interactor->AddObserver(vtkCommand::TimerEvent, timer);
-        interactor->CreateRepeatingTimer(100);
-    }
+    interactor->AddObserver(vtkCommand::TimerEvent, timer);
+    interactor->CreateRepeatingTimer(100);
     interactor->Start();
     Close_KSVDraw3dViewerCommandBuffer(viewer.buffer);
     return 0;

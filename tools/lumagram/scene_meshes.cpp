@@ -7,6 +7,7 @@
 #include "scene3d/scene_objects.h"
 #include "scene3d/scene_parts.h"
 #include "scene3d/transform3d.h"
+#include "solid_cuts.h"
 
 const double kSteelColour[3] = {0.62, 0.66, 0.72};
 
@@ -252,23 +253,78 @@ void Own_Colour(const KSVDraw3dObject* object, const double inherited[3], double
     for (int i = 0; i < 3; ++i) out[i] = std::isfinite(from[i]) ? std::fmin(1.0, std::fmax(0.0, from[i])) : 0.5;
 }
 
-void Walk(const KSVDraw3dBaseObject* base, const Transform3d& outer, const double inherited[3], int depth,
-          std::vector<SceneMesh>* meshes) {
-    if (base == nullptr || depth > kMaxDepth) return;
-    const KSVDraw3dObject* object = dynamic_cast<const KSVDraw3dObject*>(base);
-    if (object == nullptr) return;
-    // The object's own steps first, then those of everything around it.
+// The transform of the object within the one around it: its own steps
+// first, then those of everything around it.
+Transform3d World_Of(const KSVDraw3dObject* object, const Transform3d& outer) {
     Transform3d own = object->totalTransform();
     Transform3d world;
     Transform3d_Product(&world, &own, &outer);
-    double colour[3];
-    Own_Colour(object, inherited, colour);
+    return world;
+}
+
+// The solids that an object cut away stands for, in scene coordinates:
+// every part under it, placed as the walk places parts; a half space as a
+// plane. A cutter's own cuts do not change the opening it makes.
+void Collect_Cutters(const KSVDraw3dBaseObject* base, const Transform3d& outer, int depth,
+                     std::vector<SceneCutter>* cutters) {
+    if (base == nullptr || depth > kMaxDepth) return;
+    const KSVDraw3dObject* object = dynamic_cast<const KSVDraw3dObject*>(base);
+    if (object == nullptr) return;
+    const Transform3d world = World_Of(object, outer);
     if (const auto* reference = dynamic_cast<const KSVDraw3dObjectReference*>(object)) {
-        Walk(reference->target, world, colour, depth + 1, meshes);
+        Collect_Cutters(reference->target, world, depth + 1, cutters);
         return;
     }
     if (const auto* assembly = dynamic_cast<const KSVDraw3dAssembly*>(object)) {
-        for (const KSVDraw3dBaseObject* child : assembly->children) Walk(child, world, colour, depth + 1, meshes);
+        for (const KSVDraw3dBaseObject* child : assembly->children) Collect_Cutters(child, world, depth + 1, cutters);
+        return;
+    }
+    SceneCutter cutter;
+    if (const auto* half = dynamic_cast<const KSVDraw3dHalfspace*>(object)) {
+        Vector3 dir = half->dir;
+        Transform3d_ApplyToPoint(&cutter.origin, &half->origin, &world);
+        Vector3_Rotate(&dir, &world.rotation);
+        if (!Finite(cutter.origin) || !Finite(dir) || Length(dir) == 0) return;
+        cutter.half_space = true;
+        cutter.dir = dir;
+        cutters->push_back(std::move(cutter));
+        return;
+    }
+    Add_Part(&cutter.mesh, object);
+    if (cutter.mesh.polygons.empty()) return;
+    for (Vector3& p : cutter.mesh.points) {
+        Transform3d_ApplyToPoint(&p, &p, &world);
+        if (!Finite(p)) return;
+    }
+    cutters->push_back(std::move(cutter));
+}
+
+// Cutters of the objects around a part, each list owned by the object whose
+// cuts they are, so the walk below it can point into them.
+using CutterList = std::vector<const SceneCutter*>;
+
+void Walk(const KSVDraw3dBaseObject* base, const Transform3d& outer, const double inherited[3],
+          const CutterList& around, int depth, std::vector<SceneMesh>* meshes) {
+    if (base == nullptr || depth > kMaxDepth) return;
+    const KSVDraw3dObject* object = dynamic_cast<const KSVDraw3dObject*>(base);
+    if (object == nullptr) return;
+    const Transform3d world = World_Of(object, outer);
+    double colour[3];
+    Own_Colour(object, inherited, colour);
+    // The object's cuts lie in its own frame, before its steps, so its
+    // steps move them with it.
+    std::vector<SceneCutter> own_cutters;
+    for (const KSVDraw3dBaseObject* cut : object->cut) Collect_Cutters(cut, world, depth + 1, &own_cutters);
+    CutterList cutters = around;
+    for (const SceneCutter& c : own_cutters) cutters.push_back(&c);
+    if (const auto* reference = dynamic_cast<const KSVDraw3dObjectReference*>(object)) {
+        Walk(reference->target, world, colour, cutters, depth + 1, meshes);
+        return;
+    }
+    if (const auto* assembly = dynamic_cast<const KSVDraw3dAssembly*>(object)) {
+        for (const KSVDraw3dBaseObject* child : assembly->children) {
+            Walk(child, world, colour, cutters, depth + 1, meshes);
+        }
         return;
     }
     SceneMesh mesh;
@@ -280,6 +336,12 @@ void Walk(const KSVDraw3dBaseObject* base, const Transform3d& outer, const doubl
     }
     for (int i = 0; i < 3; ++i) mesh.color[i] = colour[i];
     mesh.object_id = object->id;
+    if (!cutters.empty()) {
+        mesh = Cut_Solid(mesh, cutters);
+        if (mesh.polygons.empty()) return;
+    } else {
+        Face_Outwards(&mesh);
+    }
     meshes->push_back(std::move(mesh));
 }
 
@@ -292,7 +354,7 @@ std::vector<SceneMesh> Scene_Meshes(KSVDraw3dScene& scene) {
         // A shared object is a pattern that references place; on its own it
         // stands nowhere.
         if (object == nullptr || object->isShared()) continue;
-        Walk(object, identity, kSteelColour, 0, &meshes);
+        Walk(object, identity, kSteelColour, {}, 0, &meshes);
     }
     return meshes;
 }

@@ -6,8 +6,15 @@
 // Drawn: boxes, cylinders, extrusions and plates (their outline with arcs,
 // moved along the extrusion vector), haunched beams (the one outline to the
 // other), spheres, bolts (shank, head and nut) and welds (a triangular
-// prism). Half spaces, mountings, mats and cut solids are not drawn; a part
-// whose values are not finite or describe no solid is left out.
+// prism). Mountings and mats are not drawn; a part whose values are not
+// finite or describe no solid is left out.
+//
+// The solids an object cuts away (its cut list: half spaces, notch cutters,
+// hole cylinders and slots, through references and assemblies) are taken
+// out of every part under it, the object's reference target included. A
+// cut lies in the object's own frame, so the object's steps move it with
+// the object. A half space is drawn only as the cut it makes. Every mesh
+// faces outwards.
 
 #ifndef GK_TOOLS_LUMAGRAM_SCENE_MESHES_H
 #define GK_TOOLS_LUMAGRAM_SCENE_MESHES_H

@@ -1,0 +1,129 @@
+// Where the viewer's window opens, and its place kept in the viewer's own
+// settings file.
+
+#include "window_place.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "support/platform_fixtures.h"
+
+namespace {
+
+TEST(ViewerWindowPlace, BesideTheSheetOnTheSideWithTheMostRoom) {
+    struct Case {
+        const char* what;
+        ScreenRect screen, sheet;
+        ScreenRect want;
+    };
+    const Case cases[] = {
+        // 2240 - 1280 - 8 = 952 px on the right: the whole 900 x 700.
+        {"room on the right", {0, 0, 2240, 1100}, {0, 0, 1280, 1024}, {1288, 0, 900, 700}},
+        // 1920 - 1880 = 40 on the right, 600 - 8 = 592 on the left: the
+        // window narrowed to 592, level with the sheet's top.
+        {"more room on the left", {0, 0, 1920, 1080}, {600, 50, 1280, 1000}, {0, 50, 592, 700}},
+        // 312 on the right is narrower than the smallest window (320);
+        // below, 1600 - 800 - 8 = 792 px.
+        {"room below only", {0, 0, 1600, 1600}, {0, 0, 1280, 800}, {0, 808, 900, 700}},
+        // Below: 1000 - 700 - 8 = 292 px high; above 100 - 8 = 92: below,
+        // 292 high, from the sheet's left edge.
+        {"low room below", {0, 0, 1300, 1000}, {100, 100, 1100, 600}, {100, 708, 900, 292}},
+        // No side has room for 320 x 240: the screen's top right corner.
+        {"no room anywhere", {0, 0, 1400, 1100}, {0, 0, 1280, 1024}, {500, 0, 900, 700}},
+        // A sheet lower than the viewer's place would reach: lifted so that
+        // the window stays on the screen.
+        {"kept on the screen", {0, 0, 2240, 1100}, {0, 600, 1280, 480}, {1288, 400, 900, 700}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScreenRect at = Viewer_Window_Place(c.screen, &c.sheet, nullptr, 900, 700);
+        EXPECT_EQ(at.x, c.want.x);
+        EXPECT_EQ(at.y, c.want.y);
+        EXPECT_EQ(at.width, c.want.width);
+        EXPECT_EQ(at.height, c.want.height);
+        if (std::string(c.what) != "no room anywhere") {
+            EXPECT_FALSE(Rects_Overlap(at, c.sheet));
+        }
+    }
+    // Without a sheet: the top right corner.
+    const ScreenRect at = Viewer_Window_Place({0, 0, 2240, 1100}, nullptr, nullptr, 900, 700);
+    EXPECT_EQ(at, (ScreenRect{1340, 0, 900, 700}));
+}
+
+TEST(ViewerWindowPlace, TheSavedPlaceWinsWhileEnoughOfItIsOnTheScreen) {
+    const ScreenRect screen{0, 0, 2240, 1100}, sheet{0, 0, 1280, 1024};
+    struct Case {
+        const char* what;
+        ScreenRect saved, want;
+    };
+    const Case cases[] = {
+        {"on the screen, over the sheet too", {100, 200, 700, 500}, {100, 200, 700, 500}},
+        {"off the screen", {5000, 200, 700, 500}, {1288, 0, 900, 700}},
+        // Only 240 of its 700 px across on the screen (the smallest is 320).
+        {"mostly off the screen", {2000, 100, 700, 500}, {1288, 0, 900, 700}},
+        // A small window wholly on the screen counts, however small.
+        {"a small one", {2100, 1000, 100, 80}, {2100, 1000, 100, 80}},
+        {"larger than the screen", {0, 0, 3000, 2000}, {0, 0, 2240, 1100}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Viewer_Window_Place(screen, &sheet, &c.saved, 900, 700), c.want);
+    }
+}
+
+TEST(ViewerWindowPlace, ThePlaceIsKeptInTheViewersOwnSettingsFile) {
+    platform_test::TempFolder folder;
+    const std::string path = folder.file("Q8#Lumagram.ini");
+    ScreenRect place;
+    EXPECT_FALSE(Read_Saved_Window_Place(path, &place)) << "no file";
+    ASSERT_TRUE(Write_Saved_Window_Place(path, {-20, 35, 640, 480}));
+    ASSERT_TRUE(Read_Saved_Window_Place(path, &place));
+    EXPECT_EQ(place, (ScreenRect{-20, 35, 640, 480}));
+    {
+        std::ifstream in(path, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(text, "[Window]\nPlace=\"-20 35 640 480\"\n");
+    }
+    // Written again: the file holds the new place only, and no scratch file
+    // stays beside it.
+    ASSERT_TRUE(Write_Saved_Window_Place(path, {1, 2, 3, 4}));
+    ASSERT_TRUE(Read_Saved_Window_Place(path, &place));
+    EXPECT_EQ(place, (ScreenRect{1, 2, 3, 4}));
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        (void)entry;
+        ++files;
+    }
+    EXPECT_EQ(files, 1);
+
+    struct Bad {
+        const char* what;
+        const char* text;
+    };
+    const Bad bad[] = {
+        {"another section", "[Other]\nPlace=\"1 2 3 4\"\n"},
+        {"no size", "[Window]\nPlace=\"1 2 0 4\"\n"},
+        {"three numbers", "[Window]\nPlace=\"1 2 3\"\n"},
+        {"no closing quote", "[Window]\nPlace=\"1 2 3 4\n"},
+        {"letters", "[Window]\nPlace=\"a b c d\"\n"},
+    };
+    for (const Bad& b : bad) {
+        SCOPED_TRACE(b.what);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << b.text;
+        place = {7, 7, 7, 7};
+        EXPECT_FALSE(Read_Saved_Window_Place(path, &place));
+        EXPECT_EQ(place, (ScreenRect{7, 7, 7, 7}));
+    }
+    // Line ends of the other platform are read too.
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << "[Window]\r\nPlace=\"5 6 700 500\"\r\n";
+    EXPECT_TRUE(Read_Saved_Window_Place(path, &place));
+    EXPECT_EQ(place, (ScreenRect{5, 6, 700, 500}));
+    // A folder that does not exist: nothing written.
+    EXPECT_FALSE(Write_Saved_Window_Place(folder.file("missing/x.ini"), {1, 2, 3, 4}));
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+// The viewer's window on an X display (see x11_window.h).
+
+#include "x11_window.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <unistd.h>
+
+namespace {
+
+// Windows of a top-level window are searched this deep for the one that
+// names its process (a window manager's frame holds the client window).
+constexpr int kClientDepth = 3;
+
+bool Names_Process(Display* display, Window window, Atom pid_atom, unsigned long pid) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool found = false;
+    if (XGetWindowProperty(display, window, pid_atom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
+                           &data) == Success &&
+        data != nullptr) {
+        found = type == XA_CARDINAL && format == 32 && count == 1 && *reinterpret_cast<unsigned long*>(data) == pid;
+    }
+    if (data != nullptr) XFree(data);
+    return found;
+}
+
+bool Holds_Process_Window(Display* display, Window window, Atom pid_atom, unsigned long pid, int depth) {
+    if (Names_Process(display, window, pid_atom, pid)) return true;
+    if (depth <= 0) return false;
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count)) return false;
+    bool found = false;
+    for (unsigned int i = 0; i < count && !found; ++i) {
+        found = Holds_Process_Window(display, children[i], pid_atom, pid, depth - 1);
+    }
+    if (children != nullptr) XFree(children);
+    return found;
+}
+
+// A window that goes away during the search answers with an error, which
+// only ends that window's part of the search.
+int Ignore_Errors(Display*, XErrorEvent*) { return 0; }
+
+}  // namespace
+
+bool X11_Screen_And_Sheet(ScreenRect* screen, ScreenRect* sheet, bool* sheet_found) {
+    *sheet_found = false;
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return false;
+    XErrorHandler previous = XSetErrorHandler(Ignore_Errors);
+    const int number = DefaultScreen(display);
+    *screen = {0, 0, DisplayWidth(display, number), DisplayHeight(display, number)};
+    const Window root = RootWindow(display, number);
+    const Atom pid_atom = XInternAtom(display, "_NET_WM_PID", True);
+    const unsigned long parent_pid = static_cast<unsigned long>(getppid());
+    Window unused_root = 0, unused_parent = 0, *tops = nullptr;
+    unsigned int count = 0;
+    long best_area = 0;
+    if (pid_atom != None && parent_pid > 1 &&
+        XQueryTree(display, root, &unused_root, &unused_parent, &tops, &count)) {
+        for (unsigned int i = 0; i < count; ++i) {
+            XWindowAttributes a;
+            if (!XGetWindowAttributes(display, tops[i], &a) || a.map_state != IsViewable || a.c_class != InputOutput) {
+                continue;
+            }
+            if (!Holds_Process_Window(display, tops[i], pid_atom, parent_pid, kClientDepth)) continue;
+            const int width = a.width + 2 * a.border_width, height = a.height + 2 * a.border_width;
+            const long area = static_cast<long>(width) * height;
+            if (area > best_area) {
+                best_area = area;
+                *sheet = {a.x, a.y, width, height};
+                *sheet_found = true;
+            }
+        }
+    }
+    if (tops != nullptr) XFree(tops);
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    XCloseDisplay(display);
+    return true;
+}
+
+void X11_Keep_Focus_Away(void* display_id, unsigned long window) {
+    Display* display = static_cast<Display*>(display_id);
+    if (display == nullptr || window == 0) return;
+    // A user time of 0 asks the window manager not to focus the window when
+    // it is mapped.
+    const Atom user_time = XInternAtom(display, "_NET_WM_USER_TIME", False);
+    const long zero = 0;
+    XChangeProperty(display, window, user_time, XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&zero), 1);
+    // The interactor sets the focus to its window on every enter event:
+    // without enter events it has none to act on.
+    XWindowAttributes a;
+    if (XGetWindowAttributes(display, window, &a)) {
+        XSelectInput(display, window, a.your_event_mask & ~EnterWindowMask);
+    }
+    XFlush(display);
+}
+
+bool X11_Window_Place(void* display_id, unsigned long window, ScreenRect* place) {
+    Display* display = static_cast<Display*>(display_id);
+    if (display == nullptr || window == 0) return false;
+    XWindowAttributes own;
+    if (!XGetWindowAttributes(display, window, &own) || own.map_state != IsViewable) return false;
+    // The outer corner is that of the ancestor right below the root.
+    Window top = window;
+    for (int guard = 0; guard < 16; ++guard) {
+        Window root = 0, parent = 0, *children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display, top, &root, &parent, &children, &count)) return false;
+        if (children != nullptr) XFree(children);
+        if (parent == root || parent == 0) break;
+        top = parent;
+    }
+    XWindowAttributes outer = own;
+    if (top != window && !XGetWindowAttributes(display, top, &outer)) return false;
+    *place = {outer.x, outer.y, own.width, own.height};
+    return true;
+}

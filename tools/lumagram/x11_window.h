@@ -1,0 +1,29 @@
+// The viewer's window on an X display: finding the program's sheet, keeping
+// the keyboard where the user has it, and reading the window's place.
+//
+// The sheet is the largest shown top-level window of the process that
+// started the viewer (its _NET_WM_PID). The viewer never takes the keyboard
+// focus by itself: a window manager is told not to focus it when it appears
+// (_NET_WM_USER_TIME 0), and the pointer entering it does not move the focus
+// to it (the render window's interactor would, on every enter). The user
+// still gives it the keyboard by clicking it, where a window manager runs.
+
+#ifndef GK_TOOLS_LUMAGRAM_X11_WINDOW_H
+#define GK_TOOLS_LUMAGRAM_X11_WINDOW_H
+
+#include "window_place.h"
+
+// The screen's size and, when found, the sheet's place (frame included).
+// False when no X display can be opened.
+bool X11_Screen_And_Sheet(ScreenRect* screen, ScreenRect* sheet, bool* sheet_found);
+
+// For a window that is made but not shown yet: no focus when it appears, no
+// focus when the pointer enters it.
+void X11_Keep_Focus_Away(void* display, unsigned long window);
+
+// The window's place: its outer corner (its window manager frame's, where
+// there is one) and the size of the window itself. False when the window is
+// not shown.
+bool X11_Window_Place(void* display, unsigned long window, ScreenRect* place);
+
+#endif
