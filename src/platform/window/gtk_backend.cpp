@@ -14,6 +14,7 @@
 // loop runs (inside the waiting calls, pxFlsh and unbuffered drawing).
 
 #include "platform/window/drawing.h"
+#include "platform/window/font_chars.h"
 #include "platform/window/input.h"
 #include "platform/window/prop_sheets.h"
 #include "platform/window/messages.h"
@@ -228,7 +229,7 @@ private:
         std::string text;
         for (const std::string& line : m.lines) {
             if (!text.empty()) text += "\n";
-            text += Cp850_To_Utf8(line.c_str(), static_cast<int>(line.size()));
+            text += Font_Text_Utf8(line.c_str(), static_cast<int>(line.size()));
         }
         const GtkMessageType type = m.kind == MessageWindow::Question ? GTK_MESSAGE_QUESTION
                                     : m.symbol == 1                   ? GTK_MESSAGE_WARNING
@@ -236,7 +237,7 @@ private:
                                                                       : GTK_MESSAGE_INFO;
         GtkWidget* d = gtk_message_dialog_new(GTK_WINDOW(window), GTK_DIALOG_DESTROY_WITH_PARENT, type, buttons,
                                               "%s", text.c_str());
-        const std::string title = Cp850_To_Utf8(m.title.c_str(), static_cast<int>(m.title.size()));
+        const std::string title = Font_Text_Utf8(m.title.c_str(), static_cast<int>(m.title.size()));
         gtk_window_set_title(GTK_WINDOW(d), title.empty() ? "Meldung" : title.c_str());
         return d;
     }
@@ -344,7 +345,7 @@ void Window_Wait(int timeout_ms) {
 void Window_Title_Changed() {
     if (window == nullptr) return;
     const char* title = KSVFrameTitle();
-    const std::string utf8 = Cp850_To_Utf8(title, static_cast<int>(std::strlen(title)));
+    const std::string utf8 = Font_Text_Utf8(title, static_cast<int>(std::strlen(title)));
     gtk_window_set_title(GTK_WINDOW(window), utf8.c_str());
 }
 
@@ -372,7 +373,7 @@ int Window_Choose_File(const char* title, const char* filter_name, const char* f
                        char* buffer, int size, int flags) {
     if (window == nullptr) return 0;
     const bool writing = (flags & 0x2000) != 0;
-    const std::string t = title ? Cp850_To_Utf8(title, static_cast<int>(std::strlen(title))) : "";
+    const std::string t = title ? Font_Text_Utf8(title, static_cast<int>(std::strlen(title))) : "";
     GtkWidget* d = gtk_file_chooser_dialog_new(t.c_str(), GTK_WINDOW(window),
                                                writing ? GTK_FILE_CHOOSER_ACTION_SAVE : GTK_FILE_CHOOSER_ACTION_OPEN,
                                                "_Abbrechen", GTK_RESPONSE_CANCEL, writing ? "_Speichern" : "_Öffnen",
@@ -380,7 +381,7 @@ int Window_Choose_File(const char* title, const char* filter_name, const char* f
     if (writing) gtk_file_chooser_set_do_overwrite_confirmation(GTK_FILE_CHOOSER(d), TRUE);
     if (filter_pattern && *filter_pattern) {
         GtkFileFilter* filter = gtk_file_filter_new();
-        const std::string n = filter_name ? Cp850_To_Utf8(filter_name, static_cast<int>(std::strlen(filter_name))) : "";
+        const std::string n = filter_name ? Font_Text_Utf8(filter_name, static_cast<int>(std::strlen(filter_name))) : "";
         gtk_file_filter_set_name(filter, n.empty() ? filter_pattern : n.c_str());
         // "*.*" means every file here, as on the system the patterns come from.
         gtk_file_filter_add_pattern(filter, std::strcmp(filter_pattern, "*.*") == 0 ? "*" : filter_pattern);
@@ -409,7 +410,7 @@ void Window_Set_Clipboard(const char* text) {
     for (const char* p = text; *p;) {
         const char* q = p;
         while (*q && *q != '\n' && *q != '\r' && *q != '\t') ++q;
-        utf8 += Cp850_To_Utf8(p, static_cast<int>(q - p));
+        utf8 += Font_Text_Utf8(p, static_cast<int>(q - p));
         if (*q) utf8 += *q++;
         p = q;
     }

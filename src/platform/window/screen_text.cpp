@@ -1,18 +1,19 @@
 // Texts on the screen: each character is drawn in its own cell of the fixed
 // metrics (fonts.h), so a text is exactly pxQTxX wide on every machine. The
 // glyph of a cell is DejaVu Sans Mono (pango), rendered without antialiasing
-// once per font class and byte and kept; code page 850 is converted for
-// display only.
+// once per font class and byte and kept. A byte's glyph is the character the
+// program's fonts draw for it (font_chars.h): code page 850, with the formula
+// symbols (γ, α, ≤ ...) in place of some of its glyphs.
 //
 // Invariants: a glyph mask is cell-sized (RFONT_WIDTH + RFONT_SPACE wide,
 // RFONT_HEIGHT high) with the base line at row kBaseline of its class; the
 // cache lives for the run and is freed at exit.
 
 #include "platform/window/drawing.h"
+#include "platform/window/font_chars.h"
 #include "platform/window/screen_device.h"
 #include "platform/window/screen_internal.h"
 
-#include <iconv.h>
 #include <cstring>
 #include <map>
 #include <tuple>
@@ -57,7 +58,7 @@ const Glyph& Glyph_Of(const FontClass& c, unsigned char byte) {
     g.width = c.cell_width;
     g.height = c.cell_height;
     g.on.assign(static_cast<std::size_t>(g.width) * g.height, 0);
-    const std::string utf8 = Cp850_To_Utf8(reinterpret_cast<const char*>(&byte), 1);
+    const std::string utf8 = Font_Text_Utf8(reinterpret_cast<const char*>(&byte), 1);
     if (byte > ' ' && utf8 != " ") {
         cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, g.width, g.height);
         cairo_t* cr = cairo_create(s);
@@ -67,7 +68,7 @@ const Glyph& Glyph_Of(const FontClass& c, unsigned char byte) {
         PangoLayout* layout = pango_cairo_create_layout(cr);
         pango_cairo_context_set_font_options(pango_layout_get_context(layout), options);
         pango_layout_context_changed(layout);
-        PangoFontDescription* font = pango_font_description_from_string("DejaVu Sans Mono");
+        PangoFontDescription* font = pango_font_description_from_string(kScreenFontFamily);
         pango_font_description_set_absolute_size(font, c.pixel_size * PANGO_SCALE);
         if (c.bold) pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
         pango_layout_set_font_description(layout, font);
@@ -117,30 +118,6 @@ void Draw_Run(int ax, int ay, const char* text, int n, int code) {
 }
 
 }  // namespace
-
-std::string Cp850_To_Utf8(const char* text, int length) {
-    static std::string table[256];
-    static bool made = false;
-    if (!made) {
-        iconv_t cd = iconv_open("UTF-8", "IBM850");
-        for (int b = 0; b < 256; ++b) {
-            char in = static_cast<char>(b), out[8] = {};
-            char* ip = &in;
-            char* op = out;
-            size_t il = 1, ol = sizeof out;
-            if (b < 0x20 || b == 0x7F) table[b] = " ";
-            else if (b < 0x80) table[b] = std::string(1, static_cast<char>(b));
-            else if (cd != reinterpret_cast<iconv_t>(-1) && iconv(cd, &ip, &il, &op, &ol) != static_cast<size_t>(-1))
-                table[b] = std::string(out, static_cast<std::size_t>(op - out));
-            else table[b] = "?";
-        }
-        if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
-        made = true;
-    }
-    std::string utf8;
-    for (int i = 0; i < length && text[i]; ++i) utf8 += table[static_cast<unsigned char>(text[i])];
-    return utf8;
-}
 
 void CairoScreenDevice::Text(int x, int y, const char* text, int length) {
     Draw_Run(x, y, text, Text_Length(text, length), 0);
