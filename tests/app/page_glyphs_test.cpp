@@ -32,6 +32,8 @@
 #include "dialog/view_area_input.h"
 #include "drawing/screen_colours.h"
 #include "joint/connection_record.h"
+#include "platform/window/colours.h"
+#include "platform/window/drawing.h"
 #include "platform/window/font_chars.h"
 #include "platform/window/fonts.h"
 #include "platform/window/screen.h"
@@ -298,6 +300,37 @@ TEST_F(PageGlyphs, EveryCharacterThePagesWriteIsDrawnAsItsLetterFromTheScreensFo
     for (const Example& e : kExamples) {
         EXPECT_EQ(seen_where.count(std::string(e.folder) + " page 1: 0xC0"), 1u) << e.folder;
     }
+}
+
+// The chart of the screen's characters, to be looked at: every byte from
+// 0x20 to 0xFF, sixteen to a row, in the system font, the sheets' font and
+// the sheets' font drawn bold as the pages draw it (twice, one pixel apart).
+// Each byte that draws a character inks its cell.
+TEST_F(PageGlyphs, TheCharacterChartShowsEveryByte) {
+    Screen_Reset();
+    pxFgc(BLACK_CI);
+    const int fonts[] = {0, 4096, 4096};
+    int top = 20;
+    for (int f = 0; f < 3; ++f) {
+        Set_RFont(fonts[f]);
+        for (int byte = 0x20; byte < 0x100; ++byte) {
+            const int column = byte % 16, row = (byte - 0x20) / 16;
+            const int x = 20 + column * 24, y = top + row * 24;
+            const char text[2] = {static_cast<char>(byte), '\0'};
+            pxText(x, y, text, 1);
+            if (f == 2) pxText(x + 1, y, text, 1);
+            // The blank, the delete byte (a blank), the soft hyphen and the
+            // no-break space draw nothing.
+            if (byte == 0x20 || byte == 0x7F || byte == 0xF0 || byte == 0xFF) continue;
+            int ink = 0;
+            for (int yy = y - RFONT_HEIGHT + 4; yy < y + 4; ++yy)
+                for (int xx = x; xx < x + RFONT_WIDTH + RFONT_SPACE + 1; ++xx) ink += Screen_Pixel(xx, yy) != 0xFFFFFF;
+            EXPECT_GT(ink, 0) << "font " << fonts[f] << " byte " << Hex(static_cast<unsigned char>(byte));
+        }
+        top += 14 * 24 + 20;
+    }
+    Set_RFont(0);
+    EXPECT_EQ(Screen_Write_PNG((out + "/characters.png").c_str()), 0);
 }
 
 }  // namespace
