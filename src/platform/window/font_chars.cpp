@@ -7,6 +7,8 @@
 
 #include <iconv.h>
 
+#include <cstring>
+
 namespace {
 
 // Bytes that the fonts draw as a formula symbol instead of their
@@ -121,4 +123,64 @@ std::string Font_Text_Utf8(const char* text, int length) {
         Append_Utf8(&utf8, byte == '\t' ? U' ' : Font_Char(byte));
     }
     return utf8;
+}
+
+namespace {
+
+// The lowest byte above ASCII that the fonts draw as the character; 0 for
+// none.
+unsigned char Byte_Drawn_As(char32_t c) {
+    for (int b = 0x80; b < 0x100; ++b)
+        if (Font_Char(static_cast<unsigned char>(b)) == c) return static_cast<unsigned char>(b);
+    return 0;
+}
+
+// One character (n bytes of UTF-8) through the C library's transliterating
+// converter; "?" when it cannot.
+std::string Transliterated(iconv_t cd, const char* utf8, std::size_t n) {
+    if (cd == reinterpret_cast<iconv_t>(-1)) return "?";
+    std::string in(utf8, n);
+    char out[16];
+    char* in_p = in.data();
+    char* out_p = out;
+    std::size_t in_left = n, out_left = sizeof out;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    if (iconv(cd, &in_p, &in_left, &out_p, &out_left) == static_cast<std::size_t>(-1) || out_p == out) return "?";
+    return std::string(out, static_cast<std::size_t>(out_p - out));
+}
+
+}  // namespace
+
+std::string Font_Text_Bytes(const char* utf8) {
+    std::string out;
+    if (utf8 == nullptr) return out;
+    iconv_t cd = reinterpret_cast<iconv_t>(-1);
+    const std::size_t n = std::strlen(utf8);
+    for (std::size_t i = 0; i < n;) {
+        const unsigned char b0 = static_cast<unsigned char>(utf8[i]);
+        const std::size_t len = b0 < 0x80 ? 1 : (b0 & 0xE0) == 0xC0 ? 2 : (b0 & 0xF0) == 0xE0 ? 3 : (b0 & 0xF8) == 0xF0 ? 4 : 0;
+        bool valid = len > 0 && i + len <= n;
+        char32_t c = len == 1 ? b0 : len == 2 ? (b0 & 0x1Fu) : len == 3 ? (b0 & 0x0Fu) : (b0 & 0x07u);
+        for (std::size_t k = 1; valid && k < len; ++k) {
+            const unsigned char b = static_cast<unsigned char>(utf8[i + k]);
+            valid = (b & 0xC0) == 0x80;
+            c = (c << 6) | (b & 0x3Fu);
+        }
+        if (!valid) {
+            out += '?';
+            ++i;
+            continue;
+        }
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (const unsigned char byte = Byte_Drawn_As(c)) {
+            out += static_cast<char>(byte);
+        } else {
+            if (cd == reinterpret_cast<iconv_t>(-1)) cd = iconv_open("IBM850//TRANSLIT", "UTF-8");
+            out += Transliterated(cd, utf8 + i, len);
+        }
+        i += len;
+    }
+    if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
+    return out;
 }

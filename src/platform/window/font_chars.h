@@ -27,4 +27,13 @@ void Append_Utf8(std::string* out, char32_t code_point);
 // included, shows as a blank.
 std::string Font_Text_Utf8(const char* text, int length);
 
+// The bytes of a UTF-8 text (from the desktop: typed keys, the clipboard),
+// so that each character comes back as the byte the fonts draw it with:
+// "γ" is 0xC0, "ä" 0x84 (of two bytes that draw the same character, the
+// lower). A character that no byte draws takes the C library's
+// transliteration into code page 850, or '?'. Invalid UTF-8 gives a '?' per
+// byte. Font_Text_Bytes(Font_Text_Utf8(b)) gives b back for every byte
+// that draws a character of its own.
+std::string Font_Text_Bytes(const char* utf8);
+
 #endif

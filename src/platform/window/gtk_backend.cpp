@@ -24,11 +24,9 @@
 #include <algorithm>
 #include <cctype>
 #include <clocale>
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <gtk/gtk.h>
-#include <iconv.h>
 #include <string>
 
 namespace {
@@ -38,41 +36,6 @@ GtkWidget* canvas = nullptr;
 bool gtk_ready = false;
 bool gtk_failed = false;
 bool event_posted = false;
-
-// UTF-8 to code page 850; characters without a code point there become '?'.
-std::string Utf8_To_Cp850(const char* utf8) {
-    std::string out;
-    if (utf8 == nullptr) return out;
-    iconv_t cd = iconv_open("IBM850//TRANSLIT", "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
-        for (const char* p = utf8; *p; ++p)
-            if (static_cast<unsigned char>(*p) < 0x80) out += *p;
-        return out;
-    }
-    std::string in(utf8);
-    char* ip = in.data();
-    size_t il = in.size();
-    std::string buffer(in.size() * 2 + 8, '\0');
-    while (il > 0) {
-        char* op = buffer.data();
-        size_t ol = buffer.size();
-        const size_t r = iconv(cd, &ip, &il, &op, &ol);
-        out.append(buffer.data(), static_cast<std::size_t>(op - buffer.data()));
-        if (r == static_cast<size_t>(-1)) {
-            if (errno == E2BIG) continue;
-            // Skip one undecodable character.
-            out += '?';
-            ++ip;
-            --il;
-            while (il > 0 && (static_cast<unsigned char>(*ip) & 0xC0) == 0x80) {
-                ++ip;
-                --il;
-            }
-        }
-    }
-    iconv_close(cd);
-    return out;
-}
 
 void Post(ScreenEvent e) {
     Post_Screen_Event(e);
@@ -107,7 +70,7 @@ int Key_Code(const GdkEventKey* k) {
     if (u < 128) return static_cast<int>(u);
     char utf8[8] = {};
     g_unichar_to_utf8(u, utf8);
-    const std::string b = Utf8_To_Cp850(utf8);
+    const std::string b = Font_Text_Bytes(utf8);
     return b.size() == 1 ? static_cast<unsigned char>(b[0]) : 0;
 }
 
@@ -421,7 +384,7 @@ bool Window_Get_Clipboard(std::string* text) {
     if (window == nullptr) return false;
     gchar* utf8 = gtk_clipboard_wait_for_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD));
     if (utf8 == nullptr) return false;
-    *text = Utf8_To_Cp850(utf8);
+    *text = Font_Text_Bytes(utf8);
     g_free(utf8);
     return true;
 }
