@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "base/cp850.h"
 #include "base/markup_bytes.h"
+#include "platform/window/font_chars.h"
 
 namespace {
 
@@ -72,6 +76,36 @@ TEST(Cp850, SymbolGlyphsAsThePrintedListUsesThem) {
         ASSERT_EQ(std::string(c.encoded).size(), 1u);
         EXPECT_EQ(static_cast<unsigned char>(c.encoded[0]), c.want);
     }
+}
+
+// A symbol written into a literal is drawn as that symbol again, on the
+// screen and in the list (which share their fonts' characters), and every
+// other character of the code page as itself: "γ" in a page's text is never
+// shown as the byte's code-page glyph "└".
+TEST(Cp850, EveryCharacterALiteralEncodesIsDrawnAsItself) {
+    using cp850_detail::kListFontSymbols;
+    using cp850_detail::kUpperHalf;
+    for (const auto& s : kListFontSymbols) {
+        SCOPED_TRACE(static_cast<int>(s.byte));
+        EXPECT_EQ(static_cast<std::uint32_t>(Font_Char(s.byte)), static_cast<std::uint32_t>(s.code_point));
+    }
+    for (int i = 0; i < 128; ++i) {
+        const unsigned char byte = static_cast<unsigned char>(0x80 + i);
+        const bool symbol = std::any_of(std::begin(kListFontSymbols), std::end(kListFontSymbols),
+                                        [&](const auto& s) { return s.byte == byte; });
+        if (symbol) continue;
+        SCOPED_TRACE(static_cast<int>(byte));
+        // The fonts draw a few more bytes as symbols than literals write
+        // (second bytes of α and ζ, ψ, ϑ, ≲): those the program reads from
+        // files and old texts only.
+        const char32_t drawn = Font_Char(byte);
+        if (drawn != kUpperHalf[i]) {
+            EXPECT_TRUE(byte == 0xB8 || byte == 0xBD || byte == 0xCA || byte == 0xD3 || byte == 0xE0 ||
+                        byte == 0xF7)
+                << std::hex << static_cast<std::uint32_t>(drawn);
+        }
+    }
+    for (int byte = 0x20; byte < 0x7F; ++byte) EXPECT_EQ(static_cast<int>(Font_Char(static_cast<unsigned char>(byte))), byte);
 }
 
 TEST(Cp850, MarkupAndDelimiterBytes) {

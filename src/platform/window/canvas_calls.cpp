@@ -15,6 +15,7 @@
 #include <map>
 
 #include "platform/window/drawing.h"
+#include "platform/window/font_chars.h"
 #include "platform/window/prop_sheets.h"
 #include "platform/window/screen_internal.h"
 
@@ -73,7 +74,7 @@ std::vector<unsigned char> Render_Mask(const char* text, int n, int w, int h, do
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
     cairo_t* cr = cairo_create(surface);
     PangoLayout* layout = pango_cairo_create_layout(cr);
-    PangoFontDescription* font = pango_font_description_from_string("DejaVu Sans");
+    PangoFontDescription* font = pango_font_description_from_string(kGraphicTextFamily);
     pango_font_description_set_absolute_size(font, std::max(1.0, char_height) * PANGO_SCALE);
     pango_layout_set_font_description(layout, font);
     pango_layout_set_text(layout, "0", -1);
@@ -81,7 +82,7 @@ std::vector<unsigned char> Render_Mask(const char* text, int n, int w, int h, do
     pango_layout_get_extents(layout, nullptr, &digit);
     const double scale_x = Cell_Width() / std::max(1.0, digit.width / static_cast<double>(PANGO_SCALE));
     for (int k = 0; k < n; ++k) {
-        const std::string utf8 = Cp850_To_Utf8(text + k, 1);
+        const std::string utf8 = Font_Text_Utf8(text + k, 1);
         pango_layout_set_text(layout, utf8.c_str(), -1);
         PangoRectangle logical;
         pango_layout_get_extents(layout, nullptr, &logical);

@@ -14,6 +14,7 @@
 // loop runs (inside the waiting calls, pxFlsh and unbuffered drawing).
 
 #include "platform/window/drawing.h"
+#include "platform/window/font_chars.h"
 #include "platform/window/input.h"
 #include "platform/window/prop_sheets.h"
 #include "platform/window/messages.h"
@@ -23,11 +24,9 @@
 #include <algorithm>
 #include <cctype>
 #include <clocale>
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <gtk/gtk.h>
-#include <iconv.h>
 #include <string>
 
 namespace {
@@ -37,41 +36,6 @@ GtkWidget* canvas = nullptr;
 bool gtk_ready = false;
 bool gtk_failed = false;
 bool event_posted = false;
-
-// UTF-8 to code page 850; characters without a code point there become '?'.
-std::string Utf8_To_Cp850(const char* utf8) {
-    std::string out;
-    if (utf8 == nullptr) return out;
-    iconv_t cd = iconv_open("IBM850//TRANSLIT", "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
-        for (const char* p = utf8; *p; ++p)
-            if (static_cast<unsigned char>(*p) < 0x80) out += *p;
-        return out;
-    }
-    std::string in(utf8);
-    char* ip = in.data();
-    size_t il = in.size();
-    std::string buffer(in.size() * 2 + 8, '\0');
-    while (il > 0) {
-        char* op = buffer.data();
-        size_t ol = buffer.size();
-        const size_t r = iconv(cd, &ip, &il, &op, &ol);
-        out.append(buffer.data(), static_cast<std::size_t>(op - buffer.data()));
-        if (r == static_cast<size_t>(-1)) {
-            if (errno == E2BIG) continue;
-            // Skip one undecodable character.
-            out += '?';
-            ++ip;
-            --il;
-            while (il > 0 && (static_cast<unsigned char>(*ip) & 0xC0) == 0x80) {
-                ++ip;
-                --il;
-            }
-        }
-    }
-    iconv_close(cd);
-    return out;
-}
 
 void Post(ScreenEvent e) {
     Post_Screen_Event(e);
@@ -106,7 +70,7 @@ int Key_Code(const GdkEventKey* k) {
     if (u < 128) return static_cast<int>(u);
     char utf8[8] = {};
     g_unichar_to_utf8(u, utf8);
-    const std::string b = Utf8_To_Cp850(utf8);
+    const std::string b = Font_Text_Bytes(utf8);
     return b.size() == 1 ? static_cast<unsigned char>(b[0]) : 0;
 }
 
@@ -228,7 +192,7 @@ private:
         std::string text;
         for (const std::string& line : m.lines) {
             if (!text.empty()) text += "\n";
-            text += Cp850_To_Utf8(line.c_str(), static_cast<int>(line.size()));
+            text += Font_Text_Utf8(line.c_str(), static_cast<int>(line.size()));
         }
         const GtkMessageType type = m.kind == MessageWindow::Question ? GTK_MESSAGE_QUESTION
                                     : m.symbol == 1                   ? GTK_MESSAGE_WARNING
@@ -236,7 +200,7 @@ private:
                                                                       : GTK_MESSAGE_INFO;
         GtkWidget* d = gtk_message_dialog_new(GTK_WINDOW(window), GTK_DIALOG_DESTROY_WITH_PARENT, type, buttons,
                                               "%s", text.c_str());
-        const std::string title = Cp850_To_Utf8(m.title.c_str(), static_cast<int>(m.title.size()));
+        const std::string title = Font_Text_Utf8(m.title.c_str(), static_cast<int>(m.title.size()));
         gtk_window_set_title(GTK_WINDOW(d), title.empty() ? "Meldung" : title.c_str());
         return d;
     }
@@ -344,7 +308,7 @@ void Window_Wait(int timeout_ms) {
 void Window_Title_Changed() {
     if (window == nullptr) return;
     const char* title = KSVFrameTitle();
-    const std::string utf8 = Cp850_To_Utf8(title, static_cast<int>(std::strlen(title)));
+    const std::string utf8 = Font_Text_Utf8(title, static_cast<int>(std::strlen(title)));
     gtk_window_set_title(GTK_WINDOW(window), utf8.c_str());
 }
 
@@ -372,7 +336,7 @@ int Window_Choose_File(const char* title, const char* filter_name, const char* f
                        char* buffer, int size, int flags) {
     if (window == nullptr) return 0;
     const bool writing = (flags & 0x2000) != 0;
-    const std::string t = title ? Cp850_To_Utf8(title, static_cast<int>(std::strlen(title))) : "";
+    const std::string t = title ? Font_Text_Utf8(title, static_cast<int>(std::strlen(title))) : "";
     GtkWidget* d = gtk_file_chooser_dialog_new(t.c_str(), GTK_WINDOW(window),
                                                writing ? GTK_FILE_CHOOSER_ACTION_SAVE : GTK_FILE_CHOOSER_ACTION_OPEN,
                                                "_Abbrechen", GTK_RESPONSE_CANCEL, writing ? "_Speichern" : "_Öffnen",
@@ -380,7 +344,7 @@ int Window_Choose_File(const char* title, const char* filter_name, const char* f
     if (writing) gtk_file_chooser_set_do_overwrite_confirmation(GTK_FILE_CHOOSER(d), TRUE);
     if (filter_pattern && *filter_pattern) {
         GtkFileFilter* filter = gtk_file_filter_new();
-        const std::string n = filter_name ? Cp850_To_Utf8(filter_name, static_cast<int>(std::strlen(filter_name))) : "";
+        const std::string n = filter_name ? Font_Text_Utf8(filter_name, static_cast<int>(std::strlen(filter_name))) : "";
         gtk_file_filter_set_name(filter, n.empty() ? filter_pattern : n.c_str());
         // "*.*" means every file here, as on the system the patterns come from.
         gtk_file_filter_add_pattern(filter, std::strcmp(filter_pattern, "*.*") == 0 ? "*" : filter_pattern);
@@ -409,7 +373,7 @@ void Window_Set_Clipboard(const char* text) {
     for (const char* p = text; *p;) {
         const char* q = p;
         while (*q && *q != '\n' && *q != '\r' && *q != '\t') ++q;
-        utf8 += Cp850_To_Utf8(p, static_cast<int>(q - p));
+        utf8 += Font_Text_Utf8(p, static_cast<int>(q - p));
         if (*q) utf8 += *q++;
         p = q;
     }
@@ -420,7 +384,7 @@ bool Window_Get_Clipboard(std::string* text) {
     if (window == nullptr) return false;
     gchar* utf8 = gtk_clipboard_wait_for_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD));
     if (utf8 == nullptr) return false;
-    *text = Utf8_To_Cp850(utf8);
+    *text = Font_Text_Bytes(utf8);
     g_free(utf8);
     return true;
 }

@@ -117,8 +117,11 @@ private:
 };
 
 
-// Code page 850 to UTF-8, for display only (control bytes show as blanks).
-std::string Cp850_To_Utf8(const char* text, int length);
+// The font families of the screen's texts: the cells of pxText and pxBTxt
+// (screen_text.cpp) and the graphic texts of the canvas (canvas_calls.cpp).
+// Each byte is drawn as its character of font_chars.h.
+inline constexpr const char* kScreenFontFamily = "DejaVu Sans Mono";
+inline constexpr const char* kGraphicTextFamily = "DejaVu Sans";
 
 // The input queue as the sheets read it: takes the next event (mouse events
 // refresh M_*), peeks at it, drops a key left queued earlier (by serial),

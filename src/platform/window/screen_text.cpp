@@ -1,18 +1,20 @@
 // Texts on the screen: each character is drawn in its own cell of the fixed
 // metrics (fonts.h), so a text is exactly pxQTxX wide on every machine. The
 // glyph of a cell is DejaVu Sans Mono (pango), rendered without antialiasing
-// once per font class and byte and kept; code page 850 is converted for
-// display only.
+// once per font class and byte and kept; a few letters have glyphs of our
+// own, drawn from a pattern (kOwnGlyphs). A byte's glyph is the character
+// the program's fonts draw for it (font_chars.h): code page 850, with the
+// formula symbols (γ, α, ≤ ...) in place of some of its glyphs.
 //
 // Invariants: a glyph mask is cell-sized (RFONT_WIDTH + RFONT_SPACE wide,
 // RFONT_HEIGHT high) with the base line at row kBaseline of its class; the
 // cache lives for the run and is freed at exit.
 
 #include "platform/window/drawing.h"
+#include "platform/window/font_chars.h"
 #include "platform/window/screen_device.h"
 #include "platform/window/screen_internal.h"
 
-#include <iconv.h>
 #include <cstring>
 #include <map>
 #include <tuple>
@@ -49,6 +51,73 @@ FontClass Current_Class() {
     return c;
 }
 
+// Glyphs of our own for letters whose font glyph, at the screen's sizes and
+// without antialiasing, reads as another letter: the font's γ is a "Y" as
+// tall as the index beside it, so that "γM0" read "YM0"; ours is a small
+// letter that hangs below the base line into a loop. Rows from six above
+// the base line to three below it, 'x' inked; a bold class thickens each
+// row by a second copy one pixel to the right.
+struct OwnGlyph {
+    char32_t code_point;
+    const char* rows[9];
+};
+constexpr OwnGlyph kOwnGlyphs[] = {
+    {U'\u03B3', {"x...x", "x...x", ".x.x.", ".x.x.", "..x..", "..x..", ".x.x.", ".x.x.", "..x.."}},
+};
+constexpr int kOwnGlyphAbove = 6;
+
+const OwnGlyph* Own_Glyph(char32_t code_point) {
+    for (const OwnGlyph& o : kOwnGlyphs)
+        if (o.code_point == code_point) return &o;
+    return nullptr;
+}
+
+void Draw_Own_Glyph(const FontClass& c, const OwnGlyph& o, Glyph* g) {
+    for (int r = 0; r < 9; ++r) {
+        const int y = c.baseline - kOwnGlyphAbove + r;
+        if (y < 0 || y >= g->height) continue;
+        for (int x = 0; o.rows[r][x] != '\0'; ++x) {
+            if (o.rows[r][x] != 'x') continue;
+            for (int dx = 0; dx <= (c.bold ? 1 : 0); ++dx)
+                if (x + dx < g->width) g->on[y * g->width + x + dx] = 1;
+        }
+    }
+}
+
+// The font's glyph of the character (UTF-8), centred in its cell with its
+// base line at the class's.
+void Draw_Font_Glyph(const FontClass& c, const std::string& utf8, Glyph* g) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, g->width, g->height);
+    cairo_t* cr = cairo_create(s);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_NONE);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_FULL);
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    pango_cairo_context_set_font_options(pango_layout_get_context(layout), options);
+    pango_layout_context_changed(layout);
+    PangoFontDescription* font = pango_font_description_from_string(kScreenFontFamily);
+    pango_font_description_set_absolute_size(font, c.pixel_size * PANGO_SCALE);
+    if (c.bold) pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
+    pango_layout_set_font_description(layout, font);
+    pango_layout_set_text(layout, utf8.c_str(), -1);
+    PangoRectangle ink, logical;
+    pango_layout_get_pixel_extents(layout, &ink, &logical);
+    const int base = pango_layout_get_baseline(layout) / PANGO_SCALE;
+    cairo_move_to(cr, (g->width - 1 - logical.width) / 2.0 < 0 ? 0 : (g->width - 1 - logical.width) / 2,
+                  c.baseline - base);
+    pango_cairo_show_layout(cr, layout);
+    pango_font_description_free(font);
+    g_object_unref(layout);
+    cairo_font_options_destroy(options);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < g->height; ++y)
+        for (int x = 0; x < g->width; ++x) g->on[y * g->width + x] = data[y * stride + x] >= 128 ? 1 : 0;
+    cairo_surface_destroy(s);
+}
+
 const Glyph& Glyph_Of(const FontClass& c, unsigned char byte) {
     auto key = std::make_pair(c, byte);
     auto found = glyphs.find(key);
@@ -57,37 +126,10 @@ const Glyph& Glyph_Of(const FontClass& c, unsigned char byte) {
     g.width = c.cell_width;
     g.height = c.cell_height;
     g.on.assign(static_cast<std::size_t>(g.width) * g.height, 0);
-    const std::string utf8 = Cp850_To_Utf8(reinterpret_cast<const char*>(&byte), 1);
+    const std::string utf8 = Font_Text_Utf8(reinterpret_cast<const char*>(&byte), 1);
     if (byte > ' ' && utf8 != " ") {
-        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, g.width, g.height);
-        cairo_t* cr = cairo_create(s);
-        cairo_font_options_t* options = cairo_font_options_create();
-        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_NONE);
-        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_FULL);
-        PangoLayout* layout = pango_cairo_create_layout(cr);
-        pango_cairo_context_set_font_options(pango_layout_get_context(layout), options);
-        pango_layout_context_changed(layout);
-        PangoFontDescription* font = pango_font_description_from_string("DejaVu Sans Mono");
-        pango_font_description_set_absolute_size(font, c.pixel_size * PANGO_SCALE);
-        if (c.bold) pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
-        pango_layout_set_font_description(layout, font);
-        pango_layout_set_text(layout, utf8.c_str(), -1);
-        PangoRectangle ink, logical;
-        pango_layout_get_pixel_extents(layout, &ink, &logical);
-        const int base = pango_layout_get_baseline(layout) / PANGO_SCALE;
-        cairo_move_to(cr, (g.width - 1 - logical.width) / 2.0 < 0 ? 0 : (g.width - 1 - logical.width) / 2,
-                      c.baseline - base);
-        pango_cairo_show_layout(cr, layout);
-        pango_font_description_free(font);
-        g_object_unref(layout);
-        cairo_font_options_destroy(options);
-        cairo_destroy(cr);
-        cairo_surface_flush(s);
-        const unsigned char* data = cairo_image_surface_get_data(s);
-        const int stride = cairo_image_surface_get_stride(s);
-        for (int y = 0; y < g.height; ++y)
-            for (int x = 0; x < g.width; ++x) g.on[y * g.width + x] = data[y * stride + x] >= 128 ? 1 : 0;
-        cairo_surface_destroy(s);
+        if (const OwnGlyph* own = Own_Glyph(Font_Char(byte))) Draw_Own_Glyph(c, *own, &g);
+        else Draw_Font_Glyph(c, utf8, &g);
     }
     return glyphs.emplace(key, std::move(g)).first->second;
 }
@@ -117,30 +159,6 @@ void Draw_Run(int ax, int ay, const char* text, int n, int code) {
 }
 
 }  // namespace
-
-std::string Cp850_To_Utf8(const char* text, int length) {
-    static std::string table[256];
-    static bool made = false;
-    if (!made) {
-        iconv_t cd = iconv_open("UTF-8", "IBM850");
-        for (int b = 0; b < 256; ++b) {
-            char in = static_cast<char>(b), out[8] = {};
-            char* ip = &in;
-            char* op = out;
-            size_t il = 1, ol = sizeof out;
-            if (b < 0x20 || b == 0x7F) table[b] = " ";
-            else if (b < 0x80) table[b] = std::string(1, static_cast<char>(b));
-            else if (cd != reinterpret_cast<iconv_t>(-1) && iconv(cd, &ip, &il, &op, &ol) != static_cast<size_t>(-1))
-                table[b] = std::string(out, static_cast<std::size_t>(op - out));
-            else table[b] = "?";
-        }
-        if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
-        made = true;
-    }
-    std::string utf8;
-    for (int i = 0; i < length && text[i]; ++i) utf8 += table[static_cast<unsigned char>(text[i])];
-    return utf8;
-}
 
 void CairoScreenDevice::Text(int x, int y, const char* text, int length) {
     Draw_Run(x, y, text, Text_Length(text, length), 0);

@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "platform/window/viewer/vuz_bytes.h"
+#include "platform/window/font_chars.h"
 #include "platform/window/viewer/vuz_markup.h"
 
 namespace {
 
 std::string Show(unsigned char byte) {
     std::string out;
-    Vuz_Append_Utf8(&out, Vuz_Byte_Char(byte));
+    Append_Utf8(&out, Font_Char(byte));
     return out;
 }
 
@@ -53,8 +53,8 @@ TEST(ListCharacters, ControlBytesShowAsBlanksAndTheTabStays) {
 
 TEST(ListCharacters, InvalidCodePointsBecomeTheReplacementCharacter) {
     std::string out;
-    Vuz_Append_Utf8(&out, 0xD800);
-    Vuz_Append_Utf8(&out, 0x110000);
+    Append_Utf8(&out, 0xD800);
+    Append_Utf8(&out, 0x110000);
     EXPECT_EQ(out, "\uFFFD\uFFFD");
 }
 

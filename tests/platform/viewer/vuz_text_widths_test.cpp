@@ -17,7 +17,7 @@
 #include "listout/graphic_text.h"
 #include "listout/label_placement.h"
 #include "platform/listlib/listlib.h"
-#include "platform/window/viewer/vuz_bytes.h"
+#include "platform/window/font_chars.h"
 #include "platform/window/viewer/vuz_document.h"
 #include "platform/window/viewer/vuz_markup.h"
 #include "platform/window/viewer/vuz_render.h"
@@ -38,9 +38,9 @@ double Logical_Width_Pt(PangoLayout* layout) {
 TEST(DrawingTextWidths, EveryListByteAdvancesAsTheViewerSetsItsCharacter) {
     for (int byte = 0; byte < 256; ++byte) {
         for (int bold = 0; bold < 2; ++bold) {
-            const char32_t c = Vuz_Byte_Char(static_cast<unsigned char>(byte));
+            const char32_t c = Font_Char(static_cast<unsigned char>(byte));
             std::string utf8;
-            Vuz_Append_Utf8(&utf8, c == U'\t' ? U' ' : c);
+            Append_Utf8(&utf8, c == U'\t' ? U' ' : c);
             PangoLayout* layout = VuzText_New_Plain_Layout(utf8.c_str(), kVuzFaceSans, kSizePt, bold);
             const double units = Logical_Width_Pt(layout) / kSizePt * 2048.0;
             g_object_unref(layout);

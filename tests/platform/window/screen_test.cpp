@@ -311,6 +311,33 @@ TEST_F(Screen, TextsInkOnlyTheirCells) {
     EXPECT_GT(Ink(100, 388, 107, 403), 3);
 }
 
+// The formula bytes draw their letters, not their code-page-850 glyphs: γ
+// (0xC0, "└" in the code page) hangs below the base line and leaves the top
+// of its cell free, where "└" rises from; α (0xE0, "Ó"; also 0xBA, "║") is
+// a small letter without Ó's accent or ║'s full-height strokes. Font 0:
+// cells of 8 × 16 from y 88 to 103 with the base line at 100.
+TEST_F(Screen, FormulaBytesDrawTheirLetters) {
+    pxFgc(BLACK_CI);
+    struct Case { const char* text; const char* what; bool descends; };
+    const Case cases[] = {
+        {"\xC0", "gamma", true}, {"\xE0", "alpha", false}, {"\xBA", "alpha", false},
+        {"\xBB", "beta", true},  {"\xF3", "less or equal", false},
+    };
+    int x = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pxText(x, 100, c.text, 1);
+        EXPECT_GT(Ink(x, 88, x + 7, 103), 5);
+        EXPECT_EQ(Ink(x, 88, x + 7, 90), 0) << "the top of the cell is free";
+        if (c.descends) EXPECT_GT(Ink(x, 101, x + 7, 103), 0) << "below the base line";
+        x += 40;
+    }
+    // What the code page would have drawn there, for contrast: "└" from
+    // the top of its cell.
+    pxText(400, 100, "\xC3", 1);  // "├" in both, never a formula byte
+    EXPECT_GT(Ink(400, 88, 407, 90), 0);
+}
+
 TEST_F(Screen, AlignedTextsSitInTheirBox) {
     pxFgc(BLACK_CI);
     // Right-aligned at x 200 (code 18 with one point twice): ends at 200.

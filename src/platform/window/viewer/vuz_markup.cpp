@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "platform/listlib/list_bytes.h"
-#include "platform/window/viewer/vuz_bytes.h"
+#include "platform/window/font_chars.h"
 #include "platform/window/viewer/vuz_lines.h"
 
 namespace {
@@ -157,7 +157,7 @@ void Vuz_Parse_Markup(const char* bytes, std::size_t n, VuzStyledText* out) {
     while (i < n) {
         if (b[i] != kEscape) {
             chunk.clear();
-            while (i < n && b[i] != kEscape) Vuz_Append_Utf8(&chunk, Vuz_Byte_Char(b[i++]));
+            while (i < n && b[i] != kEscape) Append_Utf8(&chunk, Font_Char(b[i++]));
             Append_Text(out, chunk);
             continue;
         }

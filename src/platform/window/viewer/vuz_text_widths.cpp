@@ -1,7 +1,7 @@
 // Widths of the texts of drawings (see the header).
 //
 // The table holds the advance widths of the characters the viewer shows
-// for the 256 list bytes (Vuz_Byte_Char), regular and bold, as the text
+// for the 256 list bytes (Font_Char), regular and bold, as the text
 // layout measures them unhinted; the viewer's tests compare every entry
 // with the layout. A text without markup is summed byte by byte; one with
 // markup goes through the viewer's own markup parser, and its characters are
@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/listlib/list_bytes.h"
-#include "platform/window/viewer/vuz_bytes.h"
+#include "platform/window/font_chars.h"
 #include "platform/window/viewer/vuz_markup.h"
 
 namespace {
@@ -66,7 +66,7 @@ std::vector<std::pair<char32_t, unsigned char>> g_chars;
 int Char_Units(char32_t c, int bold) {
     if (c == U'\t') return kTabBlanks * kAdvance[' '][bold ? 1 : 0];
     if (g_chars.empty()) {
-        for (int b = 0; b < 256; ++b) g_chars.emplace_back(Vuz_Byte_Char(static_cast<unsigned char>(b)), b);
+        for (int b = 0; b < 256; ++b) g_chars.emplace_back(Font_Char(static_cast<unsigned char>(b)), b);
         std::sort(g_chars.begin(), g_chars.end());
     }
     auto it = std::lower_bound(g_chars.begin(), g_chars.end(), std::make_pair(c, static_cast<unsigned char>(0)));
