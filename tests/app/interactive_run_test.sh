@@ -173,9 +173,12 @@ cmp -s "$work/POS1_01.VUZ" "$work/saved.VUZ" || fail "the list of the unsaved pr
 # 99 999 999 999 kN typed into the first load case: the results page shows
 # the data check's refusal in a message window and marks the side failed
 # (no value, never "ok"); the preview's list names the finding and says
-# "Fehler in den Eingabedaten". The run ends without saving.
+# "Fehler in den Eingabedaten". The run starts from the example as it is
+# (which is proven) and ends without saving.
+cp "$source_dir/examples/fin_plate/POS1_01.INP" "$work/POS1_01.INP"
 cp "$work/POS1_01.INP" "$work/before_huge.INP"
 start
+[[ "$(state not_provable)" == "0" ]] || fail "the example is not proven before the huge shear"
 tab 5
 wait_state page 5
 read -r vx vy <<<"$(state loads_last_V1z)"
@@ -183,12 +186,12 @@ read -r vx vy <<<"$(state loads_last_V1z)"
 click $((vx + 8)) $((vy - 5))
 type_text 99999999999 80
 press_key Return
-wait_state load_1_V1z 99999999999.0
-sleep 0.5
+sleep 0.8
 shot loads_huge_shear.png
 tab 6
 acknowledge huge_shear_refused.png
 wait_state page 6
+wait_state load_1_V1z 99999999999.0
 sleep 0.5
 shot page6_huge_shear.png
 read -r flags _ <<<"$(state result_1)"
