@@ -96,15 +96,46 @@ const CheckRow kCheckRows[] = {
     {"Querschnitt", [](const CombinationResult& c, int s) { return c.U_sigma[s]; }},
 };
 
+// The normal force of the combination's side (N1 right, N2 left), from the
+// load table in force; 0 when there is none.
+double Normal_Force(const ConnectionRecord* r, int k, int side) {
+    const JointLoadCase* table = r->loads.active == kLoadTableFirst    ? r->loads.cases_a
+                                 : r->loads.active == kLoadTableSecond ? r->loads.cases_b
+                                                                       : nullptr;
+    if (table == nullptr || k < 0 || k >= r->loads.count) return 0.0;
+    return side == 0 ? table[k].N1 : table[k].N2;
+}
+
+// The label of the normal-force row: a compression was checked against the
+// compression resistances, and the row says so (for the one side in
+// compression when the other is in tension).
+const char* Normal_Force_Label(const ConnectionRecord* r, int k, const CombinationResult& c, const Column* cols,
+                               int n) {
+    int shown = 0, pressed = 0, pressed_side = 0;
+    for (int i = 0; i < n; ++i) {
+        if (std::fabs(c.U_t[cols[i].side]) <= kShown) continue;
+        ++shown;
+        if (Normal_Force(r, k, cols[i].side) < -0.01) {
+            ++pressed;
+            pressed_side = cols[i].side;
+        }
+    }
+    if (pressed == 0) return "Normalkraftanschluss";
+    if (pressed == shown) return "Normalkraftanschluss (Druck)";
+    return pressed_side == 0 ? "Normalkraft (Druck rechts)" : "Normalkraft (Druck links)";
+}
+
 // The check rows below the combination row; returns the y of the last row.
-int Add_Check_Rows(int area, const CombinationResult& c, const Column* cols, int n, int y) {
+int Add_Check_Rows(int area, const ConnectionRecord* r, int k, const CombinationResult& c, const Column* cols, int n,
+                   int y) {
     const ScreenColours& sc = Screen_Colours;
     for (const CheckRow& row : kCheckRows) {
         bool shown = false;
         for (int i = 0; i < n; ++i) shown = shown || std::fabs(row.value(c, cols[i].side)) > kShown;
         if (!shown) continue;
         y += kRowStep;
-        Add_Text_to_View_Area(area, 130, y, row.label, sc.font_normal, sc.black, 0);
+        const char* label = &row == &kCheckRows[1] ? Normal_Force_Label(r, k, c, cols, n) : row.label;
+        Add_Text_to_View_Area(area, 130, y, label, sc.font_normal, sc.black, 0);
         Add_Line_to_View_Area(area, 347, y - 20, 347, y, sc.black);
         for (int i = 0; i < n; ++i) {
             const double v = row.value(c, cols[i].side);
@@ -193,7 +224,7 @@ void Show_Page_Results(const ConnectionRecord* r, int area, int, int, int, int) 
         Add_Text_to_View_Area(area, 120, y, title, sc.font_normal, sc.black, 0);
         Add_Line_to_View_Area(area, 347, y - 20, 347, y, sc.black);
         Add_Combination_Row(area, c, cols, n, y);
-        last = Add_Check_Rows(area, c, cols, n, y);
+        last = Add_Check_Rows(area, r, k, c, cols, n, y);
         y = last + kCombinationGap;
     }
 

@@ -80,6 +80,15 @@ void Write_Load_Table(FILE* file) {
     if (last != nullptr) Field_Position(&last->V1z, &fx, &fy);
     Stream_Printf(file, "loads_rows %d\nloads_append %d %d\nloads_last_V1z %d %d\n", rows, ax, ay, fx, fy);
 }
+
+// The first load case's shear force of the right cut in the record, kN.
+void Write_First_Load(FILE* file, const ConnectionRecord* r) {
+    const JointLoadCase* cases = r->loads.active == kLoadTableFirst    ? r->loads.cases_a
+                                 : r->loads.active == kLoadTableSecond ? r->loads.cases_b
+                                                                       : nullptr;
+    if (cases == nullptr || r->loads.count < 1) return;
+    std::fprintf(file, "load_1_V1z %.1f\n", cases[0].V1z * 0.001);
+}
 }  // namespace
 
 void Write_State_Dump() {
@@ -93,6 +102,7 @@ void Write_State_Dump() {
     Field_Position(&r->side[0].plates[kFinPlate].t, &fx, &fy);
     Stream_Printf(file, "field_t_fin_right %d %d\n", fx, fy);
     Write_Load_Table(file);
+    Write_First_Load(file, r);
     Write_Sides(file, r);
     Stream_Printf(file, "page %d\nU_max %.4f\nU_right %.4f\nU_left %.4f\nt_fin_right %.2f\nviewer %d\npasses %ld\n",
                   Current_Page(), r->U_max, r->side[0].U_max, r->side[1].U_max, r->side[0].plates[kFinPlate].t,

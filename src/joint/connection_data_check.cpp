@@ -37,6 +37,7 @@
 #include "component/weld_record.h"
 #include "joint/bolt_layout_check.h"
 #include "joint/connection_dimensions.h"
+#include "joint/load_case_bounds.h"
 #include "joint/connection_record.h"
 #include "joint/data_check_context.h"
 #include "listout/print_stream.h"
@@ -779,13 +780,16 @@ namespace {
 // check left exactly as it found it would change nothing again and find
 // what it found: it reads nothing but its arguments, the record and the
 // active annex set. Its key is therefore every byte it reads or writes:
-// the code and level, the record up to its loads (loads, print control and
+// the code and level, the record up to its loads (print control and
 // results are neither read nor written, nor the sides' design summaries),
 // the sections' polygon arrays in place of their addresses, and the annex
 // blocks the material, weld, fastener and safety-factor rules read. Two
 // equal keys mean the same check, whoever changed the record in between
 // and however; a record with an imported section (whose shared text the
-// check reads) is always checked.
+// check reads) is always checked. The forces of the load cases are only
+// read, by a test of their own that a remembered result does not cover: it
+// runs again on every call, and a check whose loads it refused is not
+// remembered.
 static_assert(std::is_standard_layout_v<ConnectionRecord> && std::is_trivially_copyable_v<ConnectionRecord>);
 // A new member of these records: the key below must cover what the check
 // reads of it (a pointer: the bytes it points to), then the sizes move.
@@ -861,7 +865,9 @@ CheckKey before_key;
 CheckKey after_key;
 unsigned checks_run = 0;
 
-int Run_Check(int code, ConnectionRecord* r, FILE* list, int level, int show) {
+// loads_refused: set when a force of the load cases was refused (the check
+// of the forces reads the loads, which the silent check's key leaves out).
+int Run_Check(int code, ConnectionRecord* r, FILE* list, int level, int show, bool* loads_refused = nullptr) {
     ++checks_run;
     DataCheckRun run{r, list, level, show, 0};
     if (list && level > 0) VuzWrt_Printf(list, cp850("%s╬HDatencheck\n"), Lib_Line_Prefix);
@@ -878,6 +884,9 @@ int Run_Check(int code, ConnectionRecord* r, FILE* list, int level, int show) {
     // The lengths as they were entered, before a section check corrects
     // them or anything is computed from them.
     if (Check_Connection_Dimensions(r, list, show, kMainBeamLabel, kSideLabels)) run.result = 1;
+    const bool forces_refused = Check_Load_Case_Forces(r, list, show, kSideLabels) != 0;
+    if (forces_refused) run.result = 1;
+    if (loads_refused != nullptr) *loads_refused = forces_refused;
     if (Check_Section_As_Entered(&r->main_beam, list, show, kMainBeamLabel)) run.result = 1;
     Derive_Main_Member_Values(r);
 
@@ -905,9 +914,13 @@ int Check_Connection_Data(int code, ConnectionRecord* r, FILE* list, int level, 
     if (r == nullptr) return 1;
     if (list != nullptr || show != 0) return Run_Check(code, r, list, level, show);
     if (!Take_Check_Key(code, level, r, &before_key)) return Run_Check(code, r, list, level, show);
-    if (memo.valid && memo.key == before_key) return memo.result;
-    const int result = Run_Check(code, r, list, level, show);
-    if (Take_Check_Key(code, level, r, &after_key) && after_key == before_key) {
+    if (memo.valid && memo.key == before_key) {
+        return memo.result != 0 ? memo.result : Check_Load_Case_Forces(r, nullptr, 0, kSideLabels);
+    }
+    bool loads_refused = false;
+    const int result = Run_Check(code, r, list, level, show, &loads_refused);
+    // A result that the loads gave says nothing of the record's own.
+    if (!loads_refused && Take_Check_Key(code, level, r, &after_key) && after_key == before_key) {
         memo.key.swap(after_key);
         memo.result = result;
         memo.valid = true;

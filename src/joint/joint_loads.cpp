@@ -55,10 +55,12 @@ const JointLoadCase* Active_Cases(const JointLoadSet* set) {
     return nullptr;
 }
 
+// A value that is no number counts as a force: a case holding one is kept
+// for the data check to refuse, never dropped as empty.
 bool Carries_Force(const JointLoadCase& c) {
     const double values[] = {c.N1, c.V1z, c.V1y, c.N2, c.V2z, c.V2y};
     for (double v : values) {
-        if (std::fabs(v) > kForceLimit) return true;
+        if (!(std::fabs(v) <= kForceLimit)) return true;
     }
     return false;
 }

@@ -7,7 +7,8 @@
 //
 // Forces are held in N; everything shown or printed is in kN (× 0.001). A
 // case carries a force when any of its six values exceeds 0.001 N in
-// magnitude (exactly 0.001 carries none).
+// magnitude (exactly 0.001 carries none) or is no number (so that the data
+// check sees it).
 //
 // Text block, version 1: " 1\n"; " <active> <count> 0\n"; then per case of
 // the first array and then of the second: the name padded to 40 characters

@@ -77,9 +77,18 @@ void Verify_Side(CombinationResult* result, int s, FILE* stream, int level, bool
         const double U = Raw_Ratio(N, result->min_N_Rd[s]);
         Keep_Maximum(&result->U_t[s], Snap_Ratio(U));
         if (stream) {
+            // A compression (N_Ed < 0) has been met by the side checks'
+            // compression resistances; the line keeps its sign and compares
+            // its magnitude.
+            const bool compression = N < 0.0;
             VuzWrt_Printf(stream, "%s", Print_Prefix);
-            if (level > 0) VuzWrt_Printf(stream, cp850("N╬\\Ed╬r = %.1lf kN: ╬t"), std::fabs(N) * 0.001);
-            VuzWrt_Printf(stream, cp850("N╬\\Ed╬r / min N╬\\Rd╬r"));
+            if (level > 0) {
+                const char* force = compression ? cp850("N╬\\Ed╬r = %.1lf kN (Druck): ╬t") : cp850("N╬\\Ed╬r = %.1lf kN: ╬t");
+                VuzWrt_Printf(stream, force, N * 0.001);
+            } else if (compression) {
+                VuzWrt_Printf(stream, "Druck: ");
+            }
+            VuzWrt_Printf(stream, "%s", compression ? cp850("|N╬\\Ed╬r| / min N╬\\Rd╬r") : cp850("N╬\\Ed╬r / min N╬\\Rd╬r"));
             Print_Ratio_End(stream, U);
         }
     }

@@ -144,10 +144,17 @@ void Check_Load_Case(ConnectionRecord& r, CombinationResult* res, FILE* stream, 
             } else if (r.type == kTypeFinPlate) {
                 welds = services.fin_plate_welds;
             }
-            if (welds != nullptr && welds(res, stream, level, sketches && intermediate, intermediate) != 0) {
-                Space();
-                Print_Calc_Error_Line(stream, cp850("der Schweißnähte"));
-                Space();
+            const int weld = welds != nullptr ? welds(res, stream, level, sketches && intermediate, intermediate) : 0;
+            if (weld != 0) {
+                // An overloaded weld is a check that did not pass: its own
+                // lines say so ("nicht ok"), and the calculation went
+                // through. Only a check that could not be made is an error
+                // of the calculation.
+                if (weld & kWeldCheckNotMade) {
+                    Space();
+                    Print_Calc_Error_Line(stream, cp850("der Schweißnähte"));
+                    Space();
+                }
                 if (!r.check_section) {
                     tail = true;
                 } else {

@@ -140,7 +140,8 @@ void Print_Level0_Line(FILE* stream, double U) {
 // with the result line of its own, above with the group's derivation at
 // detail level - 1. sketch_always passes the sketch switch at every level
 // (else only from detail 1 on); line_if_loaded prints the level-0 line only
-// for a utilisation above 0.001. Returns 1 when the check failed.
+// for a utilisation above 0.001. Returns kWeldCheckNotMade when the group
+// refused the weld, kWeldCheckExceeded when it is overloaded, else 0.
 int Call_Group(WeldGroup* g, FILE* stream, int level, int sketch, int intermediate, bool sketch_always,
                bool line_if_loaded) {
     const int additional = CalcConnectionRecord.print_control.additional_info;
@@ -152,11 +153,13 @@ int Call_Group(WeldGroup* g, FILE* stream, int level, int sketch, int intermedia
     } else {
         rc = Run_Weld_Group(g, stream, d, additional, (sketch_always || d > 0) ? sketch : 0, intermediate);
     }
-    return (rc != 0 || g->U < -0.001 || g->U > 1.001) ? 1 : 0;
+    if (rc != 0 || g->U < -0.001) return kWeldCheckNotMade;
+    return g->U > 1.001 ? kWeldCheckExceeded : 0;
 }
 
 // The weld of an end plate or fin plate must not be weaker than the plate:
-// U_w ≤ U_a (the governing utilisation before the weld). Returns 1 when it is.
+// U_w ≤ U_a (the governing utilisation before the weld). Returns
+// kWeldCheckExceeded when it is.
 int End_Plate_Not_Weaker(CombinationResult* result, int s, FILE* stream, int level) {
     const double U_w = result->U_w[s];
     const double U_a = result->U_a[s];
@@ -172,7 +175,7 @@ int End_Plate_Not_Weaker(CombinationResult* result, int s, FILE* stream, int lev
     Print_Red_Line(stream, cp850("Die Tragfähigkeit der Schweißnaht darf die Stirnblechtragfähigkeit nicht "
                                  "unterschreiten (EC 3-1-8, 4.9(6))"));
     result->flags |= kResultWeldAbovePlate;
-    return 1;
+    return kWeldCheckExceeded;
 }
 
 int Fin_Plate_Not_Weaker(CombinationResult* result, int s, FILE* stream, int level) {
@@ -191,7 +194,7 @@ int Fin_Plate_Not_Weaker(CombinationResult* result, int s, FILE* stream, int lev
                                      "unterschreiten (EC 3-1-8, 4.9(6))"));
     }
     result->flags |= kResultWeldAbovePlate;
-    return 1;
+    return kWeldCheckExceeded;
 }
 
 // The end plate's weld runs along the web from below the upper flange (or
@@ -315,7 +318,7 @@ int Weld_Sides(CombinationResult* result, FILE* stream, int level, int sketch, i
         if (!loaded) continue;
         if (stream != nullptr && Both_Sides(r)) Side_Heading(stream, level, s);
         if (No_Weld(stream, level, sd.a_w)) {
-            failed = 1;
+            failed |= kWeldCheckNotMade;
             continue;
         }
         failed |= check(result, s, stream, level, sketch, intermediate);
@@ -537,10 +540,11 @@ int Print_Hollow_Section_Welds(CombinationResult* result, FILE* stream, int leve
         if (!hollow && r.type != kTypeCleatsBoltedWelded) continue;
         if (stream != nullptr && Both_Sides(r)) Side_Heading(stream, level, s);
         if (No_Weld(stream, level, hollow ? sd.a_w2 : sd.a_w)) {
-            failed = 1;
+            failed |= kWeldCheckNotMade;
             continue;
         }
-        if (Hollow_Side(result, s, stream, level, sketch, intermediate) > 0) failed = 1;
+        const int side = Hollow_Side(result, s, stream, level, sketch, intermediate);
+        if (side > 0) failed |= side;
     }
     return failed;
 }

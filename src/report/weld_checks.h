@@ -13,11 +13,16 @@
 // kResultWeldAbovePlate when the weld is weaker than the plate. Arguments:
 // the load case's result, the list (null: compute only), the results level,
 // the sketch switch (intermediate results and explanatory sketches) and the
-// intermediate-results switch. Each returns 1 when a weld check of the load
-// case failed (U_w above 1.001), could not be made (U_w below -0.001, or a
-// loaded side without its weld: "keine Schweißnaht vorhanden") or showed the
-// weld weaker than the plate, else 0; 0 at once for a connection type that
-// is not its own.
+// intermediate-results switch. Each returns 0 when every weld check of the
+// load case passed (0 at once for a connection type that is not its own),
+// else the sum of the kinds of failure found:
+//   kWeldCheckExceeded  a weld carries more than it can (U_w above 1.001) or
+//                       is weaker than the plate: the check was made and did
+//                       not pass;
+//   kWeldCheckNotMade   a check could not be made: the weld group refused
+//                       the weld or its forces (U_w below -0.001), or a
+//                       loaded side has no weld ("keine Schweißnaht
+//                       vorhanden").
 
 #ifndef GK_REPORT_WELD_CHECKS_H
 #define GK_REPORT_WELD_CHECKS_H
@@ -26,6 +31,9 @@
 
 #include "classify/weld_group.h"
 #include "joint/connection_record.h"
+
+inline constexpr int kWeldCheckExceeded = 1;
+inline constexpr int kWeldCheckNotMade = 2;
 
 // Connection type end plate: two fillet welds along the secondary-beam web.
 int Print_EndPlate_Welds(CombinationResult* result, FILE* stream, int level, int sketch, int intermediate);

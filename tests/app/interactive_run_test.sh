@@ -19,7 +19,11 @@
 #      IPE300; with the left beam ticked (its model safety fails) the results
 #      mark the left side failed and keep the right side's values; a 14 mm
 #      plate is previewed and the run ends with "beenden ohne zu speichern":
-#      exit code 0, the input file and the list byte for byte as they were.
+#      exit code 0, the input file and the list byte for byte as they were;
+#   7. a third run: a shear force of 99 999 999 999 kN typed on the loads
+#      page is refused by the data check (message window, the side marked
+#      failed, the preview's list names the finding), then "beenden ohne zu
+#      speichern".
 # Usage: interactive_run_test.sh PROGRAM SOURCE_DIR BINARY_DIR OUTDIR
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/program_screen.sh"
@@ -165,4 +169,52 @@ pid=
 [[ $rc -eq 0 ]] || fail "the run that did not save ended with $rc"
 cmp -s "$work/POS1_01.INP" "$work/saved.INP" || fail "the input file changed without saving"
 cmp -s "$work/POS1_01.VUZ" "$work/saved.VUZ" || fail "the list of the unsaved preview stayed"
+# --- a shear force no connection carries (loads page) ----------------------
+# 99 999 999 999 kN typed into the first load case: the results page shows
+# the data check's refusal in a message window and marks the side failed
+# (no value, never "ok"); the preview's list names the finding and says
+# "Fehler in den Eingabedaten". The run starts from the example as it is
+# (which is proven) and ends without saving.
+cp "$source_dir/examples/fin_plate/POS1_01.INP" "$work/POS1_01.INP"
+cp "$work/POS1_01.INP" "$work/before_huge.INP"
+start
+[[ "$(state not_provable)" == "0" ]] || fail "the example is not proven before the huge shear"
+tab 5
+wait_state page 5
+read -r vx vy <<<"$(state loads_last_V1z)"
+[[ "$vx" -ge 0 ]] || fail "the loads page shows no V1z field"
+click $((vx + 8)) $((vy - 5))
+type_text 99999999999 80
+press_key Return
+sleep 0.8
+shot loads_huge_shear.png
+tab 6
+acknowledge huge_shear_refused.png
+wait_state page 6
+wait_state load_1_V1z 99999999999.0
+sleep 0.5
+shot page6_huge_shear.png
+read -r flags _ <<<"$(state result_1)"
+(( flags & 4 )) || fail "the right side is not marked failed: $(state result_1)"
+[[ "$(state not_provable)" == "1" ]] || fail "the huge shear counts as provable"
+rm -f "$work/seen.pdf"
+bar 200
+acknowledge huge_shear_preview.png
+for _ in $(seq 300); do [[ -f "$work/seen.pdf" ]] && break; sleep 0.1; done
+[[ -f "$work/seen.pdf" ]] || fail "the viewer got no PDF"
+LC_ALL=C grep -a -q 'Fehler Schnittgr.*Lk 1: Querkraft V.*= 99999999999.0 kN, zul' "$work/POS1_01.VUZ" ||
+  fail "the preview's list does not name the huge shear"
+LC_ALL=C grep -a -q 'Fehler in den Eingabedaten' "$work/POS1_01.VUZ" || fail "the list takes the huge shear"
+LC_ALL=C grep -a -q 'Nachweis erbracht' "$work/POS1_01.VUZ" && fail "the list proves the huge shear"
+bar 380
+sleep 0.5
+click $((640 - 130 + 10 + 50)) $((512 - 77 + 40 + 56 - 4))  # "beenden ohne zu speichern"
+sleep 0.3
+click $((640 + 130 - 50 + 16)) $((512 - 77 + 155 - 28 + 10))
+wait "$pid"
+rc=$?
+pid=
+[[ $rc -eq 0 ]] || fail "the run with the huge shear ended with $rc"
+cmp -s "$work/POS1_01.INP" "$work/before_huge.INP" || fail "the input file changed without saving"
+# --- end of the huge shear block ---------------------------------------------
 echo "ok: screenshots in $out"

@@ -164,6 +164,41 @@ TEST_F(ResultsPage, CheckRowsAppearOnlyWithAValue) {
     EXPECT_NE(Text("Querschnitt"), nullptr);
 }
 
+// A compression was checked against the compression resistances: the
+// normal-force row says so, for the one side in compression when the other
+// is in tension. The sign comes from the load table in force.
+TEST_F(ResultsPage, TheNormalForceRowNamesACompression) {
+    record->side[1].present = 1;
+    Case().U_t[0] = 1.909;
+    Case().U_t[1] = 0.40;
+    struct Row {
+        double N1, N2;
+        const char* label;
+    };
+    const Row kRows[] = {
+        {100e3, 20e3, "Normalkraftanschluss"},
+        {-100e3, -20e3, "Normalkraftanschluss (Druck)"},
+        {-100e3, 20e3, "Normalkraft (Druck rechts)"},
+        {100e3, -20e3, "Normalkraft (Druck links)"},
+        {-0.005, 20e3, "Normalkraftanschluss"},  // no force to speak of
+    };
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.label);
+        record->loads.cases_a[0].N1 = row.N1;
+        record->loads.cases_a[0].N2 = row.N2;
+        Build();
+        const AreaItem* label = Text(row.label);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->y1, 97);
+    }
+    // A side without a value in the row does not count.
+    Case().U_t[1] = 0.0;
+    record->loads.cases_a[0].N1 = -100e3;
+    record->loads.cases_a[0].N2 = 20e3;
+    Build();
+    EXPECT_NE(Text("Normalkraftanschluss (Druck)"), nullptr);
+}
+
 TEST_F(ResultsPage, AResultFlagShowsTheRedFieldWithoutPercent) {
     record->side[1].present = 1;
     Case().U_sigma[0] = Case().U_sigma[1] = 0.40;

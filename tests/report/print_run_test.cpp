@@ -13,6 +13,7 @@
 #include "report/print_run.h"
 #include "report/report_front.h"
 #include "report/report_summary.h"
+#include "report/weld_checks.h"
 #include "report_test_support.h"
 
 namespace {
@@ -336,6 +337,33 @@ TEST_F(PrintRunRecord, TwoRunsGiveOneSummary) {
     EXPECT_DOUBLE_EQ(record->U_max, U);
     EXPECT_EQ(record->governing, governing);
     EXPECT_DOUBLE_EQ(record->side[kSideRight].U_max, right);
+}
+
+// A weld check that was made and did not pass is no error of the
+// calculation; one that could not be made is. Either way nothing is proven.
+int Overloaded_Weld(CombinationResult*, FILE*, int, int, int) { return kWeldCheckExceeded; }
+int Weld_Not_Made(CombinationResult*, FILE*, int, int, int) { return kWeldCheckNotMade; }
+TEST_F(PrintRunRecord, OnlyAWeldCheckNotMadeIsACalculationError) {
+    checks.model_safety_ht = Passing_Model_Safety;
+    checks.model_safety_nt = Passing_Model_Safety;
+    checks.notch_section_check = Passing_Notch_Check;
+    record->type = kTypeCleatsBoltedWelded;
+    record->check_welds = 1;
+    record->print_control.results_level = kResultsStandard;
+    Loads(1);
+    const std::string error = kRed + cp850("Fehler bei der Berechnung der Schweißnähte");
+    checks.hollow_section_welds = Overloaded_Weld;
+    std::string text = Text_Lines(Run());
+    EXPECT_FALSE(Contains(text, error)) << text;
+    EXPECT_FALSE(Contains(text, "Nachweis erbracht"));
+    EXPECT_EQ(record->not_provable, 1);
+
+    cap.clear();
+    checks.hollow_section_welds = Weld_Not_Made;
+    text = Text_Lines(Run());
+    EXPECT_TRUE(Contains(text, error)) << text;
+    EXPECT_FALSE(Contains(text, "Nachweis erbracht"));
+    EXPECT_EQ(record->not_provable, 1);
 }
 
 // A connection stopped before its load cases shows each side as far as it

@@ -272,7 +272,7 @@ TEST_F(WeldChecksTest, FailingLeftSideAndErrorMarkerThatStays) {
     res.U_a[kSideRight] = -1.0;  // an earlier error of the right side
     g_answers = {1.2, 0.3};
     std::string text;
-    EXPECT_EQ(Run(Print_EndPlate_Welds, 1, 0, &text), 1);
+    EXPECT_EQ(Run(Print_EndPlate_Welds, 1, 0, &text), kWeldCheckExceeded);
     EXPECT_TRUE(Has(text, cp850("╬_Anschluss links:\n")));
     EXPECT_DOUBLE_EQ(res.U_w[kSideLeft], 1.2);
     EXPECT_DOUBLE_EQ(res.U_w[kSideRight], 0.3);
@@ -284,7 +284,7 @@ TEST_F(WeldChecksTest, FailingLeftSideAndErrorMarkerThatStays) {
     g_calls.clear();
     rec.side[kSideLeft].a_w = 0.05;
     res.V_z_Ed[kSideRight] = 0.0005;
-    EXPECT_EQ(Run(Print_EndPlate_Welds, 1, 0, &text), 1);
+    EXPECT_EQ(Run(Print_EndPlate_Welds, 1, 0, &text), kWeldCheckNotMade);
     EXPECT_TRUE(g_calls.empty());
     EXPECT_TRUE(Has(text, cp850("keine Schweißnaht vorhanden  ê  Nachweis wird nicht geführt !")));
     EXPECT_FALSE(Has(text, "rechts"));
@@ -346,7 +346,7 @@ TEST_F(HollowWeldsTest, TorsionPassesAsACoupleThroughTheWalls) {
 TEST_F(HollowWeldsTest, ALoadedSlotWithoutWeldIsACheckNotMade) {
     rec.side[kSideRight].a_w2 = 0.0;
     std::string text;
-    EXPECT_EQ(Run(Print_Hollow_Section_Welds, 1, 0, &text), 1);
+    EXPECT_EQ(Run(Print_Hollow_Section_Welds, 1, 0, &text), kWeldCheckNotMade);
     EXPECT_TRUE(g_calls.empty());
     EXPECT_TRUE(Has(text, cp850("keine Schweißnaht vorhanden  ê  Nachweis wird nicht geführt !")));
 }
