@@ -15,6 +15,7 @@
 #include "app/printed_list_file.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -73,6 +74,19 @@ int g_file_id = 0;
 // whatever happens to the run.
 FileReplace g_list_file;
 FILE* g_list_stream = nullptr;  // the list library's stream into it
+
+// The new file's stream buffer while the list is written. The list library
+// hands its bytes on in pieces of a few hundred (each layout call writes out
+// what its stream holds), and a list of many load cases runs to megabytes:
+// through the default buffer of a page that is one system call per page.
+// Owned here, freed once the file is closed.
+constexpr std::size_t kListFileBuffer = 64 * 1024;
+char* g_list_file_buffer = nullptr;
+
+void Free_List_File_Buffer() {
+    delete[] g_list_file_buffer;
+    g_list_file_buffer = nullptr;
+}
 
 bool Is_Program(int app) { return app >= kFirstApplication && app <= kLastApplication; }
 bool Is_EC2(int app) { return app >= kFirstEC2 && app <= kLastEC2; }
@@ -145,6 +159,7 @@ FILE* Open_Printed_List(const char* position, const char* title, int no_new_page
     if (g_list_file.temporary[0] != '\0') {
         std::remove(g_list_file.temporary);
         g_list_file = FileReplace{};
+        Free_List_File_Buffer();
     }
     char path[kWorkPathMax + 1];
     if (Work_Path_Name(path, name, sizeof path) == nullptr) {
@@ -153,6 +168,8 @@ FILE* Open_Printed_List(const char* position, const char* title, int no_new_page
     }
     FILE* file = File_Replace_Open(&g_list_file, path);
     if (!file) return nullptr;
+    g_list_file_buffer = new char[kListFileBuffer];
+    std::setvbuf(file, g_list_file_buffer, _IOFBF, kListFileBuffer);
     // The list library writes the list through a stream of its own that
     // counts the bytes; the new file stays ours to sync, close and rename.
     FILE* stream = Listlib_List_Stream(file);
@@ -160,6 +177,7 @@ FILE* Open_Printed_List(const char* position, const char* title, int no_new_page
         g_list_file.stream = nullptr;
         File_Replace_Abandon(&g_list_file);
         g_list_file = FileReplace{};
+        Free_List_File_Buffer();
         return nullptr;
     }
     g_list_stream = stream;
@@ -199,6 +217,7 @@ int Close_Printed_List(FILE* stream) {
         Listlib_List_Release(stream, nullptr);
         const int committed = File_Replace_Commit(&g_list_file);
         g_list_file = FileReplace{};
+        Free_List_File_Buffer();
         return committed ? 0 : 1;
     }
     bool failed = std::fflush(stream) != 0 || std::ferror(stream) != 0;

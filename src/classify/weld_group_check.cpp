@@ -180,7 +180,7 @@ int Check_Weld_Group(WeldGroup* group, FILE* list, int detail, int limits_print,
     if (group == nullptr) return 1;
     const CallGuard guard{group, group->section_is_weld, VuzWrt_GetIndent()};
 
-    LineSection ls{};
+    LineSection ls;  // Begin_Line_Section clears all of it (some 11 KB, once per load case)
     Begin_Line_Section(&ls, group, list, detail, limits_print, sketch, intermediate_print);
     const SectionRecord& s = group->section;
 

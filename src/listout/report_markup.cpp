@@ -1,7 +1,9 @@
 // Report markup (see report_markup.h). The colour numbers: 1 for every
 // colour command, 768 for "back to the default colour". Each text operation
 // owns one static buffer, so two calls of the same operation in one argument
-// list share it; calls of different operations never do.
+// list share it; calls of different operations never do. A colour command
+// never changes: it is formatted once, on its first call (a list of many
+// load cases asks for them thousands of times).
 
 #include "listout/report_markup.h"
 
@@ -36,27 +38,32 @@ const char* Text_Or_Empty(const char* text) { return text ? text : ""; }
 
 const char* Colour_On_Grey() {
     static char buffer[32];
-    return Format_Into(buffer, "%s{C %d 110 110 110}", kMarkupEscapeText, kColourNumber);
+    static const char* const text = Format_Into(buffer, "%s{C %d 110 110 110}", kMarkupEscapeText, kColourNumber);
+    return text;
 }
 
 const char* Colour_On_Purple() {
     static char buffer[32];
-    return Format_Into(buffer, "%s{C %d 165 75 165}", kMarkupEscapeText, kColourNumber);
+    static const char* const text = Format_Into(buffer, "%s{C %d 165 75 165}", kMarkupEscapeText, kColourNumber);
+    return text;
 }
 
 const char* Colour_On_Blue() {
     static char buffer[32];
-    return Format_Into(buffer, "%s{C %d 40 140 255}", kMarkupEscapeText, kColourNumber);
+    static const char* const text = Format_Into(buffer, "%s{C %d 40 140 255}", kMarkupEscapeText, kColourNumber);
+    return text;
 }
 
 const char* Colour_On_Red() {
     static char buffer[32];
-    return Format_Into(buffer, "%s{C %d 230 0 0}", kMarkupEscapeText, kColourNumber);
+    static const char* const text = Format_Into(buffer, "%s{C %d 230 0 0}", kMarkupEscapeText, kColourNumber);
+    return text;
 }
 
 const char* Colour_Off() {
     static char buffer[32];
-    return Format_Into(buffer, "%s{C %d}", kMarkupEscapeText, kColourDefault);
+    static const char* const text = Format_Into(buffer, "%s{C %d}", kMarkupEscapeText, kColourDefault);
+    return text;
 }
 
 const char* Mark_Ok() {
