@@ -31,7 +31,12 @@
 #include "platform/window/prop_sheets.h"
 #include "platform/window/screen.h"
 #include "platform/window/sheet_script.h"
+#include "dialog/table_editor.h"
+#include "sheets/action_button.h"
 #include "sheets/connection_dialog_state.h"
+#include "sheets/load_table.h"
+#include "sheets/loads_page_variant.h"
+#include "sheets/section_page.h"
 #include "support/connection_fixture.h"
 #include "support/layout_screen.h"
 
@@ -106,6 +111,14 @@ protected:
         Reset_Viewer_Link();
         Reset_Program_Entry();
         Reset_Connection_Run();
+        // Each example starts as a fresh run: no page keeps the last one's tables.
+        Reset_Loads_Page();
+        Reset_Load_Table();
+        Reset_Loads_Page_Variant();
+        Reset_Table_Editors();
+        Reset_Section_Page();
+        Reset_Action_Buttons();
+        Reset_Connection_Dialog_State();
         Set_Batch_Mode(0);
         const fs::path from = fs::path(GK_SOURCE_DIR) / "examples" / example;
         for (const char* file : {"POS1_01.INP", "POS1_01.TXT"})
