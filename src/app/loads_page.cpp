@@ -7,6 +7,8 @@
 
 #include "app/loads_page.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -24,6 +26,7 @@
 #include "dialog/member_force_tool.h"
 #include "dialog/screen_colours.h"
 #include "dialog/table_editor.h"
+#include "dialog/text_width.h"
 #include "dialog/tool_launchers.h"
 #include "dialog/view_area.h"
 #include "joint/connection_record.h"
@@ -145,17 +148,26 @@ void Show_Page_Loads(int area, int dx, int dy, int last_column, int) {
         // Without the tool there is no component import; the text import
         // needs no tool and stays on offer beside the clear button.
         flags.import_component = flags.import_info = 0;
-        y += 5;
+        // Below the note the band clears the note's descenders.
+        y += lateral_shear_switch > 0 ? 8 : 5;
         Add_Rect_to_View_Area(area, dx + 415, y - 4, dx + 775, y + 15, c.pale_yellow);
         Add_Action_Button(area, dx + 440, y + 10, &flags.import_text, cp850("Schnittgrößen aus Text-Datei einlesen"),
                           0);
-        Add_Rect_to_View_Area(area, dx + 795, y - 4, dx + 920, y + 15, c.pale_yellow);
-        Add_Action_Button(area, dx + 820, y + 10, &flags.clear, cp850("Tabelle löschen"), 0);
+        const char* clear = cp850("Tabelle löschen");
+        const int clear_end = std::max(dx + 920, dx + 820 + Text_Pixel_Width_In_Font(clear, c.font_normal) + 5);
+        Add_Rect_to_View_Area(area, dx + 795, y - 4, clear_end, y + 15, c.pale_yellow);
+        Add_Action_Button(area, dx + 820, y + 10, &flags.clear, clear, 0);
         y += 20;
     }
     y += 10;
-    Build_Loads_Page(r->loads.count, first ? r->loads.cases_a : r->loads.cases_b, mode, type, 0, 0, area, x, &y,
-                     last_column - dx - 40);
+    // The row numbers stand right-aligned left of the table: the table
+    // leaves them room inside the page (two digits at least, so that the
+    // table does not move at the tenth row).
+    char widest[16];
+    std::snprintf(widest, sizeof widest, "%d:", std::max(99, r->loads.count));
+    const int table_x = std::max(x, dx + Text_Pixel_Width_In_Font(widest, c.font_normal));
+    Build_Loads_Page(r->loads.count, first ? r->loads.cases_a : r->loads.cases_b, mode, type, 0, 0, area, table_x, &y,
+                     last_column - dx - 40 - (table_x - x));
     Show_Load_Table();
 }
 

@@ -16,6 +16,7 @@
 
 #include "app/print_control_sheet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +26,7 @@
 #include "base/memory.h"
 #include "base/messages.h"
 #include "dialog/field_clamps.h"
+#include "dialog/text_width.h"
 #include "dialog/user_comment.h"
 #include "dialog/view_area.h"
 #include "dialog/view_area_input.h"
@@ -61,6 +63,29 @@ SheetState st;
 int Application() { return CurOb_Application_Number(); }
 
 int* Enabled() { return &Screen_Colours.enabled; }
+
+// The places of the items that follow a text in its row: the form's own
+// place, or further right where the screen's letters of the text reach it,
+// so that a blank stays between them. A number field's frame stands
+// kFieldFrame left of its value.
+constexpr int kFieldFrame = 7;
+
+int Blank() { return Text_Pixel_Width_In_Font(" ", Screen_Colours.font_normal); }
+
+int After_Text(int x, const char* text, int place) {
+    return std::max(place, x + Text_Pixel_Width_In_Font(text, Screen_Colours.font_normal) + Blank());
+}
+
+int Field_After_Text(int x, const char* text, int place) {
+    return std::max(place, x + Text_Pixel_Width_In_Font(text, Screen_Colours.font_normal) + Blank() + kFieldFrame);
+}
+
+// After a number field at x showing the value in the format.
+int After_Field(int x, const char* format, double value, int place) {
+    char shown[64];
+    std::snprintf(shown, sizeof shown, format, value);
+    return std::max(place, x + Text_Pixel_Width_In_Font(shown, Screen_Colours.font_normal) + kFieldFrame + Blank());
+}
 
 void Band(int area, int y, const char* title) {
     Add_Rect_to_View_Area(area, 10, y, 340, y + 20, Nearest_RGB_Color(203, 248, 235));
@@ -105,10 +130,11 @@ int Results_Rows(PrintControl* c, int area, int y) {
         y += kRadioRow;
         Radio(area, 75, y, cp850("maßgebende Lastkombination detailliert"), 1, &st.detail_choice);
         y += kRadioRow;
-        Radio(area, 75, y, "Lastkombination detailliert: Nr.", 2, &st.detail_choice);
+        const char* numbered = "Lastkombination detailliert: Nr.";
+        Radio(area, 75, y, numbered, 2, &st.detail_choice);
         if (st.detail_choice == 2) {
-            Add_Float_Field_to_View_Area(area, 265, y, &st.detail_number, "%4.0f", Screen_Colours.font_normal,
-                                         Screen_Colours.black, Enabled());
+            Add_Float_Field_to_View_Area(area, Field_After_Text(75, numbered, 265), y, &st.detail_number, "%4.0f",
+                                         Screen_Colours.font_normal, Screen_Colours.black, Enabled());
             Set_Item_Change_Callback(area, Clamp_Min_One_Field);
         }
         y += kRadioRow;
@@ -267,8 +293,11 @@ void Build_PrintControl_Form(PrintControl* c, int area) {
     y += kRow;
     Check(area, kLeft, y, "Grafik", &c->graphics);
     if (c->graphics) {
-        Add_Text_to_View_Area(area, 95, y, cp850("im Maßstab  1 :"), sc.font_normal, sc.black, 0);
-        Add_Float_Field_to_View_Area(area, 195, y, &c->drawing_scale, "%5.1f", sc.font_normal, sc.black, Enabled());
+        const char* scale = cp850("im Maßstab  1 :");
+        const int scale_x = After_Text(kLeft, "Grafik", 95);
+        Add_Text_to_View_Area(area, scale_x, y, scale, sc.font_normal, sc.black, 0);
+        Add_Float_Field_to_View_Area(area, Field_After_Text(scale_x, scale, 195), y, &c->drawing_scale, "%5.1f",
+                                     sc.font_normal, sc.black, Enabled());
         Set_Item_Change_Callback(area, Clamp_Non_Negative_Field);
     }
     y += kRow;
@@ -302,11 +331,14 @@ void Build_PrintControl_Form(PrintControl* c, int area) {
     y += kRow;
     Check(area, kLeft, y, cp850("Abschnittsnummerierung unterdrücken"), &c->suppress_numbering);
     y += 27;
-    Add_Text_to_View_Area(area, 35, y, "Toleranz im Endergebnis", sc.font_normal, sc.black, 0);
-    Add_Float_Field_to_View_Area(area, 190, y, &c->tolerance, "%4.1f", sc.font_normal, sc.black, Enabled());
+    const char* tolerance = "Toleranz im Endergebnis";
+    Add_Text_to_View_Area(area, 35, y, tolerance, sc.font_normal, sc.black, 0);
+    const int tolerance_x = Field_After_Text(35, tolerance, 190);
+    Add_Float_Field_to_View_Area(area, tolerance_x, y, &c->tolerance, "%4.1f", sc.font_normal, sc.black, Enabled());
     Set_Item_Change_Callback(area, Clamp_Zero_Ten_Field);
     Set_Float_Field_Limits(area, 0.0, 10.0);  // a value outside is refused, not clamped
-    Add_Text_to_View_Area(area, 235, y, "%", sc.font_normal, sc.black, 0);
+    Add_Text_to_View_Area(area, After_Field(tolerance_x, "%4.1f", c->tolerance, 235), y, "%", sc.font_normal,
+                          sc.black, 0);
     Update_View_Area(area);
 }
 

@@ -133,6 +133,20 @@ void Close_Sheet(int area) {
     Undefine_Prop_Sheet();
 }
 
+// The size a sheet's text needs, filled into a scratch area: its widest
+// line with the left margin again on the right, its last line with the
+// margin below.
+void Text_Extent(void (*fill)(int area, void* data), void* data, int* width, int* height) {
+    *width = *height = 0;
+    const int scratch = Reserve_View_Area();
+    if (scratch < 0) return;
+    fill(scratch, data);
+    Get_View_Area_Content_Size(scratch, width, height);
+    Delete_View_Area(scratch);
+    *width += 10;
+    *height += 10;
+}
+
 }  // namespace
 
 void Reset_Session_Sheets() {
@@ -145,7 +159,12 @@ int Many_Combinations_Ask_Flag() { return ask_flag; }
 
 int End_Session_Sheet(int three_choices) {
     Place_Centre(&end_centre);
-    const int w = std::min(NPIXEL_X(), 280);
+    EndChoice choice;
+    choice.three = three_choices ? 1 : 0;
+    // The sheet grows to hold its text where the screen's letters need it.
+    int text_w = 0, text_h = 0;
+    Text_Extent(Fill_End_Area, &choice, &text_w, &text_h);
+    const int w = std::min(NPIXEL_X(), std::max(280, text_w + 40));
     // The three lines of the three-choice form need the taller text area.
     const bool tall = CurOb_Application_Number() == 166 || three_choices;
     int area_w = w - 40, area_h = tall ? 110 : 70;
@@ -170,8 +189,6 @@ int End_Session_Sheet(int three_choices) {
     f.vslider = vslider;
     const int area = Open_Sheet(f, "BEARBEITUNG BEENDEN", true, true, nullptr);
     if (area < 0) return kEndCancel;
-    EndChoice choice;
-    choice.three = three_choices ? 1 : 0;
     const int code = Run_Sheet_Area(area, f, Fill_End_Area, &choice);
     Keep_Centre(&end_centre, f);
     Close_Sheet(area);
@@ -180,7 +197,12 @@ int End_Session_Sheet(int three_choices) {
 
 int Confirm_Sheet(int mode, int width, int height, const char* help, void* user_data, ConfirmTextFn text) {
     Place_Centre(&confirm_centre);
-    int area_w = std::min(width, NPIXEL_X() - 40), area_h = height;
+    // The sheet grows to hold its text where the screen's letters need more
+    // room than the size asked for.
+    int text_w = 0, text_h = 0;
+    ConfirmData data{text, user_data};
+    Text_Extent(Fill_Confirm_Area, &data, &text_w, &text_h);
+    int area_w = std::min(std::max(width, text_w), NPIXEL_X() - 40), area_h = std::max(height, text_h);
     int slider = 0;
     if (NPIXEL_Y() <= area_h + 104) {
         area_h = NPIXEL_Y() - 105;
@@ -201,7 +223,6 @@ int Confirm_Sheet(int mode, int width, int height, const char* help, void* user_
     const bool ok = mode == 0 || mode == 1;
     const int area = Open_Sheet(f, mode < 0 ? "Info" : "Nachfrage", ok, mode == 1, help);
     if (area < 0) return 0;
-    ConfirmData data{text, user_data};
     const int code = Run_Sheet_Area(area, f, Fill_Confirm_Area, &data);
     Keep_Centre(&confirm_centre, f);
     Close_Sheet(area);

@@ -2,9 +2,12 @@
 
 #include "material/material_forms.h"
 
+#include <algorithm>
+
 #include "base/cp850.h"
 #include "dialog/field_clamps.h"
 #include "dialog/screen_colours.h"
+#include "dialog/text_width.h"
 #include "dialog/view_area.h"
 
 namespace {
@@ -27,8 +30,10 @@ void Dimension_Line(int area, int x, int y, const Dimension& d, double* value, c
     if (label != nullptr) Add_Text_to_View_Area(area, x, y, label, sc.font_normal, colour, 0);
     const int symbol_x = x + field_offset - 30;
     Add_Text_to_View_Area(area, symbol_x, y, d.symbol, sc.font_normal, colour, 0);
+    // The subscript starts where the symbol's letter ends, at the latest.
+    const int suffix_dx = std::max(d.suffix_offset, Text_Pixel_Width_In_Font(d.symbol, sc.font_normal));
     if (suffix != nullptr && suffix[0] != '\0')
-        Add_Text_to_View_Area(area, symbol_x + d.suffix_offset, y + 2, suffix, sc.font_small, colour, 0);
+        Add_Text_to_View_Area(area, symbol_x + suffix_dx, y + 2, suffix, sc.font_small, colour, 0);
     Add_Float_Field_to_View_Area(area, x + field_offset, y, value, "%6.1f", 0, colour, word);
     Set_Item_Change_Callback(area, Clamp_Non_Negative_Field);
     Add_Text_to_View_Area(area, x + field_offset + 65, y, "mm", sc.font_normal, unit_colour, 0);

@@ -101,7 +101,10 @@ void Field_Row(const page::Frame& f, const Columns& c, int y, const char* format
 
 void Label_Row(const page::Frame& f, int y, const char* label, const char* letter, const char* index, int colour) {
     page::Text(f, f.x, y, label, page::Normal_Font(), colour);
-    page::Symbol(f, f.x + 205, y, letter, index, 8, colour);
+    // One blank at least between a long label and its symbol.
+    const int symbol_x = std::max(f.x + 205, f.x + Text_Pixel_Width_In_Font(label, page::Normal_Font()) +
+                                                 Text_Pixel_Width_In_Font(" ", page::Normal_Font()));
+    page::Symbol(f, symbol_x, y, letter, index, 8, colour);
 }
 
 // The bolts through the main member from line y on; returns the line below.

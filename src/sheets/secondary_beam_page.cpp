@@ -24,6 +24,7 @@
 #include <cstdio>
 
 #include "base/cp850.h"
+#include "dialog/text_width.h"
 #include "drawing/screen_colours.h"
 #include "joint/connection_record.h"
 #include "material/fastener_spacing.h"
@@ -497,20 +498,29 @@ void Build_Secondary_Beam_Page(ConnectionRecord* r, int side, int area, int x, i
     int y = y_top;
 
     const int brown = Screen_Colours.brown;
-    Add_Checkbox_to_View_Area(area, x + 20, y, cp850("Nebenträger"), page::Bold_Font(), brown, &s->present,
-                              page::Always_On());
-    page::Text(f, x + 100, y, side == kSideRight ? "rechts" : "links", page::Bold_Font(), brown);
+    const char* beam = cp850("Nebenträger");
+    Add_Checkbox_to_View_Area(area, x + 20, y, beam, page::Bold_Font(), brown, &s->present, page::Always_On());
+    // The side name one blank after the label (bold is a pixel wider), where
+    // the label reaches its place.
+    const int name_x = std::max(x + 100, x + 20 + Text_Pixel_Width_In_Font(beam, page::Bold_Font()) + 1 +
+                                             Text_Pixel_Width_In_Font(" ", page::Bold_Font()));
+    const char* name = side == kSideRight ? "rechts" : "links";
+    page::Text(f, name_x, y, name, page::Bold_Font(), brown);
     if (!s->present) {
         page::Take_Flag(enabled);
         *y_io = y_top;
         return;
     }
     if (r->side[kSideRight].present && r->side[kSideLeft].present) {
-        Add_Rect_to_View_Area(area, x + 140, y - 16, x + 235, y + 7, Screen_Colours.pale_yellow);
-        if (side == kSideRight)
-            Add_Action_Button(area, x + 170, y, &Dialog_State.req_copy_left_to_right, "wie links", 0);
-        else
-            Add_Action_Button(area, x + 170, y, &Dialog_State.req_copy_right_to_left, "wie rechts", 0);
+        // The copy button's band, moved along with the side name.
+        const int band_x = std::max(x + 140, name_x + Text_Pixel_Width_In_Font(name, page::Bold_Font()) + 1 +
+                                                 Text_Pixel_Width_In_Font(" ", page::Bold_Font()));
+        const char* copy = side == kSideRight ? "wie links" : "wie rechts";
+        const int band_end = std::max(band_x + 95, band_x + 30 + Text_Pixel_Width_In_Font(copy, page::Normal_Font()) + 5);
+        Add_Rect_to_View_Area(area, band_x, y - 16, band_end, y + 7, Screen_Colours.pale_yellow);
+        Add_Action_Button(area, band_x + 30, y,
+                          side == kSideRight ? &Dialog_State.req_copy_left_to_right : &Dialog_State.req_copy_right_to_left,
+                          copy, 0);
     }
 
     y += line_step + (s->beam.kind == 1 ? 10 : 0) + 5;

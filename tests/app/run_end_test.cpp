@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/connection_run.h"
@@ -11,6 +12,7 @@
 #include "app/session_sheets.h"
 #include "base/run_switches.h"
 #include "base/work_path.h"
+#include "dialog/text_width.h"
 #include "dialog/view_area.h"
 #include "drawing/screen_colours.h"
 #include "joint/connection_record.h"
@@ -66,9 +68,15 @@ protected:
 };
 
 // The end sheet at the screen's centre: a click on the radio button of the
-// line at content y, then on OK. The three-choice form is taller.
+// line at content y, then on OK. The three-choice form is taller, and wider
+// where its longest line, the small note "(Druckliste wird nicht neu
+// erstellt)" at x 40, needs it: the line, its margin of 10 and the left
+// margin again in the area, the area 40 narrower than the sheet.
 void Answer_End_Sheet(int three, int content_y) {
-    const int x1 = 640 - 130, y1 = 512 - (three ? 97 : 77), y2 = y1 + (three ? 195 : 155), x2 = x1 + 260;
+    const int note = Text_Pixel_Width_In_Font("(Druckliste wird nicht neu erstellt)", Screen_Colours.font_small);
+    const int w = three ? std::max(280, 40 + note + 10 + 10 + 40) : 280;
+    const int x1 = 640 - (w - 20) / 2, y1 = 512 - (three ? 97 : 77), y2 = y1 + (three ? 195 : 155),
+              x2 = x1 + (w - 20);
     Post_Click(x1 + 10 + 50, y1 + 40 + content_y - 4);
     Post_Click(x2 - 50 + 16, y2 - 28 + 10);
 }

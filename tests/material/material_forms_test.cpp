@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -461,7 +462,9 @@ TEST_F(PlateForm, LabelStylesAndOffsets) {
         Plate_Form(&p, area, kX, &y, kLine, 8, 0, 1, 0, kPlateThickness, "1");
         EXPECT_EQ(Field_Of(&p.t)->x1, kX + c.offset);
         EXPECT_EQ(Find("t")->x1, kX + c.offset - 30);
-        EXPECT_EQ(Find("1")->x1, kX + c.offset - 30 + 6);
+        // The subscript stands 6 after the symbol, or where the screen's "t"
+        // ends when that is further.
+        EXPECT_EQ(Find("1")->x1, kX + c.offset - 30 + std::max(6, Text_Pixel_Width_In_Font("t", 0x1000)));
         EXPECT_EQ(Find("mm")->x1, kX + c.offset + 65);
         if (c.label) { EXPECT_NE(Find(c.label), nullptr); }
         EXPECT_EQ(Find("Blechdicke") != nullptr || Find("Dicke") != nullptr, c.label != nullptr);

@@ -184,17 +184,21 @@ void Beam_Picture(cairo_t* cr, int k, int type, bool hollow, bool left) {
     }
     cairo_restore(cr);
     auto X = [left](double x) { return left ? 251 - x : x; };
-    Dimension_V(cr, X(200), 14, top, "h", left ? -12 : 12);
+    // A name reads letter then index on the side of its arrow that faces
+    // away from the main member: to the right on the right page, to the left
+    // on the left page (the index never across the arrow).
+    const double letter_dx = left ? -22 : 12, index_dx = letter_dx + 10;
+    Dimension_V(cr, X(200), 14, top, "h", letter_dx);
     if (type <= 3) {
-        Dimension_V(cr, X(150), top, el_top, "ü", left ? -12 : 12);
-        Dimension_V(cr, X(150), el_bottom, bottom, "ü", left ? -12 : 12);
+        Dimension_V(cr, X(150), top, el_top, "ü", letter_dx);
+        Dimension_V(cr, X(150), el_bottom, bottom, "ü", letter_dx);
     }
-    Label(cr, X(200 + (left ? -22 : 22)), 28, "o");
-    Label(cr, X(150 + (left ? -22 : 22)), (top + el_top) / 2 + 6, "o");
-    Label(cr, X(150 + (left ? -22 : 22)), (el_bottom + bottom) / 2 + 6, "u");
+    Label(cr, X(200) + index_dx, 28, "o");
+    Label(cr, X(150) + index_dx, (top + el_top) / 2 + 6, "o");
+    Label(cr, X(150) + index_dx, (el_bottom + bottom) / 2 + 6, "u");
     if (k == 0) {
-        Dimension_V(cr, X(200), bottom, 194, "h", left ? -12 : 12);
-        Label(cr, X(200 + (left ? -22 : 22)), 188, "u");
+        Dimension_V(cr, X(200), bottom, 194, "h", letter_dx);
+        Label(cr, X(200) + index_dx, 188, "u");
     }
     Label(cr, X(face + s / 2), 198, "s");
 }

@@ -1216,3 +1216,19 @@ std::vector<std::string> Describe_Prop_Sheet() {
     }
     return lines;
 }
+
+std::vector<PSSheetBox> Prop_Sheet_Boxes() {
+    std::vector<PSSheetBox> boxes;
+    for (const auto& s : sheets) {
+        PSSheetBox box{s->x1 + s->dx, s->y1 + s->dy, s->x2 + s->dx, s->y2 + s->dy, s->title, {}};
+        for (const Element& e : s->elements) {
+            if (e.kind != Kind::Area || e.activity <= 0) continue;
+            const Element* h = e.hslider ? Find(e.hslider) : nullptr;
+            const Element* v = e.vslider ? Find(e.vslider) : nullptr;
+            box.areas.push_back({e.x1 + s->dx, e.y1 + s->dy, e.x2 + s->dx, e.y2 + s->dy, e.content_w, e.content_h,
+                                 e.scroll_x, e.scroll_y, h && h->activity > 0, v && v->activity > 0});
+        }
+        boxes.push_back(std::move(box));
+    }
+    return boxes;
+}

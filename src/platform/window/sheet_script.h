@@ -30,4 +30,21 @@ PSEditScript Set_Prop_Sheet_Edit_Script(PSEditScript script);
 // Element handles are left out, so that two runs compare equal.
 std::vector<std::string> Describe_Prop_Sheet();
 
+// Where the defined sheets lie on the screen now (their displacement
+// added), oldest first: each sheet's rectangle and the views of its shown
+// scrollable areas with their content size, scroll position and shown
+// sliders. A layout test asks which sheet a text was drawn on and whether a
+// view that cuts a text can be scrolled in that direction.
+struct PSAreaBox {
+    int x1, y1, x2, y2;  // the view
+    int content_w, content_h, scroll_x, scroll_y;
+    bool hslider, vslider;  // shown
+};
+struct PSSheetBox {
+    int x1, y1, x2, y2;
+    std::string title;
+    std::vector<PSAreaBox> areas;
+};
+std::vector<PSSheetBox> Prop_Sheet_Boxes();
+
 #endif
