@@ -87,7 +87,7 @@ void Write_First_Load(FILE* file, const ConnectionRecord* r) {
                                  : r->loads.active == kLoadTableSecond ? r->loads.cases_b
                                                                        : nullptr;
     if (cases == nullptr || r->loads.count < 1) return;
-    std::fprintf(file, "load_1_V1z %.1f\n", cases[0].V1z * 0.001);
+    Stream_Printf(file, "load_1_V1z %.1f\n", cases[0].V1z * 0.001);
 }
 }  // namespace
 

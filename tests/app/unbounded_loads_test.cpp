@@ -15,21 +15,17 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "base/cp850.h"
 #include "joint/connection_record.h"
 #include "listout/report_markup.h"
 #include "support/connection_fixture.h"
+#include "support/example_batch_run.h"
 
 namespace {
 
-using platform_test::EnvironmentOverride;
 using platform_test::File_Content;
 using platform_test::TempFolder;
 
@@ -46,37 +42,21 @@ protected:
     // The example's input file with every load case of both tables changed;
     // empty when the example cannot be read.
     std::string Changed_Input(const char* example, Change change, double value) {
-        const std::string bytes = File_Content(std::string(GK_SOURCE_DIR) + "/examples/" + example + "/POS1_01.INP");
-        TextFile in(bytes);
-        OwnedRecord record;
-        if (ConnectionRecord_Read(in.get(), record.get()) != 0) return "";
-        const long block_end = std::ftell(in.get());
-        if (block_end <= 0 || !record->side[kSideRight].present) return "";
-        for (JointLoadCase* cases : {record->loads.cases_a, record->loads.cases_b}) {
-            for (int c = 0; cases != nullptr && c < record->loads.count; ++c) change(&cases[c], value);
-        }
-        const std::string block = Written_Record(record.get());
-        if (block.empty()) return "";
-        return block + bytes.substr(static_cast<size_t>(block_end));
+        return Example_Input_Changed(example, [&](ConnectionRecord* record) {
+            if (!record->side[kSideRight].present) return false;
+            for (JointLoadCase* cases : {record->loads.cases_a, record->loads.cases_b}) {
+                for (int c = 0; cases != nullptr && c < record->loads.count; ++c) change(&cases[c], value);
+            }
+            return true;
+        });
     }
 
     // The printed list of a batch run of the input (empty when none was
     // written).
     std::string Batch_List(const char* example, const std::string& input) {
-        std::filesystem::remove_all(work.file("run"));
-        EXPECT_TRUE(work.write("run/POS1_01.INP", input));
-        EXPECT_TRUE(std::filesystem::copy_file(std::string(GK_SOURCE_DIR) + "/examples/" + example + "/POS1_01.TXT",
-                                               work.file("run/POS1_01.TXT")));
-        EnvironmentOverride exec_env("EXEC", GK_BIN_DIR);
-        EnvironmentOverride temp_env("TEMP", work.file("run").c_str());
-        EnvironmentOverride dram_env("DRAM", work.file("run").c_str());
-        const std::string command = std::string(GK_BIN_DIR) + "/gelenkanschl '" + work.file("run/POS1") +
-                                    "' 0 1 1 -refresh > '" + work.file("out.txt") + "' 2>&1";
-        const int status = std::system(command.c_str());
-        EXPECT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 1);
+        std::string list = Example_Batch_List(work, example, input);
         output = File_Content(work.file("out.txt"));
-        return File_Content(work.file("run/POS1_01.VUZ"));
+        return list;
     }
 
     // A run the data check refused: the finding's whole line, the input
