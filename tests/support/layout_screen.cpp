@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/window/drawing.h"
+#include "platform/window/font_chars.h"
 #include "platform/window/fonts.h"
 #include "platform/window/screen.h"
 #include "platform/window/screen_internal.h"
@@ -21,7 +22,7 @@ std::string ScreenBox::Str() const {
 }
 
 std::string ShownText::Str() const {
-    return "\"" + Cp850_To_Utf8(text.c_str(), static_cast<int>(text.size())) + "\" " + box.Str();
+    return "\"" + Font_Text_Utf8(text.c_str(), static_cast<int>(text.size())) + "\" " + box.Str();
 }
 
 namespace {
@@ -156,7 +157,7 @@ void LayoutScreen::Add(const char* text, int length, int ax, int ay, int code) {
         const PSSheetBox& top = sheets.back();
         const ScreenBox sheet{top.x1, top.y1, top.x2, top.y2};
         if (!s.visible.Inside(sheet) && s.cut.empty())
-            s.cut = "leaves its sheet \"" + Cp850_To_Utf8(top.title.c_str(), static_cast<int>(top.title.size())) +
+            s.cut = "leaves its sheet \"" + Font_Text_Utf8(top.title.c_str(), static_cast<int>(top.title.size())) +
                     "\" " + sheet.Str();
     }
     // The same text again a pixel beside (bold, a shadow) or in its place
