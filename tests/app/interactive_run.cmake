@@ -1,12 +1,25 @@
-# The interactive run in a real window (Xvfb): the fin-plate example in a
-# work folder of its own, driven with xdotool through the results page, a
-# changed plate thickness, the preview and the end sheet, with and without
-# saving. Screenshots of each page stay in interactive_out/.
+# The interactive program in a real window (Xvfb), one test for each
+# scenario of screen_runs/ (interactive_run.NAME), driven with xdotool.
+# Screenshots stay in interactive_out/NAME/. The viewer's scenario has a
+# screen wide enough for the sheet and the viewer side by side.
 find_program(GK_XVFB_RUN xvfb-run)
 if(GK_XVFB_RUN)
-  add_test(NAME interactive_run
-           COMMAND ${GK_XVFB_RUN} -a -s "-screen 0 1400x1100x24"
-                   bash ${CMAKE_CURRENT_LIST_DIR}/interactive_run_test.sh $<TARGET_FILE:gelenkanschl>
-                   ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR}/interactive_out)
-  set_tests_properties(interactive_run PROPERTIES SKIP_RETURN_CODE 77 RUN_SERIAL TRUE TIMEOUT 300)
+  file(GLOB gk_screen_runs CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/screen_runs/*.sh)
+  foreach(script IN LISTS gk_screen_runs)
+    get_filename_component(run ${script} NAME_WE)
+    set(screen "1400x1100x24")
+    if(run STREQUAL "viewer")
+      if(NOT TARGET Lumagram)
+        continue()
+      endif()
+      add_dependencies(test_app Lumagram)
+      set(screen "2240x1100x24")
+    endif()
+    add_test(NAME interactive_run.${run}
+             COMMAND ${GK_XVFB_RUN} -a -s "-screen 0 ${screen}"
+                     timeout 280 bash ${CMAKE_CURRENT_LIST_DIR}/interactive_run_test.sh
+                     $<TARGET_FILE:gelenkanschl> ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}
+                     ${CMAKE_CURRENT_BINARY_DIR}/interactive_out/${run} ${run})
+    set_tests_properties(interactive_run.${run} PROPERTIES SKIP_RETURN_CODE 77 RUN_SERIAL TRUE TIMEOUT 300)
+  endforeach()
 endif()

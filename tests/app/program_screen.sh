@@ -14,7 +14,17 @@
 #   click, tab, bar           click into the window, a register tab, a button
 #                             of the bar;
 #   plate_thickness MM        types the right fin plate's thickness into its
-#                             field on the right side's page.
+#                             field on the right side's page;
+#   shot NAME                 a screenshot of the sheet into OUTDIR;
+#   acknowledge NAME          keeps the picture of the message window that is
+#                             up and closes it with Return;
+#   preview [NAME]            "Vorschau": waits for the PDF the viewer gets
+#                             ($work/seen.pdf, from the recorder that
+#                             open_work_folder installs), first acknowledging
+#                             the message window NAME when one is named;
+#   end_run save|quit CODE    "Ende", "speichern und beenden" or "beenden
+#                             ohne zu speichern", OK; the run must end with
+#                             the exit code.
 # At exit the run still going (pid) is stopped and the work folder removed.
 
 program=${1:?usage}
@@ -48,13 +58,20 @@ need_tools() {  # tool...
   done
 }
 
-open_work_folder() {
+# The example's folder name (fin_plate unless named) and its sheet's title.
+open_work_folder() {  # [example]
   work=$(mktemp -d)
-  cp "$source_dir"/examples/fin_plate/POS1_01.* "$work/"
+  cp "$source_dir"/examples/"${1:-fin_plate}"/POS1_01.* "$work/"
   mkdir -p "$work/temp" "$work/user"
   export EXEC="$binary_dir/bin" DATA="$binary_dir/data" TEMP="$work/temp" DRAM="$work/user"
   export GK_STATE_DUMP="$work/state"
   unset KSV_SCREEN
+  cat >"$work/viewer.sh" <<'VIEWER'
+#!/bin/sh
+cp "$1" "$(dirname "$0")/seen.pdf.part" && mv "$(dirname "$0")/seen.pdf.part" "$(dirname "$0")/seen.pdf"
+VIEWER
+  chmod 755 "$work/viewer.sh"
+  export KSV_PDF_VIEWER="$work/viewer.sh"
 }
 
 state() { awk -v k="$1" '$1 == k { $1 = ""; sub(/^ /, ""); print }' "$work/state" 2>/dev/null; }
@@ -68,11 +85,11 @@ wait_state() {  # key value
   fail "the state $1 did not become $2 (it is \"$(state "$1")\")"
 }
 
-start() {  # starts the run; finds and focuses its window
+start() {  # [title]: starts the run; finds and focuses its window
   rm -f "$work/state"
   timeout 240 "$program" "$work/POS1" 0 1 1 >>"$out/run.log" 2>&1 &
   pid=$!
-  find_window 'Position 1: +Fahnenblechanschluss' 20 || fail "the program's window did not appear"
+  find_window "Position 1: +${1:-Fahnenblechanschluss}" 20 || fail "the program's window did not appear"
   window=$WIN
   focus_window "$window"
   wx=$X
@@ -108,4 +125,41 @@ plate_thickness() {  # mm
   type_text "$1" 80
   press_key Return
   wait_state t_fin_right "$1.00"
+}
+
+shot() { window_shot "$out/$1" "$window"; }
+
+acknowledge() {  # screenshot name
+  find_window 'Meldung' 10 || fail "no message window for $1"
+  local box=$WIN
+  focus_window "$box"
+  window_shot "$out/$1" "$box"
+  press_key Return
+  for _ in $(seq 50); do xdotool search --onlyvisible --name '^Meldung$' >/dev/null 2>&1 || break; sleep 0.1; done
+  focus_window "$window"
+}
+
+preview() {  # [message window's screenshot name]
+  rm -f "$work/seen.pdf"
+  bar 200
+  [[ -n "${1:-}" ]] && acknowledge "$1"
+  for _ in $(seq 300); do [[ -f "$work/seen.pdf" ]] && break; sleep 0.1; done
+  [[ -f "$work/seen.pdf" ]] || fail "the viewer got no PDF"
+}
+
+# The end sheet: a box of 260 by 155 at the screen's centre (640, 512),
+# "speichern und beenden" chosen at first.
+end_run() {  # save|quit exit-code [screenshot name]
+  bar 380
+  sleep 0.5
+  if [[ "$1" == quit ]]; then
+    click $((640 - 130 + 10 + 50)) $((512 - 77 + 40 + 56 - 4))  # "beenden ohne zu speichern"
+    sleep 0.3
+  fi
+  [[ -n "${3:-}" ]] && shot "$3"
+  click $((640 + 130 - 50 + 16)) $((512 - 77 + 155 - 28 + 10))  # OK
+  wait "$pid"
+  local rc=$?
+  pid=
+  [[ $rc -eq $2 ]] || fail "the run that was to $1 ended with $rc"
 }

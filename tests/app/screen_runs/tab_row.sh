@@ -1,18 +1,10 @@
-#!/usr/bin/env bash
-# The main sheet's tab row in a real window (Xvfb). Copies the fin-plate
-# example into a temporary work folder and starts the interactive run. The
-# tab row (the register's tabs and the header band's labels, the window's
-# top 56 pixel rows left of the title) is cut from screenshots of the
-# window: on the first page and on the main beam's page an unselected tab
-# looks the same, and while a refusal's message box is open the row is the
-# row as it was before. The screenshots and their rows stay in OUTDIR.
-# Usage: tab_row_screen_test.sh PROGRAM SOURCE_DIR BINARY_DIR OUTDIR
-set -u
-source "$(dirname "${BASH_SOURCE[0]}")/program_screen.sh"
+# The main sheet's tab row (the register's tabs and the header band's
+# labels, the window's top 56 pixel rows left of the title), cut from
+# screenshots of the fin-plate example's sheet: on the first page and on
+# the main beam's page an unselected tab looks the same, and while a
+# refusal's message box is open the row is the row as it was before.
 need_tools xdotool import convert compare
-skip_without_display
 open_work_folder
-shot() { window_shot "$out/$1" "$window"; }
 tab_row() {  # screenshot file → the row's picture beside it
   timeout 10 convert "$1" -crop 500x56+0+0 +repage "${1%.png}_tabs.png" || fail "no tab row of $1"
 }
@@ -53,4 +45,3 @@ focus_window "$window"
 kill "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null
 pid=
-echo "tab row: ok"

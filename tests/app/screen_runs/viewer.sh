@@ -1,9 +1,7 @@
-#!/usr/bin/env bash
-# The live link to the 3D viewer. Copies the fin-plate example into a
-# temporary work folder and starts the interactive run on the display
-# (Xvfb), with EXEC = the build's program folder, so the viewer is the
-# build's _QT_2/Lumagram. The run's state dump (GK_STATE_DUMP) tells the
-# record's viewer flag and the plate thickness.
+# The live link to the 3D viewer, on the fin-plate example, with EXEC = the
+# build's program folder, so the viewer is the build's _QT_2/Lumagram (the
+# screen is wide enough for both windows side by side). The run's state
+# dump tells the record's viewer flag and the plate thickness.
 #   1. the bar's 3D button: the flag goes on and the viewer's window appears
 #      with the title the program handed over, beside the program's sheet,
 #      not over it; the keyboard stays with the sheet, also when the pointer
@@ -20,13 +18,8 @@
 #      ends and the next timer tick clears the flag.
 # Every viewer of the run shows the notched secondary beam cut back
 # (before.png).
-# Usage: viewer_live_test.sh PROGRAM SOURCE_DIR BINARY_DIR OUTDIR
-set -u
-source "$(dirname "${BASH_SOURCE[0]}")/program_screen.sh"
 need_tools xdotool import compare convert pgrep
-skip_without_display
 [[ -x "$binary_dir/_QT_2/Lumagram" ]] || { echo "Lumagram is not built: skipped"; exit 77; }
-
 open_work_folder
 unset KSV_PROGRAMPATH
 settings="$work/POS1_01.json.jsjb"
@@ -156,8 +149,7 @@ wait_viewer_gone
 wait_state viewer 0
 timeout 10 import -window "$window" "$out/program_after_close.png" || true
 
-# The run ends without saving (the end sheet is the interactive test's).
+# The run ends without saving (the end sheet has runs of its own).
 kill "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null
 pid=
-echo "viewer live: ok"

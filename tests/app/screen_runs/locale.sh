@@ -1,5 +1,4 @@
-#!/usr/bin/env bash
-# The interactive run on a desktop whose locale writes a decimal comma
+# The fin-plate example on a desktop whose locale writes a decimal comma
 # (de_DE.UTF-8, made for the test with localedef). The window library sets
 # the process locale from the environment when it starts; the run must still
 # show, list and save its numbers with a decimal point, or the saved input
@@ -7,12 +6,7 @@
 #   1. the right side's plate thickness from 10 to 12: the field shows 12.00;
 #   2. "Ende", "speichern und beenden": the list is refreshed with
 #      t_F = 12.0 mm and a batch run of the saved input file lists the same.
-# Usage: interactive_locale_test.sh PROGRAM SOURCE_DIR BINARY_DIR OUTDIR
-set -u
-source "$(dirname "${BASH_SOURCE[0]}")/program_screen.sh"
 need_tools xdotool localedef
-skip_without_display
-
 open_work_folder
 mkdir -p "$work/locale"
 localedef -i de_DE -f UTF-8 "$work/locale/de_DE.UTF-8" >>"$out/run.log" 2>&1 ||
@@ -23,13 +17,7 @@ start
 [[ "$(state t_fin_right)" == "10.00" ]] || fail "the plate shows \"$(state t_fin_right)\" at the start, not 10.00"
 plate_thickness 12
 
-bar 380
-sleep 0.5
-click $((640 + 130 - 50 + 16)) $((512 - 77 + 155 - 28 + 10))  # "speichern und beenden", OK
-wait "$pid"
-rc=$?
-pid=
-[[ $rc -eq 1 ]] || fail "the run that saved ended with $rc"
+end_run save 1
 LC_ALL=C grep -a -q 'Fahnenblech: Dicke t.*= 12.0 mm' "$work/POS1_01.VUZ" ||
   fail "the list does not show t_F = 12.0 mm with a decimal point"
 mkdir -p "$work/check"
@@ -37,4 +25,3 @@ cp "$work/POS1_01.INP" "$work/POS1_01.TXT" "$work/check/"
 env -u GK_STATE_DUMP -u LC_ALL -u LOCPATH "$program" "$work/check/POS1" 0 1 1 -refresh >>"$out/run.log" 2>&1
 LC_ALL=C grep -a -q 'Fahnenblech: Dicke t.*= 12.0 mm' "$work/check/POS1_01.VUZ" ||
   fail "the saved input file does not hold the 12 mm plate"
-echo "ok"
