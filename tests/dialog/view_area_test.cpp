@@ -15,6 +15,7 @@
 #include "platform/window/fonts.h"
 #include "platform/window/screen.h"
 #include "support/recording_screen.h"
+#include "support/screen_ink.h"
 
 namespace {
 
@@ -263,76 +264,6 @@ TEST_F(ViewAreaItems, EachBoldKindDrawsItsTextOnceInTheBoldFace) {
     EXPECT_EQ(Current_RFont(), 0);  // each font taken back
 }
 
-// The ink of a text on the screen: the rows of its cells (RFONT_HEIGHT high,
-// the base line RFONT_HEIGHT - 4 below their top) from its anchor x to one
-// column past its last cell, true where a pixel is not white.
-using Ink = std::vector<std::vector<bool>>;
-Ink Ink_Of(int x, int baseline, int cells) {
-    const int top = baseline - (RFONT_HEIGHT - 4), width = cells * (RFONT_WIDTH + RFONT_SPACE) + 1;
-    Ink ink(static_cast<size_t>(RFONT_HEIGHT), std::vector<bool>(static_cast<size_t>(width)));
-    for (int r = 0; r < RFONT_HEIGHT; ++r)
-        for (int c = 0; c < width; ++c) ink[r][c] = Screen_Pixel(x + c, top + r) != 0xFFFFFF;
-    return ink;
-}
-
-int Count(const Ink& ink) {
-    int n = 0;
-    for (const auto& row : ink)
-        for (bool on : row) n += on;
-    return n;
-}
-
-// The runs of ink of each row: a gap of one pixel between two strokes is a
-// gap here.
-std::vector<int> Runs_Per_Row(const Ink& ink) {
-    std::vector<int> runs;
-    for (const auto& row : ink) {
-        int n = 0;
-        for (size_t c = 0; c < row.size(); ++c) n += row[c] && (c == 0 || !row[c - 1]);
-        runs.push_back(n);
-    }
-    return runs;
-}
-
-// The separate parts of the ink (through edges and corners) or of the white
-// (through edges only, the surroundings of the box counting as white): the
-// marks a text is made of, and its closed counters plus the outside.
-int Parts(const Ink& ink, bool of_ink) {
-    const int h = static_cast<int>(ink.size()) + 2, w = static_cast<int>(ink[0].size()) + 2;
-    auto at = [&](int r, int c) { return r > 0 && c > 0 && r < h - 1 && c < w - 1 && ink[r - 1][c - 1]; };
-    std::vector<std::vector<bool>> seen(static_cast<size_t>(h), std::vector<bool>(static_cast<size_t>(w)));
-    int parts = 0;
-    for (int r0 = 0; r0 < h; ++r0)
-        for (int c0 = 0; c0 < w; ++c0) {
-            if (seen[r0][c0] || at(r0, c0) != of_ink) continue;
-            ++parts;
-            std::vector<std::pair<int, int>> todo{{r0, c0}};
-            seen[r0][c0] = true;
-            while (!todo.empty()) {
-                const auto [r, c] = todo.back();
-                todo.pop_back();
-                for (int dr = -1; dr <= 1; ++dr)
-                    for (int dc = -1; dc <= 1; ++dc) {
-                        if ((dr == 0 && dc == 0) || (!of_ink && dr != 0 && dc != 0)) continue;
-                        const int rr = r + dr, cc = c + dc;
-                        if (rr < 0 || cc < 0 || rr >= h || cc >= w || seen[rr][cc] || at(rr, cc) != of_ink) continue;
-                        seen[rr][cc] = true;
-                        todo.emplace_back(rr, cc);
-                    }
-            }
-        }
-    return parts;
-}
-
-std::string Picture(const Ink& ink) {
-    std::string s;
-    for (const auto& row : ink) {
-        for (bool on : row) s += on ? '#' : '.';
-        s += '\n';
-    }
-    return s;
-}
-
 // A bold text on the screen reads as its regular form: in the sheets' font
 // (six pixels of ink in a cell of seven) and in the system font, every row
 // has as many strokes as in the regular text, with a free pixel between
@@ -362,19 +293,19 @@ TEST_F(ViewAreaItems, ABoldTextKeepsEveryGapOfItsRegularGlyphs) {
             Paint_View_Area(0, 0, 0, 0, 400, 200, View_Area(id));
             Pop_RFont(font);
             const int cells = static_cast<int>(std::string(c.text).size());
-            const Ink regular = Ink_Of(40, 40, cells), bold = Ink_Of(40, 100, cells);
+            const ScreenInk regular = Ink_Of_Text(40, 40, cells), bold = Ink_Of_Text(40, 100, cells);
             Push_RFont();
-            const std::string pictures = "regular:\n" + Picture(regular) + "bold:\n" + Picture(bold);
-            EXPECT_EQ(Runs_Per_Row(bold), Runs_Per_Row(regular)) << pictures;
-            EXPECT_EQ(Parts(bold, true), Parts(regular, true)) << "marks\n" << pictures;
-            EXPECT_EQ(Parts(bold, false), Parts(regular, false)) << "counters\n" << pictures;
+            const std::string pictures = "regular:\n" + Ink_Picture(regular) + "bold:\n" + Ink_Picture(bold);
+            EXPECT_EQ(Ink_Runs_Per_Row(bold), Ink_Runs_Per_Row(regular)) << pictures;
+            EXPECT_EQ(Ink_Marks(bold), Ink_Marks(regular)) << "marks\n" << pictures;
+            EXPECT_EQ(Ink_Counters_And_Outside(bold), Ink_Counters_And_Outside(regular)) << "counters\n" << pictures;
             int beyond = 0;
             for (const auto& row : bold) beyond += row.back();
             EXPECT_EQ(beyond, 0) << "ink past the last cell\n" << pictures;
-            if (c.heavier_in_sheet_font || font != 4096) EXPECT_GT(Count(bold), Count(regular)) << pictures;
-            else EXPECT_GE(Count(bold), Count(regular)) << pictures;
-            regular_ink += Count(regular);
-            bold_ink += Count(bold);
+            if (c.heavier_in_sheet_font || font != 4096) EXPECT_GT(Ink_Pixels(bold), Ink_Pixels(regular)) << pictures;
+            else EXPECT_GE(Ink_Pixels(bold), Ink_Pixels(regular)) << pictures;
+            regular_ink += Ink_Pixels(regular);
+            bold_ink += Ink_Pixels(bold);
             Delete_View_Area(id);
         }
         EXPECT_GT(bold_ink, regular_ink + regular_ink / 5) << "bold is visibly heavier";
