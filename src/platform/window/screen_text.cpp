@@ -163,19 +163,27 @@ Topology Topology_Of(const Glyph& g) {
 }
 
 // The bold glyph: each run of ink in a row of the regular glyph grows by
-// one pixel, to the right where it can, else to the left. A run may not
-// grow where that would leave no free pixel between it and the next ink of
-// its row, into the cell's first or last column (between them lies the
-// space between two letters: capitals and digits of the sheets' font ink
-// the last column, small letters leave it free), or where it would join two
-// marks or close a counter. So every row keeps its runs and gaps, and the
-// glyph its marks (two dots stay two dots) and counters; a letter with no
-// room ("m" in a cell of six pixels) stays as it is.
+// one pixel, to the right where it has room. A run may not grow where that
+// would leave no free pixel between it and the next ink of its row, into
+// the cell's first or last column (between them lies the space between two
+// letters: capitals and digits of the sheets' font ink the last column,
+// small letters leave it free), or where it would join two marks or close
+// a counter. So every row keeps its runs and gaps, and the glyph its marks
+// (two dots stay two dots) and counters.
+//
+// A stem with no room on its right (the right-hand stem of "h", "n" and "u"
+// at the edge of the cell) grows to the left instead, before the others
+// grow, so that it keeps the free pixel on its left for itself. Any other
+// narrow run that could not grow to the right (the left dot of "ü") grows
+// to the left afterwards, but only where the stroke it continues above and
+// below did not grow to the right, so that a stroke never bends. A letter
+// with no room at all ("m" in a cell of six pixels) stays as it is.
 Glyph Embolden(const Glyph& regular) {
     Glyph g = regular;
     const Topology shape = Topology_Of(regular);
-    const int w = g.width;
+    const int w = g.width, h = g.height;
     auto on = [&](int x, int y) { return x >= 0 && x < w && g.on[y * w + x] != 0; };
+    auto on_regular = [&](int x, int y) { return x >= 0 && x < w && regular.on[y * w + x] != 0; };
     auto try_ink = [&](int x, int y, int beyond) {
         if (x < 1 || x >= w - 1 || on(x, y) || on(beyond, y)) return false;
         g.on[y * w + x] = 1;
@@ -183,16 +191,42 @@ Glyph Embolden(const Glyph& regular) {
         g.on[y * w + x] = 0;
         return false;
     };
-    for (int y = 0; y < g.height; ++y) {
-        std::vector<std::pair<int, int>> runs;  // first and last column of each run of the regular row
+    enum class Grown { No, Left, Right };
+    struct Run {
+        int first, last;
+        Grown grown;
+    };
+    std::vector<std::vector<Run>> runs(static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            if (!regular.on[y * w + x]) continue;
-            if (runs.empty() || runs.back().second != x - 1) runs.emplace_back(x, x);
-            else runs.back().second = x;
+            if (!on_regular(x, y)) continue;
+            if (runs[y].empty() || runs[y].back().last != x - 1) runs[y].push_back(Run{x, x, Grown::No});
+            else runs[y].back().last = x;
         }
-        for (const auto& [first, last] : runs)
-            if (!try_ink(last + 1, y, last + 2)) try_ink(first - 1, y, first - 2);
-    }
+    auto room_right = [&](int y, const Run& r) { return r.last + 1 < w - 1 && !on_regular(r.last + 2, y); };
+    auto narrow = [](const Run& r) { return r.last - r.first <= 1; };
+    auto grow_left = [&](int y, Run* r) {
+        if (try_ink(r->first - 1, y, r->first - 2)) r->grown = Grown::Left;
+    };
+    // Whether a run in the row above or below that overlaps the run is so.
+    auto next_to = [&](int y, const Run& r, auto is) {
+        for (int yy = y - 1; yy <= y + 1; yy += 2) {
+            if (yy < 0 || yy >= h) continue;
+            for (const Run& o : runs[yy])
+                if (o.first <= r.last && o.last >= r.first && is(o)) return true;
+        }
+        return false;
+    };
+    auto grown_right = [](const Run& r) { return r.grown == Grown::Right; };
+    for (int y = 0; y < h; ++y)  // stems (a narrow run above or below) with no room on their right
+        for (Run& r : runs[y])
+            if (narrow(r) && !room_right(y, r) && next_to(y, r, narrow)) grow_left(y, &r);
+    for (int y = 0; y < h; ++y)
+        for (Run& r : runs[y])
+            if (r.grown == Grown::No && try_ink(r.last + 1, y, r.last + 2)) r.grown = Grown::Right;
+    for (int y = 0; y < h; ++y)
+        for (Run& r : runs[y])
+            if (r.grown == Grown::No && narrow(r) && !next_to(y, r, grown_right)) grow_left(y, &r);
     return g;
 }
 
