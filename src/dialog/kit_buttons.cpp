@@ -135,10 +135,9 @@ void Show_Rollover(const RolloverEntry& entry, Offset at) {
     if (!entry.text.empty()) {
         const int tx = entry.text_x + at.x, ty = entry.text_y + at.y;
         const int n = static_cast<int>(entry.text.size());
-        pxSFnt(entry.text_font & ~kBoldBit);
+        pxSFnt(entry.text_font);
         pxFgc(entry.text_colour);
         pxText(tx, ty, entry.text.c_str(), n);
-        if (entry.text_font & kBoldBit) pxText(tx + 1, ty, entry.text.c_str(), n);
     }
 }
 

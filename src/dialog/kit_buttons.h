@@ -40,7 +40,7 @@ struct RolloverEntry {
     int x1 = 0, x2 = 0, y1 = 0, y2 = 0;  // area coordinates
     int key_colour = 0;
     std::string text;
-    int text_font = 0;                     // bit 0x10000: drawn twice, one pixel apart
+    int text_font = 0;                     // bit 0x10000: bold
     int text_x = 0, text_y = 0;
     int text_colour = 0;
 };

@@ -44,6 +44,7 @@ constexpr char kToolName[] = "Kavodrem";
 constexpr char kResultName[] = "Kavodrem.res";
 constexpr char kArchivedInput[] = "AAAA.EX2";
 constexpr int kRunning = 5;
+constexpr int kBoldFont = 0x10000;  // the bold bit of a font code
 
 struct ImportState {
     ExportObject* cut_objects[kCutsMax] = {};
@@ -220,11 +221,9 @@ WaitBox Open_Wait_Box() {
     pxLine(x1, y2, x2, y2);
     pxLine(x1, y1, x1, y2);
     pxLine(x2, y1, x2, y2);
-    Pop_RFont(4096);
+    Pop_RFont(4096 | kBoldFont);
     const char* text = cp850("Bitte wählen Sie Schnittgrößen aus");
-    const int n = static_cast<int>(std::strlen(text));
-    pxText(box.cx - 110, box.cy - 10, text, n);
-    pxText(box.cx - 109, box.cy - 10, text, n);
+    pxText(box.cx - 110, box.cy - 10, text, static_cast<int>(std::strlen(text)));
     Push_RFont();
     for (int k = 0; k < 10; ++k) Square(box, k, false);
     setMouseCursor(6);

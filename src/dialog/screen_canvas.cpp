@@ -78,13 +78,13 @@ void Fill_World(int n, const double x[], const double y[]) {
 
 int Length(const char* text) { return static_cast<int>(std::strlen(text)); }
 
-void Text_At(double x, double y, const char* text, int font, bool twice) {
+// The text once, bold in the screen's bold face of the font.
+void Text_At(double x, double y, const char* text, int font, bool bold) {
     if (text == nullptr) return;
     int px, py;
     To_Pixel_Rounded(x, y, &px, &py);
-    Pop_RFont(font);
+    Pop_RFont(bold ? font | kBoldBit : font);
     pxText(px, py, text, Length(text));
-    if (twice) pxText(px + 1, py, text, Length(text));
     Push_RFont();
 }
 

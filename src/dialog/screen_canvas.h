@@ -91,7 +91,8 @@ void Canvas_Dimension_Length(int mode, double x1, double y1, double x2, double y
 // least 32 bytes); false when nothing would be drawn.
 bool Dimension_Length_Texts(double length, char* text, char* raised);
 // Texts at a world point (the left end of the base line), in the font;
-// bold draws again one pixel to the right. A null text draws nothing.
+// bold in its bold face (the font with bit 0x10000), drawn once. A null
+// text draws nothing.
 void Canvas_Text(double x, double y, const char* text, int font, int bold);
 void Canvas_Text_Font(double x, double y, const char* text, int font);
 void Canvas_Text_Bold(double x, double y, const char* text, int font);

@@ -40,6 +40,7 @@ namespace {
 constexpr char kAnswerFileName[] = "Quenabor.tmp";
 constexpr char kArchiverLogName[] = "7zprot.txt";
 constexpr int kRunning = 5;
+constexpr int kBoldFont = 0x10000;  // the bold bit of a font code
 
 ComponentChoice last_choice;
 ToolWindowFinder window_finder = FindKSVWindow;
@@ -127,10 +128,8 @@ WaitBox Open_Wait_Box(const char* text, int text_x) {
     const int x1 = box.cx - 130, y1 = box.cy - 30, x2 = box.cx + 130, y2 = box.cy + 30;
     box.under = Save_Screen_Rectangle(x1, y1, x2, y2);
     Draw_Framed_Box(x1, y1, x2, y2, WHITE_CI);
-    Pop_RFont(4096);
-    const int n = static_cast<int>(std::strlen(text));
-    pxText(box.cx + text_x, box.cy - 10, text, n);
-    pxText(box.cx + text_x + 1, box.cy - 10, text, n);
+    Pop_RFont(4096 | kBoldFont);
+    pxText(box.cx + text_x, box.cy - 10, text, static_cast<int>(std::strlen(text)));
     Push_RFont();
     for (int k = 0; k < 10; ++k) {
         const int x = box.cx - 110 + 23 * k;

@@ -61,10 +61,13 @@ bool Enabled(const AreaItem* item) { return item->enabled == nullptr || *item->e
 
 int Length_Of(const char* text) { return static_cast<int>(std::strlen(text)); }
 
-// The text with its bold copy one pixel to the right.
+// The text in the current font; bold in the screen's bold face of that font,
+// drawn once (a second copy a pixel to the right would fill the one-pixel
+// gaps of the screen's narrow glyphs).
 void Draw_Text(int xs, int ys, const char* text, int length, bool bold) {
+    if (bold) Pop_RFont(Current_RFont() | kFontBold);
     pxText(xs, ys, text, length);
-    if (bold) pxText(xs + 1, ys, text, length);
+    if (bold) Push_RFont();
 }
 
 // Items that lie wholly outside the view are skipped: their smallest screen
@@ -105,23 +108,15 @@ void Paint_Text(const View& v, const Scrollable_View_Area* area, const AreaItem*
     Push_RFont();
 }
 
+// A turned text; bold in the bold face, which thickens the glyphs along the
+// text whichever way it runs.
 void Paint_Rotated_Text(const View& v, const AreaItem* item) {
     if (item->text == nullptr) return;
     const int xs = v.Xs(item->x1), ys = v.Ys(item->y1);
     const int n = Length_Of(item->text);
-    Pop_RFont(item->font);
+    Pop_RFont(item->x2 ? item->font | kFontBold : item->font);
     pxFgc(item->colour);
     pxBTxt(xs, ys, xs, ys, item->text, n, item->y2);
-    if (item->x2) {
-        int bx = xs, by = ys;
-        switch (item->y2) {
-        case 512: bx = xs - 1; break;
-        case 1024: by = ys + 1; break;
-        case 256: by = ys - 1; break;
-        default: bx = xs + 1; break;
-        }
-        pxBTxt(bx, by, bx, by, item->text, n, item->y2);
-    }
     Push_RFont();
 }
 

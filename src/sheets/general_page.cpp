@@ -16,6 +16,7 @@
 
 #include "annex/standards.h"
 #include "base/cp850.h"
+#include "dialog/text_width.h"
 #include "drawing/screen_colours.h"
 #include "joint/connection_record.h"
 #include "platform/window/colours.h"
@@ -30,6 +31,18 @@ namespace {
 constexpr int kStandardEc3 = 12;
 constexpr int kStandardDin18800 = 25;
 constexpr int kCodeTextSize = 30;
+
+const char* const kExportLabel = "Daten exportieren";
+const char* const kImportLabel = "Daten importieren";
+
+// The right end of the pale bands behind the export and import buttons:
+// as far past the longer label, as the screen measures it, as the bands
+// begin before the buttons' picture (5 pixels), and never short of x + 130.
+int Action_Band_Right(int x) {
+    const int label = std::max(Text_Pixel_Width_In_Font(kExportLabel, page::Normal_Font()),
+                               Text_Pixel_Width_In_Font(kImportLabel, page::Normal_Font()));
+    return std::max(x + 130, x + 20 + label - 1 + 5);
+}
 
 // The entries of the code choice, filled at every build.
 char code_texts[2][kCodeTextSize];
@@ -74,12 +87,13 @@ int Left_Column(ConnectionRecord* r, const page::Frame& f, int y, int* flag) {
     } else {
         page::Safety_Factors(&r->safety, f, x, &y, f.enabled, 7, 1);
     }
-    Add_Rect_to_View_Area(f.area, x - 5, y - 4, x + 130, y + 15, Screen_Colours.pale_yellow);
+    const int band_right = Action_Band_Right(x);
+    Add_Rect_to_View_Area(f.area, x - 5, y - 4, band_right, y + 15, Screen_Colours.pale_yellow);
     y += 10;
-    Add_Action_Button(f.area, x + 20, y, &Dialog_State.req_export, "Daten exportieren", 0);
+    Add_Action_Button(f.area, x + 20, y, &Dialog_State.req_export, kExportLabel, 0);
     y += f.line;
-    Add_Rect_to_View_Area(f.area, x - 5, y - 14, x + 130, y + 5, Screen_Colours.pale_yellow);
-    Add_Action_Button(f.area, x + 20, y, &Dialog_State.req_import, "Daten importieren", 0);
+    Add_Rect_to_View_Area(f.area, x - 5, y - 14, band_right, y + 5, Screen_Colours.pale_yellow);
+    Add_Action_Button(f.area, x + 20, y, &Dialog_State.req_import, kImportLabel, 0);
     return y + f.line;
 }
 

@@ -15,7 +15,6 @@
 #include <map>
 #include <set>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "annex/nad_input_block.h"
@@ -50,11 +49,11 @@ using platform_test::TempFolder;
 constexpr int kBoldBit = 0x10000;
 
 // One text the screen was asked to draw: its bytes, the font it was drawn
-// in (graphic texts of the canvas have their own family) and where.
+// in (graphic texts of the canvas have their own family; a bold screen text
+// is its regular glyphs thickened) and where.
 struct DrawnText {
     std::string bytes;
     bool graphic = false;
-    bool bold = false;
     std::string where;
 };
 
@@ -74,7 +73,7 @@ public:
     }
     // The canvas's graphic texts drawn since the last call, taken over.
     void Take_Graphic_Texts() {
-        for (const PxCall& c : Of("pxGBTt")) texts.push_back(DrawnText{c.text, true, false, where});
+        for (const PxCall& c : Of("pxGBTt")) texts.push_back(DrawnText{c.text, true, where});
         Clear();
     }
 
@@ -82,23 +81,22 @@ private:
     void Keep(const char* text, int length) {
         if (text == nullptr || length <= 0) return;
         const std::size_t n = strnlen(text, static_cast<std::size_t>(length));
-        texts.push_back(DrawnText{std::string(text, n), false, (Current_RFont() & kBoldBit) != 0, where});
+        texts.push_back(DrawnText{std::string(text, n), false, where});
     }
 };
 
-// Whether the face the screen loads for the family (bold or regular) is of
-// that family and has a glyph for the character; the family pango gave is
-// written into *face. Loaded once per face and character.
-bool Face_Has_Char(const char* family, bool bold, char32_t c, std::string* face) {
-    static std::map<std::tuple<std::string, bool, char32_t>, std::pair<bool, std::string>> known;
-    const auto key = std::make_tuple(std::string(family), bold, c);
+// Whether the face the screen loads for the family is of that family and
+// has a glyph for the character; the family pango gave is written into
+// *face. Loaded once per face and character.
+bool Face_Has_Char(const char* family, char32_t c, std::string* face) {
+    static std::map<std::pair<std::string, char32_t>, std::pair<bool, std::string>> known;
+    const auto key = std::make_pair(std::string(family), c);
     auto found = known.find(key);
     if (found == known.end()) {
         PangoFontMap* map = pango_cairo_font_map_get_default();
         PangoContext* context = pango_font_map_create_context(map);
         PangoFontDescription* d = pango_font_description_from_string(family);
         pango_font_description_set_absolute_size(d, 12 * PANGO_SCALE);
-        if (bold) pango_font_description_set_weight(d, PANGO_WEIGHT_BOLD);
         PangoFont* font = pango_font_map_load_font(map, context, d);
         bool has = false;
         std::string name;
@@ -287,8 +285,8 @@ TEST_F(PageGlyphs, EveryCharacterThePagesWriteIsDrawnAsItsLetterFromTheScreensFo
                 EXPECT_FALSE(c >= 0x2500 && c <= 0x259F) << what << " is drawn as " << Utf8(c);
                 const char* family = t.graphic ? kGraphicTextFamily : kScreenFontFamily;
                 std::string face;
-                EXPECT_TRUE(Face_Has_Char(family, t.bold, c, &face))
-                    << what << " (" << Utf8(c) << "): no glyph in " << family << (t.bold ? " bold" : "")
+                EXPECT_TRUE(Face_Has_Char(family, c, &face))
+                    << what << " (" << Utf8(c) << "): no glyph in " << family
                     << " (the face loaded is " << face << ")";
             }
         }
@@ -304,12 +302,11 @@ TEST_F(PageGlyphs, EveryCharacterThePagesWriteIsDrawnAsItsLetterFromTheScreensFo
 
 // The chart of the screen's characters, to be looked at: every byte from
 // 0x20 to 0xFF, sixteen to a row, in the system font, the sheets' font and
-// the sheets' font drawn bold as the pages draw it (twice, one pixel apart).
-// Each byte that draws a character inks its cell.
+// the sheets' bold font. Each byte that draws a character inks its cell.
 TEST_F(PageGlyphs, TheCharacterChartShowsEveryByte) {
     Screen_Reset();
     pxFgc(BLACK_CI);
-    const int fonts[] = {0, 4096, 4096};
+    const int fonts[] = {0, 4096, 4096 | kBoldBit};
     int top = 20;
     for (int f = 0; f < 3; ++f) {
         Set_RFont(fonts[f]);
@@ -318,7 +315,6 @@ TEST_F(PageGlyphs, TheCharacterChartShowsEveryByte) {
             const int x = 20 + column * 24, y = top + row * 24;
             const char text[2] = {static_cast<char>(byte), '\0'};
             pxText(x, y, text, 1);
-            if (f == 2) pxText(x + 1, y, text, 1);
             // The blank, the delete byte (a blank), the soft hyphen and the
             // no-break space draw nothing.
             if (byte == 0x20 || byte == 0x7F || byte == 0xF0 || byte == 0xFF) continue;

@@ -5,8 +5,9 @@
 // shown), the end sheet and the question and information sheets the pages
 // open (the text import, the component import, many combinations). No text
 // may lie over another text, run into its neighbour on its line, be cut by
-// its view or leave its sheet, or be partly painted over by a field. Every
-// screen is kept as a PNG in build/tests/screen_layout/.
+// its view or leave its sheet, be partly painted over by a field, or run out
+// of the band or field it stands on (the pale bands behind the export and
+// import buttons). Every screen is kept as a PNG in build/tests/screen_layout/.
 
 #include <gtest/gtest.h>
 

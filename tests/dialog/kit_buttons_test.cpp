@@ -175,10 +175,9 @@ TEST_F(ButtonKit, TheHoverFunctionDrawsTheTooltipAndTheBoldTextOverTheButton) {
                                   "pxSFnt(4096)",
                                   "pxText(173,209,\"Wert\",4)",
                                   "pxText(173,221,\"neu berechnen\",13)",
-                                  "pxSFnt(0)",
+                                  "pxSFnt(65536)",  // bold: the screen's bold face, drawn once
                                   "pxFgc(" + std::to_string(black) + ")",
                                   "pxText(261,246,\"OK\",2)",
-                                  "pxText(262,246,\"OK\",2)",
                               }));
     // Resting on the button draws nothing more.
     screen.Clear();
@@ -192,7 +191,7 @@ TEST_F(ButtonKit, AnEffectShowsAgainOnlyAfterTheMouseLeftAllButtons) {
     RecordingScreen screen;
     Mouse_At(100 + 30, 200 + 20);  // over A
     Draw_Button_Callback();
-    EXPECT_EQ(screen.Count("pxText"), 2);
+    EXPECT_EQ(screen.Count("pxText"), 1);
     screen.Clear();
     Mouse_At(100 + 130, 200 + 20);  // straight onto B
     Draw_Button_Callback();
@@ -201,7 +200,7 @@ TEST_F(ButtonKit, AnEffectShowsAgainOnlyAfterTheMouseLeftAllButtons) {
     Draw_Button_Callback();
     Mouse_At(100 + 130, 200 + 20);
     Draw_Button_Callback();
-    ASSERT_EQ(screen.Count("pxText"), 2);
+    ASSERT_EQ(screen.Count("pxText"), 1);
     EXPECT_EQ(screen.Of("pxText")[0].text, "B");
 }
 
@@ -209,7 +208,7 @@ TEST_F(ButtonKit, APointerOnTheEdgeOfAButtonIsOutside) {
     Add_Framed_Text_Button(area, 10, 10, 60, 0, 0, black, black, 0, "A", 1, &target, 1);  // 10..68 × 10..28
     RecordingScreen screen;
     struct Case { int x, y; int texts; };
-    const Case cases[] = {{10, 20, 0}, {68, 20, 0}, {30, 10, 0}, {30, 28, 0}, {11, 11, 2}};
+    const Case cases[] = {{10, 20, 0}, {68, 20, 0}, {30, 10, 0}, {30, 28, 0}, {11, 11, 1}};
     for (const Case& c : cases) {
         Mouse_At(5, 5);
         Draw_Button_Callback();

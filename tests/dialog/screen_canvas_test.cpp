@@ -296,7 +296,10 @@ TEST_F(CanvasTest, PlacedTexts) {
     // The bold bit is measured without it and counts 2 more.
     Canvas_Text_Right(40, 30, "abc", 4096 | 0x10000);
     EXPECT_EQ(screen.Lines(), (Lines{"pxBTxt(15,25,25,35,\"A\",1,204)", "pxText(20,31,\"ab\",2)",
-                                     "pxText(21,31,\"ab\",2)", "pxText(21,30,\"abc\",3)", "pxText(19,30,\"abc\",3)"}));
+                                     "pxText(21,30,\"abc\",3)", "pxText(19,30,\"abc\",3)"}));
+    // The bold text is drawn once, in the bold face of its font.
+    EXPECT_EQ(screen.Of("pxText")[0].font, 0x10000);
+    EXPECT_EQ(screen.Of("pxText")[1].font, 4096);
     EXPECT_EQ(Text_Width_With_Margin("abc", 4096), 24);
     EXPECT_EQ(Text_Width_With_Margin("abc", 4096 | 0x10000), 26);
     EXPECT_EQ(Current_RFont(), 0);

@@ -20,6 +20,7 @@
 #include "dialog_fixture.h"
 #include "platform/os/os.h"
 #include "support/platform_fixtures.h"
+#include "support/recording_screen.h"
 #include "support/scripted_messages.h"
 
 namespace {
@@ -154,6 +155,18 @@ TEST_F(ToolLaunchers, TheComponentSelectionReadsTheToolsAnswerAndRemovesIt) {
     EXPECT_STREQ(choice->name4, "/w/B001");
     EXPECT_EQ(Read_All(temp.file("args")), "3\n") << "the mode is the one argument";
     EXPECT_FALSE(Exists(temp.file("Quenabor.tmp")));
+}
+
+// While the tool runs, its wait box shows the request once, in the bold face
+// of the sheets' font.
+TEST_F(ToolLaunchers, TheWaitBoxShowsItsRequestOnceInBold) {
+    Tool("Quenabor.exe", Selection_Tool("B"));
+    RecordingScreen screen;
+    ASSERT_NE(Run_Component_Selection(3), nullptr);
+    const std::vector<PxCall> texts = screen.Of("pxText");
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, cp850("Bitte wählen Sie ein Bauteil aus"));
+    EXPECT_EQ(texts[0].font, 4096 | 0x10000);
 }
 
 TEST_F(ToolLaunchers, APlantedAnswerFileIsRemovedBeforeTheToolStarts) {

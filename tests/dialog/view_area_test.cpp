@@ -1,14 +1,21 @@
 // Scrollable view areas: the area table, the items' content extent, the
-// setters on the last item and the freeing of items.
+// setters on the last item, the freeing of items, and the way the painter
+// draws a bold text.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "dialog/view_area.h"
 #include "dialog/view_area_input.h"
 #include "dialog_fixture.h"
+#include "platform/window/colours.h"
+#include "platform/window/font_chars.h"
 #include "platform/window/fonts.h"
+#include "platform/window/screen.h"
+#include "support/recording_screen.h"
+#include "support/screen_ink.h"
 
 namespace {
 
@@ -195,6 +202,113 @@ TEST_F(ViewAreaItems, FontStyleBitsBecomeTheTextStyle) {
         Add_Text_to_View_Area(id, 0, 0, "x", c.font, 0, 0);
         EXPECT_EQ(View_Area(id)->last_item->x2, c.want_style) << std::hex << c.font;
         EXPECT_EQ(View_Area(id)->last_item->font, c.want_font) << std::hex << c.font;
+    }
+}
+
+// The items of the kinds with a text, one kind a case, each at (40, 30).
+struct TextItemData {
+    int on = 1, index = 0, variable = 1;
+    double value = 2.5;
+    char buffer[16] = "abc";
+};
+const ChoiceEntry kOneChoice[] = {{0, "eins"}};
+enum class TextKind { Text, Turned, Checkbox, Radio, Select, Number, Field, Choice };
+
+void Add_Text_Item(int id, TextKind kind, int font, TextItemData* d) {
+    switch (kind) {
+    case TextKind::Text: Add_Text_to_View_Area(id, 40, 30, "Fu\xE1", font, 0, 0); break;
+    case TextKind::Turned: Add_Rotated_Text_to_View_Area(id, 40, 30, "mw", font, 0, 90); break;
+    case TextKind::Checkbox: Add_Checkbox_to_View_Area(id, 40, 30, "Kopf", font, 0, &d->on, &d->on); break;
+    case TextKind::Radio: Add_Radio_Button_to_View_Area(id, 40, 30, "Steg", font, 0, 1, &d->variable, &d->on); break;
+    case TextKind::Select: Add_Select_Text_to_View_Area(id, 40, 30, "Wahl", font, 0, 0, 3, 1, &d->variable); break;
+    case TextKind::Number: Add_Float_Field_to_View_Area(id, 40, 30, &d->value, "%4.1f", font, 0, &d->on); break;
+    case TextKind::Field: Add_Text_Field_to_View_Area(id, 40, 30, d->buffer, font, 0, &d->on); break;
+    case TextKind::Choice: Add_Choice_Field_to_View_Area(id, 40, 30, kOneChoice, font, 6, 1, &d->index, &d->on); break;
+    }
+}
+
+// Every kind with a bold text draws it once, in the bold face of its font
+// (the font with bit 0x10000), where it stands; a plain one in the plain
+// font. A second copy a pixel to the right would fill the one-pixel gaps of
+// the screen's narrow glyphs.
+TEST_F(ViewAreaItems, EachBoldKindDrawsItsTextOnceInTheBoldFace) {
+    struct Case {
+        const char* what;
+        TextKind kind;
+        const char* text;
+        int font = 4096;  // the font drawn in: the field adders clear bit 0x1000
+    };
+    const Case cases[] = {
+        {"text", TextKind::Text, "Fu\xE1"},         {"turned text", TextKind::Turned, "mw"},
+        {"check box", TextKind::Checkbox, "Kopf"},  {"radio button", TextKind::Radio, "Steg"},
+        {"select text", TextKind::Select, "Wahl"},  {"number field", TextKind::Number, " 2.5", 0},
+        {"text field", TextKind::Field, "abc", 0},  {"choice field", TextKind::Choice, "eins"},
+    };
+    for (const Case& c : cases) {
+        for (const bool bold : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (bold ? ", bold" : ", plain"));
+            TextItemData data;
+            const int id = Define_Scrollable_View_Area(0, 0, 400, 200, 0, 0);
+            Add_Text_Item(id, c.kind, bold ? 4096 | kFontBold : 4096, &data);
+            RecordingScreen screen;
+            Paint_View_Area(0, 0, 0, 0, 400, 200, View_Area(id));
+            std::vector<PxCall> texts = screen.Of("pxText");
+            for (const PxCall& t : screen.Of("pxBTxt")) texts.push_back(t);
+            ASSERT_EQ(texts.size(), 1u);
+            EXPECT_EQ(texts[0].text, c.text);
+            EXPECT_EQ(texts[0].font, bold ? c.font | kFontBold : c.font);
+            EXPECT_EQ(texts[0].args[0], 40);
+            Delete_View_Area(id);
+        }
+    }
+    EXPECT_EQ(Current_RFont(), 0);  // each font taken back
+}
+
+// A bold text on the screen reads as its regular form: in the sheets' font
+// (six pixels of ink in a cell of seven) and in the system font, every row
+// has as many strokes as in the regular text, with a free pixel between
+// them; the marks stay apart (the two dots of "ü") and the counters open
+// ("e", "∞"); and the text keeps to its cells. Bold is heavier all the same.
+// Drawn through the view area's bold text as the pages draw it.
+TEST_F(ViewAreaItems, ABoldTextKeepsEveryGapOfItsRegularGlyphs) {
+    struct Case {
+        const char* text;
+        // "m" has no room beside its strokes in the sheets' font (stems one
+        // pixel apart) and stays as it is there.
+        bool heavier_in_sheet_font = true;
+    };
+    const Case cases[] = {
+        {"Verbindungselemente"}, {"Fu\xE1"}, {"Daten importieren"}, {"\x81"}, {"\x84\x94\x9A"}, {"\xD0"},  // ü, äöÜ, ω
+        {"\xB8"}, {"\x89"}, {"\xEC"}, {"m", false}, {"w"}, {"\xC0M0"},  // ψ, ‰, ∞, γM0
+    };
+    for (const int font : {4096, 0}) {
+        int regular_ink = 0, bold_ink = 0;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(Font_Text_Utf8(c.text, 64) + " in font " + std::to_string(font));
+            Screen_Reset();
+            const int id = Define_Scrollable_View_Area(0, 0, 400, 200, 0, 0);
+            Set_View_Area_Colour(id, WHITE_CI);
+            Add_Text_to_View_Area(id, 40, 40, c.text, font, BLACK_CI, 0);
+            Add_Text_to_View_Area(id, 40, 100, c.text, font | kFontBold, BLACK_CI, 0);
+            Paint_View_Area(0, 0, 0, 0, 400, 200, View_Area(id));
+            Pop_RFont(font);
+            const int cells = static_cast<int>(std::string(c.text).size());
+            const ScreenInk regular = Ink_Of_Text(40, 40, cells), bold = Ink_Of_Text(40, 100, cells);
+            Push_RFont();
+            const std::string pictures = "regular:\n" + Ink_Picture(regular) + "bold:\n" + Ink_Picture(bold);
+            EXPECT_EQ(Ink_Runs_Per_Row(bold), Ink_Runs_Per_Row(regular)) << pictures;
+            EXPECT_EQ(Ink_Marks(bold), Ink_Marks(regular)) << "marks\n" << pictures;
+            EXPECT_EQ(Ink_Counters_And_Outside(bold), Ink_Counters_And_Outside(regular)) << "counters\n" << pictures;
+            int beyond = 0;
+            for (const auto& row : bold) beyond += row.back();
+            EXPECT_EQ(beyond, 0) << "ink past the last cell\n" << pictures;
+            if (c.heavier_in_sheet_font || font != 4096) EXPECT_GT(Ink_Pixels(bold), Ink_Pixels(regular)) << pictures;
+            else EXPECT_GE(Ink_Pixels(bold), Ink_Pixels(regular)) << pictures;
+            regular_ink += Ink_Pixels(regular);
+            bold_ink += Ink_Pixels(bold);
+            Delete_View_Area(id);
+        }
+        EXPECT_GT(bold_ink, regular_ink + regular_ink / 5) << "bold is visibly heavier";
     }
 }
 

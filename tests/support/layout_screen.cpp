@@ -48,6 +48,7 @@ LayoutScreen::~LayoutScreen() { Set_Screen_Device(previous_ == this ? nullptr : 
 
 void LayoutScreen::Cls() {
     texts_.clear();
+    fills_.clear();
     CairoScreenDevice::Cls();
 }
 
@@ -74,6 +75,7 @@ void LayoutScreen::Rect(int x1, int y1, int x2, int y2) {
     if (!opaque_) return;
     const ScreenBox fill = ScreenBox{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)}.Cut(Clip_Now());
     if (fill.Empty()) return;
+    fills_.push_back(fill);
     std::vector<ShownText> kept;
     for (ShownText& t : texts_) {
         if (t.visible.Inside(fill)) continue;  // painted over: gone
@@ -160,6 +162,15 @@ void LayoutScreen::Add(const char* text, int length, int ax, int ay, int code) {
             s.cut = "leaves its sheet \"" + Font_Text_Utf8(top.title.c_str(), static_cast<int>(top.title.size())) +
                     "\" " + sheet.Str();
     }
+    // The fill under the first letter holds the whole text.
+    if (s.baseline >= 0) {
+        const ScreenBox first{s.box.x1, ay - 3, s.box.x1, ay - 3};
+        for (auto f = fills_.rbegin(); f != fills_.rend(); ++f) {
+            if (!first.Inside(*f)) continue;
+            if (!s.visible.Inside(*f)) s.outside = "the fill " + f->Str();
+            break;
+        }
+    }
     // The same text again a pixel beside (bold, a shadow) or in its place
     // (drawn again) is the one text.
     for (ShownText& t : texts_) {
@@ -182,6 +193,7 @@ void LayoutScreen::Save(int x, int y, int width, int height, unsigned char* pixe
     // What is saved is about to be covered (a sheet opens over it): the
     // texts there go under it, out of sight until the pixels come back.
     const ScreenBox region{x, y, x + width - 1, y + height - 1};
+    saved_fills_[pixels] = fills_.size();
     std::vector<ShownText>& under = saved_[pixels];
     under.clear();
     std::vector<ShownText> kept;
@@ -199,6 +211,16 @@ void LayoutScreen::Restore(int x, int y, int width, int height, const unsigned c
     for (ShownText& t : texts_)
         if (!t.visible.Meets(region)) kept.push_back(std::move(t));
     texts_ = std::move(kept);
+    auto count = saved_fills_.find(pixels);
+    if (count != saved_fills_.end()) {
+        // The fills made since the pixels were saved are gone where they come back.
+        const size_t before = std::min(count->second, fills_.size());
+        std::vector<ScreenBox> fills(fills_.begin(), fills_.begin() + static_cast<long>(before));
+        for (size_t i = before; i < fills_.size(); ++i)
+            if (!fills_[i].Meets(region)) fills.push_back(fills_[i]);
+        fills_ = std::move(fills);
+        saved_fills_.erase(count);
+    }
     auto found = saved_.find(pixels);
     if (found == saved_.end()) return;
     for (const ShownText& t : found->second) texts_.push_back(t);
@@ -217,6 +239,7 @@ std::vector<std::string> LayoutScreen::Faults() const {
     for (const ShownText& t : texts_) {
         if (!t.cut.empty()) faults.push_back(t.Str() + " is " + t.cut);
         if (!t.covered.empty()) faults.push_back(t.Str() + " is partly painted over by " + t.covered);
+        if (!t.outside.empty()) faults.push_back(t.Str() + " runs out of " + t.outside + " it stands on");
     }
     for (size_t i = 0; i < texts_.size(); ++i) {
         for (size_t j = i + 1; j < texts_.size(); ++j) {

@@ -3,8 +3,9 @@
 // engineer could not read: a text over another text, a text that runs into
 // its neighbour on the same line without a blank, a text cut by the view it
 // was drawn in or by the edge of its sheet, a text partly painted over by a
-// later fill (a number field laid over a label). The window layer's device
-// paints as well, so the surface can be written as a PNG.
+// later fill (a number field laid over a label), a text that starts on a
+// fill (a band, a button, a field) and runs out of it. The window layer's
+// device paints as well, so the surface can be written as a PNG.
 //
 //     LayoutScreen screen;               // installed until it goes
 //     Build_And_Show_The_Sheet();
@@ -16,8 +17,10 @@
 // below (the rows the glyphs of the sheet fonts ink, accents and descenders
 // included). Turned texts turn their box. A fill that covers a text's whole
 // visible part wipes it out; a bold or shadowed text (the same text drawn
-// again a pixel beside) counts once. Restoring saved pixels (a sheet taken
-// away) brings back the texts that were under it.
+// again a pixel beside) counts once. The fill a text stands on is the latest
+// opaque fill under its first letter. Restoring saved pixels (a sheet taken
+// away) brings back the texts that were under it and drops the fills made
+// over them since.
 
 #ifndef GK_TESTS_SUPPORT_LAYOUT_SCREEN_H
 #define GK_TESTS_SUPPORT_LAYOUT_SCREEN_H
@@ -45,6 +48,7 @@ struct ShownText {
     int cell = 0;        // the width of a character of its font
     std::string cut;     // why part of it is not shown, empty when all is
     std::string covered; // the fill laid over part of it, empty when none
+    std::string outside; // the fill it stands on and runs out of, empty when none
     std::string Str() const;  // "\"text\" [x1,y1 - x2,y2]" (the text in UTF-8)
 };
 
@@ -78,10 +82,12 @@ private:
     void Add(const char* text, int length, int ax, int ay, int code);
     ScreenDevice* previous_;
     std::vector<ShownText> texts_;
+    std::vector<ScreenBox> fills_;  // the opaque fills on the screen, oldest first
     bool opaque_ = true;  // fills paint over what is under them (no pattern, no exclusive-or)
     bool pattern_ = false;
     bool xor_ = false;
     std::map<const unsigned char*, std::vector<ShownText>> saved_;
+    std::map<const unsigned char*, size_t> saved_fills_;  // the number of fills when the pixels were saved
 };
 
 // The lines joined, one a line, for a test's message.

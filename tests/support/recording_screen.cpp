@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/window/fonts.h"
+
 namespace {
 
 std::string Join(const std::vector<int>& values) {
@@ -74,6 +76,7 @@ void RecordingScreen::Add_Line(const char* op, std::vector<int> args, std::strin
     c.args = std::move(args);
     c.text = std::move(text);
     c.colour = CairoScreenDevice::QFgc();
+    c.font = Current_RFont();
     c.line = std::move(line);
     calls_.push_back(std::move(c));
 }

@@ -1,9 +1,9 @@
 // A screen device for tests that records every drawing call of the window
 // library and then lets the window layer's device paint, so the surface
 // shows the result as well. Each call is kept twice over: as a record (the
-// operation, its integer arguments, pxFill's points, its text and the
-// foreground colour it drew in), so a test can compare the points a figure
-// drew, and as a line of text ("pxRect(10,20,30,40)", "pxFgc(3)",
+// operation, its integer arguments, pxFill's points, its text, and the
+// foreground colour and font it drew in), so a test can compare the points
+// a figure drew, and as a line of text ("pxRect(10,20,30,40)", "pxFgc(3)",
 // "pxText(5,17,\"abc\",3)"), so a test can compare a whole sequence.
 //
 //     RecordingScreen screen;            // installed until it goes
@@ -31,6 +31,7 @@ struct PxCall {
     std::vector<std::pair<int, int>> points;  // pxFill's points
     std::string text;                         // pxText and pxBTxt
     int colour = 0;                           // the foreground colour the call drew in
+    int font = 0;                             // the current font code (bit 0x10000: bold)
     std::string line;                         // the call as a line of text
 };
 

@@ -18,6 +18,7 @@
 #include "platform/window/screen.h"
 #include "support/platform_fixtures.h"
 #include "support/recording_screen.h"
+#include "support/screen_ink.h"
 
 namespace {
 
@@ -336,6 +337,46 @@ TEST_F(Screen, FormulaBytesDrawTheirLetters) {
     // the top of its cell.
     pxText(400, 100, "\xC3", 1);  // "├" in both, never a formula byte
     EXPECT_GT(Ink(400, 88, 407, 90), 0);
+}
+
+// The bold face of every byte, in the sheets' font and in the system font,
+// is its regular glyph with nothing closed: each row has its strokes with a
+// free pixel between them, the marks stay apart and the counters open. It
+// inks the first and last column of its cell (the space between two
+// letters) only where the regular glyph does, and nothing outside the cell.
+TEST_F(Screen, EveryBoldGlyphKeepsTheGapsOfItsRegularGlyph) {
+    pxFgc(BLACK_CI);
+    for (const int font : {4096, 0}) {
+        Set_RFont(font);
+        const int cell = RFONT_WIDTH + RFONT_SPACE;
+        int thickened = 0;
+        for (int byte = 0x21; byte < 0x100; ++byte) {
+            const char text[2] = {static_cast<char>(byte), '\0'};
+            SCOPED_TRACE("font " + std::to_string(font) + ", byte " + std::to_string(byte));
+            Screen_Reset();
+            pxFgc(BLACK_CI);
+            Set_RFont(font);
+            pxText(40, 40, text, 1);
+            Set_RFont(font | 0x10000);
+            pxText(40, 100, text, 1);
+            Set_RFont(font);
+            const ScreenInk regular = Ink_Of_Text(40, 40, 1), bold = Ink_Of_Text(40, 100, 1);
+            const std::string pictures = "regular:\n" + Ink_Picture(regular) + "bold:\n" + Ink_Picture(bold);
+            EXPECT_EQ(Ink_Runs_Per_Row(bold), Ink_Runs_Per_Row(regular)) << pictures;
+            EXPECT_EQ(Ink_Marks(bold), Ink_Marks(regular)) << pictures;
+            EXPECT_EQ(Ink_Counters_And_Outside(bold), Ink_Counters_And_Outside(regular)) << pictures;
+            for (size_t r = 0; r < bold.size(); ++r) {
+                EXPECT_LE(bold[r][0], regular[r][0]) << "row " << r << "\n" << pictures;
+                EXPECT_LE(bold[r][cell - 1], regular[r][cell - 1]) << "row " << r << "\n" << pictures;
+                EXPECT_FALSE(bold[r][cell]) << "row " << r << "\n" << pictures;
+            }
+            EXPECT_EQ(Ink(0, 0, 200, 200) - Ink_Pixels(regular) - Ink_Pixels(bold), 0) << "ink beyond the cells";
+            thickened += Ink_Pixels(bold) > Ink_Pixels(regular);
+        }
+        // Nearly every glyph has room to grow somewhere.
+        EXPECT_GT(thickened, 200) << "font " << font;
+    }
+    Set_RFont(0);
 }
 
 TEST_F(Screen, AlignedTextsSitInTheirBox) {
