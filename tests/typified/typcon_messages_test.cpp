@@ -80,8 +80,10 @@ TEST_F(TypConMessageSheet, HeadingsTextsAndColours) {
 
     // The cursor was put inside the 240-row sheet: y1 + 218 with y1 at the
     // screen's middle − 120 (unless the picture's click moved it).
-    if (!std::getenv("GK_SHOT_DIR")) EXPECT_EQ(M_YPOS, NPIXEL_Y() / 2 - 120 + 218);
-    if (!std::getenv("GK_SHOT_DIR")) EXPECT_EQ(M_XPOS, NPIXEL_X() / 2 - 280 + 533);
+    if (!std::getenv("GK_SHOT_DIR")) {
+        EXPECT_EQ(M_YPOS, NPIXEL_Y() / 2 - 120 + 218);
+        EXPECT_EQ(M_XPOS, NPIXEL_X() / 2 - 280 + 533);
+    }
 }
 
 TEST_F(TypConMessageSheet, EmptyListOpensAndCloses) {

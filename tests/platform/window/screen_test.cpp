@@ -330,7 +330,9 @@ TEST_F(Screen, FormulaBytesDrawTheirLetters) {
         pxText(x, 100, c.text, 1);
         EXPECT_GT(Ink(x, 88, x + 7, 103), 5);
         EXPECT_EQ(Ink(x, 88, x + 7, 90), 0) << "the top of the cell is free";
-        if (c.descends) EXPECT_GT(Ink(x, 101, x + 7, 103), 0) << "below the base line";
+        if (c.descends) {
+            EXPECT_GT(Ink(x, 101, x + 7, 103), 0) << "below the base line";
+        }
         x += 40;
     }
     // What the code page would have drawn there, for contrast: "└" from
