@@ -102,12 +102,22 @@ void Write_First_Load(FILE* file, const ConnectionRecord* r) {
     if (cases == nullptr || r->loads.count < 1) return;
     Stream_Printf(file, "load_1_V1z %.1f\n", cases[0].V1z * 0.001);
 }
-// The page's scroll position and the size of its content and of its view.
-void Write_Page_Scroll(FILE* file) {
+// The page's scroll position, the size of its content and of its view, and
+// the screen rectangle of each drawn box (sketch, side view) on it.
+void Write_Page_View(FILE* file) {
     const Scrollable_View_Area* area = View_Area(Main_Page_Area());
     if (area == nullptr) return;
     Stream_Printf(file, "page_scroll %d %d\npage_content %d %d\npage_view %d %d\n", area->scroll_x, area->scroll_y,
                   area->content_width, area->content_height, area->x2 - area->x1, area->y2 - area->y1);
+    int ox = 0, oy = 0, boxes = 0;
+    Get_View_Area_Screen_Origin(Main_Page_Area(), &ox, &oy);
+    Stream_Printf(file, "page_origin %d %d\n", ox, oy);
+    for (const AreaItem* item = area->first_item; item != nullptr; item = item->next) {
+        if (item->kind != kItemDrawnBox) continue;
+        Stream_Printf(file, "drawn_box_%d %d %d %d %d\n", ++boxes, ox + item->x1 - area->scroll_x,
+                      oy + item->y1 - area->scroll_y, ox + item->x2 - area->scroll_x, oy + item->y2 - area->scroll_y);
+    }
+    Stream_Printf(file, "drawn_boxes %d\n", boxes);
 }
 
 // The right side's fin-plate length and bolt rows: the screen places of the
@@ -174,7 +184,7 @@ void Write_State_Dump() {
     Write_Load_Table(file);
     Write_First_Load(file, r);
     Write_Sides(file, r);
-    Write_Page_Scroll(file);
+    Write_Page_View(file);
     Write_Right_Plate_And_Rows(file, r);
     Write_Results_Texts(file);
     Write_Last_Message(file);
