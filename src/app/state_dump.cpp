@@ -2,16 +2,21 @@
 
 #include "app/state_dump.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include "app/connection_run.h"
 #include "app/main_sheet.h"
+#include "app/print_control_sheet.h"
 #include "base/stream_print.h"
 #include "dialog/table_editor.h"
 #include "dialog/view_area.h"
+#include "dialog/view_area_paint.h"
 #include "joint/connection_record.h"
 #include "platform/window/environment.h"
+#include "platform/window/messages.h"
+#include "sheets/connection_dialog_state.h"
 #include "sheets/load_table.h"
 
 namespace {
@@ -20,22 +25,30 @@ long dumps = 0;
 // The screen position of the item on the page shown that is bound to the
 // variable (a number field's value, a text field's buffer, a check box's
 // variable), (-1, -1) when the page has none.
-void Item_Position(const void* variable, int* x, int* y) {
-    *x = *y = -1;
-    const int id = Main_Page_Area();
-    const Scrollable_View_Area* area = View_Area(id);
-    if (area == nullptr) return;
+// The item on the page shown that is bound to the variable (a number
+// field's value, a text field's buffer, a check box's variable), or null.
+const AreaItem* Bound_Item(const void* variable) {
+    const Scrollable_View_Area* area = View_Area(Main_Page_Area());
+    if (area == nullptr) return nullptr;
     for (const AreaItem* item = area->first_item; item != nullptr; item = item->next) {
         const bool bound = (item->kind == kItemFloatField && item->value == variable) ||
                            (item->kind == kItemTextField && item->text == variable) ||
                            (item->kind == kItemCheckbox && item->variable == variable);
-        if (!bound) continue;
-        int ox = 0, oy = 0;
-        Get_View_Area_Screen_Origin(id, &ox, &oy);
-        *x = ox + item->x1 - area->scroll_x;
-        *y = oy + item->y1 - area->scroll_y;
-        return;
+        if (bound) return item;
     }
+    return nullptr;
+}
+
+// The screen position of that item, (-1, -1) when the page has none.
+void Item_Position(const void* variable, int* x, int* y) {
+    *x = *y = -1;
+    const AreaItem* item = Bound_Item(variable);
+    if (item == nullptr) return;
+    const Scrollable_View_Area* area = View_Area(Main_Page_Area());
+    int ox = 0, oy = 0;
+    Get_View_Area_Screen_Origin(Main_Page_Area(), &ox, &oy);
+    *x = ox + item->x1 - area->scroll_x;
+    *y = oy + item->y1 - area->scroll_y;
 }
 void Field_Position(const double* value, int* x, int* y) { Item_Position(value, x, y); }
 
@@ -89,6 +102,73 @@ void Write_First_Load(FILE* file, const ConnectionRecord* r) {
     if (cases == nullptr || r->loads.count < 1) return;
     Stream_Printf(file, "load_1_V1z %.1f\n", cases[0].V1z * 0.001);
 }
+// The page's scroll position, the size of its content and of its view, and
+// the screen rectangle of each drawn box (sketch, side view) on it.
+void Write_Page_View(FILE* file) {
+    const Scrollable_View_Area* area = View_Area(Main_Page_Area());
+    if (area == nullptr) return;
+    Stream_Printf(file, "page_scroll %d %d\npage_content %d %d\npage_view %d %d\n", area->scroll_x, area->scroll_y,
+                  area->content_width, area->content_height, area->x2 - area->x1, area->y2 - area->y1);
+    int ox = 0, oy = 0, boxes = 0;
+    Get_View_Area_Screen_Origin(Main_Page_Area(), &ox, &oy);
+    Stream_Printf(file, "page_origin %d %d\n", ox, oy);
+    for (const AreaItem* item = area->first_item; item != nullptr; item = item->next) {
+        if (item->kind != kItemDrawnBox) continue;
+        Stream_Printf(file, "drawn_box_%d %d %d %d %d\n", ++boxes, ox + item->x1 - area->scroll_x,
+                      oy + item->y1 - area->scroll_y, ox + item->x2 - area->scroll_x, oy + item->y2 - area->scroll_y);
+    }
+    Stream_Printf(file, "drawn_boxes %d\n", boxes);
+}
+
+// The right side's fin-plate length and bolt rows: the screen places of the
+// length field and of the two row-count fields, the text the length field
+// shows, the counts as the page holds them and the vertical spacings of the
+// rows (mm).
+void Write_Right_Plate_And_Rows(FILE* file, const ConnectionRecord* r) {
+    const ConnectionSide& s = r->side[kSideRight];
+    const ConnectionDialogState& d = Dialog_State;
+    int x = -1, y = -1;
+    Item_Position(&s.plates[kFinPlate].l, &x, &y);
+    Stream_Printf(file, "field_l_fin_right %d %d\nl_fin_right %.2f\n", x, y, s.plates[kFinPlate].l);
+    char shown[64] = "";
+    Float_Field_Text(Bound_Item(&s.plates[kFinPlate].l), shown, sizeof shown);
+    const char* text = shown;
+    while (*text == ' ') ++text;
+    Stream_Printf(file, "shown_l_fin_right %s\n", text);
+    Item_Position(&d.sb_rows_vertical[kSideRight], &x, &y);
+    Stream_Printf(file, "field_n_z_right %d %d\nn_z_right %.0f\n", x, y, d.sb_rows_vertical[kSideRight]);
+    Item_Position(&d.sb_rows_horizontal[kSideRight], &x, &y);
+    Stream_Printf(file, "field_n_x_right %d %d\nn_x_right %.0f\n", x, y, d.sb_rows_horizontal[kSideRight]);
+    Stream_Printf(file, "p_z_right");
+    for (int i = 1; i < std::min(s.n_z, kLayoutSlots); ++i) Stream_Printf(file, " %.1f", s.d_z[i]);
+    Stream_Printf(file, "\n");
+}
+
+// On the results page: the title of each combination row as shown
+// ("results_title_K Lastkombination N") and the percentages shown, in the
+// order of the page.
+void Write_Results_Texts(FILE* file) {
+    if (Current_Page() != kPageResults) return;
+    const Scrollable_View_Area* area = View_Area(Main_Page_Area());
+    if (area == nullptr) return;
+    int titles = 0;
+    std::string percents;
+    for (const AreaItem* item = area->first_item; item != nullptr; item = item->next) {
+        if (item->kind != kItemText || item->text == nullptr) continue;
+        const std::string text(item->text);
+        if (text.rfind("Lastkombination", 0) == 0) Stream_Printf(file, "results_title_%d %s\n", ++titles, item->text);
+        if (!text.empty() && text.back() == '%') percents += " " + text;
+    }
+    Stream_Printf(file, "results_titles %d\nresults_percents%s\n", titles, percents.c_str());
+}
+
+// The message windows handed out so far and the lines of the last one,
+// joined by " | " (code page 850).
+void Write_Last_Message(FILE* file) {
+    std::string lines;
+    for (const std::string& line : Last_Message().lines) lines += (lines.empty() ? "" : " | ") + line;
+    Stream_Printf(file, "messages %ld\nmessage %s\n", Messages_Handed(), lines.c_str());
+}
 }  // namespace
 
 void Write_State_Dump() {
@@ -104,6 +184,11 @@ void Write_State_Dump() {
     Write_Load_Table(file);
     Write_First_Load(file, r);
     Write_Sides(file, r);
+    Write_Page_View(file);
+    Write_Right_Plate_And_Rows(file, r);
+    Write_Results_Texts(file);
+    Write_Last_Message(file);
+    Stream_Printf(file, "preface_lines %d\n", Preface_Line_Count());
     Stream_Printf(file, "page %d\nU_max %.4f\nU_right %.4f\nU_left %.4f\nt_fin_right %.2f\nviewer %d\npasses %ld\n",
                   Current_Page(), r->U_max, r->side[0].U_max, r->side[1].U_max, r->side[0].plates[kFinPlate].t,
                   r->viewer_on, ++dumps);

@@ -10,6 +10,18 @@
 // record's viewer flag), passes (the number of dumps so far), and
 // field_t_fin_right (the screen position x y of the number field of that
 // thickness on the page shown; -1 -1 when the page has none).
+//
+// Further lines (field places as above): page_scroll x y, page_content w h,
+// page_view w h and page_origin x y (its screen place) of the page shown,
+// drawn_box_K x1 y1 x2 y2 (its sketches' screen rectangles) and
+// drawn_boxes; field_l_fin_right, l_fin_right and shown_l_fin_right (the
+// right fin plate's length, the field's text); field_n_z_right, n_z_right,
+// field_n_x_right, n_x_right (the right side's bolt-row counts) and
+// p_z_right (its vertical spacings); on the results page results_title_K
+// (each combination's title), results_titles and results_percents (the
+// percentages shown); messages (the message windows handed out so far) and
+// message (the last one's lines joined by " | "); preface_lines (the count
+// the print settings show beside the preface).
 
 #ifndef GK_APP_STATE_DUMP_H
 #define GK_APP_STATE_DUMP_H

@@ -169,28 +169,7 @@ void Paint_Field(const View& v, const AreaItem* item) {
     const bool enabled = Enabled(item);
     char shown[kTextBuffer];
     if (item->kind == kItemFloatField) {
-        char value[kTextBuffer];
-        const double number = item->value ? *item->value : 0.0;
-        Format_Field_Value(value, item->text, number);
-        // A value wider than its field is never cut to another number: it
-        // is shown with as many digits as fit (1e+06), or as '#' when even
-        // that is too wide.
-        int n = Length_Of(value);
-        if (n > item->aux && item->aux > 0) {
-            n = item->aux;
-            std::memset(value, '#', static_cast<size_t>(n));
-            for (int digits = n; digits >= 1; --digits) {
-                char fit[48];
-                const int m = std::snprintf(fit, sizeof fit, "%.*g", digits, number);
-                if (m > 0 && m <= item->aux) {
-                    std::snprintf(value, sizeof value, "%*s", item->aux, fit);
-                    break;
-                }
-            }
-        }
-        if (n > item->aux) n = item->aux;
-        std::memcpy(shown, value, n);
-        shown[n] = '\0';
+        Float_Field_Text(item, shown, sizeof shown);
     } else {
         const char* text = item->text ? item->text : "";
         int n = Length_Of(text);
@@ -352,6 +331,34 @@ void Paint_Item(const View& v, const Scrollable_View_Area* area, const AreaItem*
     }
 }
 }  // namespace
+
+// A value wider than its field is never cut to another number: it is shown
+// with as many digits as fit (1e+06), or as '#' when even that is too wide.
+void Float_Field_Text(const AreaItem* item, char* shown, int size) {
+    if (shown == nullptr || size <= 0) return;
+    shown[0] = '\0';
+    if (item == nullptr || item->kind != kItemFloatField) return;
+    char value[kTextBuffer];
+    const double number = item->value ? *item->value : 0.0;
+    Format_Field_Value(value, item->text, number);
+    int n = Length_Of(value);
+    if (n > item->aux && item->aux > 0) {
+        n = item->aux;
+        std::memset(value, '#', static_cast<size_t>(n));
+        for (int digits = n; digits >= 1; --digits) {
+            char fit[48];
+            const int m = std::snprintf(fit, sizeof fit, "%.*g", digits, number);
+            if (m > 0 && m <= item->aux) {
+                std::snprintf(value, sizeof value, "%*s", item->aux, fit);
+                break;
+            }
+        }
+    }
+    if (n > item->aux) n = item->aux;
+    if (n > size - 1) n = size - 1;
+    std::memcpy(shown, value, static_cast<size_t>(n));
+    shown[n] = '\0';
+}
 
 void View_Area_Draw_Callback(int /*handle*/, int scroll_x, int scroll_y, int vx1, int vy1, int vx2, int vy2,
                              void* user_data) {

@@ -8,6 +8,7 @@
 #ifndef GK_DIALOG_VIEW_AREA_PAINT_H
 #define GK_DIALOG_VIEW_AREA_PAINT_H
 
+struct AreaItem;
 struct Scrollable_View_Area;
 
 // The draw callback registered with every sheet area; user_data is the area
@@ -19,6 +20,10 @@ void View_Area_Draw_Callback(int handle, int scroll_x, int scroll_y, int vx1, in
 // position.
 void Paint_View_Area(int scroll_x, int scroll_y, int vx1, int vy1, int vx2, int vy2,
                      const Scrollable_View_Area* area);
+
+// The text a number field shows for its value, cut to size characters at
+// most (what Paint_View_Area draws in the field); empty for any other item.
+void Float_Field_Text(const AreaItem* item, char* shown, int size);
 
 // The built-in marks, 16 bits a row with the leftmost pixel in the highest bit.
 extern const unsigned short kCheckboxOffMark[13];

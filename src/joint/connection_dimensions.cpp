@@ -51,7 +51,11 @@ void Side_Length(Findings* out, const char* label, const char* name, const char*
         VuzWrt_Printf(out->list, cp850("%s%sFehler Abmessung: %s %s = %s mm, zulässig %s %s\n"), Lib_Line_Prefix, label,
                       name, symbol, Dimension_Text(value).c_str(), requirement.c_str(), Mark_Error());
     }
-    if (out->windows) PrintMessage(cp850("%sFehler in den Abmessungen: %s !!"), label, name);
+    if (out->windows) {
+        PrintMessage(cp850("%sFehler in den Abmessungen: %s %s = %s mm, zulässig %s !!"), label, name,
+                     Dimension_Screen_Text(symbol).c_str(), Dimension_Text(value).c_str(),
+                     Dimension_Screen_Text(requirement).c_str());
+    }
 }
 
 // A length whose lower end another test of the data check holds: only its

@@ -256,7 +256,11 @@ private:
                           Lib_Line_Prefix, label_, designation_.c_str(), n.name, n.symbol,
                           Dimension_Text(V(f)).c_str(), requirement.c_str(), Mark_Error());
         }
-        if (out_->windows) PrintMessage(cp850("%sFehler Querschnitt %s: %s !!"), label_, designation_.c_str(), n.name);
+        if (out_->windows) {
+            PrintMessage(cp850("%sFehler Querschnitt %s: %s %s = %s mm, zulässig %s !!"), label_, designation_.c_str(),
+                         n.name, Dimension_Screen_Text(n.symbol).c_str(), Dimension_Text(V(f)).c_str(),
+                         Dimension_Screen_Text(requirement).c_str());
+        }
     }
 
     // Within the bound of every length; false after a finding.
@@ -348,6 +352,24 @@ std::string Dimension_Requirement(bool at_least, const char* symbol, double boun
     } else {
         std::snprintf(text, sizeof text, at_least ? cp850("≥ %s = %s mm") : cp850("≤ %s = %s mm"), symbol,
                       value.c_str());
+    }
+    return text;
+}
+
+std::string Dimension_Screen_Text(const std::string& list_text) {
+    constexpr char kEscape = '\xCE';
+    std::string text;
+    for (std::size_t i = 0; i < list_text.size(); ++i) {
+        if (list_text[i] != kEscape) {
+            text += list_text[i];
+            continue;
+        }
+        if (++i >= list_text.size()) break;
+        if (list_text[i] == '\\') {
+            text += '_';
+        } else if (list_text[i] == '{') {
+            while (i < list_text.size() && list_text[i] != '}') ++i;
+        }
     }
     return text;
 }

@@ -52,4 +52,9 @@ std::string Dimension_Text(double value);
 // symbol of what it is measured against "≥ t╬\w╬r = 7.1 mm" (code page 850).
 std::string Dimension_Requirement(bool at_least, const char* symbol, double bound);
 
+// A text of the list lines as a message window writes it: an index follows
+// its letter after '_' ("b╬\fu╬r" becomes "b_fu"), the other styles are
+// dropped.
+std::string Dimension_Screen_Text(const std::string& list_text);
+
 #endif

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -251,6 +252,37 @@ TEST_F(ConnectionDimensions, ALengthBeyondAnyConnectionIsRefusedByName) {
                 }
             }
         }
+    }
+}
+
+// On screen a finding names what its list line names, the field with its
+// symbol, the value and the limit, in the screen's letters (an index after
+// '_'): one window each.
+TEST_F(ConnectionDimensions, TheMessageWindowNamesTheFieldTheValueAndTheLimit) {
+    struct WindowCase {
+        const char* example;
+        void (*change)(ConnectionRecord* r);
+        std::string window;
+    };
+    const WindowCase kCases[] = {
+        {"fin_plate", [](ConnectionRecord* r) { r->side[kSideRight].plates[kFinPlate].l = 1e6; },
+         std::string(kRight) +
+             cp850("Fehler in den Abmessungen: Blechlänge des Fahnenblechs l = 1000000.0 mm, zulässig ≤ 10000.0 mm !!")},
+        {"fin_plate", [](ConnectionRecord* r) { r->side[kSideRight].d_y[0] = -5.0; },
+         std::string(kRight) + cp850("Fehler in den Abmessungen: seitlicher Randabstand am Nebenträger e_x,0 = -5.0 mm, "
+                                     "zulässig ≥ 0.0 mm !!")},
+        {"cleats_bolted", [](ConnectionRecord* r) { r->side[kSideRight].beam.b_fu = 3.0; },
+         std::string(kRight) + cp850("Fehler Querschnitt IPE300: Flanschbreite unten b_fu = 3.0 mm, zulässig ≥ t_w = "
+                                     "7.1 mm !!")},
+    };
+    for (const WindowCase& c : kCases) {
+        SCOPED_TRACE(c.window);
+        Read_Example(c.example);
+        messages.Clear();
+        c.change(r.get());
+        EXPECT_EQ(Check(1, 1), 1);
+        const std::vector<std::string> windows = Windows();
+        EXPECT_EQ(std::count(windows.begin(), windows.end(), c.window), 1);
     }
 }
 

@@ -22,6 +22,14 @@ public:
 HeadlessBackend headless;
 MessageBackend* backend = &headless;
 MessageWindow building;
+MessageWindow last_handed;  // the last message given to the backend
+long handed = 0;
+
+// Keeps what the backend is given, for Last_Message.
+void Note_Handed(const MessageWindow& m) {
+    last_handed = m;
+    ++handed;
+}
 
 std::string Format(const char* format, va_list args) {
     char buffer[2048];
@@ -38,6 +46,8 @@ bool Message_Backend_Is_Headless() { return backend == &headless; }
 void Messages_Reset() {
     backend = &headless;
     building = MessageWindow{};
+    last_handed = MessageWindow{};
+    handed = 0;
 }
 
 void PrintMessage(const char* format, ...) {
@@ -47,6 +57,7 @@ void PrintMessage(const char* format, ...) {
     m.kind = MessageWindow::Print;
     m.lines.push_back(Format(format, args));
     va_end(args);
+    Note_Handed(m);
     backend->Present(m);
 }
 
@@ -64,11 +75,13 @@ void Set_Message_Symbol(int symbol) { building.symbol = symbol; }
 
 void Draw_Message() {
     building.kind = MessageWindow::Draw;
+    Note_Handed(building);
     backend->Present(building);
 }
 
 void Show_Message() {
     building.kind = MessageWindow::Show;
+    Note_Handed(building);
     backend->Present(building);
 }
 
@@ -77,5 +90,9 @@ void Quit_Message() { backend->Quit(); }
 int Answer_is_Yes(int flag) {
     building.kind = MessageWindow::Question;
     building.flag = flag;
+    Note_Handed(building);
     return backend->Ask(building);
 }
+
+const MessageWindow& Last_Message() { return last_handed; }
+long Messages_Handed() { return handed; }

@@ -59,7 +59,14 @@ MessageBackend* Message_Backend();
 // True while the headless backend is installed (no other was set).
 bool Message_Backend_Is_Headless();
 
-// Restores the headless backend and forgets the message being built (for tests).
+// The last message handed to the backend (shown, drawn, printed or asked)
+// and how many were handed so far: what a test that drives the window from
+// outside reads of the message windows it saw.
+const MessageWindow& Last_Message();
+long Messages_Handed();
+
+// Restores the headless backend and forgets the message being built and the
+// last one handed (for tests).
 void Messages_Reset();
 
 #endif
