@@ -10,8 +10,10 @@
 #include "base/stream_print.h"
 #include "dialog/table_editor.h"
 #include "dialog/view_area.h"
+#include "dialog/view_area_boxes.h"
 #include "joint/connection_record.h"
 #include "platform/window/environment.h"
+#include "platform/window/font_chars.h"
 #include "sheets/load_table.h"
 
 namespace {
@@ -89,6 +91,36 @@ void Write_First_Load(FILE* file, const ConnectionRecord* r) {
     if (cases == nullptr || r->loads.count < 1) return;
     Stream_Printf(file, "load_1_V1z %.1f\n", cases[0].V1z * 0.001);
 }
+
+// The area a sheet open over the page edits (-1: none, the page's own).
+int sheet_area = -1;
+
+// The view of the area and the boxes of its texts and number fields
+// (view_area_boxes.h), in the window's pixels, for a test that reads them
+// off a screenshot:
+//   AREA_view x1 y1 x2 y2
+//   AREA_text x1 y1 x2 y2 cell TEXT     TEXT in UTF-8
+//   AREA_field x1 y1 x2 y2
+void Write_Area_Items(FILE* file, int id, const char* tag) {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (!View_Area_Screen_Box(id, &x1, &y1, &x2, &y2)) return;
+    Stream_Printf(file, "%s_view %d %d %d %d\n", tag, x1, y1, x2, y2);
+    for (const AreaItemBox& b : View_Area_Item_Boxes(id)) {
+        if (b.field) {
+            Stream_Printf(file, "%s_field %d %d %d %d\n", tag, b.x1, b.y1, b.x2, b.y2);
+        } else {
+            Stream_Printf(file, "%s_text %d %d %d %d %d %s\n", tag, b.x1, b.y1, b.x2, b.y2, b.cell,
+                          Font_Text_Utf8(b.text.c_str(), static_cast<int>(b.text.size())).c_str());
+        }
+    }
+}
+
+// The print settings of the record: the scale of the drawings and the
+// tolerance of the final result.
+void Write_Print_Control(FILE* file, const ConnectionRecord* r) {
+    Stream_Printf(file, "print_graphics %d\nprint_scale %.2f\nprint_tolerance %.2f\n", r->print_control.graphics,
+                  r->print_control.drawing_scale, r->print_control.tolerance);
+}
 }  // namespace
 
 void Write_State_Dump() {
@@ -104,6 +136,10 @@ void Write_State_Dump() {
     Write_Load_Table(file);
     Write_First_Load(file, r);
     Write_Sides(file, r);
+    Write_Print_Control(file, r);
+    Write_Area_Items(file, Main_Page_Area(), "page");
+    Stream_Printf(file, "sheet_open %d\n", sheet_area >= 0 ? 1 : 0);
+    if (sheet_area >= 0) Write_Area_Items(file, sheet_area, "sheet");
     Stream_Printf(file, "page %d\nU_max %.4f\nU_right %.4f\nU_left %.4f\nt_fin_right %.2f\nviewer %d\npasses %ld\n",
                   Current_Page(), r->U_max, r->side[0].U_max, r->side[1].U_max, r->side[0].plates[kFinPlate].t,
                   r->viewer_on, ++dumps);
@@ -113,4 +149,10 @@ void Write_State_Dump() {
     } else {
         std::remove(temp.c_str());
     }
+}
+
+void Write_State_Dump_Of_Sheet(int area) {
+    sheet_area = area;
+    Write_State_Dump();
+    sheet_area = -1;
 }

@@ -10,6 +10,11 @@
 // record's viewer flag), passes (the number of dumps so far), and
 // field_t_fin_right (the screen position x y of the number field of that
 // thickness on the page shown; -1 -1 when the page has none).
+// print_graphics, print_scale, print_tolerance are the record's print
+// settings ("Grafik", its scale, the tolerance of the final result, %); the
+// lines page_view, page_text and page_field give the page's view and the
+// boxes of its texts and number fields on the window (see
+// Write_State_Dump_Of_Sheet).
 
 #ifndef GK_APP_STATE_DUMP_H
 #define GK_APP_STATE_DUMP_H
@@ -17,5 +22,11 @@
 // Writes the dump when GK_STATE_DUMP is set (through a new file renamed over
 // the name, so a reader never sees half a dump).
 void Write_State_Dump();
+
+// The same while a sheet is open over the page, before it waits for the
+// user: the dump adds "sheet_open 1" and the view, texts and number fields
+// of the sheet's area (keys sheet_view, sheet_text, sheet_field; the
+// page's own are page_view, page_text, page_field).
+void Write_State_Dump_Of_Sheet(int area);
 
 #endif
