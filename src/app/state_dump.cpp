@@ -115,11 +115,12 @@ void Write_Area_Items(FILE* file, int id, const char* tag) {
     }
 }
 
-// The print settings of the record: the scale of the drawings and the
-// tolerance of the final result.
+// The print settings of the record: the scale of the drawings, the
+// tolerance of the final result and the extent of the results.
 void Write_Print_Control(FILE* file, const ConnectionRecord* r) {
-    Stream_Printf(file, "print_graphics %d\nprint_scale %.2f\nprint_tolerance %.2f\n", r->print_control.graphics,
-                  r->print_control.drawing_scale, r->print_control.tolerance);
+    Stream_Printf(file, "print_graphics %d\nprint_scale %.2f\nprint_tolerance %.2f\nprint_level %d\n",
+                  r->print_control.graphics, r->print_control.drawing_scale, r->print_control.tolerance,
+                  r->print_control.results_level);
 }
 }  // namespace
 

@@ -10,8 +10,9 @@
 // record's viewer flag), passes (the number of dumps so far), and
 // field_t_fin_right (the screen position x y of the number field of that
 // thickness on the page shown; -1 -1 when the page has none).
-// print_graphics, print_scale, print_tolerance are the record's print
-// settings ("Grafik", its scale, the tolerance of the final result, %); the
+// print_graphics, print_scale, print_tolerance, print_level are the
+// record's print settings ("Grafik", its scale, the tolerance of the final
+// result in %, the extent of the results); the
 // lines page_view, page_text and page_field give the page's view and the
 // boxes of its texts and number fields on the window (see
 // Write_State_Dump_Of_Sheet).

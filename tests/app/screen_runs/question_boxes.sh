@@ -6,7 +6,10 @@
 #      text import's (question_text.png): every text inside the box, none
 #      over another, first and last letters inked; the box inside the
 #      window; each answered with "Abbruch";
-#   2. "Ende": the end sheet read the same way (end_sheet.png); "beenden
+#   2. the standard extent of results chosen in print control, ten load
+#      cases appended on the loads page: the preview's question whether all
+#      eleven are to be printed (question_many.png), read the same way;
+#   3. "Ende": the end sheet read the same way (end_sheet.png); "beenden
 #      ohne zu speichern", OK: exit code 0.
 need_tools xdotool import convert
 source "$source_dir/tests/app/screen_texts.sh"
@@ -50,7 +53,33 @@ read_box question_component.png
 click $((ix1 + 235 + 25)) $((iy2 - 2 - 23 + 18))
 read_box question_text.png
 
-# 2. The end sheet.
+# 2. More than ten load cases and the standard extent of results: the
+# preview asks whether all are to be printed (question_many.png).
+bar 155
+wait_state sheet_open 1
+read -r rx1 _ _ ry2 _ <<<"$(text_box sheet standard)"
+[[ -n "${rx1:-}" ]] || fail "the print control shows no \"standard\""
+click $((rx1 - 14)) $((ry2 - 6))
+for _ in $(seq 50); do [[ "$(state print_level)" == 1 ]] && break; sleep 0.1; done
+read -r vx1 vy1 vx2 vy2 <<<"$(state sheet_view)"
+click $((vx2 - 26)) $((vy2 + 22))  # OK
+wait_state sheet_open 0
+for row in $(seq 2 11); do
+  read -r ax ay <<<"$(state loads_append)"
+  click $((ax + 17)) $((ay + 8))
+  wait_state loads_rows "$row"
+  read -r fx fy <<<"$(state loads_last_V1z)"
+  click $((fx + 8)) $((fy - 5))
+  type_text "$((row * 10))" 40
+  press_key Return
+  sleep 0.3
+done
+sleep 0.5
+shot loads_eleven.png
+bar 200
+read_box question_many.png
+
+# 3. The end sheet.
 bar 380
 wait_state sheet_open 1
 sleep 0.5
