@@ -12,10 +12,11 @@
 // thickness on the page shown; -1 -1 when the page has none).
 // print_graphics, print_scale, print_tolerance, print_level are the
 // record's print settings ("Grafik", its scale, the tolerance of the final
-// result in %, the extent of the results); the
-// lines page_view, page_text and page_field give the page's view and the
-// boxes of its texts and number fields on the window (see
-// Write_State_Dump_Of_Sheet).
+// result in %, the extent of the results); page_view, page_text and
+// page_field give the page's view and the boxes of its texts and number
+// fields on the window (view_area_boxes.h):
+//   page_view x1 y1 x2 y2, page_text x1 y1 x2 y2 cell TEXT (UTF-8),
+//   page_field x1 y1 x2 y2.
 
 #ifndef GK_APP_STATE_DUMP_H
 #define GK_APP_STATE_DUMP_H

@@ -69,8 +69,8 @@ struct SidePage {
 };
 
 // Fields and units stand where the widest index ("z,19-20") ends; the unit
-// two pixels right of a six-digit field's frame (six letters of 8 px and 7 on
-// either side, from 7 left of the field's place), not on it.
+// clear of a six-digit field's frame, which ends 6 × 8 + 7 = 55 right of the
+// field's place.
 constexpr int kFieldDx = 345;
 constexpr int kUnitDx = 403;
 
