@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/state_dump.h"
 #include "base/cp850.h"
 #include "base/memory.h"
 #include "base/messages.h"
@@ -274,7 +275,10 @@ int Edit_Preface_On_Request(PrintControl* c) {
     return 1;
 }
 
-void Build_PrintControl_Form(PrintControl* c, int area) {
+namespace {
+
+// The form's items into the area, without showing them.
+void Fill_PrintControl_Form(PrintControl* c, int area) {
     Clear_View_Area(area);
     if (c == nullptr) return;
     const ScreenColours& sc = Screen_Colours;
@@ -318,10 +322,7 @@ void Build_PrintControl_Form(PrintControl* c, int area) {
     Band(area, y, "Ergebnisse");
     y += 20;
     const int last = Results_Rows(c, area, y);
-    if (last < 0) {
-        Update_View_Area(area);
-        return;
-    }
+    if (last < 0) return;
     y = last;
     const int design_row = Design_Values_Row(c, area, y);
     y = design_row > 0 ? design_row + kRow : y + 27;
@@ -339,6 +340,30 @@ void Build_PrintControl_Form(PrintControl* c, int area) {
     Set_Float_Field_Limits(area, 0.0, 10.0);  // a value outside is refused, not clamped
     Add_Text_to_View_Area(area, After_Field(tolerance_x, "%4.1f", c->tolerance, 235), y, "%", sc.font_normal,
                           sc.black, 0);
+}
+
+// The width the form needs at its widest, the drawing's scale and the case
+// number of the tabular results shown, filled into a scratch area.
+int Widest_Form(const PrintControl* c) {
+    const int scratch = Reserve_View_Area();
+    if (scratch < 0) return 0;
+    PrintControl widest = *c;  // the preface is only read
+    widest.graphics = 1;
+    widest.results_level = kResultsTabular;
+    const SheetState kept = st;
+    st.detail_choice = 2;
+    Fill_PrintControl_Form(&widest, scratch);
+    st = kept;
+    int width = 0, height = 0;
+    Get_View_Area_Content_Size(scratch, &width, &height);
+    Delete_View_Area(scratch);
+    return width;
+}
+
+}  // namespace
+
+void Build_PrintControl_Form(PrintControl* c, int area) {
+    Fill_PrintControl_Form(c, area);
     Update_View_Area(area);
 }
 
@@ -349,10 +374,16 @@ int PrintControl_Sheet(PrintControl* c) {
         st.cx = NPIXEL_X() / 2;
         st.cy = NPIXEL_Y() / 2;
     }
-    int x1 = st.cx - 185, y1 = st.cy - 303, x2 = st.cx + 184, y2 = st.cy + 303;
+    // The sheet grows to hold its widest form where the screen's letters
+    // need more room than the sheet's own size gives (its area 349 wide).
+    const int grow = std::max(0, Widest_Form(c) - 349);
+    const int left = 185 + grow / 2;
+    int x1 = st.cx - left, y1 = st.cy - 303, x2 = st.cx + 184 + (grow - grow / 2), y2 = st.cy + 303;
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-    st.cx = (x1 + x2) / 2;
-    st.cy = (y1 + y2) / 2;
+    // The centre from the left edge: the sheet is one pixel wider left of
+    // it, and halving the sum would move it a pixel left at every opening.
+    st.cx = x1 + left;
+    st.cy = y1 + 303;
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Ausdrucksteuerung", 20, 1);
     const int cancel = Add_Single_Button_to_PS(x1 + 20, y2 - 33, 1, kCancelCode, 0, SYMBOLIC_BREAK_RASTER, 0);
     Add_Help_to_PS((x1 + x2) / 2 - 16, y2 - 33, "ec301_ausdruck");
@@ -373,6 +404,7 @@ int PrintControl_Sheet(PrintControl* c) {
         if (Edit_Preface_On_Request(c)) Build_PrintControl_Form(c, area);
         Set_View_Area_Activity(area, 1);
         Update_View_Area(area);
+        Write_State_Dump_Of_Sheet(area);
         const int code = Edit_Prop_Sheet();
         if (code == kAreaCode) {
             Handle_View_Area_Event(area);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/connection_run.h"
+#include "app/state_dump.h"
 #include "base/cp850.h"
 #include "dialog/view_area.h"
 #include "dialog/view_area_input.h"
@@ -54,6 +55,7 @@ int Run_Sheet_Area(int area, const SheetFrame&, void (*fill)(int area, void* dat
         fill(area, data);
         Set_View_Area_Activity(area, 1);
         Update_View_Area(area);
+        Write_State_Dump_Of_Sheet(area);
         const int code = Edit_Prop_Sheet();
         if (code == kOkCode || code == kBreakCode) return code;
         if (code == kAreaCode || code == kViewAreaEventCode) {

@@ -12,9 +12,11 @@
 #include "base/stream_print.h"
 #include "dialog/table_editor.h"
 #include "dialog/view_area.h"
+#include "dialog/view_area_boxes.h"
 #include "dialog/view_area_paint.h"
 #include "joint/connection_record.h"
 #include "platform/window/environment.h"
+#include "platform/window/font_chars.h"
 #include "platform/window/messages.h"
 #include "sheets/connection_dialog_state.h"
 #include "sheets/load_table.h"
@@ -102,12 +104,13 @@ void Write_First_Load(FILE* file, const ConnectionRecord* r) {
     if (cases == nullptr || r->loads.count < 1) return;
     Stream_Printf(file, "load_1_V1z %.1f\n", cases[0].V1z * 0.001);
 }
+
 // The page's scroll position, the size of its content and of its view, and
 // the screen rectangle of each drawn box (sketch, side view) on it.
 void Write_Page_View(FILE* file) {
     const Scrollable_View_Area* area = View_Area(Main_Page_Area());
     if (area == nullptr) return;
-    Stream_Printf(file, "page_scroll %d %d\npage_content %d %d\npage_view %d %d\n", area->scroll_x, area->scroll_y,
+    Stream_Printf(file, "page_scroll %d %d\npage_content %d %d\npage_view_size %d %d\n", area->scroll_x, area->scroll_y,
                   area->content_width, area->content_height, area->x2 - area->x1, area->y2 - area->y1);
     int ox = 0, oy = 0, boxes = 0;
     Get_View_Area_Screen_Origin(Main_Page_Area(), &ox, &oy);
@@ -169,6 +172,37 @@ void Write_Last_Message(FILE* file) {
     for (const std::string& line : Last_Message().lines) lines += (lines.empty() ? "" : " | ") + line;
     Stream_Printf(file, "messages %ld\nmessage %s\n", Messages_Handed(), lines.c_str());
 }
+
+// The area a sheet open over the page edits (-1: none, the page's own).
+int sheet_area = -1;
+
+// The view of the area and the boxes of its texts and number fields
+// (view_area_boxes.h), in the window's pixels, for a test that reads them
+// off a screenshot:
+//   AREA_view x1 y1 x2 y2
+//   AREA_text x1 y1 x2 y2 cell TEXT     TEXT in UTF-8
+//   AREA_field x1 y1 x2 y2
+void Write_Area_Items(FILE* file, int id, const char* tag) {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (!View_Area_Screen_Box(id, &x1, &y1, &x2, &y2)) return;
+    Stream_Printf(file, "%s_view %d %d %d %d\n", tag, x1, y1, x2, y2);
+    for (const AreaItemBox& b : View_Area_Item_Boxes(id)) {
+        if (b.field) {
+            Stream_Printf(file, "%s_field %d %d %d %d\n", tag, b.x1, b.y1, b.x2, b.y2);
+        } else {
+            Stream_Printf(file, "%s_text %d %d %d %d %d %s\n", tag, b.x1, b.y1, b.x2, b.y2, b.cell,
+                          Font_Text_Utf8(b.text.c_str(), static_cast<int>(b.text.size())).c_str());
+        }
+    }
+}
+
+// The print settings of the record: the scale of the drawings, the
+// tolerance of the final result and the extent of the results.
+void Write_Print_Control(FILE* file, const ConnectionRecord* r) {
+    Stream_Printf(file, "print_graphics %d\nprint_scale %.2f\nprint_tolerance %.2f\nprint_level %d\n",
+                  r->print_control.graphics, r->print_control.drawing_scale, r->print_control.tolerance,
+                  r->print_control.results_level);
+}
 }  // namespace
 
 void Write_State_Dump() {
@@ -189,6 +223,10 @@ void Write_State_Dump() {
     Write_Results_Texts(file);
     Write_Last_Message(file);
     Stream_Printf(file, "preface_lines %d\n", Preface_Line_Count());
+    Write_Print_Control(file, r);
+    Write_Area_Items(file, Main_Page_Area(), "page");
+    Stream_Printf(file, "sheet_open %d\n", sheet_area >= 0 ? 1 : 0);
+    if (sheet_area >= 0) Write_Area_Items(file, sheet_area, "sheet");
     Stream_Printf(file, "page %d\nU_max %.4f\nU_right %.4f\nU_left %.4f\nt_fin_right %.2f\nviewer %d\npasses %ld\n",
                   Current_Page(), r->U_max, r->side[0].U_max, r->side[1].U_max, r->side[0].plates[kFinPlate].t,
                   r->viewer_on, ++dumps);
@@ -198,4 +236,10 @@ void Write_State_Dump() {
     } else {
         std::remove(temp.c_str());
     }
+}
+
+void Write_State_Dump_Of_Sheet(int area) {
+    sheet_area = area;
+    Write_State_Dump();
+    sheet_area = -1;
 }

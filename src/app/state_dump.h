@@ -12,7 +12,7 @@
 // thickness on the page shown; -1 -1 when the page has none).
 //
 // Further lines (field places as above): page_scroll x y, page_content w h,
-// page_view w h and page_origin x y (its screen place) of the page shown,
+// page_view_size w h and page_origin x y (its screen place) of the page shown,
 // drawn_box_K x1 y1 x2 y2 (its sketches' screen rectangles) and
 // drawn_boxes; field_l_fin_right, l_fin_right and shown_l_fin_right (the
 // right fin plate's length, the field's text); field_n_z_right, n_z_right,
@@ -22,6 +22,14 @@
 // percentages shown); messages (the message windows handed out so far) and
 // message (the last one's lines joined by " | "); preface_lines (the count
 // the print settings show beside the preface).
+//
+// print_graphics, print_scale, print_tolerance, print_level are the
+// record's print settings ("Grafik", its scale, the tolerance of the final
+// result in %, the extent of the results); page_view, page_text and
+// page_field give the page's view and the boxes of its texts and number
+// fields on the window (view_area_boxes.h):
+//   page_view x1 y1 x2 y2, page_text x1 y1 x2 y2 cell TEXT (UTF-8),
+//   page_field x1 y1 x2 y2.
 
 #ifndef GK_APP_STATE_DUMP_H
 #define GK_APP_STATE_DUMP_H
@@ -29,5 +37,11 @@
 // Writes the dump when GK_STATE_DUMP is set (through a new file renamed over
 // the name, so a reader never sees half a dump).
 void Write_State_Dump();
+
+// The same while a sheet is open over the page, before it waits for the
+// user: the dump adds "sheet_open 1" and the view, texts and number fields
+// of the sheet's area (keys sheet_view, sheet_text, sheet_field; the
+// page's own are page_view, page_text, page_field).
+void Write_State_Dump_Of_Sheet(int area);
 
 #endif

@@ -5,7 +5,7 @@
 // the side views.
 //
 // Columns: labels at x, symbols at x + 205, fields at x + 270 and "mm" at
-// x + 325. With both sides present the left side's fields stand at x + 270
+// x + 328. With both sides present the left side's fields stand at x + 270
 // and the right side's 65 further, under the side names. On a beam web or a
 // plate both sides share the bolts through the main member: only the
 // governing side's layout can be edited, and the change step copies it to
@@ -32,9 +32,11 @@
 namespace {
 
 constexpr int kColumnOffset = 65;
-// Fields and units stand where the widest index ("z,19-20") ends.
+// Fields and units stand where the widest index ("z,19-20") ends; the unit
+// clear of a six-digit field's frame, which ends 6 × 8 + 7 = 55 right of the
+// field's place.
 constexpr int kFieldDx = 270;
-constexpr int kUnitDx = 325;
+constexpr int kUnitDx = 328;
 // A reference hint below its row, clear of the row's fields.
 constexpr int kHintDrop = 16;
 constexpr double kTolerance = 0.001;

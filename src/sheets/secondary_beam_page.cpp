@@ -6,7 +6,7 @@
 // the sketch and the side view.
 //
 // Left part: labels at x, symbols at x + 280 with their index at x + 288,
-// fields at x + 345 and "mm" at x + 400; the right column from xr = x + W/2
+// fields at x + 345 and "mm" at x + 403; the right column from xr = x + W/2
 // with the same offsets. A value that breaks its rule is red, a value that
 // follows from others or is fixed is blue; the page accepts any input and the
 // data check reports what is wrong.
@@ -68,9 +68,11 @@ struct SidePage {
     double r_n;      // notch corner
 };
 
-// Fields and units stand where the widest index ("z,19-20") ends.
+// Fields and units stand where the widest index ("z,19-20") ends; the unit
+// clear of a six-digit field's frame, which ends 6 × 8 + 7 = 55 right of the
+// field's place.
 constexpr int kFieldDx = 345;
-constexpr int kUnitDx = 400;
+constexpr int kUnitDx = 403;
 
 void Unit(const SidePage& p, int x, int y) { page::Text(p.f, x + kUnitDx, y, "mm", page::Normal_Font(), p.colour); }
 

@@ -17,6 +17,7 @@
 #include "joint/print_control.h"
 #include "platform/window/prop_sheets.h"
 #include "platform/window/screen.h"
+#include "platform/window/sheet_script.h"
 #include "dialog/field_clamps.h"
 #include "support/connection_fixture.h"
 
@@ -252,6 +253,50 @@ TEST_F(PrintControlSheet, TheSheetEndsHeadlessKeepingTheDetail) {
     EXPECT_EQ(control.detail, -3);
     EXPECT_EQ(Detail_Choice(), 2);
     EXPECT_EQ(Detail_Number(), 3.0);
+}
+
+// The sheet holds its widest form: with the drawing's scale and a case in
+// detail shown, every item of the form (the case number's field right of
+// "Lastkombination detailliert: Nr." the widest: 75 + 32 letters of 7 px +
+// a blank + the field's frame, 313, and its four digits of 8 px) lies inside
+// the sheet's view, which grows beyond its own 349 pixels for it. The sheet
+// opens again where it was, not a pixel further left each time.
+std::vector<PSSheetBox> seen_sheets;
+int Look_And_Cancel(int* code) {
+    seen_sheets = Prop_Sheet_Boxes();
+    *code = 9;
+    return 1;
+}
+
+TEST_F(PrintControlSheet, TheSheetHoldsItsWidestForm) {
+    Reset_View_Areas();
+    Screen_Reset();
+    for (const int detail : {-3, 1}) {
+        SCOPED_TRACE(detail);
+        control.graphics = 1;
+        control.results_level = kResultsTabular;
+        control.detail = detail;
+        std::vector<PSSheetBox> opened[2];
+        for (std::vector<PSSheetBox>& boxes : opened) {
+            seen_sheets.clear();
+            const PSEditScript before = Set_Prop_Sheet_Edit_Script(Look_And_Cancel);
+            PrintControl_Sheet(&control);
+            Set_Prop_Sheet_Edit_Script(before);
+            boxes = seen_sheets;
+        }
+        ASSERT_EQ(opened[0].size(), 1u);
+        ASSERT_EQ(opened[1].size(), 1u);
+        const PSSheetBox& sheet = opened[0][0];
+        ASSERT_EQ(sheet.areas.size(), 1u);
+        const PSAreaBox& view = sheet.areas[0];
+        EXPECT_LE(view.content_w, view.x2 - view.x1);
+        EXPECT_GE(view.x2 - view.x1, 313 + 32 + 7);
+        EXPECT_LT(sheet.x1, NPIXEL_X() / 2);
+        EXPECT_GT(sheet.x2, NPIXEL_X() / 2);
+        const PSSheetBox& again = opened[1][0];
+        EXPECT_EQ(std::vector<int>({again.x1, again.y1, again.x2, again.y2}),
+                  std::vector<int>({sheet.x1, sheet.y1, sheet.x2, sheet.y2}));
+    }
 }
 
 }  // namespace

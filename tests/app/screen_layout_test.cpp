@@ -5,9 +5,11 @@
 // shown), the end sheet and the question and information sheets the pages
 // open (the text import, the component import, many combinations). No text
 // may lie over another text, run into its neighbour on its line, be cut by
-// its view or leave its sheet, be partly painted over by a field, or run out
+// its view or leave its sheet, be partly painted over by a field, run out
 // of the band or field it stands on (the pale bands behind the export and
-// import buttons). Every screen is kept as a PNG in build/tests/screen_layout/.
+// import buttons), or touch the dotted frame of a number field on its page
+// (a unit read as part of the field). Every screen is kept as a PNG in
+// build/tests/screen_layout/.
 
 #include <gtest/gtest.h>
 
@@ -27,6 +29,7 @@
 #include "base/run_switches.h"
 #include "base/work_path.h"
 #include "dialog/view_area.h"
+#include "dialog/view_area_boxes.h"
 #include "drawing/screen_colours.h"
 #include "joint/connection_record.h"
 #include "platform/window/prop_sheets.h"
@@ -70,13 +73,34 @@ struct Look {
 };
 Look* look = nullptr;
 
+// The texts of the page that meet the frame of one of its number fields.
+std::vector<std::string> Field_Frame_Faults() {
+    std::vector<std::string> faults;
+    const std::vector<AreaItemBox> boxes = View_Area_Item_Boxes(Main_Page_Area());
+    auto str = [](const AreaItemBox& b) {
+        return "[" + std::to_string(b.x1) + "," + std::to_string(b.y1) + " - " + std::to_string(b.x2) + "," +
+               std::to_string(b.y2) + "]";
+    };
+    for (const AreaItemBox& field : boxes) {
+        if (!field.field) continue;
+        for (const AreaItemBox& text : boxes) {
+            if (text.field || text.x1 > field.x2 || field.x1 > text.x2 || text.y1 > field.y2 || field.y1 > text.y2)
+                continue;
+            faults.push_back("\"" + text.text + "\" " + str(text) + " touches the field " + str(field));
+        }
+    }
+    return faults;
+}
+
 int Look_At_The_Screen(int* code) {
     if (look->before) {
         auto before = std::move(look->before);
         look->before = nullptr;
         before();
     }
-    for (const std::string& f : look->screen->Faults()) {
+    std::vector<std::string> faults = look->screen->Faults();
+    for (const std::string& f : Field_Frame_Faults()) faults.push_back(f);
+    for (const std::string& f : faults) {
         const std::string line = look->where + ": " + f;
         if (std::find(look->faults.begin(), look->faults.end(), line) == look->faults.end())
             look->faults.push_back(line);

@@ -115,7 +115,7 @@ shot page4_long_plate.png
 read -r s1x1 s1y1 s1x2 s1y2 <<<"$(state drawn_box_1)"
 read -r s2x1 s2y1 s2x2 s2y2 <<<"$(state drawn_box_2)"
 read -r ox oy <<<"$(state page_origin)"
-read -r vw vh <<<"$(state page_view)"
+read -r vw vh <<<"$(state page_view_size)"
 background=$(pixel "$out/page4_before.png" $((ox + 20)) $((oy + vh - 20)))
 # The right column from the top of the sketch down to the page's end, the
 # two frames left out: bare page.

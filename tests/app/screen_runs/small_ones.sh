@@ -93,7 +93,7 @@ type_text 20 80
 press_key Return
 wait_state n_z_right 20
 read -r _ content <<<"$(state page_content)"
-read -r _ view <<<"$(state page_view)"
+read -r _ view <<<"$(state page_view_size)"
 [[ "$content" -gt "$view" ]] || fail "20 rows do not make the page ($content) taller than its view ($view)"
 [[ "$(state page_scroll)" == "0 0" ]] || fail "the page is scrolled to $(state page_scroll) before the wheel"
 sleep 0.5
