@@ -18,6 +18,7 @@
 #include "base/run_settings.h"
 #include "base/run_switches.h"
 #include "base/work_path.h"
+#include "dialog/area_pictures.h"
 #include "dialog/member_force_tool.h"
 #include "dialog/table_editor.h"
 #include "dialog/view_area.h"
@@ -181,6 +182,16 @@ TEST_F(LoadsPage, WithTheToolInstalledThePageOffersBothImports) {
     Show_Page_Loads(area, 0, 0, 1279, 1023);
     EXPECT_TRUE(Shows(cp850("Schnittgrößen aus Text-Datei einlesen")));
     EXPECT_TRUE(Shows(cp850("Schnittgrößen aus       Bauteil importieren")));
+}
+
+// The label and the three import buttons beside it show pictures of the
+// generated folder, not blank cells.
+TEST_F(LoadsPage, TheImportButtonsPicturesAreGenerated) {
+    ASSERT_TRUE(exec.write("Kavodrem.exe", "#!/bin/sh\nexit 0\n"));
+    chmod(exec.file("Kavodrem.exe").c_str(), 0755);
+    Show_Page_Loads(area, 0, 0, 1279, 1023);
+    // "SniQ8.bmp" and the strip's rows 0, 76 and 36, besides the table's own.
+    EXPECT_GE(Expect_Area_Pictures_Generated(area), 4);
 }
 
 TEST_F(LoadsPage, TheInformationSheetsTellCutsValuesAndMost) {

@@ -15,6 +15,7 @@
 #include "dialog/kit_import_buttons.h"
 #include "dialog/widget_kit.h"
 #include "dialog_fixture.h"
+#include "area_pictures.h"
 #include "kit_items.h"
 
 namespace {
@@ -228,6 +229,18 @@ TEST_F(ImportButtons, TheDeleteAndExplorerButtonsUseTheCallersFlag) {
                                       std::to_string(Nearest_RGB_Color(255, 251, 240)) +
                                       " cur18 v8 on1 'Aufruf Eplorer um Datei zu finden'",
                               }));
+}
+
+// Every button of the row shows a picture of the generated folder in each
+// of its states, the component import's label logo at the size of its gap.
+TEST_F(ImportButtons, TheButtonsPicturesAreGenerated) {
+    Install_Tool();
+    int on = 1;
+    Add_Delete_All_Loads_Button(10, 60, "weg", 9, &target, &on);
+    Add_KSV_Import_Button(10, 100, nullptr, 4, &target, &on);
+    Add_ASCII_Import_Button(10, 140, nullptr, 6, &target, &on);
+    Add_Explorer_Button(300, 140, 8, &target, &on);
+    EXPECT_EQ(Expect_Area_Pictures_Generated(area), 5);
 }
 
 }  // namespace

@@ -234,6 +234,7 @@ int main(int argc, char** argv) {
     ok = Section_Input_Pictures(folder) && ok;
     ok = Annex_Pictures(folder) && ok;
     ok = Load_Pictures(folder) && ok;
+    ok = Import_Pictures(folder) && ok;
     ok = bitmapgen::Ec0_Pictures(folder) && ok;
     ok = bitmapgen::Ec2_Formula_Pictures(folder) && ok;
     return ok ? 0 : 1;

@@ -66,5 +66,6 @@ bool Page_Pictures(const std::string& folder);  // the input pages' pictures (pa
 bool Section_Input_Pictures(const std::string& folder);  // section_input.cpp
 bool Annex_Pictures(const std::string& bitmap_folder);  // into the folder NAD beside it
 bool Load_Pictures(const std::string& folder);  // the loads page's headers and sign sketches (load_pictures.cpp)
+bool Import_Pictures(const std::string& folder);  // the import buttons' strips and label (import_pictures.cpp)
 
 }  // namespace bitmapgen
