@@ -38,6 +38,9 @@
 namespace {
 
 constexpr int kLineStep = 18;
+constexpr int kLogoWidth = 56;  // the programs' logo in the component import's label
+constexpr int kButtonGap = 5;   // from the end of a label to its icon button
+constexpr int kLabelGap = 25;   // from an icon button to the next label
 const char* const kCutNames[2] = {cp850("Träger (rechts)"), cp850("Träger (links)")};
 
 int tool_known = 0;   // the tool was looked for in this run
@@ -130,19 +133,36 @@ void Show_Page_Loads(int area, int dx, int dy, int last_column, int) {
     LoadPageFlags& flags = Load_Page_Flags();
     if (tool_present) {
         const int y1 = y + 35;
-        Add_Text_to_View_Area(area, x, y1, cp850("Schnittgrößen aus       Bauteil importieren"), c.font_normal,
-                              c.black, 0);
-        Add_Bitmap_to_View_Area(area, "SniQ8.bmp", dx + 120, y1 - 12, dx + 175, y1 + 2, -1);
-        Add_Icon_Button_to_View_Area(area, dx + 255, y1 - 17, 51, 33, "SniGrImportButton.bmp", 0, c.white, 18,
+        // The label leaves a gap for the programs' logo; the logo is centred
+        // in it (its white margins left out) and each button stands clear of
+        // the end of its label, so that the screen's letters, wider than the
+        // places were laid out for, are neither covered by a picture nor run
+        // under a button.
+        const char* component = cp850("Schnittgrößen aus       Bauteil importieren");
+        const int gap_start = x + Text_Pixel_Width_In_Font(cp850("Schnittgrößen aus"), c.font_normal);
+        const int gap_end = x + Text_Pixel_Width_In_Font(cp850("Schnittgrößen aus       "), c.font_normal);
+        const int logo_x = gap_start + (gap_end - gap_start - kLogoWidth) / 2;
+        const auto button_x = [&](int place, int label_x, const char* label) {
+            return std::max(place, label_x + Text_Pixel_Width_In_Font(label, c.font_normal) + kButtonGap);
+        };
+        Add_Text_to_View_Area(area, x, y1, component, c.font_normal, c.black, 0);
+        Add_Bitmap_to_View_Area(area, "SniQ8.bmp", logo_x, y1 - 12, logo_x + kLogoWidth - 1, y1 + 2, c.white);
+        const int component_x = button_x(dx + 255, x, component);
+        Add_Icon_Button_to_View_Area(area, component_x, y1 - 17, 51, 33, "SniGrImportButton.bmp", 0, c.white, 18,
                                      Import_Sources_Tooltip(), 1, &flags.import_component, &Screen_Colours.enabled);
-        Add_Text_to_View_Area(area, dx + 440, y1, cp850("Schnittgrößen aus Text-Datei einlesen"), c.font_normal,
-                              c.black, 0);
-        Add_Icon_Button_to_View_Area(area, dx + 675, y1 - 23, 51, 36, "SniGrImportButton.bmp", 76, c.white, 18,
+        const char* text_import = cp850("Schnittgrößen aus Text-Datei einlesen");
+        const int text_import_x = std::max(dx + 440, component_x + 51 + kLabelGap);
+        Add_Text_to_View_Area(area, text_import_x, y1, text_import, c.font_normal, c.black, 0);
+        const int text_button_x = button_x(dx + 675, text_import_x, text_import);
+        Add_Icon_Button_to_View_Area(area, text_button_x, y1 - 23, 51, 36, "SniGrImportButton.bmp", 76, c.white, 18,
                                      cp850("Schnittgrößen\naus Text-Datei\neinlesen"), 1, &flags.import_text,
                                      &Screen_Colours.enabled);
-        Add_Text_to_View_Area(area, dx + 780, y1, cp850("Tabelle löschen"), c.font_normal, c.black, 0);
-        Add_Icon_Button_to_View_Area(area, dx + 880, y1 - 23, 51, 36, "SniGrImportButton.bmp", 36, c.white, 18,
-                                     cp850("Tabelle löschen"), 1, &flags.clear, &Screen_Colours.enabled);
+        const char* clear = cp850("Tabelle löschen");
+        const int clear_x = std::max(dx + 780, text_button_x + 51 + kLabelGap);
+        Add_Text_to_View_Area(area, clear_x, y1, clear, c.font_normal, c.black, 0);
+        Add_Icon_Button_to_View_Area(area, button_x(dx + 880, clear_x, clear), y1 - 23, 51, 36,
+                                     "SniGrImportButton.bmp", 36, c.white, 18, clear, 1, &flags.clear,
+                                     &Screen_Colours.enabled);
         y = y1 + 10;
     } else {
         // Without the tool there is no component import; the text import

@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "dialog/area_pictures.h"
 #include "dialog/member_force_tool.h"
 #include "dialog/table_editor.h"
+#include "dialog/text_width.h"
 #include "dialog/view_area.h"
 #include "drawing/screen_colours.h"
 #include "joint/connection_record.h"
@@ -192,6 +194,46 @@ TEST_F(LoadsPage, TheImportButtonsPicturesAreGenerated) {
     Show_Page_Loads(area, 0, 0, 1279, 1023);
     // "SniQ8.bmp" and the strip's rows 0, 76 and 36, besides the table's own.
     EXPECT_GE(Expect_Area_Pictures_Generated(area), 4);
+}
+
+// The logo and the import buttons ink nothing of the words of their labels
+// in the screen's font: the logo stands in the label's gap, each button
+// after its label's last letter.
+TEST_F(LoadsPage, TheImportPicturesCoverNoLetters) {
+    ASSERT_TRUE(exec.write("Kavodrem.exe", "#!/bin/sh\nexit 0\n"));
+    chmod(exec.file("Kavodrem.exe").c_str(), 0755);
+    Show_Page_Loads(area, 0, 0, 1279, 1023);
+    struct Word {
+        std::string text;
+        int x1, x2, y;
+    };
+    std::vector<Word> words;
+    std::vector<const AreaItem*> pictures;
+    for (const AreaItem* i = View_Area(area)->first_item; i; i = i->next) {
+        const bool picture = i->kind == kItemIconButton || i->kind == kItemBitmap;
+        if (picture && i->text && std::string(i->text).rfind("Sni", 0) == 0) pictures.push_back(i);
+        if (i->kind != kItemText || i->text == nullptr) continue;
+        const std::string text = i->text;
+        for (std::size_t start = text.find_first_not_of(' '); start != std::string::npos;) {
+            const std::size_t end = std::min(text.find(' ', start), text.size());
+            const int x1 = i->x1 + Text_Pixel_Width_In_Font(text.substr(0, start).c_str(), i->font);
+            const int x2 = i->x1 + Text_Pixel_Width_In_Font(text.substr(0, end).c_str(), i->font) - 1;
+            words.push_back({text.substr(start, end - start), x1, x2, i->y1});
+            start = text.find_first_not_of(' ', end);
+        }
+    }
+    ASSERT_EQ(pictures.size(), 4u) << "the logo and three buttons";
+    for (const AreaItem* p : pictures) {
+        const InkBox ink = Item_Ink(*p);
+        ASSERT_LE(ink.x1, ink.x2) << p->text << " row " << p->aux << " inks nothing";
+        for (const Word& w : words) {
+            // The letters of a line take the 12 rows above its base line and 2 below.
+            const bool same_rows = ink.y1 <= w.y + 2 && w.y - 12 <= ink.y2;
+            EXPECT_FALSE(same_rows && ink.x1 <= w.x2 && w.x1 <= ink.x2)
+                << p->text << " row " << p->aux << " [" << ink.x1 << ".." << ink.x2 << "] covers \"" << w.text << "\" ["
+                << w.x1 << ".." << w.x2 << "]";
+        }
+    }
 }
 
 TEST_F(LoadsPage, TheInformationSheetsTellCutsValuesAndMost) {

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,6 +25,36 @@ inline std::string Generated_Picture(const std::string& name) {
     const std::size_t dot = stem.rfind('.');
     if (dot != std::string::npos) stem.erase(dot);
     return GK_BINARY_DIR "/data/bitmaps/" + stem + ".png";
+}
+
+struct InkBox {
+    int x1 = 0, y1 = 0, x2 = -1, y2 = -1;  // on the screen, inclusive; empty when x2 < x1
+};
+
+// Where an icon button's normal image or a bitmap item inks the screen (the
+// pixels that are not its key colour); empty when its picture is missing.
+inline InkBox Item_Ink(const AreaItem& item) {
+    InkBox ink;
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> rgb;
+    if (item.text == nullptr || !Read_Png(Generated_Picture(item.text).c_str(), &width, &height, &rgb)) return ink;
+    const bool button = item.kind == kItemIconButton;
+    const int w = button ? item.x2 - item.x1 : width, h = button ? item.y2 - item.y1 : height;
+    const int sx = button ? w : 0, sy = button ? item.aux : 0;
+    int r = 0, g = 0, b = 0;
+    Colour_Of_Index(button ? item.extra : item.colour, &r, &g, &b);
+    const std::uint32_t key = (static_cast<std::uint32_t>(r) << 16) | (g << 8) | b;
+    bool any = false;
+    for (int y = 0; y < h && sy + y < height; ++y)
+        for (int x = 0; x < w && sx + x < width; ++x) {
+            if ((rgb[static_cast<std::size_t>(sy + y) * width + sx + x] & 0xffffffu) == key) continue;
+            if (!any) ink = {x, y, x, y};
+            any = true;
+            ink.x1 = std::min(ink.x1, x), ink.x2 = std::max(ink.x2, x);
+            ink.y1 = std::min(ink.y1, y), ink.y2 = std::max(ink.y2, y);
+        }
+    if (!any) return InkBox{};
+    return {item.x1 + ink.x1, item.y1 + ink.y1, item.x1 + ink.x2, item.y1 + ink.y2};
 }
 
 // Checks the pictures of the area's icon buttons and bitmaps; returns how

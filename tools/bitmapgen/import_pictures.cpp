@@ -12,10 +12,10 @@
 // states on (255, 251, 240); of its rows only 250 is drawn, the explorer
 // button (a folder under a magnifier).
 //
-// SniQ8.png (56 × 15, the gap its bitmap item fills): the label "Q8-" of
-// the member-force programs, drawn inside the text of the component import.
-// It is drawn on white without pure black, as one caller keys it on white
-// and another on black.
+// SniQ8.png (56 × 15, the place of its bitmap item): the label "Q8-" of the
+// member-force programs, drawn inside the text of the component import, on
+// its white key. Its ink keeps to the columns 9 to 46, so that it fits the
+// label's gap of seven blanks in the screen's font.
 
 #include "painting.h"
 
@@ -260,17 +260,17 @@ bool Member_Force_Label(const std::string& folder) {
     Box(cr, 0, 0, kW, kH, kWhite);
     const Rgb navy{0.05, 0.2, 0.5}, red{0.8, 0.1, 0.1};
     // A slanted band behind the letters, a red bar under them.
-    cairo_move_to(cr, 12, 0.5);
-    cairo_line_to(cr, 44, 0.5);
-    cairo_line_to(cr, 40, 12);
-    cairo_line_to(cr, 8, 12);
+    cairo_move_to(cr, 14, 0);
+    cairo_line_to(cr, 46, 0);
+    cairo_line_to(cr, 42, 12);
+    cairo_line_to(cr, 10, 12);
     cairo_close_path(cr);
     Colour(cr, navy);
     cairo_fill(cr);
-    Box(cr, 7, 13, 33, 2, red);
+    Box(cr, 10, 13, 32, 2, red);
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_OBLIQUE, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, 11);
-    cairo_move_to(cr, 13, 10.5);
+    cairo_move_to(cr, 15, 10.5);
     Colour(cr, Rgb{0.99, 0.99, 0.99});  // not the white key: the letters stay on a coloured page
     cairo_show_text(cr, "Q8-");
     cairo_destroy(cr);

@@ -44,13 +44,15 @@ tab 5
 wait_state page 5
 sleep 0.5
 shot loads_with_imports.png
-read -r cx1 _ _ cy2 _ <<<"$(text_box page "Schnittgrößen aus       Bauteil importieren")"
-read -r ix1 _ _ iy2 _ <<<"$(text_box page "Schnittgrößen aus Text-Datei einlesen")"
+read -r cx1 _ cx2 cy2 _ <<<"$(text_box page "Schnittgrößen aus       Bauteil importieren")"
+read -r ix1 _ ix2 iy2 _ <<<"$(text_box page "Schnittgrößen aus Text-Datei einlesen")"
 [[ -n "${cx1:-}" && -n "${ix1:-}" ]] || fail "the loads page offers no component and text import: $(texts page | head -n 20)"
-# The import buttons: pictures right of their labels.
-click $((cx1 + 245 + 25)) $((cy2 - 2 - 17 + 16))
+# The import buttons: pictures right of their labels, at their places or
+# 5 pixels after the label's end where the label is longer.
+max() { (($1 > $2)) && echo "$1" || echo "$2"; }
+click $(($(max $((cx1 + 245)) $((cx2 + 6))) + 25)) $((cy2 - 2 - 17 + 16))
 read_box question_component.png
-click $((ix1 + 235 + 25)) $((iy2 - 2 - 23 + 18))
+click $(($(max $((ix1 + 235)) $((ix2 + 6))) + 25)) $((iy2 - 2 - 23 + 18))
 read_box question_text.png
 
 # 2. More than ten load cases and the standard extent of results: the
