@@ -2,7 +2,8 @@
 //
 // SniGrImportButton.png: the strip of the import icon buttons, 51 pixels a
 // cell, four cells side by side (disabled, normal, hovered, pressed: the
-// order the view area cuts them in), on white, the key its callers give.
+// order the view area cuts them in), on white, the key the loads page
+// gives (the kit's delete button keys on a pale blue, its cell shows white).
 // Its rows: 0 (33 high) the import from a component (a member, an arrow
 // into a table), 36 (36 high) the clearing of the table (a table, crossed
 // out), 76 (36 high) the import from a text file (a text sheet, an arrow
@@ -76,10 +77,8 @@ void Table(cairo_t* cr, double x, double y, double w, double h, const Inks& ink)
     cairo_set_line_width(cr, 1);
     for (int row = 1; row < 4; ++row) {
         const double ry = std::round(y + head + (h - head) * row / 4) + 0.5;
-        if (row < 4 && ry < y + h) {
-            cairo_move_to(cr, x, ry);
-            cairo_line_to(cr, x + w, ry);
-        }
+        cairo_move_to(cr, x, ry);
+        cairo_line_to(cr, x + w, ry);
     }
     cairo_move_to(cr, x, y + head + 0.5);
     cairo_line_to(cr, x + w, y + head + 0.5);
