@@ -8,9 +8,11 @@
 
 #include "sheets/action_button.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
+#include "dialog/text_width.h"
 #include "dialog/view_area.h"
 #include "drawing/screen_colours.h"
 #include "platform/window/colours.h"
@@ -60,7 +62,11 @@ void Add_Picture_Button(ButtonKind* kind, const char* picture, int area, int x, 
     int right = x - 7;
     if (Has_Text(label)) {
         Add_Text_to_View_Area(area, x, y, label, Screen_Colours.font_normal, Screen_Colours.black, 0);
-        right = x - 7 + kCharWidth * static_cast<int>(std::strlen(label));
+        // The region covers the label as the screen draws it: a screen font
+        // wider than six pixels a letter would leave the label's end
+        // unclickable.
+        right = std::max(x - 7 + kCharWidth * static_cast<int>(std::strlen(label)),
+                         x + Text_Pixel_Width_In_Font(label, Screen_Colours.font_normal));
     }
     Add_Flag_Region(kind, area, x - 20, y - 9, right, y + 4, flag, label);
 }

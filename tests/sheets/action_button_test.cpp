@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "dialog/text_width.h"
 #include "dialog/view_area.h"
 #include "dialog/view_area_input.h"
 #include "dialog/view_area_paint.h"
@@ -87,9 +88,12 @@ TEST_F(ActionButtons, PicturesAndRegionsLieWhereTheButtonsAre) {
         Rect rect;
         const char* tooltip;  // null: none
     };
+    // "Arbeit": from the picture to the label's end as the screen draws it
+    // (at least 6 characters of 6 pixels from x - 7 on).
+    const int label_end = std::max(93 + 36, 100 + Text_Pixel_Width_In_Font("Arbeit", Screen_Colours.font_normal));
+    EXPECT_GE(label_end, 100 + 6 * 7) << "the screen's letters are 7 pixels wide";
     const Want want[] = {
-        // "Arbeit": 6 characters of 6 pixels from x - 7 on
-        {"the work button and its label", {80, 41, 93 + 36, 54}, "Arbeit"},
+        {"the work button and its label", {80, 41, label_end, 54}, "Arbeit"},
         {"a work button without label", {80, 71, 93, 84}, nullptr},
         {"a region with a tooltip", {200, 20, 260, 40}, "Tipp"},
         {"a region with an empty tooltip", {200, 60, 260, 70}, nullptr},
