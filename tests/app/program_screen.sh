@@ -15,6 +15,12 @@
 #                             of the bar;
 #   plate_thickness MM        types the right fin plate's thickness into its
 #                             field on the right side's page;
+#   type_into KEY TEXT [MS]   clicks into the field whose screen place the
+#                             state line KEY names, types the text and Enter;
+#   data_check_refused WHAT PATTERN NAME  the data check refused the right
+#                             side: marked failed, not provable, and the
+#                             preview's list (message window NAME) matches
+#                             the pattern and proves nothing;
 #   shot NAME                 a screenshot of the sheet into OUTDIR;
 #   acknowledge NAME          keeps the picture of the message window that is
 #                             up and closes it with Return;
@@ -127,6 +133,15 @@ plate_thickness() {  # mm
   wait_state t_fin_right "$1.00"
 }
 
+type_into() {  # state key, text [, delay ms between keys]
+  local x y
+  read -r x y <<<"$(state "$1")"
+  [[ "$x" -ge 0 ]] || fail "the page shows no field $1"
+  click $((x + 8)) $((y - 5))
+  type_text "$2" "${3:-80}"
+  press_key Return
+}
+
 shot() { window_shot "$out/$1" "$window"; }
 
 acknowledge() {  # screenshot name
@@ -162,4 +177,15 @@ end_run() {  # save|quit exit-code [screenshot name]
   local rc=$?
   pid=
   [[ $rc -eq $2 ]] || fail "the run that was to $1 ended with $rc"
+}
+
+data_check_refused() {  # what, the list line's pattern, the preview's message window
+  local flags
+  read -r flags _ <<<"$(state result_1)"
+  (( flags & 4 )) || fail "the right side is not marked failed: $(state result_1)"
+  [[ "$(state not_provable)" == "1" ]] || fail "$1 counts as provable"
+  preview "$3"
+  LC_ALL=C grep -a -q "$2" "$work/POS1_01.VUZ" || fail "the preview's list does not name $1"
+  LC_ALL=C grep -a -q 'Fehler in den Eingabedaten' "$work/POS1_01.VUZ" || fail "the list takes $1"
+  if LC_ALL=C grep -a -q 'Nachweis erbracht' "$work/POS1_01.VUZ"; then fail "the list proves $1"; fi
 }

@@ -11,11 +11,7 @@ start
 [[ "$(state not_provable)" == "0" ]] || fail "the example is not proven before the huge shear"
 tab 5
 wait_state page 5
-read -r vx vy <<<"$(state loads_last_V1z)"
-[[ "$vx" -ge 0 ]] || fail "the loads page shows no V1z field"
-click $((vx + 8)) $((vy - 5))
-type_text 99999999999 80
-press_key Return
+type_into loads_last_V1z 99999999999
 sleep 0.8
 shot loads_huge_shear.png
 tab 6
@@ -24,13 +20,6 @@ wait_state page 6
 wait_state load_1_V1z 99999999999.0
 sleep 0.5
 shot page6_huge_shear.png
-read -r flags _ <<<"$(state result_1)"
-(( flags & 4 )) || fail "the right side is not marked failed: $(state result_1)"
-[[ "$(state not_provable)" == "1" ]] || fail "the huge shear counts as provable"
-preview huge_shear_preview.png
-LC_ALL=C grep -a -q 'Fehler Schnittgr.*Lk 1: Querkraft V.*= 99999999999.0 kN, zul' "$work/POS1_01.VUZ" ||
-  fail "the preview's list does not name the huge shear"
-LC_ALL=C grep -a -q 'Fehler in den Eingabedaten' "$work/POS1_01.VUZ" || fail "the list takes the huge shear"
-LC_ALL=C grep -a -q 'Nachweis erbracht' "$work/POS1_01.VUZ" && fail "the list proves the huge shear"
+data_check_refused "the huge shear" 'Fehler Schnittgr.*Lk 1: Querkraft V.*= 99999999999.0 kN, zul' huge_shear_preview.png
 end_run quit 0
 cmp -s "$work/POS1_01.INP" "$work/before_huge.INP" || fail "the input file changed without saving"

@@ -44,15 +44,6 @@ refused() {  # screenshot name
 }
 
 # The field of a state line: click into it, type, Enter.
-type_into() {  # state key, text
-  local x y
-  read -r x y <<<"$(state "$1")"
-  [[ "$x" -ge 0 ]] || fail "the page shows no field $1"
-  click $((x + 8)) $((y - 5))
-  type_text "$2" 80
-  press_key Return
-}
-
 # The count of pixels of a rectangle of a screenshot that differ from the
 # colour, leaving out the rectangles given as "x1 y1 x2 y2" (painted over
 # in that colour first).
@@ -138,14 +129,8 @@ message_has "Fehler in den Abmessungen: Blechl" "des Fahnenblechs l = 1000000.0 
 wait_state page 6
 sleep 0.5
 shot page6_long_plate.png
-read -r flags _ <<<"$(state result_1)"
-(( flags & 4 )) || fail "the right side is not marked failed: $(state result_1)"
-[[ "$(state not_provable)" == "1" ]] || fail "the 1 000 000 mm plate counts as provable"
-preview long_plate_preview.png
-LC_ALL=C grep -a -q 'Fehler Abmessung: Blechl.*nge des Fahnenblechs l = 1000000.0 mm, zul' "$work/POS1_01.VUZ" ||
-  fail "the preview's list does not name the plate length"
-LC_ALL=C grep -a -q 'Fehler in den Eingabedaten' "$work/POS1_01.VUZ" || fail "the list takes the plate length"
-LC_ALL=C grep -a -q 'Nachweis erbracht' "$work/POS1_01.VUZ" && fail "the list proves the 1 000 000 mm plate"
+data_check_refused "the 1 000 000 mm plate" 'Fehler Abmessung: Blechl.*nge des Fahnenblechs l = 1000000.0 mm, zul' \
+  long_plate_preview.png
 
 # 5. The plate back, a shear the connection cannot carry by far: the
 # percentages stay in their column.

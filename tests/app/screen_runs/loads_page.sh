@@ -28,11 +28,7 @@ wait_state loads_rows 2
 sleep 0.5
 
 # 3. V1z = 150 kN into the new row.
-read -r fx fy <<<"$(state loads_last_V1z)"
-[[ "$fx" -ge 0 ]] || fail "the new row has no V1z field"
-click $((fx + 8)) $((fy - 5))
-type_text 150 80
-press_key Return
+type_into loads_last_V1z 150
 sleep 0.8
 shot loads_appended.png
 

@@ -70,10 +70,7 @@ for row in $(seq 2 11); do
   read -r ax ay <<<"$(state loads_append)"
   click $((ax + 17)) $((ay + 8))
   wait_state loads_rows "$row"
-  read -r fx fy <<<"$(state loads_last_V1z)"
-  click $((fx + 8)) $((fy - 5))
-  type_text "$((row * 10))" 40
-  press_key Return
+  type_into loads_last_V1z "$((row * 10))" 40
   sleep 0.3
 done
 sleep 0.5

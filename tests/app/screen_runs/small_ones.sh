@@ -36,11 +36,7 @@ for rows in 2 3; do
   wait_state loads_rows "$rows"
   sleep 0.3
 done
-read -r vx vy <<<"$(state loads_last_V1z)"
-[[ "$vx" -ge 0 ]] || fail "the last row has no V1z field"
-click $((vx + 8)) $((vy - 5))
-type_text 60 80
-press_key Return
+type_into loads_last_V1z 60
 sleep 0.8
 shot loads_zero_row.png
 tab 6
