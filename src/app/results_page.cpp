@@ -7,6 +7,7 @@
 
 #include "app/results_page.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -213,7 +214,7 @@ void Show_Page_Results(const ConnectionRecord* r, int area, int, int, int, int) 
     if (left) Add_Line_to_View_Area(area, 570, 60, 770, 60, sc.black);
 
     // One block per load combination.
-    const int cases = r->results != nullptr ? r->loads.count : 0;
+    const int cases = r->results != nullptr ? std::min(r->loads.count, r->results_count) : 0;
     int y = 80;
     int last = -1;
     for (int k = 0; k < cases; ++k) {

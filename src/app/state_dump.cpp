@@ -67,7 +67,7 @@ void Write_Sides(FILE* file, const ConnectionRecord* r) {
     while (!name.empty() && name.back() == ' ') name.pop_back();
     Stream_Printf(file, "beam_right %s\nbeam_right_h %.1f\nleft_present %d\nnot_provable %d\n", name.c_str(),
                   r->side[kSideRight].beam.h, r->side[kSideLeft].present, r->not_provable);
-    const int cases = r->results != nullptr ? r->loads.count : 0;
+    const int cases = r->results != nullptr ? std::min(r->loads.count, r->results_count) : 0;
     for (int k = 0; k < cases; ++k) {
         const CombinationResult& c = r->results[k];
         Stream_Printf(file, "result_%d %u %.4f %.4f %.4f %.4f\n", k + 1, c.flags, c.U_sigma[kSideRight],

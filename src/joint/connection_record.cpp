@@ -308,10 +308,12 @@ void CombinationResults_Alloc(ConnectionRecord* r) {
     if (r == nullptr) return;
     if (r->results != nullptr) Track_Free(__FILE__, __LINE__, "CombinationResult", r->results);
     r->results = nullptr;
+    r->results_count = 0;
     if (r->loads.count < 1) JointLoads_Alloc(&r->loads, 1, r->loads.active);
     r->results = static_cast<CombinationResult*>(Track_Calloc(
         __FILE__, __LINE__, "CombinationResult", static_cast<size_t>(r->loads.count), sizeof(CombinationResult)));
     if (r->results == nullptr) Fatal_Out_Of_Memory();
+    r->results_count = r->loads.count;
     Reset_Side_Summary(&r->side[kSideRight]);
     Reset_Side_Summary(&r->side[kSideLeft]);
     r->U_max = 0.0;
@@ -336,6 +338,7 @@ void ConnectionRecord_Release(ConnectionRecord* r) {
     PrintControl_Release(&r->print_control);
     if (r->results != nullptr) Track_Free(__FILE__, __LINE__, "CombinationResult", r->results);
     r->results = nullptr;
+    r->results_count = 0;
 }
 
 int ConnectionRecord_SetDefaults(ConnectionRecord* r) {

@@ -200,8 +200,11 @@ struct ConnectionRecord {
     JointLoadSet loads;
     PrintControl print_control = {};
 
-    // Results of the last design run: one entry per load case, owned.
+    // Results of the last design run: one entry per load case, owned. The
+    // load table may grow on its page before the next run: results_count
+    // is the number of entries the array holds, which readers keep within.
     CombinationResult* results = nullptr;
+    int results_count = 0;
     double U_max = 0.0;          // the largest utilisation
     double U_ct_max = 0.0;       // the largest c/t utilisation
     int governing = -1;          // governing load case, -1 none

@@ -140,6 +140,22 @@ TEST_F(ResultsPage, CombinationsAreNumberedByTheirTableRows) {
     EXPECT_NE(Text("Lastkombination 2"), nullptr);
 }
 
+// The load table grew on its page after the last design run (ten rows
+// appended): the page shows the combinations the run computed and reads no
+// result past them.
+TEST_F(ResultsPage, ATableGrownSinceTheRunShowsOnlyTheComputedCombinations) {
+    Case().U_a[kSideRight] = 0.5;
+    JointLoads_Alloc(&record->loads, 11, kLoadTableFirst);
+    EXPECT_EQ(record->results_count, 1);
+    Build();
+    EXPECT_NE(Text("Lastkombination 1"), nullptr);
+    EXPECT_EQ(Text("Lastkombination 2"), nullptr);
+    CombinationResults_Alloc(record.get());
+    EXPECT_EQ(record->results_count, 11);
+    Build();
+    EXPECT_NE(Text("Lastkombination 11"), nullptr);
+}
+
 TEST_F(ResultsPage, CheckRowsAppearOnlyWithAValue) {
     record->side[1].present = 1;
     Case().U_sigma[0] = 0.40;

@@ -185,6 +185,7 @@ std::vector<Field> Connection_Fields() {
         RECORD_NESTED(R, print_control, Print_Control_Fields(), kAll),
         {
             RECORD_FIELD(R, results, kNone),
+            RECORD_FIELD(R, results_count, kNone),
             RECORD_FIELD(R, U_max, kNone),
             RECORD_FIELD(R, U_ct_max, kNone),
             RECORD_FIELD(R, governing, kNone),
