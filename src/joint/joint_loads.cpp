@@ -207,6 +207,13 @@ int JointLoads_HasLateralShear(const ConnectionRecord* r) {
     return 0;
 }
 
+int JointLoads_DesignTakesLateralShear(const ConnectionRecord* r) {
+    return r != nullptr && !lateral_shear_off && r->code == kCodeEc3 && r->method == kMethodConventional &&
+                   r->type == kTypeFinPlate
+               ? 1
+               : 0;
+}
+
 // ---------------------------------------------------------------- printout
 
 namespace {
@@ -278,14 +285,30 @@ void Print_Sketch(const ConnectionRecord* r, FILE* list, int lateral) {
     VUZ_setMarginsCM(list, 1, 0.0f, 0.0f);
 }
 
-void Print_Table(const ConnectionRecord* r, const JointLoadCase* cases, FILE* list, int lateral) {
+// The lateral shear of case i the design dropped on the side of the column
+// (kV1y or kV2y), in N; 0 without such values.
+double Dropped(const double* dropped, int i, int column) {
+    if (dropped == nullptr) return 0.0;
+    return dropped[2 * i + (column == kV1y ? 0 : 1)];
+}
+
+bool Dropped_Counts(double V_y) { return std::fabs(V_y) * 0.001 > kForceLimit; }
+
+const char* Not_Considered() { return Mark_Purple_Text(cp850("nicht berücksichtigt")); }
+
+void Print_Table(const ConnectionRecord* r, const JointLoadCase* cases, FILE* list, int lateral,
+                 const double* dropped) {
     const bool present[2] = {r->side[kSideRight].present != 0, r->side[kSideLeft].present != 0};
     bool shown[kColumns] = {};
+    bool any_dropped = false;
     for (int column = 0; column < kColumns; ++column) {
         if (!present[column < kN2 ? 0 : 1]) continue;
-        if ((column == kV1y || column == kV2y) && !lateral) continue;
+        const bool lateral_column = column == kV1y || column == kV2y;
         for (int i = 0; i < r->loads.count && !shown[column]; ++i) {
-            if (Carries_Force(cases[i]) && std::fabs(Column_Value(cases[i], column)) > kForceLimit) {
+            if (lateral_column && Dropped_Counts(Dropped(dropped, i, column))) {
+                shown[column] = any_dropped = true;
+            } else if ((!lateral_column || lateral) && Carries_Force(cases[i]) &&
+                       std::fabs(Column_Value(cases[i], column)) > kForceLimit) {
                 shown[column] = true;
             }
         }
@@ -306,10 +329,15 @@ void Print_Table(const ConnectionRecord* r, const JointLoadCase* cases, FILE* li
     Stream_Printf(list, "\n");
     for (int i = 0; i < r->loads.count; ++i) {
         const JointLoadCase& c = cases[i];
-        if (!Carries_Force(c)) continue;
+        const bool dropped_here = Dropped_Counts(Dropped(dropped, i, kV1y)) || Dropped_Counts(Dropped(dropped, i, kV2y));
+        if (!Carries_Force(c) && !dropped_here) continue;
         Stream_Printf(list, " %-4d", i + 1);
         for (int column = 0; column < kColumns; ++column) {
-            if (shown[column]) Stream_Printf(list, " %8.2lf", Column_Value(c, column) * 0.001);
+            if (!shown[column]) continue;
+            const bool lateral_column = column == kV1y || column == kV2y;
+            // A dropped value stands where the design's is 0.
+            const double value = Column_Value(c, column) + (lateral_column ? Dropped(dropped, i, column) : 0.0);
+            Stream_Printf(list, " %8.2lf", value * 0.001);
         }
         const char* name = Trimmed_Name(c);
         if (name[0] != '\0') Stream_Printf(list, "  %s", name);
@@ -317,33 +345,48 @@ void Print_Table(const ConnectionRecord* r, const JointLoadCase* cases, FILE* li
     }
     Stream_Printf(list, "#END_OF_TEXT\n");
     VUZ_setYPositionCM(list, 1, -0.5f);
+    if (any_dropped) {
+        const char* names = shown[kV1y] && shown[kV2y] ? cp850("V╬\\1y,Ed╬r, V╬\\2y,Ed╬r")
+                            : shown[kV1y]              ? cp850("V╬\\1y,Ed╬r")
+                                                       : cp850("V╬\\2y,Ed╬r");
+        VuzWrt_Printf(list, "%s%s: %s\n", Lib_Line_Prefix, names, Not_Considered());
+    }
 }
 
-// One side's values of a case in kN, each above 0.001 kN, as "symbol = value kN  ".
-void Print_Side_Values(FILE* list, const JointLoadCase& c, int first_column, int lateral) {
+// One side's values of a case in kN, each above 0.001 kN, as "symbol = value kN  ";
+// a lateral shear the design dropped follows with its note.
+void Print_Side_Values(FILE* list, const JointLoadCase& c, int first_column, int lateral, double dropped_V_y) {
     const int columns[3] = {first_column, first_column + 1, first_column + 2};
     for (int column : columns) {
-        if ((column == kV1y || column == kV2y) && !lateral) continue;
+        if (column == kV1y || column == kV2y) {
+            if (Dropped_Counts(dropped_V_y)) {
+                VuzWrt_Printf(list, "%s = %.2lf kN (%s)  ", Column_Symbol(column, lateral), dropped_V_y * 0.001,
+                              Not_Considered());
+                continue;
+            }
+            if (!lateral) continue;
+        }
         const double kN = Column_Value(c, column) * 0.001;
         if (std::fabs(kN) > kForceLimit) VuzWrt_Printf(list, "%s = %.2lf kN  ", Column_Symbol(column, lateral), kN);
     }
 }
 
-bool Side_Has_Values(const JointLoadCase& c, int first_column) {
+bool Side_Has_Values(const JointLoadCase& c, int first_column, double dropped_V_y) {
     for (int column = first_column; column < first_column + 3; ++column) {
         if (std::fabs(Column_Value(c, column)) * 0.001 > kForceLimit) return true;
     }
-    return false;
+    return Dropped_Counts(dropped_V_y);
 }
 
 void Print_Lines(const ConnectionRecord* r, const JointLoadCase* cases, FILE* list, int results_level,
-                 int lateral) {
+                 int lateral, const double* dropped) {
     const bool right = r->side[kSideRight].present != 0;
     const bool left = r->side[kSideLeft].present != 0;
     VuzWrt_SetTab(2, 5.0);
     for (int i = 0; i < r->loads.count; ++i) {
         const JointLoadCase& c = cases[i];
-        if (!((right && Side_Has_Values(c, kN1)) || (left && Side_Has_Values(c, kN2)))) continue;
+        const double right_y = Dropped(dropped, i, kV1y), left_y = Dropped(dropped, i, kV2y);
+        if (!((right && Side_Has_Values(c, kN1, right_y)) || (left && Side_Has_Values(c, kN2, left_y)))) continue;
         VuzWrt_Printf(list, "%sLk %d", Lib_Line_Prefix, i + 1);
         const char* name = Trimmed_Name(c);
         if (results_level == kResultsTabular || name[0] == '\0') {
@@ -352,25 +395,28 @@ void Print_Lines(const ConnectionRecord* r, const JointLoadCase* cases, FILE* li
             VuzWrt_Printf(list, cp850(": ╬t%s\n%s"), Mark_Grey_Text(name), Lib_Line_Prefix);
         }
         VuzWrt_Printf(list, cp850(" ╬t"));
-        if (right) Print_Side_Values(list, c, kN1, lateral);
-        if (left) Print_Side_Values(list, c, kN2, lateral);
+        if (right) Print_Side_Values(list, c, kN1, lateral, right_y);
+        if (left) Print_Side_Values(list, c, kN2, lateral, left_y);
         VuzWrt_Printf(list, "\n");
     }
 }
 
 }  // namespace
 
-void JointLoads_Print(const ConnectionRecord* r, FILE* list, int results_level) {
+void JointLoads_Print(const ConnectionRecord* r, FILE* list, int results_level, const double* dropped_V_y) {
     if (r == nullptr || list == nullptr || r->loads.count < 1) return;
     const JointLoadCase* cases = Active_Cases(&r->loads);
     if (cases == nullptr) return;
-    if (r->loads.count == 1 && !Carries_Force(cases[0])) return;
+    if (r->loads.count == 1 && !Carries_Force(cases[0]) &&
+        !(dropped_V_y != nullptr && (Dropped_Counts(dropped_V_y[0]) || Dropped_Counts(dropped_V_y[1])))) {
+        return;
+    }
     const int lateral = JointLoads_HasLateralShear(r);
     if (r->print_control.explanatory_sketches) Print_Sketch(r, list, lateral);
     VuzWrt_Printf(list, cp850("%s╬HSchnittgrößen im Gelenk╬r (in der Achse des Nebenträgers)\n"), Lib_Line_Prefix);
     if (r->loads.count > 4) {
-        Print_Table(r, cases, list, lateral);
+        Print_Table(r, cases, list, lateral, dropped_V_y);
     } else {
-        Print_Lines(r, cases, list, results_level, lateral);
+        Print_Lines(r, cases, list, results_level, lateral, dropped_V_y);
     }
 }

@@ -103,10 +103,22 @@ void JointLoads_DropZero(JointLoadSet* set);
 // |V2y| > 0.001 while the left side is present. Else 0.
 int JointLoads_HasLateralShear(const ConnectionRecord* record);
 
+// 1 when the design takes a lateral shear V_y into account at all: code
+// EC 3, the conventional method, a fin plate, and the lateral-shear columns
+// in use (lateral_shear_off clear). For every other connection the design
+// drops the V_y values, and the loads page and the list say so.
+int JointLoads_DesignTakesLateralShear(const ConnectionRecord* record);
+
 // Prints the load cases that carry a force into the list under
 // "Schnittgrößen im Gelenk": more than four as a table, otherwise line by
 // line (without the names for the tabular extent of the results). Nothing for a null record or list, a
 // count below 1, or a single case without force.
-void JointLoads_Print(const ConnectionRecord* record, FILE* list, int results_level);
+//
+// dropped_V_y, when not null, holds two values per case (right, left, in N):
+// the lateral shear the user entered and the design does not take; each
+// one above 0.001 kN is printed with its case, marked "nicht
+// berücksichtigt", and a case that holds only such a value is listed too.
+void JointLoads_Print(const ConnectionRecord* record, FILE* list, int results_level,
+                      const double* dropped_V_y = nullptr);
 
 #endif

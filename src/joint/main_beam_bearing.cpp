@@ -142,15 +142,17 @@ void Print_Per_Bolt_Formula(const SideCheck* c) {
 }
 
 // F_b,Rd of one bolt for the geometry; false when the component failed.
+// With a list its derivation (α_b, k_m and F_b,Rd) is printed there, for
+// the long form whose bolt lines name F_b,Rd without its value.
 bool Bolt_Bearing(const SideCheck* c, double t, const MaterialRecord* m, const BearingGeometry& g, bool horizontal,
-                  double* F_b) {
+                  double* F_b, FILE* derivation = nullptr) {
     BoltBearingComponent b;
     Init_Bearing(c, &b, t, m);
     Set_Geometry(&b, g);
     if (horizontal) b.fastener.hole_kind = Hole_Kind_For_Horizontal_Force(b.fastener.hole_kind);
     *F_b = 0.0;
     if (BoltBearingComponent_Check(&b, nullptr, 0, 0) != 0) return false;
-    const int status = BoltBearingComponent_Calc(&b, nullptr, 0);
+    const int status = BoltBearingComponent_Calc(&b, derivation, derivation ? c->level : 0);
     *F_b = b.F_b_Rd_group;
     return status == 0 && *F_b >= 0.001;
 }
@@ -179,14 +181,15 @@ void Bearing_Per_Bolt(SideCheck* c, BearingPlate plate, double t, const Material
             const bool vertical = std::fabs(T_z) > 0.001;
             const bool horizontal = std::fabs(T_y) > 0.001;
             bool failed_here = false;
+            FILE* derivation = bolt_lines && long_form ? list : nullptr;
             if (vertical) {
                 const BearingGeometry g{row_e1, col_e2, row_p1, col_p2};
-                if (Bolt_Bearing(c, t, m, g, false, &F_bz)) U_z = Snap_Utilisation(std::fabs(T_z) / F_bz);
+                if (Bolt_Bearing(c, t, m, g, false, &F_bz, derivation)) U_z = Snap_Utilisation(std::fabs(T_z) / F_bz);
                 else failed_here = true;
             }
             if (horizontal) {
                 const BearingGeometry g{col_e2, row_e1, col_p2, row_p1};
-                if (Bolt_Bearing(c, t, m, g, true, &F_by)) U_y = Snap_Utilisation(std::fabs(T_y) / F_by);
+                if (Bolt_Bearing(c, t, m, g, true, &F_by, derivation)) U_y = Snap_Utilisation(std::fabs(T_y) / F_by);
                 else failed_here = true;
             }
             if (failed_here) {
@@ -206,8 +209,9 @@ void Bearing_Per_Bolt(SideCheck* c, BearingPlate plate, double t, const Material
             if (long_form) VuzWrt_Printf(list, "\n%s", Print_Prefix);
             if (vertical) {
                 if (long_form) {
-                    VuzWrt_Printf(list, cp850("%svertikal:  ╬tU╬\\z,%d╬r = T╬\\z,%d╬r / F╬\\b,Rd╬r = %.3lf\n"),
-                                  Print_Prefix, i + 1, i + 1, U_z);
+                    VuzWrt_Printf(list,
+                                  cp850("%svertikal:  ╬tU╬\\z,%d╬r = T╬\\z,%d╬r / F╬\\b,Rd╬r = %.2lf / %.2lf = %.3lf\n"),
+                                  Print_Prefix, i + 1, i + 1, std::fabs(T_z) * 0.001, F_bz * 0.001, U_z);
                 } else {
                     VuzWrt_Printf(list, cp850("F╬\\b,z,Rd╬r = %.2lf kN╬t"), F_bz * 0.001);
                 }
@@ -216,8 +220,9 @@ void Bearing_Per_Bolt(SideCheck* c, BearingPlate plate, double t, const Material
             }
             if (horizontal) {
                 if (long_form) {
-                    VuzWrt_Printf(list, cp850("%shorizontal:  ╬tU╬\\y,%d╬r = T╬\\y,%d╬r / F╬\\b,Rd╬r = %.3lf\n"),
-                                  Print_Prefix, i + 1, i + 1, U_y);
+                    VuzWrt_Printf(list,
+                                  cp850("%shorizontal:  ╬tU╬\\y,%d╬r = T╬\\y,%d╬r / F╬\\b,Rd╬r = %.2lf / %.2lf = %.3lf\n"),
+                                  Print_Prefix, i + 1, i + 1, std::fabs(T_y) * 0.001, F_by * 0.001, U_y);
                 } else {
                     VuzWrt_Printf(list, cp850("F╬\\b,y,Rd╬r = %.2lf kN╬t"), F_by * 0.001);
                 }

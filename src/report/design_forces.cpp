@@ -12,6 +12,7 @@
 #include "listout/report_markup.h"
 #include "platform/listlib/listlib.h"
 #include "report/calc_connection_record.h"
+#include "report/design_loads.h"
 #include "report/print_prefix.h"
 
 namespace {
@@ -90,6 +91,19 @@ bool Print_Side(FILE* s, const SideForces& f, int i, bool both, bool lateral, in
     return true;
 }
 
+// The lateral shears of the case that the design does not take, each with
+// its note: the user entered them, so the list names them.
+// In the block of the design forces the value stands at its tab stop;
+// without the block the line stands alone under the case's heading.
+void Print_Dropped_Lateral_Shear(FILE* s, int c, bool in_block) {
+    for (int side : {kSideLeft, kSideRight}) {
+        const double V_y = Dropped_Lateral_Shear(c, side);
+        if (!CalcConnectionRecord.side[side].present || std::fabs(V_y) * 0.001 <= 0.001) continue;
+        VuzWrt_Printf(s, cp850("%sV╬\\%dy,Ed╬r %s= %.2lf kN  %s\n"), Print_Prefix, side == kSideLeft ? 2 : 1,
+                      in_block ? cp850("╬t") : "", V_y * 0.001, Mark_Purple_Text(cp850("nicht berücksichtigt")));
+    }
+}
+
 }  // namespace
 
 int Design_Load_Case_Forces(int c, CombinationResult* result, FILE* stream) {
@@ -136,6 +150,15 @@ int Design_Load_Case_Forces(int c, CombinationResult* result, FILE* stream) {
                 if (Print_Side(stream, f[kSideLeft], 2, both, lateral, level)) VuzWrt_AddSpaceBefore(0.3);
                 if (Print_Side(stream, f[kSideRight], 1, both, lateral, level)) VuzWrt_AddSpaceBefore(0.3);
             }
+        }
+    }
+
+    if (stream != nullptr && Dropped_Lateral_Shears() != nullptr) {
+        const bool any = std::fabs(Dropped_Lateral_Shear(c, kSideRight)) * 0.001 > 0.001 ||
+                         std::fabs(Dropped_Lateral_Shear(c, kSideLeft)) * 0.001 > 0.001;
+        if (any) {
+            Print_Dropped_Lateral_Shear(stream, c, P);
+            VuzWrt_AddSpaceBefore(0.3);
         }
     }
 

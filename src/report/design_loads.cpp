@@ -3,8 +3,10 @@
 
 #include "report/design_loads.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 #include "base/cp850.h"
 #include "joint/connection_record.h"
@@ -15,6 +17,11 @@
 namespace {
 
 constexpr double kDinNotchRadius = 8.5;  // mm: a hole or rounding of 17 mm diameter
+
+// What the lateral-shear step removed from the table in force: right, left
+// per case (N). A force the user entered is reported, never dropped silently.
+std::vector<double> dropped;
+bool any_dropped = false;
 
 // Calls f on every load case of both tables.
 template <typename F>
@@ -34,8 +41,17 @@ void Side_Message(int show, const char* prefix, const char* text) {
 }
 
 void Remove_Lateral_Shear(ConnectionRecord* r) {
-    const bool all = lateral_shear_off || r->code == kCodeDin18800 || r->method == kMethodEccs ||
-                     r->type != kTypeFinPlate;
+    const bool all = !JointLoads_DesignTakesLateralShear(r);
+    dropped.assign(2 * static_cast<size_t>(std::max(r->loads.count, 0)), 0.0);
+    any_dropped = false;
+    if (const JointLoadCase* table = Active_Load_Table(&r->loads)) {
+        for (int i = 0; i < r->loads.count; ++i) {
+            const JointLoadCase& c = table[i];
+            if (all || std::fabs(c.V1z) * 0.001 < 0.01) dropped[2 * i] = c.V1y;
+            if (all || std::fabs(c.V2z) * 0.001 < 0.01) dropped[2 * i + 1] = c.V2y;
+            if (dropped[2 * i] != 0.0 || dropped[2 * i + 1] != 0.0) any_dropped = true;
+        }
+    }
     For_All_Cases(&r->loads, [all](JointLoadCase& c) {
         if (all || std::fabs(c.V1z) * 0.001 < 0.01) c.V1y = 0.0;
         if (all || std::fabs(c.V2z) * 0.001 < 0.01) c.V2y = 0.0;
@@ -52,6 +68,7 @@ void Din_Restrictions(ConnectionRecord* r, int show) {
             c.N1 = c.N2, c.V1z = c.V2z, c.V1y = c.V2y;
             c.N2 = c.V2z = c.V2y = 0.0;
         });
+        for (size_t i = 0; i + 1 < dropped.size(); i += 2) dropped[i] = dropped[i + 1], dropped[i + 1] = 0.0;
         left.present = 0;
     } else if (left.present) {
         Message(show, cp850("DIN 18800: Es werden nur einseitige Anschlüsse (rechts) nachgewiesen."));
@@ -107,6 +124,13 @@ void Notches(ConnectionRecord* r, int side, int show) {
 }
 
 }  // namespace
+
+const double* Dropped_Lateral_Shears() { return any_dropped ? dropped.data() : nullptr; }
+
+double Dropped_Lateral_Shear(int c, int side) {
+    if (c < 0 || side < 0 || side > 1 || 2 * static_cast<size_t>(c) + 1 >= dropped.size()) return 0.0;
+    return dropped[2 * c + side];
+}
 
 void Prepare_Design_Loads(int show_messages) {
     ConnectionRecord* r = &CalcConnectionRecord;

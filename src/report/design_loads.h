@@ -13,4 +13,13 @@
 // without).
 void Prepare_Design_Loads(int show_messages);
 
+// The lateral shears the last preparation removed although the user entered
+// them: two values per load case of the table in force (right, left), in N,
+// 0 where nothing was removed; null when it removed none. Valid until the
+// next preparation.
+const double* Dropped_Lateral_Shears();
+
+// The value of case c and side (kSideRight, kSideLeft); 0 outside the set.
+double Dropped_Lateral_Shear(int c, int side);
+
 #endif

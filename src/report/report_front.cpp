@@ -21,6 +21,7 @@
 #include "platform/listlib/listlib.h"
 #include "platform/window/environment.h"
 #include "report/calc_connection_record.h"
+#include "report/design_loads.h"
 #include "report/connection_drawings.h"
 #include "report/geometry_printout.h"
 #include "report/print_prefix.h"
@@ -217,7 +218,7 @@ void Print_Input_Echo(FILE* list) {
         Print_Geometry(&side, r.type, r.uniform_bolts, r.uniform_grade, 0, 0, list, level, pc.additional_info);
     }
     Print_Resistance_Options(list, r);
-    JointLoads_Print(&r, list, level);
+    JointLoads_Print(&r, list, level, Dropped_Lateral_Shears());
 }
 
 void Print_Report_Safety_Factors(FILE* list) {

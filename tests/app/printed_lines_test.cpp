@@ -19,6 +19,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -44,6 +45,9 @@ struct Variant {
     const char* folder;
     bool eccs;
     double load_factor;  // on every load of the bundled input
+    int results_level = -1;   // the bundled one when negative
+    int intermediate = -1;    // "Zwischenergebnisse": the bundled one when negative
+    double V_y = 0.0;         // N, added as the lateral shear of each side that carries V_z
 };
 
 // The batch list of the bundled example, changed as the variant says.
@@ -59,10 +63,14 @@ std::string Variant_List(const Variant& v) {
     std::fclose(in);
     ConnectionRecord* r = record.get();
     if (v.eccs) r->method = kMethodEccs;
+    if (v.results_level >= 0) r->print_control.results_level = v.results_level;
+    if (v.intermediate >= 0) r->print_control.intermediate_results = v.intermediate;
     for (int i = 0; i < r->loads.count; ++i) {
         for (JointLoadCase* c : {&r->loads.cases_a[i], &r->loads.cases_b[i]}) {
             c->N1 *= v.load_factor, c->V1z *= v.load_factor, c->V1y *= v.load_factor;
             c->N2 *= v.load_factor, c->V2z *= v.load_factor, c->V2y *= v.load_factor;
+            if (c->V1z != 0.0) c->V1y += v.V_y;
+            if (c->V2z != 0.0) c->V2y += v.V_y;
         }
     }
     FILE* out = std::fopen(work.file("POS1_01.INP").c_str(), "w");
@@ -315,5 +323,324 @@ TEST_F(PrintedLines, EachResultFollowsFromTheValuesItsLinePrints) {
         for (const char* kind : k.kinds) EXPECT_GT(seen[kind], 0) << "no line of the kind: " << kind;
     }
 }
+
+// ------------------------------------------------------------ relation signs
+//
+// Every line that sets a relation sign (<, >, ≤, ≥) between two printed
+// numbers, or chains two printed numbers with "=", must print the relation
+// the numbers have (within their printed rounding), and a mark after it (ok,
+// "nicht ok !!", "!!") must follow the decision the relation states. The
+// sense of a decision is read from the line: a required or least value on
+// the right ("erf", "_min", a multiple of d_0, the "max(...)" of the
+// redistribution condition, a least plate thickness, the ECCS ductility
+// conditions) must be reached, any
+// other limit (a resistance, 1, "_max") must not be exceeded, by the named
+// tolerance at most.
+
+// A printed line in plain bytes: colours and the two-byte markup escapes
+// gone, the product sign as '*', a power of ten "·10^k" as "ek" so that the
+// number reads whole, the tab as two blanks, a subscript as "_" ("a_min"),
+// a superscript as "^".
+std::string Plain(const std::string& line) {
+    std::string s = line;
+    const std::string esc = "\xCE";
+    for (size_t at = s.find(esc + "{"); at != std::string::npos; at = s.find(esc + "{", at)) {
+        const size_t end = s.find('}', at);
+        if (end == std::string::npos) break;
+        s.erase(at, end - at + 1);
+    }
+    const std::string power = esc + "/." + esc + "r10" + esc + "/";
+    for (size_t at = s.find(power); at != std::string::npos; at = s.find(power, at)) {
+        s.replace(at, power.size(), "e");
+        const size_t r = s.find(esc + "r", at);
+        if (r != std::string::npos) s.erase(r, 2);
+    }
+    const std::string times = esc + "/." + esc + "r";
+    for (size_t at = s.find(times); at != std::string::npos; at = s.find(times, at)) s.replace(at, times.size(), "*");
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\xCE' && i + 1 < s.size()) {
+            const char k = s[i + 1];
+            if (k == 't') out += "  ";
+            else if (k == '\\') out += "_";
+            else if (k == '/') out += "^";
+            ++i;
+            continue;
+        }
+        out += s[i];
+    }
+    return out;
+}
+
+struct Printed {
+    double value = 0.0;
+    double half_unit = 0.0;  // half a unit of its last printed digit
+};
+
+bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
+
+// The number that starts at `at` (an optional '-', digits, '.', digits and
+// an exponent "e-10"); `end` receives the position after it.
+bool Read_Number(const std::string& s, size_t at, Printed* n, size_t* end) {
+    size_t i = at;
+    if (i < s.size() && s[i] == '-') ++i;
+    const size_t digits = i;
+    while (i < s.size() && Is_Digit(s[i])) ++i;
+    if (i == digits) return false;
+    int decimals = 0;
+    if (i + 1 < s.size() && s[i] == '.' && Is_Digit(s[i + 1])) {
+        ++i;
+        while (i < s.size() && Is_Digit(s[i])) ++i, ++decimals;
+    }
+    int exponent = 0;
+    if (i + 1 < s.size() && s[i] == 'e' && (Is_Digit(s[i + 1]) || s[i + 1] == '-')) {
+        size_t j = i + 1;
+        if (s[j] == '-') ++j;
+        if (j < s.size() && Is_Digit(s[j])) {
+            exponent = std::atoi(s.c_str() + i + 1);
+            i = j;
+            while (i < s.size() && Is_Digit(s[i])) ++i;
+        }
+    }
+    n->value = std::strtod(s.substr(at, i - at).c_str(), nullptr);
+    n->half_unit = 0.5 * std::pow(10.0, exponent - decimals);
+    *end = i;
+    return true;
+}
+
+// Units that may stand after a number.
+const char* const kUnits[] = {"N/mm\xFD", "cm\xFD", "kNm", "kN", "mm", "cm", "%", "\xF8"};
+
+size_t Skip_Unit(const std::string& s, size_t i) {
+    while (i < s.size() && s[i] == ' ') ++i;
+    for (const char* u : kUnits) {
+        if (s.compare(i, std::strlen(u), u) == 0) return i + std::strlen(u);
+    }
+    return i;
+}
+
+bool Is_Operator(char c) { return c == '*' || c == '/' || c == '+' || c == '-' || c == '^' || c == '('; }
+
+// The number that ends the text before `p` (a unit after it allowed), when
+// it stands alone: not the last term of an expression nor an index ("t_2").
+// `start` receives where it begins.
+bool Number_Before(const std::string& s, size_t p, Printed* n, size_t* start = nullptr) {
+    size_t e = p;
+    while (e > 0 && s[e - 1] == ' ') --e;
+    for (const char* u : kUnits) {
+        const size_t len = std::strlen(u);
+        if (e >= len && s.compare(e - len, len, u) == 0) {
+            e -= len;
+            break;
+        }
+    }
+    while (e > 0 && s[e - 1] == ' ') --e;
+    size_t b = e;
+    while (b > 0 && (Is_Digit(s[b - 1]) || s[b - 1] == '.' || s[b - 1] == 'e' ||
+                     (s[b - 1] == '-' && b >= 2 && s[b - 2] == 'e'))) {
+        --b;
+    }
+    if (b == e || !Is_Digit(s[b])) return false;
+    if (b > 0 && s[b - 1] == '-' && (b < 2 || s[b - 2] == ' ')) --b;  // a negative value
+    size_t before = b;
+    while (before > 0 && s[before - 1] == ' ') --before;
+    if (before > 0) {
+        const char c = s[before - 1];
+        if (Is_Operator(c) || std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == ',' || c == '.') {
+            return false;
+        }
+    }
+    size_t end = 0;
+    if (!Read_Number(s, b, n, &end) || end != e) return false;
+    if (start) *start = b;
+    return true;
+}
+
+// Where the clause after a relation sign ends.
+size_t Clause_End(const std::string& s, size_t from) {
+    size_t end = s.size();
+    for (const char* stop : {",  ", "\x88", "  ok", " ok", "nicht ok", "!!", " (", ";"}) {
+        const size_t at = s.find(stop, from);
+        if (at != std::string::npos) end = std::min(end, at);
+    }
+    return end;
+}
+
+// The value after a relation sign at p: the number right after it when it
+// stands alone, else the result the clause gives after its last " = ".
+bool Number_After_Sign(const std::string& s, size_t p, Printed* n, std::string* right_text) {
+    size_t i = p;
+    while (i < s.size() && s[i] == ' ') ++i;
+    const size_t end = Clause_End(s, i);
+    *right_text = s.substr(i, end - i);
+    size_t after = 0;
+    if (Read_Number(s, i, n, &after)) {
+        size_t j = Skip_Unit(s, after);
+        while (j < s.size() && s[j] == ' ') ++j;
+        if (j >= s.size() || !Is_Operator(s[j])) return true;
+    }
+    const size_t eq = s.rfind(" = ", end);
+    if (eq == std::string::npos || eq < i) return false;
+    return Read_Number(s, eq + 3, n, &after);
+}
+
+enum class Sense { AtMost, AtLeast };
+
+Sense Sense_Of(const std::string& left_text, const std::string& right_text) {
+    // The ECCS ductility conditions: d/t above 2.8·(f_y/f_ub)^½, the bolts'
+    // shear resistance above the bearing resistances "min(V_Rd,2, V_Rd,8)".
+    for (const char* least : {"erf ", "_min", "*d_0", "max(", "max (", "2.8*(", "min(V_Rd,2,"}) {
+        if (right_text.find(least) != std::string::npos) return Sense::AtLeast;
+    }
+    if (left_text.find("Blechdicke") != std::string::npos) return Sense::AtLeast;
+    return Sense::AtMost;
+}
+
+struct Relation {
+    Printed a, b;
+    char sign;  // '<', '>', 'l' (≤), 'g' (≥)
+    Sense sense;
+    size_t at;
+};
+
+// The relations of a line between two printed numbers.
+std::vector<Relation> Relations_Of(const std::string& plain) {
+    std::vector<Relation> found;
+    for (size_t p = 1; p + 1 < plain.size(); ++p) {
+        const char c = plain[p];
+        if (!(plain[p - 1] == ' ' && plain[p + 1] == ' ')) continue;
+        char sign = 0;
+        if (c == '<') sign = '<';
+        else if (c == '>') sign = '>';
+        else if (c == '\xF3') sign = 'l';
+        else if (c == '\xF2') sign = 'g';
+        if (sign == 0) continue;
+        Relation r{};
+        r.sign = sign;
+        r.at = p;
+        std::string right_text;
+        if (!Number_Before(plain, p, &r.a) || !Number_After_Sign(plain, p + 1, &r.b, &right_text)) continue;
+        const size_t clause = plain.rfind(",  ", p);
+        const size_t from = clause == std::string::npos ? 0 : clause;
+        const std::string left_text = plain.substr(from, p - from);
+        r.sense = Sense_Of(left_text, right_text);
+        found.push_back(r);
+    }
+    return found;
+}
+
+// Whether the printed sign can be the relation of values within the
+// rounding of the printed numbers.
+bool Sign_True(const Relation& r) {
+    const double slack = r.a.half_unit + r.b.half_unit + 1e-12;
+    switch (r.sign) {
+        case '<': return r.a.value < r.b.value + slack;
+        case '>': return r.a.value > r.b.value - slack;
+        case 'l': return r.a.value <= r.b.value + slack;
+        default: return r.a.value >= r.b.value - slack;
+    }
+}
+
+// The decision the sign states: does the relation meet its sense?
+bool Sign_States_Pass(const Relation& r, double tolerance) {
+    if (r.sense == Sense::AtMost) {
+        return r.sign == '<' || r.sign == 'l' || (r.sign == '>' && tolerance > 0.0);
+    }
+    return r.sign == '>' || r.sign == 'g';
+}
+
+// Checks every relation of the list; counts them into seen.
+void Check_Relations(const std::string& list, Seen* seen) {
+    const std::string ok = Mark_Ok(), not_ok = Mark_Not_Ok(), error = Mark_Error(), note = Mark_Note();
+    for (const std::string& line : Lines_Of(list)) {
+        if (line.find_first_of("<>\xF3\xF2=") == std::string::npos) continue;
+        const std::string plain = Plain(line);
+        // "x = 26.4 mm = 26.4 mm": two printed numbers set equal, the first
+        // standing alone after its own " = ".
+        for (size_t eq = plain.find(" = "); eq != std::string::npos; eq = plain.find(" = ", eq + 3)) {
+            Printed a, b;
+            size_t a_start = 0, end = 0;
+            if (!Number_Before(plain, eq, &a, &a_start)) continue;
+            if (a_start < 2 || plain.compare(a_start - 2, 2, "= ") != 0) continue;
+            if (!Read_Number(plain, eq + 3, &b, &end)) continue;
+            size_t j = Skip_Unit(plain, end);
+            while (j < plain.size() && plain[j] == ' ') ++j;
+            if (j < plain.size() && Is_Operator(plain[j])) continue;
+            EXPECT_NEAR(a.value, b.value, a.half_unit + b.half_unit + 1e-12) << "a chain of equal values: " << line;
+            (*seen)["equal chain"] += 1;
+        }
+        const std::vector<Relation> relations = Relations_Of(plain);
+        if (relations.empty()) continue;
+        double tolerance = 0.0;
+        const size_t tol = line.find("% Toleranz)");
+        if (tol != std::string::npos) {
+            size_t b = tol;
+            while (b > 0 && (Is_Digit(line[b - 1]) || line[b - 1] == '.')) --b;
+            tolerance = std::atof(line.c_str() + b) * 0.01;
+        }
+        const bool marked_ok = Has(line, ok);
+        const bool marked_failed = Has(line, not_ok) || Has(line, error) || Has(line, note);
+        bool all_pass = true;
+        for (const Relation& r : relations) {
+            EXPECT_TRUE(Sign_True(r)) << "the sign is not the relation of the printed numbers " << r.a.value << ", "
+                                      << r.b.value << ": " << line;
+            const bool states_pass = Sign_States_Pass(r, tolerance);
+            if (!states_pass) all_pass = false;
+            // The values decide as the sign says, within their rounding (and
+            // the tolerance the line names).
+            const double slack = r.a.half_unit + r.b.half_unit + 1e-12;
+            if (r.sense == Sense::AtMost) {
+                if (states_pass) {
+                    EXPECT_LE(r.a.value, r.b.value * (1.0 + tolerance) + slack) << line;
+                }
+            } else if (states_pass) {
+                EXPECT_GE(r.a.value, r.b.value - slack) << line;
+            }
+            (*seen)["relation"] += 1;
+        }
+        if (marked_ok || marked_failed) {
+            EXPECT_EQ(marked_ok, all_pass) << "the mark contradicts the relation the line states: " << line;
+            (*seen)["marked relation"] += 1;
+        }
+    }
+}
+
+struct Reach {
+    const char* folder;
+    bool eccs;
+};
+
+void PrintTo(const Reach& r, std::ostream* os) { *os << r.folder << (r.eccs ? " ECCS" : ""); }
+
+class RelationSigns : public JointTest, public ::testing::WithParamInterface<Reach> {};
+
+TEST_P(RelationSigns, EachSignIsTheRelationOfItsNumbersAndEachMarkItsDecision) {
+    const Reach reach = GetParam();
+    Seen total;
+    for (int level : {kResultsMinimal, kResultsStandard, kResultsDetailed, kResultsTabular, kResultsGoverning}) {
+        for (int intermediate : {0, 1}) {
+            if (level == kResultsMinimal && intermediate == 1) continue;  // the minimal list has none
+            SCOPED_TRACE(std::string(reach.folder) + (reach.eccs ? " ECCS" : "") + " level " +
+                         std::to_string(level) + " intermediate " + std::to_string(intermediate));
+            Variant v{reach.folder, reach.eccs, 1.0};
+            v.results_level = level;
+            v.intermediate = intermediate;
+            const std::string list = Variant_List(v);
+            ASSERT_FALSE(list.empty());
+            Check_Relations(list, &total);
+        }
+    }
+    EXPECT_GT(total["marked relation"], 0) << "no marked relation was read";
+}
+
+// Type 0 (bolted/welded cleats) has no ECCS method: it falls back.
+INSTANTIATE_TEST_SUITE_P(EveryBundledList, RelationSigns,
+                         ::testing::Values(Reach{"cleats_bolted", false}, Reach{"cleats_bolted", true},
+                                           Reach{"cleats_bolted_welded", false}, Reach{"end_plate", false},
+                                           Reach{"end_plate", true}, Reach{"fin_plate", false},
+                                           Reach{"fin_plate", true}, Reach{"work", false}, Reach{"work", true}),
+                         [](const ::testing::TestParamInfo<Reach>& info) {
+                             return std::string(info.param.folder) + (info.param.eccs ? "_eccs" : "");
+                         });
 
 }  // namespace
