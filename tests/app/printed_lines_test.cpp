@@ -15,6 +15,7 @@
 //   verdict     V_Ed / min V_Rd, passing above 1 only with the tolerance named
 
 #include <gtest/gtest.h>
+#include <gtest/gtest-spi.h>
 
 #include <sys/wait.h>
 
@@ -374,7 +375,7 @@ std::string Plain(const std::string& line) {
 
 struct Printed {
     double value = 0.0;
-    double half_unit = 0.0;  // half a unit of its last printed digit
+    double half_unit = 0.0;  // half a unit of its last printed digit (0 for a whole number)
 };
 
 bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
@@ -403,7 +404,9 @@ bool Read_Number(const std::string& s, size_t at, Printed* n, size_t* end) {
         }
     }
     n->value = std::strtod(s.substr(at, i - at).c_str(), nullptr);
-    n->half_unit = 0.5 * std::pow(10.0, exponent - decimals);
+    // A whole number stands for an exact limit ("1", "200 mm"); a number
+    // with decimals for a value rounded to its last digit.
+    n->half_unit = decimals == 0 && exponent == 0 ? 0.0 : 0.5 * std::pow(10.0, exponent - decimals);
     *end = i;
     return true;
 }
@@ -642,5 +645,128 @@ INSTANTIATE_TEST_SUITE_P(EveryBundledList, RelationSigns,
                          [](const ::testing::TestParamInfo<Reach>& info) {
                              return std::string(info.param.folder) + (info.param.eccs ? "_eccs" : "");
                          });
+
+// The check itself, on lines of the kinds it must catch and pass.
+TEST(RelationSignCheck, CatchesASignOrAMarkAgainstItsNumbers) {
+    const std::string ok = Mark_Ok(), note = Mark_Note();
+    struct Case {
+        const char* what;
+        std::string line;
+        bool faulty;
+    };
+    const Case cases[] = {
+        {"a utilisation within 1", cp850(" U╬\\╠╬r = 0.170  <  1  ") + ok, false},
+        {"1.006 above 1, passing by the tolerance it names",
+         cp850(" V╬\\Ed╬r / min V╬\\Rd╬r = 1.006  >  1  (1% Toleranz)  ") + ok, false},
+        {"a sign against its numbers", cp850(" U╬\\╠╬r = 1.200  <  1  ") + ok, true},
+        // 5.0 < 5.08 states that the weld is too thin, yet it is marked ok.
+        {"a weld below the required throat", cp850(" a╬\\w╬r = 5.0 mm < erf a╬\\w╬r = 5.08 mm ") + ok, true},
+        {"a weld above the required throat", cp850(" a╬\\w╬r = 5.2 mm > erf a╬\\w╬r = 5.08 mm ") + ok, false},
+        // C = 0.031 < A = 0.032: the redistribution condition C ≥ A fails.
+        {"a redistribution condition against its sign",
+         cp850(" 1/V╬\\Rd,2,h╬r² = 0.031╬/.╬r10╬/-10╬r < max(1/V╬\\Rd,1,h╬r², 1/V╬\\Rd,7╬r²) = "
+               "0.032╬/.╬r10╬/-10╬r ") + ok,
+         true},
+        {"a failing condition marked as such", cp850(" V╬\\Rd,6╬r = 146.9 kN > 2/3╬/.╬rmin(V╬\\Rd,1╬r, V╬\\Rd,7╬r) = 96.1 kN ") + note,
+         false},
+        {"a spacing above its least value", cp850(" vertikal: ╬te╬\\1╬r = 40.0 mm > 1.2╬/.╬rd╬\\0╬r = 26.4 mm"), false},
+        {"a spacing sign against its numbers", cp850(" vertikal: ╬te╬\\1╬r = 20.0 mm > 1.2╬/.╬rd╬\\0╬r = 26.4 mm"), true},
+        {"a chain of unequal values", cp850(" V╬\\Rd╬r = 26.4 kN = 27.4 kN"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Seen seen;
+        ::testing::TestPartResultArray results;
+        {
+            ::testing::ScopedFakeTestPartResultReporter reporter(
+                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+            Check_Relations(c.line + "\n", &seen);
+        }
+        EXPECT_EQ(results.size() > 0, c.faulty) << c.line;
+    }
+}
+
+// A lateral shear entered for a connection whose design does not take it:
+// the end plate at 3 · 40 = 120 kN with V_1,y = 12 kN. The list names the
+// 12.00 kN (12 000 N · 0.001) of the case, in the load cases and among its
+// design forces, as not considered, and designs exactly as without it.
+TEST_F(PrintedLines, ALateralShearTheDesignDoesNotTakeIsPrintedAsNotConsidered) {
+    Variant with{"end_plate", false, 3.0};
+    with.V_y = 12000.0;
+    with.results_level = kResultsStandard;
+    Variant without = with;
+    without.V_y = 0.0;
+    const std::string list = Variant_List(with);
+    const std::string plain = Variant_List(without);
+    ASSERT_FALSE(list.empty());
+    const std::string note = Mark_Purple_Text(cp850("nicht berücksichtigt"));
+    int named = 0;
+    for (const std::string& line : Lines_Of(list)) {
+        if (!Has(line, note)) continue;
+        double V_y = 0.0;
+        EXPECT_TRUE(Number_After(Plain(line), "V_1y,Ed", &V_y) || Number_After(Plain(line), "V_1y,Ed = ", &V_y) ||
+                    Has(line, cp850("V╬\\1y,Ed╬r"))) << line;
+        EXPECT_TRUE(Has(line, "12.00 kN")) << line;
+        ++named;
+    }
+    EXPECT_EQ(named, 2) << "the load case's line and its design forces";
+    // The same utilisations, line for line.
+    std::vector<std::string> ratios_with, ratios_without;
+    for (const std::string& line : Lines_Of(list)) {
+        if (Has(line, cp850(" / min V╬\\Rd╬r = "))) ratios_with.push_back(line);
+    }
+    for (const std::string& line : Lines_Of(plain)) {
+        if (Has(line, cp850(" / min V╬\\Rd╬r = "))) ratios_without.push_back(line);
+    }
+    EXPECT_FALSE(ratios_with.empty());
+    EXPECT_EQ(ratios_with, ratios_without);
+}
+
+// The main-beam bearing at the most detailed level: each bolt's share
+// "U_z,i = T_z,i / F_b,Rd = T / F = U" names the numbers it divides, and F
+// is the F_b,Rd the derivation printed just before it. In the work example
+// (S235, f_u = 360, M20 in 22 mm holes, angle leg t = 10 mm) the first
+// bearing on the leg is the one the standard level lists as F_b,z,Rd =
+// 87.27 kN: k_1 = 2.5, α_b = e_1/(3·d_0) = 40/66 = 0.606, F_b,Rd =
+// 2.5·0.606·360·20·10/1.25 = 87.27 kN.
+TEST_F(PrintedLines, TheMainBeamBearingLinesPrintTheValuesTheyDivide) {
+    Variant v{"work", false, 1.0};
+    v.results_level = kResultsDetailed;
+    v.intermediate = 1;
+    const std::string list = Variant_List(v);
+    ASSERT_FALSE(list.empty());
+    bool in_main_beam = false;
+    std::vector<double> derived;  // the F_b,Rd printed since the last bolt line
+    int worked = 0;
+    bool saw_87 = false;
+    for (const std::string& raw : Lines_Of(list)) {
+        const std::string line = Plain(raw);
+        if (Has(line, "mit Lochleibung")) in_main_beam = Has(line, "(HT) mit") || Has(line, "Winkelschenkel 2");
+        if (Has(line, "Winkelschenkel am Nebentr")) in_main_beam = false;
+        double F = 0.0;
+        if (Has(line, "Lochleibungstragf") && Number_After(line, "_M2 = ", &F)) {
+            derived.push_back(F);
+            if (std::fabs(F - 87.27) < 0.005) saw_87 = true;
+        }
+        if (!in_main_beam) continue;
+        for (const char* key : {"U_z,", "U_y,"}) {
+            const size_t at = line.find(key);
+            if (at == std::string::npos || !Has(line, "/ F_b,Rd = ")) continue;
+            double T = 0.0, Fp = 0.0, U = 0.0;
+            size_t next = 0;
+            ASSERT_TRUE(Number_After(line, "/ F_b,Rd = ", &T, at, &next)) << raw;
+            ASSERT_TRUE(Number_After(line, " / ", &Fp, next, &next)) << raw;
+            ASSERT_TRUE(Number_After(line, " = ", &U, next)) << raw;
+            const bool printed_before =
+                std::any_of(derived.begin(), derived.end(), [&](double d) { return std::fabs(d - Fp) < 0.005; });
+            EXPECT_TRUE(printed_before) << "the F_b,Rd is derived before its use: " << raw;
+            Expect_Worked("U = T / F_b,Rd", U, T / Fp, 0.0006 + 0.005 * T / (Fp * Fp), raw);
+            ++worked;
+        }
+        if (Has(line, "U_") && Has(line, "V_Rd,") && !Has(line, "/ F_b,Rd")) derived.clear();
+    }
+    EXPECT_GT(worked, 0);
+    EXPECT_TRUE(saw_87) << "the bearing on the leg, 87.27 kN";
+}
 
 }  // namespace
