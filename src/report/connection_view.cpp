@@ -528,8 +528,9 @@ void Draw_Main_Member(const ViewFrame& v) {
 // smallest step, where that stays within a text height of the edge; else
 // beside the top flange on the side no secondary beam takes (the top
 // section letter stands beside its arrowhead over the middle, the gap's
-// dimension beside the flange's end above); else the nearest clear place
-// from the middle.
+// dimension beside the flange's end above); else beside the bottom
+// flange's end, right or left; else the nearest clear place from the
+// middle.
 void Draw_Main_Member_Name(const ViewFrame& v) {
     const ConnectionRecord& r = *v.rec;
     const SectionRecord& mb = r.main_beam;
@@ -551,6 +552,21 @@ void Draw_Main_Member_Name(const ViewFrame& v) {
         if (Labels_Area_Clear(Label_Text_Area(fx, fy, 4, ha, name, height, 0.0))) {
             Text(fx, fy, 4, ha, name);
             return;
+        }
+    }
+    if (!(clear && lift <= 0.05 + height) && v.support != kSupportColumnFlange) {
+        // Over the middle the section letters and the dimensions above may
+        // leave no room (secondary beams on both sides): beside the bottom
+        // flange's end, below the beams, the name stands on its own.
+        const double half = std::max(v.Face(), mb.b_fu / 2);
+        const double fy = mb.h - v.Y0 - mb.t_fu / 2;
+        for (int side : {kSideRight, kSideLeft}) {
+            const double fx = v.X(side, half + 0.1 / v.f);
+            const int ha = side == kSideRight ? 3 : 1;
+            if (Labels_Area_Clear(Label_Text_Area(fx, fy, 4, ha, name, height, 0.0))) {
+                Text(fx, fy, 4, ha, name);
+                return;
+            }
         }
     }
     Text(x, y, 2, 4, name);

@@ -242,6 +242,27 @@ TEST_F(RenderedLists, AListWithEveryKindOfDrawingHasNoWordsOverEachOther) {
     }
 }
 
+// The work example (two-sided bolted cleats, notched beams, six load cases)
+// has no committed list: its batch run's list renders with no word over
+// another. Its view of the cleats had the main member's name under the
+// section letters "C" and "B" over the member's middle.
+TEST_F(RenderedLists, TheWorkExampleListHasNoWordsOverEachOther) {
+    TempFolder work;
+    const std::string source = std::string(GK_SOURCE_DIR) + "/examples/work/";
+    std::filesystem::copy(source + "POS1_01.INP", work.file("POS1_01.INP"));
+    std::filesystem::copy(source + "POS1_01.TXT", work.file("POS1_01.TXT"));
+    EnvironmentOverride exec_env("EXEC", GK_BIN_DIR);
+    EnvironmentOverride data_env("DATA", GK_SOURCE_DIR "/data");
+    EnvironmentOverride temp_env("TEMP", work.path().c_str());
+    EnvironmentOverride dram_env("DRAM", work.path().c_str());
+    const std::string command = std::string(GK_BIN_DIR) + "/gelenkanschl " + Quote(work.file("POS1")) +
+                                " 0 1 1 -refresh > " + Quote(work.file("out.txt")) + " 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    Expect_Reads_Cleanly(work.file("POS1_01.VUZ"));
+}
+
 // The printed text lines of every bundled list are the committed ones: a
 // label moved in a drawing changes no printed number.
 TEST_F(RenderedLists, TheBundledListsPrintTheCommittedTextLines) {
