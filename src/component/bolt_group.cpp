@@ -28,7 +28,8 @@ void Set(double* out, double value) {
     if (out) *out = value;
 }
 
-void Print_Group_Values(FILE* list, bool weighted, double V_y, double V_z, double M_prime, double J) {
+void Print_Group_Values(FILE* list, bool weighted, double V_y, double V_z, double M_prime, double J, double e_y,
+                        double e_z, double M) {
     const char* dot = Lib_Mult_Dot;
     VuzWrt_Printf(list, cp850("%sSchwerpunktskoordinaten  y╬\\s╬r' = %.1lf mm,  z╬\\s╬r' = %.1lf mm\n"),
                   Lib_Line_Prefix, group_y_s, group_z_s);
@@ -36,10 +37,9 @@ void Print_Group_Values(FILE* list, bool weighted, double V_y, double V_z, doubl
                   cp850("%sQuerschnittsfläche  A' = n╬\\x╬r%sn╬\\z╬r = %.0lf,  polares Trägheitsmoment I╬\\p╬r' = "
                         "Σy╬\\i╬r'² + Σz╬\\i╬r'² = %.2lf cm²\n"),
                   Lib_Line_Prefix, dot, group_W, J * 0.01);
-    VuzWrt_Printf(list,
-                  cp850("%sSchnittgrößen im Schwerpunkt  V╬\\y╬r' = %.1lf kN,  V╬\\z╬r' = %.1lf kN,  M╬\\x╬r' = "
-                        "%.2lf kNm\n"),
-                  Lib_Line_Prefix, V_y * 0.001, V_z * 0.001, M_prime * 1e-6);
+    VuzWrt_Printf(list, cp850("%sSchnittgrößen im Schwerpunkt  V╬\\y╬r' = %.1lf kN,  V╬\\z╬r' = %.1lf kN,  "),
+                  Lib_Line_Prefix, V_y * 0.001, V_z * 0.001);
+    Print_Group_Moment(list, V_y, V_z, e_y, e_z, M, M_prime);
     if (!weighted) {
         VuzWrt_Printf(list,
                       cp850("%sBeanspruchung  T╬\\y,i╬r╬r = V╬\\y╬r'/A' - M╬\\x╬r'/I╬\\p╬r'%sz╬\\i╬r',  "
@@ -70,6 +70,30 @@ void Print_Single_Bolt(FILE* list, int k, double y, double z, double V_y, double
 }
 
 }  // namespace
+
+// "M_x' = V_z'·e_y + V_y'·e_z (+ M) = ... kNm,  e_y = ... mm": the lever arms
+// of the forces about the point the group turns about, printed with the
+// moment they give.
+void Print_Group_Moment(FILE* list, double V_y, double V_z, double e_y, double e_z, double M, double M_prime) {
+    const char* dot = Lib_Mult_Dot;
+    const bool with_y = std::fabs(V_y) >= 0.001, with_z = std::fabs(V_z) >= 0.001, with_M = std::fabs(M) >= 0.001;
+    VuzWrt_Printf(list, cp850("M╬\\x╬r' = "));
+    const char* plus = "";
+    if (with_z) {
+        VuzWrt_Printf(list, cp850("V╬\\z╬r'%se╬\\y╬r"), dot);
+        plus = " + ";
+    }
+    if (with_y) {
+        VuzWrt_Printf(list, cp850("%sV╬\\y╬r'%se╬\\z╬r"), plus, dot);
+        plus = " + ";
+    }
+    if (with_M) VuzWrt_Printf(list, "%sM", plus);
+    VuzWrt_Printf(list, " = %.2lf kNm", M_prime * 1e-6);
+    if (with_z) VuzWrt_Printf(list, cp850(",  e╬\\y╬r = %.1lf mm"), e_y);
+    if (with_y) VuzWrt_Printf(list, cp850(",  e╬\\z╬r = %.1lf mm"), e_z);
+    if (with_M) VuzWrt_Printf(list, ",  M = %.2lf kNm", M * 1e-6);
+    VuzWrt_Printf(list, "\n");
+}
 
 int Round_Int(double x) {
     const double sign = x >= 0.0 ? 1.0 : -1.0;
@@ -173,7 +197,8 @@ double Bolt_Group_Elastic(int n, const double y[], const double z[], const doubl
     const double result = chosen >= 0 ? chosen_T : largest;
 
     if (list) {
-        if (level > 0 && mode == kGroupMomentBoth) Print_Group_Values(list, w != nullptr, V_y, V_z, M_prime, J);
+        if (level > 0 && mode == kGroupMomentBoth) Print_Group_Values(list, w != nullptr, V_y, V_z, M_prime, J, y_F - group_y_s,
+                                                               group_z_s - z_F, M);
         if (chosen >= 0) {
             Print_Single_Bolt(list, chosen + 1, y[chosen] - group_y_s, z[chosen] - group_z_s, V_y, V_z, M_prime,
                               chosen_y, chosen_z, chosen_T);

@@ -19,6 +19,12 @@ int Round_Int(double x);
 // 0, 1 or -1 when x lies within 0.001 of it, else x.
 double Snap_Unit_Value(double x);
 
+// Prints, without line prefix, "M_x' = V_z'·e_y + V_y'·e_z + M = ... kNm"
+// and the lever arms e_y, e_z (mm) and the moment M it is made of (only the
+// terms whose force or moment is not 0), then the line end: forces in N, the
+// moments in N·mm.
+void Print_Group_Moment(FILE* list, double V_y, double V_z, double e_y, double e_z, double M, double M_prime);
+
 // Reference points of Point_Group_Moments.
 inline constexpr int kMomentsAboutCentroid = 0;
 inline constexpr int kMomentsAboutOrigin = 1;

@@ -79,25 +79,27 @@ double Divide(Design& d, double a, double b, const char* what) {
 
 // ---- set-up ----------------------------------------------------------------
 
+// The distances m and n that the modes' formulas use are printed wherever
+// those formulas are (results level 1 on), not only with the details.
 void Distance_N(Design& d) {
     TStubRecord* rec = d.rec;
     const double m = d.m;
     if (!Four_Bolts(d) || Overhang(d)) {
         d.n = std::min(d.e_min, 1.25 * m);
-        if (d.detail) {
+        if (d.print) {
             VuzWrt_Printf(d.list, cp850("%sn = min(e╬\\min╬r,1.25%sm) = %.1lf mm,  e╬\\min╬r = %.1lf mm,  m = %.1lf mm\n"),
                           Lib_Line_Prefix, Lib_Mult_Dot, d.n, d.e_min, m);
         }
     } else if (rec->four_bolt_method == kFourBoltDissertation) {
         d.n = 1.25 * m;
-        if (d.detail) {
+        if (d.print) {
             VuzWrt_Printf(d.list, cp850("%sn = 1.25%sm = %.1lf mm,  m = %.1lf mm\n"), Lib_Line_Prefix, Lib_Mult_Dot, d.n,
                           m);
         }
         if (rec->m2 > 0.001) {
             d.m_s = rec->m2;
             d.n_s = 1.25 * d.m_s;
-            if (d.detail) {
+            if (d.print) {
                 VuzWrt_Printf(d.list,
                               cp850("%sn╬\\s╬r = 1.25%sm╬\\s╬r = %.1lf mm,  m╬\\s╬r = m╬\\2╬r = %.1lf mm\n"),
                               Lib_Line_Prefix, Lib_Mult_Dot, d.n_s, d.m_s);
@@ -107,7 +109,7 @@ void Distance_N(Design& d) {
         d.n1 = rec->w;
         d.n = std::min(1.25 * m, rec->w + d.e_min);
         d.n2 = std::min(d.e_min, 1.25 * m + d.n1);
-        if (d.detail) {
+        if (d.print) {
             VuzWrt_Printf(d.list, cp850("%sm = %.1lf mm,  n = min(w+e╬\\min╬r,1.25%sm) = %.1lf mm\n"), Lib_Line_Prefix, m,
                           Lib_Mult_Dot, d.n);
             VuzWrt_Printf(d.list,
@@ -233,7 +235,7 @@ double Washer_Eccentricity(const Design& d) {
     const FastenerRecord& bolt = d.rec->bolt;
     const double d_w = Four_Bolts(d) ? bolt.e : bolt.d_p;
     const double e_w = d_w / 4.0;
-    if (d.detail) {
+    if (d.print) {
         VuzWrt_Printf(d.list,
                       Four_Bolts(d)
                           ? cp850("%smaßgebender Durchmesser der Schraube d╬\\w╬r = d╬\\e╬r = %.2lf mm  ⇒  e╬\\w╬r = "
@@ -250,7 +252,7 @@ double Bolt_Eccentricity(const Design& d) {
     const FastenerRecord& bolt = d.rec->bolt;
     const double d0 = bolt.d + (bolt.hole_kind == kHoleOversized ? bolt.enlarged_clearance : bolt.clearance);
     const double e_prime = d0 / 4.0 + (bolt.s + bolt.e) / 8.0;
-    if (d.detail) {
+    if (d.print) {
         VuzWrt_Printf(d.list, cp850("%sExzentrizität e' = d╬\\0╬r/4 + (d╬\\s╬r+d╬\\e╬r)/8 = %.1lf mm\n"), Lib_Line_Prefix,
                       e_prime);
     }

@@ -49,7 +49,7 @@ void Bolt_Components(const GroupValues& g, double y_j, double z_j, double y_0, d
 
 double Unresisted(const GroupValues& g) { return (g.I_p <= 0.001 && std::fabs(g.M) > 0.001) ? -g.M : 0.0; }
 
-void Print_Header(FILE* stream, const GroupValues& g, double V_y, double V_z) {
+void Print_Header(FILE* stream, const GroupValues& g, double V_y, double V_z, double e_y, double e_z) {
     VuzWrt_Printf(stream,
                   cp850("%sQuerschnittsfläche bzgl. Kontaktpunkt  A' = n╬\\x╬r%sn╬\\z╬r = %.0lf,  polares "
                         "Trägheitsmoment I╬\\p╬r' = ▓y╬\\i╬r² + ▓z╬\\i╬r² = %.2lf cm²\n"),
@@ -57,10 +57,10 @@ void Print_Header(FILE* stream, const GroupValues& g, double V_y, double V_z) {
     VuzWrt_Printf(stream,
                   cp850("%sSchwerpunktskoordinaten bzgl. Kontaktpunkt  y╬\\s╬r' = %.1lf mm,  z╬\\s╬r' = %.1lf mm\n"),
                   Print_Prefix, g.y_s, g.z_s);
-    VuzWrt_Printf(stream,
-                  cp850("%sSchnittgrößen im Schwerpunkt  V╬\\y╬r' = %.1lf kN,  V╬\\z╬r' = %.1lf kN,  M╬\\x╬r' = "
-                        "%.2lf kNm\n"),
-                  Print_Prefix, V_y * 0.001, V_z * 0.001, g.M * 1e-6);
+    // The moment about the contact point with the lever arms it is made of.
+    VuzWrt_Printf(stream, cp850("%sSchnittgrößen im Schwerpunkt  V╬\\y╬r' = %.1lf kN,  V╬\\z╬r' = %.1lf kN,  "),
+                  Print_Prefix, V_y * 0.001, V_z * 0.001);
+    Print_Group_Moment(stream, V_y, V_z, e_y, e_z, 0.0, g.M);
     VuzWrt_Printf(stream,
                   cp850("%sBeanspruchung  T╬\\y,i╬r╬r = V╬\\y╬r'/A' - M╬\\x╬r'/I╬\\p╬r'%sz╬\\i╬r,  T╬\\z,i╬r╬r = "
                         "V╬\\z╬r'/A' + M╬\\x╬r'/I╬\\p╬r'%sy╬\\i╬r,  T╬\\i╬r╬r = (T╬\\y,i╬r² + "
@@ -126,7 +126,7 @@ double Bolt_Group_About_Contact_Point(int n, const double y[], const double z[],
     const double result = i >= 0 ? T_i : largest;
 
     if (stream) {
-        if (mode == kContactGroupHeader) Print_Header(stream, g, V_y, V_z);
+        if (mode == kContactGroupHeader) Print_Header(stream, g, V_y, V_z, y_V - y_0, z_0 - z_V);
         if (i < 0) {
             VuzWrt_Printf(stream, cp850("%sMaximale Beanspruchung  T╬\\max╬r = %.2lf kN\n"), Print_Prefix,
                           largest * 0.001);

@@ -26,6 +26,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -767,6 +768,97 @@ TEST_F(PrintedLines, TheMainBeamBearingLinesPrintTheValuesTheyDivide) {
     }
     EXPECT_GT(worked, 0);
     EXPECT_TRUE(saw_87) << "the bearing on the leg, 87.27 kN";
+}
+
+// The printed number after `key` in a plain line, with its rounding.
+bool Printed_After(const std::string& plain, const std::string& key, Printed* n, size_t from = 0) {
+    const size_t k = plain.find(key, from);
+    if (k == std::string::npos) return false;
+    size_t end = 0;
+    return Read_Number(plain, k + key.size(), n, &end);
+}
+
+// Whether `printed` (rounded to half_unit) can be f of values within the
+// rounding of its printed arguments: f is worked at every corner of their
+// rounding intervals.
+bool Within_Rounding(double printed, double half_unit, const std::vector<Printed>& args,
+                     const std::function<double(const std::vector<double>&)>& f) {
+    double lo = 1e300, hi = -1e300;
+    const size_t corners = size_t{1} << args.size();
+    for (size_t c = 0; c < corners; ++c) {
+        std::vector<double> v;
+        for (size_t i = 0; i < args.size(); ++i) v.push_back(args[i].value + ((c >> i) & 1 ? 1 : -1) * args[i].half_unit);
+        const double y = f(v);
+        lo = std::min(lo, y), hi = std::max(hi, y);
+    }
+    return printed + half_unit >= lo - 1e-9 && printed - half_unit <= hi + 1e-9;
+}
+
+// The T-stub's modes 1 and 2 (EN 1993-1-8 Table 6.2) and the bolt group's
+// moment, each worked from the values the list prints with them. In the
+// bundled cleats (L 100 × 10, M20 10.9, one row of two bolts in tension in
+// load case 2) the list prints n = 38.0, m = 30.4, e_w = 9.2 mm, M_pl,Rd =
+// 0.44 kNm and ΣF_t,Rd = 352.80 kN:
+//   F_T,1,Rd = (8·38.0 − 2·9.2)·0.44 / (2·30.4·38.0 − 9.2·(30.4+38.0)) · 10³
+//            = 285.6·0.44 / 1681.1 · 10³ = 74.8 kN (74.98 from the unrounded
+//            e_w = 9.25 and M_pl,Rd = 0.4406 kNm)
+//   F_T,2,Rd = (2·0.44·10³ + 38.0·352.80) / (30.4 + 38.0) = 208.9 kN
+// and M_x' = V_z'·e_y = 30.0 kN · 64.3 mm = 1.93 kNm.
+TEST_F(PrintedLines, TheTStubModesAndTheGroupMomentFollowFromTheValuesPrintedWithThem) {
+    Variant v{"cleats_bolted", false, 1.0};
+    v.results_level = kResultsDetailed;
+    v.intermediate = 1;
+    const std::string list = Variant_List(v);
+    ASSERT_FALSE(list.empty());
+    Printed n, m, e_w, M_pl, sum_F_t;
+    bool have_n = false, have_e_w = false, have_M = false, have_F_t = false;
+    Seen seen;
+    for (const std::string& raw : Lines_Of(list)) {
+        const std::string line = Plain(raw);
+        if (Has(line, "Grenzzugkraft des T-Stummelflanschs")) have_n = have_e_w = have_M = have_F_t = false;
+        if (Has(line, "n = min(") && Printed_After(line, ") = ", &n) && Printed_After(line, "m = ", &m, line.find("mm,  e_min"))) {
+            have_n = true;
+        }
+        if (Printed_After(line, "e_w = d_w/4 = ", &e_w)) have_e_w = true;
+        if (Has(line, "M_pl,Rd = (") && Printed_After(line, "_M0 = ", &M_pl)) have_M = true;
+        if (Printed_After(line, "F_t,Rd = 2*n_b*F_t,Rd = ", &sum_F_t)) have_F_t = true;
+        Printed F;
+        if (Has(line, "F_T,1,Rd = ((8*n-2*e_w)*M_pl,1,Rd) / (2*m*n-e_w*(m+n)) = ") &&
+            Printed_After(line, "(m+n)) = ", &F)) {
+            ASSERT_TRUE(have_n && have_e_w && have_M) << "m, n, e_w and M_pl,Rd are printed before: " << raw;
+            EXPECT_TRUE(Within_Rounding(F.value, F.half_unit, {n, m, e_w, M_pl}, [](const std::vector<double>& x) {
+                return (8 * x[0] - 2 * x[2]) * x[3] * 1e3 / (2 * x[1] * x[0] - x[2] * (x[1] + x[0]));
+            })) << raw;
+            seen["mode 1"] += 1;
+        }
+        if (Has(line, "F_T,2,Rd = (2*M_pl,2,Rd + n*") && Printed_After(line, "/ (m+n) = ", &F)) {
+            ASSERT_TRUE(have_n && have_M && have_F_t) << "m, n, M_pl,Rd and the bolts' sum are printed before: " << raw;
+            EXPECT_TRUE(Within_Rounding(F.value, F.half_unit, {n, m, M_pl, sum_F_t}, [](const std::vector<double>& x) {
+                return (2 * x[2] * 1e3 + x[0] * x[3]) / (x[1] + x[0]);
+            })) << raw;
+            seen["mode 2"] += 1;
+        }
+        // "V_y' = a kN,  V_z' = b kN,  M_x' = V_z'*e_y [+ V_y'*e_z] = c kNm,  e_y = d mm[,  e_z = e mm]"
+        if (Has(line, "M_x' = ")) {
+            Printed V_y, V_z, M, e_y, e_z;
+            ASSERT_TRUE(Printed_After(line, "V_y' = ", &V_y) && Printed_After(line, "V_z' = ", &V_z)) << raw;
+            const size_t eq = line.rfind(" = ", line.find(" kNm"));
+            size_t end = 0;
+            ASSERT_TRUE(eq != std::string::npos && Read_Number(line, eq + 3, &M, &end)) << raw;
+            const bool with_z = Printed_After(line, ",  e_y = ", &e_y);
+            const bool with_y = Printed_After(line, ",  e_z = ", &e_z);
+            ASSERT_TRUE(with_z || with_y) << "the lever arm is printed: " << raw;
+            if (!with_z) e_y = Printed{};
+            if (!with_y) e_z = Printed{};
+            EXPECT_TRUE(Within_Rounding(M.value, M.half_unit, {V_z, e_y, V_y, e_z}, [](const std::vector<double>& x) {
+                return (x[0] * x[1] + x[2] * x[3]) * 1e-3;
+            })) << raw;
+            seen["group moment"] += 1;
+        }
+    }
+    EXPECT_GT(seen["mode 1"], 0);
+    EXPECT_GT(seen["mode 2"], 0);
+    EXPECT_GT(seen["group moment"], 0);
 }
 
 }  // namespace

@@ -121,13 +121,16 @@ TEST_F(TStubDesign, WithoutPryingModesOneAndTwoBecomeOne) {
 TEST_F(TStubDesign, ShortPrintoutOfOneCase) {
     // The t_f = 10 case at print level 1: one plastic moment for both modes
     // (Σl_eff,1 = Σl_eff,2), the bolts, prying (L_b = 20 + 3 + 15.75 = 38.75 mm,
-    // L_b* = 8.8 · 64 000 · 245 / (200 · 1000) = 689.92 mm) and the three modes.
+    // L_b* = 8.8 · 64 000 · 245 / (200 · 1000) = 689.92 mm) and the three modes,
+    // with the distances their formulas use: n = min(e_min, 1.25·m) =
+    // min(45, 1.25·40 = 50) = 45 mm.
     TStubRecord r = Given(10.0);
     int result = -1;
     const std::string text = Design_Lines(&r, 1, &result);
     EXPECT_EQ(result, 0);
     EXPECT_EQ(text,
               cp850("Grenzzugkraft des T-Stummelflanschs:\n"
+                    "n = min(e╬\\min╬r,1.25╬/.╬rm) = 45.0 mm,  e╬\\min╬r = 45.0 mm,  m = 40.0 mm\n"
                     "für Modus 1+2:  M╬\\pl,Rd╬r = (0.25╬/.╬rΣl╬\\eff╬r╬/.╬rt╬\\f╬r╬/2╬r╬/.╬rf╬\\y╬r) / γ╬\\M0╬r = 1.18 kNm\n"
                     "F╬\\t,Rd╬r = (k╬\\2╬r╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r) / γ╬\\M2╬r = 176.40 kN,  k╬\\2╬r = 0.90\n"
                     "für Modus 3:  ΣF╬\\t,Rd╬r = 2╬/.╬rn╬\\b╬r╬/.╬rF╬\\t,Rd╬r = 352.80 kN\n"
