@@ -50,6 +50,7 @@ struct Variant {
     int results_level = -1;   // the bundled one when negative
     int intermediate = -1;    // "Zwischenergebnisse": the bundled one when negative
     double V_y = 0.0;         // N, added as the lateral shear of each side that carries V_z
+    double fin_plate_t = 0.0; // mm, the fin plate's thickness on both sides when above 0
 };
 
 // The batch list of the bundled example, changed as the variant says.
@@ -67,6 +68,9 @@ std::string Variant_List(const Variant& v) {
     if (v.eccs) r->method = kMethodEccs;
     if (v.results_level >= 0) r->print_control.results_level = v.results_level;
     if (v.intermediate >= 0) r->print_control.intermediate_results = v.intermediate;
+    if (v.fin_plate_t > 0.0) {
+        for (ConnectionSide& s : r->side) s.plates[kFinPlate].t = v.fin_plate_t;
+    }
     for (int i = 0; i < r->loads.count; ++i) {
         for (JointLoadCase* c : {&r->loads.cases_a[i], &r->loads.cases_b[i]}) {
             c->N1 *= v.load_factor, c->V1z *= v.load_factor, c->V1y *= v.load_factor;
@@ -612,9 +616,13 @@ void Check_Relations(const std::string& list, Seen* seen) {
 struct Reach {
     const char* folder;
     bool eccs;
+    double fin_plate_t = 0.0;  // mm, when above 0
 };
 
-void PrintTo(const Reach& r, std::ostream* os) { *os << r.folder << (r.eccs ? " ECCS" : ""); }
+void PrintTo(const Reach& r, std::ostream* os) {
+    *os << r.folder << (r.eccs ? " ECCS" : "");
+    if (r.fin_plate_t > 0.0) *os << " t_F = " << r.fin_plate_t;
+}
 
 class RelationSigns : public JointTest, public ::testing::WithParamInterface<Reach> {};
 
@@ -627,6 +635,7 @@ TEST_P(RelationSigns, EachSignIsTheRelationOfItsNumbersAndEachMarkItsDecision) {
             SCOPED_TRACE(std::string(reach.folder) + (reach.eccs ? " ECCS" : "") + " level " +
                          std::to_string(level) + " intermediate " + std::to_string(intermediate));
             Variant v{reach.folder, reach.eccs, 1.0};
+            v.fin_plate_t = reach.fin_plate_t;
             v.results_level = level;
             v.intermediate = intermediate;
             const std::string list = Variant_List(v);
@@ -645,6 +654,16 @@ INSTANTIATE_TEST_SUITE_P(EveryBundledList, RelationSigns,
                                            Reach{"fin_plate", true}, Reach{"work", false}, Reach{"work", true}),
                          [](const ::testing::TestParamInfo<Reach>& info) {
                              return std::string(info.param.folder) + (info.param.eccs ? "_eccs" : "");
+                         });
+
+// The bundled fin plate with an 11 mm plate, where the weld check comes
+// close to its limit: erf a_w = 0.8/√2 · 235/360 · 1.25/1.0 · 11 = 5.08 mm
+// lies above the 5.0 mm weld, which then fails.
+INSTANTIATE_TEST_SUITE_P(FinPlateNearItsLimits, RelationSigns,
+                         ::testing::Values(Reach{"fin_plate", false, 11.0}),
+                         [](const ::testing::TestParamInfo<Reach>& info) {
+                             return std::string(info.param.eccs ? "eccs_" : "") + "t_F_" +
+                                    std::to_string(static_cast<int>(info.param.fin_plate_t * 10));
                          });
 
 // The check itself, on lines of the kinds it must catch and pass.
