@@ -247,6 +247,51 @@ TEST_F(JointLoads, LateralShearIsPrintedForAConventionalFinPlateOnly) {
     EXPECT_EQ(JointLoads_HasLateralShear(r.get()), 0);
 }
 
+// A lateral shear the design dropped is printed with its case and the note
+// that it is not considered; a case that held only such a value is listed
+// too. 12 000 N print as 12.00 kN, -4 000 N as -4.00 kN.
+TEST_F(JointLoads, ADroppedLateralShearIsPrintedAsNotConsidered) {
+    const std::string note = cp850("╬{C 1 165 75 165}nicht berücksichtigt╬{C 768}");
+    {
+        OwnedRecord r;
+        Make_Record(r, kTypeEndPlate, false, 2);
+        Set_Case(r->loads.cases_a[0], "", 0, 120000);
+        Set_Case(r->loads.cases_a[1], "nur V_y", 0, 0);  // its 4 kN were removed
+        const double dropped[] = {12000.0, 0.0, -4000.0, 0.0};
+        ListCapture cap;
+        JointLoads_Print(r.get(), cap.stream(), kResultsStandard, dropped);
+        const std::string text = cap.bytes();
+        EXPECT_NE(text.find(cp850(" Lk 1: ╬tV╬\\1,Ed╬r = 120.00 kN  V╬\\1y,Ed╬r = 12.00 kN (") + note + ")  \n"),
+                  std::string::npos)
+            << text;
+        EXPECT_NE(text.find(cp850("  ╬tV╬\\1y,Ed╬r = -4.00 kN (") + note + ")  \n"), std::string::npos) << text;
+    }
+    {
+        // Five cases: a table with the dropped column and the note under it.
+        // Shown: V1z and V1y of the right side, so 4.5 + 9 × 2 = 22.5.
+        OwnedRecord r;
+        Make_Record(r, kTypeCleatsBolted, false, 5);
+        for (int i = 0; i < 5; ++i) Set_Case(r->loads.cases_a[i], "", 0, 10000.0 * (i + 1));
+        double dropped[10] = {};
+        dropped[2 * 3] = 2500.0;
+        ListCapture cap;
+        JointLoads_Print(r.get(), cap.stream(), kResultsTabular, dropped);
+        EXPECT_EQ(cap.bytes(),
+                  kOpen + cp850(" ╬HSchnittgrößen im Gelenk╬r (in der Achse des Nebenträgers)\n") + kClose +
+                      "#SHOWTABLE\n0 0 0\n1 1 -1 -1 2\n4.5 22.500000\n" +
+                      cp850(" Lk      V╬\\1,Ed╬r   V╬\\1y,Ed╬r\n") +
+                      "         kN       kN   \n"
+                      " 1       10.00     0.00\n"
+                      " 2       20.00     0.00\n"
+                      " 3       30.00     0.00\n"
+                      " 4       40.00     2.50\n"
+                      " 5       50.00     0.00\n"
+                      "#END_OF_TEXT\n"
+                      "#LAYOUT YPOS 1 -0.5000\n" +
+                      kOpen + cp850(" V╬\\1y,Ed╬r: ") + note + "\n");
+    }
+}
+
 TEST_F(JointLoads, TheSketchIsNamedAfterTypeSidesAndLateralShear) {
     struct Case { int type; bool right, left, lateral; const char* picture; };
     const Case cases[] = {

@@ -56,6 +56,34 @@ TEST_F(DesignLoads, OtherConnectionsAndTheEccsMethodDropEveryLateralShear) {
     }
 }
 
+// What the step removes is kept for the list, which names each entered
+// lateral shear the design does not take: per case of the table in force,
+// right and left, in N.
+TEST_F(DesignLoads, EachRemovedLateralShearIsKeptForTheList) {
+    calc.type = kTypeEndPlate;
+    calc.side[kSideLeft].present = 1;
+    Case(0).V1z = 120000.0, Case(0).V1y = 12000.0;
+    Case(1).V2z = 30000.0, Case(1).V2y = -4000.0;
+    Prepare_Design_Loads(0);
+    ASSERT_NE(Dropped_Lateral_Shears(), nullptr);
+    EXPECT_EQ(Dropped_Lateral_Shear(0, kSideRight), 12000.0);
+    EXPECT_EQ(Dropped_Lateral_Shear(0, kSideLeft), 0.0);
+    EXPECT_EQ(Dropped_Lateral_Shear(1, kSideLeft), -4000.0);
+    EXPECT_EQ(Dropped_Lateral_Shear(2, kSideRight), 0.0);  // outside the set
+    EXPECT_EQ(Case(0).V1y, 0.0);
+
+    // A fin plate keeps a lateral shear with its shear force: nothing removed.
+    calc.type = kTypeFinPlate;
+    Case(0).V1y = 12000.0;
+    Case(1).V2y = 0.0;
+    Prepare_Design_Loads(0);
+    EXPECT_EQ(Dropped_Lateral_Shears(), nullptr);
+    EXPECT_EQ(Dropped_Lateral_Shear(0, kSideRight), 0.0);
+    EXPECT_EQ(JointLoads_DesignTakesLateralShear(&calc), 1);
+    calc.method = kMethodEccs;
+    EXPECT_EQ(JointLoads_DesignTakesLateralShear(&calc), 0);
+}
+
 TEST_F(DesignLoads, WeldedCleatsFallBackToTheConventionalMethod) {
     calc.type = kTypeCleatsBoltedWelded;
     calc.method = kMethodEccs;
