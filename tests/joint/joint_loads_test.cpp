@@ -274,6 +274,7 @@ TEST_F(JointLoads, ADroppedLateralShearIsPrintedAsNotConsidered) {
         for (int i = 0; i < 5; ++i) Set_Case(r->loads.cases_a[i], "", 0, 10000.0 * (i + 1));
         double dropped[10] = {};
         dropped[2 * 3] = 2500.0;
+        VuzWrt_ResetPrintStream();
         ListCapture cap;
         JointLoads_Print(r.get(), cap.stream(), kResultsTabular, dropped);
         EXPECT_EQ(cap.bytes(),
