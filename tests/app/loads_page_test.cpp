@@ -113,6 +113,35 @@ TEST_F(LoadsPage, ThePageShowsTheRecordsCasesWithTheTextImportAndClearButtons) {
     EXPECT_EQ(Edit_Loads(), 0) << "no table shown";
 }
 
+// The note over the V_y columns says what the design does with them: a fin
+// plate verified conventionally to EC 3 takes V_y with its V_z; every other
+// connection (and the ECCS method) leaves it out, and the page says so.
+TEST_F(LoadsPage, TheNoteSaysWhetherTheDesignTakesTheLateralShear) {
+    const std::string taken = cp850("Ist die Querkraft Vz,Ed (Bezugsgröße) definiert, wird die zugehörige "
+                                    "Querkraft Vy,Ed berücksichtigt.");
+    const std::string left_out = cp850("Die Querkraft Vy,Ed wird bei diesem Anschluss nicht berücksichtigt (nur "
+                                       "beim Fahnenblech, konventionell nach EC 3).");
+    struct Case { int type; int method; bool takes; };
+    const Case cases[] = {{kTypeFinPlate, kMethodConventional, true},
+                          {kTypeFinPlate, kMethodEccs, false},
+                          {kTypeEndPlate, kMethodConventional, false},
+                          {kTypeCleatsBolted, kMethodConventional, false}};
+    ConnectionRecord* r = Connection_Record();
+    r->side[0].present = 1;
+    lateral_shear_off = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type * 10 + c.method);
+        r->type = c.type;
+        r->method = c.method;
+        Reset_View_Areas();
+        area = Define_Scrollable_View_Area(9, 55, 1266, 1010, 1, 1);
+        Show_Page_Loads(area, 0, 0, 1279, 1023);
+        EXPECT_EQ(Shows(taken), c.takes);
+        EXPECT_EQ(Shows(left_out), !c.takes);
+        Shell_Dialog_To_Record(r);
+    }
+}
+
 // A file whose first array is in force and alone holds the loads (the
 // second one blank): the page shows those loads, and showing and leaving it
 // changes neither the loads the design reads nor the design's list.
