@@ -750,43 +750,47 @@ TEST_F(PrintedLines, ALateralShearTheDesignDoesNotTakeIsPrintedAsNotConsidered) 
 // 87.27 kN: k_1 = 2.5, α_b = e_1/(3·d_0) = 40/66 = 0.606, F_b,Rd =
 // 2.5·0.606·360·20·10/1.25 = 87.27 kN.
 TEST_F(PrintedLines, TheMainBeamBearingLinesPrintTheValuesTheyDivide) {
-    Variant v{"work", false, 1.0};
-    v.results_level = kResultsDetailed;
-    v.intermediate = 1;
-    const std::string list = Variant_List(v);
-    ASSERT_FALSE(list.empty());
-    bool in_main_beam = false;
-    std::vector<double> derived;  // the F_b,Rd printed since the last bolt line
-    int worked = 0;
-    bool saw_87 = false;
-    for (const std::string& raw : Lines_Of(list)) {
-        const std::string line = Plain(raw);
-        if (Has(line, "mit Lochleibung")) in_main_beam = Has(line, "(HT) mit") || Has(line, "Winkelschenkel 2");
-        if (Has(line, "Winkelschenkel am Nebentr")) in_main_beam = false;
-        double F = 0.0;
-        if (Has(line, "Lochleibungstragf") && Number_After(line, "_M2 = ", &F)) {
-            derived.push_back(F);
-            if (std::fabs(F - 87.27) < 0.005) saw_87 = true;
+    // Without intermediate results the bolt forces are printed nowhere else.
+    for (int intermediate : {1, 0}) {
+        SCOPED_TRACE(intermediate);
+        Variant v{"work", false, 1.0};
+        v.results_level = kResultsDetailed;
+        v.intermediate = intermediate;
+        const std::string list = Variant_List(v);
+        ASSERT_FALSE(list.empty());
+        bool in_main_beam = false;
+        std::vector<double> derived;  // the F_b,Rd printed since the last bolt line
+        int worked = 0;
+        bool saw_87 = false;
+        for (const std::string& raw : Lines_Of(list)) {
+            const std::string line = Plain(raw);
+            if (Has(line, "mit Lochleibung")) in_main_beam = Has(line, "(HT) mit") || Has(line, "Winkelschenkel 2");
+            if (Has(line, "Winkelschenkel am Nebentr")) in_main_beam = false;
+            double F = 0.0;
+            if (Has(line, "Lochleibungstragf") && Number_After(line, "_M2 = ", &F)) {
+                derived.push_back(F);
+                if (std::fabs(F - 87.27) < 0.005) saw_87 = true;
+            }
+            if (!in_main_beam) continue;
+            for (const char* key : {"U_z,", "U_y,"}) {
+                const size_t at = line.find(key);
+                if (at == std::string::npos || !Has(line, "/ F_b,Rd = ")) continue;
+                double T = 0.0, Fp = 0.0, U = 0.0;
+                size_t next = 0;
+                ASSERT_TRUE(Number_After(line, "/ F_b,Rd = ", &T, at, &next)) << raw;
+                ASSERT_TRUE(Number_After(line, " / ", &Fp, next, &next)) << raw;
+                ASSERT_TRUE(Number_After(line, " = ", &U, next)) << raw;
+                const bool printed_before =
+                    std::any_of(derived.begin(), derived.end(), [&](double d) { return std::fabs(d - Fp) < 0.005; });
+                EXPECT_TRUE(printed_before) << "the F_b,Rd is derived before its use: " << raw;
+                Expect_Worked("U = T / F_b,Rd", U, T / Fp, 0.0006 + 0.005 * T / (Fp * Fp), raw);
+                ++worked;
+            }
+            if (Has(line, "U_") && Has(line, "V_Rd,") && !Has(line, "/ F_b,Rd")) derived.clear();
         }
-        if (!in_main_beam) continue;
-        for (const char* key : {"U_z,", "U_y,"}) {
-            const size_t at = line.find(key);
-            if (at == std::string::npos || !Has(line, "/ F_b,Rd = ")) continue;
-            double T = 0.0, Fp = 0.0, U = 0.0;
-            size_t next = 0;
-            ASSERT_TRUE(Number_After(line, "/ F_b,Rd = ", &T, at, &next)) << raw;
-            ASSERT_TRUE(Number_After(line, " / ", &Fp, next, &next)) << raw;
-            ASSERT_TRUE(Number_After(line, " = ", &U, next)) << raw;
-            const bool printed_before =
-                std::any_of(derived.begin(), derived.end(), [&](double d) { return std::fabs(d - Fp) < 0.005; });
-            EXPECT_TRUE(printed_before) << "the F_b,Rd is derived before its use: " << raw;
-            Expect_Worked("U = T / F_b,Rd", U, T / Fp, 0.0006 + 0.005 * T / (Fp * Fp), raw);
-            ++worked;
-        }
-        if (Has(line, "U_") && Has(line, "V_Rd,") && !Has(line, "/ F_b,Rd")) derived.clear();
+        EXPECT_GT(worked, 0);
+        EXPECT_TRUE(saw_87) << "the bearing on the leg, 87.27 kN";
     }
-    EXPECT_GT(worked, 0);
-    EXPECT_TRUE(saw_87) << "the bearing on the leg, 87.27 kN";
 }
 
 // The printed number after `key` in a plain line, with its rounding.
