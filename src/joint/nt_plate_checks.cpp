@@ -24,6 +24,7 @@
 #include "listout/report_markup.h"
 #include "material/bolted_joint_tension.h"
 #include "material/plate_record.h"
+#include "section/section_kinds.h"
 
 namespace {
 
@@ -71,6 +72,14 @@ double Sum_Pitches(const double* d, int n) {
 
 bool Has_Bolts(const NtPlateCheck* c) { return !c->hollow && c->n_z >= 1 && c->n_y >= 1; }
 
+// The section types whose web the bolts pass through: the I-like types,
+// the channels, the tees and the Z.
+bool Has_Bolted_Web(int type) {
+    const SectionKindRow* row = Section_Kind_Of_Type(type);
+    if (row == nullptr) return false;
+    return row->group == 4 || row->group == 11 || row->group == 12 || row->group == 14;
+}
+
 // The lengths of a tearing block.
 struct TearingBlock {
     double l_nt = 0.0;   // tension length
@@ -92,6 +101,12 @@ TearingBlock Shear_Block(const NtPlateCheck* c, NtPart part) {
         e_top = s->ue_o + c->d_z[0] - (s->notch_o ? s->e_o : 0.0);
         e_bottom = c->h - s->ue_o - c->d_z[0] - sum_z - (s->notch_u ? s->e_u : 0.0);
         b.l_nt = (c->a_p - s->s - c->d_y[0]) - (c->n_y - 0.5) * c->d_0_y;
+        if (!c->flat_bar) {
+            // A web tears towards the edge the bolts pull to.
+            b.l_gv = (c->V_z < 0.0 ? e_bottom : e_top) + sum_z;
+            b.l_nv = b.l_gv - (c->n_z - 0.5) * c->d_0;
+            return b;
+        }
     }
     b.l_gv = std::min(e_top, e_bottom) + sum_z;
     b.l_nv = b.l_gv - (c->n_z - 0.5) * c->d_0;
@@ -246,6 +261,7 @@ bool NtPlate_Setup(NtPlateCheck* c, ConnectionRecord* rec, CombinationResult* co
     c->f_y_w = s->beam.material.fy;
     c->f_u_w = s->beam.material.fu;
     c->flat_bar = s->beam.type == 1;
+    c->web_plate = Has_Bolted_Web(s->beam.type);
 
     c->gamma_M0 = rec->safety.gamma_M0;
     c->gamma_M2 = rec->safety.gamma_M2;
@@ -330,7 +346,7 @@ bool NT_Net_Shear_Web(NtPlateCheck* c, int number, double* V_Rd) {
 
 bool NT_Block_Tearing_Shear(NtPlateCheck* c, NtPart part, int number, double* V_Rd) {
     if (!Has_Bolts(c)) return false;
-    if (part == NtPart::Web && !c->flat_bar) return false;
+    if (part == NtPart::Web && !c->flat_bar && !c->web_plate) return false;
     const PartValues p = Part_Values(c, part);
     Open_Subsection(c, "%s mit Zug und Schub (Blockversagen)", p.name);
     const TearingBlock b = Shear_Block(c, part);
@@ -361,6 +377,11 @@ bool NT_Block_Tearing_Normal(NtPlateCheck* c, NtPart part, int number, double* N
         Value_kN(c, *N_Rd);
     }
     return true;
+}
+
+bool NT_Web_Tears_In_Shear(const ConnectionSide* s) {
+    if (s == nullptr || s->n_z < 1) return false;
+    return s->beam.type == 1 || Has_Bolted_Web(s->beam.type);
 }
 
 // ---- Bending of the element --------------------------------------------------

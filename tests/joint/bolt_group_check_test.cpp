@@ -432,6 +432,7 @@ protected:
         right->d_z[0] = 40.0, right->d_z[1] = 60.0, right->d_z[2] = 60.0;
         right->n_y = 1;
         right->d_y[0] = 50.0;
+        right->beam.type = 4;  // a rolled beam
         right->beam.t_w = 20.0;
         Steel(&right->beam.material, 20.0);
         right->beam.A_vz = 6000.0;  // h = 300
@@ -448,6 +449,10 @@ protected:
 //   the bolts (y_0 = 100 + e_HT 5, M' = (105 - 50)·100000 = 5.5e6 N mm, I_p = 2·60² = 7200,
 //     T = (45833² + 33333²)^½ = 56673 N, F_v,Rd = 0.6·800·314.16/1.25 = 120637 N,
 //     V_Rd,1 = 100000·2·120637/56673 = 425.7 kN) and the bearing stay above it.
+//   the web's block up to the beam's top edge, after the web bearing (V_Rd,5):
+//     b_net = (100 - 10 - 50) - 11 = 29, h_brut = ü_o + d_z = 50 + 40 + 120 = 210,
+//     h_net = 210 - 2.5·22 = 155: V_Rd,6 = 0.5·360·20·29/1.25 + 235·20·155/√3
+//     = 83520 + 420600 = 504120 N
 TEST_F(BoltGroupCleatsTest, ConventionalCleatsByHand) {
     Load(100000.0);
     ListCapture cap;
@@ -461,7 +466,8 @@ TEST_F(BoltGroupCleatsTest, ConventionalCleatsByHand) {
     EXPECT_TRUE(Has_Line(lines, prefix + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,4╬r = "
                                                "2╬/.╬rmin(252.4,180.9,1566.7,161.0) = 322.0 kN\n")));
     EXPECT_TRUE(Contains(cap.bytes(), cp850("Trägersteg (NT) mit Lochleibung")));
-    EXPECT_FALSE(Contains(cap.bytes(), cp850("V╬\\Rd,6╬r")));
+    EXPECT_TRUE(Has_Line(lines, prefix + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,6╬r = 504.1 kN\n")));
+    EXPECT_FALSE(Contains(cap.bytes(), cp850("V╬\\Rd,7╬r")));
     EXPECT_FALSE(Contains(cap.bytes(), "(Brutto)"));  // no gross shear with the conventional method
     EXPECT_TRUE(Contains(cap.bytes(), cp850("Querkrafttragfähigkeit: min V╬\\Rd,a1╬r = V╬\\Rd,4╬r")));
 }
@@ -472,7 +478,8 @@ TEST_F(BoltGroupCleatsTest, ConventionalCleatsByHand) {
 //   V_Rd,6: z = 100 - 50 = 50, b_F 200 > 2.73·50 = 136.5: not required (1e20)
 //   V_Rd,7: z_F = 50 < 10/0.15 = 66.7: the value of V_Rd,6 (1e20)
 //   V_Rd,9 = 6000·235/√3 = 814064 N; V_Rd,10 = (300 - 66)·20·360/(√3·1.25) = 778176 N
-//   no V_Rd,11 (a rolled web); two cleats: no plastic redistribution check.
+//   V_Rd,11 = 504120 N, the web's block as in the conventional method;
+//   two cleats: no plastic redistribution check.
 // Bearing, the interaction U_i = (U_z² + U_y²)^½ (the bolt forces as above:
 // T_z = 33333 N each, T_y = ∓45833 N in the outer rows, 0 in the middle):
 //   cleats (n_s 2, t 10), outer rows e_1 40, p_1 60, e_2 50:
@@ -510,7 +517,7 @@ TEST_F(BoltGroupCleatsTest, EccsCleatsByHand) {
     EXPECT_TRUE(Has_Line(lines, total + cp850("7╬r = V╬\\Rd,6╬r = ý\n")));
     EXPECT_TRUE(Has_Line(lines, total + cp850("9╬r = 814.1 kN\n")));
     EXPECT_TRUE(Has_Line(lines, total + cp850("10╬r = 778.2 kN\n")));
-    EXPECT_FALSE(Contains(cap.bytes(), cp850("V╬\\Rd,11╬r")));
+    EXPECT_TRUE(Has_Line(lines, total + cp850("11╬r = 504.1 kN\n")));
     EXPECT_FALSE(Contains(cap.bytes(), "Umlagerungsf"));
     EXPECT_TRUE(Contains(cap.bytes(), cp850("Querkrafttragfähigkeit: min V╬\\Rd,a1╬r = V╬\\Rd,8╬r")));
 
