@@ -404,7 +404,7 @@ double Element_Bending_Eccs(NtPlateCheck* c, int number) {
     if (list != nullptr) {
         if (c->level >= 2) VuzWrt_Printf(list, cp850("%s╬SNachweis neben dem Hauptträger\n"), Print_Prefix);
         VuzWrt_Printf(list, cp850("%sb╬\\F╬r = %.1lf mm %s 2.73%sz = %.1lf mm"), Print_Prefix, c->h_p,
-                      Compare_Sign_LE(static_cast<float>(c->h_p), static_cast<float>(2.73 * z - 0.001)), Times_Sign,
+                      Decided_Sign_LE(c->h_p < 2.73 * z - 0.001, c->h_p, 2.73 * z), Times_Sign,
                       2.73 * z);
         if (c->level >= 2) VuzWrt_Printf(list, ",  z = %.1lf mm", z);
         VuzWrt_Printf(list, ":\n");

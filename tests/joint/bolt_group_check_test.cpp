@@ -639,9 +639,20 @@ TEST(PlasticRedistribution, Conditions) {
         // 350000 ≤ V_Rd,1 460000 - 0.1, and the bolts 460000 ≥ 350000 + 0.1).
         {"reciprocal above 316 kN", {460000, 350000, 0, 0, 0, 0, 0, 0}, 1, {500000, 600000, 400000, 450000, 0, 0}, 0,
          false},
-        // and the other way round: C = 0.068 < A - 0.001 = 0.111, no ductile mode.
+        // and the other way round: C = 0.068 < A = 0.112, no ductile mode.
         {"reciprocal above 316 kN fails", {460000, 350000, 0, 0, 0, 0, 0, 0}, 1,
          {400000, 450000, 500000, 600000, 0, 0}, 0, true},
+        // The condition compares resistances, at every size alike:
+        // A = 1/600000² + 1/900000² = (2.7778 + 1.2346)·1e-12 = 4.0123e-12,
+        // C = 1/610000² + 1/900000² = (2.6874 + 1.2346)·1e-12 = 3.9220e-12:
+        // the bearing's 1/√C = 504.9 kN is 1.1 % above the bolts' 1/√A =
+        // 499.2 kN, no ductile bearing (a slack of 0.001·10^-10 on the sums
+        // let it pass).
+        {"reciprocal bearing 1.1 % above the bolts at 500 kN", {700000, 500000, 0, 0, 0, 0, 0, 0}, 1,
+         {600000, 900000, 610000, 900000, 0, 0}, 0, true},
+        // The same resistances to a share of 1e-7 are equal.
+        {"reciprocal equal to rounding", {700000, 500000, 0, 0, 0, 0, 0, 0}, 1,
+         {600000, 900000, 600000.06, 900000, 0, 0}, 0, false},
     };
     for (const RedistributionCase& k : cases) {
         double V_min = 1e20;
@@ -665,8 +676,8 @@ TEST(PlasticRedistribution, Conditions) {
 TEST(PlasticRedistribution, LargeResistancesPrintTheirBearingCondition) {
     const double V[12] = {460000, 350000, 0, 0, 0, 0, 0, 0};
     const std::string holds = std::string(Lib_Line_Prefix) +
-                              cp850("1/V╬\\Rd,2,h╬r²+1/V╬\\Rd,2,v╬r² = 0.112╬/.╬r10╬/-10╬r > max(1/V╬\\Rd,1,h╬r²"
-                                    "+1/V╬\\Rd,1,v╬r², 1/V╬\\Rd,7╬r²) = 0.068╬/.╬r10╬/-10╬r ") +
+                              cp850("1/V╬\\Rd,2,h╬r²+1/V╬\\Rd,2,v╬r² = 1.1188╬/.╬r10╬/-11╬r > max(1/V╬\\Rd,1,h╬r²"
+                                    "+1/V╬\\Rd,1,v╬r², 1/V╬\\Rd,7╬r²) = 0.6778╬/.╬r10╬/-11╬r ") +
                               Mark_Ok() + "\n";
     ListCapture ok;
     EXPECT_FALSE(Check_PlasticRedistribution(V, 1, "F", 350000, {500000, 600000, 400000, 450000, 0, 0}, ok.stream(),
@@ -675,8 +686,8 @@ TEST(PlasticRedistribution, LargeResistancesPrintTheirBearingCondition) {
     EXPECT_FALSE(Contains(ok.bytes(), "keine Bedingung"));
 
     const std::string violated = std::string(Lib_Line_Prefix) +
-                                 cp850("1/V╬\\Rd,2,h╬r²+1/V╬\\Rd,2,v╬r² = 0.068╬/.╬r10╬/-10╬r < max(1/V╬\\Rd,1,h╬r²"
-                                       "+1/V╬\\Rd,1,v╬r², 1/V╬\\Rd,7╬r²) = 0.112╬/.╬r10╬/-10╬r ") +
+                                 cp850("1/V╬\\Rd,2,h╬r²+1/V╬\\Rd,2,v╬r² = 0.6778╬/.╬r10╬/-11╬r < max(1/V╬\\Rd,1,h╬r²"
+                                       "+1/V╬\\Rd,1,v╬r², 1/V╬\\Rd,7╬r²) = 1.1188╬/.╬r10╬/-11╬r ") +
                                  Mark_Note() + "\n";
     ListCapture fails;
     EXPECT_TRUE(Check_PlasticRedistribution(V, 1, "F", 350000, {400000, 450000, 500000, 600000, 0, 0},
@@ -685,6 +696,38 @@ TEST(PlasticRedistribution, LargeResistancesPrintTheirBearingCondition) {
     const size_t condition = bytes.find(violated);
     ASSERT_NE(condition, std::string::npos) << bytes;
     EXPECT_GT(bytes.find("keine Bedingung"), condition);
+}
+
+// Each condition line prints the relation it decided: a shortfall smaller
+// than the printed digits fails with "<", resistances equal to rounding pass
+// with the equality bar, and a margin not kept fails with the bar reversed.
+TEST(PlasticRedistribution, EveryConditionPrintsTheRelationItDecided) {
+    const double V[12] = {700000, 500000, 0, 0, 0, 0, 0, 0};
+    const std::string sums = std::string(Lib_Line_Prefix) + cp850("1/V╬\\Rd,2,h╬r²+1/V╬\\Rd,2,v╬r² = ");
+    const std::string brittle = cp850(" max(1/V╬\\Rd,1,h╬r²+1/V╬\\Rd,1,v╬r², 1/V╬\\Rd,7╬r²) = ");
+    ListCapture short_by;
+    // C = 3.9220e-12 < A = 4.0123e-12 (see the conditions above)
+    EXPECT_TRUE(Check_PlasticRedistribution(V, 1, "F", 500000, {600000, 900000, 610000, 900000, 0, 0},
+                                            short_by.stream(), true, 0));
+    EXPECT_TRUE(Contains(short_by.bytes(), sums + cp850("3.9220╬/.╬r10╬/-12╬r <") + brittle +
+                                               cp850("4.0123╬/.╬r10╬/-12╬r ") + Mark_Note() + "\n"))
+        << short_by.bytes();
+    ListCapture equal;
+    EXPECT_FALSE(Check_PlasticRedistribution(V, 1, "F", 500000, {600000, 900000, 600000.06, 900000, 0, 0},
+                                             equal.stream(), true, 0));
+    EXPECT_TRUE(Contains(equal.bytes(), sums + cp850("4.0123╬/.╬r10╬/-12╬r ≥") + brittle +
+                                            cp850("4.0123╬/.╬r10╬/-12╬r ") + Mark_Ok() + "\n"))
+        << equal.bytes();
+    // The governing resistance must lie 0.1 N below the brittle ones: equal
+    // to them it fails, and prints that it is not below.
+    const double W[12] = {500000, 500000, 0, 0, 0, 0, 0, 0};
+    ListCapture margin;
+    EXPECT_TRUE(Check_PlasticRedistribution(W, 1, "F", 500000, {600000, 0, 500000, 0, 0, 0}, margin.stream(),
+                                            true, 0));
+    EXPECT_TRUE(Contains(margin.bytes(), std::string(Lib_Line_Prefix) +
+                                             cp850("V╬\\Rd,F╬r = 500.0 kN ≥ min(V╬\\Rd,1╬r, V╬\\Rd,7╬r) = 500.0 kN ") +
+                                             Mark_Error() + "\n"))
+        << margin.bytes();
 }
 
 }  // namespace

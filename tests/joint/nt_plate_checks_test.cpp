@@ -377,6 +377,15 @@ TEST_F(NtPlateChecks, EccsBendingOnlyForAShortElement) {
     NT_Element_Bending(&c, 6, &V);
     EXPECT_NEAR(V, 2 * 10 * 200.0 * 200 / 6 * 235 / 80, 0.01);
     EXPECT_TRUE(Has_Line(Printed(), cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,6╬r = 2╬/.╬rV╬\\Rd╬r = 391.7 kN\n")));
+    // b_F equal to 2.73·z (within 0.001 mm) needs no check, and the line
+    // says "not below": one column, z = 123.2604 - 50 = 73.2604, 2.73·z = 200.0009.
+    right->cleat.h = 123.2604;
+    Columns({50});
+    Setup();
+    cap.clear();
+    NT_Element_Bending(&c, 6, &V);
+    EXPECT_EQ(V, kNotLimited);
+    EXPECT_TRUE(Has_Line(Printed(), cp850("b╬\\F╬r = 200.0 mm ≥ 2.73╬/.╬rz = 200.0 mm:\n")));
 }
 
 TEST_F(NtPlateChecks, FinPlateBesideTheWeld) {
