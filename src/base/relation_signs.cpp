@@ -29,6 +29,16 @@ const char* Compare_Sign_GE(float a, float b) {
     return kGreaterEqual;
 }
 
+const char* Decided_Sign_LE(bool holds, float a, float b) {
+    if (holds) return a < b ? "<" : kLessEqual;
+    return a > b ? ">" : kGreaterEqual;
+}
+
+const char* Decided_Sign_GE(bool holds, float a, float b) {
+    if (holds) return a > b ? ">" : kGreaterEqual;
+    return a < b ? "<" : kLessEqual;
+}
+
 const char* Format_Static(const char* format, ...) {
     static_text[0] = '\0';
     if (format == nullptr) return static_text;

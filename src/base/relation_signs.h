@@ -20,6 +20,17 @@ const char* Compare_Sign_LE(float a, float b);
 // ">" when a > b, "<" when a < b, otherwise the byte 0xF2.
 const char* Compare_Sign_GE(float a, float b);
 
+// The sign of a relation a check has already decided, so that a line never
+// prints a sign against its own verdict. holds says whether "a ≤ b" (LE) or
+// "a ≥ b" (GE) was found to hold, with whatever tolerance the check allows.
+// A holding relation prints the strict sign when a and b differ that way,
+// else the sign with the equality bar (equal within the tolerance); a failed
+// one prints the strict opposite sign when a and b differ that way, else
+// the opposite sign with the equality bar (equal, but the check asked for a
+// margin).
+const char* Decided_Sign_LE(bool holds, float a, float b);
+const char* Decided_Sign_GE(bool holds, float a, float b);
+
 // The formatted text in a static buffer of 100 characters, overwritten by
 // the next call; the empty text when the result would be longer.
 const char* Format_Static(const char* format, ...) GK_PRINTF(1, 2);

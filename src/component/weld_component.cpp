@@ -39,7 +39,7 @@ int Packing_Throat_Check(const WeldComponent* c, const WeldJointRecord* joint, F
     if (list) {
         Component_Indent(0.3);
         VuzWrt_Printf(list, cp850("%sNahtdicke a = %.1lf mm  %s  a╬\\erf╬r = %.1lf mm"), Lib_Line_Prefix, a,
-                      Compare_Sign_LE(a, joint->a_req), joint->a_req);
+                      Decided_Sign_GE(ok, a, joint->a_req), joint->a_req);
         VuzWrt_Printf(list, "  %s\n", ok ? Mark_Ok() : Mark_Not_Ok());
         Component_Indent(-0.3);
     }

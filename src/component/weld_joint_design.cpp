@@ -90,7 +90,7 @@ int Check_Slot_Holes(const WeldJointRecord* j, const HoleRule& rule) {
     const bool ok = w.d >= need - 0.001;
     if (rule.Print(ok)) {
         VuzWrt_Printf(rule.list, "%sLochdurchmesser d = %.1lf mm %s 4%st = %.1lf mm", Lib_Line_Prefix, w.d,
-                      Compare_Sign_LE(w.d, need), Lib_Mult_Dot, need);
+                      Decided_Sign_GE(ok, w.d, need), Lib_Mult_Dot, need);
     }
     return rule.Finish(ok, kHoleTooSmall, w.d, need);
 }
@@ -105,7 +105,7 @@ int Check_Plug_Holes(const WeldJointRecord* j, const HoleRule& rule) {
     bool ok = w.d >= need - 0.001;
     if (rule.Print(ok)) {
         VuzWrt_Printf(rule.list, "%sLochdurchmesser d = %.1lf mm %s 8 mm + t = %.1lf mm", Lib_Line_Prefix, w.d,
-                      Compare_Sign_LE(w.d, need), need);
+                      Decided_Sign_GE(ok, w.d, need), need);
     }
     int failed = rule.Finish(ok, kHoleTooSmall, w.d, need);
 
@@ -121,14 +121,14 @@ int Check_Plug_Holes(const WeldJointRecord* j, const HoleRule& rule) {
         ok = w.a >= 16.0 - 0.001;
         if (rule.Print(ok)) {
             VuzWrt_Printf(rule.list, cp850("%sDicke der Lochschweißung für t > 16 mm:  a = %.1lf mm %s %.1lf mm"),
-                          Lib_Line_Prefix, w.a, Compare_Sign_GE(w.a, 16.0), 16.0);
+                          Lib_Line_Prefix, w.a, Decided_Sign_GE(ok, w.a, 16.0), 16.0);
         }
         failed |= rule.Finish(ok, too_thin, w.a, 16.0);
     } else {
         ok = w.a >= t / 2.0 - 0.001;
         if (rule.Print(ok)) {
             VuzWrt_Printf(rule.list, cp850("%sDicke der Lochschweißung für t > 32 mm:  a = %.1lf mm %s t/2 = %.1lf mm"),
-                          Lib_Line_Prefix, w.a, Compare_Sign_GE(w.a, t / 2.0), t / 2.0);
+                          Lib_Line_Prefix, w.a, Decided_Sign_GE(ok, w.a, t / 2.0), t / 2.0);
         }
         failed |= rule.Finish(ok, too_thin, w.a, t / 2.0);
     }
@@ -328,7 +328,7 @@ void Packing_Plate_Throat(WeldJointRecord* j, FILE* list, int level) {
         const bool ok = ratio < 1.001;
         if (list) {
             VuzWrt_Printf(list, cp850("%sNahtdicke a = %.1lf mm  %s  a╬\\erf╬r = %.1lf mm"), Lib_Line_Prefix, w.a,
-                          Compare_Sign_LE(w.a, j->a_req), j->a_req);
+                          Decided_Sign_GE(ok, w.a, j->a_req), j->a_req);
             if (!(j->flags & kWeldJointNoMarks)) VuzWrt_Printf(list, "  %s", ok ? Mark_Ok() : Mark_Not_Ok());
             VuzWrt_Printf(list, "\n");
         }

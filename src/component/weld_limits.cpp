@@ -44,7 +44,7 @@ int Check_Plate_Thickness(const CheckContext& c, int number, double t, double t_
     const bool thin = t < t_min - 0.001;
     if (c.list && (thin || c.passing)) {
         VuzWrt_Printf(c.list, cp850("%s%s%sBlechdicke t╬\\%d╬r = %.1lf mm %s %.1lf mm  %s\n"), Lib_Line_Prefix, c.prefix,
-                      hollow_text, number, t, Compare_Sign_LE(t, t_min), t_min, thin ? Mark_Not_Ok() : Mark_Ok_Purple());
+                      hollow_text, number, t, Decided_Sign_GE(!thin, t, t_min), t_min, thin ? Mark_Not_Ok() : Mark_Ok_Purple());
     }
     if (!thin) return 0;
     if (c.Messages()) PrintMessage("%sBlechdicke t%d = %.1lf mm < %.1lf mm", hollow_text, number, t, t_min);
@@ -66,7 +66,7 @@ void Check_Fillet_Throat(const CheckContext& c, const WeldRecord* w, double t1, 
                 VuzWrt_Printf(c.list,
                               cp850("%s%sNA-DE: Blechdicke t╬\\max╬r ≥ 30 mm: Nahtdicke a = %.1lf mm %s a╬\\min╬r = "
                                     "%.0lf mm  %s\n"),
-                              Lib_Line_Prefix, c.prefix, a, Compare_Sign_LE(a, 5.0), 5.0,
+                              Lib_Line_Prefix, c.prefix, a, Decided_Sign_GE(!small, a, 5.0), 5.0,
                               small ? Mark_Error() : Mark_Ok_Purple());
             }
             if (small && c.Messages()) {
@@ -80,7 +80,7 @@ void Check_Fillet_Throat(const CheckContext& c, const WeldRecord* w, double t1, 
                 VuzWrt_Printf(c.list,
                               cp850("%s%sNA-DE: Blechdicke t╬\\max╬r ≥ 3 mm: Nahtdicke a = %.1lf mm %s a╬\\min╬r = "
                                     "t╬\\max╬r╬/1/2╬r - 0.5 = %.2lf mm  %s\n"),
-                              Lib_Line_Prefix, c.prefix, a, Compare_Sign_LE(a, a_min), a_min,
+                              Lib_Line_Prefix, c.prefix, a, Decided_Sign_GE(!small, a, a_min), a_min,
                               small ? Mark_DI3_Condition() : Mark_Ok_Purple());
             }
             if (small) {
@@ -93,10 +93,11 @@ void Check_Fillet_Throat(const CheckContext& c, const WeldRecord* w, double t1, 
         }
         if (!hollow && t_thin > 0.001) {
             const double a_max = 0.7 * t_thin;
+            const bool thick = a > a_max + 0.001;
             if (c.list && (a > a_max + 0.1 || c.passing)) {
                 VuzWrt_Printf(c.list, cp850("%s%sNahtdicke a = %.1lf mm %s a╬\\max╬r = 0.7%st╬\\min╬r = %.1lf mm"),
-                              Lib_Line_Prefix, c.prefix, a, Compare_Sign_LE(a, a_max), Lib_Mult_Dot, a_max);
-                if (a > a_max + 0.001) {
+                              Lib_Line_Prefix, c.prefix, a, Decided_Sign_LE(!thick, a, a_max), Lib_Mult_Dot, a_max);
+                if (thick) {
                     VuzWrt_Printf(c.list, cp850(" (Schweißtechnik, s. DIN 18800)  %s\n"), Mark_Note());
                 } else {
                     VuzWrt_Printf(c.list, "  %s\n", Mark_Ok_Purple());
@@ -108,7 +109,7 @@ void Check_Fillet_Throat(const CheckContext& c, const WeldRecord* w, double t1, 
     const bool small = a < 2.999;
     if (c.list && (small || c.passing)) {
         VuzWrt_Printf(c.list, cp850("%s%sNahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm  %s\n"), Lib_Line_Prefix,
-                      c.prefix, a, Compare_Sign_GE(a, 3.0), 3.0, small ? Mark_DI3_Condition() : Mark_Ok_Purple());
+                      c.prefix, a, Decided_Sign_GE(!small, a, 3.0), 3.0, small ? Mark_DI3_Condition() : Mark_Ok_Purple());
     }
     if (small) {
         DI3_Hint_Flag = 1;
@@ -167,13 +168,13 @@ int Check_Partial_Butt(const CheckContext& c, const WeldRecord* w, double t1, do
             VuzWrt_Printf(c.list,
                           cp850("%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s (t-Δt)/2 = %.1lf mm, t = %.1lf mm, "
                                 "Δt = %.1lf mm  %s\n"),
-                          Lib_Line_Prefix, c.prefix, a, Compare_Sign_GE(a, a_lim), a_lim, t_eff + dt, dt,
+                          Lib_Line_Prefix, c.prefix, a, Decided_Sign_LE(!thick, a, a_lim), a_lim, t_eff + dt, dt,
                           thick ? Mark_Not_Ok() : Mark_Ok_Purple());
         } else {
             VuzWrt_Printf(c.list,
                           cp850("%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s t-Δt = %.1lf mm, t = %.1lf mm, "
                                 "Δt = %.1lf mm  %s\n"),
-                          Lib_Line_Prefix, c.prefix, a, Compare_Sign_GE(a, a_lim), a_lim, t_eff + dt, dt,
+                          Lib_Line_Prefix, c.prefix, a, Decided_Sign_LE(!thick, a, a_lim), a_lim, t_eff + dt, dt,
                           thick ? Mark_Not_Ok() : Mark_Ok_Purple());
         }
     }

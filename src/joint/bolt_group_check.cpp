@@ -86,7 +86,7 @@ void Shear_Checks(BoltGroupCheck* c) {
     if (c->eccs) Check_Group_Plate_Buckling(c);
     Check_Group_Bearing(c, GroupPart::Web);
     if (c->eccs) Check_Group_Plate_Shear(c, GroupPart::Web);
-    if (c->side->beam.type == 1 && c->n_z >= 1) Check_Group_Plate_Block_Tearing(c, GroupPart::Web);
+    if (NT_Web_Tears_In_Shear(c->side)) Check_Group_Plate_Block_Tearing(c, GroupPart::Web);
 }
 
 void Normal_Checks(BoltGroupCheck* c, bool tension) {

@@ -2,6 +2,7 @@
 
 #include "joint/contact_pressure.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/cp850.h"
@@ -43,12 +44,13 @@ void Print_Compression_Sum(const SideCheck* c, const ContactState& st) {
     } else {
         VuzWrt_Printf(list, cp850(" = ▓T╬\\y,i╬r = "));
         double T_y[kSideBoltsMax], T_z[kSideBoltsMax], T[kSideBoltsMax];
-        Contact_Point_Forces(c->n, c->y, c->z, c->V_y, c->V, c->y_V, c->z_V, c->y_0, st.h / 2.0, T_y, T_z, T);
-        const double sign = c->V > 0.0 ? 1.0 : (c->V < 0.0 ? -1.0 : 0.0);
+        Contact_Point_Forces(c->n, c->y, c->z, c->V_y, c->V, c->y_V, c->z_V, c->y_0, Contact_Point_z(c, st.h), T_y,
+                             T_z, T);
+        // The terms as the bolt lines print them, each with its sign.
         int shown = 0;
         for (int i = 0; i < c->n && shown < 8; ++i) {
             if (T[i] < 0.001) continue;
-            VuzWrt_Printf(list, shown == 0 ? "%.2lf" : "+%.2lf", sign * T_y[i] * 0.001);
+            VuzWrt_Printf(list, shown == 0 ? "%.2lf" : "%+.2lf", T_y[i] * 0.001);
             ++shown;
         }
         if (c->n > 8) VuzWrt_Printf(list, "+...");
@@ -56,16 +58,26 @@ void Print_Compression_Sum(const SideCheck* c, const ContactState& st) {
     VuzWrt_Printf(list, " = %.2lf kN\n", st.D * 0.001);
 }
 
+// Decimals that show an area in cm² to four significant digits (at least
+// two): a contact area of a few mm² is worth its digits in the check below.
+int Area_Decimals(double A) {
+    if (!(A > 0.0)) return 2;
+    const int first = static_cast<int>(std::floor(std::log10(A)));
+    return std::clamp(3 - first, 2, 8);
+}
+
 void Print_Contact(const SideCheck* c, const ContactWidth& w, const ContactState& st, double f_yd) {
     FILE* list = c->list;
     VuzWrt_Printf(list, cp850("%s╬_Kontaktpressung\n"), Print_Prefix);
     VuzWrt_Printf(list, cp850("%sAbmessungen der Kontaktfläche b╬\\D╬r = %.1lf mm, h╬\\D╬r = %.1lf mm"),
                   Print_Prefix, w.b_D, c->h_D);
+    if (Contact_At_Bottom(c)) VuzWrt_Printf(list, " am unteren Rand");
     const double A_D = w.b_D * c->h_D / 100.0;  // cm²
+    const int A_digits = Area_Decimals(A_D);
     if (c->level < 2) {
         VuzWrt_Printf(list, cp850(",  Druckkraft auf die Kontaktfläche D = %.2lf kN\n"), st.D * 0.001);
     } else {
-        VuzWrt_Printf(list, cp850(",  A╬\\D╬r = b╬\\D╬r%sh╬\\D╬r = %.2lf cm²\n"), Times_Sign, A_D);
+        VuzWrt_Printf(list, cp850(",  A╬\\D╬r = b╬\\D╬r%sh╬\\D╬r = %.*lf cm²\n"), Times_Sign, A_digits, A_D);
         VuzWrt_Printf(list,
                       cp850("%s  mit b╬\\D╬r = t╬\\2╬r + t╬\\1╬r/tan(║) + r%s(1-1/sin(║)+1/tan(║)) - s = %.2lf + "
                             "%.2lf + %.2lf - %.2lf = %.2lf mm (║ = %.0lf°)\n"),
@@ -75,7 +87,7 @@ void Print_Contact(const SideCheck* c, const ContactWidth& w, const ContactState
     if (st.U_D > 0.001) {
         VuzWrt_Printf(list, cp850("%sKontrolle: D / (A╬\\D╬r%sf╬\\yd╬r)"), Print_Prefix, Times_Sign);
         if (c->level >= 2) {
-            VuzWrt_Printf(list, " = %.2lf / (%.2lf%s%.1lf)", st.D * 0.001, A_D, Times_Sign, f_yd / 10.0);
+            VuzWrt_Printf(list, " = %.2lf / (%.*lf%s%.1lf)", st.D * 0.001, A_digits, A_D, Times_Sign, f_yd / 10.0);
         }
         VuzWrt_Printf(list, cp850(" = %.3lf  %s  1  %s╬r"), st.U_D, Compare_Sign_LE(st.U_D, 1.0),
                       st.U_D <= 1.0 ? Mark_Ok() : Mark_Not_Ok());
@@ -104,18 +116,22 @@ ContactWidth Contact_Width(const SideCheck* c) {
     return w;
 }
 
+bool Contact_At_Bottom(const SideCheck* c) { return c->V * (c->y_V - c->y_0) > 0.0; }
+
+double Contact_Point_z(const SideCheck* c, double h) { return Contact_At_Bottom(c) ? c->h_el - h / 2.0 : h / 2.0; }
+
 ContactState Contact_Evaluate(const SideCheck* c, const ContactWidth& w, double f_yd, double h) {
     ContactState st;
     st.h = h;
     double T_y[kSideBoltsMax], T_z[kSideBoltsMax], T[kSideBoltsMax];
     const double rest =
-        Contact_Point_Forces(c->n, c->y, c->z, c->V_y, c->V, c->y_V, c->z_V, c->y_0, h / 2.0, T_y, T_z, T);
+        Contact_Point_Forces(c->n, c->y, c->z, c->V_y, c->V, c->y_V, c->z_V, c->y_0, Contact_Point_z(c, h), T_y, T_z, T);
     bool any = false;
     for (int i = 0; i < c->n; ++i) {
         if (T[i] < 0.001) continue;
         any = true;
-        if (c->V > 0.0) st.D += T_y[i];
-        else if (c->V < 0.0) st.D -= T_y[i];
+        // Without a vertical force nothing turns the group against the heel.
+        if (c->V != 0.0) st.D += T_y[i];
     }
     if (any) st.M_rest = rest;
     const double capacity = f_yd * w.b_D * h;

@@ -4,12 +4,18 @@
 // compression D of the turning group at the design yield strength:
 //
 //   b_D = t_2 + t_1/tan α + r·(1 - 1/sin α + 1/tan α) - s    (α 45° one row, else 60°)
-//   D   = Σ T_y,i (bolts with force, signed with the shear force)
+//   D   = Σ T_y,i (bolts with force)
 //   U_D = D / (b_D · h_D · f_y/γ_M0)
 //
 // h_D is the given contact height, or the smallest height (in steps of
 // 0.1 mm) up to the element height at which U_D ≤ 1.001. With contact the
-// bolt forces of the side are taken about the contact point (y_0, h_D/2).
+// bolt forces of the side are taken about the contact point (y_0, z_0).
+//
+// The heel presses at the edge the shear force turns the group against:
+// the top edge (z_0 = h_D/2 below it) while V·(y_V - y_0) ≤ 0, as under a
+// downward shear force; the bottom edge (z_0 = h_el - h_D/2) where the moment
+// turns, as under uplift. About that point the bolts pull with T_y,i > 0 in
+// both cases, and their sum is the compression.
 
 #ifndef GK_JOINT_CONTACT_PRESSURE_H
 #define GK_JOINT_CONTACT_PRESSURE_H
@@ -25,6 +31,11 @@ struct ContactWidth {
     double b_D = 0.0;
 };
 ContactWidth Contact_Width(const SideCheck* c);
+
+// Whether the contact lies at the bottom edge of the element, and the depth
+// z_0 of the contact point below the top edge for a contact height h.
+bool Contact_At_Bottom(const SideCheck* c);
+double Contact_Point_z(const SideCheck* c, double h);
 
 // The compression and utilisation of the contact area of height h, and the
 // largest unresisted moment of the bolts with force.

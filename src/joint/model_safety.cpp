@@ -57,6 +57,13 @@ double Ultimate_At(const MaterialRecord& m, double t) {
 
 const char* Verdict(bool failed) { return failed ? Mark_Error() : Mark_Ok(); }
 
+// A check that lets a value pass within a tolerance on the wrong side of its
+// limit prints the true relation sign and, when the pass rests on the
+// tolerance, the tolerance itself, so that the line states what was decided.
+void Print_Tolerance(FILE* list, bool rests_on_it, const char* tolerance) {
+    if (rests_on_it) VuzWrt_Printf(list, " (%s Toleranz)", tolerance);
+}
+
 // Red closing line under ECCS and the space after a printed section; the
 // result as the caller returns it.
 int Conclude(const ConnectionRecord* r, SafetyList* out, int result) {
@@ -74,8 +81,10 @@ int Conclude(const ConnectionRecord* r, SafetyList* out, int result) {
 bool Plate_Within_Web(SafetyList* out, const char* symbol, double length, double d_w) {
     const bool failed = length > d_w + 0.1;
     if (FILE* list = out->For(failed)) {
-        VuzWrt_Printf(list, cp850("%s%s = %.1lf mm %s d╬\\w╬r = %.1lf mm %s\n"), Print_Prefix, symbol, length,
-                      Compare_Sign_LE(length, d_w), d_w, Verdict(failed));
+        VuzWrt_Printf(list, cp850("%s%s = %.1lf mm %s d╬\\w╬r = %.1lf mm"), Print_Prefix, symbol, length,
+                      Compare_Sign_LE(length, d_w), d_w);
+        Print_Tolerance(list, !failed && static_cast<float>(length) > static_cast<float>(d_w), "0.1 mm");
+        VuzWrt_Printf(list, " %s\n", Verdict(failed));
     }
     return !failed;
 }
@@ -112,15 +121,16 @@ bool Ductility_Given(const ConnectionRecord* r, int side, SafetyList* out, doubl
     FILE* list = out->For(!ductile);
     if (list == nullptr) return ductile;
     VuzWrt_Printf(list, cp850("%sd/t╬\\p╬r = %.3lf %s 2.8%s(f╬\\y%s╬r/f╬\\ub╬r)╬/1/2╬r = %.3lf %s\n"), Print_Prefix,
-                  ratio_p, Compare_Sign_GE(ratio_p, limit_p), Times_Sign, index, limit_p,
+                  ratio_p, Decided_Sign_GE(plate_ok, ratio_p, limit_p), Times_Sign, index, limit_p,
                   plate_ok ? Mark_Ok() : Mark_Note());
     if (!plate_ok && !support_counts) {
         VuzWrt_Printf(list, cp850("%sAnschluss nur einseitig möglich %s\n"), Print_Prefix, Mark_Error());
     }
     const char* member = flange ? "f" : "w";
-    VuzWrt_Printf(list, cp850("%sd/t╬\\%s╬r = %.3lf %s 2.8%s(f╬\\y╬\\%s╬r╬r/f╬\\ub╬r)╬/1/2╬r = %.3lf %s\n"), Print_Prefix,
-                  member, ratio_m, Compare_Sign_GE(ratio_m, limit_m), Times_Sign, member, limit_m,
-                  support_ok ? Mark_Ok() : Mark_Note());
+    VuzWrt_Printf(list, cp850("%sd/t╬\\%s╬r = %.3lf %s 2.8%s(f╬\\y╬\\%s╬r╬r/f╬\\ub╬r)╬/1/2╬r = %.3lf"), Print_Prefix,
+                  member, ratio_m, Compare_Sign_GE(ratio_m, limit_m), Times_Sign, member, limit_m);
+    Print_Tolerance(list, support_ok && static_cast<float>(ratio_m) < static_cast<float>(limit_m), "0.1");
+    VuzWrt_Printf(list, " %s\n", support_ok ? Mark_Ok() : Mark_Note());
     if (!ductile) {
         VuzWrt_Printf(list, cp850("%skeine Bedingung erfüllt %s"), Print_Prefix, Mark_Error());
         if (support_counts) {
@@ -142,7 +152,9 @@ bool Weld_Not_Weaker(SafetyList* out, double a_w, double a_req, const char* form
         VuzWrt_Printf(list, cp850("%sa╬\\w╬r = %.1lf mm %s erf a╬\\w╬r = "), Print_Prefix, a_w,
                       Compare_Sign_GE(a_w, a_req));
         VuzWrt_Printf(list, formula, Times_Sign, Times_Sign, Times_Sign);
-        VuzWrt_Printf(list, cp850(" = %.2lf mm %s╬r"), a_req, Verdict(failed));
+        VuzWrt_Printf(list, " = %.2lf mm", a_req);
+        Print_Tolerance(list, !failed && static_cast<float>(a_w) < static_cast<float>(a_req), "0.1 mm");
+        VuzWrt_Printf(list, cp850(" %s╬r"), Verdict(failed));
         if (out->full) VuzWrt_Printf(list, "  (s. EC 3-1-8, 4.9(6))");
         VuzWrt_Printf(list, "\n");
     }

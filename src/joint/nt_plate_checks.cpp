@@ -24,6 +24,7 @@
 #include "listout/report_markup.h"
 #include "material/bolted_joint_tension.h"
 #include "material/plate_record.h"
+#include "section/section_kinds.h"
 
 namespace {
 
@@ -71,6 +72,14 @@ double Sum_Pitches(const double* d, int n) {
 
 bool Has_Bolts(const NtPlateCheck* c) { return !c->hollow && c->n_z >= 1 && c->n_y >= 1; }
 
+// The section types whose web the bolts pass through: the I-like types,
+// the channels, the tees and the Z.
+bool Has_Bolted_Web(int type) {
+    const SectionKindRow* row = Section_Kind_Of_Type(type);
+    if (row == nullptr) return false;
+    return row->group == 4 || row->group == 11 || row->group == 12 || row->group == 14;
+}
+
 // The lengths of a tearing block.
 struct TearingBlock {
     double l_nt = 0.0;   // tension length
@@ -92,6 +101,12 @@ TearingBlock Shear_Block(const NtPlateCheck* c, NtPart part) {
         e_top = s->ue_o + c->d_z[0] - (s->notch_o ? s->e_o : 0.0);
         e_bottom = c->h - s->ue_o - c->d_z[0] - sum_z - (s->notch_u ? s->e_u : 0.0);
         b.l_nt = (c->a_p - s->s - c->d_y[0]) - (c->n_y - 0.5) * c->d_0_y;
+        if (!c->flat_bar) {
+            // A web tears towards the edge the bolts pull to.
+            b.l_gv = (c->V_z < 0.0 ? e_bottom : e_top) + sum_z;
+            b.l_nv = b.l_gv - (c->n_z - 0.5) * c->d_0;
+            return b;
+        }
     }
     b.l_gv = std::min(e_top, e_bottom) + sum_z;
     b.l_nv = b.l_gv - (c->n_z - 0.5) * c->d_0;
@@ -246,6 +261,7 @@ bool NtPlate_Setup(NtPlateCheck* c, ConnectionRecord* rec, CombinationResult* co
     c->f_y_w = s->beam.material.fy;
     c->f_u_w = s->beam.material.fu;
     c->flat_bar = s->beam.type == 1;
+    c->web_plate = Has_Bolted_Web(s->beam.type);
 
     c->gamma_M0 = rec->safety.gamma_M0;
     c->gamma_M2 = rec->safety.gamma_M2;
@@ -330,7 +346,7 @@ bool NT_Net_Shear_Web(NtPlateCheck* c, int number, double* V_Rd) {
 
 bool NT_Block_Tearing_Shear(NtPlateCheck* c, NtPart part, int number, double* V_Rd) {
     if (!Has_Bolts(c)) return false;
-    if (part == NtPart::Web && !c->flat_bar) return false;
+    if (part == NtPart::Web && !c->flat_bar && !c->web_plate) return false;
     const PartValues p = Part_Values(c, part);
     Open_Subsection(c, "%s mit Zug und Schub (Blockversagen)", p.name);
     const TearingBlock b = Shear_Block(c, part);
@@ -363,6 +379,11 @@ bool NT_Block_Tearing_Normal(NtPlateCheck* c, NtPart part, int number, double* N
     return true;
 }
 
+bool NT_Web_Tears_In_Shear(const ConnectionSide* s) {
+    if (s == nullptr || s->n_z < 1) return false;
+    return s->beam.type == 1 || Has_Bolted_Web(s->beam.type);
+}
+
 // ---- Bending of the element --------------------------------------------------
 
 namespace {
@@ -383,7 +404,7 @@ double Element_Bending_Eccs(NtPlateCheck* c, int number) {
     if (list != nullptr) {
         if (c->level >= 2) VuzWrt_Printf(list, cp850("%s╬SNachweis neben dem Hauptträger\n"), Print_Prefix);
         VuzWrt_Printf(list, cp850("%sb╬\\F╬r = %.1lf mm %s 2.73%sz = %.1lf mm"), Print_Prefix, c->h_p,
-                      Compare_Sign_LE(static_cast<float>(c->h_p), static_cast<float>(2.73 * z - 0.001)), Times_Sign,
+                      Decided_Sign_LE(c->h_p < 2.73 * z - 0.001, c->h_p, 2.73 * z), Times_Sign,
                       2.73 * z);
         if (c->level >= 2) VuzWrt_Printf(list, ",  z = %.1lf mm", z);
         VuzWrt_Printf(list, ":\n");

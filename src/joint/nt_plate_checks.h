@@ -50,6 +50,7 @@ struct NtPlateCheck {
     // Part 2: the secondary beam.
     double t_w = 0.0, h = 0.0, A_vz = 0.0, z_s = 0.0, f_y_w = 0.0, f_u_w = 0.0;
     int flat_bar = 0;  // section type 1 "Flachstahl"
+    int web_plate = 0; // a section whose web is bolted: I and H, channels, tees, Z
     // Factors: γ_M0, γ_M2 of the record and the tension factor of the normal
     // half (γ_M2, or 1.1 with ECCS).
     double gamma_M0 = 0.0, gamma_M2 = 0.0, gamma_tension = 0.0;
@@ -81,12 +82,26 @@ bool NT_Net_Shear_Element(NtPlateCheck* c, int number, double* V_Rd);
 bool NT_Gross_Shear_Web(NtPlateCheck* c, int number, double* V_Rd);
 bool NT_Net_Shear_Web(NtPlateCheck* c, int number, double* V_Rd);
 
-// Block tearing, in the shear half (eccentric; the web only for a flat bar)
-// or the normal half (concentric; conventional method under tension). Made
-// with at least one bolt row and column; the caller calls it only when the
-// bolts carry load. The element's value counts n_el times.
+// Block tearing, in the shear half (eccentric; the web of a flat bar or of a
+// section with a web) or the normal half (concentric; conventional method
+// under tension). Made with at least one bolt row and column; the caller
+// calls it only when the bolts carry load. The element's value counts n_el
+// times.
+//
+// The web's block in the shear half: a flat bar tears towards its nearer
+// edge. A web tears towards the free edge the bolts pull to, the notch's
+// edge where the beam is notched, else the beam's edge (the flange is not
+// counted: only the web's thickness resists): the shear plane runs along
+// the bolt line from the row farthest from that edge to the edge, the
+// tension plane from that row to the beam's end. A downward shear (V_z >= 0)
+// pulls the block up to the upper edge; uplift pulls the mirror block down
+// to the lower edge.
 bool NT_Block_Tearing_Shear(NtPlateCheck* c, NtPart part, int number, double* V_Rd);
 bool NT_Block_Tearing_Normal(NtPlateCheck* c, NtPart part, int number, double* N_Rd);
+
+// Whether the secondary beam's web is torn out in the shear half: a flat bar
+// or a section with a web, with at least one bolt row.
+bool NT_Web_Tears_In_Shear(const ConnectionSide* s);
 
 // Bending of part 1 in the shear half: ECCS "mit Biegung" at the support
 // (1e20 when b_F >= 2.73·z), conventional "mit Biegung und Schub" at the

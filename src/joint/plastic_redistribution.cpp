@@ -5,6 +5,7 @@
 //   1. the governing mode is not bolt shear or buckling, and V_Rd,min ≤ V_b - 0.1;
 //   2. fin-plate bearing weaker than the bolts and buckling, either
 //      1/V_Rd,2,h² + 1/V_Rd,2,v² ≥ max(1/V_Rd,1,h² + 1/V_Rd,1,v², 1/V_Rd,7²)
+//      (the resistances equal to a share of 1e-6 count as equal)
 //      or, with one bolt column, V_Rd,2,h ≤ min(V_Rd,1,h, V_Rd,7) + 0.1;
 //   3. the same for the web bearing (V_Rd,8): one ductile bearing suffices;
 //   4. or fin-plate bending V_Rd,6 ≤ 2/3·V_b + 0.1;
@@ -13,6 +14,7 @@
 #include "joint/plastic_redistribution.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/cp850.h"
 #include "base/relation_signs.h"
@@ -24,6 +26,9 @@ namespace {
 
 constexpr double kAbsent = 0.1;
 constexpr double kUnlimited = 1e20;
+// Two resistances that agree to this share count as equal: what two roads
+// of rounding to the same value can leave between them.
+constexpr double kRelativeTolerance = 1e-6;
 
 bool Present(double v) { return v > kAbsent; }
 bool Limited(double v) { return Present(v) && v < kUnlimited; }
@@ -47,11 +52,13 @@ struct Printer {
     bool Wants(bool holds) const { return stream != nullptr && (detailed || !holds); }
 };
 
-// The bearing condition of plate number k (2 or 8); returns 1 when it holds,
+// The bearing condition of plate number k_plate (2 or 8); returns 1 when it holds,
 // 0 when violated, -1 when it could not be formed. Whether a side is formed
 // is decided on its resistances: the scaled sums of 1/V² fall to 0.1 and
-// below for every resistance above about 316 kN, which is no absence.
-int Bearing_Condition(Printer* p, int k, double V_h, double V_v, bool reciprocal, const double V_Rd[12],
+// below for every resistance above about 316 kN, which is no absence. The
+// condition itself compares the resistances with a relative tolerance, at
+// every size alike.
+int Bearing_Condition(Printer* p, int k_plate, double V_h, double V_v, bool reciprocal, const double V_Rd[12],
                       const RedistributionParts& parts) {
     const double V7 = V_Rd[6];
     const char* dot = Lib_Mult_Dot;
@@ -59,17 +66,22 @@ int Bearing_Condition(Printer* p, int k, double V_h, double V_v, bool reciprocal
         const bool brittle_formed = Present(parts.V1h) || Present(parts.V1v) || Present(V7);
         const bool bearing_formed = Present(V_h) || Present(V_v);
         if (!brittle_formed || !bearing_formed) return -1;
-        const double A =
-            std::max(Inverse_Square(parts.V1h) + Inverse_Square(parts.V1v), Inverse_Square(V7)) * 1e10;
-        const double C = (Inverse_Square(V_h) + Inverse_Square(V_v)) * 1e10;
-        const bool holds = C >= A - 0.001;
+        const double A = std::max(Inverse_Square(parts.V1h) + Inverse_Square(parts.V1v), Inverse_Square(V7));
+        const double C = Inverse_Square(V_h) + Inverse_Square(V_v);
+        // The bearing is the weaker when its resistance 1/√C does not exceed
+        // the brittle one 1/√A by more than the tolerance.
+        const double tolerance = 1.0 + kRelativeTolerance;
+        const bool holds = C * tolerance * tolerance >= A;
         if (p->Wants(holds)) {
-            VuzWrt_Printf(p->stream, cp850("%s1/V╬\\Rd,%d,h╬r²"), Lib_Line_Prefix, k);
-            if (Present(V_v)) VuzWrt_Printf(p->stream, cp850("+1/V╬\\Rd,%d,v╬r²"), k);
-            VuzWrt_Printf(p->stream, cp850(" = %.3lf%s10╬/-10╬r %s max(1/V╬\\Rd,1,h╬r²"), C, dot,
-                          Compare_Sign_GE(C, A));
+            // Both sums on one power of ten, with the digits the decision needs.
+            const int k = static_cast<int>(std::floor(std::log10(std::max(A, C))));
+            const double scale = std::pow(10.0, -k);
+            VuzWrt_Printf(p->stream, cp850("%s1/V╬\\Rd,%d,h╬r²"), Lib_Line_Prefix, k_plate);
+            if (Present(V_v)) VuzWrt_Printf(p->stream, cp850("+1/V╬\\Rd,%d,v╬r²"), k_plate);
+            VuzWrt_Printf(p->stream, cp850(" = %.4lf%s10╬/%d╬r %s max(1/V╬\\Rd,1,h╬r²"), C * scale, dot, k,
+                          Decided_Sign_GE(holds, static_cast<float>(C), static_cast<float>(A)));
             if (Present(parts.V1v)) VuzWrt_Printf(p->stream, cp850("+1/V╬\\Rd,1,v╬r²"));
-            VuzWrt_Printf(p->stream, cp850(", 1/V╬\\Rd,7╬r²) = %.3lf%s10╬/-10╬r %s\n"), A, dot,
+            VuzWrt_Printf(p->stream, cp850(", 1/V╬\\Rd,7╬r²) = %.4lf%s10╬/%d╬r %s\n"), A * scale, dot, k,
                           holds ? Mark_Ok() : Mark_Note());
             p->printed = true;
         }
@@ -79,7 +91,7 @@ int Bearing_Condition(Printer* p, int k, double V_h, double V_v, bool reciprocal
     const bool holds = V_h <= limit + 0.1;
     if (p->Wants(holds)) {
         VuzWrt_Printf(p->stream, cp850("%sV╬\\Rd,%d,h╬r = %.1lf kN %s min(V╬\\Rd,1,h╬r, V╬\\Rd,7╬r) = %.1lf kN %s\n"),
-                      Lib_Line_Prefix, k, V_h * 0.001, Compare_Sign_LE(V_h, limit), limit * 0.001,
+                      Lib_Line_Prefix, k_plate, V_h * 0.001, Decided_Sign_LE(holds, V_h, limit), limit * 0.001,
                       holds ? Mark_Ok() : Mark_Note());
         p->printed = true;
     }
@@ -129,7 +141,7 @@ bool Check_PlasticRedistribution(const double V_Rd[12], int g, const char* label
         const bool holds = V_Rd_min <= brittle - 0.1;
         if (p.Wants(holds)) {
             VuzWrt_Printf(stream, cp850("%sV╬\\Rd,%s╬r = %.1lf kN %s min(V╬\\Rd,1╬r, V╬\\Rd,7╬r) = %.1lf kN %s\n"),
-                          Lib_Line_Prefix, label, V_Rd_min * 0.001, Compare_Sign_LE(V_Rd_min, brittle),
+                          Lib_Line_Prefix, label, V_Rd_min * 0.001, Decided_Sign_LE(holds, V_Rd_min, brittle),
                           brittle * 0.001, holds ? Mark_Ok() : Mark_Error());
             p.printed = true;
         }
@@ -154,7 +166,7 @@ bool Check_PlasticRedistribution(const double V_Rd[12], int g, const char* label
         bending_holds = V6 <= limit + 0.1;
         if (p.Wants(bending_holds)) {
             VuzWrt_Printf(stream, cp850("%sV╬\\Rd,6╬r = %.1lf kN %s 2/3%smin(V╬\\Rd,1╬r, V╬\\Rd,7╬r) = %.1lf kN %s\n"),
-                          Lib_Line_Prefix, V6 * 0.001, Compare_Sign_LE(V6, limit), dot, limit * 0.001,
+                          Lib_Line_Prefix, V6 * 0.001, Decided_Sign_LE(bending_holds, V6, limit), dot, limit * 0.001,
                           bending_holds ? Mark_Ok() : Mark_Note());
             p.printed = true;
         }
@@ -176,7 +188,7 @@ bool Check_PlasticRedistribution(const double V_Rd[12], int g, const char* label
         const bool holds = V1 >= bearing + 0.1;
         if (p.Wants(holds)) {
             VuzWrt_Printf(stream, cp850("%sV╬\\Rd,1╬r = %.1lf kN %s min(V╬\\Rd,2╬r, V╬\\Rd,8╬r) = %.1lf kN %s\n"),
-                          Lib_Line_Prefix, V1 * 0.001, Compare_Sign_GE(V1, bearing), bearing * 0.001,
+                          Lib_Line_Prefix, V1 * 0.001, Decided_Sign_GE(holds, V1, bearing), bearing * 0.001,
                           holds ? Mark_Ok() : Mark_Error());
             p.printed = true;
         }

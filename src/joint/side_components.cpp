@@ -76,8 +76,8 @@ bool Point_Cross_Section(SideCheck* c) {
     double rest = 0.0;
     if (c->contact) {
         double T_y[kSideBoltsMax], T_z[kSideBoltsMax], T[kSideBoltsMax];
-        rest = Contact_Point_Forces(c->n, c->y, c->z, c->V_y, c->V, c->y_V, c->z_V, c->y_0, c->h_D / 2.0, T_y, T_z,
-                                    T);
+        rest = Contact_Point_Forces(c->n, c->y, c->z, c->V_y, c->V, c->y_V, c->z_V, c->y_0,
+                                    Contact_Point_z(c, c->h_D), T_y, T_z, T);
     } else {
         Bolt_Group_Elastic(c->n, c->y, c->z, nullptr, c->V_y, c->V, 0.0, c->y_V, c->z_V, -1, kGroupMomentBoth,
                            nullptr, nullptr, &rest, nullptr, 0);
@@ -92,7 +92,7 @@ bool Point_Cross_Section(SideCheck* c) {
                 double T_y = 0.0, T_z = 0.0;
                 if (c->contact) {
                     Bolt_Group_About_Contact_Point(c->n, c->y, c->z, i, &T_y, c->V_y, c->V, c->y_V, c->z_V, c->y_0,
-                                                   c->h_D / 2.0, &T_z, nullptr, c->list,
+                                                   Contact_Point_z(c, c->h_D), &T_z, nullptr, c->list,
                                                    header ? kContactGroupHeader : 0);
                 } else {
                     Bolt_Group_Elastic(c->n, c->y, c->z, nullptr, c->V_y, c->V, 0.0, c->y_V, c->z_V, i,
@@ -360,7 +360,7 @@ double Side_Bolt_Force_Vertical(const SideCheck* c, int i, double* T_y, double* 
     *T_z = 0.0;
     if (c->contact) {
         return Bolt_Group_About_Contact_Point(c->n, c->y, c->z, i, T_y, 0.0, c->V, c->y_V, c->z_V, c->y_0,
-                                              c->h_D / 2.0, T_z, nullptr, nullptr, 0);
+                                              Contact_Point_z(c, c->h_D), T_z, nullptr, nullptr, 0);
     }
     return Bolt_Group_Elastic(c->n, c->y, c->z, nullptr, 0.0, c->V, 0.0, c->y_V, c->z_V, i, kGroupMomentBoth, T_y,
                               T_z, nullptr, nullptr, 0);

@@ -594,10 +594,11 @@ void Print_Preloading(const FastenerRecord* f, FILE* list, int level) {
     if (f->slip_resistant && f->preload_given > 0.01) {
         const double F_pC = 0.7 * f->f_ub * f->A_s;
         VuzWrt_Printf(list, ", gleitfeste Verbindung (kontrolliert vorgespannt)");
+        const bool allowed = f->preload_given < F_pC + 0.1;
         VuzWrt_Printf(list, cp850("\n%sVorspannkraft je Schraube F╬\\p,C╬r = %.1lf kN  %s  zul "), Lib_Line_Prefix,
-                      f->preload_given * 0.001, Compare_Sign_LE(f->preload_given, F_pC + 0.1));
+                      f->preload_given * 0.001, Decided_Sign_LE(allowed, f->preload_given, F_pC));
         Preload_Force(f->f_ub, f->A_s, 0.0, list, level);
-        VuzWrt_Printf(list, "  %s", f->preload_given < F_pC + 0.1 ? Mark_Ok_Purple() : Mark_Not_Ok());
+        VuzWrt_Printf(list, "  %s", allowed ? Mark_Ok_Purple() : Mark_Not_Ok());
     } else if (f->slip_resistant) {
         VuzWrt_Printf(list, ", gleitfeste Verbindung (kontrolliert voll vorgespannt)");
         VuzWrt_Printf(list, "\n%sVorspannkraft ", Lib_Line_Prefix);

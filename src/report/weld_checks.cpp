@@ -41,6 +41,9 @@ WeldGroupCheckFn g_weld_group_check = nullptr;
 
 const char* const& Times_Sign = Lib_Mult_Dot;
 
+// A weld utilisation slightly above 1 counts as 1.
+constexpr double kWeldUtilisationLimit = 1.001;
+
 int Run_Weld_Group(WeldGroup* g, FILE* list, int detail, int limits, int sketch, int intermediate) {
     if (g_weld_group_check != nullptr) return g_weld_group_check(g, list, detail, limits, sketch, intermediate);
     return Check_Weld_Group(g, list, detail, limits, sketch, intermediate);
@@ -129,10 +132,13 @@ void Set_Forces(WeldGroup* g, double N, double M_y, double M_z, double V_y, doub
     g->N = N, g->M_y = M_y, g->M_z = M_z, g->V_y = V_y, g->V_z = V_z, g->M_x = M_x;
 }
 
-// The result line of level 0: "U_w = 0.800  <  1  ok".
+// The result line of level 0: "U_w = 0.800  <  1  ok". A utilisation below
+// 1.001 counts as 1 (the check is exceeded only above it), and the line
+// says so with its sign and mark.
 void Print_Level0_Line(FILE* stream, double U) {
-    VuzWrt_Printf(stream, cp850("%sU╬\\w╬r = %.3lf  %s  1"), Print_Prefix, U, Compare_Sign_LE(U, 1.0));
-    VuzWrt_Printf(stream, "  %s\n", U > 1.0 ? Mark_Not_Ok() : Mark_Ok());
+    const bool holds = U <= kWeldUtilisationLimit;
+    VuzWrt_Printf(stream, cp850("%sU╬\\w╬r = %.3lf  %s  1"), Print_Prefix, U, Decided_Sign_LE(holds, U, 1.0));
+    VuzWrt_Printf(stream, "  %s\n", holds ? Mark_Ok() : Mark_Not_Ok());
     Space();
 }
 
@@ -154,7 +160,7 @@ int Call_Group(WeldGroup* g, FILE* stream, int level, int sketch, int intermedia
         rc = Run_Weld_Group(g, stream, d, additional, (sketch_always || d > 0) ? sketch : 0, intermediate);
     }
     if (rc != 0 || g->U < -0.001) return kWeldCheckNotMade;
-    return g->U > 1.001 ? kWeldCheckExceeded : 0;
+    return g->U > kWeldUtilisationLimit ? kWeldCheckExceeded : 0;
 }
 
 // The weld of an end plate or fin plate must not be weaker than the plate:
@@ -167,7 +173,7 @@ int End_Plate_Not_Weaker(CombinationResult* result, int s, FILE* stream, int lev
     if (stream != nullptr && level > 0) {
         VuzWrt_Printf(stream, cp850("%sKontrolle der Schweißnahttragfähigkeit:\n"), Print_Prefix);
         VuzWrt_Printf(stream, cp850("%sU╬\\w╬r = %.3lf  %s  U╬\\a╬r = %.3lf"), Print_Prefix, U_w,
-                      Compare_Sign_LE(U_w, U_a + 0.001), U_a);
+                      Decided_Sign_LE(!weaker, U_w, U_a), U_a);
         VuzWrt_Printf(stream, "  %s\n", weaker ? Mark_Not_Ok() : Mark_Ok());
         Space();
     }

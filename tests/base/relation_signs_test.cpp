@@ -33,6 +33,29 @@ TEST(RelationSigns, ChooseSignInSinglePrecision) {
     EXPECT_STREQ(cp850("≤"), Compare_Sign_LE(1, 1));  // the list font's byte of the sign
 }
 
+// A decided relation keeps to its decision: a value within the check's
+// tolerance on the wrong side prints the sign with the equality bar, a
+// failure by a margin on equal values the opposite sign with the bar.
+TEST(RelationSigns, DecidedSignFollowsTheDecision) {
+    struct Case { const char* what; const char* (*sign)(bool, float, float); bool holds; double a, b; const char* want; };
+    const Case cases[] = {
+        {"holds, below", Decided_Sign_LE, true, 1.0, 2.0, "<"},
+        {"holds within the tolerance above", Decided_Sign_LE, true, 5.08, 5.0, "\xF3"},
+        {"holds, equal", Decided_Sign_LE, true, 1.0, 1.0, "\xF3"},
+        {"fails, above", Decided_Sign_LE, false, 2.0, 1.0, ">"},
+        {"fails for want of a margin", Decided_Sign_LE, false, 1.0, 1.0, "\xF2"},
+        {"fails though below by less than the margin", Decided_Sign_LE, false, 0.99995, 1.0, "\xF2"},
+        {"GE holds, above", Decided_Sign_GE, true, 2.0, 1.0, ">"},
+        {"GE holds within the tolerance below", Decided_Sign_GE, true, 5.0, 5.08, "\xF2"},
+        {"GE fails, below", Decided_Sign_GE, false, 0.03146, 0.03171, "<"},
+        {"GE fails for want of a margin", Decided_Sign_GE, false, 1.0, 1.0, "\xF3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_STREQ(c.sign(c.holds, static_cast<float>(c.a), static_cast<float>(c.b)), c.want);
+    }
+}
+
 TEST(RelationSigns, FormatStaticKeepsAtMostHundredCharacters) {
     const std::string hundred(100, 'a');
     EXPECT_EQ(std::string(Format_Static("%s", hundred.c_str())), hundred);

@@ -72,6 +72,29 @@ TEST_F(WeldLimits, FilletThroatMarksTheListButNeverFails) {
     EXPECT_EQ(result, 0);
 }
 
+// The limits are kept within 0.001 mm; a passing line inside that band
+// prints the relation decided, with the equality bar, never the opposite
+// strict sign beside its ok.
+TEST_F(WeldLimits, APassWithinTheToleranceIsPrintedAsDecided) {
+    const auto passing = [](WeldRecord w, double t1, double t2) {
+        ListCapture cap;
+        EXPECT_EQ(Check_Weld(&w, t1, t2, 0, 0, cap.stream(), 0, "", 1), 0);
+        VuzWrt_EndText(cap.stream());
+        return Text_Lines(cap.bytes());
+    };
+    const std::string ok = Mark_Ok_Purple();
+    // t_1 = 3.9995 keeps the 4 mm minimum; a = 2.9995 the 3 mm one.
+    std::string text = passing(Fillet(2.9995), 3.9995, 10);
+    EXPECT_NE(text.find(cp850("Blechdicke t╬\\1╬r = 4.0 mm ≥ 4.0 mm  ") + ok + "\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(cp850("Nahtdicke a = 3.0 mm ≥ a╬\\min╬r = 3 mm  ") + ok + "\n"), std::string::npos) << text;
+    // German rules: a = 7.0005 keeps a_max = 0.7·10 = 7 mm.
+    Active_NAD_DI3()->variant = 1;
+    text = passing(Fillet(7.0005), 10, 20);
+    EXPECT_NE(text.find(cp850("Nahtdicke a = 7.0 mm ≤ a╬\\max╬r = 0.7╬/.╬rt╬\\min╬r = 7.0 mm  ") + ok + "\n"),
+              std::string::npos)
+        << text;
+}
+
 TEST_F(WeldLimits, MinimumPlateThickness) {
     ScriptedMessages messages;
     WeldRecord w = Fillet(4);

@@ -432,6 +432,7 @@ protected:
         right->d_z[0] = 40.0, right->d_z[1] = 60.0, right->d_z[2] = 60.0;
         right->n_y = 1;
         right->d_y[0] = 50.0;
+        right->beam.type = 4;  // a rolled beam
         right->beam.t_w = 20.0;
         Steel(&right->beam.material, 20.0);
         right->beam.A_vz = 6000.0;  // h = 300
@@ -448,6 +449,10 @@ protected:
 //   the bolts (y_0 = 100 + e_HT 5, M' = (105 - 50)·100000 = 5.5e6 N mm, I_p = 2·60² = 7200,
 //     T = (45833² + 33333²)^½ = 56673 N, F_v,Rd = 0.6·800·314.16/1.25 = 120637 N,
 //     V_Rd,1 = 100000·2·120637/56673 = 425.7 kN) and the bearing stay above it.
+//   the web's block up to the beam's top edge, after the web bearing (V_Rd,5):
+//     b_net = (100 - 10 - 50) - 11 = 29, h_brut = ü_o + d_z = 50 + 40 + 120 = 210,
+//     h_net = 210 - 2.5·22 = 155: V_Rd,6 = 0.5·360·20·29/1.25 + 235·20·155/√3
+//     = 83520 + 420600 = 504120 N
 TEST_F(BoltGroupCleatsTest, ConventionalCleatsByHand) {
     Load(100000.0);
     ListCapture cap;
@@ -461,7 +466,8 @@ TEST_F(BoltGroupCleatsTest, ConventionalCleatsByHand) {
     EXPECT_TRUE(Has_Line(lines, prefix + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,4╬r = "
                                                "2╬/.╬rmin(252.4,180.9,1566.7,161.0) = 322.0 kN\n")));
     EXPECT_TRUE(Contains(cap.bytes(), cp850("Trägersteg (NT) mit Lochleibung")));
-    EXPECT_FALSE(Contains(cap.bytes(), cp850("V╬\\Rd,6╬r")));
+    EXPECT_TRUE(Has_Line(lines, prefix + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,6╬r = 504.1 kN\n")));
+    EXPECT_FALSE(Contains(cap.bytes(), cp850("V╬\\Rd,7╬r")));
     EXPECT_FALSE(Contains(cap.bytes(), "(Brutto)"));  // no gross shear with the conventional method
     EXPECT_TRUE(Contains(cap.bytes(), cp850("Querkrafttragfähigkeit: min V╬\\Rd,a1╬r = V╬\\Rd,4╬r")));
 }
@@ -472,7 +478,8 @@ TEST_F(BoltGroupCleatsTest, ConventionalCleatsByHand) {
 //   V_Rd,6: z = 100 - 50 = 50, b_F 200 > 2.73·50 = 136.5: not required (1e20)
 //   V_Rd,7: z_F = 50 < 10/0.15 = 66.7: the value of V_Rd,6 (1e20)
 //   V_Rd,9 = 6000·235/√3 = 814064 N; V_Rd,10 = (300 - 66)·20·360/(√3·1.25) = 778176 N
-//   no V_Rd,11 (a rolled web); two cleats: no plastic redistribution check.
+//   V_Rd,11 = 504120 N, the web's block as in the conventional method;
+//   two cleats: no plastic redistribution check.
 // Bearing, the interaction U_i = (U_z² + U_y²)^½ (the bolt forces as above:
 // T_z = 33333 N each, T_y = ∓45833 N in the outer rows, 0 in the middle):
 //   cleats (n_s 2, t 10), outer rows e_1 40, p_1 60, e_2 50:
@@ -510,7 +517,7 @@ TEST_F(BoltGroupCleatsTest, EccsCleatsByHand) {
     EXPECT_TRUE(Has_Line(lines, total + cp850("7╬r = V╬\\Rd,6╬r = ý\n")));
     EXPECT_TRUE(Has_Line(lines, total + cp850("9╬r = 814.1 kN\n")));
     EXPECT_TRUE(Has_Line(lines, total + cp850("10╬r = 778.2 kN\n")));
-    EXPECT_FALSE(Contains(cap.bytes(), cp850("V╬\\Rd,11╬r")));
+    EXPECT_TRUE(Has_Line(lines, total + cp850("11╬r = 504.1 kN\n")));
     EXPECT_FALSE(Contains(cap.bytes(), "Umlagerungsf"));
     EXPECT_TRUE(Contains(cap.bytes(), cp850("Querkrafttragfähigkeit: min V╬\\Rd,a1╬r = V╬\\Rd,8╬r")));
 
@@ -632,9 +639,20 @@ TEST(PlasticRedistribution, Conditions) {
         // 350000 ≤ V_Rd,1 460000 - 0.1, and the bolts 460000 ≥ 350000 + 0.1).
         {"reciprocal above 316 kN", {460000, 350000, 0, 0, 0, 0, 0, 0}, 1, {500000, 600000, 400000, 450000, 0, 0}, 0,
          false},
-        // and the other way round: C = 0.068 < A - 0.001 = 0.111, no ductile mode.
+        // and the other way round: C = 0.068 < A = 0.112, no ductile mode.
         {"reciprocal above 316 kN fails", {460000, 350000, 0, 0, 0, 0, 0, 0}, 1,
          {400000, 450000, 500000, 600000, 0, 0}, 0, true},
+        // The condition compares resistances, at every size alike:
+        // A = 1/600000² + 1/900000² = (2.7778 + 1.2346)·1e-12 = 4.0123e-12,
+        // C = 1/610000² + 1/900000² = (2.6874 + 1.2346)·1e-12 = 3.9220e-12:
+        // the bearing's 1/√C = 504.9 kN is 1.1 % above the bolts' 1/√A =
+        // 499.2 kN, no ductile bearing (a slack of 0.001·10^-10 on the sums
+        // let it pass).
+        {"reciprocal bearing 1.1 % above the bolts at 500 kN", {700000, 500000, 0, 0, 0, 0, 0, 0}, 1,
+         {600000, 900000, 610000, 900000, 0, 0}, 0, true},
+        // The same resistances to a share of 1e-7 are equal.
+        {"reciprocal equal to rounding", {700000, 500000, 0, 0, 0, 0, 0, 0}, 1,
+         {600000, 900000, 600000.06, 900000, 0, 0}, 0, false},
     };
     for (const RedistributionCase& k : cases) {
         double V_min = 1e20;
@@ -658,8 +676,8 @@ TEST(PlasticRedistribution, Conditions) {
 TEST(PlasticRedistribution, LargeResistancesPrintTheirBearingCondition) {
     const double V[12] = {460000, 350000, 0, 0, 0, 0, 0, 0};
     const std::string holds = std::string(Lib_Line_Prefix) +
-                              cp850("1/V╬\\Rd,2,h╬r²+1/V╬\\Rd,2,v╬r² = 0.112╬/.╬r10╬/-10╬r > max(1/V╬\\Rd,1,h╬r²"
-                                    "+1/V╬\\Rd,1,v╬r², 1/V╬\\Rd,7╬r²) = 0.068╬/.╬r10╬/-10╬r ") +
+                              cp850("1/V╬\\Rd,2,h╬r²+1/V╬\\Rd,2,v╬r² = 1.1188╬/.╬r10╬/-11╬r > max(1/V╬\\Rd,1,h╬r²"
+                                    "+1/V╬\\Rd,1,v╬r², 1/V╬\\Rd,7╬r²) = 0.6778╬/.╬r10╬/-11╬r ") +
                               Mark_Ok() + "\n";
     ListCapture ok;
     EXPECT_FALSE(Check_PlasticRedistribution(V, 1, "F", 350000, {500000, 600000, 400000, 450000, 0, 0}, ok.stream(),
@@ -668,8 +686,8 @@ TEST(PlasticRedistribution, LargeResistancesPrintTheirBearingCondition) {
     EXPECT_FALSE(Contains(ok.bytes(), "keine Bedingung"));
 
     const std::string violated = std::string(Lib_Line_Prefix) +
-                                 cp850("1/V╬\\Rd,2,h╬r²+1/V╬\\Rd,2,v╬r² = 0.068╬/.╬r10╬/-10╬r < max(1/V╬\\Rd,1,h╬r²"
-                                       "+1/V╬\\Rd,1,v╬r², 1/V╬\\Rd,7╬r²) = 0.112╬/.╬r10╬/-10╬r ") +
+                                 cp850("1/V╬\\Rd,2,h╬r²+1/V╬\\Rd,2,v╬r² = 0.6778╬/.╬r10╬/-11╬r < max(1/V╬\\Rd,1,h╬r²"
+                                       "+1/V╬\\Rd,1,v╬r², 1/V╬\\Rd,7╬r²) = 1.1188╬/.╬r10╬/-11╬r ") +
                                  Mark_Note() + "\n";
     ListCapture fails;
     EXPECT_TRUE(Check_PlasticRedistribution(V, 1, "F", 350000, {400000, 450000, 500000, 600000, 0, 0},
@@ -678,6 +696,38 @@ TEST(PlasticRedistribution, LargeResistancesPrintTheirBearingCondition) {
     const size_t condition = bytes.find(violated);
     ASSERT_NE(condition, std::string::npos) << bytes;
     EXPECT_GT(bytes.find("keine Bedingung"), condition);
+}
+
+// Each condition line prints the relation it decided: a shortfall smaller
+// than the printed digits fails with "<", resistances equal to rounding pass
+// with the equality bar, and a margin not kept fails with the bar reversed.
+TEST(PlasticRedistribution, EveryConditionPrintsTheRelationItDecided) {
+    const double V[12] = {700000, 500000, 0, 0, 0, 0, 0, 0};
+    const std::string sums = std::string(Lib_Line_Prefix) + cp850("1/V╬\\Rd,2,h╬r²+1/V╬\\Rd,2,v╬r² = ");
+    const std::string brittle = cp850(" max(1/V╬\\Rd,1,h╬r²+1/V╬\\Rd,1,v╬r², 1/V╬\\Rd,7╬r²) = ");
+    ListCapture short_by;
+    // C = 3.9220e-12 < A = 4.0123e-12 (see the conditions above)
+    EXPECT_TRUE(Check_PlasticRedistribution(V, 1, "F", 500000, {600000, 900000, 610000, 900000, 0, 0},
+                                            short_by.stream(), true, 0));
+    EXPECT_TRUE(Contains(short_by.bytes(), sums + cp850("3.9220╬/.╬r10╬/-12╬r <") + brittle +
+                                               cp850("4.0123╬/.╬r10╬/-12╬r ") + Mark_Note() + "\n"))
+        << short_by.bytes();
+    ListCapture equal;
+    EXPECT_FALSE(Check_PlasticRedistribution(V, 1, "F", 500000, {600000, 900000, 600000.06, 900000, 0, 0},
+                                             equal.stream(), true, 0));
+    EXPECT_TRUE(Contains(equal.bytes(), sums + cp850("4.0123╬/.╬r10╬/-12╬r ≥") + brittle +
+                                            cp850("4.0123╬/.╬r10╬/-12╬r ") + Mark_Ok() + "\n"))
+        << equal.bytes();
+    // The governing resistance must lie 0.1 N below the brittle ones: equal
+    // to them it fails, and prints that it is not below.
+    const double W[12] = {500000, 500000, 0, 0, 0, 0, 0, 0};
+    ListCapture margin;
+    EXPECT_TRUE(Check_PlasticRedistribution(W, 1, "F", 500000, {600000, 0, 500000, 0, 0, 0}, margin.stream(),
+                                            true, 0));
+    EXPECT_TRUE(Contains(margin.bytes(), std::string(Lib_Line_Prefix) +
+                                             cp850("V╬\\Rd,F╬r = 500.0 kN ≥ min(V╬\\Rd,1╬r, V╬\\Rd,7╬r) = 500.0 kN ") +
+                                             Mark_Error() + "\n"))
+        << margin.bytes();
 }
 
 }  // namespace

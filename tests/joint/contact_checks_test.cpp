@@ -155,7 +155,8 @@ TEST_F(ContactPressure, AGivenHeightCarriesTheCompression) {
     // Two rows, α = 60°: b_D = 10 + 10/√3 - 5 = 10.77 mm. Bolts at z 50 and
     // 130, contact point at h/2 = 10: I_p' = 40² + 120² = 16000 mm²,
     // M' = 50000·(-50) = -2.5·10⁶ N mm, T_y = 156.25·(z - 10) = 6250 and 18750 N,
-    // D = 25.00 kN, U_D = 25000 / (235·10.77·20) = 0.494.
+    // D = 25.00 kN, A_D = 10.7735·20 = 215.47 mm², U_D = 25000 / (235·215.47) = 0.494
+    // (A_D to four digits: 25.00/(2.15·23.5) would give 0.495).
     Prepare(2, 0.0, 5.0);
     right->e_z_ht[1] = 80.0;
     Derive_Side_Geometry(&c);
@@ -168,23 +169,72 @@ TEST_F(ContactPressure, AGivenHeightCarriesTheCompression) {
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0], cp850("╬_Kontaktpressung\n"));
     EXPECT_EQ(lines[1], cp850("Abmessungen der Kontaktfläche b╬\\D╬r = 10.8 mm, h╬\\D╬r = 20.0 mm,  "
-                              "A╬\\D╬r = b╬\\D╬r╬/.╬rh╬\\D╬r = 2.15 cm²\n"));
+                              "A╬\\D╬r = b╬\\D╬r╬/.╬rh╬\\D╬r = 2.155 cm²\n"));
     EXPECT_EQ(lines[2], cp850("  mit b╬\\D╬r = t╬\\2╬r + t╬\\1╬r/tan(║) + r╬/.╬r(1-1/sin(║)+1/tan(║)) - s = 10.00 + "
                               "5.77 + 0.00 - 5.00 = 10.77 mm (║ = 60°)\n"));
     EXPECT_EQ(lines[3], cp850("Druckkraft in der Kontaktfläche D = ▓T╬\\y,i╬r = 6.25+18.75 = 25.00 kN\n"));
-    EXPECT_EQ(lines[4], std::string(cp850("Kontrolle: D / (A╬\\D╬r╬/.╬rf╬\\yd╬r) = 25.00 / (2.15╬/.╬r23.5) = 0.494  <  1  ")) +
+    EXPECT_EQ(lines[4], std::string(cp850("Kontrolle: D / (A╬\\D╬r╬/.╬rf╬\\yd╬r) = 25.00 / (2.155╬/.╬r23.5) = 0.494  <  1  ")) +
                             Mark_Ok() + cp850("╬r  ê  Kontaktpressung vorhanden\n"));
 }
 
 TEST_F(ContactPressure, WithoutCompressionTheSearchStopsAtOnce) {
-    // The load beyond the bolts turns them away from the heel: every T_y with
-    // the sign of V is negative, D ≤ 0 at h = 0.1.
+    // A lateral force of 1000 kN against the heel outweighs the pull of the
+    // turning bolts: Σ T_y = V_y + ... < 0 at h = 0.1, no compression. And
+    // without a vertical force nothing turns the group against the heel.
+    for (double V : {50000.0, 0.0}) {
+        SCOPED_TRACE(V);
+        Prepare(2, 0.0, 5.0);
+        c.V = V;
+        c.V_y = V > 0.0 ? -1.0e6 : 50000.0;
+        Check_Contact_Pressure(&c);
+        EXPECT_EQ(c.contact, 0);
+        EXPECT_DOUBLE_EQ(c.h_D, 0.1);
+        EXPECT_TRUE(Has_Line(Printed_Lines(), cp850("  ê  ohne Kontaktpressung\n")));
+        cap.clear();
+    }
+}
+
+// Where the moment turns (uplift, or a load beyond the bolt column) the heel
+// presses at the bottom edge, and the bolts pull about a contact point there.
+// The case above under uplift: V = -50 kN, contact height 20 at the bottom of
+// the 200 mm leg, z_0 = 200 - 10 = 190; I_p' = 140² + 60² = 23200 mm²,
+// M' = -50000·(-50) = 2.5·10⁶ N mm, T_y = -M'/I_p'·(z - z_0) = 107.759·(190 - z)
+// = 15086.2 N (z 50) and 6465.5 N (z 130), D = 21551.7 N;
+// A_D = 10.7735·20 = 215.47 mm², U_D = 21551.7 / (235·215.47) = 0.426.
+TEST_F(ContactPressure, WhereTheMomentTurnsTheContactLiesAtTheOtherEdge) {
     Prepare(2, 0.0, 5.0);
-    c.y_V = c.y_0 + 50.0;
+    right->e_z_ht[1] = 80.0;
+    Derive_Side_Geometry(&c);
+    c.V = -50000.0;
+    c.y_V = c.y_0 - 50.0;
+    rec->contact_height = 20.0;
+    EXPECT_TRUE(Contact_At_Bottom(&c));
+    EXPECT_DOUBLE_EQ(Contact_Point_z(&c, 20.0), 190.0);
     Check_Contact_Pressure(&c);
-    EXPECT_EQ(c.contact, 0);
-    EXPECT_DOUBLE_EQ(c.h_D, 0.1);
-    EXPECT_TRUE(Has_Line(Printed_Lines(), cp850("  ê  ohne Kontaktpressung\n")));
+    EXPECT_EQ(c.contact, 1);
+    const ContactState st = Contact_Evaluate(&c, Contact_Width(&c), 235.0, 20.0);
+    EXPECT_NEAR(st.D, 2.5e6 / 23200.0 * (140.0 + 60.0), 1e-6);
+    const std::vector<std::string> lines = Printed_Lines();
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[1], cp850("Abmessungen der Kontaktfläche b╬\\D╬r = 10.8 mm, h╬\\D╬r = 20.0 mm am unteren Rand,  "
+                              "A╬\\D╬r = b╬\\D╬r╬/.╬rh╬\\D╬r = 2.155 cm²\n"));
+    EXPECT_EQ(lines[3], cp850("Druckkraft in der Kontaktfläche D = ▓T╬\\y,i╬r = 15.09+6.47 = 21.55 kN\n"));
+    EXPECT_EQ(lines[4], std::string(cp850("Kontrolle: D / (A╬\\D╬r╬/.╬rf╬\\yd╬r) = 21.55 / (2.155╬/.╬r23.5) = 0.426  <  1  ")) +
+                            Mark_Ok() + cp850("╬r  ê  Kontaktpressung vorhanden\n"));
+
+    // The bolt checks take the forces about the same point: T_y,1 = 15.09 kN,
+    // T_z = V/2 + M'/I_p'·(y - y_0) = -25 kN (one column at y_0).
+    double T_y = 0.0, T_z = 0.0;
+    Side_Bolt_Force_Vertical(&c, 0, &T_y, &T_z);
+    EXPECT_NEAR(T_y, 15086.2, 0.1);
+    EXPECT_NEAR(T_z, -25000.0, 0.1);
+
+    // Downwards, a load beyond the bolt column turns the group the same way.
+    c.V = 50000.0;
+    c.y_V = c.y_0 + 50.0;
+    EXPECT_TRUE(Contact_At_Bottom(&c));
+    c.y_V = c.y_0 - 50.0;
+    EXPECT_FALSE(Contact_At_Bottom(&c));
 }
 
 TEST_F(ContactPressure, AnAreaUpToTheElementHeightThatCannotCarryGivesNoContact) {

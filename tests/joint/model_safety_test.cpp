@@ -113,6 +113,15 @@ TEST_F(ModelSafetyCheck, ColumnFlangeOnTheSideOfTheBeam) {
                         cp850("keine Bedingung erfüllt ") + kErrorMark +
                         cp850("╬r  ê  min t = 12.0 mm > max erf t = 11.79 mm\n") + Red_Conclusion());
 
+    // A flange of 12.5: 16/12.5 = 1.280 < 1.357 but within 0.1, the support
+    // condition holds on its tolerance and the line says so.
+    rec->main_beam.t_fu = 12.5;
+    EXPECT_EQ(Run(true, 1, &text), 0);
+    EXPECT_NE(text.find(cp850("d/t╬\\f╬r = 1.280 < 2.8╬/.╬r(f╬\\y╬\\f╬r╬r/f╬\\ub╬r)╬/1/2╬r = 1.357 (0.1 Toleranz) ") +
+                        Ok() + "\n"),
+              std::string::npos)
+        << text;
+
     // The left side is checked against the top flange: 16/10 = 1.600 holds.
     rec->side[kSideLeft] = rec->side[kSideRight];
     EXPECT_EQ(Check_ModelSafetyHT(rec.get(), kSideLeft, nullptr, 0), 0);
@@ -152,11 +161,19 @@ TEST_F(ModelSafetyCheck, EndPlateWeldNotWeakerThanTheWeb) {
     EXPECT_EQ(text, cp850("a╬\\w╬r = 3.0 mm < erf a╬\\w╬r = ╗╬\\w╬r/2╬/1/2╬r╬/.╬rf╬\\y╬r/f╬\\u╬r╬/.╬r└╬\\M2╬r/└╬\\M0╬r╬/."
                           "╬rt╬\\w╬r = 3.28 mm ") +
                         kErrorMark + cp850("╬r\n"));  // no red conclusion under the conventional method
-    right->a_w = 3.2;  // within 0.1 of 3.277: passes, the sign still "<"
+    // Within 0.1 of 3.277 it passes: the sign stays the true "<", and the line
+    // names the tolerance the pass rests on.
+    right->a_w = 3.2;
     EXPECT_EQ(Run(true, 0, &text), 0);
     EXPECT_EQ(text, "");
     EXPECT_EQ(Run(true, 1, &text), 0);
     EXPECT_NE(text.find(cp850("a╬\\w╬r = 3.2 mm < erf a╬\\w╬r")), std::string::npos);
+    EXPECT_NE(text.find(cp850(" = 3.28 mm (0.1 mm Toleranz) ") + Ok() + cp850("╬r  (s. EC 3-1-8, 4.9(6))\n")),
+              std::string::npos);
+    // Above the requirement no tolerance is named.
+    right->a_w = 3.5;
+    EXPECT_EQ(Run(true, 1, &text), 0);
+    EXPECT_NE(text.find(cp850("a╬\\w╬r = 3.5 mm > erf a╬\\w╬r")), std::string::npos);
     EXPECT_NE(text.find(cp850(" = 3.28 mm ") + Ok() + cp850("╬r  (s. EC 3-1-8, 4.9(6))\n")), std::string::npos);
     right->a_w = 0.0;  // no weld given: skipped
     EXPECT_EQ(Run(true, 1, &text), 0);
@@ -238,6 +255,11 @@ TEST_F(ModelSafetyCheck, PlateHigherThanTheStraightWebDepth) {
     std::string text;
     EXPECT_EQ(Run(false, 0, &text), 0);
     EXPECT_EQ(text, "");
+    // Printed in full, the pass within 0.1 mm names its tolerance.
+    EXPECT_EQ(Run(false, 1, &text), 0);
+    EXPECT_NE(text.find(cp850("b╬\\F╬r = 250.1 mm > d╬\\w╬r = 250.0 mm (0.1 mm Toleranz) ") + Ok() + "\n"),
+              std::string::npos)
+        << text;
     right->plates[kFinPlate].b = 250.15;
     EXPECT_EQ(Run(false, 0, &text), 1);
     EXPECT_EQ(text, cp850("b╬\\F╬r = 250.2 mm > d╬\\w╬r = 250.0 mm ") + kErrorMark + "\n" + Red_Conclusion());

@@ -158,13 +158,10 @@ TEST_F(NtPlateChecks, BlockTearingInTheShearHalf) {
     EXPECT_NEAR(V, 2 * (0.5 * 360 * 10 * 77 / 1.25 + 235 * 10 * 105 / kSqrt3), 0.01);
 }
 
-TEST_F(NtPlateChecks, BlockTearingOfTheWebOnlyForAFlatBarInTheShearHalf) {
+TEST_F(NtPlateChecks, BlockTearingOfAFlatBarTowardsItsNearerEdge) {
     Fin_Plate(10.0, 100.0);
     right->beam.h = 300.0;
     right->ue_o = 50.0;
-    Setup();
-    double V = -1.0;
-    EXPECT_FALSE(NT_Block_Tearing_Shear(&c, NtPart::Web, 6, &V));  // a rolled beam
     right->beam.type = 1;
     right->s = 10.0;
     // b_net = (100 - 10 - 50) - 0.5·22 = 29; h_brut = min(90, 90) + 120 = 210,
@@ -172,15 +169,107 @@ TEST_F(NtPlateChecks, BlockTearingOfTheWebOnlyForAFlatBarInTheShearHalf) {
     auto web = [](double l_nt, double l_nv) { return 0.5 * 360 * 7.1 * l_nt / 1.25 + 235 * 7.1 * l_nv / kSqrt3; };
     const struct {
         int notch_o, notch_u;
-        double h_brut;
-    } cases[] = {{0, 0, 210}, {1, 0, 190}, {0, 1, 180}};  // e_o 20 → e_top 70; e_u 30 → e_bottom 60
+        double V_z, h_brut;
+    } cases[] = {
+        {0, 0, 1e5, 210}, {1, 0, 1e5, 190}, {0, 1, 1e5, 180},  // e_o 20 → e_top 70; e_u 30 → e_bottom 60
+        {0, 1, -1e5, 180},                                      // uplift: still the nearer edge
+    };
     right->e_o = 20.0, right->e_u = 30.0;
+    double V = -1.0;
     for (const auto& k : cases) {
         right->notch_o = k.notch_o, right->notch_u = k.notch_u;
+        Load(k.V_z);
         Setup();
         ASSERT_TRUE(NT_Block_Tearing_Shear(&c, NtPart::Web, 6, &V));
         EXPECT_NEAR(V, web(29, k.h_brut - 55), 0.01) << k.h_brut;
     }
+}
+
+// The web of a beam with flanges tears out up to the free edge the bolts pull
+// to: the beam's top edge (the flange not counted), the notch's edge, and
+// under uplift the lower edge. Double angle cleats 2 L 90 × 10 on an
+// un-notched IPE A 550 (h 547, t_w 9.0) in S275 (f_y 275, f_u 430), six rows
+// of M20 8.8 (d_0 22) at p_1 = 70, e_1,b = ü_o + d_z[0] = 50 + 40 = 90 from
+// the top edge, e_2,b = a_p - s - d_y[0] = 100 - 10 - 50 = 40 to the beam's
+// end; EN 1993-1-8 3.10.2 (3), the eccentric single line:
+//   A_nt = 9·(40 - 22/2) = 261 mm², A_nv = 9·(90 + 5·70 - 5.5·22) = 2871 mm²,
+//   V_eff = 0.5·430·261/1.25 + 275·2871/(√3·1.0) = 44 892 + 455 832 = 500 724 N.
+// The design guide's joint (V_Ed = 450 kN) has its web shear and block
+// tearing resistance 501 kN.
+TEST_F(NtPlateChecks, BlockTearingOfAWebUpToItsFreeEdge) {
+    Two_Cleats();
+    right->b_a = 430.0;
+    right->beam.type = 4;
+    right->beam.h = 547.0;
+    right->beam.t_w = 9.0;
+    Init_Material(&right->beam.material);
+    right->beam.material.index = 1;  // S275
+    Check_Material(&right->beam.material, 9.0, nullptr, 0, "");
+    right->ue_o = 50.0;
+    Rows({40, 70, 70, 70, 70, 70});
+    Columns({50});
+    auto web = [](double l_nv) { return 0.5 * 430 * 261 / 1.25 + 275 * 9.0 * l_nv / kSqrt3; };
+    const struct {
+        const char* what;
+        int notch_o, notch_u;
+        double V_z, l_nv;
+    } cases[] = {
+        // 90 + 350 - 5.5·22 = 319 mm
+        {"un-notched, the top edge", 0, 0, 450000.0, 319.0},
+        // notched 30 deep at the top: e_top = 90 - 30 = 60, 60 + 350 - 121 = 289 mm
+        {"notched at the top, the notch's edge", 1, 0, 450000.0, 289.0},
+        // a bottom notch does not bound a block pulled upwards
+        {"notched at the bottom only", 0, 1, 450000.0, 319.0},
+        // uplift: e_bottom = 547 - 90 - 350 = 107, 107 + 350 - 121 = 336 mm
+        {"uplift, the lower edge", 0, 0, -450000.0, 336.0},
+        // uplift, notched 40 deep at the bottom: e_bottom = 67, 67 + 350 - 121 = 296 mm
+        {"uplift, the bottom notch's edge", 1, 1, -450000.0, 296.0},
+    };
+    right->e_o = 30.0, right->e_u = 40.0;
+    double V = 0.0;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        right->notch_o = k.notch_o, right->notch_u = k.notch_u;
+        Load(k.V_z);
+        Setup(2);
+        cap.clear();
+        ASSERT_TRUE(NT_Block_Tearing_Shear(&c, NtPart::Web, 6, &V));
+        EXPECT_NEAR(V, web(k.l_nv), 0.01);
+    }
+    // The guide's case printed: the areas, and the resistance without a factor.
+    right->notch_o = right->notch_u = 0;
+    Load(450000.0);
+    Setup(2);
+    cap.clear();
+    ASSERT_TRUE(NT_Block_Tearing_Shear(&c, NtPart::Web, 6, &V));
+    EXPECT_NEAR(V, 500724.5, 0.5);
+    const auto lines = Printed();
+    EXPECT_TRUE(Has_Line(lines, cp850("Zug: A╬\\nt╬r = t╬\\w╬r╬/.╬rb╬\\net╬r = 2.61 cm²,  b╬\\net╬r = 29.0 mm\n")));
+    EXPECT_TRUE(Has_Line(lines, cp850("Schub netto: A╬\\nv╬r = t╬\\w╬r╬/.╬rh╬\\net╬r = 28.71 cm²,  h╬\\net╬r = 319.0 mm\n")));
+    EXPECT_TRUE(Has_Line(lines, cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,6╬r = 500.7 kN\n")));
+}
+
+TEST_F(NtPlateChecks, WhichWebsTearInTheShearHalf) {
+    Two_Cleats();
+    const struct {
+        int type;
+        bool tears;
+    } cases[] = {
+        {0, false}, {1, true},  {2, false}, {3, false}, {4, true},  {5, true},  {6, true},  {7, true},
+        {10, true}, {11, true}, {12, true}, {13, true}, {14, true}, {15, true}, {16, false}, {17, false},
+    };
+    double V = -1.0;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.type);
+        right->beam.type = k.type;
+        EXPECT_EQ(NT_Web_Tears_In_Shear(right), k.tears);
+        Setup();
+        EXPECT_EQ(NT_Block_Tearing_Shear(&c, NtPart::Web, 6, &V), k.tears);
+    }
+    // No bolt row, nothing to tear.
+    right->beam.type = 4;
+    right->n_z = 0;
+    EXPECT_FALSE(NT_Web_Tears_In_Shear(right));
 }
 
 TEST_F(NtPlateChecks, BlockTearingInTheNormalHalf) {
@@ -288,6 +377,15 @@ TEST_F(NtPlateChecks, EccsBendingOnlyForAShortElement) {
     NT_Element_Bending(&c, 6, &V);
     EXPECT_NEAR(V, 2 * 10 * 200.0 * 200 / 6 * 235 / 80, 0.01);
     EXPECT_TRUE(Has_Line(Printed(), cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,6╬r = 2╬/.╬rV╬\\Rd╬r = 391.7 kN\n")));
+    // b_F equal to 2.73·z (within 0.001 mm) needs no check, and the line
+    // says "not below": one column, z = 123.2604 - 50 = 73.2604, 2.73·z = 200.0009.
+    right->cleat.h = 123.2604;
+    Columns({50});
+    Setup();
+    cap.clear();
+    NT_Element_Bending(&c, 6, &V);
+    EXPECT_EQ(V, kNotLimited);
+    EXPECT_TRUE(Has_Line(Printed(), cp850("b╬\\F╬r = 200.0 mm ≥ 2.73╬/.╬rz = 200.0 mm:\n")));
 }
 
 TEST_F(NtPlateChecks, FinPlateBesideTheWeld) {

@@ -99,6 +99,15 @@ TEST_F(FastenerPrint, HolesAndPreloading) {
                          kPurple + "ok" + kColourOff + "\n"),
               std::string::npos)
         << given;
+    // Up to the allowed force (within 0.1 N) the preload is allowed: the
+    // line prints the equality bar, not "<" between two equal numbers.
+    // F_p,C = 0.7·1000·245 = 171 500 N.
+    f.preload_given = 171500.0;
+    const std::string at_limit = Printed(f, -1, 1, 0);
+    EXPECT_NE(at_limit.find(cp850("F╬\\p,C╬r = 171.5 kN  ≤  zul F╬\\p,C╬r")), std::string::npos) << at_limit;
+    f.preload_given = 171600.0;
+    const std::string above = Printed(f, -1, 1, 0);
+    EXPECT_NE(above.find(cp850("F╬\\p,C╬r = 171.6 kN  >  zul F╬\\p,C╬r")), std::string::npos) << above;
 
     f = bolt;
     f.preloaded = 0;

@@ -187,6 +187,33 @@ TEST_F(WeldChecksTest, EndPlateWeldWeakerThanThePlate) {
     EXPECT_FALSE(res.flags & kResultWeldAbovePlate);
 }
 
+// A weld utilisation within the checks' 0.001 of its limit passes, and its
+// line prints the relation that was decided: the equality bar, not ">".
+TEST_F(WeldChecksTest, AWeldWithinTheToleranceOfItsLimitPrintsTheDecidedRelation) {
+    rec.type = kTypeEndPlate;
+    res.V_z_Ed[kSideRight] = 1e5;
+    res.U_a[kSideRight] = 0.9;
+    g_answers = {0.9004};  // U_w ≤ U_a + 0.001
+    std::string text;
+    EXPECT_EQ(Run(Print_EndPlate_Welds, 1, 0, &text), 0);
+    EXPECT_TRUE(Has(text, cp850("U╬\\w╬r = 0.900  ≤  U╬\\a╬r = 0.900  ") + std::string(Mark_Ok()) + "\n")) << text;
+
+    // Level 0: U_w = 1.0004 counts as 1, the line with it.
+    res = CombinationResult{};
+    res.V_z_Ed[kSideRight] = 1e5;
+    res.U_a[kSideRight] = 1.0;
+    g_answers = {1.0004};
+    EXPECT_EQ(Run(Print_EndPlate_Welds, 0, 0, &text), 0);
+    EXPECT_TRUE(Has(text, cp850("U╬\\w╬r = 1.000  ≤  1  ") + std::string(Mark_Ok()) + "\n")) << text;
+    // Above 1.001 it is exceeded, and the line says so.
+    res = CombinationResult{};
+    res.V_z_Ed[kSideRight] = 1e5;
+    res.U_a[kSideRight] = 1.1;
+    g_answers = {1.002};
+    Run(Print_EndPlate_Welds, 0, 0, &text);
+    EXPECT_TRUE(Has(text, cp850("U╬\\w╬r = 1.002  >  1  ") + std::string(Mark_Not_Ok()) + "\n")) << text;
+}
+
 TEST_F(WeldChecksTest, FinPlateWeldEqualToThePlatePasses) {
     rec.type = kTypeFinPlate;
     res.V_z_Ed[kSideRight] = 1e5;
