@@ -550,11 +550,44 @@ bool Sign_True(const Relation& r) {
 }
 
 // The decision the sign states: does the relation meet its sense?
-bool Sign_States_Pass(const Relation& r, double tolerance) {
-    if (r.sense == Sense::AtMost) {
-        return r.sign == '<' || r.sign == 'l' || (r.sign == '>' && tolerance > 0.0);
+// The tolerance a pass may rest on, as the line names it: "(1% Toleranz)"
+// relative to the limit, "(0.1 mm Toleranz)" in the unit of the values.
+struct NamedTolerance {
+    double relative = 0.0;
+    double absolute = 0.0;
+    bool Any() const { return relative > 0.0 || absolute > 0.0; }
+};
+
+NamedTolerance Tolerance_Named(const std::string& line) {
+    NamedTolerance t;
+    const size_t at = line.find(" Toleranz)");
+    if (at == std::string::npos) return t;
+    size_t end = at;
+    bool relative = false;
+    if (end > 0 && line[end - 1] == '%') {
+        relative = true;
+        --end;
+    } else {
+        while (end > 0 && line[end - 1] != ' ' && line[end - 1] != '(') --end;  // the unit
+        if (end > 0 && line[end - 1] == ' ') --end;
     }
-    return r.sign == '>' || r.sign == 'g';
+    size_t b = end;
+    while (b > 0 && (Is_Digit(line[b - 1]) || line[b - 1] == '.')) --b;
+    if (b == end) return t;
+    const double value = std::atof(line.c_str() + b);
+    if (relative) {
+        t.relative = value * 0.01;
+    } else {
+        t.absolute = value;
+    }
+    return t;
+}
+
+bool Sign_States_Pass(const Relation& r, const NamedTolerance& tolerance) {
+    if (r.sense == Sense::AtMost) {
+        return r.sign == '<' || r.sign == 'l' || (r.sign == '>' && tolerance.Any());
+    }
+    return r.sign == '>' || r.sign == 'g' || (r.sign == '<' && tolerance.Any());
 }
 
 // Checks every relation of the list; counts them into seen.
@@ -579,13 +612,7 @@ void Check_Relations(const std::string& list, Seen* seen) {
         }
         const std::vector<Relation> relations = Relations_Of(plain);
         if (relations.empty()) continue;
-        double tolerance = 0.0;
-        const size_t tol = line.find("% Toleranz)");
-        if (tol != std::string::npos) {
-            size_t b = tol;
-            while (b > 0 && (Is_Digit(line[b - 1]) || line[b - 1] == '.')) --b;
-            tolerance = std::atof(line.c_str() + b) * 0.01;
-        }
+        const NamedTolerance tolerance = Tolerance_Named(line);
         const bool marked_ok = Has(line, ok);
         const bool marked_failed = Has(line, not_ok) || Has(line, error) || Has(line, note);
         bool all_pass = true;
@@ -599,10 +626,10 @@ void Check_Relations(const std::string& list, Seen* seen) {
             const double slack = r.a.half_unit + r.b.half_unit + 1e-12;
             if (r.sense == Sense::AtMost) {
                 if (states_pass) {
-                    EXPECT_LE(r.a.value, r.b.value * (1.0 + tolerance) + slack) << line;
+                    EXPECT_LE(r.a.value, r.b.value * (1.0 + tolerance.relative) + tolerance.absolute + slack) << line;
                 }
             } else if (states_pass) {
-                EXPECT_GE(r.a.value, r.b.value - slack) << line;
+                EXPECT_GE(r.a.value, r.b.value * (1.0 - tolerance.relative) - tolerance.absolute - slack) << line;
             }
             (*seen)["relation"] += 1;
         }
@@ -682,6 +709,12 @@ TEST(RelationSignCheck, CatchesASignOrAMarkAgainstItsNumbers) {
         // 5.0 < 5.08 states that the weld is too thin, yet it is marked ok.
         {"a weld below the required throat", cp850(" a╬\\w╬r = 5.0 mm < erf a╬\\w╬r = 5.08 mm ") + ok, true},
         {"a weld above the required throat", cp850(" a╬\\w╬r = 5.2 mm > erf a╬\\w╬r = 5.08 mm ") + ok, false},
+        // 5.0 ≥ 5.08 − 0.1: the pass rests on the slack the line names.
+        {"a weld within the tolerance it names",
+         cp850(" a╬\\w╬r = 5.0 mm < erf a╬\\w╬r = 5.08 mm (0.1 mm Toleranz) ") + ok, false},
+        // 4.9 < 5.08 − 0.1 = 4.98: not even the named slack carries it.
+        {"a weld beyond the tolerance it names",
+         cp850(" a╬\\w╬r = 4.9 mm < erf a╬\\w╬r = 5.08 mm (0.1 mm Toleranz) ") + ok, true},
         // C = 0.031 < A = 0.032: the redistribution condition C ≥ A fails.
         {"a redistribution condition against its sign",
          cp850(" 1/V╬\\Rd,2,h╬r² = 0.031╬/.╬r10╬/-10╬r < max(1/V╬\\Rd,1,h╬r², 1/V╬\\Rd,7╬r²) = "
