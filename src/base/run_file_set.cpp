@@ -89,20 +89,20 @@ bool Write_Journal(const std::string& folder, std::string* journal) {
     return ok;
 }
 
-// Renames the members in order, the hook after each; false when a rename
+// Renames the members in order, the hook before each; false when a rename
 // failed (errno of the first).
 bool Rename_Members() {
     bool all = true;
     int error = 0;
     int renamed = 0;
     for (const Member& m : members) {
+        if (rename_hook != nullptr) rename_hook(renamed);
         if (std::rename(m.temporary.c_str(), m.target.c_str()) != 0) {
             if (all) error = errno;
             all = false;
             continue;
         }
         ++renamed;
-        if (rename_hook != nullptr) rename_hook(renamed);
     }
     if (!all) errno = error;
     return all;

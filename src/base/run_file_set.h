@@ -55,7 +55,7 @@ void Run_Set_Abandon();
 // removed. Returns how many sets were finished.
 int Run_Set_Recover(const char* folder);
 
-// Tests: called after each rename of a commit with the number done so far
+// Tests: called before each rename of a commit with the number done so far
 // (a test ends the process there, as a kill would); null for none.
 void Set_Run_Set_Rename_Hook(void (*hook)(int renamed));
 
