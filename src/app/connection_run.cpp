@@ -258,6 +258,7 @@ int Write_Printed_List() {
     // The list and its drawings go under their names together, once all
     // are written whole.
     Run_Set_Open();
+    for (const std::string& path : List_And_Drawing_Paths()) Run_Set_Claim(path.c_str());
     errno = 0;
     FILE* list = Open_Printed_List(Position_Number(), Position_Title(), 1, reserve_cm,
                                    record.print_control.suppress_numbering);

@@ -3,6 +3,7 @@
 #include "base/run_file_set.h"
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
@@ -16,6 +17,7 @@ namespace {
 constexpr char kJournalPrefix[] = "gkj";
 constexpr char kJournalHead[] = "gelenkanschl run file set 1";
 constexpr char kJournalEnd[] = "end";
+constexpr char kJournalRemoved[] = "-";  // in place of a new file: the name goes
 
 struct Member {
     std::string temporary;
@@ -25,6 +27,7 @@ struct Member {
 bool set_open = false;
 int set_error = 0;  // the first failure of a member, 0 while none
 std::vector<Member> members;
+std::vector<std::string> claimed;  // the set's names, written this run or not
 void (*rename_hook)(int) = nullptr;
 
 std::string Folder_Of(const std::string& path) {
@@ -56,17 +59,35 @@ void Close_Set() {
     set_open = false;
     set_error = 0;
     members.clear();
+    claimed.clear();
+}
+
+// The names of the set that no member was written for: they go with the
+// commit, so that no file of an earlier run stays beside the new ones. A
+// name outside the folder is left alone.
+std::vector<std::string> Names_Not_Written(const std::string& folder) {
+    std::vector<std::string> gone;
+    for (const std::string& name : claimed) {
+        bool written = false;
+        for (const Member& m : members) written = written || m.target == name;
+        if (!written && Folder_Of(name) == folder && Journal_Name(Name_Of(name)) &&
+            std::find(gone.begin(), gone.end(), name) == gone.end()) {
+            gone.push_back(name);
+        }
+    }
+    return gone;
 }
 
 // Writes the journal of the members (all in one folder) into a new file of
 // its own there; its name in journal. False on any failed write.
-bool Write_Journal(const std::string& folder, std::string* journal) {
+bool Write_Journal(const std::string& folder, const std::vector<std::string>& gone, std::string* journal) {
     char name[kWorkPathMax + 1];
     const int fd = Create_Own_Temp_File(folder.c_str(), kJournalPrefix, name);
     if (fd < 0) return false;
     *journal = name;
     std::string text = std::string(kJournalHead) + "\n";
     for (const Member& m : members) text += Name_Of(m.temporary) + "\t" + Name_Of(m.target) + "\n";
+    for (const std::string& name : gone) text += std::string(kJournalRemoved) + "\t" + Name_Of(name) + "\n";
     text += std::string(kJournalEnd) + "\n";
     size_t done = 0;
     bool ok = true;
@@ -136,7 +157,7 @@ bool Read_Journal(const std::string& path, std::vector<Member>* pairs) {
         const std::string temporary = line.substr(0, tab);
         const std::string target = line.substr(tab + 1);
         if (temporary.find('/') != std::string::npos || target.find('/') != std::string::npos) return false;
-        pairs->push_back({folder + "/" + temporary, folder + "/" + target});
+        pairs->push_back({temporary == kJournalRemoved ? temporary : folder + "/" + temporary, folder + "/" + target});
     }
     return false;
 }
@@ -151,6 +172,10 @@ void Run_Set_Open() {
 }
 
 int Run_Set_Is_Open() { return set_open ? 1 : 0; }
+
+void Run_Set_Claim(const char* path) {
+    if (set_open && path != nullptr && *path != '\0') claimed.emplace_back(path);
+}
 
 int Run_Set_Finish_Member(FileReplace* r) {
     if (!set_open) return File_Replace_Commit(r);
@@ -200,7 +225,7 @@ int Run_Set_Commit() {
         errno = error;
         return 0;
     }
-    if (members.empty()) {
+    if (members.empty()) {  // nothing was written: the old set stays whole
         Close_Set();
         return 1;
     }
@@ -214,8 +239,9 @@ int Run_Set_Commit() {
             journaled = false;
         }
     }
+    const std::vector<std::string> gone = journaled ? Names_Not_Written(folder) : std::vector<std::string>{};
     std::string journal;
-    if (journaled && !Write_Journal(folder, &journal)) {
+    if (journaled && !Write_Journal(folder, gone, &journal)) {
         const int error = errno;
         Remove_Members();
         Close_Set();
@@ -225,6 +251,7 @@ int Run_Set_Commit() {
     if (journaled) Sync_Folder(folder);
     const bool renamed = Rename_Members();
     const int error = errno;
+    for (const std::string& name : gone) std::remove(name.c_str());
     if (journaled) {
         Sync_Folder(folder);
         // A rename that failed is tried again by the next run.
@@ -250,6 +277,10 @@ int Run_Set_Recover(const char* folder) {
         if (Read_Journal(name, &pairs)) {
             bool all = true;
             for (const Member& m : pairs) {
+                if (m.temporary == kJournalRemoved) {
+                    std::remove(m.target.c_str());
+                    continue;
+                }
                 if (access(m.temporary.c_str(), F_OK) != 0) continue;  // renamed before the kill
                 if (std::rename(m.temporary.c_str(), m.target.c_str()) != 0) all = false;
             }

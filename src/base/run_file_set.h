@@ -10,11 +10,13 @@
 //
 //      gkj<pid>_XXXXXX.TMP:  "gelenkanschl run file set 1\n"
 //                            "<new name>\t<name>\n" for each member
+//                            "-\t<name>\n" for each name of the set not
+//                                written this run (it is removed)
 //                            "end\n"
 //
 // (the names without their folder, which is the journal's), syncs it and
-// the folder, renames the members one after the other, syncs the folder and
-// removes the journal. A run killed before the journal's last line leaves
+// the folder, renames the members one after the other, removes the names
+// not written, syncs the folder and removes the journal. A run killed before the journal's last line leaves
 // an incomplete journal: the next run removes it and the new files (the
 // set is rolled back, the old files never changed). A run killed after it
 // leaves a complete journal: the next run renames what is still under its
@@ -37,6 +39,11 @@ int Run_Set_Is_Open();
 // not (it is then removed, the set fails, and errno tells why). The
 // FileReplace is emptied either way.
 int Run_Set_Finish_Member(FileReplace* replace);
+
+// Names a file of the set (the list, each drawing the run may write): one
+// that the run does not write is removed with the commit, so that no file
+// of an earlier run stays beside the new ones.
+void Run_Set_Claim(const char* path);
 
 // A member that could not even be made: the set fails with the error.
 void Run_Set_Fail(int error);

@@ -77,6 +77,23 @@ TEST_F(RunFileSet, ACommittedSetPutsEveryMemberUnderItsNameAndLeavesNothingElse)
     EXPECT_EQ(Run_Set_Is_Open(), 0);
 }
 
+// A drawing of an earlier run that this run does not draw goes with the
+// commit: no file of another run stays beside the new ones.
+TEST_F(RunFileSet, ANameOfTheSetThisRunDoesNotWriteGoesWithTheCommit) {
+    ASSERT_TRUE(folder.write("POS1001c.SPF", "an earlier run's drawing\n"));
+    ASSERT_TRUE(folder.write("other.SPF", "not of the set\n"));
+    Run_Set_Open();
+    Run_Set_Claim(folder.file("POS1001c.SPF").c_str());
+    for (const char* name : kNames) Run_Set_Claim(folder.file(name).c_str());
+    ASSERT_EQ(Write_Members(), 1);
+    EXPECT_EQ(File_Content(folder.file("POS1001c.SPF")), "an earlier run's drawing\n");
+    EXPECT_EQ(Run_Set_Commit(), 1);
+    EXPECT_EQ(Set_State(), "new");
+    std::vector<std::string> names = Member_Names();
+    names.push_back("other.SPF");
+    EXPECT_EQ(Names(), names);
+}
+
 TEST_F(RunFileSet, AMemberThatFailsKeepsEveryOldFile) {
     Run_Set_Open();
     Write_Members("POS1001a.SPF");
@@ -112,6 +129,7 @@ TEST_F(RunFileSet, ARunKilledBetweenTheRenamesIsFinishedByTheNextRun) {
     for (kill_before = 0; kill_before < 4; ++kill_before) {
         SCOPED_TRACE("killed before rename " + std::to_string(kill_before + 1));
         SetUp();
+        ASSERT_TRUE(folder.write("POS1001c.SPF", "an earlier run's drawing\n"));
         const pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
@@ -119,6 +137,7 @@ TEST_F(RunFileSet, ARunKilledBetweenTheRenamesIsFinishedByTheNextRun) {
                 if (renamed == kill_before) _exit(0);
             });
             Run_Set_Open();
+            Run_Set_Claim(folder.file("POS1001c.SPF").c_str());
             Write_Members();
             Run_Set_Commit();
             _exit(1);
