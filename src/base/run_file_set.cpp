@@ -28,7 +28,7 @@ bool set_open = false;
 int set_error = 0;  // the first failure of a member, 0 while none
 std::vector<Member> members;
 std::vector<std::string> claimed;  // the set's names, written this run or not
-void (*rename_hook)(int) = nullptr;
+int end_before_rename = -1;  // the tests' fault-injection point
 
 std::string Folder_Of(const std::string& path) {
     const size_t cut = path.find_last_of('/');
@@ -110,14 +110,14 @@ bool Write_Journal(const std::string& folder, const std::vector<std::string>& go
     return ok;
 }
 
-// Renames the members in order, the hook before each; false when a rename
+// Renames the members in order; false when a rename
 // failed (errno of the first).
 bool Rename_Members() {
     bool all = true;
     int error = 0;
     int renamed = 0;
     for (const Member& m : members) {
-        if (rename_hook != nullptr) rename_hook(renamed);
+        if (renamed == end_before_rename) _exit(0);
         if (std::rename(m.temporary.c_str(), m.target.c_str()) != 0) {
             if (all) error = errno;
             all = false;
@@ -293,4 +293,4 @@ int Run_Set_Recover(const char* folder) {
     return finished;
 }
 
-void Set_Run_Set_Rename_Hook(void (*hook)(int)) { rename_hook = hook; }
+void Set_Run_Set_End_Before_Rename(int n) { end_before_rename = n; }

@@ -62,8 +62,9 @@ void Run_Set_Abandon();
 // removed. Returns how many sets were finished.
 int Run_Set_Recover(const char* folder);
 
-// Tests: called before each rename of a commit with the number done so far
-// (a test ends the process there, as a kill would); null for none.
-void Set_Run_Set_Rename_Hook(void (*hook)(int renamed));
+// The fault-injection point of the tests: with n >= 0 the process ends
+// (_exit(0), no clean-up, as a kill ends it) right before rename n + 1 of a
+// commit, after n renames; -1 (the start) for none.
+void Set_Run_Set_End_Before_Rename(int n);
 
 #endif

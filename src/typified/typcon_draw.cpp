@@ -322,7 +322,14 @@ int TypCon_Draw(TypConRecord* record, const TypConBolt* bolt, int draw_pages) {
     char path[kWorkPathMax + 16];
     for (int n = 0; n <= 4; ++n) {
         if (n == view_plot_number) continue;  // the connection view's file
-        if (Plot_File_Name(n, path, sizeof path)) std::remove(path);
+        if (!Plot_File_Name(n, path, sizeof path)) continue;
+        // Within the run's set a page not drawn again goes with its commit,
+        // so that the old drawings stay until the new ones are all there.
+        if (Run_Set_Is_Open()) {
+            Run_Set_Claim(path);
+        } else {
+            std::remove(path);
+        }
     }
     if (draw_pages) {
         if (list != nullptr) Draw_Pages(list, record, bolt, model, scale);

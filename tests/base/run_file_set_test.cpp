@@ -33,7 +33,7 @@ protected:
     }
     void TearDown() override {
         Run_Set_Abandon();
-        Set_Run_Set_Rename_Hook(nullptr);
+        Set_Run_Set_End_Before_Rename(-1);
     }
     // Writes every member anew within an open set; the result of the last
     // finish. The failing member's file descriptor is closed under its
@@ -125,17 +125,14 @@ TEST_F(RunFileSet, WithoutAnOpenSetAMemberGoesUnderItsNameAtOnce) {
 // run, which finishes the set from the journal; nothing of the killed run
 // is left.
 TEST_F(RunFileSet, ARunKilledBetweenTheRenamesIsFinishedByTheNextRun) {
-    static int kill_before = 0;
-    for (kill_before = 0; kill_before < 4; ++kill_before) {
+    for (int kill_before = 0; kill_before < 4; ++kill_before) {
         SCOPED_TRACE("killed before rename " + std::to_string(kill_before + 1));
         SetUp();
         ASSERT_TRUE(folder.write("POS1001c.SPF", "an earlier run's drawing\n"));
         const pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
-            Set_Run_Set_Rename_Hook([](int renamed) {
-                if (renamed == kill_before) _exit(0);
-            });
+            Set_Run_Set_End_Before_Rename(kill_before);
             Run_Set_Open();
             Run_Set_Claim(folder.file("POS1001c.SPF").c_str());
             Write_Members();
