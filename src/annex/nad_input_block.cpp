@@ -28,8 +28,8 @@
 
 namespace {
 
-constexpr const char* kBlockKey = "ACTIV_NADNAME";
-constexpr const char* kOldBlockKey = "ACTIV_NAD_EC2";
+constexpr const char* kBlockKey = kInputNadBlockKey;
+constexpr const char* kOldBlockKey = kOldInputNadBlockKey;
 constexpr const char* kUnknownName = "*** unbekannt ***";
 
 constexpr double kDefaultLoadFactors[4][7][2] = {

@@ -27,6 +27,10 @@
 
 constexpr int kLegacyNadNameMax = 25;
 
+// The key lines of the annex block and of the older block.
+inline constexpr char kInputNadBlockKey[] = "ACTIV_NADNAME";
+inline constexpr char kOldInputNadBlockKey[] = "ACTIV_NAD_EC2";
+
 // One set of the old store (origin 1), the built-in record (origin 0) or an
 // old input file's own values (origin 2, "lokale Definitionen").
 struct LegacyNadRecord {

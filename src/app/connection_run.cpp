@@ -20,6 +20,7 @@
 #include "report/print_run.h"
 #include "base/cp850.h"
 #include "base/file_replace.h"
+#include "base/run_file_set.h"
 #include "base/messages.h"
 #include "base/run_switches.h"
 #include "base/work_path.h"
@@ -254,6 +255,10 @@ static void Report_List_Failure(const char* reason) {
 int Write_Printed_List() {
     const double reserve_cm = record.print_control.graphics ? 16.0 : 6.0;
     Bridge_Dialog_To_Record(&record);
+    // The list and its drawings go under their names together, once all
+    // are written whole.
+    Run_Set_Open();
+    for (const std::string& path : List_And_Drawing_Paths()) Run_Set_Claim(path.c_str());
     errno = 0;
     FILE* list = Open_Printed_List(Position_Number(), Position_Title(), 1, reserve_cm,
                                    record.print_control.suppress_numbering);
@@ -262,7 +267,10 @@ int Write_Printed_List() {
     if (list != nullptr) {
         Print_Connection_Report(&record, list);
         errno = 0;
-        if (Close_Printed_List(list) == 0) {
+        if (Close_Printed_List(list) != 0) {
+            Run_Set_Abandon();
+            Report_List_Failure(errno != 0 ? std::strerror(errno) : "it cannot be written");
+        } else if (errno = 0; Run_Set_Commit()) {
             result = 0;
         } else {
             Report_List_Failure(errno != 0 ? std::strerror(errno) : "it cannot be written");
@@ -272,6 +280,7 @@ int Write_Printed_List() {
     } else {
         Report_List_Failure(open_error != 0 ? std::strerror(open_error) : "it cannot be opened");
     }
+    Run_Set_Abandon();
     Bridge_Record_To_Dialog(&record);
     return result;
 }

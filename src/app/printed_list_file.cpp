@@ -23,6 +23,7 @@
 #include "base/program_version.h"
 #include "base/markup_bytes.h"
 #include "base/file_replace.h"
+#include "base/run_file_set.h"
 #include "base/stream_print.h"
 #include "base/work_path.h"
 #include "listout/headings.h"
@@ -215,7 +216,7 @@ int Close_Printed_List(FILE* stream) {
         // A write that failed left the file's error flag set: the commit
         // then refuses the file, and its own retry of the write says why.
         Listlib_List_Release(stream, nullptr);
-        const int committed = File_Replace_Commit(&g_list_file);
+        const int committed = Run_Set_Finish_Member(&g_list_file);
         g_list_file = FileReplace{};
         Free_List_File_Buffer();
         return committed ? 0 : 1;

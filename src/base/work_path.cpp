@@ -7,6 +7,7 @@
 // file it created.
 
 #include "base/work_path.h"
+#include "base/run_file_set.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -408,6 +409,9 @@ int Remove_Run_Exchange_Folder() {
 
 void Remove_Stale_Run_Files() {
     if (work_dir[0] != '\0') {
+        // A killed run's set of list and drawings is finished or rolled
+        // back first: a finished set's new files are still to be renamed.
+        Run_Set_Recover(work_dir);
         Remove_Stale_Own_Temps(work_dir, "gk", 0);
         Remove_Stale_Own_Temps(work_dir, "gks", 0);
     }

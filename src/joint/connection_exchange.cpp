@@ -3,6 +3,7 @@
 
 #include "joint/connection_exchange.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "annex/nad_input_block.h"
@@ -107,8 +108,11 @@ int Import_Connection_Data(ConnectionRecord* record) {
         ConnectionRecord imported;
         const int read = ConnectionRecord_Read(file, &imported);
         if (read & ~2) {
+            // The reason names the line of the file that could not be read.
+            char reason[400];
+            std::snprintf(reason, sizeof reason, "Grund: %s", ConnectionRecord_Read_Error());
             Read_Error_Window(cp850("Die Daten können nicht gelesen werden!"),
-                              cp850("Die aktuellen Daten bleiben unverändert."), nullptr);
+                              cp850("Die aktuellen Daten bleiben unverändert."), reason);
         } else {
             Read_Connection_Annex_Block(file);
             ConnectionRecord_Copy(&imported, record);

@@ -2,9 +2,13 @@
 // connection_record.h): life cycle, getters, the uniform grade and bolts,
 // and the text form of the input and exchange files.
 //
-// The text form is a sequence of numbers separated by blanks and line ends,
-// written with " %d" and " %lf" and read back with "%d" and "%lf", so line
-// ends carry no meaning for the reader. Two numbers version it: the format
+// The text form is a sequence of lines of numbers, written with " %d" and
+// " %lf" and read back with "%d" and "%lf". The values are read regardless
+// of lines, as files of every older version need; a file of this version is
+// then held to the lines this writer lays out for the values read (see
+// Check_Record_Lines), so that a value lost or added, a count changed or a
+// line deleted is a read error naming its line instead of shifting every
+// following value into another field. Two numbers version it: the format
 // version V on the first line (5) and the sub-version S on the third (10).
 // The connection block, as ConnectionRecord_Write writes it (rows 8 to 15
 // for the right side, then again for the left side):
@@ -39,23 +43,29 @@
 // no meaning). The reader accepts every older V and S and fills what they
 // lack with reset values; a row count outside 0 to 20, a main-beam count of
 // bolts per row outside 0 to 4, and a number that is no finite number or does
-// not fit its field are read errors.
+// not fit its field are read errors, and so is anything after the record but
+// blank lines and the annex block.
 
 #include "joint/connection_record.h"
 
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/checked_scan.h"
 #include "base/cp850.h"
 #include "base/file_version.h"
+#include "base/line_layout.h"
 #include "base/memory.h"
 #include "base/messages.h"
 #include "base/run_switches.h"
 #include "base/stream_print.h"
 #include "base/text_fields.h"
 #include "base/tool_file.h"
+#include "annex/nad_input_block.h"
 #include "joint/connection_data_check.h"
 #include "section/section_check.h"
 #include "section/section_lookup.h"
@@ -68,7 +78,7 @@ constexpr int kFormatVersion = 5;
 constexpr int kSubVersion = 10;
 constexpr double kCompareTolerance = 0.01;
 
-char read_error[160] = "";
+char read_error[320] = "";
 
 void Set_Read_Error(const char* format, ...) GK_PRINTF(1, 2);
 void Set_Read_Error(const char* format, ...) {
@@ -782,7 +792,7 @@ void Adjust_Older_Sub_Versions(ConnectionRecord* r, int sub) {
     }
 }
 
-int Read_Body(FILE* file, ConnectionRecord* r) {
+int Read_Body(FILE* file, ConnectionRecord* r, int* version_read, int* sub_read) {
     int version = 0;
     if (Scan_File(file, "%d", &version) != 1) {
         Set_Read_Error("no format version");
@@ -793,6 +803,7 @@ int Read_Body(FILE* file, ConnectionRecord* r) {
         return 2;
     }
     const int import_flag = Get_Import_Flag();
+    *version_read = version;
     if (!Check_File_Version(version, kFormatVersion, import_flag)) {
         Set_Read_Error("format version %d is newer than this program's %d", version, kFormatVersion);
         return 1;
@@ -808,6 +819,7 @@ int Read_Body(FILE* file, ConnectionRecord* r) {
         Set_Read_Error("no sub-version");
         return 1;
     }
+    *sub_read = sub;
     if (!Check_File_Version(sub, kSubVersion, import_flag)) {
         Set_Read_Error("sub-version %d is newer than this program's %d", sub, kSubVersion);
         return 1;
@@ -900,6 +912,150 @@ int Read_Body(FILE* file, ConnectionRecord* r) {
     return 0;
 }
 
+// ---------------------------------------------------------------- line layout
+
+int Check_Record_Lines(std::string_view text, ConnectionRecord* r, std::size_t lines_read);
+
+// The longest piece of a damaged line the read error quotes.
+constexpr std::size_t kQuotedLineMax = 60;
+
+void Append_Quoted_Line(std::string_view text, int line) {
+    const std::string quoted = Line_Text(text, line, kQuotedLineMax);
+    const std::size_t used = std::strlen(read_error);
+    std::snprintf(read_error + used, sizeof read_error - used, " (\"%s\")", quoted.c_str());
+}
+
+// A value read failed: the error names the line where the reading stopped.
+// In a file of this version a line before it that does not hold what the
+// writer puts there for the values read so far is where the file was
+// damaged (the reading went on with the values one place on): the error
+// names that line and where the reading stopped.
+void Name_Failed_Line(FILE* file, ConnectionRecord* r, bool own_version) {
+    std::string text;
+    const long position = std::ftell(file);
+    if (position < 0 || !Read_Whole_Stream(file, &text)) return;
+    char what[sizeof read_error];
+    std::snprintf(what, sizeof what, "%s", read_error);
+    const int line = Line_Of_Offset(text, position);
+    if (own_version && line > 1 && Check_Record_Lines(text, r, static_cast<std::size_t>(line - 1)) != 0) {
+        char damaged[sizeof read_error];
+        std::snprintf(damaged, sizeof damaged, "%s", read_error);
+        Set_Read_Error("%s; the reading stopped at line %d: %s", damaged, line, what);
+        return;
+    }
+    if (text.find_first_not_of(" \t\r\n", static_cast<std::size_t>(position)) == std::string::npos) {
+        Set_Read_Error("the file ends at line %d: %s", line, what);
+    } else {
+        Set_Read_Error("line %d: %s", line, what);
+        Append_Quoted_Line(text, line);
+    }
+}
+
+// The record's block written anew has the line layout the file must have:
+// every line of the file up to the record's end holds as many values as
+// the writer puts there for the values read. Only files of this program's
+// own version are held to it; an older version's file keeps its own layout,
+// which reading by values follows. Only the first lines_read lines are
+// compared. 0 when they agree, else 1 with the first line that differs
+// named.
+int Check_Record_Lines(std::string_view text, ConnectionRecord* r, std::size_t lines_read) {
+    std::string written;
+    if (!Written_Text([r](FILE* out) { return ConnectionRecord_Write(out, r); }, &written)) {
+        Set_Read_Error("the record read cannot be written again to check the file's lines");
+        return 1;
+    }
+    const std::vector<int> want = Line_Value_Counts(written);
+    const std::vector<int> have = Line_Value_Counts(text);
+    for (std::size_t i = 0; i < want.size() && i < lines_read; ++i) {
+        const int line = static_cast<int>(i) + 1;
+        if (i >= have.size()) {
+            Set_Read_Error("the file ends at line %d, where the record goes on with %d values", line, want[i]);
+            return 1;
+        }
+        if (have[i] != want[i]) {
+            Set_Read_Error("line %d holds %d values where the record has %d", line, have[i], want[i]);
+            Append_Quoted_Line(text, line);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+bool Blank_Line(std::string_view line) { return line.find_first_not_of(" \t\r") == std::string_view::npos; }
+
+bool Line_Starts(std::string_view line, std::string_view key) {
+    const std::size_t start = line.find_first_not_of(" \t");
+    return start != std::string_view::npos && line.substr(start, key.size()) == key;
+}
+
+// One name enclosed in 0xAE and 0xAF and nothing else but blanks.
+bool Delimited_Name_Line(std::string_view line) {
+    const std::size_t open = line.find_first_not_of(" \t");
+    if (open == std::string_view::npos || line[open] != '\xAE') return false;
+    const std::size_t close = line.find('\xAF', open + 1);
+    return close != std::string_view::npos && Blank_Line(line.substr(close + 1));
+}
+
+// What follows the record: blank lines, the annex block as the writer puts
+// it (its key line and the set's name on the next line) or the older annex
+// block (which its own reader takes from its key on), and nothing after.
+// 0 when so, else 1 with the line named.
+int Check_Rest_After_Record(std::string_view text, long end) {
+    std::size_t at = static_cast<std::size_t>(end);
+    const std::size_t first_end = text.find('\n', at);
+    std::string_view rest_of_line = text.substr(at, first_end == std::string_view::npos ? text.size() - at
+                                                                                         : first_end - at);
+    int line = Line_Of_Offset(text, end);
+    if (!Blank_Line(rest_of_line)) {
+        Set_Read_Error("line %d holds more values than the record has", line);
+        Append_Quoted_Line(text, line);
+        return 1;
+    }
+    bool after_name_block = false;
+    while (first_end != std::string_view::npos && (at = text.find('\n', at)) != std::string_view::npos) {
+        ++at;
+        ++line;
+        if (at >= text.size()) break;
+        const std::size_t next = text.find('\n', at);
+        const std::string_view current = text.substr(at, next == std::string_view::npos ? text.size() - at : next - at);
+        if (Blank_Line(current)) continue;
+        if (!after_name_block && Line_Starts(current, kOldInputNadBlockKey)) return 0;
+        if (!after_name_block && Line_Starts(current, kInputNadBlockKey) &&
+            Blank_Line(current.substr(current.find(kInputNadBlockKey) + std::strlen(kInputNadBlockKey)))) {
+            const std::size_t name_start = next == std::string_view::npos ? text.size() : next + 1;
+            const std::size_t name_end = text.find('\n', name_start);
+            const std::string_view name = text.substr(
+                name_start, name_end == std::string_view::npos ? text.size() - name_start : name_end - name_start);
+            if (!Delimited_Name_Line(name)) {
+                Set_Read_Error("line %d holds no name of an annex set", line + 1);
+                Append_Quoted_Line(text, line + 1);
+                return 1;
+            }
+            after_name_block = true;
+            at = name_start;
+            ++line;
+            continue;
+        }
+        Set_Read_Error("line %d: text after the %s", line, after_name_block ? "annex block" : "record");
+        Append_Quoted_Line(text, line);
+        return 1;
+    }
+    return 0;
+}
+
+// The checks of a record read whole: its lines (files of this version) and
+// what follows it. The stream stays where the record ended.
+int Check_Lines_Read(FILE* file, ConnectionRecord* r, bool own_version) {
+    const long end = std::ftell(file);
+    std::string text;
+    if (end < 0 || !Read_Whole_Stream(file, &text)) {
+        Set_Read_Error("the file cannot be read again to check its lines");
+        return 1;
+    }
+    if (own_version && Check_Record_Lines(text, r, static_cast<std::size_t>(-1)) != 0) return 1;
+    return Check_Rest_After_Record(text, end);
+}
+
 }  // namespace
 
 int ConnectionRecord_Read(FILE* file, ConnectionRecord* r) {
@@ -909,7 +1065,13 @@ int ConnectionRecord_Read(FILE* file, ConnectionRecord* r) {
         Set_Read_Error("no file or record");
     } else {
         Reset_Record(r);
-        result = Read_Body(file, r);
+        int version = -1, sub = -1;
+        result = Read_Body(file, r, &version, &sub);
+        if (result == 0) {
+            result = Check_Lines_Read(file, r, version == kFormatVersion && sub == kSubVersion);
+        } else if (result == 1) {
+            Name_Failed_Line(file, r, version == kFormatVersion && sub == kSubVersion);
+        }
     }
     lateral_shear_off = 0;
     return result;

@@ -257,7 +257,10 @@ void ConnectionRecord_Release(ConnectionRecord* record);
 // success, 2 when the file holds no data (a negative version: the record
 // then has its defaults), 1 on a read error: the record then holds what was
 // read so far and must not be used; ConnectionRecord_Read_Error names what
-// failed.
+// failed and the line. A file of this version must hold on each line the
+// values the writer puts there, and nothing may follow the record but blank
+// lines and the annex block; the stream must be able to seek (a file). After
+// a successful read the stream stands right after the record.
 int ConnectionRecord_Write(FILE* file, ConnectionRecord* record);
 int ConnectionRecord_Read(FILE* file, ConnectionRecord* record);
 const char* ConnectionRecord_Read_Error();

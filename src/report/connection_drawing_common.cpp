@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/run_file_set.h"
 #include "base/run_settings.h"
 #include "base/stream_print.h"
 #include "base/text_fields.h"
@@ -109,7 +110,10 @@ Block Open_Block(FILE* list, int plot, int which, const char* tag, double x1, do
         if (name[0] != '\0') {
             errno = 0;
             file = File_Replace_Open(&b.plot_file, name);
-            if (file == nullptr) Report_Plot_Failure(name, errno);
+            if (file == nullptr) {
+                Run_Set_Fail(errno);
+                Report_Plot_Failure(name, errno);
+            }
         }
         if (file != nullptr) {
             Mirastel_OpenColour(file, x1, y1, x2, y2, f, 0.0, "%s: %s (%s)", Position_Number(),
@@ -134,7 +138,7 @@ void Close_Block(Block& b, bool move) {
         Mirastel_End();  // the stream stays open for the commit
         char name[kWorkPathMax + 1];
         std::memcpy(name, b.plot_file.target, sizeof name);
-        if (!File_Replace_Commit(&b.plot_file)) Report_Plot_Failure(name, errno);
+        if (!Run_Set_Finish_Member(&b.plot_file)) Report_Plot_Failure(name, errno);
         b.plot_open = false;
     }
     if (move) VUZ_setYPositionCM(b.list, 1, -0.5f);

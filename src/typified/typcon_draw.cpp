@@ -16,6 +16,7 @@
 
 #include "base/cp850.h"
 #include "base/file_replace.h"
+#include "base/run_file_set.h"
 #include "base/stream_print.h"
 #include "base/work_path.h"
 #include "listout/plot_file.h"
@@ -200,14 +201,16 @@ void Write_Page(FILE* list, TypConRecord* record, const Page& page) {
     Write_Page_Texts(list, record);
     if (plot == nullptr) {
         Mirastel_Close();
-        if (page.number != view_plot_number)
+        if (page.number != view_plot_number) {
+            Run_Set_Fail(errno);
             std::fprintf(stderr, "gelenkanschl: cannot write the drawing file %s: %s\n", path,
                          std::strerror(errno != 0 ? errno : EIO));
+        }
         return;
     }
     Mirastel_End();
     errno = 0;
-    if (!File_Replace_Commit(&replace))
+    if (!Run_Set_Finish_Member(&replace))
         std::fprintf(stderr, "gelenkanschl: cannot write the drawing file %s: %s\n", path,
                      std::strerror(errno != 0 ? errno : EIO));
 }
@@ -319,7 +322,14 @@ int TypCon_Draw(TypConRecord* record, const TypConBolt* bolt, int draw_pages) {
     char path[kWorkPathMax + 16];
     for (int n = 0; n <= 4; ++n) {
         if (n == view_plot_number) continue;  // the connection view's file
-        if (Plot_File_Name(n, path, sizeof path)) std::remove(path);
+        if (!Plot_File_Name(n, path, sizeof path)) continue;
+        // Within the run's set a page not drawn again goes with its commit,
+        // so that the old drawings stay until the new ones are all there.
+        if (Run_Set_Is_Open()) {
+            Run_Set_Claim(path);
+        } else {
+            std::remove(path);
+        }
     }
     if (draw_pages) {
         if (list != nullptr) Draw_Pages(list, record, bolt, model, scale);
@@ -335,7 +345,8 @@ int TypCon_Draw(TypConRecord* record, const TypConBolt* bolt, int draw_pages) {
             Mirastel_End();
             errno = 0;
         }
-        if (plot == nullptr || !File_Replace_Commit(&replace)) {
+        if (plot == nullptr) Run_Set_Fail(errno);
+        if (plot == nullptr || !Run_Set_Finish_Member(&replace)) {
             std::fprintf(stderr, "gelenkanschl: cannot write the drawing file %s: %s; a file already under that "
                                  "name is kept\n",
                          path, std::strerror(errno != 0 ? errno : EIO));

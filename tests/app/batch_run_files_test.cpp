@@ -26,6 +26,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/run_file_set.h"
 #include "support/platform_fixtures.h"
 
 namespace {
@@ -165,8 +166,8 @@ SoloRun Solo_Run(const char* example, int file_id = 1) {
 
 // A full disk: with an old list and old drawings present, a run whose writes
 // fail from the first byte, or from the middle of the list, keeps the old
-// list byte for byte, leaves each drawing old or complete, leaves no new
-// file behind and says on the standard error stream what it could not write.
+// list and the old drawings byte for byte, leaves no new file behind and
+// says on the standard error stream what it could not write.
 TEST(BatchRunFiles, AFailedWriteKeepsTheOldListByteForByte) {
     const SoloRun solo = Solo_Run("fin_plate");
     ASSERT_GT(solo.list.size(), 4000u);
@@ -182,12 +183,9 @@ TEST(BatchRunFiles, AFailedWriteKeepsTheOldListByteForByte) {
         std::string errors;
         EXPECT_EQ(Run_Batch_Limited(folder.file("POS1"), 1, limit, &errors), 1);
         EXPECT_EQ(File_Content(folder.file("POS1_01.VUZ")), old_list);
+        // The drawings go with the list: all stay old.
         for (size_t i = 0; i < std::size(kDrawings); ++i) {
-            const std::string drawing = File_Content(folder.file(kDrawings[i]));
-            EXPECT_TRUE(drawing == old_drawing || drawing == solo.drawings[i]) << kDrawings[i];
-            if (limit == 0) {
-                EXPECT_EQ(drawing, old_drawing) << kDrawings[i];
-            }
+            EXPECT_EQ(File_Content(folder.file(kDrawings[i])), old_drawing) << kDrawings[i];
         }
         EXPECT_NE(errors.find("gelenkanschl: cannot write the printed list " + folder.file("POS1_01.VUZ") +
                               ": File too large; a list already under that name is kept\n"),
@@ -242,6 +240,62 @@ TEST(BatchRunFiles, AKilledRunLeavesTheOldOrTheCompleteNewList) {
         new_written += list == solo.list;
     }
     EXPECT_EQ(old_kept + new_written, 12);
+}
+
+// The list and the drawings are one set: a run killed at a random moment,
+// with an old list and old drawings present, leaves them all old or all
+// new once what it left is finished or rolled back, as the next run does
+// first (a kill between the renames leaves the journal that finishes them).
+TEST(BatchRunFiles, AKilledRunLeavesTheListAndTheDrawingsOfOneRun) {
+    const SoloRun solo = Solo_Run("fin_plate");
+    ASSERT_FALSE(solo.list.empty());
+    TempFolder timing;
+    long long run_us = 0;
+    {
+        BatchEnvironment env;
+        Copy_Example("fin_plate", timing, "POS1", 1);
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_EQ(Run_Batch(timing.file("POS1"), 1, timing.file("out.txt")), 1);
+        run_us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
+                     .count();
+    }
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    // The later half of the run, where the files are written, gets most kills.
+    std::uniform_int_distribution<long long> delay_us(run_us / 3, run_us + run_us / 10);
+    const std::string old_list = "#CONTENTS\n POS. 1: the old list\n";
+    const std::string old_drawing = "an old drawing\n";
+    int all_old = 0, all_new = 0;
+    const int kRuns = 16;
+    for (int i = 0; i < kRuns; ++i) {
+        TempFolder folder;
+        BatchEnvironment env;
+        Copy_Example("fin_plate", folder, "POS1", 1);
+        ASSERT_TRUE(folder.write("POS1_01.VUZ", old_list));
+        for (const char* d : kDrawings) ASSERT_TRUE(folder.write(d, old_drawing));
+        const long long delay = delay_us(random);
+        SCOPED_TRACE("killed after " + std::to_string(delay) + " us");
+        const pid_t pid = Start_Batch(folder.file("POS1"), 1, folder.file("out.txt"));
+        std::this_thread::sleep_for(std::chrono::microseconds(delay));
+        kill(pid, SIGKILL);
+        Wait_Batch(pid);
+        Run_Set_Recover(folder.path().c_str());
+        const std::string list = File_Content(folder.file("POS1_01.VUZ"));
+        bool drawings_old = true, drawings_new = true;
+        for (size_t d = 0; d < std::size(kDrawings); ++d) {
+            const std::string drawing = File_Content(folder.file(kDrawings[d]));
+            drawings_old = drawings_old && drawing == old_drawing;
+            drawings_new = drawings_new && drawing == solo.drawings[d];
+        }
+        const bool old_set = list == old_list && drawings_old;
+        const bool new_set = list == solo.list && drawings_new;
+        EXPECT_TRUE(old_set || new_set) << list.size() << " bytes of list, drawings old " << drawings_old
+                                        << ", new " << drawings_new;
+        all_old += old_set;
+        all_new += new_set;
+    }
+    EXPECT_EQ(all_old + all_new, kRuns);
 }
 
 // Two runs at once, of one component or of components 1 and 2 of one

@@ -113,9 +113,10 @@ TEST_F(RefusedNumbers, ABatchRunRefusesTheFileAndWritesNoList) {
         EXPECT_EQ(WEXITSTATUS(status), 1);
         EXPECT_FALSE(Path_Exists(work.file("POS1_01.VUZ")));  // so no list prints nan or inf
         const std::string err = File_Content(work.file("out.txt"));
-        EXPECT_NE(err.find("cannot read the input file " + work.file("POS1_01.INP") + ": " + d.block + ";"),
-                  std::string::npos)
+        // The line where the reading stopped, then what it could not read.
+        EXPECT_NE(err.find("cannot read the input file " + work.file("POS1_01.INP") + ": line "), std::string::npos)
             << err;
+        EXPECT_NE(err.find(std::string(": ") + d.block + " (\""), std::string::npos) << err;
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     }
 }

@@ -95,6 +95,31 @@ TEST_F(Exchange, ADamagedImportLeavesTheConnectionAsItWas) {
     EXPECT_EQ(Get_Import_Flag(), 1);  // a newer file would have been named the import file
 }
 
+// An exchange file with a line doubled is refused like the input file: the
+// window names the line, the connection stays as it was.
+TEST_F(Exchange, AnImportWithADoubledLineIsRefusedNamingTheLine) {
+    OwnedRecord exported, current, before;
+    ConnectionRecord_SetDefaults(exported.get());
+    ASSERT_EQ(Export_Connection_Data(exported.get()), 0);
+    std::string bytes = File_Content(Exchange_File());
+    // The fourth line (type and methods) twice.
+    size_t start = 0;
+    for (int line = 1; line < 4; ++line) start = bytes.find('\n', start) + 1;
+    const size_t end = bytes.find('\n', start) + 1;
+    bytes.insert(start, bytes.substr(start, end - start));
+    ASSERT_TRUE(temp_folder.write("Q8-DI3VK#export.dat", bytes));
+    ConnectionRecord_SetDefaults(current.get());
+    current->side[kSideRight].s = 33.0;
+    ConnectionRecord_Copy(current.get(), before.get());
+    EXPECT_EQ(Import_Connection_Data(current.get()), 1);
+    EXPECT_EQ(ConnectionRecord_Compare(before.get(), current.get()), 1);
+    const auto all = messages.messages();
+    ASSERT_FALSE(all.empty());
+    EXPECT_EQ(all.back().title, "Lesefehler");
+    ASSERT_EQ(all.back().lines.size(), 3u);
+    EXPECT_EQ(all.back().lines[2].rfind("Grund: line 5", 0), 0u) << all.back().lines[2];
+}
+
 TEST_F(Exchange, NoExchangeFileToImport) {
     OwnedRecord current;
     ConnectionRecord_Init(current.get());

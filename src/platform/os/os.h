@@ -39,6 +39,11 @@ int Create_Own_Temp_Folder(const char* folder, const char* prefix, char* buffer)
 // form, owned by this user, a regular file or a folder as asked, is
 // removed; a link is never followed. Returns how many were removed.
 int Remove_Stale_Own_Temps(const char* folder, const char* prefix, int folders);
+// The full names of the files Remove_Stale_Own_Temps (folders 0) would
+// remove, left where they are: for a caller that reads one before it goes.
+// The names are written into the buffer one after the other, each ended by
+// a null byte; returns how many, or -1 when they do not fit its size.
+int Find_Stale_Own_Temps(const char* folder, const char* prefix, char* buffer, int size);
 
 // Makes a write beyond the file-size limit fail with EFBIG (the signal the
 // limit raises is ignored), so that it is reported as a full disk is, instead

@@ -190,3 +190,36 @@ int Remove_Stale_Own_Temps(const char* folder, const char* prefix, int folders) 
     }
     return removed;
 }
+
+int Find_Stale_Own_Temps(const char* folder, const char* prefix, char* buffer, int size) {
+    if (buffer == nullptr || size < 1) return -1;
+    const std::string start = Name_Start(folder, prefix);
+    const size_t slash = start.find_last_of('/');
+    const std::string where = start.substr(0, slash == 0 ? 1 : slash);
+    const std::string own = start.substr(slash + 1);
+    DIR* dir = opendir(where.c_str());
+    if (dir == nullptr) return 0;
+    const uid_t user = geteuid();
+    int found = 0;
+    int used = 0;
+    while (const dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        const long pid = Process_Of_Own_Name(name, own, ".TMP");
+        if (pid == 0 || pid == static_cast<long>(getpid()) || Process_Exists(pid)) continue;
+        struct stat info;
+        if (fstatat(dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || info.st_uid != user ||
+            !S_ISREG(info.st_mode)) {
+            continue;
+        }
+        const std::string path = where + "/" + name;
+        if (used + static_cast<int>(path.size()) + 1 > size) {
+            found = -1;
+            break;
+        }
+        std::memcpy(buffer + used, path.c_str(), path.size() + 1);
+        used += static_cast<int>(path.size()) + 1;
+        ++found;
+    }
+    closedir(dir);
+    return found;
+}

@@ -1,0 +1,70 @@
+// The files of one run as one set: the printed list and its drawings are
+// put under their names together, so that the folder holds them all from
+// the last complete run or all from the one before, whatever ends the run
+// (a kill, a full disk, a file-size limit).
+//
+// While a set is open, each member (a FileReplace of the list or of a
+// drawing) is finished by Run_Set_Finish_Member: written, synced and closed
+// under its new name, not yet renamed. Run_Set_Commit then, when every
+// member was finished whole, writes the set's journal beside the files
+//
+//      gkj<pid>_XXXXXX.TMP:  "gelenkanschl run file set 1\n"
+//                            "<new name>\t<name>\n" for each member
+//                            "-\t<name>\n" for each name of the set not
+//                                written this run (it is removed)
+//                            "end\n"
+//
+// (the names without their folder, which is the journal's), syncs it and
+// the folder, renames the members one after the other, removes the names
+// not written, syncs the folder and removes the journal. A run killed before the journal's last line leaves
+// an incomplete journal: the next run removes it and the new files (the
+// set is rolled back, the old files never changed). A run killed after it
+// leaves a complete journal: the next run renames what is still under its
+// new name (the set is finished) and removes the journal. A member that
+// could not be written whole makes the whole set fail: every new file is
+// removed and every old one stays.
+
+#ifndef GK_BASE_RUN_FILE_SET_H
+#define GK_BASE_RUN_FILE_SET_H
+
+#include "base/file_replace.h"
+
+// Opens the run's set (an open one is abandoned first).
+void Run_Set_Open();
+// 1 while a set is open.
+int Run_Set_Is_Open();
+
+// Without an open set: File_Replace_Commit. With one: the new file is
+// written, synced and closed and joins the set; 1 when it is whole, 0 when
+// not (it is then removed, the set fails, and errno tells why). The
+// FileReplace is emptied either way.
+int Run_Set_Finish_Member(FileReplace* replace);
+
+// Names a file of the set (the list, each drawing the run may write): one
+// that the run does not write is removed with the commit, so that no file
+// of an earlier run stays beside the new ones.
+void Run_Set_Claim(const char* path);
+
+// A member that could not even be made: the set fails with the error.
+void Run_Set_Fail(int error);
+
+// Puts every member under its name as described above and closes the set.
+// 1 when all are there; 0 when the set failed or its journal could not be
+// written (every new file is then removed, every old one stays; errno tells
+// why) or a rename failed (the journal stays for the next run to finish).
+int Run_Set_Commit();
+
+// Removes every new file of the set and closes it; the old files stay.
+void Run_Set_Abandon();
+
+// Finishes or rolls back what runs that are gone left in the folder (their
+// journals, see above). Called at start-up before their new files are
+// removed. Returns how many sets were finished.
+int Run_Set_Recover(const char* folder);
+
+// The fault-injection point of the tests: with n >= 0 the process ends
+// (_exit(0), no clean-up, as a kill ends it) right before rename n + 1 of a
+// commit, after n renames; -1 (the start) for none.
+void Set_Run_Set_End_Before_Rename(int n);
+
+#endif
