@@ -10,7 +10,7 @@
 // The next title stands 30 pixels below the last row; a collapsed section
 // takes 30 pixels.
 
-#include "annex/nad_di3_pages.h"
+#include "annex_pages/nad_di3_pages.h"
 
 #include <cstdio>
 #include <string>
@@ -235,23 +235,7 @@ int Fire_Section(int area, int f, NadDi3Part1* part) {
 
 // ---- the parts page ----
 
-struct JointFactor {
-    const char* index;
-    double NadDi3Part8::*value;
-    const char* explanation;
-};
-
-// The factors of EN 1993-1-8 2.2(2) in the order of page and print (γMu
-// only on the page).
-const JointFactor kJointFactors[] = {
-    {"M3", &NadDi3Part8::gamma_M3, "Gleitfestigkeit (Kat.C, GZT)"},
-    {"M3,ser", &NadDi3Part8::gamma_M3_ser, "Gleitfestigkeit (Kat.B, GZG)"},
-    {"M4", &NadDi3Part8::gamma_M4, "Injektionsschrauben"},
-    {"M6,ser", &NadDi3Part8::gamma_M6_ser, "Bolzen (GZG)"},
-    {"M7", &NadDi3Part8::gamma_M7, "Vorspannung hochfester Schrauben"},
-    {"M5", &NadDi3Part8::gamma_M5, "Hohlprofile in Fachwerken"},
-};
-const JointFactor kAnchorage = {"Mu", &NadDi3Part8::gamma_Mu, "Verankerung"};
+const NadDi3JointFactor kAnchorage = {"Mu", &NadDi3Part8::gamma_Mu, "Verankerung"};
 
 int Joints_Section(int area, int t, NadDi3Part8* part) {
     Section_Title(area, t, cp850("EN 1993-1-8 (Eurocode 3, Anschlüsse)"), &g_joints_expanded);
@@ -262,13 +246,13 @@ int Joints_Section(int area, int t, NadDi3Part8* part) {
     Text(area, 206, t + 78, cp850("Teilsicherheitsbeiwerte für"), kTextFont);
     Text(area, 206, t + 89, cp850("Anschlüsse"), kTextFont);
     int y = t + 106;
-    auto factor_row = [&](const JointFactor& f) {
+    auto factor_row = [&](const NadDi3JointFactor& f) {
         Row(NAD_DI3_Parts_Draw_Row, area, y, 18, "", f.explanation);
         Symbol(area, y, kGamma, f.index);
         Field(area, 136, y, &(part->*f.value), "%5.2f", &g_editable);
         y += 18;
     };
-    for (const JointFactor& f : kJointFactors) factor_row(f);
+    for (const NadDi3JointFactor& f : kNadDi3JointFactors) factor_row(f);
     factor_row(kAnchorage);
     return NAD_DI3_Parts_Draw_Row(area, y, 7, "", "", "", kClauseFont) + 30;
 }
@@ -323,28 +307,6 @@ int Crane_Section(int area, int t, NadDi3Part8* part) {
     return t + 126;
 }
 
-// ---- the prints ----
-
-// The title table of a standard with the set's name, the value table's head
-// placed close under it.
-bool Print_Head(FILE* list, int item_a, int item_b, int standard) {
-    if (!list || !Active_NAD_DI3()) return false;
-    NAD_DI3_Select_Items();
-    if (!NAD_DI3_Item(item_a) || !NAD_DI3_Item(item_b)) return false;
-    Stream_Puts(list, "#SHOWTABLE\n0 0 1\n");
-    Stream_Printf(list, " %s", Standard_Designation(standard, 0, 0));
-    Stream_Printf(list, ", NA %s", Get_Active_NAD_Name());
-    Stream_Puts(list, "\n0 0 -1 -1\n#END_OF_TEXT\n");
-    VUZ_setYPositionCM(list, 1, -0.5f);
-    Stream_Puts(list, "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n");
-    Stream_Puts(list, " Kapitel      Wert                          Bedeutung\n");
-    return true;
-}
-
-std::string Printed_Gamma(const char* index) {
-    return std::string(kGamma) + kMarkupEscapeText + kMarkupSubscript + index + kMarkupEscapeText + kMarkupRegular;
-}
-
 }  // namespace
 
 void Reset_Nad_Di3_Pages() {
@@ -395,44 +357,41 @@ void Fill_Nad_Di3_Parts_Sheet(int area, int* y, NadDi3Part8* part, int editable)
     if (NAD_DI3_Item(8)) *y = Crane_Section(area, *y, part);
 }
 
-void Print_Nad_Di3_1_8(FILE* list) {
-    if (!Print_Head(list, 0, 3, 13)) return;
-    const NadDi3Part8& p = Active_NAD_DI3()->part8;
-    Stream_Puts(list, cp850(" 2.2(2)                                     Teilsicherheitsbeiwerte für Anschlüsse\n"));
-    for (const JointFactor& f : kJointFactors) {
-        Stream_Printf(list, "              %-11.11s = %-5.2lf               %-40s\n", Printed_Gamma(f.index).c_str(),
-                      p.*f.value, f.explanation);
+namespace {
+
+int Row_Colour() { return Nearest_RGB_Color(234, 255, 251); }
+
+int Draw_Row(int area, int y, int height, const char* clause, const char* symbol, const char* explanation,
+             int font, int frame_above) {
+    if (height != 0) {
+        const int bottom = y + (height == 1 ? 2 : height);
+        const int colour = Row_Colour();
+        Add_Rect_to_View_Area(area, 4, y - frame_above, 56, bottom, colour);
+        Add_Rect_to_View_Area(area, 200, y - frame_above, 382, bottom, colour);
     }
-    Stream_Puts(list, "#END_OF_TEXT\n");
+    if (clause && *clause) Add_Text_to_View_Area(area, 10, y, clause, font, BLACK_CI, 0);
+    if (symbol && *symbol) Add_Text_to_View_Area(area, 67, y, symbol, font, BLACK_CI, 0);
+    if (explanation && *explanation) Add_Text_to_View_Area(area, 206, y, explanation, font, BLACK_CI, 0);
+    return y + height;
 }
 
-void Print_Nad_Di3_1_5(FILE* list) {
-    if (!Print_Head(list, 6, 6, 24)) return;
-    const NadDi3Part8& p = Active_NAD_DI3()->part8;
-    Stream_Printf(list, cp850(" 3.1(1)       Anmerkung %d                   zur Berücksichtigung der Schubverzerrungen\n"),
-                  p.shear_lag_note);
-    Stream_Printf(list, " 5.1(2)       \xC1 = %-5.2lf                     Beiwert zur Berechnung des Schubbeulens\n",
-                  p.eta);
-    Stream_Puts(list, "#END_OF_TEXT\n");
+}  // namespace
+
+int NAD_DI3_Draw_Row(int area, int y, int height, const char* clause, const char* symbol, const char* explanation,
+                     int font) {
+    return Draw_Row(area, y, height, clause, symbol, explanation, font, font == 4098 ? 8 : 10);
 }
 
-void Print_Nad_Di3_1_9(FILE* list) {
-    if (!Print_Head(list, 7, 7, 26)) return;
-    const NadDi3Part8& p = Active_NAD_DI3()->part8;
-    const std::string mf = Printed_Gamma("Mf");
-    Stream_Puts(list, cp850(" 3(7)         Schadensfolgen                Teilsicherheitsbeiwert für Ermüdung\n"));
-    Stream_Puts(list, "              niedrig        hoch           \n");
-    Stream_Printf(list, "              %s = %-5.2lf    %s = %-5.2lf    Schadenstoleranz\n", mf.c_str(),
-                  p.gamma_Mf_dt_low, mf.c_str(), p.gamma_Mf_dt_high);
-    Stream_Printf(list, cp850("              %s = %-5.2lf    %s = %-5.2lf    Versagen ohne Vorankündigung\n"),
-                  mf.c_str(), p.gamma_Mf_sl_low, mf.c_str(), p.gamma_Mf_sl_high);
-    Stream_Puts(list, "#END_OF_TEXT\n");
+int NAD_DI3_Parts_Draw_Row(int area, int y, int height, const char* clause, const char* symbol,
+                           const char* explanation, int font) {
+    return Draw_Row(area, y, height, clause, symbol, explanation, font, 10);
 }
 
-void Print_Nad_Di3_6(FILE* list) {
-    if (!Print_Head(list, 8, 8, 27)) return;
-    const NadDi3Part8& p = Active_NAD_DI3()->part8;
-    Stream_Printf(list, " 7.5(1)       %s  = %-5.2lf               Teilsicherheitsbeiwert (GZG)\n",
-                  Printed_Gamma("M,ser").c_str(), p.gamma_M_ser);
-    Stream_Puts(list, "#END_OF_TEXT\n");
+void Fill_NAD_DI3_Area(int area, NadDi3Params* block, int editable) {
+    if (!block) return;
+    Clear_View_Area(area);
+    int y = 20;
+    Fill_Nad_Di3_Sheet(area, &y, &block->part1, editable);
+    Fill_Nad_Di3_Parts_Sheet(area, &y, &block->part8, editable);
+    Update_View_Area(area);
 }

@@ -1,14 +1,14 @@
-// The Eurocode 3 page of the annex dialog and the printed tables of the
-// further parts of EN 1993. The page has two halves on one area and one
+// The Eurocode 3 page of the annex dialog. The page has two halves on one area and one
 // cursor: EN 1993-1-1 and EN 1993-1-2 (the values of part 1), then
 // EN 1993-1-8, -1-5, -1-9 and EN 1993-6 (the values of part 8). Each
 // standard is a section with a band and a check box that collapses it; the
 // expanded flags live for the run, EN 1993-1-1 and EN 1993-1-8 start
 // expanded. Which rows a section holds follows the DI3 items of the current
-// application (nad_di3_print.h). Every field edits the block in place.
+// application (nad_di3_print.h, which also prints the tables). Every field
+// edits the block in place.
 
-#ifndef GK_ANNEX_NAD_DI3_PAGES_H
-#define GK_ANNEX_NAD_DI3_PAGES_H
+#ifndef GK_ANNEX_PAGES_NAD_DI3_PAGES_H
+#define GK_ANNEX_PAGES_NAD_DI3_PAGES_H
 
 #include <cstdio>
 
@@ -22,16 +22,21 @@ void Fill_Nad_Di3_Sheet(int area, int* y, NadDi3Part1* part, int editable);
 // none offered nothing is added and *y stays.
 void Fill_Nad_Di3_Parts_Sheet(int area, int* y, NadDi3Part8* part, int editable);
 
-// One table each (title table, then the value table) of the active set's
-// values, or nothing: EN 1993-1-8 with items 0 and 3, EN 1993-1-5 with item
-// 6, EN 1993-1-9 with item 7, EN 1993-6 with item 8. Nothing for a null
-// stream.
-void Print_Nad_Di3_1_8(FILE* list);
-void Print_Nad_Di3_1_5(FILE* list);
-void Print_Nad_Di3_1_9(FILE* list);
-void Print_Nad_Di3_6(FILE* list);
-
 // Puts the expanded flags back to their start (tests).
 void Reset_Nad_Di3_Pages();
+
+// One row of the DI3 annex pages: clause at x 10, symbol at x 67 and the
+// explanation at x 206 (each only when not empty); when the height is not 0,
+// light frames around the clause and explanation columns from 10 pixels
+// above y (8 for the small font 4098 on the EN 1993-1-1 page) to y + height
+// (a height of 1 counts as 2). Returns y + height.
+int NAD_DI3_Draw_Row(int area, int y, int height, const char* clause, const char* symbol,
+                     const char* explanation, int font);
+int NAD_DI3_Parts_Draw_Row(int area, int y, int height, const char* clause, const char* symbol,
+                           const char* explanation, int font);
+
+// Clears the area, fills the EN 1993-1-1 page and the parts page from y 20
+// and updates the area.
+void Fill_NAD_DI3_Area(int area, NadDi3Params* block, int editable);
 
 #endif

@@ -9,7 +9,7 @@
 // The bridge section starts at offset 1541 below an open building section,
 // 30 below a closed one and at 0 without it.
 
-#include "annex/nad_ec0_page.h"
+#include "annex_pages/nad_ec0_page.h"
 
 #include <initializer_list>
 

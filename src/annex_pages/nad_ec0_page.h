@@ -7,8 +7,8 @@
 // sections are offered follows the EC0 items of the current application
 // (0 buildings, 1 bridges). Every field edits the block in place.
 
-#ifndef GK_ANNEX_NAD_EC0_PAGE_H
-#define GK_ANNEX_NAD_EC0_PAGE_H
+#ifndef GK_ANNEX_PAGES_NAD_EC0_PAGE_H
+#define GK_ANNEX_PAGES_NAD_EC0_PAGE_H
 
 #include "annex/nad_ec0_params.h"
 

@@ -14,12 +14,13 @@
 // the second line start at x 55 with blanks, so that their text stands
 // right of the buttons. The formula picture fills x 206 to 382 beside it.
 
-#include "annex/nad_ec2_page.h"
+#include "annex_pages/nad_ec2_page.h"
 
 #include <cstring>
 #include <initializer_list>
 
 #include "annex/nad_ec2_items.h"
+#include "annex_pages/nad_page_row.h"
 #include "annex/nad_formula_bytes.h"
 #include "base/cp850.h"
 #include "dialog/view_area.h"
@@ -659,4 +660,9 @@ void Reset_Nad_Ec2_Page() {
     g_open[0] = 1;
     g_open[1] = 0;
     g_open[2] = 1;
+}
+
+int NAD_EC2_Draw_Row(int area, int y, int height, const char* clause, const char* symbol, const char* explanation,
+                     int font) {
+    return Nad_Draw_Page_Row(area, y, height, clause, symbol, explanation, font);
 }

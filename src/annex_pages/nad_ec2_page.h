@@ -10,8 +10,8 @@
 // them. Under the German annex rules (a non-zero variant) some of them show
 // "s. NA-DE" instead, and k and km of EN 1992-1-2 are 1.0 and fixed.
 
-#ifndef GK_ANNEX_NAD_EC2_PAGE_H
-#define GK_ANNEX_NAD_EC2_PAGE_H
+#ifndef GK_ANNEX_PAGES_NAD_EC2_PAGE_H
+#define GK_ANNEX_PAGES_NAD_EC2_PAGE_H
 
 #include "annex/nad_ec2_params.h"
 
@@ -23,5 +23,10 @@ void Fill_Nad_Ec2_Sheet(int area, NadEc2Params* block, int editable);
 
 // The sections' open flags back at their start (tests).
 void Reset_Nad_Ec2_Page();
+
+// One row of the EC2 page (the page row of nad_page_row.h); returns
+// y + height.
+int NAD_EC2_Draw_Row(int area, int y, int height, const char* clause, const char* symbol, const char* explanation,
+                     int font);
 
 #endif

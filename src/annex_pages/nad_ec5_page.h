@@ -8,8 +8,8 @@
 // and the national options as check boxes. Which sections are offered follows
 // the EC5 items (nad_ec5_params.h); every field edits the block in place.
 
-#ifndef GK_ANNEX_NAD_EC5_PAGE_H
-#define GK_ANNEX_NAD_EC5_PAGE_H
+#ifndef GK_ANNEX_PAGES_NAD_EC5_PAGE_H
+#define GK_ANNEX_PAGES_NAD_EC5_PAGE_H
 
 #include "annex/nad_ec5_params.h"
 
@@ -36,5 +36,9 @@ void NAD_EC5_Crack_Factor_Changed(int value, double* unused);
 
 // The expanded flags back to their start and no block kept (tests).
 void Reset_Nad_Ec5_Page();
+
+// Picture n (1 to 9) of NAD/EC5FendaNads.bmp at (x, y); the two further
+// arguments are ignored. 0 without a picture or drawer.
+int NAD_EC5_Draw_Bitmap(int x, int y, int unused_1, int unused_2, const int* picture);
 
 #endif

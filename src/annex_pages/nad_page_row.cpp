@@ -1,6 +1,6 @@
 // The common row of the annex parameter pages (see nad_page_row.h).
 
-#include "annex/nad_page_row.h"
+#include "annex_pages/nad_page_row.h"
 
 #include "dialog/view_area.h"
 #include "platform/window/colours.h"

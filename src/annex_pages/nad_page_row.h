@@ -3,8 +3,8 @@
 // no area adds nothing (the kit's rule), so a page can be filled without a
 // sheet as well.
 
-#ifndef GK_ANNEX_NAD_PAGE_ROW_H
-#define GK_ANNEX_NAD_PAGE_ROW_H
+#ifndef GK_ANNEX_PAGES_NAD_PAGE_ROW_H
+#define GK_ANNEX_PAGES_NAD_PAGE_ROW_H
 
 // Fonts of the annex pages: normal, small (the subscripts), and the bold bit.
 constexpr int kNadFontNormal = 0x1000;

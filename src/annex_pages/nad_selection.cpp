@@ -19,12 +19,13 @@
 // click on it is refused with a hint: its name must never stand over the
 // recommended values the set would fall back to.
 
-#include "annex/nad_selection.h"
+#include "annex_pages/nad_selection.h"
 
 #include <string>
 #include <vector>
 
 #include "annex/active_nad.h"
+#include "annex_pages/nad_flags.h"
 #include "annex/nad_file_cache.h"
 #include "base/cp850.h"
 #include "base/markup_bytes.h"
@@ -356,3 +357,5 @@ void NAD_Selection_Sheet_Centre(int* x, int* y) {
     if (x) *x = g_centre_x;
     if (y) *y = g_centre_y;
 }
+
+void Call_NAD_Selection_Sheet() { NAD_Selection_Sheet(); }

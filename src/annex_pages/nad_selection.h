@@ -2,8 +2,8 @@
 // environment's annex editor tool, which edits, copies, creates and deletes
 // the user sets in the folder NADS.
 
-#ifndef GK_ANNEX_NAD_SELECTION_H
-#define GK_ANNEX_NAD_SELECTION_H
+#ifndef GK_ANNEX_PAGES_NAD_SELECTION_H
+#define GK_ANNEX_PAGES_NAD_SELECTION_H
 
 // The selection sheet "Nationale Anwendungsdokumente": the built-in and the
 // user sets with their flags, the active one framed; a click on a row makes
@@ -19,6 +19,9 @@ void NAD_Selection_Sheet();
 // the window's close button only close it. Returns 1 when the selection
 // sheet was opened, else 0 (always 0 in batch mode, where nothing shows).
 int NAD_Missing_Set_Sheet(const char* requested);
+
+// The selection sheet, as the application core calls it.
+void Call_NAD_Selection_Sheet();
 
 // Fills the sheet's list area from the list of sets: first the row clicked
 // last becomes the active name (unless its file cannot be read), then one

@@ -5,7 +5,7 @@
 // characters 0 to k-1 are wider than the wrap width, and then whether the
 // line ends at k (the next character is the end of the text or a line end).
 
-#include "dialog/wrapped_text.h"
+#include "listout/wrapped_text.h"
 
 #include "listout/print_stream.h"
 #include "platform/window/fonts.h"

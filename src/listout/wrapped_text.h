@@ -2,8 +2,8 @@
 // wrap width, measured in pixels of the current screen font: the preface of
 // the list and the user's comments.
 
-#ifndef GK_DIALOG_WRAPPED_TEXT_H
-#define GK_DIALOG_WRAPPED_TEXT_H
+#ifndef GK_LISTOUT_WRAPPED_TEXT_H
+#define GK_LISTOUT_WRAPPED_TEXT_H
 
 #include <cstdio>
 

@@ -13,7 +13,7 @@
 // entry. And the slot length of a slotted hole is kept per record, so two
 // fasteners with slotted holes on one page keep their own lengths.
 
-#include "material/fastener_form.h"
+#include "material_forms/fastener_form.h"
 
 #include <algorithm>
 #include <array>
@@ -26,7 +26,7 @@
 #include "dialog/text_width.h"
 #include "dialog/view_area.h"
 #include "material/fastener_tables.h"
-#include "material/material_forms.h"
+#include "material_forms/material_forms.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 // Reset_Fastener_Form_State after an edit makes the next build take the
 // sizes from the records again.
 
-#ifndef GK_MATERIAL_FASTENER_FORM_H
-#define GK_MATERIAL_FASTENER_FORM_H
+#ifndef GK_MATERIAL_FORMS_FASTENER_FORM_H
+#define GK_MATERIAL_FORMS_FASTENER_FORM_H
 
 #include "material/fastener_record.h"
 

@@ -1,13 +1,13 @@
 // Concrete and reinforcing-steel grade choices (see grade_choices.h).
 
-#include "material/grade_choices.h"
+#include "material_forms/grade_choices.h"
 
 #include <cstdio>
 #include <cstring>
 
 #include "base/cp850.h"
 #include "base/memory.h"
-#include "material/grade_parameter_pages.h"
+#include "material_forms/grade_parameter_pages.h"
 #include "dialog/kit_buttons.h"
 #include "dialog/kit_fields.h"
 #include "dialog/widget_kit.h"

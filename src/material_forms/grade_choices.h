@@ -11,8 +11,8 @@
 // free definition; steel 0..2 the old steels, 3 and 4 BSt 500 (A) and (B),
 // 5 the free definition.
 
-#ifndef GK_MATERIAL_GRADE_CHOICES_H
-#define GK_MATERIAL_GRADE_CHOICES_H
+#ifndef GK_MATERIAL_FORMS_GRADE_CHOICES_H
+#define GK_MATERIAL_FORMS_GRADE_CHOICES_H
 
 #include <cstdint>
 

@@ -5,7 +5,7 @@
 // definition made earlier is what the user sees and edits, and cancelling
 // puts it back unchanged.
 
-#include "material/grade_parameter_pages.h"
+#include "material_forms/grade_parameter_pages.h"
 
 #include <cstdio>
 

@@ -10,8 +10,8 @@
 // widget-kit pages, but they edit the records of this layer and use its
 // concrete modulus, so they live beside the records, above the kit.
 
-#ifndef GK_MATERIAL_GRADE_PARAMETER_PAGES_H
-#define GK_MATERIAL_GRADE_PARAMETER_PAGES_H
+#ifndef GK_MATERIAL_FORMS_GRADE_PARAMETER_PAGES_H
+#define GK_MATERIAL_FORMS_GRADE_PARAMETER_PAGES_H
 
 #include "material/concrete_grades.h"
 

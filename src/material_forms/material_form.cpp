@@ -12,7 +12,7 @@
 // steel choice then offers the whole list, and a user alloy is shown alone
 // in a choice of its own that edits nothing.
 
-#include "material/material_forms.h"
+#include "material_forms/material_forms.h"
 
 #include <algorithm>
 #include <array>

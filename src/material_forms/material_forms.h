@@ -19,8 +19,8 @@
 // of the sheet Reset_Material_Form_State makes the next build take the
 // positions from the records again.
 
-#ifndef GK_MATERIAL_MATERIAL_FORMS_H
-#define GK_MATERIAL_MATERIAL_FORMS_H
+#ifndef GK_MATERIAL_FORMS_MATERIAL_FORMS_H
+#define GK_MATERIAL_FORMS_MATERIAL_FORMS_H
 
 #include "material/material_record.h"
 #include "material/plate_record.h"

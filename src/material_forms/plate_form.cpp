@@ -1,6 +1,6 @@
 // The plate form; see material_forms.h.
 
-#include "material/material_forms.h"
+#include "material_forms/material_forms.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // with the normed check box. The factor fields are editable only while the
 // set carries user values: a normed set shows the annex's values.
 
-#include "material/material_forms.h"
+#include "material_forms/material_forms.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 // draw the waiting box, animate it while the manager runs, and once the
 // manager has ended read the first line of the answer file it wrote.
 
-#include "section/profile_manager.h"
+#include "section_screen/profile_manager.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -18,8 +18,8 @@
 // Module state: the default name and the filter (owned copies, set before
 // every run) and the result buffer, overwritten by the next run.
 
-#ifndef GK_SECTION_PROFILE_MANAGER_H
-#define GK_SECTION_PROFILE_MANAGER_H
+#ifndef GK_SECTION_SCREEN_PROFILE_MANAGER_H
+#define GK_SECTION_SCREEN_PROFILE_MANAGER_H
 
 #include <string>
 #include <vector>

@@ -4,7 +4,7 @@
 // line colour, then its edges as lines. With the rulers on, they are drawn
 // first, in the margin of kLinealBand pixels around the picture.
 
-#include "section/section_sketch_screen.h"
+#include "section_screen/section_sketch_screen.h"
 
 #include <cmath>
 #include <memory>

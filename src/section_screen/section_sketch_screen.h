@@ -14,8 +14,8 @@
 // Pixel_Y_To_Sketch and Pixel_X_To_Sketch lead back; the rulers read them.
 // A section without extent, or a rectangle without room, draws nothing.
 
-#ifndef GK_SECTION_SECTION_SKETCH_SCREEN_H
-#define GK_SECTION_SECTION_SKETCH_SCREEN_H
+#ifndef GK_SECTION_SCREEN_SECTION_SKETCH_SCREEN_H
+#define GK_SECTION_SCREEN_SECTION_SKETCH_SCREEN_H
 
 struct ProfilDataRecord;
 struct SectionLineModel;

@@ -17,7 +17,7 @@
 #include "base/stream_print.h"
 #include "dialog/list_text_block.h"
 #include "dialog/text_services.h"
-#include "section/profile_manager.h"
+#include "section_screen/profile_manager.h"
 
 namespace {
 

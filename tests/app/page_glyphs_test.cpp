@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "annex/nad_input_block.h"
+#include "annex_pages/nad_selection.h"
 #include "app/connection_run.h"
 #include "app/main_sheet.h"
 #include "app/print_control_sheet.h"

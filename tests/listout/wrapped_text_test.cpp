@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/cp850.h"
-#include "dialog/wrapped_text.h"
+#include "listout/wrapped_text.h"
 #include "listout/print_stream.h"
 #include "platform/window/fonts.h"
 #include "support/list_capture.h"

@@ -9,9 +9,9 @@
 
 #include "base/cp850.h"
 #include "form_items.h"
-#include "material/fastener_form.h"
-#include "material/material_forms.h"
-#include "material_test_support.h"
+#include "material_forms/fastener_form.h"
+#include "material_forms/material_forms.h"
+#include "material/material_test_support.h"
 
 namespace {
 

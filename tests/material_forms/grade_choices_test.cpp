@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "base/cp850.h"
-#include "material/grade_choices.h"
-#include "material/grade_parameter_pages.h"
+#include "material_forms/grade_choices.h"
+#include "material_forms/grade_parameter_pages.h"
 #include "dialog/register_sheet.h"
 #include "dialog/view_area.h"
 #include "dialog/widget_kit.h"

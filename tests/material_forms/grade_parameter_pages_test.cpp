@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "dialog/area_items.h"
-#include "material/grade_parameter_pages.h"
+#include "material_forms/grade_parameter_pages.h"
 #include "dialog/kit_fields.h"
 #include "dialog/register_sheet.h"
 #include "dialog/view_area.h"

@@ -12,9 +12,9 @@
 #include "dialog/text_width.h"
 #include "form_items.h"
 #include "material/alloy_grade.h"
-#include "material/material_forms.h"
+#include "material_forms/material_forms.h"
 #include "material/material_grades.h"
-#include "material_test_support.h"
+#include "material/material_test_support.h"
 #include "support/list_capture.h"
 
 namespace {

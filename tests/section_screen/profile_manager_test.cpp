@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "section/profil_data.h"
-#include "section/profile_manager.h"
+#include "section_screen/profile_manager.h"
 #include "section/section_lookup.h"
 #include "support/platform_fixtures.h"
 #include "support/scripted_messages.h"

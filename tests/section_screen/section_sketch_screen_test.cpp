@@ -18,11 +18,11 @@
 #include "section/parametric_line_models.h"
 #include "section/profil_data.h"
 #include "section/section_line_model.h"
-#include "section/section_sketch_screen.h"
+#include "section_screen/section_sketch_screen.h"
 #include "section/section_text.h"
 #include "section/sketch_scale.h"
-#include "line_model_fixture.h"
-#include "section_fixture.h"
+#include "section/line_model_fixture.h"
+#include "section/section_fixture.h"
 #include "support/recording_screen.h"
 
 namespace {
