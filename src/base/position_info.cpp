@@ -4,7 +4,7 @@
 // of it is dropped, so an over-long title line never turns the one-line form
 // into the three-line form.
 
-#include "dialog/position_info.h"
+#include "base/position_info.h"
 
 #include <cstdio>
 #include <cstring>

@@ -6,8 +6,8 @@
 // line that is not used, the number, the title). The number keeps at most 6
 // characters, the title at most 50; both are empty until a file was read.
 
-#ifndef GK_DIALOG_POSITION_INFO_H
-#define GK_DIALOG_POSITION_INFO_H
+#ifndef GK_BASE_POSITION_INFO_H
+#define GK_BASE_POSITION_INFO_H
 
 inline constexpr int kPositionNumberChars = 6;
 inline constexpr int kPositionTitleChars = 50;

@@ -4,7 +4,7 @@
 // the name tokens are the foundation's (base/text_fields.h,
 // base/text_tokens.h); the services here build on them.
 
-#include "dialog/text_services.h"
+#include "base/text_services.h"
 
 #include <cstring>
 

@@ -9,8 +9,8 @@
 // service), overwritten by the service's next call; a null text gives an
 // empty copy. Copies hold at most 511 characters of the text.
 
-#ifndef GK_DIALOG_TEXT_SERVICES_H
-#define GK_DIALOG_TEXT_SERVICES_H
+#ifndef GK_BASE_TEXT_SERVICES_H
+#define GK_BASE_TEXT_SERVICES_H
 
 #include <cstdio>
 

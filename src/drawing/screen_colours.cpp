@@ -1,6 +1,6 @@
 // Screen colours and the sheets' enabled words; see screen_colours.h.
 
-#include "dialog/screen_colours.h"
+#include "drawing/screen_colours.h"
 
 #include <deque>
 

@@ -9,8 +9,8 @@
 // sheets' usual room; a page with more items gets further words of its own
 // instead of sharing one with an earlier item.
 
-#ifndef GK_DIALOG_SCREEN_COLOURS_H
-#define GK_DIALOG_SCREEN_COLOURS_H
+#ifndef GK_DRAWING_SCREEN_COLOURS_H
+#define GK_DRAWING_SCREEN_COLOURS_H
 
 struct ScreenColours {
     int enabled = 1;   // the value of an enabled word of an item that can be edited

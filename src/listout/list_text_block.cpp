@@ -1,6 +1,6 @@
 // Text blocks in work files, the error boxes and the printed list's head.
 
-#include "dialog/list_text_block.h"
+#include "listout/list_text_block.h"
 
 #include <cstring>
 

@@ -5,8 +5,8 @@
 // list shown as a table), the colours of the list tables, and the opening of
 // the component's printed list with its contents line.
 
-#ifndef GK_DIALOG_LIST_TEXT_BLOCK_H
-#define GK_DIALOG_LIST_TEXT_BLOCK_H
+#ifndef GK_LISTOUT_LIST_TEXT_BLOCK_H
+#define GK_LISTOUT_LIST_TEXT_BLOCK_H
 
 #include <cstdio>
 

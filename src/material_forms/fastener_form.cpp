@@ -22,7 +22,7 @@
 #include "annex/active_nad.h"
 #include "base/cp850.h"
 #include "dialog/field_clamps.h"
-#include "dialog/screen_colours.h"
+#include "drawing/screen_colours.h"
 #include "dialog/text_width.h"
 #include "dialog/view_area.h"
 #include "material/fastener_tables.h"

@@ -22,7 +22,7 @@
 
 #include "base/cp850.h"
 #include "dialog/field_clamps.h"
-#include "dialog/screen_colours.h"
+#include "drawing/screen_colours.h"
 #include "dialog/text_width.h"
 #include "dialog/view_area.h"
 #include "material/alloy_grade.h"

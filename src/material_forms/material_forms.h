@@ -10,7 +10,7 @@
 // of a material); a layout value that is passed on and not used; editable
 // (0 greys the whole form out); the colour of the texts of an editable form.
 // Every group of items takes the next of the page's enabled words
-// (dialog/screen_colours.h) and holds 1 or 0 there.
+// (drawing/screen_colours.h) and holds 1 or 0 there.
 //
 // The material form keeps, per slot of a page, the position of the grade
 // in the steel choice list, so each material form on a page edits its own

@@ -6,7 +6,7 @@
 
 #include "base/cp850.h"
 #include "dialog/field_clamps.h"
-#include "dialog/screen_colours.h"
+#include "drawing/screen_colours.h"
 #include "dialog/text_width.h"
 #include "dialog/view_area.h"
 

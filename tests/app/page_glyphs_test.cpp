@@ -27,7 +27,7 @@
 #include "app/viewer_link.h"
 #include "base/run_switches.h"
 #include "base/work_path.h"
-#include "dialog/position_info.h"
+#include "base/position_info.h"
 #include "dialog/view_area.h"
 #include "dialog/view_area_input.h"
 #include "drawing/screen_colours.h"

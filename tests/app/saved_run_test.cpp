@@ -22,7 +22,7 @@
 #include "app/program_entry.h"
 #include "base/run_switches.h"
 #include "base/work_path.h"
-#include "dialog/position_info.h"
+#include "base/position_info.h"
 #include "dialog/view_area.h"
 #include "drawing/screen_colours.h"
 #include "joint/connection_exchange.h"

@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "dialog/position_info.h"
+#include "base/position_info.h"
 #include "support/platform_fixtures.h"
 
 namespace {

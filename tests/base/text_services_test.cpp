@@ -9,7 +9,7 @@
 #include <string>
 
 #include "base/cp850.h"
-#include "dialog/text_services.h"
+#include "base/text_services.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/work_path.h"
-#include "dialog/list_text_block.h"
+#include "listout/list_text_block.h"
 #include "platform/listlib/list_tables.h"
 #include "platform/listlib/listlib.h"
 #include "support/platform_fixtures.h"

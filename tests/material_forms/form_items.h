@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "dialog/screen_colours.h"
+#include "drawing/screen_colours.h"
 #include "dialog/view_area.h"
 #include "dialog/view_area_paint.h"
 #include "dialog/widget_kit.h"

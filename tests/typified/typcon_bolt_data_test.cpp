@@ -15,6 +15,7 @@
 #include "support/platform_fixtures.h"
 #include "typcon_fixture.h"
 #include "typified/typcon_bolt_data.h"
+#include "typified_screen/typcon_profile_choice.h"
 
 namespace {
 
