@@ -1,7 +1,6 @@
-// The readers and writers on a stream's buffer in place against the portable
-// way (platform/os/stream_buffer.h), argument 0 and 1: the input file's
-// numbers as the record reader scans them, an annex file's lines, and list
-// lines written through the formatted writer.
+// The readers and writers on a stream: the input file's numbers as the
+// record reader scans them, an annex file's lines, and list lines written
+// through the formatted writer.
 //
 //     build/bench/bench_stream_roads --benchmark_repetitions=10
 
@@ -13,7 +12,6 @@
 #include "annex/nad_text_io.h"
 #include "base/checked_scan.h"
 #include "base/stream_print.h"
-#include "platform/os/stream_buffer.h"
 
 namespace {
 
@@ -36,7 +34,6 @@ std::string Input_Numbers() {
 }
 
 void BM_ScanNumbers(benchmark::State& state) {
-    Set_Stream_Buffer_Portable(static_cast<int>(state.range(0)));
     FILE* f = Stream_Of(Input_Numbers());
     for (auto _ : state) {
         std::rewind(f);
@@ -49,12 +46,10 @@ void BM_ScanNumbers(benchmark::State& state) {
         benchmark::DoNotOptimize(count);
     }
     std::fclose(f);
-    Set_Stream_Buffer_Portable(0);
 }
-BENCHMARK(BM_ScanNumbers)->Arg(0)->Arg(1);
+BENCHMARK(BM_ScanNumbers);
 
 void BM_ReadLines(benchmark::State& state) {
-    Set_Stream_Buffer_Portable(static_cast<int>(state.range(0)));
     std::string text;
     for (int k = 0; k < 2000; ++k) text += "EC3-" + std::to_string(k) + " Parameter gamma_M" + std::to_string(k % 3) + " = 1.10\n";
     FILE* f = Stream_Of(text);
@@ -66,19 +61,16 @@ void BM_ReadLines(benchmark::State& state) {
         benchmark::DoNotOptimize(count);
     }
     std::fclose(f);
-    Set_Stream_Buffer_Portable(0);
 }
-BENCHMARK(BM_ReadLines)->Arg(0)->Arg(1);
+BENCHMARK(BM_ReadLines);
 
 void BM_WriteLines(benchmark::State& state) {
-    Set_Stream_Buffer_Portable(static_cast<int>(state.range(0)));
     FILE* f = std::fopen("/dev/null", "w");
     for (auto _ : state) {
         for (int k = 0; k < 2000; ++k) Stream_Printf(f, "%s = %.2lf kN\n", "  Lochleibung F_b,Rd", 0.5 * k);
     }
     std::fclose(f);
-    Set_Stream_Buffer_Portable(0);
 }
-BENCHMARK(BM_WriteLines)->Arg(0)->Arg(1);
+BENCHMARK(BM_WriteLines);
 
 }  // namespace

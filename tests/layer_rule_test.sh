@@ -2,7 +2,10 @@
 # The layer rule of the libraries under src/:
 #   1. a file of a layer includes headers of its own layer and of lower ones
 #      only ("X/..." with X above the file's layer is an upward include);
-#   2. outside src/platform, a function that installs a function pointer
+#   2. the design core includes nothing of src/dialog or src/sheets and of
+#      src/platform/window only messages.h and environment.h;
+#   3. the README's folder map lists the layers in the order of layers.txt;
+#   4. outside src/platform, a function that installs a function pointer
 #      (a Set_ or Install_ function taking one, or a record of them) exists
 #      only where it is listed in the table below, with its reason;
 # Usage: layer_rule_test.sh <source folder>. Prints every violation and ends
@@ -19,10 +22,11 @@ mapfile -t layers < <(grep -E '^[a-z0-9_]+$' "$src/layers.txt")
 # for. A call into a higher layer is passed down; a call within a layer or
 # into a lower one is made directly and has no setter.
 declare -A allowed=(
-  [Set_Steel_Grade_Choice_Appender]="material: the window library's choice-item call of the property sheets"
+  [Set_Steel_Grade_Choice_Appender]="material_forms: the window library's choice-item call of the property sheets"
   [Set_Circular_Hollow_List_Filler]="section: the window library's string-list call of the property sheets"
   [Set_Item_Change_Callback]="dialog: the change callback of the last view-area item, run after the user edited it"
   [Set_Message_Line_Drawer]="base: the widget kit's line drawer of the mode-4 messages (dialog)"
+  [Set_Missing_NAD_Set_Sheet]="annex: the selection sheet's warning of a missing set (annex_pages), shown when the input file names one"
   [Set_Connection_Dialog_Bridge]="joint: the dialog state of the interactive pages (sheets), into the record and back"
   [Set_DWQB_Model_Callbacks]="thinwall: the section models its caller hands the plastic line pieces; tests only so far"
   [Set_Section_Model_Sink]="section: a test's recorder of the model builder's calls; the program never sets it"
@@ -61,7 +65,33 @@ while IFS= read -r -d '' file && IFS=: read -r line target; do
 done < <(find "$src" -type f \( -name '*.h' -o -name '*.cpp' \) -print0 |
          xargs -0 -r grep -HZnoP '^\s*#\s*include\s+"\K[a-z0-9_]+(?=/)')
 
-# 2. Setters of function pointers outside src/platform.
+# 2. The design core draws nothing on the screen: it includes nothing of the
+# dialog kit or the sheets, and of the window library only its message
+# windows and its environment (folders, current object).
+core=(annex material gensection thinwall section component membercheck classify joint)
+for layer in "${core[@]}"; do
+  [[ -n "${rank[$layer]+x}" ]] || fail "the design core names $layer, which is no layer"
+  [[ -d "$src/$layer" ]] || continue
+  while IFS=: read -r file line target; do
+    case $target in
+      platform/window/messages.h | platform/window/environment.h) ;;
+      dialog/* | sheets/* | platform/window/*) fail "${file#"$src/"}:$line: the design core includes \"$target\"" ;;
+    esac
+  done < <(grep -rHnoP '^\s*#\s*include\s+"\K[^"]+(?=")' "$src/$layer" --include='*.h' --include='*.cpp')
+done
+
+# 3. The README's folder map names the layers in this order, each of them.
+readme=$root/README.md
+if [[ -f "$readme" ]]; then
+  mapfile -t mapped < <(grep -oP '^\| `src/\K[a-z0-9_]+(?=[`/])' "$readme" | grep -vx platform | uniq)
+  expected=()
+  for layer in "${layers[@]}"; do [[ $layer == platform ]] || expected+=("$layer"); done
+  if [[ "${mapped[*]}" != "${expected[*]}" ]]; then
+    fail "README.md: the folder map names ${mapped[*]}; src/layers.txt orders ${expected[*]}"
+  fi
+fi
+
+# 4. Setters of function pointers outside src/platform.
 headers=$(find "$src" -path "$src/platform" -prune -o -type f -name '*.h' -print)
 # Names of function-pointer types and of records holding function pointers.
 pointer_types=$(

@@ -22,7 +22,6 @@
 #include "annex/app_registry.h"
 #include "annex/nad_file.h"
 #include "annex/nad_file_cache.h"
-#include "annex/nad_selection.h"
 #include "annex/nad_text_io.h"
 #include "base/checked_scan.h"
 #include "base/cp850.h"
@@ -30,9 +29,17 @@
 #include "base/messages.h"
 #include "base/run_switches.h"
 #include "base/text_tokens.h"
-#include "platform/window/drawing.h"
 #include "platform/window/environment.h"
 #include "platform/window/messages.h"
+
+namespace {
+
+// The warning sheet of a missing set, set by the screen at its start.
+MissingNadSetSheet g_missing_set_sheet = nullptr;
+
+}  // namespace
+
+void Set_Missing_NAD_Set_Sheet(MissingNadSetSheet sheet) { g_missing_set_sheet = sheet; }
 
 namespace {
 
@@ -169,8 +176,8 @@ void Report_Unread_Set(const std::string& name) {
 // The warning that the set named by the input file does not exist, and the
 // offer to choose another one. Never shown in batch mode.
 void Warn_Missing_Set(const std::string& requested) {
-    if (Batch_Mode) return;
-    NAD_Missing_Set_Sheet(requested.c_str());
+    if (Batch_Mode || g_missing_set_sheet == nullptr) return;
+    g_missing_set_sheet(requested.c_str());
 }
 
 void Ensure_Active(bool with_registry) {
@@ -394,51 +401,4 @@ int NAD_List_Readable(int index) {
 int NAD_List_Number(int index) {
     if (index < 0 || index >= NAD_List_Count()) return -1;
     return g_list[static_cast<std::size_t>(index)].number;
-}
-
-int Draw_NAD_Bitmap(const NadBitmapDraw& draw) {
-    pxDrawPartialTransparentDIB(draw.path, draw.source_x1, draw.source_y1, draw.source_x2, draw.source_y2,
-                                draw.target_x1, draw.target_y1, draw.target_x2, draw.target_y2, draw.mode,
-                                draw.transparent, draw.red, draw.green, draw.blue);
-    return 1;
-}
-
-namespace {
-
-void Draw_Flag_Band(const std::string& path, int code, int x1, int y1, int x2, int y2) {
-    NadBitmapDraw draw{};
-    draw.path = path.c_str();
-    draw.source_x1 = 0;
-    draw.source_y1 = 19 * code;
-    draw.source_x2 = 25;
-    draw.source_y2 = 19 * code + 18;
-    draw.target_x1 = x1;
-    draw.target_y1 = y1;
-    draw.target_x2 = x2;
-    draw.target_y2 = y2;
-    draw.mode = 201;
-    draw.transparent = -1;
-    draw.red = 255;
-    draw.green = 251;
-    draw.blue = 240;
-    Draw_NAD_Bitmap(draw);
-}
-
-void Draw_Flag_At(int code, int x, int y) {
-    const char* data = KSVGetEnv("DATA");
-    if (!data) return;
-    Draw_Flag_Band(std::string(data) + "/NAD/EuroFlags.bmp", code, x, y, x + 24, y + 18);
-}
-
-}  // namespace
-
-void Draw_Active_NAD_Flag(int x, int y) { Draw_Flag_At(Get_Active_NAD_Code(), x, y); }
-
-void Draw_NAD_Flag(int x1, int y1, int /*x2*/, int /*y2*/, const int* country_code) {
-    if (!country_code) return;
-    Draw_Flag_At(*country_code, x1, y1);
-}
-
-void Draw_NAD_Flag_In_Rect(int x1, int y1, int x2, int y2, int country_code) {
-    Draw_Flag_Band("NAD/EuroFlags.bmp", country_code >= 20 ? 17 : country_code, x1, y1, x2, y2);
 }

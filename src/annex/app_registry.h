@@ -42,14 +42,12 @@ int App_NAD_Item_Enabled(int eurocode, int item);
 // 1 while every item is offered regardless of the registry.
 int NAD_Show_All_Rules();
 
-// The sheet "Darstellungsoptionen": show all rules, or optimise the display
-// for one registered application (one radio button per entry, with its
-// service in brackets), closed with its buttons "abbrechen" and "ok". 1 when
-// "ok" applied the choice; 0 when cancelled (the choice stays exactly as it
-// was) and always in batch mode, where nothing shows.
-int App_Display_Options_Sheet();
-// The sheet's remembered place back to the screen centre (for tests).
-void Reset_App_Display_Options_Sheet();
+// The choice: whether an entry applies and which one is current; a choice
+// made (by the sheet "Darstellungsoptionen", annex_pages/app_options_sheet.h)
+// selects entry index when entry_applies, else shows all rules.
+int App_Registry_Entry_Applies();
+int App_Registry_Current();
+void Apply_App_Registry_Choice(int entry_applies, int index);
 
 // The entries read: count, and name, service and number of entry i (null /
 // -1 outside).

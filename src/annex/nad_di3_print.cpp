@@ -12,23 +12,20 @@
 
 #include <cstdio>
 #include <initializer_list>
+#include <string>
 
 #include "annex/active_nad.h"
 #include "annex/app_registry.h"
-#include "annex/nad_di3_pages.h"
 #include "annex/nad_ec0_print.h"
 #include "annex/nad_ec2_print.h"
 #include "annex/nad_ec5_print.h"
 #include "annex/nad_ec6_params.h"
 #include "annex/nad_ec9_print.h"
-#include "annex/nad_page_row.h"
 #include "base/stream_print.h"
-#include "dialog/view_area.h"
 #include "annex/standards.h"
 #include "base/cp850.h"
 #include "base/markup_bytes.h"
 #include "platform/listlib/listlib.h"
-#include "platform/window/colours.h"
 
 namespace {
 
@@ -126,22 +123,6 @@ void Print_Lateral_Torsional_Buckling(FILE* list, const NadDi3Part1& p) {
     }
 }
 
-int Row_Colour() { return Nearest_RGB_Color(234, 255, 251); }
-
-int Draw_Row(int area, int y, int height, const char* clause, const char* symbol, const char* explanation,
-             int font, int frame_above) {
-    if (height != 0) {
-        const int bottom = y + (height == 1 ? 2 : height);
-        const int colour = Row_Colour();
-        Add_Rect_to_View_Area(area, 4, y - frame_above, 56, bottom, colour);
-        Add_Rect_to_View_Area(area, 200, y - frame_above, 382, bottom, colour);
-    }
-    if (clause && *clause) Add_Text_to_View_Area(area, 10, y, clause, font, BLACK_CI, 0);
-    if (symbol && *symbol) Add_Text_to_View_Area(area, 67, y, symbol, font, BLACK_CI, 0);
-    if (explanation && *explanation) Add_Text_to_View_Area(area, 206, y, explanation, font, BLACK_CI, 0);
-    return y + height;
-}
-
 }  // namespace
 
 void NAD_DI3_Select_Items() {
@@ -231,21 +212,79 @@ void Print_NAD_EC0_Tables(FILE* list) {
     if (any) Print_Nad_Ec0_Load_Factors(list);
 }
 
-int NAD_DI3_Draw_Row(int area, int y, int height, const char* clause, const char* symbol, const char* explanation,
-                     int font) {
-    return Draw_Row(area, y, height, clause, symbol, explanation, font, font == 4098 ? 8 : 10);
+namespace {
+
+// The title table of a standard with the set's name, the value table's head
+// placed close under it.
+bool Print_Head(FILE* list, int item_a, int item_b, int standard) {
+    if (!list || !Active_NAD_DI3()) return false;
+    NAD_DI3_Select_Items();
+    if (!NAD_DI3_Item(item_a) || !NAD_DI3_Item(item_b)) return false;
+    Stream_Puts(list, "#SHOWTABLE\n0 0 1\n");
+    Stream_Printf(list, " %s", Standard_Designation(standard, 0, 0));
+    Stream_Printf(list, ", NA %s", Get_Active_NAD_Name());
+    Stream_Puts(list, "\n0 0 -1 -1\n#END_OF_TEXT\n");
+    VUZ_setYPositionCM(list, 1, -0.5f);
+    Stream_Puts(list, "#SHOWTABLE\n0 0 0\n1 0 -1 -1 2\n 12 42\n");
+    Stream_Puts(list, " Kapitel      Wert                          Bedeutung\n");
+    return true;
 }
 
-int NAD_DI3_Parts_Draw_Row(int area, int y, int height, const char* clause, const char* symbol,
-                           const char* explanation, int font) {
-    return Draw_Row(area, y, height, clause, symbol, explanation, font, 10);
+std::string Printed_Gamma(const char* index) {
+    return std::string("\xC0") + kMarkupEscapeText + kMarkupSubscript + index + kMarkupEscapeText + kMarkupRegular;
 }
 
-void Fill_NAD_DI3_Area(int area, NadDi3Params* block, int editable) {
-    if (!block) return;
-    Clear_View_Area(area);
-    int y = 20;
-    Fill_Nad_Di3_Sheet(area, &y, &block->part1, editable);
-    Fill_Nad_Di3_Parts_Sheet(area, &y, &block->part8, editable);
-    Update_View_Area(area);
+}  // namespace
+
+// The factors of EN 1993-1-8 2.2(2) in the order of page and print (γMu
+// only on the page).
+const NadDi3JointFactor kNadDi3JointFactors[6] = {
+    {"M3", &NadDi3Part8::gamma_M3, "Gleitfestigkeit (Kat.C, GZT)"},
+    {"M3,ser", &NadDi3Part8::gamma_M3_ser, "Gleitfestigkeit (Kat.B, GZG)"},
+    {"M4", &NadDi3Part8::gamma_M4, "Injektionsschrauben"},
+    {"M6,ser", &NadDi3Part8::gamma_M6_ser, "Bolzen (GZG)"},
+    {"M7", &NadDi3Part8::gamma_M7, "Vorspannung hochfester Schrauben"},
+    {"M5", &NadDi3Part8::gamma_M5, "Hohlprofile in Fachwerken"},
+};
+
+void Print_Nad_Di3_1_8(FILE* list) {
+    if (!Print_Head(list, 0, 3, 13)) return;
+    const NadDi3Part8& p = Active_NAD_DI3()->part8;
+    Stream_Puts(list, cp850(" 2.2(2)                                     Teilsicherheitsbeiwerte für Anschlüsse\n"));
+    for (const NadDi3JointFactor& f : kNadDi3JointFactors) {
+        Stream_Printf(list, "              %-11.11s = %-5.2lf               %-40s\n", Printed_Gamma(f.index).c_str(),
+                      p.*f.value, f.explanation);
+    }
+    Stream_Puts(list, "#END_OF_TEXT\n");
+}
+
+void Print_Nad_Di3_1_5(FILE* list) {
+    if (!Print_Head(list, 6, 6, 24)) return;
+    const NadDi3Part8& p = Active_NAD_DI3()->part8;
+    Stream_Printf(list, cp850(" 3.1(1)       Anmerkung %d                   zur Berücksichtigung der Schubverzerrungen\n"),
+                  p.shear_lag_note);
+    Stream_Printf(list, " 5.1(2)       \xC1 = %-5.2lf                     Beiwert zur Berechnung des Schubbeulens\n",
+                  p.eta);
+    Stream_Puts(list, "#END_OF_TEXT\n");
+}
+
+void Print_Nad_Di3_1_9(FILE* list) {
+    if (!Print_Head(list, 7, 7, 26)) return;
+    const NadDi3Part8& p = Active_NAD_DI3()->part8;
+    const std::string mf = Printed_Gamma("Mf");
+    Stream_Puts(list, cp850(" 3(7)         Schadensfolgen                Teilsicherheitsbeiwert für Ermüdung\n"));
+    Stream_Puts(list, "              niedrig        hoch           \n");
+    Stream_Printf(list, "              %s = %-5.2lf    %s = %-5.2lf    Schadenstoleranz\n", mf.c_str(),
+                  p.gamma_Mf_dt_low, mf.c_str(), p.gamma_Mf_dt_high);
+    Stream_Printf(list, cp850("              %s = %-5.2lf    %s = %-5.2lf    Versagen ohne Vorankündigung\n"),
+                  mf.c_str(), p.gamma_Mf_sl_low, mf.c_str(), p.gamma_Mf_sl_high);
+    Stream_Puts(list, "#END_OF_TEXT\n");
+}
+
+void Print_Nad_Di3_6(FILE* list) {
+    if (!Print_Head(list, 8, 8, 27)) return;
+    const NadDi3Part8& p = Active_NAD_DI3()->part8;
+    Stream_Printf(list, " 7.5(1)       %s  = %-5.2lf               Teilsicherheitsbeiwert (GZG)\n",
+                  Printed_Gamma("M,ser").c_str(), p.gamma_M_ser);
+    Stream_Puts(list, "#END_OF_TEXT\n");
 }

@@ -1,7 +1,6 @@
-// The Eurocode 3 values of the active annex set in the printed list and on
-// the annex pages: which DI3 items a program offers (from the application
-// registry), the DI3 tables, the print driver of all annex tables and the row
-// drawers of the DI3 pages.
+// The Eurocode 3 values of the active annex set in the printed list: which
+// DI3 items a program offers (from the application registry), the DI3
+// tables and the print driver of all annex tables.
 //
 // DI3 items (positions of the registry's item string of Eurocode 3):
 //   0 γM0, γM1 of 6.1(1)       1 γM2 of 6.1(1)      2 γM2 also for bolts, welds, bearing
@@ -38,18 +37,22 @@ void Print_NAD_Tables(FILE* list);
 // The EC0 load-factor tables (any print switch is on in this program).
 void Print_NAD_EC0_Tables(FILE* list);
 
-// One row of the DI3 annex pages: clause at x 10, symbol at x 67 and the
-// explanation at x 206 (each only when not empty); when the height is not 0,
-// light frames around the clause and explanation columns from 10 pixels
-// above y (8 for the small font 4098 on the EN 1993-1-1 page) to y + height
-// (a height of 1 counts as 2). Returns y + height.
-int NAD_DI3_Draw_Row(int area, int y, int height, const char* clause, const char* symbol,
-                     const char* explanation, int font);
-int NAD_DI3_Parts_Draw_Row(int area, int y, int height, const char* clause, const char* symbol,
-                           const char* explanation, int font);
+// The partial factors of EN 1993-1-8 2.2(2) in the order of the page and the
+// table, each with its subscript after γ and its explanation.
+struct NadDi3JointFactor {
+    const char* index;
+    double NadDi3Part8::*value;
+    const char* explanation;
+};
+extern const NadDi3JointFactor kNadDi3JointFactors[6];
 
-// Clears the area, fills the EN 1993-1-1 page and the parts page from y 20
-// and updates the area.
-void Fill_NAD_DI3_Area(int area, NadDi3Params* block, int editable);
+// One table each (title table, then the value table) of the active set's
+// values, or nothing: EN 1993-1-8 with items 0 and 3, EN 1993-1-5 with item
+// 6, EN 1993-1-9 with item 7, EN 1993-6 with item 8. Nothing for a null
+// stream.
+void Print_Nad_Di3_1_8(FILE* list);
+void Print_Nad_Di3_1_5(FILE* list);
+void Print_Nad_Di3_1_9(FILE* list);
+void Print_Nad_Di3_6(FILE* list);
 
 #endif

@@ -1,11 +1,10 @@
-// The EC2 item choice and row drawer (see nad_ec2_items.h).
+// The EC2 item choice (see nad_ec2_items.h).
 
 #include "annex/nad_ec2_items.h"
 
 #include <initializer_list>
 
 #include "annex/app_registry.h"
-#include "annex/nad_page_row.h"
 
 namespace {
 
@@ -65,9 +64,4 @@ void NAD_EC2_Select_Items() {
 
 int NAD_EC2_Item(int position) {
     return position >= 0 && position < kNadEc2ItemCount ? g_items[position] : 0;
-}
-
-int NAD_EC2_Draw_Row(int area, int y, int height, const char* clause, const char* symbol, const char* explanation,
-                     int font) {
-    return Nad_Draw_Page_Row(area, y, height, clause, symbol, explanation, font);
 }

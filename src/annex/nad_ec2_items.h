@@ -12,9 +12,5 @@ constexpr int kNadEc2ItemCount = 33;
 void NAD_EC2_Select_Items();
 int NAD_EC2_Item(int position);  // 0 or 1 as last selected; 0 outside 0 to 32
 
-// One row of the EC2 page (the page row of nad_page_row.h); returns
-// y + height.
-int NAD_EC2_Draw_Row(int area, int y, int height, const char* clause, const char* symbol, const char* explanation,
-                     int font);
 
 #endif

@@ -278,30 +278,3 @@ void NAD_EC5_Select_Items() {
 
 int NAD_EC5_Item(int k) { return k >= 0 && k < kNadEc5ItemCount ? g_items[k] : 0; }
 
-int NAD_EC5_Draw_Bitmap(int x, int y, int, int, const int* picture) {
-    if (!picture) return 0;
-    const int n = *picture;
-    if (n < 1 || n > 9) return 0;
-    static const int kTop[9] = {0, 142, 244, 310, 418, 540, 700, 832, 940};
-    static const int kWidth[9] = {368, 368, 368, 368, 368, 376, 376, 376, 376};
-    static const int kHeight[9] = {130, 95, 60, 105, 123, 157, 129, 112, 109};
-    const char* data = KSVGetEnv("DATA");
-    const std::string path = data ? std::string(data) + "/NAD/EC5FendaNads.bmp" : "NAD/EC5FendaNads.bmp";
-    const int i = n - 1;
-    NadBitmapDraw draw{};
-    draw.path = path.c_str();
-    draw.source_x1 = 0;
-    draw.source_y1 = kTop[i];
-    draw.source_x2 = kWidth[i];
-    draw.source_y2 = kTop[i] + kHeight[i];
-    draw.target_x1 = x;
-    draw.target_y1 = y;
-    draw.target_x2 = x + kWidth[i];
-    draw.target_y2 = y + kHeight[i];
-    draw.mode = 201;
-    draw.transparent = -1;
-    draw.red = 255;
-    draw.green = 251;
-    draw.blue = 240;
-    return Draw_NAD_Bitmap(draw);
-}

@@ -70,8 +70,5 @@ constexpr int kNadEc5ItemCount = 9;
 void NAD_EC5_Select_Items();
 int NAD_EC5_Item(int k);
 
-// Picture n (1 to 9) of NAD/EC5FendaNads.bmp at (x, y); the two further
-// arguments are ignored. 0 without a picture or drawer.
-int NAD_EC5_Draw_Bitmap(int x, int y, int unused_1, int unused_2, const int* picture);
 
 #endif

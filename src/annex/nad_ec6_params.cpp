@@ -1,4 +1,4 @@
-// The Eurocode 6 block, its page and its printed table (see nad_ec6_params.h).
+// The Eurocode 6 block and its printed table (see nad_ec6_params.h).
 
 #include "annex/nad_ec6_params.h"
 
@@ -8,24 +8,18 @@
 #include "annex/active_nad.h"
 #include "annex/nad_di3_print.h"
 #include "annex/app_registry.h"
-#include "annex/nad_page_row.h"
 #include "base/stream_print.h"
-#include "dialog/view_area.h"
 #include "annex/standards.h"
 #include "base/checked_scan.h"
 #include "base/cp850.h"
 #include "base/markup_bytes.h"
 #include "platform/listlib/listlib.h"
-#include "platform/window/colours.h"
 
 namespace {
 
 constexpr int kSectionVersion = 1;
 
 int g_items[2] = {};
-int g_page_on = 1;         // the page's check box
-int g_fields_enabled = 0;  // the number fields may be edited
-int g_always_enabled = 1;  // the check box
 
 const char* const kGammaM = cp850("γ" MARKUP_SUB "M" MARKUP_REGULAR);
 
@@ -111,62 +105,6 @@ void NAD_EC6_Select_Items() {
 }
 
 int NAD_EC6_Item(int k) { return k == 0 || k == 1 ? g_items[k] : 0; }
-
-int NAD_EC6_Draw_Row(int area, int y, int height, const char* clause, const char* symbol, const char* explanation,
-                     int font) {
-    return Nad_Draw_Page_Row(area, y, height, clause, symbol, explanation, font);
-}
-
-void Reset_Nad_Ec6_Page() { g_page_on = 1; }
-
-void Fill_Nad_Ec6_Sheet(int area, NadEc6Params* b, int editable) {
-    NAD_EC6_Select_Items();
-    Clear_View_Area(area);
-    g_fields_enabled = editable ? 1 : 0;
-    const int font = kNadFontNormal;
-    Add_Rect_to_View_Area(area, 4, 7, 382, 26, Nearest_RGB_Color(205, 254, 244));
-    Add_Checkbox_to_View_Area(area, 26, 20, "EN 1996-1-1 (Eurocode 6)", 0x11000, BLACK_CI, &g_page_on, &g_always_enabled);
-    if (!g_page_on || !b) {
-        Update_View_Area(area);
-        return;
-    }
-    int y = NAD_EC6_Draw_Row(area, 39, 11, "", "", "", font);
-    Add_Text_to_View_Area(area, 10, y, "Kapitel", font | kNadFontBold, BLACK_CI, 0);
-    Add_Text_to_View_Area(area, 67, y, "Parameter", font | kNadFontBold, BLACK_CI, 0);
-    Add_Text_to_View_Area(area, 206, y, cp850("Erläuterung"), font | kNadFontBold, BLACK_CI, 0);
-    y = NAD_EC6_Draw_Row(area, y, 30, "", "", "", font);
-    Add_Line_to_View_Area(area, 4, 56, 382, 56, BLACK_CI);
-    if (g_items[0]) {
-        const int grey = Nearest_RGB_Color(130, 130, 130);
-        Add_Text_to_View_Area(area, 206, y + 11, cp850("im Grenzzustand der Tragfähigkeit"), font, BLACK_CI, 0);
-        y = NAD_EC6_Draw_Row(area, y, 23, "2.4.3", "", "Materialsicherheitsbeiwerte", font);
-        Add_Text_to_View_Area(area, 127, y, cp850("γ"), font, BLACK_CI, 0);
-        Add_Text_to_View_Area(area, 135, y + 2, "M", kNadFontSmall, BLACK_CI, 0);
-        Add_Line_to_View_Area(area, 67, y + 20, 186, y + 20, grey);
-        y = NAD_EC6_Draw_Row(area, y, 24, "(1)", "", cp850("Bemessungssituation:"), font);
-        struct Row {
-            const char* text;
-            double* value;
-            bool shown;
-        };
-        const Row rows[] = {
-            {cp850("ständig und vorübergehend"), &b->gamma_m_persistent, true},
-            {cp850("außergewöhnlich"), &b->gamma_m_accidental, g_items[1] != 0},
-            {"Erdbeben", &b->gamma_m_seismic, g_items[1] != 0},
-        };
-        for (const Row& row : rows) {
-            if (!row.shown) continue;
-            Add_Float_Field_to_View_Area(area, 106, y, row.value, "%5.2f", 0, BLACK_CI, &g_fields_enabled);
-            y = NAD_EC6_Draw_Row(area, y, 18, "", "", row.text, font);
-        }
-        y = NAD_EC6_Draw_Row(area, y, 7, "", "", "", font);
-        Add_Text_to_View_Area(area, 206, y + 11, "im Grenzzustand der Gebrauchstaugl.", font, BLACK_CI, 0);
-        Add_Float_Field_to_View_Area(area, 106, y, &b->gamma_m_ser, "%5.2f", 0, BLACK_CI, &g_fields_enabled);
-        y = NAD_EC6_Draw_Row(area, y, 23, "2.4.4", "", "Materialsicherheitsbeiwert", font);
-        NAD_EC6_Draw_Row(area, y, 7, "", "", "", font);
-    }
-    Update_View_Area(area);
-}
 
 void Print_Nad_Ec6_Parameters(FILE* list) {
     if (!list) return;

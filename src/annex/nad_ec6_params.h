@@ -1,6 +1,6 @@
 // The Eurocode 6 (masonry, EN 1996-1-1) block of a national-annex set: the
-// partial factors γM of masonry, with the EC6 annex page and its printed
-// table.
+// partial factors γM of masonry, with its printed table (the page:
+// annex_pages/nad_ec6_page.h).
 //
 // Section "#EC6" (version 1):
 //      1
@@ -41,15 +41,8 @@ void NadEc6Params_Copy(NadEc6Params* destination, const NadEc6Params* source);
 void NAD_EC6_Select_Items();
 int NAD_EC6_Item(int k);
 
-int NAD_EC6_Draw_Row(int area, int y, int height, const char* clause, const char* symbol, const char* explanation,
-                     int font);
-// The EC6 page: a band with the check box "EN 1996-1-1 (Eurocode 6)" and,
-// while it is on, the rows of the factors.
-void Fill_Nad_Ec6_Sheet(int area, NadEc6Params* block, int editable);
 // The printed table of the active set's EC6 factors.
 void Print_Nad_Ec6_Parameters(FILE* list);
 
-// The page's check box back on (for tests).
-void Reset_Nad_Ec6_Page();
 
 #endif

@@ -15,7 +15,6 @@
 
 #include "annex/active_nad.h"
 #include "annex/nad_file.h"
-#include "annex/nad_selection.h"
 #include "annex/nad_text_io.h"
 #include "base/checked_scan.h"
 #include "base/cp850.h"
@@ -261,8 +260,6 @@ void Read_Input_NAD_Block(FILE* file) {
 }
 
 void NAD_Startup_Hook(int) {}
-
-void Call_NAD_Selection_Sheet() { NAD_Selection_Sheet(); }
 
 void Call_Write_ACTIV_NADNAME(FILE* file) { Write_ACTIV_NADNAME(file); }
 

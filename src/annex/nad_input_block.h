@@ -67,7 +67,6 @@ void Read_Input_NAD_Block(FILE* file);
 
 // Small entry points of the module for the application core.
 void NAD_Startup_Hook(int unused);        // does nothing
-void Call_NAD_Selection_Sheet();          // the selection sheet
 void Call_Write_ACTIV_NADNAME(FILE* file);  // Write_ACTIV_NADNAME
 
 // The records of the old store as loaded (for tests): count and record i.

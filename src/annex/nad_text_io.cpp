@@ -3,7 +3,6 @@
 #include "annex/nad_text_io.h"
 
 #include "base/checked_scan.h"
-#include "platform/os/stream_buffer.h"
 
 #include <cctype>
 #include <cstdio>
@@ -31,23 +30,6 @@ bool Read_Line(FILE* file, char* buffer, std::size_t size) {
     bool any = false;
     flockfile(file);
     for (;;) {
-        // The bytes the stream has read ahead are looked through in place
-        // for the line's end where the platform can; zero bytes in the line
-        // are kept like any other byte.
-        const char* next = nullptr;
-        const char* end = nullptr;
-        Stream_Read_Ahead(file, &next, &end);
-        if (next != nullptr && next < end) {
-            const char* line_end = static_cast<const char*>(std::memchr(next, '\n', static_cast<std::size_t>(end - next)));
-            const char* stop = line_end != nullptr ? line_end : end;
-            Keep(next, static_cast<std::size_t>(stop - next), buffer, size, &length);
-            Stream_Take_Read_Ahead(file, line_end != nullptr ? line_end + 1 : end);
-            any = true;
-            if (line_end != nullptr) break;
-            continue;
-        }
-        // Nothing read ahead (or nothing to read in place): one byte, which
-        // makes the library read on.
         const int c = getc_unlocked(file);
         if (c == EOF) break;
         any = true;

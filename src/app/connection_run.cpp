@@ -24,7 +24,7 @@
 #include "base/messages.h"
 #include "base/run_switches.h"
 #include "base/work_path.h"
-#include "dialog/position_info.h"
+#include "base/position_info.h"
 #include "joint/connection_data_check.h"
 #include "joint/connection_exchange.h"
 #include "joint/connection_record.h"

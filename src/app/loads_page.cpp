@@ -24,7 +24,7 @@
 #include "base/work_path.h"
 #include "dialog/keyword_file_sheet.h"
 #include "dialog/member_force_tool.h"
-#include "dialog/screen_colours.h"
+#include "drawing/screen_colours.h"
 #include "dialog/table_editor.h"
 #include "dialog/text_width.h"
 #include "dialog/tool_launchers.h"

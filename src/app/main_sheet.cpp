@@ -18,6 +18,7 @@
 #include <cstring>
 
 #include "annex/nad_input_block.h"
+#include "annex_pages/nad_selection.h"
 #include "app/connection_run.h"
 #include "app/loads_page.h"
 #include "app/main_pages.h"

@@ -28,7 +28,9 @@
 
 #include <unistd.h>
 
+#include "annex/active_nad.h"
 #include "annex/standards.h"
+#include "annex_pages/nad_selection.h"
 #include "app/connection_run.h"
 #include "app/printed_list_file.h"
 #include "base/checked_scan.h"
@@ -36,8 +38,8 @@
 #include "base/run_switches.h"
 #include "base/tool_file.h"
 #include "base/work_path.h"
-#include "dialog/list_text_block.h"
-#include "dialog/position_info.h"
+#include "listout/list_text_block.h"
+#include "base/position_info.h"
 #include "dialog/window_hooks.h"
 #include "joint/connection_record.h"
 #include "material/material_grades.h"
@@ -354,6 +356,7 @@ int Run_Interactive() {
     KSVSetCloseFct(Close_Window_Callback);
     Init_Helpview(Private_Data_Path(), "ZORE_157.HLP");
     Install_Connection_Dialog_Bridge();
+    Set_Missing_NAD_Set_Sheet(NAD_Missing_Set_Sheet);
 
     Define_Main_Sheet();
     Init_Screen_Colours();

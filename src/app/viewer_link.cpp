@@ -7,7 +7,7 @@
 #include "app/program_entry.h"
 #include "base/cp850.h"
 #include "base/work_path.h"
-#include "dialog/position_info.h"
+#include "base/position_info.h"
 #include "scene3d/joint_model.h"
 #include "scene3d/viewer_process.h"
 

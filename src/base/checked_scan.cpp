@@ -9,8 +9,6 @@
 
 #include "base/checked_scan.h"
 
-#include "platform/os/stream_buffer.h"
-
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -27,43 +25,32 @@ namespace {
 // ignored); Consumed counts the characters taken and not given back.
 constexpr int kFieldEnd = -2;  // the field's width is used up
 
-// The bytes the stream has read ahead are read in place where the platform
-// can (platform/os/stream_buffer.h), else one at a time through
-// getc_unlocked. A character taken back is held and answered by the next Get
-// (or steps back in the bytes read in place, where it came from); Finish
-// gives the position and a held character back to the stream, so it is left
-// as a byte-by-byte read would leave it.
+// The stream is read one character at a time through getc_unlocked. A
+// character taken back is held and answered by the next Get; Finish gives a
+// held character back to the stream, so it is left as fscanf would leave it.
 class StreamInput {
 public:
-    explicit StreamInput(FILE* stream) : stream_(stream) { Stream_Read_Ahead(stream_, &next_, &end_); }
+    explicit StreamInput(FILE* stream) : stream_(stream) {}
 
     int Get() {
         ++consumed_;
         if (held_ >= 0) {
             const int c = held_;
             held_ = -1;
-            in_place_ = false;
             return c;
         }
-        if (next_ < end_) {
-            in_place_ = true;
-            return static_cast<unsigned char>(*next_++);
-        }
-        return Read_On();
+        const int c = getc_unlocked(stream_);  // Scan_File holds the stream's lock
+        if (c == EOF) --consumed_;
+        return c;
     }
 
     void Unget(int c) {
         if (c < 0) return;
         --consumed_;
-        if (in_place_) {
-            --next_;
-        } else {
-            held_ = c;
-        }
+        held_ = c;
     }
 
     void Finish() {
-        Stream_Take_Read_Ahead(stream_, next_);
         if (held_ >= 0) std::ungetc(held_, stream_);
         held_ = -1;
     }
@@ -71,21 +58,8 @@ public:
     long Consumed() const { return consumed_; }
 
 private:
-    // The bytes read ahead are used up: the library reads on.
-    int Read_On() {
-        Stream_Take_Read_Ahead(stream_, next_);
-        const int c = getc_unlocked(stream_);  // Scan_File holds the stream's lock
-        Stream_Read_Ahead(stream_, &next_, &end_);
-        in_place_ = false;
-        if (c == EOF) --consumed_;
-        return c;
-    }
-
     FILE* stream_;
-    const char* next_ = nullptr;
-    const char* end_ = nullptr;
-    bool in_place_ = false;  // the last character came from the bytes read in place
-    int held_ = -1;          // a character taken back, -1 for none
+    int held_ = -1;  // a character taken back, -1 for none
     long consumed_ = 0;
 };
 

@@ -21,6 +21,7 @@
 #include "base/run_switches.h"
 #include "base/stream_print.h"
 #include "component/basic_component.h"
+#include "component/bolt_row_checks.h"
 #include "component/component_check_report.h"
 #include "component/component_input_print.h"
 #include "component/row_distances.h"
@@ -363,13 +364,7 @@ int ColumnFlangeCalc::Prepare_Row(int i, const RowRole& role, int group, double 
         ts_.w = 0.0;
         if (rec->row_kind[i] != 0) e = rec->e_2s + rec->w_2;
     }
-    if (ts_.bolts_per_row != 2 && ts_.bolts_per_row != 4) {
-        if (print_) {
-            VuzWrt_Printf(list_, "%s%d Schrauben je Reihe: Schraubenreihe %d wird ignoriert\n", Lib_Line_Prefix,
-                          ts_.bolts_per_row, i + 1);
-        }
-        return 2;
-    }
+    if (!Row_Bolt_Count_Known(ts_.bolts_per_row, i, Printed())) return 2;
     ts_.e = e;
     const double e_m = ts_.bolts_per_row == 4 ? e + rec->w_2 : e;
     if (rec->stiffened) {
@@ -436,14 +431,7 @@ int ColumnFlangeCalc::Single_Rows() {
         const int prepared = Prepare_Row(i, role, 0, 0.0);
         int failed = prepared == 1;
         if (prepared == 0) {
-            if (TStubRecord_Design(&ts_, list_, level_, 1)) {
-                Print_T_Stub_Resistance_Failure(list_);
-                failed = 1;
-            } else {
-                rec->F_row[i] = ts_.F_T_Rd;
-                rec->l_eff_row[i] = ts_.l_eff_weld;
-                rec->zeta_row[i] = ts_.zeta_F;
-            }
+            failed = Design_Bolt_Row_T_Stub(&ts_, list_, level_, &rec->F_row[i], &rec->l_eff_row[i], &rec->zeta_row[i]);
         }
         if (indented) TStub_Indent(-0.3);
         if (failed) return 1;
@@ -639,9 +627,6 @@ void ColumnFlangeBendingComponent_UpdateSafetyFactors(ColumnFlangeBendingCompone
 
 namespace {
 
-// One refused input: its list line (when given) and its message window (when
-// shown, never in batch).
-
 // The column taken from its section: web, lower flange, root radius (or the
 // leg of the web weld) and material.
 void Column_From_Section(ColumnFlangeBendingComponent* rec) {
@@ -745,12 +730,7 @@ unsigned ColumnFlangeBendingComponent_Check(ColumnFlangeBendingComponent* rec, F
         }
     }
     // The rows' arrays hold 20 rows.
-    if (rec->n_rows > kMaxBoltRows) {
-        r.error = 1;
-        r.List(cp850("%sAnzahl der Schraubenreihen %d > %d %s\n"), rec->n_rows, kMaxBoltRows, Mark_Error());
-        r.Window(cp850("Anzahl der Schraubenreihen %d > %d"), rec->n_rows, kMaxBoltRows);
-        return r.error;
-    }
+    if (!Check_Bolt_Row_Count(r, rec->n_rows)) return r.error;
     if (rec->e_2s < 0.01) {
         r.error = 1;
         r.List(cp850("%sRandabstand der Schrauben e╬\\2s╬r = %.1lf mm %s\n"), rec->e_2s, Mark_Error());
@@ -761,21 +741,8 @@ unsigned ColumnFlangeBendingComponent_Check(ColumnFlangeBendingComponent* rec, F
         r.List(cp850("%sAbmessungen des Stirnblechs überrpüfen %s\n"), Mark_Error());
         r.Window_Text(cp850("Abmessungen des Stirnblechs überrpüfen"));
     }
-    if (rec->bolts_per_row == 4 && rec->w_2 < d_p) {
-        r.error = 1;
-        r.List(cp850("%sAbstand zwischen Außen- und Innenschraube w╬\\2╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n"), rec->w_2, d_p);
-        r.Window(cp850("Abstand zwischen Außen- und Innenschraube w2 = %.1lf mm < %.1lf mm"), rec->w_2, d_p);
-    }
-    for (int i = 0; i + 1 < rec->n_rows; ++i) {
-        if (rec->p[i] < d_p) {
-            r.error = 1;
-            r.List(cp850("%sAbstand zwischen den Schraubenreihen p╬\\%d-%d╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n"), i + 1, i + 2,
-                   rec->p[i], d_p);
-            r.Window(cp850("Abstand zwischen den Schraubenreihen p%d-%d = %.1lf mm < %.1lf mm"), i + 1, i + 2, rec->p[i],
-                     d_p);
-        }
-    }
-    for (int i = std::max(rec->n_rows - 1, 0); i < kMaxBoltRows; ++i) rec->p[i] = 0.0;
+    if (rec->bolts_per_row == 4) Check_Inner_Bolt_Distance(r, rec->w_2, d_p);
+    Check_Bolt_Row_Distances(r, rec->p, rec->n_rows, d_p);
     if (Check_Plate(&rec->column_flange, list, show, kPlateThickness | kPlateWidth | kPlateMaterial,
                     cp850("Stützenflansch: "))) {
         r.error = 1;
@@ -816,18 +783,7 @@ unsigned ColumnFlangeBendingComponent_Check(ColumnFlangeBendingComponent* rec, F
         }
         rec->auto_groups = 0;
     }
-    for (int i = 0; i < kMaxBoltRows; ++i) {
-        if (i >= rec->n_rows) {
-            rec->row_bolts[i] = rec->bolts_per_row;
-            rec->row_kind[i] = 0;
-            rec->p[i] = 0.0;
-        } else if (rec->bolts_per_row == 2) {
-            if (rec->row_bolts[i] > 0) rec->row_bolts[i] = 2;
-            rec->row_kind[i] = 0;
-        } else if (rec->row_bolts[i] == 4) {
-            rec->row_kind[i] = 1;
-        }
-    }
+    Settle_Row_Bolts(rec->n_rows, rec->bolts_per_row, rec->p, rec->row_bolts, rec->row_kind);
     return r.error;
 }
 
@@ -953,14 +909,9 @@ int Read_Column_Flange(FILE* file, ColumnFlangeBendingComponent* rec, int versio
     if (version >= 12 && Scan_File(file, "%d", &rec->auto_groups) != 1) return 1;
     if (version >= 13) {
         if (Scan_File(file, "%lf%d", &rec->e_fb, &rec->four_bolt_method) != 2) return 1;
-        for (int i = 0; i < rec->n_rows; ++i) {
-            if (Scan_File(file, "%d%d", &rec->row_bolts[i], &rec->row_kind[i]) != 2) return 1;
-        }
+        if (!Read_Row_Bolts(file, rec->row_bolts, rec->row_kind, rec->n_rows)) return 1;
     }
-    if (version >= 14) {
-        if (Scan_File(file, "%d", &rec->group_eval) != 1) return 1;
-        if (rec->group_eval == kGroupsDistributed) rec->group_eval = kGroupsListed;
-    }
+    if (version >= 14 && !Read_Group_Evaluation(file, &rec->group_eval)) return 1;
     if (version >= 15 && Scan_File(file, "%d", &rec->tstub_method) != 1) return 1;
     if (version >= 16 && Scan_File(file, "%lf", &rec->a_b) != 1) return 1;
     if (version >= 17 && Scan_File(file, "%lf", &rec->a_st_first) != 1) return 1;
@@ -1074,22 +1025,8 @@ void Print_Bolted(const ColumnFlangeBendingComponent* rec, FILE* list, int level
     VuzWrt_Printf(list, "%sInsgesamt %d Schraubenreihen", Lib_Line_Prefix, rec->n_rows);
     VuzWrt_Printf(list, cp850(", davon maximal %d Schraubenreihen für die Gruppenbildung"), rec->n_group_rows);
     VuzWrt_Printf(list, "\n");
-    if (rec->auto_groups) {
-        VuzWrt_Printf(list, "%sSchraubengruppen automatisch bilden", Lib_Line_Prefix);
-        if (four) VuzWrt_Printf(list, " (nicht bei 4 Schrauben je Reihe)");
-        VuzWrt_Printf(list, cp850(", Berücks. "));
-        VuzWrt_Printf(list, rec->group_eval == kGroupsGoverning ? cp850("der maßgebenden Gruppe") : "aller Gruppen");
-        VuzWrt_Printf(list, "\n");
-    }
-    if (four) {
-        bool mixed = false;
-        for (int i = 0; i < n_rows; ++i) mixed = mixed || rec->row_bolts[i] != 4;
-        VuzWrt_Printf(list, cp850("%sAnzahl Schrauben je Schraubenreihe n╬\\sr╬r = %d"), Lib_Line_Prefix, 4);
-        if (mixed) VuzWrt_Printf(list, " (maximal)");
-        VuzWrt_Printf(list, "\n");
-        if (mixed) Print_Bolt_Row_List(list, n_rows, rec->row_bolts, rec->row_kind);
-        Print_Four_Bolt_Method(list, rec->four_bolt_method);
-    }
+    Print_Bolt_Row_Arrangement(list, n_rows, four, rec->auto_groups, rec->group_eval, rec->row_bolts, rec->row_kind,
+                               rec->four_bolt_method);
 
     if (rec->e_1s > 0.001) {
         VuzWrt_Printf(list, cp850("%sAbstand der ersten Schraubenreihe vom freien Rand der Stütze e╬\\1s╬r = %.1lf mm\n"),

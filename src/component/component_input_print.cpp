@@ -25,6 +25,26 @@ void Print_Bolt_Row_List(FILE* list, int n_rows, const int* row_bolts, const int
     if (n_rows > 0 && n_rows % 3 != 0) VuzWrt_Printf(list, "\n");
 }
 
+void Print_Bolt_Row_Arrangement(FILE* list, int n_rows, bool four, int auto_groups, int group_eval, const int* row_bolts,
+                                const int* row_kind, int four_bolt_method) {
+    if (auto_groups) {
+        VuzWrt_Printf(list, "%sSchraubengruppen automatisch bilden", Lib_Line_Prefix);
+        if (four) VuzWrt_Printf(list, " (nicht bei 4 Schrauben je Reihe)");
+        VuzWrt_Printf(list, cp850(", Berücks. "));
+        VuzWrt_Printf(list, group_eval == kGroupsGoverning ? cp850("der maßgebenden Gruppe") : "aller Gruppen");
+        VuzWrt_Printf(list, "\n");
+    }
+    if (four) {
+        bool mixed = false;
+        for (int i = 0; i < n_rows; ++i) mixed = mixed || row_bolts[i] != 4;
+        VuzWrt_Printf(list, cp850("%sAnzahl Schrauben je Schraubenreihe n╬\\sr╬r = %d"), Lib_Line_Prefix, 4);
+        if (mixed) VuzWrt_Printf(list, " (maximal)");
+        VuzWrt_Printf(list, "\n");
+        if (mixed) Print_Bolt_Row_List(list, n_rows, row_bolts, row_kind);
+        Print_Four_Bolt_Method(list, four_bolt_method);
+    }
+}
+
 void Print_Distance_List(FILE* list, const char* caption, const char* sub, const double* p, int n) {
     if (n > kMaxBoltRows) n = kMaxBoltRows;
     VuzWrt_Printf(list, "%s%s", Lib_Line_Prefix, caption);

@@ -16,6 +16,11 @@ void Print_Bolt_Row_List(FILE* list, int n_rows, const int* row_bolts, const int
 // the row numbers ("" for rows, "st," for stiffeners).
 void Print_Distance_List(FILE* list, const char* caption, const char* sub, const double* p, int n);
 
+// Whether the bolt groups are formed by themselves (and which are taken), and
+// with four bolts a row the bolts of the n_rows rows and the four-bolt method.
+void Print_Bolt_Row_Arrangement(FILE* list, int n_rows, bool four, int auto_groups, int group_eval, const int* row_bolts,
+                                const int* row_kind, int four_bolt_method);
+
 // "Berechnungsmethode nach <source>", the source left out for a method
 // outside 0 to 2.
 void Print_Four_Bolt_Method(FILE* list, int method);

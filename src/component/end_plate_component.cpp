@@ -25,6 +25,7 @@
 #include "base/run_switches.h"
 #include "base/stream_print.h"
 #include "component/basic_component.h"
+#include "component/bolt_row_checks.h"
 #include "component/component_check_report.h"
 #include "component/component_input_print.h"
 #include "component/row_distances.h"
@@ -356,13 +357,7 @@ int EndPlateCalc::Prepare_Row(int i, bool end_row, int group, double pitch) {
         ts_.four_bolt_method = rec->four_bolt_method;
     }
     ts_.e = Row_E(i);
-    if (ts_.bolts_per_row != 2 && ts_.bolts_per_row != 4) {
-        if (print_) {
-            VuzWrt_Printf(list_, "%s%d Schrauben je Reihe: Schraubenreihe %d wird ignoriert\n", Lib_Line_Prefix,
-                          ts_.bolts_per_row, i + 1);
-        }
-        return 2;
-    }
+    if (!Row_Bolt_Count_Known(ts_.bolts_per_row, i, Printed())) return 2;
     const double e_m = ts_.bolts_per_row == 4 ? ts_.e + rec->w_2 : ts_.e;
     const double m_quiet = TStub_Distance_M(kTStubEndPlate, b_p_, rec->t_wb, w_s, e_m, 0, 0, nullptr, 0);
     Stiffener_Test_Of_Row(&ts_, m_quiet, i, n_eff_, r_, h_, n_members_, s_, &rec->m2_row[i], Printed());
@@ -429,13 +424,8 @@ int EndPlateCalc::Rows_Between() {
         const int prepared = Prepare_Row(i, i == n_eff_ - 1, 0, 0.0);
         int failed = prepared == 1;
         if (prepared == 0) {
-            if (TStubRecord_Design(&ts_, list_, level_, 1)) {
-                Print_T_Stub_Resistance_Failure(list_);
-                failed = 1;
-            } else {
-                rec->F_row[i] = ts_.F_T_Rd;
-                rec->l_eff_row[i] = ts_.l_eff_weld;
-                rec->zeta_row[i] = ts_.zeta_F;
+            failed = Design_Bolt_Row_T_Stub(&ts_, list_, level_, &rec->F_row[i], &rec->l_eff_row[i], &rec->zeta_row[i]);
+            if (!failed) {
                 ++designed_;
                 smallest = any ? std::min(smallest, ts_.F_T_Rd) : ts_.F_T_Rd;
                 any = true;
@@ -722,12 +712,7 @@ unsigned EndPlateBendingComponent_Check(EndPlateBendingComponent* rec, FILE* lis
     if (rec->bolts_per_row != 2 && rec->bolts_per_row != 4) rec->bolts_per_row = 2;
     if (rec->n_rows < rec->n_group_rows) rec->n_rows = rec->n_group_rows;
     // The rows' arrays hold 20 rows.
-    if (rec->n_rows > kMaxBoltRows) {
-        r.error = 1;
-        r.List(cp850("%sAnzahl der Schraubenreihen %d > %d %s\n"), rec->n_rows, kMaxBoltRows, Mark_Error());
-        r.Window(cp850("Anzahl der Schraubenreihen %d > %d"), rec->n_rows, kMaxBoltRows);
-        return r.error;
-    }
+    if (!Check_Bolt_Row_Count(r, rec->n_rows)) return r.error;
     if (rec->n_group_rows <= 0) {
         r.Refuse(cp850("%sAnzahl der Schraubenreihen für die Gruppenbildung n = %d %s\n"),
                  cp850("Anzahl der Schraubenreihen für die Gruppenbildung fehlt"), rec->n_group_rows);
@@ -737,25 +722,11 @@ unsigned EndPlateBendingComponent_Check(EndPlateBendingComponent* rec, FILE* lis
                  cp850("Randabstände der Schrauben fehlen"), rec->e_1, rec->e_2);
     }
     if (rec->bolts_per_row == 4) {
-        if (rec->w_2 < d_p) {
-            r.error = 1;
-            r.List(cp850("%sAbstand zwischen Außen- und Innenschraube w╬\\2╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n"), rec->w_2,
-                   d_p);
-            r.Window(cp850("Abstand zwischen Außen- und Innenschraube w2 = %.1lf mm < %.1lf mm"), rec->w_2, d_p);
-        }
+        Check_Inner_Bolt_Distance(r, rec->w_2, d_p);
         if (rec->b_fb < 0.01) r.error = 1;
         if (Check_Material(&rec->beam_material, rec->end_plate.t, list, show, cp850("Stirnblech: "))) r.error = 1;
     }
-    for (int i = 0; i + 1 < rec->n_rows; ++i) {
-        if (rec->p[i] < d_p) {
-            r.error = 1;
-            r.List(cp850("%sAbstand zwischen den Schraubenreihen p╬\\%d-%d╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n"), i + 1, i + 2,
-                   rec->p[i], d_p);
-            r.Window(cp850("Abstand zwischen den Schraubenreihen p%d-%d = %.1lf mm < %.1lf mm"), i + 1, i + 2, rec->p[i],
-                     d_p);
-        }
-    }
-    for (int i = std::max(rec->n_rows - 1, 0); i < kMaxBoltRows; ++i) rec->p[i] = 0.0;
+    Check_Bolt_Row_Distances(r, rec->p, rec->n_rows, d_p);
     if (Check_Fastener(&rec->bolt, list, show)) r.error = 1;
 
     if (rec->e_1 > rec->h_overhang + 0.001 || rec->p[0] + rec->e_1 > rec->h_overhang + 0.001) {
@@ -795,18 +766,7 @@ unsigned EndPlateBendingComponent_Check(EndPlateBendingComponent* rec, FILE* lis
         }
         rec->auto_groups = 0;
     }
-    for (int i = 0; i < kMaxBoltRows; ++i) {
-        if (i >= rec->n_rows) {
-            rec->row_bolts[i] = rec->bolts_per_row;
-            rec->row_kind[i] = 0;
-            rec->p[i] = 0.0;
-        } else if (rec->bolts_per_row == 2) {
-            if (rec->row_bolts[i] > 0) rec->row_bolts[i] = 2;
-            rec->row_kind[i] = 0;
-        } else if (rec->row_bolts[i] == 4) {
-            rec->row_kind[i] = 1;
-        }
-    }
+    Settle_Row_Bolts(rec->n_rows, rec->bolts_per_row, rec->p, rec->row_bolts, rec->row_kind);
     return r.error;
 }
 
@@ -924,14 +884,9 @@ int Read_End_Plate(FILE* file, EndPlateBendingComponent* rec, int version) {
     if (version >= 11 && Scan_File(file, "%d", &rec->auto_groups) != 1) return 1;
     if (version >= 12 && Scan_File(file, "%d", &rec->tstub_method) != 1) return 1;
     if (version >= 13) {
-        for (int i = 0; i < rec->n_rows; ++i) {
-            if (Scan_File(file, "%d%d", &rec->row_bolts[i], &rec->row_kind[i]) != 2) return 1;
-        }
+        if (!Read_Row_Bolts(file, rec->row_bolts, rec->row_kind, rec->n_rows)) return 1;
     }
-    if (version >= 14) {
-        if (Scan_File(file, "%d", &rec->group_eval) != 1) return 1;
-        if (rec->group_eval == kGroupsDistributed) rec->group_eval = kGroupsListed;
-    }
+    if (version >= 14 && !Read_Group_Evaluation(file, &rec->group_eval)) return 1;
     if (version >= 15 && Scan_File(file, "%lf%lf", &rec->t_fb2, &rec->a_f2) != 2) return 1;
     if (version >= 16 && Scan_File(file, "%d", &rec->overhang_l_stub) != 1) return 1;
     if (version >= 17) {
@@ -1038,22 +993,8 @@ void Print_Rows(const EndPlateBendingComponent* rec, FILE* list) {
         VuzWrt_Printf(list, cp850(", davon maximal %d Schraubenreihen für die Gruppenbildung"), rec->n_group_rows);
     }
     VuzWrt_Printf(list, "\n");
-    if (rec->auto_groups) {
-        VuzWrt_Printf(list, "%sSchraubengruppen automatisch bilden", Lib_Line_Prefix);
-        if (four) VuzWrt_Printf(list, " (nicht bei 4 Schrauben je Reihe)");
-        VuzWrt_Printf(list, cp850(", Berücks. "));
-        VuzWrt_Printf(list, rec->group_eval == kGroupsGoverning ? cp850("der maßgebenden Gruppe") : "aller Gruppen");
-        VuzWrt_Printf(list, "\n");
-    }
-    if (four) {
-        bool mixed = false;
-        for (int i = 0; i < n_rows; ++i) mixed = mixed || rec->row_bolts[i] != 4;
-        VuzWrt_Printf(list, cp850("%sAnzahl Schrauben je Schraubenreihe n╬\\sr╬r = %d"), Lib_Line_Prefix, 4);
-        if (mixed) VuzWrt_Printf(list, " (maximal)");
-        VuzWrt_Printf(list, "\n");
-        if (mixed) Print_Bolt_Row_List(list, n_rows, rec->row_bolts, rec->row_kind);
-        Print_Four_Bolt_Method(list, rec->four_bolt_method);
-    }
+    Print_Bolt_Row_Arrangement(list, n_rows, four, rec->auto_groups, rec->group_eval, rec->row_bolts, rec->row_kind,
+                               rec->four_bolt_method);
     const double b_p = rec->end_plate.b;
     VuzWrt_Printf(list, cp850("%sAbstand der äußeren Schrauben vom seitl. Rand des Stirnblechs e╬\\2╬r = %.1lf mm"),
                   Lib_Line_Prefix, rec->e_2);

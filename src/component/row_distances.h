@@ -29,6 +29,23 @@ inline bool Read_Row_Distances(FILE* file, double* p, int first, int last) {
     return true;
 }
 
+// The bolts and the kind of rows 0 to n_rows − 1 ("%d%d" each); the caller
+// has bounded n_rows by kMaxBoltRows.
+inline bool Read_Row_Bolts(FILE* file, int* row_bolts, int* row_kind, int n_rows) {
+    for (int i = 0; i < n_rows; ++i) {
+        if (Scan_File(file, "%d%d", &row_bolts[i], &row_kind[i]) != 2) return false;
+    }
+    return true;
+}
+
+// Which bolt groups are evaluated; the groups distributed of older files are
+// read as the groups listed.
+inline bool Read_Group_Evaluation(FILE* file, int* group_eval) {
+    if (Scan_File(file, "%d", group_eval) != 1) return false;
+    if (*group_eval == kGroupsDistributed) *group_eval = kGroupsListed;
+    return true;
+}
+
 // A count of rows or stiffeners read from a file indexes arrays of kMaxBoltRows.
 inline bool Row_Count_Fits(int n) { return n >= 0 && n <= kMaxBoltRows; }
 

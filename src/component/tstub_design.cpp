@@ -25,6 +25,7 @@
 #include "base/cp850.h"
 #include "base/relation_signs.h"
 #include "base/run_switches.h"
+#include "component/basic_component.h"
 #include "component/tstub_text.h"
 #include "component/weld_resistance.h"
 #include "listout/report_markup.h"
@@ -893,4 +894,24 @@ int TStubRecord_Design(TStubRecord* rec, FILE* list, int level, int quiet_on_inp
     if (raised) TStub_Indent(-0.3);
     Summary(d);
     return static_cast<int>(rec->status & 1u);
+}
+
+bool Row_Bolt_Count_Known(int bolts_per_row, int row, FILE* list) {
+    if (bolts_per_row == 2 || bolts_per_row == 4) return true;
+    if (list) {
+        VuzWrt_Printf(list, "%s%d Schrauben je Reihe: Schraubenreihe %d wird ignoriert\n", Lib_Line_Prefix, bolts_per_row,
+                      row + 1);
+    }
+    return false;
+}
+
+int Design_Bolt_Row_T_Stub(TStubRecord* rec, FILE* list, int level, double* F_T_Rd, double* l_eff_weld, double* zeta_F) {
+    if (TStubRecord_Design(rec, list, level, 1)) {
+        Print_T_Stub_Resistance_Failure(list);
+        return 1;
+    }
+    *F_T_Rd = rec->F_T_Rd;
+    *l_eff_weld = rec->l_eff_weld;
+    *zeta_F = rec->zeta_F;
+    return 0;
 }

@@ -20,4 +20,13 @@
 // that cannot be formed, or is not above 0.001 N, is never proven.
 int TStubRecord_Design(TStubRecord* rec, FILE* list, int level, int quiet_on_input_error);
 
+// A bolt row of a column flange or an end plate takes two or four bolts: for
+// another count false, and with a list the line that the row is ignored.
+bool Row_Bolt_Count_Known(int bolts_per_row, int row, FILE* list);
+
+// Designs a bolt row's T-stub (quiet on an input error): 0 with its
+// resistance, weld length and zeta_F stored at the given places; 1 after the
+// red failure line, the places untouched.
+int Design_Bolt_Row_T_Stub(TStubRecord* rec, FILE* list, int level, double* F_T_Rd, double* l_eff_weld, double* zeta_F);
+
 #endif

@@ -8,7 +8,7 @@
 #include "base/cp850.h"
 #include "base/keyword_file.h"
 #include "base/relation_signs.h"
-#include "dialog/screen_colours.h"
+#include "drawing/screen_colours.h"
 #include "dialog/view_area.h"
 #include "dialog/view_area_input.h"
 #include "platform/window/messages.h"

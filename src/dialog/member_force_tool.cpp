@@ -27,7 +27,7 @@
 #include "base/cp850.h"
 #include "base/export_object.h"
 #include "base/text_tokens.h"
-#include "dialog/text_services.h"
+#include "base/text_services.h"
 #include "dialog/tool_launchers.h"
 #include "platform/os/os.h"
 #include "platform/window/colours.h"

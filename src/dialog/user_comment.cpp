@@ -17,7 +17,7 @@
 #include "dialog/text_box.h"
 #include "dialog/view_area.h"
 #include "dialog/view_area_input.h"
-#include "dialog/wrapped_text.h"
+#include "listout/wrapped_text.h"
 #include "listout/print_stream.h"
 #include "platform/listlib/listlib.h"
 #include "platform/window/colours.h"

@@ -239,9 +239,7 @@ int Group_Next_Number(const BoltGroupCheck* c, int eccs_number) {
 
 void Group_Data_Check_Error(BoltGroupCheck* c) {
     c->failed = true;
-    if (c->list == nullptr) return;
-    VuzWrt_Printf(c->list, "%s%sFehler beim Datencheck %s%s !%s\n", Lib_Line_Prefix, Colour_On_Red(), "", "",
-                  Colour_Off());
+    Print_Data_Check_Refusal_Line(c->list);
 }
 
 void Group_Update_Utilisation(double* stored, double U) {

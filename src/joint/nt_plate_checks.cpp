@@ -40,9 +40,7 @@ void Open_Subsection(const NtPlateCheck* c, const char* format, const char* name
 
 void Data_Check_Error(NtPlateCheck* c) {
     c->failed = 1;
-    if (c->list == nullptr) return;
-    VuzWrt_Printf(c->list, "%s%sFehler beim Datencheck %s%s !%s\n", Print_Prefix, Colour_On_Red(), "", "",
-                  Colour_Off());
+    Print_Data_Check_Refusal_Line(c->list);
 }
 
 void Shear_Total(const NtPlateCheck* c, int number, double) {

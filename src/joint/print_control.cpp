@@ -13,7 +13,7 @@
 #include "base/run_switches.h"
 #include "base/stream_print.h"
 #include "base/text_fields.h"
-#include "dialog/wrapped_text.h"
+#include "listout/wrapped_text.h"
 #include "listout/print_stream.h"
 #include "platform/window/environment.h"
 

@@ -96,10 +96,7 @@ int Check_RequiredThicknessHT(ConnectionRecord* rec, int side, FILE* stream, dou
     }
 
     if (BoltBearingComponent_Check(&b, stream, 0, results_level) != 0) {
-        if (stream) {
-            VuzWrt_Printf(stream, "%s%sFehler beim Datencheck %s%s !%s\n", Print_Prefix, Colour_On_Red(), "", "",
-                          Colour_Off());
-        }
+        Print_Data_Check_Refusal_Line(stream);
         return 1;
     }
     const int status = BoltBearingComponent_Calc(&b, list, results_level);

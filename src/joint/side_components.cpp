@@ -344,9 +344,7 @@ int Side_Add_Normal_Resistance(SideCheck* c, double N_Rd) {
 }
 
 void Side_Print_Data_Check_Error(const SideCheck* c) {
-    if (c->list == nullptr) return;
-    VuzWrt_Printf(c->list, "%s%sFehler beim Datencheck %s%s !%s\n", Print_Prefix, Colour_On_Red(), "", "",
-                  Colour_Off());
+    Print_Data_Check_Refusal_Line(c->list);
 }
 
 void Side_Update_U_v(SideCheck* c, double U) {

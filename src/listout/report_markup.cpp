@@ -171,6 +171,11 @@ void Print_Data_Check_Error_Line(FILE* stream, const char* detail) {
     Print_Error_Word_Line(stream, "Fehler beim Datencheck", detail);
 }
 
+void Print_Data_Check_Refusal_Line(FILE* stream) {
+    if (!stream) return;
+    VuzWrt_Printf(stream, "%s%sFehler beim Datencheck  !%s\n", kLinePrefix, Colour_On_Red(), Colour_Off());
+}
+
 void Print_Red_Line(FILE* stream, const char* text) {
     if (!stream) return;
     VuzWrt_Printf(stream, "%s%s%s%s %s\n", kLinePrefix, Colour_On_Red(), Text_Or_Empty(text), Colour_Off(),

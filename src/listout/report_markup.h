@@ -47,6 +47,8 @@ const char* Verdict_Not_Determinable();
 // nothing with a null stream; a null detail, reference or text counts as empty.
 void Print_Calc_Error_Line(FILE* stream, const char* detail);
 void Print_Data_Check_Error_Line(FILE* stream, const char* detail);
+// The red line of a component its data check refused, in place of its result.
+void Print_Data_Check_Refusal_Line(FILE* stream);
 void Print_Red_Line(FILE* stream, const char* text);
 void Print_Purple_Note_Line(FILE* stream, const char* text);
 void Print_DI3_Condition_Hint(FILE* stream);

@@ -1,7 +1,7 @@
 // Arithmetic of reinforcing bars: bar counts for a required area, areas of
 // bars, bundles and bars at a spacing, bars along a length, across a width
-// and round a circle; and the sheet "Bew.fläche Stabstahl", in which the
-// user enters a number of bars per standard diameter and takes their area.
+// and round a circle (the sheet "Bew.fläche Stabstahl" of the bar areas:
+// material_forms/bar_area_sheet.h).
 //
 // Where a table diameter (base/bar_diameters.h) enters, lengths are metres
 // and areas m²; otherwise the functions are free of units. Diameters,
@@ -46,12 +46,5 @@ double Bar_Spacing_On_Length(int n, double L);
 // trunc(π / asin(s/(2r))).
 int Bar_Count_On_Circle(double s, double r);
 
-// The sheet: the sum of the bar areas in m², or -1.0 when cancelled. The
-// counts and the sheet's place are kept for the run.
-double Bar_Area_Sheet();
-// The count of diameter index i (0 to 8) the sheet shows next (tests).
-void Set_Bar_Area_Sheet_Count(int i, double count);
-// The sheet's state as at start (tests).
-void Reset_Bar_Area_Sheet();
 
 #endif

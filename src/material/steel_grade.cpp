@@ -11,7 +11,6 @@
 #include <cstring>
 
 #include "base/memory.h"
-#include "platform/window/colours.h"
 
 namespace {
 
@@ -96,7 +95,6 @@ int user_count = 0;
 int user_capacity = 0;
 int last_found = -1;  // position of the last user row found, -1 for none
 
-ChoiceEntryAppender choice_appender = nullptr;
 
 uint32_t Stored_User_Code(uint32_t code) { return (code & 0x7FFF) | kSteelGradeUserBit; }
 
@@ -215,18 +213,6 @@ const SteelGrade* User_Steel_Grade_At(int i) {
     return &user_rows[i];
 }
 
-void Set_Steel_Grade_Choice_Appender(ChoiceEntryAppender appender) { choice_appender = appender; }
-
-int Fill_Steel_Grade_Choice(void* item, const uint32_t* codes, int n, uint32_t selected) {
-    if (codes == nullptr || n < 1) return 0;
-    int position = 0;
-    for (int i = 0; i < n; ++i) {
-        if (choice_appender) choice_appender(item, BLACK_CI, Steel_Grade_Name(codes[i]));
-        if (codes[i] == selected) position = i;
-    }
-    return position;
-}
-
 uint32_t Steel_Grade_Code_At(int i, const uint32_t* codes, int n) {
     if (codes == nullptr || i < 0 || i >= n) return 5;
     return codes[i];
@@ -237,5 +223,4 @@ void Reset_Steel_Grades() {
     Track_Free(__FILE__, __LINE__, "steel grades", user_rows);
     user_rows = nullptr;
     user_capacity = 0;
-    choice_appender = nullptr;
 }

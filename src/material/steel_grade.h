@@ -77,18 +77,6 @@ int User_Steel_Grade_Capacity();
 // The i-th user row, or the EN default row when i is outside the list.
 const SteelGrade* User_Steel_Grade_At(int i);
 
-// The window library's call that appends one entry (colour, text) to a
-// choice item of a property sheet. The window layer installs it at start-up;
-// without one, Fill_Steel_Grade_Choice appends nothing but still answers.
-using ChoiceEntryAppender = void (*)(void* item, int colour, const char* text);
-void Set_Steel_Grade_Choice_Appender(ChoiceEntryAppender appender);
-
-// Appends the name of each of the n codes to the choice item ("?????" for a
-// code that denotes no row) and returns the position of the last code equal
-// to selected; 0 when none is, or when codes is null or n < 1 (nothing is
-// appended then).
-int Fill_Steel_Grade_Choice(void* item, const uint32_t* codes, int n, uint32_t selected);
-
 // codes[i], or 5 (S235 of the DIN set) when i is outside 0..n-1.
 uint32_t Steel_Grade_Code_At(int i, const uint32_t* codes, int n);
 

@@ -12,7 +12,7 @@
 #include "base/run_settings.h"
 #include "base/stream_print.h"
 #include "base/text_fields.h"
-#include "dialog/position_info.h"
+#include "base/position_info.h"
 #include "drawing/bolt_sketch.h"
 #include "drawing/plot_palette.h"
 #include "drawing/sketch_figures.h"

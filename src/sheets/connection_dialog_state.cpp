@@ -8,8 +8,8 @@
 #include "joint/connection_data_check.h"
 #include "joint/connection_exchange.h"
 #include "joint/connection_record.h"
-#include "material/fastener_form.h"
-#include "material/material_forms.h"
+#include "material_forms/fastener_form.h"
+#include "material_forms/material_forms.h"
 #include "sheets/load_table.h"
 
 ConnectionDialogState Dialog_State;

@@ -15,7 +15,7 @@
 #include "base/cp850.h"
 #include "base/memory.h"
 #include "base/messages.h"
-#include "dialog/screen_colours.h"
+#include "drawing/screen_colours.h"
 #include "dialog/table_editor.h"
 #include "dialog/view_area.h"
 #include "joint/joint_loads.h"

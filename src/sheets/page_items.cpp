@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "drawing/screen_colours.h"
-#include "material/fastener_form.h"
-#include "material/material_forms.h"
+#include "material_forms/fastener_form.h"
+#include "material_forms/material_forms.h"
 #include "section/section_record.h"
 #include "section/section_types.h"
 #include "sheets/section_page.h"

@@ -15,9 +15,8 @@
 
 #include "base/checked_scan.h"
 #include "base/stream_print.h"
-#include "dialog/list_text_block.h"
-#include "dialog/text_services.h"
-#include "section/profile_manager.h"
+#include "listout/list_text_block.h"
+#include "base/text_services.h"
 
 namespace {
 
@@ -198,13 +197,6 @@ int TypCon_Read_Local_Grade(FILE* stream, TypConLocalGrade* grade) {
 
 int TypCon_Write_Local_Grade(FILE* stream, const TypConLocalGrade* grade) {
     if (stream == nullptr || Stream_Printf(stream, "%d\n", grade->Index) < 0) return Show_Write_Error();
-    return 0;
-}
-
-int TypCon_Choose_Profile(char* name) {
-    const char* chosen = Run_Profile_Manager(1);
-    if (chosen == nullptr) return 1;
-    std::memcpy(name, Pad_Blanks(chosen, kTypConProfileNameChars), kTypConProfileNameChars + 1);
     return 0;
 }
 

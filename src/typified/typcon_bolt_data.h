@@ -46,11 +46,6 @@ int TypCon_Write_Local_Grade(FILE* stream, const TypConLocalGrade* grade);
 
 inline constexpr int kTypConProfileNameChars = 16;
 
-// Lets the user pick a section in the profile manager and stores its name,
-// cut or padded with blanks to 16 characters, into the buffer (17 bytes).
-// 1 when no section came back (the buffer is left as it was), else 0.
-int TypCon_Choose_Profile(char* name);
-
 // Reads the 16 name bytes of record n (from 1) of the open section file into
 // the buffer (17 bytes) and ends the name at its first blank. Returns the
 // position of that blank, or null when the name has none (the 17th byte ends

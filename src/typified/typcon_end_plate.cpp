@@ -19,7 +19,7 @@
 #include <cmath>
 
 #include "base/cp850.h"
-#include "dialog/list_text_block.h"
+#include "listout/list_text_block.h"
 #include "typified/typcon_shared_calc.h"
 
 namespace {

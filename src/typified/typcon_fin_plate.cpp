@@ -24,7 +24,7 @@
 #include "base/cp850.h"
 #include "base/relation_signs.h"
 #include "base/stream_print.h"
-#include "dialog/list_text_block.h"
+#include "listout/list_text_block.h"
 #include "typified/typcon_shared_calc.h"
 #include "typified/typcon_symbols.h"
 

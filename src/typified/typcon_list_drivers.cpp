@@ -12,8 +12,8 @@
 
 #include "base/cp850.h"
 #include "base/stream_print.h"
-#include "dialog/list_text_block.h"
-#include "dialog/position_info.h"
+#include "listout/list_text_block.h"
+#include "base/position_info.h"
 #include "platform/os/os.h"
 #include "typified/typcon_angle_cleats.h"
 #include "typified/typcon_bolted_angles.h"

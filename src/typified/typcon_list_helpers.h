@@ -44,7 +44,7 @@ struct TypConGraphicPage {
 };
 
 // Opens the component's printed list (Set_List_File_Name of
-// dialog/list_text_block.h names it, beside the work prefix) with mode "w"
+// listout/list_text_block.h names it, beside the work prefix) with mode "w"
 // and writes its head without a page break (flags 0x380, layout 4115,
 // "#CONTENTS", " POS. number: title"); null when it cannot be opened.
 FILE* TypCon_Open_List(const char* position_number, const char* position_title);

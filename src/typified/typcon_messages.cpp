@@ -6,7 +6,6 @@
 #include "typified/typcon_messages.h"
 
 #include "base/cp850.h"
-#include "dialog/view_area.h"
 #include "platform/window/colours.h"
 #include "platform/window/input.h"
 #include "platform/window/prop_sheets.h"
@@ -18,8 +17,6 @@ namespace {
 TypConMessageList g_list{};
 int g_button_id = -1;
 
-constexpr int kFont = 0x1000;
-constexpr int kBold = 0x10000;
 
 // Our own 13 × 15 message icons: a bordered sheet with lines of text, then
 // the same with an exclamation mark, a cross and a tick.
@@ -39,12 +36,6 @@ constexpr unsigned short kIconRows[4 * 15] = {
 };
 const TreeViewImageSet kIcons = {4, 13, 15, kIconRows};
 
-struct Message {
-    int code;
-    const char* heading;  // null: the text stands at x 10 without a heading
-    const char* lines[3];
-    int step;             // distance of further lines (16 or 18)
-};
 
 #define UNKNOWN cp850("unbekannte Profilbezeichnung")
 #define INVALID cp850("die geometrischen Angaben sind unzulässig.")
@@ -94,7 +85,7 @@ struct Message {
 // The left side's collision codes are c + 30 … (c 0), the right side's the
 // second column of their table: 32, 33 and 140 … (c 2 for the beam codes,
 // and 100 more for the element codes, which c·50 gives with c 2).
-const Message kMessages[] = {
+const TypConMessage kMessages[] = {
     {1, cp850("Hauptträger:"), {UNKNOWN}, 16},
     {2, cp850("Hauptträger:"), {INVALID}, 16},
     {3, cp850("linker Querträger:"), {UNKNOWN}, 16},
@@ -169,13 +160,13 @@ const Message kMessages[] = {
     {1707, nullptr, {cp850("Die Stirnplatte ragt über den unteren Rand des Querträgers hinaus!")}, 16},
 };
 
-const Message* Find(int code) {
-    for (const Message& m : kMessages)
+}  // namespace
+
+const TypConMessage* TypCon_Find_Message(int code) {
+    for (const TypConMessage& m : kMessages)
         if (m.code == code) return &m;
     return nullptr;
 }
-
-}  // namespace
 
 const TypConMessageList& TypCon_Messages() { return g_list; }
 
@@ -201,43 +192,4 @@ void TypCon_Message_Button(int x, int y) {
     if (g_button_id < 0 || g_list.count <= 0) return;
     Change_Activity_PS(g_button_id, 1);
     Draw_TreeViewImage(&kIcons, x + 13, y + 14, 0);
-}
-
-int TypCon_Show_Messages() {
-    int x1 = NPIXEL_X() / 2 - 280, x2 = NPIXEL_X() / 2 + 279;
-    int y1 = NPIXEL_Y() / 2 - 120, y2 = NPIXEL_Y() / 2 + 119;
-    const int warning = Nearest_Color_Index(120, 120, 220);
-    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-    Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, cp850("Fehlermeldungen und Warnungen"), 11, 1);
-    Set_Windows_OK_Button(1);
-    const int area = Define_Scrollable_View_Area(x1 + 9, y1 + 41, x1 + 550, y2 - 9, 1, 1);
-    // The cursor goes to the sheet's lower right, inside its 240 rows.
-    msStCu(x1 + 533, y1 + 218);
-    Activate_Prop_Sheet();
-    int y = 25;
-    for (int i = 0; i < g_list.count; ++i) {
-        const int code = g_list.codes[i];
-        const Message* m = Find(code);
-        if (!m) {
-            Add_Text_to_View_Area(area, 10, y, cp850("keine Meldung:"), kFont | kBold, warning, 0);
-            y += 18;
-            continue;
-        }
-        const int colour = code < 1000 ? BLACK_CI : warning;
-        int line_y = y;
-        if (m->heading) {
-            const int heading_colour = code == 1600 ? BLACK_CI : colour;
-            Add_Text_to_View_Area(area, 10, y, m->heading, kFont | kBold, heading_colour, 0);
-        }
-        const int text_x = m->heading ? 160 : 10;
-        for (int k = 0; k < 3 && m->lines[k]; ++k) {
-            line_y = y + k * m->step;
-            Add_Text_to_View_Area(area, text_x, line_y, m->lines[k], kFont, colour, 0);
-        }
-        y = line_y + 18;
-    }
-    Update_View_Area(area);
-    Edit_Prop_Sheet();
-    Delete_View_Area(area);
-    return Undefine_Prop_Sheet();
 }

@@ -1,7 +1,7 @@
 // Messages of the typified connection's scaled drawing: the codes its
-// geometry checks raise, kept in one list per drawing, and the sheet
-// "Fehlermeldungen und Warnungen" that lists them with their part and
-// text. Codes below 1000 are errors, from 1000 up warnings. The list holds
+// geometry checks raise, kept in one list per drawing, with their part and
+// text (the sheet "Fehlermeldungen und Warnungen" that lists them:
+// typified_screen/typcon_message_sheet.h). Codes below 1000 are errors, from 1000 up warnings. The list holds
 // at most 30 codes; an error raised on a full list still sets the error
 // flag.
 
@@ -30,10 +30,16 @@ void TypCon_Set_Message_Button_Id(int id);
 // and draws the message icon at (x + 13, y + 14). Otherwise nothing.
 void TypCon_Message_Button(int x, int y);
 
-// Shows the sheet (560 × 240 pixels, centred on the screen) with every
-// listed code, returns when the user closes it with what Undefine_Prop_Sheet
-// returns.
-int TypCon_Show_Messages();
+// The text of a code: its heading (null: the text stands at x 10 without
+// one) and up to three lines, further lines `step` pixels apart (16 or 18);
+// null for a code without a text.
+struct TypConMessage {
+    int code;
+    const char* heading;
+    const char* lines[3];
+    int step;
+};
+const TypConMessage* TypCon_Find_Message(int code);
 
 // The list reset (count and error 0, no control id), for tests.
 void TypCon_Reset_Messages();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "annex/active_nad.h"
+#include "annex_pages/nad_flags.h"
 #include "annex/nad_file.h"
 #include "annex/nad_file_cache.h"
 #include "annex_fixture.h"

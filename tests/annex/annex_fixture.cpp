@@ -4,10 +4,12 @@
 
 #include "annex/active_nad.h"
 #include "annex/app_registry.h"
-#include "annex/nad_di3_pages.h"
+#include "annex_pages/app_options_sheet.h"
+#include "annex_pages/nad_di3_pages.h"
 #include "annex/nad_ec6_params.h"
+#include "annex_pages/nad_ec6_page.h"
 #include "annex/nad_input_block.h"
-#include "annex/nad_selection.h"
+#include "annex_pages/nad_selection.h"
 #include "annex/standards.h"
 #include "base/run_switches.h"
 #include "dialog/view_area.h"
@@ -21,6 +23,7 @@
 
 void Reset_Annex_State() {
     Reset_Active_NAD();
+    Set_Missing_NAD_Set_Sheet(NAD_Missing_Set_Sheet);
     Reset_App_Registry();
     Reset_Legacy_NAD();
     Reset_Nad_Ec6_Page();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "annex/app_registry.h"
+#include "annex_pages/app_options_sheet.h"
 #include "annex_fixture.h"
 #include "base/run_switches.h"
 #include "platform/window/input.h"

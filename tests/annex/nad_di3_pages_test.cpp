@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "annex/active_nad.h"
-#include "annex/nad_di3_pages.h"
+#include "annex_pages/nad_di3_pages.h"
 #include "annex/nad_di3_print.h"
 #include "annex_fixture.h"
 #include "dialog/view_area.h"

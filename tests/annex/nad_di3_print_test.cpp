@@ -11,6 +11,7 @@
 #include "annex/nad_di3_print.h"
 #include "annex/nad_ec2_print.h"
 #include "annex/nad_ec5_print.h"
+#include "annex_pages/nad_di3_pages.h"
 #include "annex_fixture.h"
 #include "platform/listlib/listlib.h"
 #include "platform/window/colours.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "annex/nad_ec0_page.h"
+#include "annex_pages/nad_ec0_page.h"
 #include "dialog/view_area.h"
 #include "nad_offer_fixture.h"
 #include "platform/window/colours.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "annex/nad_ec2_items.h"
+#include "annex_pages/nad_ec2_page.h"
 #include "annex_fixture.h"
 
 namespace {

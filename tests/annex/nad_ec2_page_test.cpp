@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "annex/nad_ec2_page.h"
+#include "annex_pages/nad_ec2_page.h"
 #include "annex/nad_ec2_params.h"
 #include "annex_fixture.h"
 #include "dialog/view_area.h"

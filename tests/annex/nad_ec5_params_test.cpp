@@ -8,6 +8,7 @@
 
 #include "annex/active_nad.h"
 #include "annex/nad_ec5_params.h"
+#include "annex_pages/nad_ec5_page.h"
 #include "annex_fixture.h"
 #include "platform/window/screen.h"
 #include "support/recording_screen.h"

@@ -9,6 +9,8 @@
 #include "annex/active_nad.h"
 #include "annex/nad_ec6_params.h"
 #include "annex/nad_ec9_print.h"
+#include "annex_pages/nad_ec6_page.h"
+#include "annex_pages/nad_ec9_page.h"
 #include "annex_fixture.h"
 #include "platform/listlib/listlib.h"
 

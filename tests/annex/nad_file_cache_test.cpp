@@ -11,7 +11,7 @@
 
 #include "annex/active_nad.h"
 #include "annex/nad_file_cache.h"
-#include "annex/nad_selection.h"
+#include "annex_pages/nad_selection.h"
 #include "annex_fixture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "annex/active_nad.h"
-#include "annex/nad_selection.h"
+#include "annex_pages/nad_selection.h"
 #include "annex_fixture.h"
 #include "base/run_switches.h"
 #include "dialog/text_width.h"

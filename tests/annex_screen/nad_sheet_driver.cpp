@@ -20,10 +20,10 @@
 #include <string>
 
 #include "annex/active_nad.h"
-#include "annex/nad_selection.h"
+#include "annex_pages/nad_selection.h"
 #include "dialog/view_area.h"
 #include "dialog/view_area_input.h"
-#include "material/material_forms.h"
+#include "material_forms/material_forms.h"
 #include "material/safety_factor_set.h"
 #include "platform/window/fonts.h"
 #include "platform/window/input.h"

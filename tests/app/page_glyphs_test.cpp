@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "annex/nad_input_block.h"
+#include "annex_pages/nad_selection.h"
 #include "app/connection_run.h"
 #include "app/main_sheet.h"
 #include "app/print_control_sheet.h"
@@ -26,7 +27,7 @@
 #include "app/viewer_link.h"
 #include "base/run_switches.h"
 #include "base/work_path.h"
-#include "dialog/position_info.h"
+#include "base/position_info.h"
 #include "dialog/view_area.h"
 #include "dialog/view_area_input.h"
 #include "drawing/screen_colours.h"

@@ -1,7 +1,6 @@
-// The readers and writers take a stream's bytes in place where the platform
-// can, else the portable way (platform/os/stream_buffer.h): both roads read
-// the same values, leave the stream where fscanf would, and write the same
-// bytes, also across the end of the stream's buffer.
+// The readers and writers on a stream: they read the values, leave the
+// stream where fscanf would, and write the bytes whole, also across the end
+// of the stream's buffer.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -10,15 +9,8 @@
 #include "annex/nad_text_io.h"
 #include "base/checked_scan.h"
 #include "base/stream_print.h"
-#include "platform/os/stream_buffer.h"
 
 namespace {
-
-class StreamRoads : public ::testing::TestWithParam<int> {
-protected:
-    void SetUp() override { Set_Stream_Buffer_Portable(GetParam()); }
-    void TearDown() override { Set_Stream_Buffer_Portable(0); }
-};
 
 FILE* Stream_Of(const std::string& text) {
     FILE* f = std::tmpfile();
@@ -27,7 +19,7 @@ FILE* Stream_Of(const std::string& text) {
     return f;
 }
 
-TEST_P(StreamRoads, ScanningLeavesTheStreamWhereFscanfWould) {
+TEST(StreamRoads, ScanningLeavesTheStreamWhereFscanfWould) {
     FILE* f = Stream_Of("  12 3.5x rest\n");
     int i = 0;
     double d = 0;
@@ -41,7 +33,7 @@ TEST_P(StreamRoads, ScanningLeavesTheStreamWhereFscanfWould) {
     std::fclose(f);
 }
 
-TEST_P(StreamRoads, NumbersAndLinesAcrossTheBufferAreReadWhole) {
+TEST(StreamRoads, NumbersAndLinesAcrossTheBufferAreReadWhole) {
     std::string text;
     long want = 0;
     for (int k = 0; k < 40000; ++k) {
@@ -67,7 +59,7 @@ TEST_P(StreamRoads, NumbersAndLinesAcrossTheBufferAreReadWhole) {
     std::fclose(f);
 }
 
-TEST_P(StreamRoads, WritesTheSameBytes) {
+TEST(StreamRoads, WritesTheSameBytes) {
     FILE* f = std::tmpfile();
     std::string want;
     for (int k = 0; k < 3000; ++k) {
@@ -80,7 +72,5 @@ TEST_P(StreamRoads, WritesTheSameBytes) {
     EXPECT_EQ(got, want);
     std::fclose(f);
 }
-
-INSTANTIATE_TEST_SUITE_P(InPlaceAndPortable, StreamRoads, ::testing::Values(0, 1));
 
 }  // namespace

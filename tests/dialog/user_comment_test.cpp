@@ -9,7 +9,7 @@
 #include "base/memory.h"
 #include "dialog/user_comment.h"
 #include "dialog/view_area.h"
-#include "dialog/wrapped_text.h"
+#include "listout/wrapped_text.h"
 #include "dialog_fixture.h"
 #include "listout/print_stream.h"
 #include "support/list_capture.h"

@@ -9,7 +9,7 @@
 #include "base/cp850.h"
 #include "base/run_switches.h"
 #include "listout/print_stream.h"
-#include "dialog/wrapped_text.h"
+#include "listout/wrapped_text.h"
 #include "support/connection_fixture.h"
 #include "joint/print_control.h"
 #include "support/list_capture.h"

@@ -10,6 +10,7 @@
 #include "base/cp850.h"
 #include "dialog/pixel_drawing.h"
 #include "material/rebar.h"
+#include "material_forms/bar_area_sheet.h"
 #include "platform/window/drawing.h"
 #include "platform/window/input.h"
 #include "platform/window/prop_sheets.h"

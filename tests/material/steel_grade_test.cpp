@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "material/steel_grade.h"
+#include "material_forms/steel_grade_choice.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "base/run_settings.h"
-#include "dialog/position_info.h"
+#include "base/position_info.h"
 #include "drawing/plot_palette.h"
 #include "drawing/section_sketch.h"
 #include "listout/graphic_block.h"

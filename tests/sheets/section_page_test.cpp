@@ -16,7 +16,7 @@
 #include "dialog/view_area_paint.h"
 #include "drawing/screen_colours.h"
 #include "platform/window/screen.h"
-#include "section/profile_manager.h"
+#include "section_screen/profile_manager.h"
 #include "section/section_record.h"
 #include "sheets/section_items.h"
 #include "sheets/section_page.h"

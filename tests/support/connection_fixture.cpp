@@ -10,7 +10,7 @@
 #include "annex/app_registry.h"
 #include "annex/nad_input_block.h"
 #include "base/run_switches.h"
-#include "dialog/wrapped_text.h"
+#include "listout/wrapped_text.h"
 #include "listout/print_stream.h"
 #include "listout/report_markup.h"
 #include "platform/listlib/listlib.h"

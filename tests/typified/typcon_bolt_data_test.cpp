@@ -10,11 +10,12 @@
 #include <sys/stat.h>
 
 #include "section/profil_data.h"
-#include "section/profile_manager.h"
+#include "section_screen/profile_manager.h"
 #include "support/list_capture.h"
 #include "support/platform_fixtures.h"
 #include "typcon_fixture.h"
 #include "typified/typcon_bolt_data.h"
+#include "typified_screen/typcon_profile_choice.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "base/work_path.h"
-#include "dialog/list_text_block.h"
+#include "listout/list_text_block.h"
 #include "section/profil_file.h"
 #include "typified/conn_part_model.h"
 #include "typified/typcon_draw.h"

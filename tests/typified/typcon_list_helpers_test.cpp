@@ -9,7 +9,7 @@
 
 #include "base/cp850.h"
 #include "base/work_path.h"
-#include "dialog/list_text_block.h"
+#include "listout/list_text_block.h"
 #include "platform/listlib/list_tables.h"
 #include "platform/listlib/listlib.h"
 #include "platform/window/colours.h"

@@ -16,6 +16,7 @@
 #include "support/recording_screen.h"
 #include "typcon_fixture.h"
 #include "typified/typcon_messages.h"
+#include "typified_screen/typcon_message_sheet.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "base/cp850.h"
 #include "base/work_path.h"
-#include "dialog/list_text_block.h"
-#include "dialog/position_info.h"
+#include "listout/list_text_block.h"
+#include "base/position_info.h"
 #include "listout/graphic_block.h"
 #include "listout/plot_file.h"
 #include "typcon_fixture.h"

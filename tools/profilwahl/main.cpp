@@ -29,7 +29,7 @@
 #include <vector>
 
 #include "section/profil_file.h"
-#include "section/profile_manager.h"
+#include "section_screen/profile_manager.h"
 
 namespace {
 

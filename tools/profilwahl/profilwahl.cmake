@@ -6,7 +6,7 @@
 # switches the section data over to the profile database, which is not
 # shipped.
 add_executable(profilwahl ${PROJECT_SOURCE_DIR}/tools/profilwahl/main.cpp)
-target_link_libraries(profilwahl PRIVATE gk_section)
+target_link_libraries(profilwahl PRIVATE gk_section_screen)
 add_custom_command(TARGET profilwahl POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E create_symlink profilwahl $<TARGET_FILE_DIR:profilwahl>/PROFILE
   VERBATIM)
