@@ -1,7 +1,8 @@
 // The connection data check (contract in connection_data_check.h).
 //
 // Order of one check:
-//   heading; corrections for the code; the annex's safety factors (EC 3);
+//   heading; the coded values as entered (coded_values.h); corrections for
+//   the code; the annex's safety factors (EC 3);
 //   material kinds; layout kinds clamped; the lengths as entered
 //   (connection_dimensions.h); the main beam's section; the
 //   reference height D1 and eccentricity D2 of the main member; "no side";
@@ -36,10 +37,12 @@
 #include "component/weld_limits.h"
 #include "component/weld_record.h"
 #include "joint/bolt_layout_check.h"
+#include "joint/coded_values.h"
 #include "joint/connection_dimensions.h"
 #include "joint/load_case_bounds.h"
 #include "joint/connection_record.h"
 #include "joint/data_check_context.h"
+#include "joint/hole_layout_check.h"
 #include "listout/print_stream.h"
 #include "listout/report_markup.h"
 #include "material/material_grades.h"
@@ -664,6 +667,9 @@ void Check_Side(DataCheckRun* run, int index) {
                           Lib_Line_Prefix, c->label, s->s, s->a_w, Mark_Error());
         }
     }
+    // Holes that cannot be made, whatever the switches; the row tests and
+    // the spacing check below are rules of their own.
+    Check_Hole_Layout(c);
     if (type == kTypeCleatsBoltedWelded || type == kTypeCleatsBolted || type == kTypeEndPlate) {
         Check_Main_Beam_Bolt_Rows(c);
     }
@@ -871,6 +877,9 @@ int Run_Check(int code, ConnectionRecord* r, FILE* list, int level, int show, bo
     ++checks_run;
     DataCheckRun run{r, list, level, show, 0};
     if (list && level > 0) VuzWrt_Printf(list, cp850("%s╬HDatencheck\n"), Lib_Line_Prefix);
+    // The codes as they were entered or read, before a correction reads one
+    // and takes it for another code's meaning.
+    if (Check_Coded_Values(r, list, show, kMainBeamLabel, kSideLabels)) run.result = 1;
 
     if (code == kCodeDin18800) Correct_For_Din(r);
     Set_Material_Kinds(code, r);

@@ -41,8 +41,12 @@ protected:
 TEST_F(BoltLayoutCheck, MainBeamRowsWithoutPitch) {
     right().e_z_ht[1] = 0.0;
     EXPECT_EQ(Check(1, 1), 1);
-    EXPECT_EQ(Error_Lines(), (std::vector<std::string>{Error_Line(
-                                 kRight, cp850("Fehler Schraubenabstand am Hauptträger: p╬\\z,1-2╬r ≤ 0"))}));
+    // The row test's line, after the line of the holes that run into each other.
+    EXPECT_EQ(Error_Lines(),
+              (std::vector<std::string>{
+                  Error_Line(kRight, cp850("Fehler Lochbild Winkelschenkel am Hauptträger: vertikaler Schraubenabstand "
+                                           "am Hauptträger p╬\\z,1-2╬r = 0.0 mm ≤ d╬\\0╬r = 22.0 mm")),
+                  Error_Line(kRight, cp850("Fehler Schraubenabstand am Hauptträger: p╬\\z,1-2╬r ≤ 0"))}));
     EXPECT_TRUE(Window_Has(cp850("|Fehler beim Schraubenabstand am Hauptträger !!")));
 
     // An element shorter than e_H + p_H = 40 leaves no edge below the last row:
