@@ -69,7 +69,7 @@ bool Notched(const Holder& h) { return h.r->support == kSupportBeamWeb && h.r->t
 // record.
 const CodedField kCodedFields[] = {
     {Owner::Record, "Norm", Codes(kCodeEc3, kCodeDin18800), [](const Holder& h) { return &h.r->code; }, nullptr},
-    {Owner::Record, cp850("ohne Nachweisführung"), kSwitch, [](const Holder& h) { return &h.r->verify; }, nullptr},
+    {Owner::Record, cp850("Nachweisführung"), kSwitch, [](const Holder& h) { return &h.r->verify; }, nullptr},
     {Owner::Record, "Nachweis der Verbindung", kSwitch, [](const Holder& h) { return &h.r->check_connection; },
      nullptr},
     {Owner::Record, cp850("Querschnittsnachweis des Nebenträgers"), kSwitch,
