@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,21 @@ TEST_F(CodedValues, TheLineNamesTheFieldTheValueAndTheRange) {
     EXPECT_TRUE(Has_Line(Error_Line(kLabels[0], cp850("Fehler Kennwert: Lochart (Schrauben am Nebenträger) = -1, "
                                                       "zulässig 0 bis 5"))))
         << ::testing::PrintToString(Error_Lines());
+}
+
+// With messages asked for, each finding has its window with the same words.
+TEST_F(CodedValues, TheMessageWindowNamesTheFieldTheValueAndTheRange) {
+    Read_Example("end_plate");
+    messages.Clear();
+    r->support = -1;
+    right().n_x_ht = 7;
+    EXPECT_EQ(Check(1, 1), 1);
+    const std::vector<std::string> windows = Windows();
+    const std::string support = cp850("Fehler Kennwert: Anschluss am = -1, zulässig 0 bis 2 !!");
+    const std::string kind =
+        std::string(kLabels[0]) + cp850("Fehler Kennwert: Schrauben je Reihe am Hauptträger = 7, zulässig 2 bis 4 !!");
+    EXPECT_EQ(std::count(windows.begin(), windows.end(), support), 1) << ::testing::PrintToString(windows);
+    EXPECT_EQ(std::count(windows.begin(), windows.end(), kind), 1) << ::testing::PrintToString(windows);
 }
 
 }  // namespace
