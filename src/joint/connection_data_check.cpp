@@ -786,8 +786,10 @@ namespace {
 // check left exactly as it found it would change nothing again and find
 // what it found: it reads nothing but its arguments, the record and the
 // active annex set. Its key is therefore every byte it reads or writes:
-// the code and level, the record up to its loads (print control and
-// results are neither read nor written, nor the sides' design summaries),
+// the code and level, the record up to its loads (results are neither read
+// nor written, nor the sides' design summaries), the codes the coded-value
+// check reads beyond it (the active load table, the print control's
+// switches),
 // the sections' polygon arrays in place of their addresses, and the annex
 // blocks the material, weld, fastener and safety-factor rules read. Two
 // equal keys mean the same check, whoever changed the record in between
@@ -832,7 +834,10 @@ bool Take_Check_Key(int code, int level, const ConnectionRecord* r, CheckKey* ke
     }
     // The key's whole length first: grown piece by piece, it would be
     // copied and handed fresh memory twice over.
-    std::size_t length = sizeof(int) * 2 + offsetof(ConnectionRecord, loads) + sizeof(NadDi3Params) + sizeof(NadEc9Params);
+    // The print control's switches stand before its scale, tolerance and preface.
+    const std::size_t switches = offsetof(PrintControl, drawing_scale);
+    std::size_t length = sizeof(int) * 2 + offsetof(ConnectionRecord, loads) + sizeof(int) + switches +
+                         sizeof(NadDi3Params) + sizeof(NadEc9Params);
     for (const SectionRecord* s : sections) {
         length += sizeof(PolygonNode) * static_cast<std::size_t>(s->node_count) +
                   sizeof(PolygonLine) * static_cast<std::size_t>(s->line_count);
@@ -855,6 +860,8 @@ bool Take_Check_Key(int code, int level, const ConnectionRecord* r, CheckKey* ke
         Append_Bytes(key, s->nodes, sizeof(PolygonNode) * static_cast<std::size_t>(s->node_count));
         Append_Bytes(key, s->lines, sizeof(PolygonLine) * static_cast<std::size_t>(s->line_count));
     }
+    Append_Bytes(key, &r->loads.active, sizeof(int));
+    Append_Bytes(key, &r->print_control, switches);
     Append_Bytes(key, Active_NAD_DI3(), sizeof(NadDi3Params));
     Append_Bytes(key, Active_NAD_EC9(), sizeof(NadEc9Params));
     return true;
