@@ -8,7 +8,8 @@
 //     z:  e_z,0 | p_z,1-2 | ... | e_z,n = L - e_z,0 - sum p_z
 //     x:  e_x,0 (outer edge) | p_x (k = 4) | then, across the web, the pitch
 //         p_x,HT = 2 (HW - e_x,0 - p_x) of one plate (end plate, tee), or
-//         for two angles the distance to the angle's heel at the web's face
+//         for two angles the distance to the face of the other leg, which
+//         stands on the web: HW - e_x,0 - p_x - t_w/2 - t_1
 //   in the main beam's web (support "Trägersteg"): its top and bottom rows
 //     to the flanges, at h_o + ü_o + z below the main beam's top;
 //   in the column's flange (support "Stützenflansch"): the outer bolts to
@@ -17,7 +18,9 @@
 //   on the secondary beam and in the secondary beam's web:
 //     z:  e_z,0 | p_z,1-2 | ... | e_z,1 = L - e_z,0 - sum p_z
 //     x:  e_x,0 (the element's free end) | p_x,1-2 | ... |
-//         e_x,1 = P - (e_x,0 + s) - sum p_x (the secondary beam's end)
+//         e_x,1 = P - (e_x,0 + s) - sum p_x (the secondary beam's end);
+//         for angles also the distance to the face of the other leg, which
+//         stands on the main beam: P - e_x,0 - sum p_x - t_2
 //     the web below its top flange or top notch and above the bottom ones:
 //     its top and bottom rows at ü_o + z below the beam's top.
 
@@ -100,7 +103,8 @@ void Main_Beam_Chains(const ConnectionRecord* r, int index, std::vector<HoleChai
         inner -= s.p_x_ht;
     }
     if (angles) {
-        Edge(&x, cp850("Abstand zum Winkelrücken am Hauptträger ") + Indexed("e", "x,1"), inner - s.beam.t_w / 2.0);
+        // The angle's other leg stands on the secondary beam's web.
+        Edge(&x, cp850("Abstand zum Winkelschenkel am Nebenträger"), inner - s.beam.t_w / 2.0 - s.cleat.t_w);
     } else {
         Pitch(&x, cp850("Schraubenabstand über den Steg am Hauptträger ") + Indexed("p", "x,HT"), 2.0 * inner);
     }
@@ -155,6 +159,12 @@ void Secondary_Beam_Chains(const ConnectionRecord* r, int index, std::vector<Hol
     }
     Edge(&x, cp850("Randabstand zum Trägerende ") + Indexed("e", "x,1"), P - (s.d_y[0] + s.s) - pitches_x);
     chains->push_back(x);
+    if (r->type == kTypeCleatsBolted) {
+        // The angle's other leg stands on the main beam.
+        HoleChain leg = Chain(part, f, 0);
+        Edge(&leg, cp850("Abstand zum Winkelschenkel am Hauptträger"), P - s.d_y[0] - pitches_x - s.cleat.t_fo);
+        chains->push_back(leg);
+    }
 
     // The web below the top flange or the top notch and above the bottom ones.
     const SectionRecord& beam = s.beam;

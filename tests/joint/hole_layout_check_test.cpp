@@ -131,6 +131,22 @@ TEST_F(HoleLayout, AHoleOutsideItsPartOrInAnotherIsRefusedWhateverTheSwitches) {
          [](ConnectionRecord* r) { r->side[0].e_x0_ht = 0.0; },
          cp850("Fehler Lochbild Winkelschenkel am Hauptträger: seitlicher Randabstand am Hauptträger e╬\\x,0╬r = 0.0 mm ≤ "
                "d╬\\0╬r/2 = 11.0 mm")},
+        // L100X10 with its legs 10 mm thick: the main-beam bolts at
+        // 100 + 7.1 / 2 - 80 = 23.55 mm from the web's axis leave
+        // 23.55 - 3.55 - 10 = 10 mm to the other leg's face.
+        {"bolted cleats: main-beam bolt into the leg on the secondary beam", "cleats_bolted",
+         [](ConnectionRecord* r) { r->side[0].e_x0_ht = 80.0; },
+         cp850("Fehler Lochbild Winkelschenkel am Hauptträger: Abstand zum Winkelschenkel am Nebenträger = 10.0 mm ≤ "
+               "d╬\\0╬r/2 = 11.0 mm")},
+        // The column 85 mm from the toe of the 100 mm leg: 100 - 85 - 10 =
+        // 5 mm to the face of the leg on the main beam.
+        {"bolted cleats: secondary-beam bolt into the leg on the main beam", "cleats_bolted",
+         [](ConnectionRecord* r) {
+             r->side[0].s = 0.0;
+             r->side[0].d_y[0] = 85.0;
+         },
+         cp850("Fehler Lochbild Winkelschenkel am Nebenträger: Abstand zum Winkelschenkel am Hauptträger = 5.0 mm ≤ "
+               "d╬\\0╬r/2 = 11.0 mm")},
         {"welded cleats: two main-beam rows at pitch 0", "cleats_bolted_welded",
          [](ConnectionRecord* r) { r->side[0].e_z_ht[1] = 0.0; },
          cp850("Fehler Lochbild Winkelschenkel am Hauptträger: vertikaler Schraubenabstand am Hauptträger p╬\\z,1-2╬r = "
@@ -188,7 +204,7 @@ TEST_F(HoleLayout, EveryBoltGroupOfEveryTypeHasItsChains) {
         {"cleats_bolted",
          {cp850("Winkelschenkel am Hauptträger"), cp850("Winkelschenkel am Hauptträger"), cp850("Steg des Hauptträgers"),
           cp850("Winkelschenkel am Nebenträger"), cp850("Winkelschenkel am Nebenträger und Steg des Nebenträgers"),
-          cp850("Steg des Nebenträgers")}},
+          cp850("Winkelschenkel am Nebenträger"), cp850("Steg des Nebenträgers")}},
         {"end_plate", {"Stirnplatte", "Stirnplatte", cp850("Steg des Hauptträgers")}},
         {"fin_plate", {"Fahnenblech", cp850("Fahnenblech und Steg des Nebenträgers"), cp850("Steg des Nebenträgers")}},
     };
