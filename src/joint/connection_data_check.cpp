@@ -6,7 +6,8 @@
 //   material kinds; layout kinds clamped; the lengths as entered
 //   (connection_dimensions.h); the main beam's section; the
 //   reference height D1 and eccentricity D2 of the main member; "no side";
-//   the side checks (right, then left); the uniform bolts' head (EC 3); the
+//   the side checks (right, then left; each with the holes its bolts need,
+//   hole_layout_check.h); the uniform bolts' head (EC 3); the
 //   fastener checks (left, then right); while nothing was found the closing bolt checks; the bolt-group
 //   positions; the space after the findings.
 //
