@@ -257,6 +257,19 @@ void Check_Main_Beam_Bolt_Rows(SideCheck* c) {
         Count_Line(c, cp850("Fehler bei der Schraubenanzahl am Hauptträger !!"),
                    cp850("%s%sFehler Schraubenanzahl am Hauptträger: n╬\\z╬r = %d < 1 %s\n"), s->n_z_ht);
     }
+    // The design holds the results of at most kBoltsPerSideMax bolts of a
+    // side at the main beam; the pages allow more (20 rows of four).
+    const int bolts = s->n_z_ht >= 1 && s->n_z_ht <= kLayoutMaxRows && s->n_x_ht >= 2 && s->n_x_ht <= 4
+                          ? s->n_z_ht * s->n_x_ht
+                          : 0;
+    if (bolts > kBoltsPerSideMax) {
+        Side_Fail(c, cp850("Fehler bei der Schraubenanzahl am Hauptträger !!"));
+        if (c->run->list) {
+            VuzWrt_Printf(c->run->list,
+                          cp850("%s%sFehler Schraubenanzahl am Hauptträger: n╬\\z╬r%sn╬\\x╬r = %d > %d %s\n"),
+                          Lib_Line_Prefix, c->label, Lib_Mult_Dot, bolts, kBoltsPerSideMax, Mark_Error());
+        }
+    }
     const int rows = Rows(s->n_z_ht);
     for (int i = 1; i < rows; ++i) {
         if (s->e_z_ht[i] < 0.01) {
