@@ -102,8 +102,18 @@ struct SpacingCall {
     FILE* list;
     int print;
     SpacingOutcome* outcome;
-    void operator()(double e, double p, int along, const char* label) const {
-        outcome->Add(Check_Fastener_Spacing(fastener, t, e, p, along, weathering, label, list, 0, print, print));
+    // Every distance handed over is one of the layout's, so an edge distance
+    // or a pitch of 0 is tested as the value it is (a bolt on the edge, two
+    // bolts in one hole), never passed over as one that is not there.
+    void Both(double e, double p, int along, const char* label) const {
+        Call(e, p, along, label, kSpacingEdgeGiven | kSpacingPitchGiven);
+    }
+    void Edge(double e, int along, const char* label) const { Call(e, 0.0, along, label, kSpacingEdgeGiven); }
+    void Pitch(double p, int along, const char* label) const { Call(0.0, p, along, label, kSpacingPitchGiven); }
+
+private:
+    void Call(double e, double p, int along, const char* label, int given) const {
+        outcome->Add(Check_Fastener_Spacing(fastener, t, e, p, along, weathering, label, list, 0, print, print, given));
     }
 };
 
@@ -130,18 +140,18 @@ void Main_Beam_Spacings(DataCheckRun* run, int index, SpacingOutcome* outcome) {
     const double c_2 = s.p_x_ht;
     if (r->support == kSupportColumnFlange) {
         const float e = Single(main.b_fu) / 2.0f + Single(c_1) - Single(HW);
-        call(static_cast<double>(e), 0.0, 0, kHorizontalLabel);
+        call.Edge(static_cast<double>(e), 0, kHorizontalLabel);
     }
     if (s.n_x_ht == 4) {
-        call(c_1, 2.0 * (HW - c_1) - 2.0 * c_2, 0, kHorizontalLabel);
-        call(0.0, c_2, 0, kHorizontalLabel);
+        call.Both(c_1, 2.0 * (HW - c_1) - 2.0 * c_2, 0, kHorizontalLabel);
+        call.Pitch(c_2, 0, kHorizontalLabel);
     } else {
-        call(c_1, 2.0 * (HW - c_1), 0, kHorizontalLabel);
+        call.Both(c_1, 2.0 * (HW - c_1), 0, kHorizontalLabel);
     }
-    call(s.e_z_ht[0], 0.0, 1, kVerticalLabel);
-    for (int i = 1; i < rows; ++i) call(0.0, s.e_z_ht[i], 1, kVerticalLabel);
+    call.Edge(s.e_z_ht[0], 1, kVerticalLabel);
+    for (int i = 1; i < rows; ++i) call.Pitch(s.e_z_ht[i], 1, kVerticalLabel);
     const double L = Side_Element_Height(r->type, &s);
-    call(L - s.e_z_ht[0] - Pitch_Sum(rows, s.e_z_ht), 0.0, 1, kVerticalLabel);
+    call.Edge(L - s.e_z_ht[0] - Pitch_Sum(rows, s.e_z_ht), 1, kVerticalLabel);
 }
 
 void Secondary_Beam_Spacings(DataCheckRun* run, int index, SpacingOutcome* outcome) {
@@ -166,14 +176,14 @@ void Secondary_Beam_Spacings(DataCheckRun* run, int index, SpacingOutcome* outco
     const bool slot_along = f.hole_kind == kHoleShortSlotAlong || f.hole_kind == kHoleLongSlotAlong;
     const double P = Side_Element_Projection(r->type, &s);
     const double L = Side_Element_Height(r->type, &s);
-    call(Edge_To_Slot_End(s.d_y[0], f, slot_across), 0.0, 0, kHorizontalLabel);
-    for (int i = 1; i < horizontal; ++i) call(0.0, s.d_y[i], 0, kHorizontalLabel);
+    call.Edge(Edge_To_Slot_End(s.d_y[0], f, slot_across), 0, kHorizontalLabel);
+    for (int i = 1; i < horizontal; ++i) call.Pitch(s.d_y[i], 0, kHorizontalLabel);
     const double e_x1 = P - (s.d_y[0] + s.s) - Pitch_Sum(horizontal, s.d_y);
-    call(Edge_To_Slot_End(e_x1, f, slot_across), 0.0, 0, kHorizontalLabel);
-    call(Edge_To_Slot_End(s.d_z[0], f, slot_along), 0.0, 1, kVerticalLabel);
-    for (int i = 1; i < vertical; ++i) call(0.0, s.d_z[i], 1, kVerticalLabel);
+    call.Edge(Edge_To_Slot_End(e_x1, f, slot_across), 0, kHorizontalLabel);
+    call.Edge(Edge_To_Slot_End(s.d_z[0], f, slot_along), 1, kVerticalLabel);
+    for (int i = 1; i < vertical; ++i) call.Pitch(s.d_z[i], 1, kVerticalLabel);
     const double e_z1 = L - s.d_z[0] - Pitch_Sum(vertical, s.d_z);
-    call(Edge_To_Slot_End(e_z1, f, slot_along), 0.0, 1, kVerticalLabel);
+    call.Edge(Edge_To_Slot_End(e_z1, f, slot_along), 1, kVerticalLabel);
 }
 
 // ---------------------------------------------------------------- positions
@@ -246,6 +256,19 @@ void Check_Main_Beam_Bolt_Rows(SideCheck* c) {
     if (s->n_z_ht < 1) {
         Count_Line(c, cp850("Fehler bei der Schraubenanzahl am Hauptträger !!"),
                    cp850("%s%sFehler Schraubenanzahl am Hauptträger: n╬\\z╬r = %d < 1 %s\n"), s->n_z_ht);
+    }
+    // The design holds the results of at most kBoltsPerSideMax bolts of a
+    // side at the main beam; the pages allow more (20 rows of four).
+    const int bolts = s->n_z_ht >= 1 && s->n_z_ht <= kLayoutMaxRows && s->n_x_ht >= 2 && s->n_x_ht <= 4
+                          ? s->n_z_ht * s->n_x_ht
+                          : 0;
+    if (bolts > kBoltsPerSideMax) {
+        Side_Fail(c, cp850("Fehler bei der Schraubenanzahl am Hauptträger !!"));
+        if (c->run->list) {
+            VuzWrt_Printf(c->run->list,
+                          cp850("%s%sFehler Schraubenanzahl am Hauptträger: n╬\\z╬r%sn╬\\x╬r = %d > %d %s\n"),
+                          Lib_Line_Prefix, c->label, Lib_Mult_Dot, bolts, kBoltsPerSideMax, Mark_Error());
+        }
     }
     const int rows = Rows(s->n_z_ht);
     for (int i = 1; i < rows; ++i) {

@@ -1,11 +1,13 @@
 // The connection data check (contract in connection_data_check.h).
 //
 // Order of one check:
-//   heading; corrections for the code; the annex's safety factors (EC 3);
+//   heading; the coded values as entered (coded_values.h); corrections for
+//   the code; the annex's safety factors (EC 3);
 //   material kinds; layout kinds clamped; the lengths as entered
 //   (connection_dimensions.h); the main beam's section; the
 //   reference height D1 and eccentricity D2 of the main member; "no side";
-//   the side checks (right, then left); the uniform bolts' head (EC 3); the
+//   the side checks (right, then left; each with the holes its bolts need,
+//   hole_layout_check.h); the uniform bolts' head (EC 3); the
 //   fastener checks (left, then right); while nothing was found the closing bolt checks; the bolt-group
 //   positions; the space after the findings.
 //
@@ -36,10 +38,12 @@
 #include "component/weld_limits.h"
 #include "component/weld_record.h"
 #include "joint/bolt_layout_check.h"
+#include "joint/coded_values.h"
 #include "joint/connection_dimensions.h"
 #include "joint/load_case_bounds.h"
 #include "joint/connection_record.h"
 #include "joint/data_check_context.h"
+#include "joint/hole_layout_check.h"
 #include "listout/print_stream.h"
 #include "listout/report_markup.h"
 #include "material/material_grades.h"
@@ -664,6 +668,9 @@ void Check_Side(DataCheckRun* run, int index) {
                           Lib_Line_Prefix, c->label, s->s, s->a_w, Mark_Error());
         }
     }
+    // Holes that cannot be made, whatever the switches; the row tests and
+    // the spacing check below are rules of their own.
+    Check_Hole_Layout(c);
     if (type == kTypeCleatsBoltedWelded || type == kTypeCleatsBolted || type == kTypeEndPlate) {
         Check_Main_Beam_Bolt_Rows(c);
     }
@@ -780,8 +787,10 @@ namespace {
 // check left exactly as it found it would change nothing again and find
 // what it found: it reads nothing but its arguments, the record and the
 // active annex set. Its key is therefore every byte it reads or writes:
-// the code and level, the record up to its loads (print control and
-// results are neither read nor written, nor the sides' design summaries),
+// the code and level, the record up to its loads (results are neither read
+// nor written, nor the sides' design summaries), the codes the coded-value
+// check reads beyond it (the active load table, the print control's
+// switches),
 // the sections' polygon arrays in place of their addresses, and the annex
 // blocks the material, weld, fastener and safety-factor rules read. Two
 // equal keys mean the same check, whoever changed the record in between
@@ -826,7 +835,10 @@ bool Take_Check_Key(int code, int level, const ConnectionRecord* r, CheckKey* ke
     }
     // The key's whole length first: grown piece by piece, it would be
     // copied and handed fresh memory twice over.
-    std::size_t length = sizeof(int) * 2 + offsetof(ConnectionRecord, loads) + sizeof(NadDi3Params) + sizeof(NadEc9Params);
+    // The print control's switches stand before its scale, tolerance and preface.
+    const std::size_t switches = offsetof(PrintControl, drawing_scale);
+    std::size_t length = sizeof(int) * 2 + offsetof(ConnectionRecord, loads) + sizeof(int) + switches +
+                         sizeof(NadDi3Params) + sizeof(NadEc9Params);
     for (const SectionRecord* s : sections) {
         length += sizeof(PolygonNode) * static_cast<std::size_t>(s->node_count) +
                   sizeof(PolygonLine) * static_cast<std::size_t>(s->line_count);
@@ -849,6 +861,8 @@ bool Take_Check_Key(int code, int level, const ConnectionRecord* r, CheckKey* ke
         Append_Bytes(key, s->nodes, sizeof(PolygonNode) * static_cast<std::size_t>(s->node_count));
         Append_Bytes(key, s->lines, sizeof(PolygonLine) * static_cast<std::size_t>(s->line_count));
     }
+    Append_Bytes(key, &r->loads.active, sizeof(int));
+    Append_Bytes(key, &r->print_control, switches);
     Append_Bytes(key, Active_NAD_DI3(), sizeof(NadDi3Params));
     Append_Bytes(key, Active_NAD_EC9(), sizeof(NadEc9Params));
     return true;
@@ -871,6 +885,9 @@ int Run_Check(int code, ConnectionRecord* r, FILE* list, int level, int show, bo
     ++checks_run;
     DataCheckRun run{r, list, level, show, 0};
     if (list && level > 0) VuzWrt_Printf(list, cp850("%s╬HDatencheck\n"), Lib_Line_Prefix);
+    // The codes as they were entered or read, before a correction reads one
+    // and takes it for another code's meaning.
+    if (Check_Coded_Values(r, list, show, kMainBeamLabel, kSideLabels)) run.result = 1;
 
     if (code == kCodeDin18800) Correct_For_Din(r);
     Set_Material_Kinds(code, r);

@@ -7,8 +7,12 @@
 // plate, weld, bolt layout and the fit of the secondary beams at the main
 // beam. A connection that lacks a part its type is made with (a bolted
 // member without a bolt row; under EC 3 a weld left out or thinner than the
-// smallest throat) is a finding like any other. Every finding is reported and the check goes on: the result tells
-// whether anything was found.
+// smallest throat) is a finding like any other, and so are a connection that
+// cannot exist whatever the switches (a hole outside its plate or in another
+// hole, hole_layout_check.h), a code outside its range (coded_values.h) and
+// a library section of another type than its name's. Every finding is
+// reported and the check goes on: the result tells whether anything was
+// found.
 //
 // The check runs inside every read of the input file, after the defaults and
 // every change on the input pages, and at the head of every printed list.
@@ -16,7 +20,8 @@
 // record that the last silent check left unchanged, under the same annex
 // values, is not run again: it gives the same result and changes nothing.
 //
-// The bolt half (rows, spacings, positions) lives in bolt_layout_check.h.
+// The bolt half (rows, spacings, positions) lives in bolt_layout_check.h,
+// the lengths as entered in connection_dimensions.h.
 
 #ifndef GK_JOINT_CONNECTION_DATA_CHECK_H
 #define GK_JOINT_CONNECTION_DATA_CHECK_H

@@ -24,6 +24,7 @@
 #include "section/section_dimensions.h"
 #include "section/section_kinds.h"
 #include "section/section_record.h"
+#include "section/section_types.h"
 
 namespace {
 
@@ -121,12 +122,47 @@ void Secondary_Beam_Bolts(Findings* out, const char* label, const ConnectionSide
 
 bool Hollow(const SectionRecord& s) { return s.type == 8 || s.type == 9; }
 
+// A library section is the catalogue's section of its name: a type of
+// another family would design another shape under that name (a tee or a
+// flat bar named "IPE300"). Such a record is refused; the type families
+// are those of the section page, where any I-like type fits any I-like
+// section. A name of no known family (a flat, a name the catalogue does not
+// hold) says nothing of its type.
+void Catalogue_Type(Findings* out, const SectionRecord& s, const char* label, const char* role) {
+    if (s.kind != 1 || s.type < 1 || s.type >= kSectionTypeCount) return;
+    char name[kSectionNameSize];
+    std::snprintf(name, sizeof name, "%s", s.name);
+    Trim_Blanks_In_Place(name);
+    int family_type = 0;
+    if (!Section_Type_From_Name(name, &family_type)) return;
+    int type = s.type;
+    if (Section_Type_From_Name(name, &type)) return;
+    out->result = 1;
+    char given[kSectionNameSize];
+    char catalogue[kSectionNameSize];
+    std::snprintf(given, sizeof given, "%s", Section_Type_Name(s.type));
+    std::snprintf(catalogue, sizeof catalogue, "%s", Section_Type_Name(family_type));
+    Trim_Blanks_In_Place(given);
+    Trim_Blanks_In_Place(catalogue);
+    if (out->list) {
+        VuzWrt_Printf(out->list,
+                      cp850("%s%sFehler Querschnitt %s%s: Querschnittstyp %d (%s) ist nicht der des Profilkatalogs "
+                            "(%s) %s\n"),
+                      Lib_Line_Prefix, label, role, name, s.type, given, catalogue, Mark_Error());
+    }
+    if (out->windows) {
+        PrintMessage(cp850("%sFehler Querschnitt %s%s: Querschnittstyp %d (%s) ist nicht der des Profilkatalogs (%s) !!"),
+                     label, role, name, s.type, given, catalogue);
+    }
+}
+
 // A beam of the connection is a section of some type: one of type 0
 // ("Default") passes the section check unchecked and without section values,
 // so a damaged type would be designed with none. (A cleat section of another
 // type than the connection takes is replaced by the bolt-layout check.)
 void Member_Section(Findings* out, const SectionRecord& s, const char* label, const char* role, bool beam) {
     if (Check_Section_Dimensions(&s, out->list, out->show, label, role)) out->result = 1;
+    Catalogue_Type(out, s, label, role);
     if (!beam || s.type != 0 || (s.kind != 0 && s.kind != 1)) return;
     out->result = 1;
     char name[kSectionNameSize];

@@ -18,7 +18,9 @@
 // cleats, the end plate for end plates, the fin plate for fin plates, the
 // notches that are switched on, the bolts that exist. A library section's
 // dimensions are the ones computed with, whatever its name: they are tested
-// as they stand.
+// as they stand. Its type is not: a library section whose type is not of
+// the family its name belongs to (a tee or a flat bar named "IPE300") is
+// refused, since it would be designed as another shape under that name.
 
 #ifndef GK_JOINT_CONNECTION_DIMENSIONS_H
 #define GK_JOINT_CONNECTION_DIMENSIONS_H

@@ -644,10 +644,13 @@ bool Print_Hole(const FastenerRecord* f, FILE* list, int level) {
         static const char* const kNames[] = {"", cp850("übergroßes Loch"), "Langloch quer zur Kraftrichtung",
                                              "Langloch in Kraftrichtung"};
         VuzWrt_Printf(list, "%s", Lib_Line_Prefix);
-        // Without slip resistance only the first three kinds have names.
-        if (f->slip_resistant && f->hole_kind <= kHoleLongSlotAlong) {
+        // Without slip resistance only the first three kinds have names; a
+        // kind out of range (which the data check refuses) has none.
+        if (f->hole_kind < kHoleNormal || f->hole_kind > kHoleLongSlotAlong) {
+            VuzWrt_Printf(list, "Lochart %d", f->hole_kind);
+        } else if (f->slip_resistant) {
             VuzWrt_Printf(list, "%s", kSlipNames[f->hole_kind]);
-        } else if (!f->slip_resistant && f->hole_kind <= kHoleShortSlotAlong) {
+        } else if (f->hole_kind <= kHoleShortSlotAlong) {
             VuzWrt_Printf(list, "%s", kNames[f->hole_kind]);
         }
         if (f->hole_kind == kHoleOversized) {

@@ -9,6 +9,7 @@
 
 #include "material/fastener_spacing.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/cp850.h"
@@ -61,6 +62,16 @@ double Fastener_Hole_Diameter(const FastenerRecord* f) {
     return f->d + (f->hole_kind == kHoleOversized ? f->enlarged_clearance : f->clearance);
 }
 
+double Fastener_Hole_Extent(const FastenerRecord* f, int along) {
+    if (f == nullptr) return 0.0;
+    const double d_0 = Fastener_Hole_Diameter(f);
+    if (f->kind == kFastenerRivet) return d_0;
+    const bool slot_along = f->hole_kind == kHoleShortSlotAlong || f->hole_kind == kHoleLongSlotAlong;
+    const bool slot_across = f->hole_kind == kHoleShortSlotAcross || f->hole_kind == kHoleLongSlotAcross;
+    if ((along && slot_along) || (!along && slot_across)) return std::max(d_0, f->d + f->enlarged_clearance);
+    return d_0;
+}
+
 double Fastener_Min_e1(const FastenerRecord* f) { return f ? Edge_Factor(f) * Fastener_Hole_Diameter(f) : 0.0; }
 double Fastener_Min_e2(const FastenerRecord* f) { return Fastener_Min_e1(f); }
 double Fastener_Min_p1(const FastenerRecord* f) { return 2.2 * Fastener_Hole_Diameter(f); }
@@ -68,7 +79,7 @@ double Fastener_Min_p2(const FastenerRecord* f) { return 2.4 * Fastener_Hole_Dia
 double Fastener_Min_e_Unslotted(const FastenerRecord* f) { return 1.2 * Fastener_Hole_Diameter(f); }
 
 int Check_Fastener_Spacing(const FastenerRecord* f, double t, double e, double p, int along, int weathering,
-                           const char* label, FILE* list, int show, int print_all, int check_max) {
+                           const char* label, FILE* list, int show, int print_all, int check_max, int given) {
     if (f == nullptr) return 0;
     if (list) VuzWrt_SetTab(2, 3.0);
     const SpacingLine line{list, label};
@@ -79,7 +90,7 @@ int Check_Fastener_Spacing(const FastenerRecord* f, double t, double e, double p
     const bool windows = show && !Batch_Mode;
     int result = 0;
 
-    if (std::fabs(e) > 0.01) {
+    if (std::fabs(e) > 0.01 || (given & kSpacingEdgeGiven)) {
         const double f_e = Edge_Factor(f);
         const double e_min = f_e * d0;
         const bool min_failed = e < e_min - 0.001;
@@ -113,7 +124,7 @@ int Check_Fastener_Spacing(const FastenerRecord* f, double t, double e, double p
         End_Line(list, printed, min_failed, max_failed_printed);
     }
 
-    if (std::fabs(p) > 0.01) {
+    if (std::fabs(p) > 0.01 || (given & kSpacingPitchGiven)) {
         const double f_p = along ? 2.2 : 2.4;
         const double p_min = f_p * d0;
         const bool min_failed = p < p_min - 0.001;

@@ -1,6 +1,8 @@
 // Batch runs of the bundled examples with a length no connection can have:
 // a damaged dimension of a named rolled section, and lengths beyond any
-// connection (1e10 and 1e29 mm; the reader takes values up to 1e30). Each run
+// connection (1e10 and 1e29 mm; the reader takes values up to 1e30); with
+// holes that cannot be made (on an edge, two in one); with a code out of its
+// range; and with a library section of another type than its name's. Each run
 // must end with a list that names the finding and does not end "Nachweis
 // erbracht". A section whose dimensions differ from the catalogue's for its
 // name but can be is computed as it stands, and the list shows those
@@ -205,6 +207,120 @@ TEST_F(ImpossibleDimensions, EveryHugeLengthEndsTheRunWithAFinding) {
             }
         }
     }
+}
+
+// Holes no plate can have, whatever the switches: each run is refused by
+// the data check and ends without a proof. The first rows are the cases
+// found by mutating the examples, each of which used to be proven.
+TEST_F(ImpossibleDimensions, HolesThatCannotBeMadeAreNeverProven) {
+    struct GeometryCase {
+        const char* what;
+        const char* example;
+        const char* finding;  // the line's start after the label, up to the value
+        Change change;
+    };
+    const GeometryCase kCases[] = {
+        {"end plate, top bolt on the plate's edge (e_z,0 = 0.0 mm)", "end_plate",
+         cp850("Fehler Lochbild Stirnplatte: oberer Randabstand am Hauptträger e╬\\z,0╬r = 0.0 mm"),
+         [](ConnectionRecord* r, double) { r->side[0].e_z_ht[0] = 0.0; }},
+        {"end plate, bolts on its side edges (y' = +-85 mm on 170 mm)", "end_plate",
+         cp850("Fehler Lochbild Stirnplatte: seitlicher Randabstand am Hauptträger e╬\\x,0╬r = 0.0 mm"),
+         [](ConnectionRecord* r, double) {
+             r->side[0].plates[kEndPlate].b = 170.0;
+             r->side[0].e_x0_ht = 0.0;
+         }},
+        {"fin plate, bolt on the end (e_x,0 = 0.0 mm)", "fin_plate",
+         cp850("Fehler Lochbild Fahnenblech und Steg des Nebenträgers: seitlicher Randabstand am Nebenträger "
+               "e╬\\x,0╬r = 0.0 mm"),
+         [](ConnectionRecord* r, double) { r->side[0].d_y[0] = 0.0; }},
+        {"fin plate, two bolt columns at pitch 0, spacing check on", "fin_plate",
+         cp850("Fehler Lochbild Fahnenblech und Steg des Nebenträgers: horizontaler Schraubenabstand am Nebenträger "
+               "p╬\\x,1-2╬r = 0.0 mm"),
+         [](ConnectionRecord* r, double) {
+             r->check_spacings = 1;
+             r->side[0].n_y = 2;
+             r->side[0].d_y[1] = 0.0;
+         }},
+        {"fin plate, top bolt 3 mm below the plate's top, spacing check off", "fin_plate",
+         cp850("Fehler Lochbild Fahnenblech: oberer Randabstand am Nebenträger e╬\\z,0╬r = 3.0 mm"),
+         [](ConnectionRecord* r, double) {
+             r->check_spacings = 0;
+             r->side[0].d_z[0] = 3.0;
+         }},
+        {"bolted cleats, the bolt at the secondary beam on its end", "cleats_bolted",
+         cp850("Fehler Lochbild Winkelschenkel am Nebenträger und Steg des Nebenträgers: Randabstand zum Trägerende "
+               "e╬\\x,1╬r = 0.0 mm"),
+         [](ConnectionRecord* r, double) {
+             const ConnectionSide& s = r->side[0];
+             r->side[0].d_y[0] = s.cleat.h - s.s;  // e_x,1 = P - (e_x,0 + s) = 0
+         }},
+        {"welded cleats, the top bolt on the cleats' top", "cleats_bolted_welded",
+         cp850("Fehler Lochbild Winkelschenkel am Hauptträger: oberer Randabstand am Hauptträger e╬\\z,0╬r = 0.0 mm"),
+         [](ConnectionRecord* r, double) { r->side[0].e_z_ht[0] = 0.0; }},
+    };
+    for (const GeometryCase& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const std::string input = Changed_Input(c.example, c.change, 0.0);
+        ASSERT_FALSE(input.empty());
+        Expect_Refused(Batch_List(c.example, input), std::string(kRight) + c.finding);
+    }
+}
+
+// Codes out of their range: the support, the hole kind; the list names the
+// field and the value, prints no name looked up past its table, and
+// proves nothing.
+TEST_F(ImpossibleDimensions, CodesOutOfRangeAreNeverProven) {
+    struct CodeCase {
+        const char* what;
+        const char* example;
+        const char* finding;
+        Change change;
+    };
+    const CodeCase kCases[] = {
+        {"support 99999", "cleats_bolted", "Fehler Kennwert: Anschluss am = 99999,",
+         [](ConnectionRecord* r, double) { r->support = 99999; }},
+        {"support -1", "end_plate", "Fehler Kennwert: Anschluss am = -1,",
+         [](ConnectionRecord* r, double) { r->support = -1; }},
+        {"hole kind -1", "fin_plate", "Fehler Kennwert: Lochart (Schrauben",
+         [](ConnectionRecord* r, double) {
+             for (FastenerRecord* f : {&r->fastener, &r->side[0].fastener_a, &r->side[0].fastener_b}) f->hole_kind = -1;
+         }},
+        {"hole kind 99999 with slot rules", "fin_plate", "Fehler Kennwert: Lochart (Schrauben",
+         [](ConnectionRecord* r, double) {
+             for (FastenerRecord* f : {&r->fastener, &r->side[0].fastener_a, &r->side[0].fastener_b}) {
+                 f->hole_kind = 99999;
+                 f->slip_resistant = 1;
+             }
+         }},
+        {"connection type 7", "cleats_bolted", "Fehler Kennwert: Anschlusstyp = 7,",
+         [](ConnectionRecord* r, double) { r->type = 7; }},
+    };
+    for (const CodeCase& c : kCases) {
+        SCOPED_TRACE(c.what);
+        const std::string input = Changed_Input(c.example, c.change, 0.0);
+        ASSERT_FALSE(input.empty());
+        const std::string list = Batch_List(c.example, input);
+        Expect_Refused(list, c.finding);
+        EXPECT_EQ(list.find("(null)"), std::string::npos);
+    }
+}
+
+// A secondary beam named IPE300 whose record says tee (11) or flat bar (1)
+// is refused: it would be designed as another shape under the catalogue's
+// name. An H type (5) is of the I family the name belongs to and passes.
+TEST_F(ImpossibleDimensions, AnotherSectionTypeUnderACatalogueNameIsNeverProven) {
+    for (int type : {11, 1}) {
+        SCOPED_TRACE(type);
+        const std::string input = Changed_Input(
+            "cleats_bolted", [](ConnectionRecord* r, double t) { r->side[0].beam.type = static_cast<int>(t); }, type);
+        const std::string finding = std::string(kRight) + "Fehler Querschnitt IPE300: Querschnittstyp " +
+                                    std::to_string(type) + " (";
+        Expect_Refused(Batch_List("cleats_bolted", input), finding);
+    }
+    const std::string list = Batch_List(
+        "cleats_bolted",
+        Changed_Input("cleats_bolted", [](ConnectionRecord* r, double) { r->side[0].beam.type = 5; }, 0.0));
+    EXPECT_EQ(list.find(cp850("Fehler in den Eingabedaten !!")), std::string::npos);
 }
 
 }  // namespace

@@ -41,8 +41,12 @@ protected:
 TEST_F(BoltLayoutCheck, MainBeamRowsWithoutPitch) {
     right().e_z_ht[1] = 0.0;
     EXPECT_EQ(Check(1, 1), 1);
-    EXPECT_EQ(Error_Lines(), (std::vector<std::string>{Error_Line(
-                                 kRight, cp850("Fehler Schraubenabstand am Hauptträger: p╬\\z,1-2╬r ≤ 0"))}));
+    // The row test's line, after the line of the holes that run into each other.
+    EXPECT_EQ(Error_Lines(),
+              (std::vector<std::string>{
+                  Error_Line(kRight, cp850("Fehler Lochbild Winkelschenkel am Hauptträger: vertikaler Schraubenabstand "
+                                           "am Hauptträger p╬\\z,1-2╬r = 0.0 mm ≤ d╬\\0╬r = 22.0 mm")),
+                  Error_Line(kRight, cp850("Fehler Schraubenabstand am Hauptträger: p╬\\z,1-2╬r ≤ 0"))}));
     EXPECT_TRUE(Window_Has(cp850("|Fehler beim Schraubenabstand am Hauptträger !!")));
 
     // An element shorter than e_H + p_H = 40 leaves no edge below the last row:
@@ -120,6 +124,14 @@ TEST_F(BoltLayoutCheck, ABoltedMemberWithoutABoltRowIsAnError) {
          cp850("Fehler Schraubenanzahl am Nebenträger: n╬\\z╬r = 0 < 1"), &secondary_screen},
         {"fin plate, horizontal rows 0", kTypeFinPlate, [](ConnectionSide* s) { s->n_y = 0; },
          cp850("Fehler Schraubenanzahl am Nebenträger: n╬\\x╬r = 0 < 1"), &secondary_screen},
+        // 11 rows of two bolts on each side of the web: 44 bolts, more
+        // than the 30 of a side the design holds.
+        {"end plate, 11 rows of four", kTypeEndPlate,
+         [](ConnectionSide* s) {
+             s->n_z_ht = 11;
+             s->n_x_ht = 4;
+         },
+         cp850("Fehler Schraubenanzahl am Hauptträger: n╬\\z╬r╬/.╬rn╬\\x╬r = 44 > 30"), &main_screen},
         // The fin plate and the welded cleats have no bolts at the main beam,
         // the welded cleats and the end plate none at the secondary beam.
         {"fin plate, main-beam rows 0", kTypeFinPlate, [](ConnectionSide* s) { s->n_z_ht = 0; }, nullptr, nullptr},

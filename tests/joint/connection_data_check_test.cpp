@@ -169,6 +169,9 @@ TEST_F(ConnectionDataCheck, Ec3KeepsTheEccsMethodOnlyWhereNothingForbidsIt) {
 
 TEST_F(ConnectionDataCheck, AnEndPlateOnAHollowBeamIsRefused) {
     r->type = kTypeEndPlate;
+    // A rectangular hollow section of its own dimensions: under the name
+    // IPE300 it would be refused for its type alone.
+    right().beam.kind = 0;
     right().beam.type = 8;
     EXPECT_EQ(Check(1, 1), 1);
     EXPECT_TRUE(Has_Line(Error_Line(

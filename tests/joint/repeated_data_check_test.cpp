@@ -69,6 +69,29 @@ TEST_F(RepeatedDataCheck, EveryChangeBetweenTwoChecksIsChecked) {
     }
 }
 
+// The codes of the print control and the active load table lie beyond the
+// connection's input, yet the check refuses them when out of range: a
+// change of one is checked anew, and its answer is that check's.
+TEST_F(RepeatedDataCheck, ACodeOfThePrintControlOrTheLoadsIsCheckedAnew) {
+    const std::function<void(ConnectionRecord&, int)> changes[] = {
+        [](ConnectionRecord& rec, int v) { rec.print_control.results_level = v; },
+        [](ConnectionRecord& rec, int v) { rec.print_control.graphics = v; },
+        [](ConnectionRecord& rec, int v) { rec.loads.active = v; },
+    };
+    for (const auto& change : changes) {
+        Settle();
+        const int refused = 99;
+        change(*r.get(), refused);
+        unsigned before = Runs();
+        EXPECT_EQ(Check_Quietly(), 1);
+        EXPECT_EQ(Runs() - before, 1u);
+        change(*r.get(), 0);
+        before = Runs();
+        EXPECT_EQ(Check_Quietly(), 0);
+        EXPECT_EQ(Runs() - before, 1u);
+    }
+}
+
 TEST_F(RepeatedDataCheck, AnotherCodeIsCheckedAnew) {
     Settle();
     const unsigned before = Runs();

@@ -82,6 +82,21 @@ TEST_F(FastenerPrint, NonStandardClearanceNote) {
     EXPECT_EQ(Printed(f, -1, 0x08, 0).find(cp850("Nennlochspiel Δd = 2.0 mm >")), std::string::npos);
 }
 
+// A hole kind out of range (which the data check refuses) is printed as its
+// number, never looked up past the table of names.
+TEST_F(FastenerPrint, AHoleKindOutOfRangeIsPrintedAsItsNumber) {
+    for (int kind : {-1, 6, 99999}) {
+        for (int slip : {0, 1}) {
+            SCOPED_TRACE(std::to_string(kind) + (slip ? " slip-resistant" : ""));
+            FastenerRecord f = bolt;
+            f.hole_kind = kind;
+            f.slip_resistant = slip;
+            const std::string text = Printed(f, -1, 0x08 | 0x01, 0);
+            EXPECT_NE(text.find("\nLochart " + std::to_string(kind) + cp850(" (Lochlänge")), std::string::npos) << text;
+        }
+    }
+}
+
 TEST_F(FastenerPrint, HolesAndPreloading) {
     FastenerRecord f = bolt;
     f.preloaded = 0;

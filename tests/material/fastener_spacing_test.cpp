@@ -56,6 +56,40 @@ TEST_F(Spacing, MinimumChecksWithTheirTolerance) {
                   kRed + "\xCEH<\xCEr" + kColourOff + cp850(" 2.4╬/.╬rd╬\\0╬r = 52.8 mm  ") + kErrorMark + "\n");
 }
 
+// A distance the caller says is there is tested even when it is 0: a bolt
+// on the edge fails e_1 >= 1.2·22 = 26.4 mm, two bolts in one hole fail
+// p_1 >= 2.2·22 = 48.4 mm, and the line shows the 0. Without the mask a 0
+// still stands for "no such distance".
+TEST_F(Spacing, AGivenDistanceOfZeroFailsItsMinimum) {
+    EXPECT_EQ(Check_Fastener_Spacing(&bolt, 10, 0.0, 0.0, 1, 0, nullptr, nullptr, 0, 0, 0), 0);
+    EXPECT_EQ(Check_Fastener_Spacing(&bolt, 10, 0.0, 0.0, 1, 0, nullptr, nullptr, 0, 0, 0, kSpacingEdgeGiven), 1);
+    EXPECT_EQ(Check_Fastener_Spacing(&bolt, 10, 0.0, 0.0, 1, 0, nullptr, nullptr, 0, 0, 0, kSpacingPitchGiven), 1);
+    EXPECT_EQ(Check_Fastener_Spacing(&bolt, 10, 30.0, 0.0, 1, 0, nullptr, nullptr, 0, 0, 0, kSpacingEdgeGiven), 0);
+
+    ListCapture cap;
+    EXPECT_EQ(Check_Fastener_Spacing(&bolt, 10, 0.0, 0.0, 1, 0, nullptr, cap.stream(), 0, 0, 0, kSpacingEdgeGiven), 1);
+    VuzWrt_EndText(cap.stream());
+    EXPECT_EQ(Text_Lines(cap.bytes()), std::string(cp850("Randabstand: ╬te╬\\1╬r = 0.0 mm ")) + kRed + "\xCEH<\xCEr" +
+                                           kColourOff + cp850(" 1.2╬/.╬rd╬\\0╬r = 26.4 mm  ") + kErrorMark + "\n");
+}
+
+// The extent of a hole in each direction: d_0, or a slot's length d + 10 =
+// 30 mm in the direction it lies in.
+TEST_F(Spacing, TheHoleExtentFollowsTheSlot) {
+    EXPECT_NEAR(Fastener_Hole_Extent(&bolt, 1), 22.0, 1e-9);
+    bolt.hole_kind = kHoleShortSlotAlong;
+    bolt.enlarged_clearance = 10;
+    EXPECT_NEAR(Fastener_Hole_Extent(&bolt, 1), 30.0, 1e-9);
+    EXPECT_NEAR(Fastener_Hole_Extent(&bolt, 0), 22.0, 1e-9);
+    bolt.hole_kind = kHoleLongSlotAcross;
+    EXPECT_NEAR(Fastener_Hole_Extent(&bolt, 0), 30.0, 1e-9);
+    EXPECT_NEAR(Fastener_Hole_Extent(&bolt, 1), 22.0, 1e-9);
+    bolt.hole_kind = kHoleOversized;
+    bolt.enlarged_clearance = 4;
+    EXPECT_NEAR(Fastener_Hole_Extent(&bolt, 0), 24.0, 1e-9);
+    EXPECT_NEAR(Fastener_Hole_Extent(&bolt, 1), 24.0, 1e-9);
+}
+
 // e_max = 4·t + 40 = 80 mm for t = 10; weathering: max(8·t, 125 mm).
 // p_max = min(14·t, 200 mm); weathering min(14·t, 175 mm).
 TEST_F(Spacing, Maxima) {
