@@ -98,7 +98,7 @@ void Print_Band(FILE* stream, double band) {
 
 }  // namespace
 
-void Close_Case_Verdict(CombinationResult* result, bool calc_error) {
+void Close_Case_Verdict(CombinationResult* result, bool not_verified) {
     if (result == nullptr) return;
     CaseVerdict* v = &result->verdict;
     for (int s = 0; s < 2; ++s) {
@@ -119,7 +119,7 @@ void Close_Case_Verdict(CombinationResult* result, bool calc_error) {
         Verdict_Record_Error(v, kVerdictBothSides,
                              cp850("Tragfähigkeit der Schweißnaht überschreitet die Blechtragfähigkeit"));
     }
-    if (calc_error) Verdict_Record_Error(v, kVerdictBothSides, "Fehler bei der Berechnung");
+    if (not_verified) Verdict_Record_Error(v, kVerdictBothSides, "Lastfall nicht nachgewiesen");
 }
 
 void Print_Final_Result(const CombinationResult* result, FILE* stream, int results_level) {

@@ -23,9 +23,9 @@
 void Print_Final_Result(const CombinationResult* result, FILE* stream, int results_level);
 
 // Records every stored result of the case (each utilisation pair, the main
-// beam's bolts, the both-sided web, the result bits, and calc_error for a
-// check that could not be made) into the case's verdict record, so that no
-// stored result passes the verdict by another road.
-void Close_Case_Verdict(CombinationResult* result, bool calc_error);
+// beam's bolts, the both-sided web, the result bits, and not_verified for a
+// case whose forces could not be verified) into the case's verdict record,
+// so that no stored result passes the verdict by another road.
+void Close_Case_Verdict(CombinationResult* result, bool not_verified);
 
 #endif

@@ -116,8 +116,8 @@ bool Pre_Checks_Fail(ConnectionRecord& r, FILE* stream, const ReportServices& se
 
 // The end of a load case: its stored results join its verdict record, the
 // record takes no more results, and the case's result is printed from it.
-void Close_Load_Case(ConnectionRecord& r, CombinationResult* res, FILE* stream, int level, bool calc_error) {
-    Close_Case_Verdict(res, calc_error);
+void Close_Load_Case(ConnectionRecord& r, CombinationResult* res, FILE* stream, int level, bool not_verified) {
+    Close_Case_Verdict(res, not_verified);
     Verdict_Close();
     if (r.verifying) Print_Final_Result(res, stream, level);
 }
@@ -184,7 +184,10 @@ void Check_Load_Case(ConnectionRecord& r, CombinationResult* res, FILE* stream, 
             }
         }
     }
-    Close_Load_Case(r, res, stream, level, tail || error);
+    // Each check that could not be made has written its error line, which
+    // its record holds; an overloaded weld is in its stored result. A case
+    // whose forces could not be verified has neither.
+    Close_Load_Case(r, res, stream, level, !verified);
     if (tail || error) r.not_provable = 1;
 }
 

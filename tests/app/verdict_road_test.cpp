@@ -164,4 +164,35 @@ TEST_F(VerdictRoadBatch, ABoltWithoutBearingResistanceFailsItsGroup) {
     }
 }
 
+// A ratio the load case lets pass by its 1 % band: the fin plate's smallest
+// shear resistance is min V_Rd = V_Rd,4 = 66.2 kN (the plate in bending and
+// shear, as the list prints it), so V_Ed = 66.6 kN gives 66.6 / 66.2 = 1.006,
+// above 1 and below 1.01.
+// With the final result's own tolerance at 0 % the band of the load case
+// still lets it pass; the final result prints the ratio as computed, with
+// that band, never 1.000, in the load case's result, in the final result and
+// in the utilisation table, and the verdict names the band.
+TEST_F(VerdictRoadBatch, TheFinalResultPrintsTheRatioAsComputedWithItsBand) {
+    for (int level : {kResultsStandard, kResultsTabular}) {
+        SCOPED_TRACE(level);
+        const std::string list = List_Of("fin_plate", [level](ConnectionRecord* r) {
+            r->print_control.tolerance = 0.0;
+            r->print_control.results_level = level;
+            for (int k = 0; k < r->loads.count; ++k) r->loads.cases_a[k].V1z = r->loads.cases_b[k].V1z = 66600.0;
+        });
+        ASSERT_FALSE(list.empty());
+        const std::string passes = std::string("1.006  >  1  (1% Toleranz)  ") + Mark_Ok();
+        if (level == kResultsStandard) {
+            EXPECT_NE(list.find(std::string(cp850("min V╬\\Rd╬r = ")) + passes), std::string::npos) << list;
+            EXPECT_NE(list.find("Maximale Ausnutzung: max U = " + passes), std::string::npos);
+        } else {
+            EXPECT_NE(list.find(" 1.006"), std::string::npos);
+            EXPECT_NE(list.find("Lk 1: U = 1.006  >  1  (1% Toleranz)"), std::string::npos) << list;
+        }
+        EXPECT_NE(list.find(cp850("╬tTragfähigkeit  ╬tmax U = ") + passes), std::string::npos);
+        EXPECT_EQ(list.find("max U = 1.000"), std::string::npos);
+        EXPECT_NE(list.find(Proven() + cp850("╬r  (1% Toleranz)")), std::string::npos);
+    }
+}
+
 }  // namespace
