@@ -164,6 +164,24 @@ TEST_F(VerdictRoadBatch, ABoltWithoutBearingResistanceFailsItsGroup) {
     }
 }
 
+// The same at the main beam: the end plate's top bolt row 3 mm below the
+// plate's top edge, the spacing check off. Its bearing along the shear,
+// EN 1993-1-8 Table 3.4: α_b = e_1/(3·d_0) = 3/66 = 0.045,
+// F_b,Rd = k·α_b·f_u·d·t/γ_M2 = 2.5·0.045·360·20·10/1.25 = 6.55 kN per bolt,
+// 4·6.55 = 26.2 kN for the plate, and 40 / 26.2 = 1.528: the shear
+// verification fails and the final result names it.
+TEST_F(VerdictRoadBatch, AnEndPlateBoltOnTheEdgeFailsTheConnection) {
+    const std::string list = List_Of("end_plate", [](ConnectionRecord* r) {
+        r->check_spacings = 0;
+        for (ConnectionSide& s : r->side) s.e_z_ht[0] = 3.0;
+    });
+    ASSERT_FALSE(list.empty());
+    EXPECT_NE(list.find(std::string(cp850("min V╬\\Rd╬r = 1.528  >  1  ")) + Mark_Not_Ok()), std::string::npos);
+    EXPECT_NE(list.find("Lk 1: Versagen bei: Querkraftnachweis (rechts)"), std::string::npos);
+    EXPECT_EQ(list.find(Verdict_Proven()), std::string::npos);
+    EXPECT_NE(list.find(Verdict_Capacity_Exceeded()), std::string::npos);
+}
+
 // A ratio the load case lets pass by its 1 % band: the fin plate's smallest
 // shear resistance is min V_Rd = V_Rd,4 = 66.2 kN (the plate in bending and
 // shear, as the list prints it), so V_Ed = 66.6 kN gives 66.6 / 66.2 = 1.006,
