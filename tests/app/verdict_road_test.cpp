@@ -149,16 +149,33 @@ protected:
 // resistance, F_b,y,1 = 0. The bolt cannot be left out of its group: the
 // group's bearing resistance cannot be determined and nothing is proven.
 TEST_F(VerdictRoadBatch, ABoltWithoutBearingResistanceFailsItsGroup) {
-    for (const char* example : {"fin_plate", "cleats_bolted"}) {
-        SCOPED_TRACE(example);
-        const std::string list = List_Of(example, [](ConnectionRecord* r) {
+    struct Case {
+        const char* example;
+        int method;
+        int level;
+    };
+    const Case cases[] = {
+        {"fin_plate", kMethodConventional, kResultsStandard},
+        {"cleats_bolted", kMethodConventional, kResultsStandard},
+        {"fin_plate", kMethodEccs, kResultsStandard},
+        {"fin_plate", kMethodConventional, kResultsMinimal},
+        {"cleats_bolted", kMethodConventional, kResultsTabular},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.example) + " method " + std::to_string(c.method) + " level " +
+                     std::to_string(c.level));
+        const std::string list = List_Of(c.example, [&c](ConnectionRecord* r) {
             r->check_spacings = 0;
+            r->method = c.method;
+            r->print_control.results_level = c.level;
             for (ConnectionSide& s : r->side) s.d_z[0] = 3.0;
         });
         ASSERT_FALSE(list.empty());
-        EXPECT_NE(list.find(std::string(cp850("U╬\\y,1╬r = -1.000 ")) + Mark_Not_Ok()), std::string::npos) << list;
-        EXPECT_NE(list.find(std::string(cp850("mit Lochleibung"))), std::string::npos);
-        EXPECT_NE(list.find(Mark_Red_Text(" nicht ermittelbar")), std::string::npos);
+        if (c.level == kResultsStandard && c.method == kMethodConventional) {
+            EXPECT_NE(list.find(std::string(cp850("U╬\\y,1╬r = -1.000 ")) + Mark_Not_Ok()), std::string::npos);
+            EXPECT_NE(list.find(Mark_Red_Text(" nicht ermittelbar")), std::string::npos);
+            EXPECT_NE(list.find(cp850("mit Lochleibung (rechts): nicht ermittelbar")), std::string::npos);
+        }
         EXPECT_EQ(list.find(Verdict_Proven()), std::string::npos);
         EXPECT_NE(list.find(Verdict_Capacity_Exceeded()), std::string::npos);
     }
