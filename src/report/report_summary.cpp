@@ -92,11 +92,12 @@ bool Any_Case_Fails(const ConnectionRecord& r, double tolerance) {
 // needs every road clear: no calculation error, no failed value in the
 // summary, no load case whose verdict record fails (a zero resistance, a
 // marker, an error, a utilisation beyond its band and the tolerance), and
-// the largest utilisation within its band or the tolerance.
+// the largest utilisation and the largest c/t within their band or the
+// tolerance.
 void Print_Verdict(FILE* list, int results_level, const ConnectionRecord& r, const ShownMaximum& m) {
     const double t = r.print_control.tolerance * 0.01;
-    const bool proven = !r.not_provable && r.U_max >= kFailed && !Beyond(r.U_max, t) && !Beyond(m.U, std::max(m.band, t)) &&
-                        !Any_Case_Fails(r, t);
+    const bool proven = !r.not_provable && r.U_max >= kFailed && !Beyond(r.U_max, t) &&
+                        !Beyond(m.U, std::max(m.band, t)) && !Beyond(r.U_ct_max, t) && !Any_Case_Fails(r, t);
     if (proven) {
         if (results_level < 1 && !(m.U > 1.0)) return;
         VuzWrt_AddSpaceBefore(0.3);
