@@ -216,10 +216,6 @@ int Run(BoltGroupCheck* c) {
     return c->failed ? 1 : 0;
 }
 
-}  // namespace
-
-namespace {
-
 // Every numbered resistance is a result of the case: one of 0 or one that
 // could not be determined fails it, whether or not the minimum takes it.
 void Record_Resistance(const BoltGroupCheck* c, int number, double value) {

@@ -21,6 +21,7 @@
 #include "base/case_verdict.h"
 #include "base/cp850.h"
 #include "base/run_switches.h"
+#include "base/work_path.h"
 #include "joint/connection_record.h"
 #include "listout/report_markup.h"
 #include "report/notch_section_check.h"
@@ -63,9 +64,18 @@ int Section_Check_With_Failure(CombinationResult* result, FILE* stream, int leve
 
 class VerdictRoad : public JointTest {
 protected:
+    TempFolder work;
+    std::string saved_path;
+    void SetUp() override {
+        JointTest::SetUp();
+        // The run's files go into a folder of the test's own.
+        saved_path = Get_Work_Path();
+        Set_Work_Path(work.file("POS1").c_str());
+    }
     void TearDown() override {
         injected = Injected::Nothing;
         Reset_Case_Verdict();
+        Set_Work_Path(saved_path.c_str());
         JointTest::TearDown();
     }
 
