@@ -74,6 +74,12 @@ void Verdict_Record_Error(CaseVerdict* v, int side, const char* check) {
     Hard(v, side, check, "");
 }
 
+void Verdict_Record_Failure(CaseVerdict* v, int side, const char* check) {
+    if (v == nullptr) return;
+    ++v->failures;
+    Hard(v, side, check, "");
+}
+
 void Verdict_Utilisation(int side, const char* check, double U, double band) {
     Verdict_Record_Utilisation(open_verdict, side, check, U, band);
 }
@@ -81,10 +87,13 @@ void Verdict_Resistance(int side, const char* check, double R) {
     Verdict_Record_Resistance(open_verdict, side, check, R);
 }
 void Verdict_Error(int side, const char* check) { Verdict_Record_Error(open_verdict, side, check); }
+void Verdict_Failure(int side, const char* check) { Verdict_Record_Failure(open_verdict, side, check); }
 
-bool Verdict_Has_Hard_Failure(const CaseVerdict* v) {
+bool Verdict_Has_Error(const CaseVerdict* v) {
     return v != nullptr && (v->zero_resistances > 0 || v->markers > 0 || v->errors > 0);
 }
+
+bool Verdict_Has_Hard_Failure(const CaseVerdict* v) { return Verdict_Has_Error(v) || (v != nullptr && v->failures > 0); }
 
 bool Verdict_Fails(const CaseVerdict* v, double tolerance) {
     if (v == nullptr) return false;

@@ -7,7 +7,9 @@
 //     lets 1 < U < 1.01 pass, 0 lets nothing above 1 pass),
 //   - is a resistance of 0 (a part that carries nothing),
 //   - is the marker of a result that could not be determined (below 0),
-//   - or is an error of a check that could not be made.
+//   - is an error of a check that could not be made,
+//   - or is a requirement not met that has no utilisation (a weld weaker
+//     than its plate, a redistribution not ensured).
 //
 // The tolerance of the final result widens every band to at least itself.
 //
@@ -31,7 +33,8 @@ struct CaseVerdict {
     int zero_resistances;  // resistances of 0
     int markers;           // results that could not be determined
     int errors;            // checks that could not be made
-    int named_hard;        // failed_check names a zero, a marker or an error
+    int failures;          // requirements not met that have no utilisation
+    int named_hard;        // failed_check names a zero, a marker, an error or a requirement
     char failed_check[kVerdictCheckName];  // the check that failed (hard failures first, else the most utilised)
 };
 
@@ -52,17 +55,24 @@ void Verdict_Utilisation(int side, const char* check, double U, double band);
 void Verdict_Resistance(int side, const char* check, double R);
 // A check that could not be made.
 void Verdict_Error(int side, const char* check);
+// A requirement not met that has no utilisation.
+void Verdict_Failure(int side, const char* check);
 
 // The same into a given record (the functions above use the open one).
 void Verdict_Record_Utilisation(CaseVerdict* v, int side, const char* check, double U, double band);
 void Verdict_Record_Resistance(CaseVerdict* v, int side, const char* check, double R);
 void Verdict_Record_Error(CaseVerdict* v, int side, const char* check);
+void Verdict_Record_Failure(CaseVerdict* v, int side, const char* check);
 
 // True when the case fails under the final result's tolerance (a fraction:
 // 0.02 for 2 %).
 bool Verdict_Fails(const CaseVerdict* v, double tolerance);
-// True when a zero, a marker or an error was recorded.
+// True when a zero, a marker, an error or a requirement not met was
+// recorded: the case fails whatever the tolerance.
 bool Verdict_Has_Hard_Failure(const CaseVerdict* v);
+// True when a zero, a marker or an error was recorded: a result of the case
+// could not be determined.
+bool Verdict_Has_Error(const CaseVerdict* v);
 // The largest utilisation of both sides and the band it passes by; side
 // gets its index (right first on equal values). 0 when none was recorded.
 double Verdict_Max(const CaseVerdict* v, double* band, int* side);

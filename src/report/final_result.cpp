@@ -111,13 +111,13 @@ void Close_Case_Verdict(CombinationResult* result, bool not_verified) {
     Verdict_Record_Utilisation(v, kVerdictBothSides, cp850("beidseitiger Anschluss am Hauptträger"),
                                result->U_both_sided, 0.0);
     if (result->flags & kResultRedistributionNotEnsured) {
-        Verdict_Record_Error(v, kVerdictBothSides, cp850("plastische Umlagerung nicht gewährleistet"));
+        Verdict_Record_Failure(v, kVerdictBothSides, cp850("plastische Umlagerung nicht gewährleistet"));
     }
     if (result->flags & kResultRightNotVerified) Verdict_Record_Error(v, kSideRight, "Anschluss nicht nachweisbar");
     if (result->flags & kResultLeftNotVerified) Verdict_Record_Error(v, kSideLeft, "Anschluss nicht nachweisbar");
     if (result->flags & kResultWeldAbovePlate) {
-        Verdict_Record_Error(v, kVerdictBothSides,
-                             cp850("Tragfähigkeit der Schweißnaht überschreitet die Blechtragfähigkeit"));
+        Verdict_Record_Failure(v, kVerdictBothSides,
+                               cp850("Tragfähigkeit der Schweißnaht überschreitet die Blechtragfähigkeit"));
     }
     if (not_verified) Verdict_Record_Error(v, kVerdictBothSides, "Lastfall nicht nachgewiesen");
 }
@@ -134,7 +134,7 @@ void Print_Final_Result(const CombinationResult* result, FILE* stream, int resul
     VuzWrt_Heading(stream, Report_Heading_Level, "Nachweisergebnis");
     VuzWrt_AddSpaceBefore(0.3);
     const CaseVerdict* v = &result->verdict;
-    if (right > kErrorMarker && left > kErrorMarker && !Verdict_Has_Hard_Failure(v)) {
+    if (right > kErrorMarker && left > kErrorMarker && !Verdict_Has_Error(v)) {
         // The utilisation as computed, which the stored values may show
         // as 1 where a check's band lets it pass.
         double max_U = right > left ? right : left;

@@ -124,7 +124,7 @@ void Print_Verdict(FILE* list, int results_level, const ConnectionRecord& r, con
         const CaseVerdict& v = r.results[n].verdict;
         if (!Verdict_Fails(&v, t) || v.failed_check[0] == '\0') continue;
         VuzWrt_Printf(list, "%sLk %d: %s %s\n", Print_Prefix, n + 1,
-                      Verdict_Has_Hard_Failure(&v) ? "Fehler bei:" : "Versagen bei:", v.failed_check);
+                      Verdict_Has_Error(&v) ? "Fehler bei:" : "Versagen bei:", v.failed_check);
     }
     VuzWrt_AddSpaceBefore(0.3);
     VuzWrt_Printf(list, cp850("%s╬B%s\n"), Print_Prefix, Verdict_Capacity_Exceeded());
@@ -178,7 +178,7 @@ void Summarise_Results() {
     // A zero resistance, a marker or an error recorded anywhere in a case
     // is a failed computation of the run, even where no stored value says so.
     for (int n = 0; n < count; ++n) {
-        if (Verdict_Has_Hard_Failure(&r.results[n].verdict)) failed = true;
+        if (Verdict_Has_Error(&r.results[n].verdict)) failed = true;
     }
     r.U_max = maxU;
     r.U_ct_max = maxct;

@@ -50,10 +50,18 @@ TEST(CaseVerdict, ZeroAndNegativeResistancesAndErrorsFailAndAreNamed) {
         SCOPED_TRACE(c.what);
         CaseVerdict v{};
         c.record(&v);
-        EXPECT_TRUE(Verdict_Has_Hard_Failure(&v));
+        EXPECT_TRUE(Verdict_Has_Error(&v));
         EXPECT_TRUE(Verdict_Fails(&v, 0.1));
         EXPECT_EQ(std::string(v.failed_check), c.named);
     }
+    // A requirement not met fails whatever the tolerance, but is no error
+    // of the computation.
+    CaseVerdict weld{};
+    Verdict_Record_Failure(&weld, kVerdictBothSides, "Schweissnaht");
+    EXPECT_TRUE(Verdict_Fails(&weld, 0.1));
+    EXPECT_FALSE(Verdict_Has_Error(&weld));
+    EXPECT_EQ(std::string(weld.failed_check), "Schweissnaht");
+
     // A resistance above 0 is no failure, also a very large one.
     CaseVerdict v{};
     Verdict_Record_Resistance(&v, 0, "V_Rd,1", 1e20);
