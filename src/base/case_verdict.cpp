@@ -93,7 +93,9 @@ bool Verdict_Has_Error(const CaseVerdict* v) {
     return v != nullptr && (v->zero_resistances > 0 || v->markers > 0 || v->errors > 0);
 }
 
-bool Verdict_Has_Hard_Failure(const CaseVerdict* v) { return Verdict_Has_Error(v) || (v != nullptr && v->failures > 0); }
+bool Verdict_Has_Hard_Failure(const CaseVerdict* v) {
+    return Verdict_Has_Error(v) || (v != nullptr && v->failures > 0);
+}
 
 bool Verdict_Fails(const CaseVerdict* v, double tolerance) {
     if (v == nullptr) return false;

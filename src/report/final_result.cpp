@@ -102,7 +102,9 @@ void Close_Case_Verdict(CombinationResult* result, bool not_verified) {
     if (result == nullptr) return;
     CaseVerdict* v = &result->verdict;
     for (int s = 0; s < 2; ++s) {
-        for (const StoredField& f : kStoredFields) Verdict_Record_Utilisation(v, s, f.check, (result->*f.field)[s], 0.0);
+        for (const StoredField& f : kStoredFields) {
+            Verdict_Record_Utilisation(v, s, f.check, (result->*f.field)[s], 0.0);
+        }
         for (int i = 0; i < kBoltsPerSideMax; ++i) {
             Verdict_Record_Utilisation(v, s, cp850("Trägersteg (HT) mit Lochleibung"), result->U_z_bolt_HT[s][i], 0.0);
             Verdict_Record_Utilisation(v, s, cp850("Trägersteg (HT) mit Lochleibung"), result->U_y_bolt_HT[s][i], 0.0);

@@ -106,7 +106,8 @@ TEST_F(FinalResult, TheVerdictRecordShowsTheComputedMaximumAndTheFailedCheck) {
           cp850("Fehler bei: V_Rd,3 (rechts): Tragfähigkeit 0\n")}},
         {"an error while every stored value is 0",
          [](CombinationResult* r) { Verdict_Record_Error(&r->verdict, kSideLeft, "Datencheck"); },
-         {"\xCEH" + kRed + "Fehler bei der Berechnung" + kColourOff + " " + kErrorMark + "\n", "Fehler bei: Datencheck (links)\n"}},
+         {"\xCEH" + kRed + "Fehler bei der Berechnung" + kColourOff + " " + kErrorMark + "\n",
+          "Fehler bei: Datencheck (links)\n"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
