@@ -19,7 +19,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
+#include "base/case_verdict.h"
 #include "base/cp850.h"
 #include "component/bolt_bearing_component.h"
 #include "component/bolt_shear_component.h"
@@ -41,10 +43,27 @@ double Load(const BoltGroupCheck* c) { return std::fabs(Normal_Half(c) ? c->N_Ed
 
 double Gamma(const BoltGroupCheck* c) { return Normal_Half(c) ? c->gamma_normal : c->rec->safety.gamma_M2; }
 
-void Update_Half_Utilisation(BoltGroupCheck* c, double U) {
+// The bolt utilisations count as 1 up to 1.001 (Group_Snap).
+constexpr double kBoltBand = 0.001;
+
+void Update_Half_Utilisation(BoltGroupCheck* c, double U, const char* check) {
     double* stored = Normal_Half(c) ? &c->comb->U_t[c->s] : &c->comb->U_v[c->s];
     Group_Update_Utilisation(stored, U);
+    Verdict_Utilisation(c->s, check, U, kBoltBand);
 }
+
+// The governing bolt of a check: the first with the largest utilisation;
+// a bolt without resistance in a direction (U below -0.001) governs at once
+// and stays governing, so that no later bolt hides it. A group with such a
+// bolt has no resistance that could be determined.
+bool Takes_Governing(double U_i, double U) {
+    if (U < -0.001) return false;
+    return U_i > U || U_i < -0.001;
+}
+
+// A bolt utilisation that cannot be determined (no resistance in its
+// direction) is a failure and says so beside its value.
+const char* Failure_Mark(double U) { return U < -0.001 ? Mark_Not_Ok() : ""; }
 
 // "V_Rd,k" or "N_Rd,k" with its "gesamt" line: " nicht ermittelbar" in red
 // for a resistance that cannot be determined.
@@ -76,7 +95,7 @@ void Print_Total(const BoltGroupCheck* c, int k, double R, const char* by_level2
 void Derive_From_Shear_Half(BoltGroupCheck* c, double V_Rd, const char* what) {
     const double U = V_Rd > 0.0 ? std::fabs(c->V_z_Ed) / V_Rd : -1.0;
     const double N_Rd = U > 0.0 ? std::fabs(c->N_Ed) / U : -1.0;
-    Update_Half_Utilisation(c, U);
+    Update_Half_Utilisation(c, U, what);
     const int k = Group_Add_Resistance(c, 0, N_Rd);
     if (c->list) VuzWrt_Printf(c->list, cp850("%sBerechnung der %s s. Querkrafttragfähigkeit\n"), Lib_Line_Prefix, what);
     Print_Total(c, k, N_Rd, nullptr, false, 0.0, 0.0);
@@ -244,17 +263,19 @@ void Print_Bearing_Direction(const BoltGroupCheck* c, GroupPart part, bool verti
     const char axis = vertical_dir ? 'z' : 'y';
     if (c->level < 2) {
         VuzWrt_Printf(list, cp850("F╬\\b,%c,%d╬r = %.2lf kN╬t"), axis, k, F_b * 0.001);
-        VuzWrt_Printf(list, cp850("U╬\\%c,%d╬r = %.3lf╬t"), axis, k, U);
+        VuzWrt_Printf(list, cp850("U╬\\%c,%d╬r = %.3lf%s%s╬t"), axis, k, U, U < -0.001 ? " " : "", Failure_Mark(U));
         return;
     }
     const char* word = vertical_dir ? "vertikal" : "horizontal";
     if (part == GroupPart::Element) {
         VuzWrt_Printf(list,
-                      cp850("%s%s:  ╬tU╬\\%c,%d╬r = T╬\\%c,%d╬r / (%d%sF╬\\b,Rd╬r) = %.3lf,  T╬\\%c,%d╬r = %.2lf kN\n"),
-                      Lib_Line_Prefix, word, axis, k, axis, k, c->n_s, Dot(), U, axis, k, std::fabs(T) * 0.001);
+                      cp850("%s%s:  ╬tU╬\\%c,%d╬r = T╬\\%c,%d╬r / (%d%sF╬\\b,Rd╬r) = %.3lf%s%s,  T╬\\%c,%d╬r = %.2lf kN\n"),
+                      Lib_Line_Prefix, word, axis, k, axis, k, c->n_s, Dot(), U, U < -0.001 ? " " : "", Failure_Mark(U),
+                      axis, k, std::fabs(T) * 0.001);
     } else {
-        VuzWrt_Printf(list, cp850("%s%s:  ╬tU╬\\%c,%d╬r = T╬\\%c,%d╬r / F╬\\b,Rd╬r = %.3lf,  T╬\\%c,%d╬r = %.2lf kN\n"),
-                      Lib_Line_Prefix, word, axis, k, axis, k, U, axis, k, std::fabs(T) * 0.001);
+        VuzWrt_Printf(list, cp850("%s%s:  ╬tU╬\\%c,%d╬r = T╬\\%c,%d╬r / F╬\\b,Rd╬r = %.3lf%s%s,  T╬\\%c,%d╬r = %.2lf kN\n"),
+                      Lib_Line_Prefix, word, axis, k, axis, k, U, U < -0.001 ? " " : "", Failure_Mark(U), axis, k,
+                      std::fabs(T) * 0.001);
     }
 }
 
@@ -367,7 +388,7 @@ void Check_Group_Bolt_Shear(BoltGroupCheck* c) {
         const double T = Group_Bolt_Force(c, i, 0, &T_y, &T_z);
         if (T < 0.001) continue;
         const double U_i = F_v > 0.0 ? Group_Snap(T / (planes * F_v)) : -1.0;
-        if (U_i > U || U_i < -0.001) {
+        if (Takes_Governing(U_i, U)) {
             U = U_i;
             U_y = std::fabs(T_y) / (planes * F_v);
             U_z = std::fabs(T_z) / (planes * F_v);
@@ -384,7 +405,7 @@ void Check_Group_Bolt_Shear(BoltGroupCheck* c) {
         }
     }
     U = Group_Snap(U);
-    Update_Half_Utilisation(c, U);
+    Update_Half_Utilisation(c, U, "Schrauben mit Abscheren");
     if (c->detail && c->level >= 2) VuzWrt_Printf(list, cp850("%sGesamt: ╬tmax U╬\\i╬r = %.3lf\n"), Lib_Line_Prefix, U);
 
     bool interaction = false;
@@ -469,7 +490,7 @@ void Check_Group_Bearing(BoltGroupCheck* c, GroupPart part) {
             else U_i = std::sqrt(U_z * U_z + U_y * U_y);
             if (!c->eccs && (U_z < -0.001 || U_y < -0.001)) U_i = -1.0;
             U_i = Group_Snap(U_i);
-            if (U_i > U || U_i < -0.001) {
+            if (Takes_Governing(U_i, U)) {
                 U = U_i;
                 U_y_gov = U_y;
                 U_z_gov = U_z;
@@ -484,7 +505,9 @@ void Check_Group_Bearing(BoltGroupCheck* c, GroupPart part) {
         }
     }
     U = Group_Snap(U);
-    Update_Half_Utilisation(c, U);
+    char check[kVerdictCheckName];
+    std::snprintf(check, sizeof check, cp850("%s mit Lochleibung"), element ? c->part1 : c->part2);
+    Update_Half_Utilisation(c, U, check);
     if (c->detail && c->level >= 2) {
         VuzWrt_Printf(list, cp850("%sGesamt: ╬t"), Lib_Line_Prefix);
         if (!c->eccs) VuzWrt_Printf(list, cp850("max U╬\\i╬r = %.3lf"), U);

@@ -4,7 +4,9 @@
 #include "joint/bolt_group_check.h"
 
 #include <cmath>
+#include <cstdio>
 
+#include "base/case_verdict.h"
 #include "base/cp850.h"
 #include "base/precondition.h"
 #include "joint/bolt_group_context.h"
@@ -214,9 +216,22 @@ int Run(BoltGroupCheck* c) {
     return c->failed ? 1 : 0;
 }
 
+// Every numbered resistance is a result of the case: one of 0 or one that
+// could not be determined fails it, whether or not the minimum takes it.
+void Record_Resistance(const BoltGroupCheck* c, int number, double value) {
+    char check[kVerdictCheckName];
+    std::snprintf(check, sizeof check,
+                  c->half == GroupHalf::Shear ? cp850("Querkrafttragfähigkeit V╬\\Rd,%d╬r")
+                                              : cp850("Normalkrafttragfähigkeit N╬\\Rd,%d╬r"),
+                  number);
+    Verdict_Resistance(c->s, check, value);
+}
+
 }  // namespace
 
 int Group_Add_Resistance(BoltGroupCheck* c, int eccs_number, double value) {
+    const int number = Group_Next_Number(c, eccs_number);
+    Record_Resistance(c, number, value);
     if (c->half == GroupHalf::Shear) {
         if (c->eccs && eccs_number > 0) {
             if (eccs_number > kGroupShearChecks) return 0;
@@ -239,6 +254,8 @@ int Group_Next_Number(const BoltGroupCheck* c, int eccs_number) {
 
 void Group_Data_Check_Error(BoltGroupCheck* c) {
     c->failed = true;
+    Verdict_Error(c->s, c->half == GroupHalf::Shear ? cp850("Datencheck der Querkrafttragfähigkeit")
+                                                    : cp850("Datencheck der Normalkrafttragfähigkeit"));
     Print_Data_Check_Refusal_Line(c->list);
 }
 

@@ -25,6 +25,7 @@
 
 #include <cstdio>
 
+#include "base/case_verdict.h"
 #include "joint/joint_loads.h"
 #include "joint/print_control.h"
 #include "material/fastener_record.h"
@@ -94,6 +95,7 @@ struct CombinationResult {
     int closing_a;        // closing values of the design run
     int closing_b;
     unsigned flags;       // kResult* bits
+    CaseVerdict verdict;  // every result of the case's design, as the final result reads them
 };
 
 // Bits of CombinationResult::flags.

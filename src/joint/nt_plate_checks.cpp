@@ -13,6 +13,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "base/case_verdict.h"
 #include "base/cp850.h"
 #include "base/precondition.h"
 #include "base/relation_signs.h"
@@ -40,6 +41,7 @@ void Open_Subsection(const NtPlateCheck* c, const char* format, const char* name
 
 void Data_Check_Error(NtPlateCheck* c) {
     c->failed = 1;
+    Verdict_Error(c->s, cp850("Datencheck des Anschlusselements am Nebenträger"));
     Print_Data_Check_Refusal_Line(c->list);
 }
 

@@ -18,8 +18,10 @@
 #include "joint/side_components.h"
 
 #include <cmath>
+#include <cstdio>
 #include <initializer_list>
 
+#include "base/case_verdict.h"
 #include "base/cp850.h"
 #include "base/precondition.h"
 #include "component/bolt_group.h"
@@ -331,19 +333,36 @@ void Derive_Side_Geometry(SideCheck* c) {
     c->z_V = sd->beam.z_s + sd->e_z_w - sd->ue_o;
 }
 
+namespace {
+
+// A numbered resistance of the checks at the main beam is a result of the
+// load case being designed: one of 0 or one that could not be determined
+// fails it, whether or not the minimum takes it.
+void Record_Side_Resistance(const SideCheck* c, const char* format, int number, double value) {
+    if (c->mode != kSideModeNormal) return;
+    char check[kVerdictCheckName];
+    std::snprintf(check, sizeof check, format, number);
+    Verdict_Resistance(c->s, check, value);
+}
+
+}  // namespace
+
 int Side_Add_Shear_Resistance(SideCheck* c, double V_Rd) {
     if (c->nV >= kSideShearChecks) return 0;
     c->V_Rd[c->nV++] = V_Rd;
+    Record_Side_Resistance(c, cp850("Querkrafttragfähigkeit V╬\\Rd,%d╬r am Hauptträger"), c->nV, V_Rd);
     return c->nV;
 }
 
 int Side_Add_Normal_Resistance(SideCheck* c, double N_Rd) {
     if (c->nN >= kSideNormalChecks) return 0;
     c->N_Rd[c->nN++] = N_Rd;
+    Record_Side_Resistance(c, cp850("Normalkrafttragfähigkeit N╬\\Rd,%d╬r am Hauptträger"), c->nN, N_Rd);
     return c->nN;
 }
 
 void Side_Print_Data_Check_Error(const SideCheck* c) {
+    Verdict_Error(c->s, cp850("Datencheck am Hauptträger"));
     Print_Data_Check_Refusal_Line(c->list);
 }
 

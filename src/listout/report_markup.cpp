@@ -7,8 +7,10 @@
 
 #include "listout/report_markup.h"
 
+#include <cstdio>
 #include <cstring>
 
+#include "base/case_verdict.h"
 #include "base/cp850.h"
 #include "base/markup_bytes.h"
 #include "listout/print_stream.h"
@@ -154,9 +156,14 @@ const char* Verdict_Not_Determinable() {
 
 namespace {
 
+// An error line is a check that could not be made: the load case being
+// designed fails, also when no list is written.
 void Print_Error_Word_Line(FILE* stream, const char* words, const char* detail) {
-    if (!stream) return;
     detail = Text_Or_Empty(detail);
+    char check[kVerdictCheckName];
+    std::snprintf(check, sizeof check, "%s%s%s", words, *detail ? " " : "", detail);
+    Verdict_Error(kVerdictBothSides, check);
+    if (!stream) return;
     VuzWrt_Printf(stream, "%s%cH%s%s%s%s%s %s\n", kLinePrefix, kMarkupEscape, Colour_On_Red(), words,
                   *detail ? " " : "", detail, Colour_Off(), Mark_Error());
 }

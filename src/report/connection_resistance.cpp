@@ -5,6 +5,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "base/case_verdict.h"
 #include "base/cp850.h"
 #include "base/relation_signs.h"
 #include "joint/angle_legs.h"
@@ -65,6 +66,7 @@ void Verify_Side(CombinationResult* result, int s, FILE* stream, int level, bool
     if (std::fabs(V) > 0.01) {
         const double U = Raw_Ratio(V, result->min_V_Rd[s]);
         Keep_Maximum(&result->U_v[s], Snap_Ratio(U));
+        Verdict_Utilisation(s, "Querkraftnachweis", U, kRatioTolerance);
         if (stream) {
             VuzWrt_Printf(stream, "%s", Print_Prefix);
             if (level > 0) VuzWrt_Printf(stream, cp850("V╬\\Ed╬r = %.1lf kN: ╬t"), std::fabs(V) * 0.001);
@@ -76,6 +78,7 @@ void Verify_Side(CombinationResult* result, int s, FILE* stream, int level, bool
     if (std::fabs(N) > 0.01) {
         const double U = Raw_Ratio(N, result->min_N_Rd[s]);
         Keep_Maximum(&result->U_t[s], Snap_Ratio(U));
+        Verdict_Utilisation(s, "Normalkraftnachweis", U, kRatioTolerance);
         if (stream) {
             // A compression (N_Ed < 0) has been met by the side checks'
             // compression resistances; the line keeps its sign and compares
@@ -97,6 +100,7 @@ void Verify_Side(CombinationResult* result, int s, FILE* stream, int level, bool
     if (U_v > 0.001 && U_t > 0.001) {
         const double U = U_v + U_t * kInverse_1_4;
         Keep_Maximum(&result->U_vt[s], Snap_Ratio(U));
+        Verdict_Utilisation(s, "Nachweis Abscheren mit Zug", U, kRatioTolerance);
         if (stream) {
             VuzWrt_Printf(stream, "%s", Print_Prefix);
             if (level > 0) VuzWrt_Printf(stream, cp850("Abscheren mit Zug: ╬t"));

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "base/case_verdict.h"
 #include "base/cp850.h"
 #include "base/relation_signs.h"
 #include "listout/headings.h"
@@ -68,26 +69,92 @@ void Print_Errors(const CombinationResult* r, FILE* stream, int s) {
     }
 }
 
+// The stored results of a side that the sweep records, with the names the
+// list gives their checks. Their values arrive with the bands of their
+// checks already applied (a ratio within its band stored as 1).
+struct StoredField {
+    double (CombinationResult::*field)[2];
+    const char* check;
+};
+const StoredField kStoredFields[] = {
+    {&CombinationResult::U_sigma, "Querschnittsnachweis"},
+    {&CombinationResult::U_ct, cp850("c/t-Verhältnis")},
+    {&CombinationResult::U_v, "Querkraftnachweis"},
+    {&CombinationResult::U_t, "Normalkraftnachweis"},
+    {&CombinationResult::U_vt, "Nachweis Abscheren mit Zug"},
+    {&CombinationResult::U_w, cp850("Schweißnahtnachweis")},
+    {&CombinationResult::U_w_hollow, cp850("Schweißnahtnachweis am Hohlprofil")},
+    {&CombinationResult::U_a, "Anschlussnachweis"},
+    {&CombinationResult::U_v_bolts, cp850("Schrauben am Hauptträger mit Abscheren")},
+    {&CombinationResult::U_t_bolts, cp850("Schrauben am Hauptträger mit Zug")},
+};
+
+// "1%" for 0.01; a band below one percent keeps its first decimal.
+void Print_Band(FILE* stream, double band) {
+    const double percent = band * 100.0;
+    if (std::fabs(percent - std::round(percent)) < 1e-9) VuzWrt_Printf(stream, "(%.0lf%% Toleranz)  ", percent);
+    else VuzWrt_Printf(stream, "(%.1lf%% Toleranz)  ", percent);
+}
+
 }  // namespace
+
+void Close_Case_Verdict(CombinationResult* result, bool not_verified) {
+    if (result == nullptr) return;
+    CaseVerdict* v = &result->verdict;
+    for (int s = 0; s < 2; ++s) {
+        for (const StoredField& f : kStoredFields) {
+            Verdict_Record_Utilisation(v, s, f.check, (result->*f.field)[s], 0.0);
+        }
+        for (int i = 0; i < kBoltsPerSideMax; ++i) {
+            Verdict_Record_Utilisation(v, s, cp850("Trägersteg (HT) mit Lochleibung"), result->U_z_bolt_HT[s][i], 0.0);
+            Verdict_Record_Utilisation(v, s, cp850("Trägersteg (HT) mit Lochleibung"), result->U_y_bolt_HT[s][i], 0.0);
+        }
+    }
+    Verdict_Record_Utilisation(v, kVerdictBothSides, cp850("beidseitiger Anschluss am Hauptträger"),
+                               result->U_both_sided, 0.0);
+    if (result->flags & kResultRedistributionNotEnsured) {
+        Verdict_Record_Failure(v, kVerdictBothSides, cp850("plastische Umlagerung nicht gewährleistet"));
+    }
+    if (result->flags & kResultRightNotVerified) Verdict_Record_Error(v, kSideRight, "Anschluss nicht nachweisbar");
+    if (result->flags & kResultLeftNotVerified) Verdict_Record_Error(v, kSideLeft, "Anschluss nicht nachweisbar");
+    if (result->flags & kResultWeldAbovePlate) {
+        Verdict_Record_Failure(v, kVerdictBothSides,
+                               cp850("Tragfähigkeit der Schweißnaht überschreitet die Blechtragfähigkeit"));
+    }
+    if (not_verified) Verdict_Record_Error(v, kVerdictBothSides, "Lastfall nicht nachgewiesen");
+}
 
 void Print_Final_Result(const CombinationResult* result, FILE* stream, int results_level) {
     if (result == nullptr) return;
     const double right = Governing(result, kSideRight);
     const double left = Governing(result, kSideLeft);
-    if (std::fabs(right) < 0.001 && std::fabs(left) < 0.001) return;
+    if (std::fabs(right) < 0.001 && std::fabs(left) < 0.001 && !Verdict_Fails(&result->verdict, 0.0)) return;
     if (stream == nullptr || results_level < 1) return;
 
     VuzWrt_EndText(stream);
     VUZ_reserveSpaceCM(stream, 3.0f);
     VuzWrt_Heading(stream, Report_Heading_Level, "Nachweisergebnis");
     VuzWrt_AddSpaceBefore(0.3);
-    if (right > kErrorMarker && left > kErrorMarker) {
-        const double max_U = right > left ? right : left;
+    const CaseVerdict* v = &result->verdict;
+    if (right > kErrorMarker && left > kErrorMarker && !Verdict_Has_Error(v)) {
+        // The utilisation as computed, which the stored values may show
+        // as 1 where a check's band lets it pass.
+        double max_U = right > left ? right : left;
+        double band = 0.0;
+        const double computed = Verdict_Max(v, &band, nullptr);
+        if (computed > max_U) max_U = computed;
+        else band = 0.0;
+        const bool beyond = max_U > 1.0 && !(max_U < 1.0 + band);
         VuzWrt_Printf(stream, "%sMaximale Ausnutzung: max U = %.3lf", Print_Prefix, max_U);
-        VuzWrt_Printf(stream, "  %s  1  %s\n", Compare_Sign_LE(max_U, 1.0), max_U > 1.0 ? Mark_Not_Ok() : Mark_Ok());
+        VuzWrt_Printf(stream, "  %s  1  ", Compare_Sign_LE(max_U, 1.0));
+        if (!beyond && static_cast<float>(max_U) > 1.0f) Print_Band(stream, band);
+        VuzWrt_Printf(stream, "%s\n", beyond ? Mark_Not_Ok() : Mark_Ok());
         VuzWrt_SetParaMode(3);
         Print_Failures(result, stream, kSideLeft);
         Print_Failures(result, stream, kSideRight);
+        if (Verdict_Fails(v, 0.0) && v->failed_check[0] != '\0') {
+            VuzWrt_Printf(stream, "%sVersagen bei: %s\n", Print_Prefix, v->failed_check);
+        }
         VuzWrt_SetParaMode(4);
         if (result->flags & kResultWeldAbovePlate) {
             Print_Red_Line(stream, cp850("Die Tragfähigkeit der Schweißnaht überschreitet die Blechtragfähigkeit"));
@@ -99,6 +166,7 @@ void Print_Final_Result(const CombinationResult* result, FILE* stream, int resul
     VuzWrt_SetParaMode(3);
     Print_Errors(result, stream, kSideLeft);
     Print_Errors(result, stream, kSideRight);
+    if (v->failed_check[0] != '\0') VuzWrt_Printf(stream, "%sFehler bei: %s\n", Print_Prefix, v->failed_check);
     VuzWrt_SetParaMode(4);
     VuzWrt_AddSpaceBefore(0.3);
 }

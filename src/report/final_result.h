@@ -16,6 +16,16 @@
 // marker, the calculation-error line and every check without result.
 // Nothing for a null result or stream, level 0, or governing values within
 // 0.001 of 0. Reads the results only.
+// With the case's verdict record (see base/case_verdict.h): the largest
+// utilisation is the one computed, with the band it passes by; a zero
+// resistance, a marker or an error recorded takes the calculation-error
+// path; the check the record names as failed gets its own line.
 void Print_Final_Result(const CombinationResult* result, FILE* stream, int results_level);
+
+// Records every stored result of the case (each utilisation pair, the main
+// beam's bolts, the both-sided web, the result bits, and not_verified for a
+// case whose forces could not be verified) into the case's verdict record,
+// so that no stored result passes the verdict by another road.
+void Close_Case_Verdict(CombinationResult* result, bool not_verified);
 
 #endif

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/case_verdict.h"
 #include "base/cp850.h"
 #include "base/run_switches.h"
 #include "joint/connection_data_check.h"
@@ -113,6 +114,14 @@ bool Pre_Checks_Fail(ConnectionRecord& r, FILE* stream, const ReportServices& se
     return failed;
 }
 
+// The end of a load case: its stored results join its verdict record, the
+// record takes no more results, and the case's result is printed from it.
+void Close_Load_Case(ConnectionRecord& r, CombinationResult* res, FILE* stream, int level, bool not_verified) {
+    Close_Case_Verdict(res, not_verified);
+    Verdict_Close();
+    if (r.verifying) Print_Final_Result(res, stream, level);
+}
+
 // The checks of one load case after its design forces; sets the
 // calculation-error flag when one failed.
 void Check_Load_Case(ConnectionRecord& r, CombinationResult* res, FILE* stream, bool verified, int sketches,
@@ -124,7 +133,7 @@ void Check_Load_Case(ConnectionRecord& r, CombinationResult* res, FILE* stream, 
         if (TypCon_Run(&r, res, stream) != 0) {
             tail = true;
         } else {
-            if (r.verifying) Print_Final_Result(res, stream, level);
+            Close_Load_Case(r, res, stream, level, false);
             return;
         }
     }
@@ -175,7 +184,10 @@ void Check_Load_Case(ConnectionRecord& r, CombinationResult* res, FILE* stream, 
             }
         }
     }
-    if (r.verifying) Print_Final_Result(res, stream, level);
+    // Each check that could not be made has written its error line, which
+    // its record holds; an overloaded weld is in its stored result. A case
+    // whose forces could not be verified has neither.
+    Close_Load_Case(r, res, stream, level, !verified);
     if (tail || error) r.not_provable = 1;
 }
 
@@ -223,6 +235,9 @@ bool Design_Pass(FILE* stream, FILE* list, int start, int detail, const ReportSe
             ++Report_Heading_Level;
             Space();
         }
+        // Every result of the case's design goes into its verdict record.
+        res->verdict = CaseVerdict{};
+        Verdict_Open(&res->verdict);
         const bool verified = Design_Load_Case_Forces(c, res, stream) != 0;
         Check_Load_Case(r, res, stream, verified, sketches, intermediate, services);
         if (stream) {

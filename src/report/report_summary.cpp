@@ -3,8 +3,11 @@
 #include "report/report_summary.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <initializer_list>
 
+#include "base/case_verdict.h"
 #include "base/cp850.h"
 #include "base/relation_signs.h"
 #include "listout/headings.h"
@@ -34,6 +37,98 @@ double Side_Value(const CombinationResult& res, int s) {
 }
 
 const char* Relation_Mark(double U) { return U <= 1.0 ? Mark_Ok() : Mark_Not_Ok(); }
+
+// Above 1 and not below 1 + band.
+bool Beyond(double U, double band) { return U > 1.0 && !(U < 1.0 + band); }
+
+// The largest utilisation of the run as it was computed, with the band it
+// passes by: the stored maximum, or a case's verdict record where that holds
+// a larger value (a ratio the band let pass is stored as 1).
+struct ShownMaximum {
+    double U = 0.0;
+    double band = 0.0;
+    int governing = -1;
+};
+
+ShownMaximum Shown_Maximum(const ConnectionRecord& r) {
+    ShownMaximum m;
+    m.U = r.U_max;
+    m.governing = r.governing;
+    if (r.U_max < kFailed || r.results == nullptr) return m;
+    for (int n = 0; n < std::max(1, r.loads.count); ++n) {
+        double band = 0.0;
+        const double U = Verdict_Max(&r.results[n].verdict, &band, nullptr);
+        if (U > m.U) {
+            m.U = U;
+            m.band = band;
+            m.governing = n + 1;
+        }
+    }
+    return m;
+}
+
+// The band the tolerance note names for a utilisation that passes: its
+// check's own band where that suffices, else the final result's tolerance.
+double Passing_Band(const ShownMaximum& m, double tolerance) {
+    return m.U < 1.0 + m.band ? m.band : tolerance;
+}
+
+void Print_Band(FILE* list, double band) {
+    const double percent = band * 100.0;
+    if (std::fabs(percent - std::round(percent)) < 1e-9) VuzWrt_Printf(list, "(%.0lf%% Toleranz)", percent);
+    else VuzWrt_Printf(list, "(%.1lf%% Toleranz)", percent);
+}
+
+// True when a load case's verdict record fails under the tolerance.
+bool Any_Case_Fails(const ConnectionRecord& r, double tolerance) {
+    if (r.results == nullptr) return false;
+    for (int n = 0; n < std::max(1, r.loads.count); ++n) {
+        if (Verdict_Fails(&r.results[n].verdict, tolerance)) return true;
+    }
+    return false;
+}
+
+// The one place that writes the verdict of the run. "Nachweis erbracht"
+// needs every road clear: no calculation error, no failed value in the
+// summary, no load case whose verdict record fails (a zero resistance, a
+// marker, an error, a utilisation beyond its band and the tolerance), and
+// the largest utilisation and the largest c/t within their band or the
+// tolerance.
+void Print_Verdict(FILE* list, int results_level, const ConnectionRecord& r, const ShownMaximum& m) {
+    const double t = r.print_control.tolerance * 0.01;
+    const bool proven = !r.not_provable && r.U_max >= kFailed && !Beyond(r.U_max, t) &&
+                        !Beyond(m.U, std::max(m.band, t)) && !Beyond(r.U_ct_max, t) && !Any_Case_Fails(r, t);
+    if (proven) {
+        if (results_level < 1 && !(m.U > 1.0)) return;
+        VuzWrt_AddSpaceBefore(0.3);
+        if (static_cast<float>(m.U) > 1.0f) {
+            VuzWrt_Printf(list, cp850("%s╬B%s╬r  "), Print_Prefix, Verdict_Proven());
+            Print_Band(list, Passing_Band(m, t));
+            VuzWrt_Printf(list, "\n");
+        } else {
+            VuzWrt_Printf(list, cp850("%s╬B%s\n"), Print_Prefix, Verdict_Proven());
+        }
+        return;
+    }
+    if (r.not_provable) {
+        for (int n = 0; n < std::max(1, r.loads.count); ++n) {
+            if (!(r.results[n].flags & kResultWeldAbovePlate)) continue;
+            char line[128];
+            std::snprintf(line, sizeof line,
+                          cp850("Lk %d: Die Tragfähigkeit der Schweißnaht überschreitet die Blechtragfähigkeit"), n + 1);
+            Print_Red_Line(list, line);
+        }
+    }
+    // The cases whose records failed, each with the check that failed.
+    for (int n = 0; r.results != nullptr && n < std::max(1, r.loads.count); ++n) {
+        const CaseVerdict& v = r.results[n].verdict;
+        if (!Verdict_Fails(&v, t) || v.failed_check[0] == '\0') continue;
+        VuzWrt_Printf(list, "%sLk %d: %s %s\n", Print_Prefix, n + 1,
+                      Verdict_Has_Error(&v) ? "Fehler bei:" : "Versagen bei:", v.failed_check);
+    }
+    VuzWrt_AddSpaceBefore(0.3);
+    VuzWrt_Printf(list, cp850("%s╬B%s\n"), Print_Prefix, Verdict_Capacity_Exceeded());
+}
 
 }  // namespace
 
@@ -80,6 +175,11 @@ void Summarise_Results() {
         }
         maxct = std::max({maxct, res.U_ct[kSideRight], res.U_ct[kSideLeft]});
     }
+    // A zero resistance, a marker or an error recorded anywhere in a case
+    // is a failed computation of the run, even where no stored value says so.
+    for (int n = 0; n < count; ++n) {
+        if (Verdict_Has_Error(&r.results[n].verdict)) failed = true;
+    }
     r.U_max = maxU;
     r.U_ct_max = maxct;
     r.governing = governing;
@@ -107,16 +207,25 @@ void Print_Summary(FILE* list, int results_level) {
     const char* B = results_level >= 1 ? cp850("╬H") : "";
     const double maxU = r.U_max;
     const double maxct = r.U_ct_max;
+    const double t = r.print_control.tolerance * 0.01;
+    const ShownMaximum shown = Shown_Maximum(r);
 
-    if (maxU > 0.001) {
+    if (shown.U > 0.001) {
         const double tabs[2] = {23.0, 34.0};
         VuzWrt_SetTabs(2, nullptr, tabs, 2);
         VuzWrt_Printf(list, "%s%sMaximale Ausnutzung", Print_Prefix, B);
-        if (r.loads.count > 1 && r.governing > 0) VuzWrt_Printf(list, " [Lk %d]", r.governing);
+        if (r.loads.count > 1 && shown.governing > 0) VuzWrt_Printf(list, " [Lk %d]", shown.governing);
         VuzWrt_Printf(list, cp850(":╬r "));
         VuzWrt_Printf(list, cp850("╬tTragfähigkeit  ╬tmax U = "));
-        VuzWrt_Printf(list, "%.3lf  %s  1  %s\n", maxU, Compare_Sign_LE(static_cast<float>(maxU), 1.0f),
-                      Relation_Mark(maxU));
+        // The utilisation as computed; one that passes above 1 names the
+        // band it passes by, and its mark follows that decision.
+        const bool beyond = Beyond(shown.U, std::max(shown.band, t));
+        VuzWrt_Printf(list, "%.3lf  %s  1  ", shown.U, Compare_Sign_LE(static_cast<float>(shown.U), 1.0f));
+        if (!beyond && static_cast<float>(shown.U) > 1.0f) {
+            Print_Band(list, Passing_Band(shown, t));
+            VuzWrt_Printf(list, "  ");
+        }
+        VuzWrt_Printf(list, "%s\n", beyond ? Mark_Not_Ok() : Mark_Ok());
         if (maxct > 0.001) {
             VuzWrt_Printf(list, cp850("╬tc/t-Verhältnis ╬tmax U = %.3lf  %s  1  %s\n"), maxct,
                           Compare_Sign_LE(static_cast<float>(maxct), 1.0f), Relation_Mark(maxct));
@@ -125,31 +234,7 @@ void Print_Summary(FILE* list, int results_level) {
         Print_Calc_Error_Line(list, "der maximalen Ausnutzung");
     }
 
-    const double t = r.print_control.tolerance * 0.01;
-    if (maxU >= -0.001 && maxU <= 1.0 && !r.not_provable) {
-        if (results_level >= 1) {
-            VuzWrt_AddSpaceBefore(0.3);
-            VuzWrt_Printf(list, cp850("%s╬B%s\n"), Print_Prefix, Verdict_Proven());
-        }
-    } else {
-        if (r.not_provable) {
-            for (int n = 0; n < std::max(1, r.loads.count); ++n) {
-                if (!(r.results[n].flags & kResultWeldAbovePlate)) continue;
-                char line[128];
-                std::snprintf(line, sizeof line,
-                              cp850("Lk %d: Die Tragfähigkeit der Schweißnaht überschreitet die Blechtragfähigkeit"),
-                              n + 1);
-                Print_Red_Line(list, line);
-            }
-        }
-        VuzWrt_AddSpaceBefore(0.3);
-        if (r.not_provable || maxU <= 1.0 || maxU >= 1.0 + t) {
-            VuzWrt_Printf(list, cp850("%s╬B%s\n"), Print_Prefix, Verdict_Capacity_Exceeded());
-        } else {
-            VuzWrt_Printf(list, cp850("%s╬B%s╬r  (%.0lf%% Toleranz)\n"), Print_Prefix, Verdict_Proven(),
-                          r.print_control.tolerance);
-        }
-    }
+    Print_Verdict(list, results_level, r, shown);
     Print_DI3_Condition_Hint(list);
     VuzWrt_AddSpaceBefore(0.3);
 }

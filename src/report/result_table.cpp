@@ -48,6 +48,14 @@ struct ResultColumns {
     int k = 0;
 };
 
+// The connection's utilisation of a row as computed: where the load case's
+// band let a ratio pass as 1, U_a holds 1 and the case's verdict record the
+// ratio itself. An error in U_a stays.
+double Connection_U(const CombinationResult& res) {
+    if (res.U_a[0] < -0.0001) return res.U_a[0];
+    return std::fmax(res.U_a[0], res.verdict.U_max[0]);
+}
+
 ResultColumns Columns_Of(const ConnectionRecord& r, int count) {
     ResultColumns c;
     for (int i = 0; i < count; ++i) {
@@ -57,6 +65,9 @@ ResultColumns Columns_Of(const ConnectionRecord& r, int count) {
         if (res.U_a[0] > kShown) c.a = true;
         c.maximum = std::fmax(c.maximum, res.U_sigma[0]);
         c.maximum = std::fmax(c.maximum, res.U_a[0]);
+    }
+    if (!c.sigma) {
+        for (int i = 0; i < count; ++i) c.maximum = std::fmax(c.maximum, Connection_U(r.results[i]));
     }
     c.v = c.sigma || c.a;
     c.weld = r.side[kSideRight].a_w != 0.0;
@@ -120,7 +131,7 @@ void Write_Rows(FILE* list, const ConnectionRecord& r, int count, const ResultCo
     for (int i = 0; i < count; ++i) {
         const CombinationResult& res = r.results[i];
         const double V_Ed = cases != nullptr ? std::fabs(cases[i].V1z) * 0.001 : 0.0;  // kN
-        const double U = c.sigma ? res.U_sigma[0] : res.U_a[0];
+        const double U = c.sigma ? res.U_sigma[0] : Connection_U(res);
         double V_Rd = res.min_V_Rd[0] * 0.001;
         if (c.sigma) V_Rd = U <= kShown ? 0.0 : V_Ed / U;
         Stream_Printf(list, " %-4d", i + 1);

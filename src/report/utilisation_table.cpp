@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "base/cp850.h"
+#include "base/relation_signs.h"
 #include "base/stream_print.h"
 #include "joint/connection_record.h"
 #include "listout/print_stream.h"
@@ -84,6 +85,7 @@ TableShape Shape_Of(const CombinationResult* results, int count) {
         for (int side = 0; side < 2; ++side) {
             shape.maximum[side] = std::fmax(shape.maximum[side], results[i].U_sigma[side]);
             shape.maximum[side] = std::fmax(shape.maximum[side], results[i].U_a[side]);
+            shape.maximum[side] = std::fmax(shape.maximum[side], results[i].verdict.U_max[side]);
         }
     }
     for (int c = 0; c < kColumnCount; ++c) {
@@ -127,13 +129,41 @@ void Write_Head_Rows(FILE* list, const TableShape& shape, const bool present[2],
 }
 
 // The larger of the side's shown U_σ and U_a (0 when neither is shown).
-double Side_Total(const CombinationResult& r, const TableShape& shape, int side) {
+double Stored_Total(const CombinationResult& r, const TableShape& shape, int side) {
     const bool sigma = shape.shown[kSigmaColumn[side]];
     const bool a = shape.shown[kAColumn[side]];
     if (sigma && a) return std::fmax(r.U_sigma[side], r.U_a[side]);
     if (sigma) return r.U_sigma[side];
     if (a) return r.U_a[side];
     return 0.0;
+}
+
+// The side's total as computed: where a check's band let a ratio pass as 1,
+// the stored values show 1 and the case's verdict record the ratio itself.
+// An error in the stored values stays the total.
+double Side_Total(const CombinationResult& r, const TableShape& shape, int side) {
+    const double stored = Stored_Total(r, shape, side);
+    if (stored < -0.0001) return stored;
+    return std::fmax(stored, r.verdict.U_max[side]);
+}
+
+// Below the table, each total above 1 that passes by its check's band:
+// "Lk 1: U = 1.006  >  1  (1% Toleranz)".
+void Write_Band_Notes(FILE* list, const CombinationResult* results, int count, const TableShape& shape,
+                      const bool present[2]) {
+    const bool both = present[0] && present[1];
+    for (int i = 0; i < count; ++i) {
+        for (int side = 0; side < 2; ++side) {
+            if (!present[side]) continue;
+            const double U = Side_Total(results[i], shape, side);
+            const double band = results[i].verdict.band[side];
+            if (!(static_cast<float>(U) > 1.0f) || U != results[i].verdict.U_max[side] || !(U < 1.0 + band)) continue;
+            VuzWrt_Printf(list, "%sLk %d: ", Print_Prefix, i + 1);
+            if (both) VuzWrt_Printf(list, cp850("U╬\\%d╬r"), side + 1);
+            else VuzWrt_Printf(list, "U");
+            VuzWrt_Printf(list, " = %.3lf  %s  1  (%.0lf%% Toleranz)\n", U, Compare_Sign_LE(U, 1.0), band * 100.0);
+        }
+    }
 }
 
 void Write_Rows(FILE* list, const CombinationResult* results, int count, const TableShape& shape,
@@ -181,4 +211,5 @@ void Print_Utilisation_Table(FILE* list) {
     Table_Block_End(list);
     Write_Legend(list, shape, present);
     Table_Legend_End(list);
+    Write_Band_Notes(list, r.results, count, shape, present);
 }

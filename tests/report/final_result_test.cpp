@@ -71,3 +71,51 @@ TEST_F(FinalResult, NothingWithoutResultOrAtLevelZero) {
 }
 
 }  // namespace
+
+namespace {
+
+// The case's verdict record decides with the stored values: its computed
+// maximum is printed with the band it passes by, a hard failure takes the
+// calculation-error path, and the check it names as failed gets its line.
+TEST_F(FinalResult, TheVerdictRecordShowsTheComputedMaximumAndTheFailedCheck) {
+    struct Case {
+        const char* what;
+        void (*fill)(CombinationResult*);
+        std::vector<std::string> body;
+    };
+    const Case cases[] = {
+        {"1.006 stored as 1 and passing by the 1 % band",
+         [](CombinationResult* r) {
+             r->U_v[kSideRight] = r->U_a[kSideRight] = 1.0;
+             Verdict_Record_Utilisation(&r->verdict, kSideRight, "Querkraftnachweis", 1.006, 0.01);
+         },
+         {std::string("Maximale Ausnutzung: max U = 1.006  >  1  (1% Toleranz)  ") + Mark_Ok() + "\n"}},
+        {"a ratio beyond its band fails and is named",
+         [](CombinationResult* r) {
+             r->U_a[kSideRight] = 0.9;
+             Verdict_Record_Utilisation(&r->verdict, kSideRight, "Probe", 1.05, 0.01);
+         },
+         {std::string("Maximale Ausnutzung: max U = 1.050  >  1  ") + Mark_Not_Ok() + "\n",
+          "Versagen bei: Probe (rechts)\n"}},
+        {"a resistance of 0 behind a passing utilisation",
+         [](CombinationResult* r) {
+             r->U_a[kSideRight] = 0.4;
+             Verdict_Record_Resistance(&r->verdict, kSideRight, "V_Rd,3", 0.0);
+         },
+         {"\xCEH" + kRed + "Fehler bei der Berechnung" + kColourOff + " " + kErrorMark + "\n",
+          cp850("Fehler bei: V_Rd,3 (rechts): Tragfähigkeit 0\n")}},
+        {"an error while every stored value is 0",
+         [](CombinationResult* r) { Verdict_Record_Error(&r->verdict, kSideLeft, "Datencheck"); },
+         {"\xCEH" + kRed + "Fehler bei der Berechnung" + kColourOff + " " + kErrorMark + "\n",
+          "Fehler bei: Datencheck (links)\n"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        result = CombinationResult{};
+        cap.clear();
+        c.fill(&result);
+        EXPECT_EQ(Body(Run()), c.body);
+    }
+}
+
+}  // namespace

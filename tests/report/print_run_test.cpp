@@ -253,6 +253,49 @@ TEST_F(ReportSummaryTest, TheVerdictFollowsTheToleranceAndTheGoverningCase) {
     EXPECT_TRUE(Contains(Verdict(0.5, 0.0, 1, 1), cp850("╬HMaximale Ausnutzung:╬r ╬tTragfähigkeit")));
 }
 
+// The final result reads the cases' verdict records: a ratio stored as 1
+// that was computed as 1.006 is printed as computed, passing by the load
+// case's 1 % band also with the final tolerance at 0 %, and the tolerance
+// note names that band; its mark follows the decision. A case whose record
+// holds a failure is never proven, whatever the stored values, and the
+// final result names the case and the check.
+TEST_F(ReportSummaryTest, TheFinalResultReadsTheCasesVerdictRecords) {
+    Two_Cases();
+    calc.results[1].U_a[kSideRight] = 1.0;
+    Verdict_Record_Utilisation(&calc.results[1].verdict, kSideRight, "Querkraftnachweis", 1.006, 0.01);
+    Summarise_Results();
+    EXPECT_DOUBLE_EQ(calc.U_max, 1.0);
+    Print_Summary(cap.stream(), 1);
+    std::string text = Text();
+    EXPECT_TRUE(Contains(text, cp850("╬HMaximale Ausnutzung [Lk 2]:╬r ╬tTragfähigkeit  ╬tmax U = 1.006  >  1  "
+                                     "(1% Toleranz)  ") + std::string(Mark_Ok())))
+        << text;
+    EXPECT_TRUE(Contains(text, std::string(cp850("╬B")) + Verdict_Proven() + cp850("╬r  (1% Toleranz)\n")));
+
+    Verdict_Record_Resistance(&calc.results[0].verdict, kSideLeft, "V_Rd,2", -1.0);
+    Summarise_Results();
+    EXPECT_EQ(calc.not_provable, 1);
+    cap.clear();
+    Print_Summary(cap.stream(), 1);
+    text = Text();
+    EXPECT_FALSE(Contains(text, "Nachweis erbracht")) << text;
+    EXPECT_TRUE(Contains(text, "Lk 1: Fehler bei: V_Rd,2 (links): nicht ermittelbar\n"));
+    EXPECT_TRUE(Contains(text, Verdict_Capacity_Exceeded()));
+}
+
+// A c/t utilisation above 1 is a failed check: no proof past it.
+TEST_F(ReportSummaryTest, ASlendernessAboveOneIsNoProof) {
+    Two_Cases();
+    calc.results[0].U_a[kSideRight] = 0.5;
+    calc.results[0].U_ct[kSideRight] = 1.3;
+    Verdict_Record_Utilisation(&calc.results[0].verdict, kSideRight, cp850("c/t-Verhältnis"), 1.3, 0.0);
+    Summarise_Results();
+    Print_Summary(cap.stream(), 1);
+    const std::string text = Text();
+    EXPECT_FALSE(Contains(text, "Nachweis erbracht")) << text;
+    EXPECT_TRUE(Contains(text, cp850("Lk 1: Versagen bei: c/t-Verhältnis (rechts)\n")));
+}
+
 TEST_F(ReportSummaryTest, TheWriteBackCopiesTheSummaryAndTheUtilisationsOnly) {
     Two_Cases();
     calc.results[1].U_a[kSideLeft] = 0.8;

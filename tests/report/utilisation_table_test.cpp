@@ -196,3 +196,24 @@ TEST_F(UtilisationTable, NothingWithoutAList) {
 }
 
 }  // namespace
+
+namespace {
+
+// A ratio of 1.006 that the load case's 1 % band let pass is stored as 1 in
+// U_v and U_a; its verdict record holds 1.006. The table's total shows the
+// ratio as computed, and a line below the table names the band it passes by.
+TEST_F(UtilisationTable, TheTotalIsTheRatioAsComputedWithItsBand) {
+    rec.side[kSideRight].present = 1;
+    Set_Cases(2);
+    Result(0).U_v[0] = 1.0;
+    Result(0).U_a[0] = 1.0;
+    Result(0).verdict.U_max[0] = 1.006;
+    Result(0).verdict.band[0] = 0.01;
+    Result(1).U_a[0] = 0.5;
+    const std::string printed = Printed();
+    EXPECT_NE(printed.find(" 1      1.000   1.000" + kRed + "  1.006"), std::string::npos) << printed;
+    EXPECT_NE(printed.find(" Lk 1: U = 1.006  >  1  (1% Toleranz)\n"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("Lk 2: U ="), std::string::npos);
+}
+
+}  // namespace

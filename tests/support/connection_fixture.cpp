@@ -9,6 +9,7 @@
 #include "annex/active_nad.h"
 #include "annex/app_registry.h"
 #include "annex/nad_input_block.h"
+#include "base/case_verdict.h"
 #include "base/run_switches.h"
 #include "listout/wrapped_text.h"
 #include "listout/print_stream.h"
@@ -26,6 +27,7 @@ void Reset_Joint_State() {
     Reset_Legacy_NAD();
     Reset_App_Registry();
     Reset_Run_Switches();
+    Reset_Case_Verdict();
     Reset_Rolled_Section_Cache();
     Reset_Registered_Sections();
     Reset_Profile_Database();

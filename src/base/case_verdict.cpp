@@ -1,0 +1,111 @@
+// The verdict of one load case (see case_verdict.h). The record open now is
+// module state; the print run opens one per load case.
+
+#include "base/case_verdict.h"
+
+#include <cstdio>
+
+#include "base/cp850.h"
+
+namespace {
+
+CaseVerdict* open_verdict = nullptr;
+
+constexpr double kMarker = -0.001;
+constexpr double kZero = 0.001;
+
+void Name(CaseVerdict* v, int side, const char* check, const char* what) {
+    const char* where = side == 0 ? " (rechts)" : side == 1 ? " (links)" : "";
+    std::snprintf(v->failed_check, sizeof v->failed_check, "%s%s%s", check != nullptr ? check : "", where, what);
+}
+
+void Hard(CaseVerdict* v, int side, const char* check, const char* what) {
+    if (v->named_hard) return;  // the first hard failure keeps its name
+    v->named_hard = 1;
+    Name(v, side, check, what);
+}
+
+// Beyond the band: above 1 and not below 1 + band.
+bool Beyond(double U, double band) { return U > 1.0 && !(U < 1.0 + band); }
+
+}  // namespace
+
+void Verdict_Open(CaseVerdict* verdict) { open_verdict = verdict; }
+void Verdict_Close() { open_verdict = nullptr; }
+CaseVerdict* Verdict_Current() { return open_verdict; }
+void Reset_Case_Verdict() { open_verdict = nullptr; }
+
+void Verdict_Record_Utilisation(CaseVerdict* v, int side, const char* check, double U, double band) {
+    if (v == nullptr) return;
+    if (U < kMarker) {
+        ++v->markers;
+        Hard(v, side, check, ": nicht ermittelbar");
+        return;
+    }
+    for (int s = 0; s < 2; ++s) {
+        if (side != s && side != kVerdictBothSides) continue;
+        // The larger value governs; of equal values the one with the
+        // narrower band, which tells more about the margin.
+        if (U > v->U_max[s] || (U == v->U_max[s] && band < v->band[s])) {
+            v->U_max[s] = U;
+            v->band[s] = band;
+        }
+    }
+    if (Beyond(U, band) && U > v->U_beyond) {
+        v->U_beyond = U;
+        if (!v->named_hard) Name(v, side, check, "");
+    }
+}
+
+void Verdict_Record_Resistance(CaseVerdict* v, int side, const char* check, double R) {
+    if (v == nullptr) return;
+    if (R < -kZero) {
+        ++v->markers;
+        Hard(v, side, check, ": nicht ermittelbar");
+    } else if (R <= kZero) {
+        ++v->zero_resistances;
+        Hard(v, side, check, cp850(": Tragfähigkeit 0"));
+    }
+}
+
+void Verdict_Record_Error(CaseVerdict* v, int side, const char* check) {
+    if (v == nullptr) return;
+    ++v->errors;
+    Hard(v, side, check, "");
+}
+
+void Verdict_Record_Failure(CaseVerdict* v, int side, const char* check) {
+    if (v == nullptr) return;
+    ++v->failures;
+    Hard(v, side, check, "");
+}
+
+void Verdict_Utilisation(int side, const char* check, double U, double band) {
+    Verdict_Record_Utilisation(open_verdict, side, check, U, band);
+}
+void Verdict_Resistance(int side, const char* check, double R) {
+    Verdict_Record_Resistance(open_verdict, side, check, R);
+}
+void Verdict_Error(int side, const char* check) { Verdict_Record_Error(open_verdict, side, check); }
+void Verdict_Failure(int side, const char* check) { Verdict_Record_Failure(open_verdict, side, check); }
+
+bool Verdict_Has_Error(const CaseVerdict* v) {
+    return v != nullptr && (v->zero_resistances > 0 || v->markers > 0 || v->errors > 0);
+}
+
+bool Verdict_Has_Hard_Failure(const CaseVerdict* v) {
+    return Verdict_Has_Error(v) || (v != nullptr && v->failures > 0);
+}
+
+bool Verdict_Fails(const CaseVerdict* v, double tolerance) {
+    if (v == nullptr) return false;
+    if (Verdict_Has_Hard_Failure(v)) return true;
+    return Beyond(v->U_beyond, tolerance);
+}
+
+double Verdict_Max(const CaseVerdict* v, double* band, int* side) {
+    int s = v->U_max[1] > v->U_max[0] ? 1 : 0;
+    if (band) *band = v->band[s];
+    if (side) *side = s;
+    return v->U_max[s];
+}

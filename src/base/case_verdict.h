@@ -1,0 +1,80 @@
+// The verdict of one load case: every result of the case's design, whatever
+// check made it and whatever switches were set, is recorded into one record,
+// and the connection's final result reads only these records. A case fails
+// when any result recorded into it
+//
+//   - is a utilisation beyond the band its check allows (a band of 0.01
+//     lets 1 < U < 1.01 pass, 0 lets nothing above 1 pass),
+//   - is a resistance of 0 (a part that carries nothing),
+//   - is the marker of a result that could not be determined (below 0),
+//   - is an error of a check that could not be made,
+//   - or is a requirement not met that has no utilisation (a weld weaker
+//     than its plate, a redistribution not ensured).
+//
+// The tolerance of the final result widens every band to at least itself.
+//
+// The checks do not hand the record around: the design driver opens the
+// case's record before the case is designed and closes it after; results
+// recorded while no record is open (the checks without load case, which end
+// the run on their own) go nowhere. Values are dimensionless, resistances in
+// any unit (only their sign and 0 count).
+
+#ifndef GK_BASE_CASE_VERDICT_H
+#define GK_BASE_CASE_VERDICT_H
+
+inline constexpr int kVerdictCheckName = 96;
+inline constexpr int kVerdictBothSides = -1;  // a result of no one side
+
+// Zero-initialised, it is the record of a case in which nothing was found.
+struct CaseVerdict {
+    double U_max[2];  // largest utilisation computed at each side (right, left), before any band
+    double band[2];   // the band that utilisation is allowed by
+    double U_beyond;  // largest utilisation beyond its own band (0 when none)
+    int zero_resistances;  // resistances of 0
+    int markers;           // results that could not be determined
+    int errors;            // checks that could not be made
+    int failures;          // requirements not met that have no utilisation
+    int named_hard;        // failed_check names a zero, a marker, an error or a requirement
+    char failed_check[kVerdictCheckName];  // the check that failed (hard failures first, else the most utilised)
+};
+
+// Results go into the record from now on (null: into none).
+void Verdict_Open(CaseVerdict* verdict);
+// No record takes results any more.
+void Verdict_Close();
+// The record open now, or null.
+CaseVerdict* Verdict_Current();
+// Test reset: no record open.
+void Reset_Case_Verdict();
+
+// A utilisation U of the check at a side (kVerdictBothSides for both); band
+// is what its check lets pass above 1 (0.01 for 1 %). Below -0.001 it is a
+// marker of a result that could not be determined.
+void Verdict_Utilisation(int side, const char* check, double U, double band);
+// A resistance: 0 (within ±0.001) fails, a negative one is a marker.
+void Verdict_Resistance(int side, const char* check, double R);
+// A check that could not be made.
+void Verdict_Error(int side, const char* check);
+// A requirement not met that has no utilisation.
+void Verdict_Failure(int side, const char* check);
+
+// The same into a given record (the functions above use the open one).
+void Verdict_Record_Utilisation(CaseVerdict* v, int side, const char* check, double U, double band);
+void Verdict_Record_Resistance(CaseVerdict* v, int side, const char* check, double R);
+void Verdict_Record_Error(CaseVerdict* v, int side, const char* check);
+void Verdict_Record_Failure(CaseVerdict* v, int side, const char* check);
+
+// True when the case fails under the final result's tolerance (a fraction:
+// 0.02 for 2 %).
+bool Verdict_Fails(const CaseVerdict* v, double tolerance);
+// True when a zero, a marker, an error or a requirement not met was
+// recorded: the case fails whatever the tolerance.
+bool Verdict_Has_Hard_Failure(const CaseVerdict* v);
+// True when a zero, a marker or an error was recorded: a result of the case
+// could not be determined.
+bool Verdict_Has_Error(const CaseVerdict* v);
+// The largest utilisation of both sides and the band it passes by; side
+// gets its index (right first on equal values). 0 when none was recorded.
+double Verdict_Max(const CaseVerdict* v, double* band, int* side);
+
+#endif

@@ -1,0 +1,108 @@
+// The verdict record of a load case: what fails it, under which band and
+// tolerance, and which check it names.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/case_verdict.h"
+
+namespace {
+
+TEST(CaseVerdict, AUtilisationFailsBeyondItsBandAndTheTolerance) {
+    struct Case {
+        const char* what;
+        double U, band, tolerance;
+        bool fails;
+    };
+    const Case cases[] = {
+        {"exactly 1", 1.0, 0.0, 0.0, false},
+        {"just above 1 without band", 1.0005, 0.0, 0.0, true},
+        {"1.006 within the 1 % band", 1.006, 0.01, 0.0, false},
+        {"1.01 is no longer within the 1 % band", 1.01, 0.01, 0.0, true},
+        {"1.03 within a 5 % tolerance", 1.03, 0.0, 0.05, false},
+        {"1.03 beyond a 2 % tolerance", 1.03, 0.01, 0.02, true},
+        {"a marker fails whatever the tolerance", -1.0, 0.01, 0.1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CaseVerdict v{};
+        Verdict_Record_Utilisation(&v, 0, "Probe", c.U, c.band);
+        EXPECT_EQ(Verdict_Fails(&v, c.tolerance), c.fails);
+    }
+}
+
+TEST(CaseVerdict, ZeroAndNegativeResistancesAndErrorsFailAndAreNamed) {
+    struct Case {
+        const char* what;
+        void (*record)(CaseVerdict*);
+        const char* named;
+    };
+    const Case cases[] = {
+        {"resistance 0", [](CaseVerdict* v) { Verdict_Record_Resistance(v, 0, "V_Rd,3", 0.0); },
+         "V_Rd,3 (rechts): Tragf\x84higkeit 0"},
+        {"resistance -1", [](CaseVerdict* v) { Verdict_Record_Resistance(v, 1, "V_Rd,2", -1.0); },
+         "V_Rd,2 (links): nicht ermittelbar"},
+        {"an error of no one side", [](CaseVerdict* v) { Verdict_Record_Error(v, kVerdictBothSides, "Datencheck"); },
+         "Datencheck"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CaseVerdict v{};
+        c.record(&v);
+        EXPECT_TRUE(Verdict_Has_Error(&v));
+        EXPECT_TRUE(Verdict_Fails(&v, 0.1));
+        EXPECT_EQ(std::string(v.failed_check), c.named);
+    }
+    // A requirement not met fails whatever the tolerance, but is no error
+    // of the computation.
+    CaseVerdict weld{};
+    Verdict_Record_Failure(&weld, kVerdictBothSides, "Schweissnaht");
+    EXPECT_TRUE(Verdict_Fails(&weld, 0.1));
+    EXPECT_FALSE(Verdict_Has_Error(&weld));
+    EXPECT_EQ(std::string(weld.failed_check), "Schweissnaht");
+
+    // A resistance above 0 is no failure, also a very large one.
+    CaseVerdict v{};
+    Verdict_Record_Resistance(&v, 0, "V_Rd,1", 1e20);
+    Verdict_Record_Resistance(&v, 0, "V_Rd,2", 0.01);
+    EXPECT_FALSE(Verdict_Fails(&v, 0.0));
+}
+
+// The first hard failure keeps its name; among utilisations beyond their
+// band the largest is named, and no utilisation replaces a hard failure.
+TEST(CaseVerdict, TheNameIsTheFirstHardFailureElseTheWorstUtilisation) {
+    CaseVerdict v{};
+    Verdict_Record_Utilisation(&v, 0, "A", 1.2, 0.0);
+    Verdict_Record_Utilisation(&v, 0, "B", 1.5, 0.0);
+    Verdict_Record_Utilisation(&v, 0, "C", 1.3, 0.0);
+    EXPECT_EQ(std::string(v.failed_check), "B (rechts)");
+    Verdict_Record_Error(&v, 1, "D");
+    Verdict_Record_Resistance(&v, 1, "E", 0.0);
+    Verdict_Record_Utilisation(&v, 0, "F", 2.0, 0.0);
+    EXPECT_EQ(std::string(v.failed_check), "D (links)");
+}
+
+// The largest utilisation of each side with the band it is allowed by; the
+// open record takes what the checks record, none takes nothing.
+TEST(CaseVerdict, TheOpenRecordKeepsTheLargestUtilisationOfEachSide) {
+    Reset_Case_Verdict();
+    Verdict_Utilisation(0, "nowhere", 5.0, 0.0);  // no record open
+    CaseVerdict v{};
+    Verdict_Open(&v);
+    Verdict_Utilisation(0, "Querkraftnachweis", 1.006, 0.01);
+    Verdict_Utilisation(0, "Schraube", 0.9, 0.001);
+    Verdict_Utilisation(kVerdictBothSides, "beidseitig", 0.5, 0.0);
+    Verdict_Close();
+    Verdict_Utilisation(1, "after", 7.0, 0.0);
+    double band = 0.0;
+    int side = -1;
+    EXPECT_DOUBLE_EQ(Verdict_Max(&v, &band, &side), 1.006);
+    EXPECT_DOUBLE_EQ(band, 0.01);
+    EXPECT_EQ(side, 0);
+    EXPECT_DOUBLE_EQ(v.U_max[1], 0.5);
+    EXPECT_FALSE(Verdict_Fails(&v, 0.0));
+    EXPECT_EQ(Verdict_Current(), nullptr);
+}
+
+}  // namespace
