@@ -154,9 +154,10 @@ protected:
     }
 };
 
-// The top bolt 3 mm below the element's top edge, with the spacing check
-// switched off: across a horizontal force its edge distance e_2 = 3 mm gives
-// k_1 = min(2.8·e_2/d_0 − 1.7, 2.5) = 2.8·3/22 − 1.7 = −1.32 < 0, no bearing
+// The top bolt 12 mm below the element's top edge (the hole clear of the
+// edge: 12 > d_0/2 = 11 mm), with the spacing check switched off: across a
+// horizontal force its edge distance e_2 = 12 mm gives
+// k_1 = min(2.8·e_2/d_0 − 1.7, 2.5) = 2.8·12/22 − 1.7 = −0.173 < 0, no bearing
 // resistance, F_b,y,1 = 0. The bolt cannot be left out of its group: the
 // group's bearing resistance cannot be determined and nothing is proven.
 TEST_F(VerdictRoadBatch, ABoltWithoutBearingResistanceFailsItsGroup) {
@@ -179,7 +180,7 @@ TEST_F(VerdictRoadBatch, ABoltWithoutBearingResistanceFailsItsGroup) {
             r->check_spacings = 0;
             r->method = c.method;
             r->print_control.results_level = c.level;
-            for (ConnectionSide& s : r->side) s.d_z[0] = 3.0;
+            for (ConnectionSide& s : r->side) s.d_z[0] = 12.0;
         });
         ASSERT_FALSE(list.empty());
         if (c.level == kResultsStandard && c.method == kMethodConventional) {
@@ -193,21 +194,19 @@ TEST_F(VerdictRoadBatch, ABoltWithoutBearingResistanceFailsItsGroup) {
 }
 
 // The same at the main beam: the end plate's top bolt row 3 mm below the
-// plate's top edge, the spacing check off. Its bearing along the shear,
-// EN 1993-1-8 Table 3.4: α_b = e_1/(3·d_0) = 3/66 = 0.045,
-// F_b,Rd = k·α_b·f_u·d·t/γ_M2 = 2.5·0.045·360·20·10/1.25 = 6.55 kN per bolt,
-// 4·6.55 = 26.2 kN for the plate, and 40 / 26.2 = 1.528: the shear
-// verification fails and the final result names it.
+// plate's top edge, the spacing check off. Designed, its bearing along the
+// shear would be α_b = e_1/(3·d_0) = 3/66 = 0.045 and 4·6.55 = 26.2 kN, but the
+// hole (d_0/2 = 11 mm) would reach past the plate's edge: whatever the
+// switches, the data check refuses the input and nothing is proven.
 TEST_F(VerdictRoadBatch, AnEndPlateBoltOnTheEdgeFailsTheConnection) {
     const std::string list = List_Of("end_plate", [](ConnectionRecord* r) {
         r->check_spacings = 0;
         for (ConnectionSide& s : r->side) s.e_z_ht[0] = 3.0;
     });
     ASSERT_FALSE(list.empty());
-    EXPECT_NE(list.find(std::string(cp850("min V╬\\Rd╬r = 1.528  >  1  ")) + Mark_Not_Ok()), std::string::npos);
-    EXPECT_NE(list.find("Lk 1: Versagen bei: Querkraftnachweis (rechts)"), std::string::npos);
+    EXPECT_NE(list.find("Fehler Lochbild"), std::string::npos);
+    EXPECT_NE(list.find(cp850("= 3.0 mm ≤ d╬\\0╬r/2 = 11.0 mm")), std::string::npos);
     EXPECT_EQ(list.find(Verdict_Proven()), std::string::npos);
-    EXPECT_NE(list.find(Verdict_Capacity_Exceeded()), std::string::npos);
 }
 
 // A ratio the load case lets pass by its 1 % band: the fin plate's smallest
