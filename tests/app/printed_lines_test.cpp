@@ -52,6 +52,7 @@ struct Variant {
     int intermediate = -1;    // "Zwischenergebnisse": the bundled one when negative
     double V_y = 0.0;         // N, added as the lateral shear of each side that carries V_z
     double fin_plate_t = 0.0; // mm, the fin plate's thickness on both sides when above 0
+    double V_y_alone = 0.0;   // N, when not 0 the first case carries only this V_y on the right side
     int bolt_columns = 0;     // bolt columns at the secondary beam when above 0,
     double column_pitch = 0.0;  // mm, spaced so, the fin plate longer by the added pitches
 };
@@ -87,6 +88,12 @@ std::string Variant_List(const Variant& v) {
             c->N2 *= v.load_factor, c->V2z *= v.load_factor, c->V2y *= v.load_factor;
             if (c->V1z != 0.0) c->V1y += v.V_y;
             if (c->V2z != 0.0) c->V2y += v.V_y;
+        }
+    }
+    if (v.V_y_alone != 0.0 && r->loads.count > 0) {
+        for (JointLoadCase* c : {&r->loads.cases_a[0], &r->loads.cases_b[0]}) {
+            c->N1 = c->V1z = c->N2 = c->V2z = c->V2y = 0.0;
+            c->V1y = v.V_y_alone;
         }
     }
     FILE* out = std::fopen(work.file("POS1_01.INP").c_str(), "w");
@@ -934,6 +941,23 @@ TEST_F(PrintedLines, ALateralShearTheDesignDoesNotTakeIsPrintedAsNotConsidered) 
     }
     EXPECT_FALSE(ratios_with.empty());
     EXPECT_EQ(ratios_with, ratios_without);
+}
+
+// The first of the two cases of the bolted cleats with V_1,y = 12 kN and no
+// V_1,z (the other case keeps the run going): the notes say that without V_z
+// the V_y is ignored, and the case's V_y is named as not considered.
+TEST_F(PrintedLines, ALateralShearWithoutItsShearForceIsNoted) {
+    Variant v{"cleats_bolted", false, 1.0};
+    v.V_y_alone = 12000.0;
+    v.results_level = kResultsStandard;
+    const std::string list = Variant_List(v);
+    ASSERT_FALSE(list.empty());
+    EXPECT_TRUE(Has(list, cp850("Bezugsgröße für die Querkrafttragfähigkeit ist V╬\\z╬r. Bei V╬\\z╬r = 0 wird "
+                                "V╬\\y╬r ignoriert.")));
+    EXPECT_TRUE(Has(list, Mark_Purple_Text(cp850("nicht berücksichtigt"))));
+    Variant bundled = v;
+    bundled.V_y_alone = 0.0;
+    EXPECT_FALSE(Has(Variant_List(bundled), cp850("Bei V╬\\z╬r = 0 wird V╬\\y╬r ignoriert.")));
 }
 
 // The main-beam bearing at the most detailed level: each bolt's share
