@@ -17,6 +17,7 @@
 #include "listout/print_stream.h"
 #include "listout/report_markup.h"
 #include "report/calc_connection_record.h"
+#include "report/design_loads.h"
 #include "report/print_prefix.h"
 
 namespace {
@@ -54,12 +55,15 @@ struct Notes {
 };
 
 // Some case of the table in force has a lateral shear V1y without a shear
-// force V1z, compared in N as the table holds them.
+// force V1z, compared in N as the table holds them. The V1y is the one the
+// user entered: the design load preparation removes a lateral shear without
+// its shear force from the calculation copy and keeps what it removed.
 bool Lateral_Shear_Without_Shear(const JointLoadSet& loads) {
     const JointLoadCase* cases = Active_Load_Table(&loads);
     if (cases == nullptr) return false;
     for (int i = 0; i < loads.count; ++i) {
-        if (std::fabs(cases[i].V1z) < kPresent && std::fabs(cases[i].V1y) > kPresent) return true;
+        const double V_y = cases[i].V1y + Dropped_Lateral_Shear(i, kSideRight);
+        if (std::fabs(cases[i].V1z) < kPresent && std::fabs(V_y) > kPresent) return true;
     }
     return false;
 }

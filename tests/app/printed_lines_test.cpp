@@ -27,6 +27,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -51,6 +52,9 @@ struct Variant {
     int intermediate = -1;    // "Zwischenergebnisse": the bundled one when negative
     double V_y = 0.0;         // N, added as the lateral shear of each side that carries V_z
     double fin_plate_t = 0.0; // mm, the fin plate's thickness on both sides when above 0
+    double V_y_alone = 0.0;   // N, when not 0 the first case carries only this V_y on the right side
+    int bolt_columns = 0;     // bolt columns at the secondary beam when above 0,
+    double column_pitch = 0.0;  // mm, spaced so, the fin plate longer by the added pitches
 };
 
 // The batch list of the bundled example, changed as the variant says.
@@ -71,12 +75,25 @@ std::string Variant_List(const Variant& v) {
     if (v.fin_plate_t > 0.0) {
         for (ConnectionSide& s : r->side) s.plates[kFinPlate].t = v.fin_plate_t;
     }
+    if (v.bolt_columns > 0) {
+        for (ConnectionSide& s : r->side) {
+            s.plates[kFinPlate].l += (v.bolt_columns - s.n_y) * v.column_pitch;
+            for (int k = 1; k < v.bolt_columns; ++k) s.d_y[k] = v.column_pitch;
+            s.n_y = v.bolt_columns;
+        }
+    }
     for (int i = 0; i < r->loads.count; ++i) {
         for (JointLoadCase* c : {&r->loads.cases_a[i], &r->loads.cases_b[i]}) {
             c->N1 *= v.load_factor, c->V1z *= v.load_factor, c->V1y *= v.load_factor;
             c->N2 *= v.load_factor, c->V2z *= v.load_factor, c->V2y *= v.load_factor;
             if (c->V1z != 0.0) c->V1y += v.V_y;
             if (c->V2z != 0.0) c->V2y += v.V_y;
+        }
+    }
+    if (v.V_y_alone != 0.0 && r->loads.count > 0) {
+        for (JointLoadCase* c : {&r->loads.cases_a[0], &r->loads.cases_b[0]}) {
+            c->N1 = c->V1z = c->N2 = c->V2z = c->V2y = 0.0;
+            c->V1y = v.V_y_alone;
         }
     }
     FILE* out = std::fopen(work.file("POS1_01.INP").c_str(), "w");
@@ -537,10 +554,17 @@ std::vector<Relation> Relations_Of(const std::string& plain) {
     return found;
 }
 
+// How far two printed numbers may lie apart and still stand for the same
+// value: their rounding, and a share of their size for the binary fractions
+// (a share, since the redistribution's sums are printed at 10^-10).
+double Slack(const Printed& a, const Printed& b) {
+    return a.half_unit + b.half_unit + 1e-9 * std::max(std::fabs(a.value), std::fabs(b.value));
+}
+
 // Whether the printed sign can be the relation of values within the
 // rounding of the printed numbers.
 bool Sign_True(const Relation& r) {
-    const double slack = r.a.half_unit + r.b.half_unit + 1e-12;
+    const double slack = Slack(r.a, r.b);
     switch (r.sign) {
         case '<': return r.a.value < r.b.value + slack;
         case '>': return r.a.value > r.b.value - slack;
@@ -549,45 +573,34 @@ bool Sign_True(const Relation& r) {
     }
 }
 
-// The decision the sign states: does the relation meet its sense?
-// The tolerance a pass may rest on, as the line names it: "(1% Toleranz)"
-// relative to the limit, "(0.1 mm Toleranz)" in the unit of the values.
-struct NamedTolerance {
-    double relative = 0.0;
-    double absolute = 0.0;
-    bool Any() const { return relative > 0.0 || absolute > 0.0; }
+// The tolerance a line names for a pass on the wrong side of its limit: a
+// share of the limit "(1% Toleranz)" or an amount in the line's units "(0.1
+// mm Toleranz)", "(0.1 Toleranz)".
+struct Tolerance {
+    double share = 0.0;
+    double amount = 0.0;
+    bool Named() const { return share > 0.0 || amount > 0.0; }
 };
 
-NamedTolerance Tolerance_Named(const std::string& line) {
-    NamedTolerance t;
-    const size_t at = line.find(" Toleranz)");
+Tolerance Tolerance_Of(const std::string& plain) {
+    Tolerance t;
+    const size_t at = plain.find(" Toleranz)");
     if (at == std::string::npos) return t;
-    size_t end = at;
-    bool relative = false;
-    if (end > 0 && line[end - 1] == '%') {
-        relative = true;
-        --end;
-    } else {
-        while (end > 0 && line[end - 1] != ' ' && line[end - 1] != '(') --end;  // the unit
-        if (end > 0 && line[end - 1] == ' ') --end;
-    }
-    size_t b = end;
-    while (b > 0 && (Is_Digit(line[b - 1]) || line[b - 1] == '.')) --b;
-    if (b == end) return t;
-    const double value = std::atof(line.c_str() + b);
-    if (relative) {
-        t.relative = value * 0.01;
-    } else {
-        t.absolute = value;
-    }
+    const size_t open = plain.rfind('(', at);
+    if (open == std::string::npos) return t;
+    const double value = std::atof(plain.c_str() + open + 1);
+    if (at > 0 && plain[at - 1] == '%') t.share = value * 0.01;
+    else t.amount = value;
     return t;
 }
 
-bool Sign_States_Pass(const Relation& r, const NamedTolerance& tolerance) {
+// The decision the sign states: does the relation meet its sense? The
+// wrong strict sign states a pass only with a tolerance named.
+bool Sign_States_Pass(const Relation& r, const Tolerance& tolerance) {
     if (r.sense == Sense::AtMost) {
-        return r.sign == '<' || r.sign == 'l' || (r.sign == '>' && tolerance.Any());
+        return r.sign == '<' || r.sign == 'l' || (r.sign == '>' && tolerance.Named());
     }
-    return r.sign == '>' || r.sign == 'g' || (r.sign == '<' && tolerance.Any());
+    return r.sign == '>' || r.sign == 'g' || (r.sign == '<' && tolerance.Named());
 }
 
 // Checks every relation of the list; counts them into seen.
@@ -607,12 +620,12 @@ void Check_Relations(const std::string& list, Seen* seen) {
             size_t j = Skip_Unit(plain, end);
             while (j < plain.size() && plain[j] == ' ') ++j;
             if (j < plain.size() && Is_Operator(plain[j])) continue;
-            EXPECT_NEAR(a.value, b.value, a.half_unit + b.half_unit + 1e-12) << "a chain of equal values: " << line;
+            EXPECT_NEAR(a.value, b.value, Slack(a, b)) << "a chain of equal values: " << line;
             (*seen)["equal chain"] += 1;
         }
         const std::vector<Relation> relations = Relations_Of(plain);
         if (relations.empty()) continue;
-        const NamedTolerance tolerance = Tolerance_Named(line);
+        const Tolerance tolerance = Tolerance_Of(plain);
         const bool marked_ok = Has(line, ok);
         const bool marked_failed = Has(line, not_ok) || Has(line, error) || Has(line, note);
         bool all_pass = true;
@@ -623,13 +636,13 @@ void Check_Relations(const std::string& list, Seen* seen) {
             if (!states_pass) all_pass = false;
             // The values decide as the sign says, within their rounding (and
             // the tolerance the line names).
-            const double slack = r.a.half_unit + r.b.half_unit + 1e-12;
+            const double slack = Slack(r.a, r.b);
             if (r.sense == Sense::AtMost) {
                 if (states_pass) {
-                    EXPECT_LE(r.a.value, r.b.value * (1.0 + tolerance.relative) + tolerance.absolute + slack) << line;
+                    EXPECT_LE(r.a.value, r.b.value * (1.0 + tolerance.share) + tolerance.amount + slack) << line;
                 }
             } else if (states_pass) {
-                EXPECT_GE(r.a.value, r.b.value * (1.0 - tolerance.relative) - tolerance.absolute - slack) << line;
+                EXPECT_GE(r.a.value, r.b.value * (1.0 - tolerance.share) - tolerance.amount - slack) << line;
             }
             (*seen)["relation"] += 1;
         }
@@ -644,11 +657,14 @@ struct Reach {
     const char* folder;
     bool eccs;
     double fin_plate_t = 0.0;  // mm, when above 0
+    int bolt_columns = 0;      // with this pitch (mm), when above 0
+    double column_pitch = 0.0;
 };
 
 void PrintTo(const Reach& r, std::ostream* os) {
     *os << r.folder << (r.eccs ? " ECCS" : "");
     if (r.fin_plate_t > 0.0) *os << " t_F = " << r.fin_plate_t;
+    if (r.bolt_columns > 0) *os << " " << r.bolt_columns << " columns at " << r.column_pitch;
 }
 
 class RelationSigns : public JointTest, public ::testing::WithParamInterface<Reach> {};
@@ -663,6 +679,8 @@ TEST_P(RelationSigns, EachSignIsTheRelationOfItsNumbersAndEachMarkItsDecision) {
                          std::to_string(level) + " intermediate " + std::to_string(intermediate));
             Variant v{reach.folder, reach.eccs, 1.0};
             v.fin_plate_t = reach.fin_plate_t;
+            v.bolt_columns = reach.bolt_columns;
+            v.column_pitch = reach.column_pitch;
             v.results_level = level;
             v.intermediate = intermediate;
             const std::string list = Variant_List(v);
@@ -685,12 +703,155 @@ INSTANTIATE_TEST_SUITE_P(EveryBundledList, RelationSigns,
 
 // The bundled fin plate with an 11 mm plate, where the weld check comes
 // close to its limit: erf a_w = 0.8/√2 · 235/360 · 1.25/1.0 · 11 = 5.08 mm
-// lies above the 5.0 mm weld, which then fails.
+// lies above the 5.0 mm weld, which passes by the 0.1 mm the line names.
 INSTANTIATE_TEST_SUITE_P(FinPlateNearItsLimits, RelationSigns,
                          ::testing::Values(Reach{"fin_plate", false, 11.0}),
                          [](const ::testing::TestParamInfo<Reach>& info) {
                              return std::string(info.param.eccs ? "eccs_" : "") + "t_F_" +
                                     std::to_string(static_cast<int>(info.param.fin_plate_t * 10));
+                         });
+
+// The bundled fin plate under ECCS with two bolt columns: its list prints the
+// redistribution's reciprocal-square condition "1/V_Rd,2,h² + 1/V_Rd,2,v² ≥
+// max(1/V_Rd,1,h² + 1/V_Rd,1,v², 1/V_Rd,7²)". Its two sides both scale with
+// t_F while the buckling V_Rd,7 is the bending V_Rd,6 (z_F = 60 mm ≤ t_F/0.15),
+// so a thicker or thinner plate keeps their ratio; the column pitch moves the
+// bearing and the bending apart and carries the condition across its limit
+// between 55.8 mm (holds by 0.7 %) and 55.9 mm (fails by 0.05 %). Below t_F =
+// 9 mm buckling is left to a check of its own (z_F > t_F/0.15) and the bolts
+// give the right side.
+struct TwoColumns {
+    double t_F;               // mm
+    double pitch;             // mm
+    bool plate_bearing_holds; // the condition of the fin plate's bearing
+    bool within_rounding;     // so near its limit that the printed resistances cannot tell
+};
+
+const TwoColumns kTwoColumnCases[] = {
+    {10.0, 55.6, true, false}, {10.0, 55.8, true, false}, {10.0, 55.9, false, true},
+    {10.0, 56.2, false, false}, {9.7, 55.9, false, true},   {8.9, 60.0, true, false},
+};
+
+std::string Two_Column_Name(double t_F, double pitch) {
+    return "eccs_t_F_" + std::to_string(static_cast<int>(std::lround(t_F * 10))) + "_pitch_" +
+           std::to_string(static_cast<int>(std::lround(pitch * 10)));
+}
+
+std::vector<Reach> Two_Column_Reaches() {
+    std::vector<Reach> out;
+    for (const TwoColumns& c : kTwoColumnCases) out.push_back(Reach{"fin_plate", true, c.t_F, 2, c.pitch});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(FinPlateTwoColumns, RelationSigns, ::testing::ValuesIn(Two_Column_Reaches()),
+                         [](const ::testing::TestParamInfo<Reach>& info) {
+                             return Two_Column_Name(info.param.fin_plate_t, info.param.column_pitch);
+                         });
+
+// A sum of 1/V² over resistances printed in kN to 0.1 kN, in N^-2: the
+// least and the greatest value the printed resistances allow.
+struct Bounds {
+    double lo = 0.0, hi = 0.0;
+};
+
+Bounds Inverse_Squares(std::initializer_list<double> V_kN) {
+    Bounds b;
+    for (const double V : V_kN) {
+        if (V <= 0.0) continue;
+        b.lo += 1e-6 / ((V + 0.05) * (V + 0.05));
+        b.hi += 1e-6 / ((V - 0.05) * (V - 0.05));
+    }
+    return b;
+}
+
+void PrintTo(const TwoColumns& c, std::ostream* os) { *os << "t_F = " << c.t_F << ", pitch " << c.pitch; }
+
+class RedistributionCondition : public JointTest, public ::testing::WithParamInterface<TwoColumns> {};
+
+// Each printed condition is worked again from the resistances printed before
+// it, and the decision its sign and mark state is the one they give wherever
+// their rounding (0.05 kN each) leaves no doubt. By hand, t_F = 10 mm:
+//   pitch 56.2 mm: V_Rd,2,h = 215.8, V_Rd,2,v = 114.5, V_Rd,7 = 100.0 kN;
+//     C = 1/215.8² + 1/114.5² = 2.147e-5 + 7.628e-5 = 9.775e-5 kN^-2
+//       = 9.775·10^-11 N^-2 (printed 9.7777),
+//     A = max(1/V_Rd,1,h² + 1/V_Rd,1,v², 1/V_Rd,7²) = 1/100.0² = 1.000·10^-10
+//       (V_Rd,1: 1/375.8² + 1/263.5² = 0.215·10^-10 less), printed 9.9943·10^-11
+//       from V_Rd,7 = 100.03 kN: C < A by 2.2 %, the condition fails, "<" "!!";
+//   pitch 55.6 mm: V_Rd,2,h = 211.5, V_Rd,2,v = 112.5, V_Rd,7 = 100.4 kN;
+//     C = 1/211.5² + 1/112.5² = 2.236e-5 + 7.901e-5 = 1.0137·10^-10,
+//     A = 1/100.4² = 0.9920·10^-10: C > A by 2.2 %, it holds, ">" "ok".
+TEST_P(RedistributionCondition, FollowsFromThePrintedResistancesOnBothSidesOfItsLimit) {
+    const TwoColumns row = GetParam();
+    Variant v{"fin_plate", true, 1.0};
+    v.fin_plate_t = row.t_F;
+    v.bolt_columns = 2;
+    v.column_pitch = row.pitch;
+    v.results_level = kResultsDetailed;
+    v.intermediate = 1;
+    const std::string list = Variant_List(v);
+    ASSERT_FALSE(list.empty());
+    std::map<std::string, double> V;  // kN, as last printed
+    int plate_lines = 0, decided = 0;
+    for (const std::string& raw : Lines_Of(list)) {
+        const std::string line = Plain(raw);
+        for (const char* key : {"V_Rd,1,h", "V_Rd,1,v", "V_Rd,2,h", "V_Rd,2,v", "V_Rd,8,h", "V_Rd,8,v"}) {
+            double value = 0.0;
+            if (Number_After(line, std::string(key) + " = ", &value)) V[key] = value;
+        }
+        if (Has(line, "gesamt:  V_Rd,7 = ")) V["V_Rd,7"] = std::strtod(line.c_str() + line.rfind(" = ") + 3, nullptr);
+        if (Has(line, "Beulen ist gesondert zu untersuchen")) V["V_Rd,7"] = 0.0;  // no limit from buckling
+        const size_t head = line.find("1/V_Rd,");
+        if (head == std::string::npos || !Has(line, "max(")) continue;
+        SCOPED_TRACE(line);
+        const std::string k = line.substr(head + 7, 1);
+        ASSERT_TRUE(k == "2" || k == "8");
+        const std::string square = "\xFD";
+        ASSERT_TRUE(Has(line, "+1/V_Rd," + k + ",v" + square)) << "two columns: the v part is formed";
+        ASSERT_TRUE(V.count("V_Rd," + k + ",h") && V.count("V_Rd," + k + ",v") && V.count("V_Rd,1,h") &&
+                    V.count("V_Rd,1,v") && V.count("V_Rd,7"))
+            << "a resistance of the condition is printed nowhere before it";
+        Printed C, A;
+        size_t end = 0;
+        const size_t c_at = line.find(square + " = ");
+        const size_t a_at = line.find(") = ");
+        ASSERT_NE(c_at, std::string::npos);
+        ASSERT_NE(a_at, std::string::npos);
+        ASSERT_TRUE(Read_Number(line, c_at + square.size() + 3, &C, &end));
+        ASSERT_TRUE(Read_Number(line, a_at + 4, &A, &end));
+        const Bounds c = Inverse_Squares({V["V_Rd," + k + ",h"], V["V_Rd," + k + ",v"]});
+        const Bounds bolts = Inverse_Squares({V["V_Rd,1,h"], V["V_Rd,1,v"]});
+        const Bounds buckling = Inverse_Squares({V["V_Rd,7"]});
+        const Bounds a{std::max(bolts.lo, buckling.lo), std::max(bolts.hi, buckling.hi)};
+        EXPECT_GE(C.value + C.half_unit, c.lo);
+        EXPECT_LE(C.value - C.half_unit, c.hi);
+        EXPECT_GE(A.value + A.half_unit, a.lo);
+        EXPECT_LE(A.value - A.half_unit, a.hi);
+        const bool ok = Has(line, " ok");
+        EXPECT_NE(ok, Has(line, "!!")) << "one mark";
+        // The sign states the decision, and the printed sums agree with it.
+        const char* sign = ok ? (C.value > A.value ? " > max(" : " \xF2 max(") : (C.value < A.value ? " < max(" : " \xF3 max(");
+        EXPECT_TRUE(Has(line, sign)) << "expected" << sign;
+        if (ok) EXPECT_GE(C.value + C.half_unit, A.value - A.half_unit);
+        else EXPECT_LE(C.value - C.half_unit, A.value + A.half_unit);
+        // The resistances decide it where their rounding leaves no doubt.
+        if (c.lo > a.hi || c.hi < a.lo) {
+            EXPECT_EQ(ok, c.lo > a.hi);
+            ++decided;
+        }
+        if (k == "2") {
+            EXPECT_EQ(ok, row.plate_bearing_holds);
+            ++plate_lines;
+        }
+    }
+    EXPECT_EQ(plate_lines, 1) << "the fin plate's condition, once";
+    if (!row.within_rounding) {
+        EXPECT_GT(decided, 0) << "the printed resistances decide none of the conditions";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FinPlateTwoColumns, RedistributionCondition, ::testing::ValuesIn(kTwoColumnCases),
+                         [](const ::testing::TestParamInfo<TwoColumns>& info) {
+                             return Two_Column_Name(info.param.t_F, info.param.pitch);
                          });
 
 // The check itself, on lines of the kinds it must catch and pass.
@@ -708,18 +869,25 @@ TEST(RelationSignCheck, CatchesASignOrAMarkAgainstItsNumbers) {
         {"a sign against its numbers", cp850(" U╬\\╠╬r = 1.200  <  1  ") + ok, true},
         // 5.0 < 5.08 states that the weld is too thin, yet it is marked ok.
         {"a weld below the required throat", cp850(" a╬\\w╬r = 5.0 mm < erf a╬\\w╬r = 5.08 mm ") + ok, true},
-        {"a weld above the required throat", cp850(" a╬\\w╬r = 5.2 mm > erf a╬\\w╬r = 5.08 mm ") + ok, false},
-        // 5.0 ≥ 5.08 − 0.1: the pass rests on the slack the line names.
-        {"a weld within the tolerance it names",
+        {"a weld passing by the tolerance it names",
          cp850(" a╬\\w╬r = 5.0 mm < erf a╬\\w╬r = 5.08 mm (0.1 mm Toleranz) ") + ok, false},
-        // 4.9 < 5.08 − 0.1 = 4.98: not even the named slack carries it.
-        {"a weld beyond the tolerance it names",
-         cp850(" a╬\\w╬r = 4.9 mm < erf a╬\\w╬r = 5.08 mm (0.1 mm Toleranz) ") + ok, true},
+        {"a weld below the tolerance it names",
+         cp850(" a╬\\w╬r = 5.0 mm < erf a╬\\w╬r = 5.28 mm (0.1 mm Toleranz) ") + ok, true},
+        {"a weld above the required throat", cp850(" a╬\\w╬r = 5.2 mm > erf a╬\\w╬r = 5.08 mm ") + ok, false},
         // C = 0.031 < A = 0.032: the redistribution condition C ≥ A fails.
         {"a redistribution condition against its sign",
          cp850(" 1/V╬\\Rd,2,h╬r² = 0.031╬/.╬r10╬/-10╬r < max(1/V╬\\Rd,1,h╬r², 1/V╬\\Rd,7╬r²) = "
                "0.032╬/.╬r10╬/-10╬r ") + ok,
          true},
+        // Sums at 10^-11 that differ by 0.05 %: "≥" against their numbers.
+        {"a redistribution condition whose sums deny its equality bar",
+         std::string(cp850(" 1/V╬\\Rd,2,h╬r²+1/V╬\\Rd,2,v╬r² = 9.9549╬/.╬r10╬/-11╬r")) + " \xF2 " +
+             cp850("max(1/V╬\\Rd,1,h╬r²+1/V╬\\Rd,1,v╬r², 1/V╬\\Rd,7╬r²) = 9.9603╬/.╬r10╬/-11╬r ") + ok,
+         true},
+        {"a redistribution condition met with the equality bar",
+         std::string(cp850(" 1/V╬\\Rd,2,h╬r²+1/V╬\\Rd,2,v╬r² = 9.9603╬/.╬r10╬/-11╬r")) + " \xF2 " +
+             cp850("max(1/V╬\\Rd,1,h╬r²+1/V╬\\Rd,1,v╬r², 1/V╬\\Rd,7╬r²) = 9.9603╬/.╬r10╬/-11╬r ") + ok,
+         false},
         {"a failing condition marked as such", cp850(" V╬\\Rd,6╬r = 146.9 kN > 2/3╬/.╬rmin(V╬\\Rd,1╬r, V╬\\Rd,7╬r) = 96.1 kN ") + note,
          false},
         {"a spacing above its least value", cp850(" vertikal: ╬te╬\\1╬r = 40.0 mm > 1.2╬/.╬rd╬\\0╬r = 26.4 mm"), false},
@@ -773,6 +941,23 @@ TEST_F(PrintedLines, ALateralShearTheDesignDoesNotTakeIsPrintedAsNotConsidered) 
     }
     EXPECT_FALSE(ratios_with.empty());
     EXPECT_EQ(ratios_with, ratios_without);
+}
+
+// The first of the two cases of the bolted cleats with V_1,y = 12 kN and no
+// V_1,z (the other case keeps the run going): the notes say that without V_z
+// the V_y is ignored, and the case's V_y is named as not considered.
+TEST_F(PrintedLines, ALateralShearWithoutItsShearForceIsNoted) {
+    Variant v{"cleats_bolted", false, 1.0};
+    v.V_y_alone = 12000.0;
+    v.results_level = kResultsStandard;
+    const std::string list = Variant_List(v);
+    ASSERT_FALSE(list.empty());
+    EXPECT_TRUE(Has(list, cp850("Bezugsgröße für die Querkrafttragfähigkeit ist V╬\\z╬r. Bei V╬\\z╬r = 0 wird "
+                                "V╬\\y╬r ignoriert.")));
+    EXPECT_TRUE(Has(list, Mark_Purple_Text(cp850("nicht berücksichtigt"))));
+    Variant bundled = v;
+    bundled.V_y_alone = 0.0;
+    EXPECT_FALSE(Has(Variant_List(bundled), cp850("Bei V╬\\z╬r = 0 wird V╬\\y╬r ignoriert.")));
 }
 
 // The main-beam bearing at the most detailed level: each bolt's share

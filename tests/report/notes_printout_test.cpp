@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/cp850.h"
+#include "report/design_loads.h"
 #include "report/notes_printout.h"
 #include "report_fixture.h"
 
@@ -40,6 +41,8 @@ protected:
         right.a_w = 5.0;
         Set_Cases(1, kLoadTableSecond);
         rec.loads.cases_b[0].V1z = 50000.0;
+        // What an earlier preparation removed belongs to another record.
+        Prepare_Design_Loads(0);
     }
 
     int count = -1;
@@ -108,6 +111,31 @@ TEST_F(Notes, NoConnectionUnderDin) {
     EXPECT_EQ(Printed(), "");
     rec.loads.active = kLoadTableNone;
     EXPECT_EQ(Printed(), "");
+}
+
+// The note reads the lateral shear the user entered, which the design load
+// preparation has removed from the copy by the time the notes are written:
+// an end plate (whose design takes no V_y) and a fin plate (which keeps V_y
+// only beside a shear force), each with a case of V_1,y = 12 kN and V_1,z =
+// 0. Beside a V_1,z, or with no V_1,y, there is no note.
+TEST_F(Notes, LateralShearWithoutShearAsEntered) {
+    for (const int type : {kTypeEndPlate, kTypeFinPlate}) {
+        SCOPED_TRACE(type);
+        rec.type = type;
+        rec.hinge_at_main_beam = 0;
+        Set_Cases(2, kLoadTableSecond);
+        rec.loads.cases_b[0].V1z = 50000.0;
+        rec.loads.cases_b[1].V1y = 12000.0;
+        Prepare_Design_Loads(0);
+        ASSERT_EQ(rec.loads.cases_b[1].V1y, 0.0) << "removed from the copy";
+        EXPECT_NE(Text_Lines(Printed()).find(kNote12), std::string::npos);
+
+        Set_Cases(2, kLoadTableSecond);
+        rec.loads.cases_b[0].V1z = 50000.0;
+        rec.loads.cases_b[0].V1y = 12000.0;
+        Prepare_Design_Loads(0);
+        EXPECT_EQ(Text_Lines(Printed()).find(kNote12), std::string::npos);
+    }
 }
 
 // An end plate without the model-safety and the weld check: the
