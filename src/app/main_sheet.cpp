@@ -226,7 +226,10 @@ int End_Session() {
 int Page_Event(int page) {
     MainSheetState& s = S();
     if (page == kPageLoads && Edit_Loads() != 0) return -1;
-    if (!Handle_View_Area_Event(s.page_area)) return -1;
+    // Tab and Shift+Tab walk through the fields of the side and data pages
+    // (the loads table has its own keys); anything else is the area's step.
+    const bool walked = page != kPageLoads && Walk_View_Area_Fields_By_Key(s.page_area);
+    if (!walked && !Handle_View_Area_Event(s.page_area)) return -1;
     if (page >= kPageGeneral && page <= kPageRightSide) {
         Clear_View_Area(s.page_area);
         Build_Main_Page(page, s.page_area, s.dx, s.dy, Last_Column(), Last_Row());
@@ -311,6 +314,7 @@ void Define_Main_Sheet() {
     Set_Escape_Area_to_MouseMoveEvent(s.page_escape, 1);
     Set_View_Area_Activity(s.page_area, -1);
     Set_View_Area_Abort_Flag(s.page_area, &s.abort_flag);
+    Set_Escape_Key_Code_to_PS(View_Area_Short_Keys().on_break ? kMainEscapeCode : 0);
     Set_Prop_Sheet_ReturnFlag(&s.return_flag);
     s.defined = 1;
 }
@@ -398,8 +402,11 @@ int Main_Bar_Action(int code) {
 int Main_Sheet_Dispatch(int result, int page) {
     MainSheetState& s = S();
     if (result == kMainClosedCode) return End_Run(kEndQuit);
+    if (result == kMainEscapeCode) return End_Session();
     if (result >= kMainRegisterFirst && result <= kMainRegisterLast) {
         s.current_page = result - 10000;
+        // Tab starts again at the first field of the page shown.
+        if (Scrollable_View_Area* area = View_Area(s.page_area)) area->last_field = -1;
         // The click drew the tabs over their labels; the results' design
         // may show a message, which must find the labels in place.
         Draw_Header_Band();

@@ -234,7 +234,14 @@ struct Viewer {
         if (Viewer_Read_Settings_File(settings_path.c_str(), &fresh)) settings = fresh;
         auto scene = std::make_unique<KSVDraw3dScene>();
         if (Read_Scene_File(settings.scene_path, scene.get())) Show_Scene(renderer, *scene);
-        window->SetWindowName(Utf8_From_Cp1252(settings.title.empty() ? "Lumagram" : settings.title).c_str());
+        const std::string title = Utf8_From_Cp1252(settings.title.empty() ? "Lumagram" : settings.title);
+        window->SetWindowName(title.c_str());
+        // The window system's own call stores the bytes as Latin-1; window
+        // managers read a UTF-8 title from its own property.
+        if (x11) {
+            X11_Set_Title(window->GetGenericDisplayId(), reinterpret_cast<unsigned long>(window->GetGenericWindowId()),
+                          title.c_str());
+        }
         if (reset_view) Reset_View(renderer);
         reset_view = false;
         window->Render();

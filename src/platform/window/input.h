@@ -23,6 +23,7 @@ constexpr int KEY_ENTER = 13;
 constexpr int KEY_ESC = 27;
 constexpr int KEY_BACKSPACE = 8;
 constexpr int KEY_TAB = 9;
+constexpr int KEY_BACKTAB = 271;  // Shift+Tab
 constexpr int KEY_F1 = 315;
 constexpr int KEY_HOME = 327;
 constexpr int KEY_UP = 328;

@@ -80,7 +80,8 @@ struct Editor {
         case KEY_ENTER:
         case KEY_UP:
         case KEY_DOWN: *end = End::Take; LAST_SHEET_EDIT_KEY = key; return true;
-        case KEY_TAB: *end = End::TakeAndMove; LAST_SHEET_EDIT_KEY = key; return true;
+        case KEY_TAB:
+        case KEY_BACKTAB: *end = End::TakeAndMove; LAST_SHEET_EDIT_KEY = key; return true;
         case KEY_ESC: *end = End::Restore; LAST_SHEET_EDIT_KEY = key; return true;
         case KEY_BACKSPACE:
             if (selected) {
