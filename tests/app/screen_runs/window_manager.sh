@@ -9,7 +9,9 @@
 #   3. with the 3D viewer built: the bar's 3D button; the viewer's title is
 #      UTF-8 in _NET_WM_NAME and Latin-1 in WM_NAME, so the window manager
 #      shows "Gelenkiger Trägeranschluss" (viewer_title.png, the title bar);
-#      the viewer's window closed (Alt+F4): the viewer flag goes off;
+#      with no room beside the sheet the viewer lies over it below its tab
+#      row and button bar, its frame on the screen (viewer_place.png); the
+#      viewer's window closed (Alt+F4): the viewer flag goes off;
 #   4. "Ende", Return takes the default "speichern und beenden": exit code 1.
 need_tools xdotool import xprop xwininfo
 start_window_manager
@@ -58,6 +60,17 @@ if [[ -x "$binary_dir/_QT_2/Lumagram" ]]; then
   X=$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$info")
   Y=$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$info")
   WIDTH=$(awk '/Width:/ { print $2 }' <<<"$info")
+  HEIGHT=$(awk '/Height:/ { print $2 }' <<<"$info")
+  # No room beside the sheet on this screen: the viewer lies over it, below
+  # its tab row and button bar (the bar ends 42 pixels into the sheet), its
+  # frame on the screen.
+  read -r fl fr ft fb < <(timeout 5 xprop -id "$VWIN" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  read -r sw sh < <(timeout 5 xdotool getdisplaygeometry)
+  echo "viewer ${WIDTH}x${HEIGHT}+${X}+${Y}, frame ${fl:-?} ${fr:-?} ${ft:-?} ${fb:-?}, sheet at $wx,$wy"
+  ((Y - ${ft:-0} > wy + 42)) || fail "the viewer's frame at y $((Y - ${ft:-0})) covers the sheet's bar (to $((wy + 42)))"
+  ((X - ${fl:-0} >= 0 && X + WIDTH + ${fr:-0} <= sw && Y + HEIGHT + ${fb:-0} <= sh)) ||
+    fail "the viewer's frame leaves the screen of ${sw}x${sh}"
+  timeout 10 import -window root "$out/viewer_place.png" || fail "no screenshot"
   timeout 10 import -window root "$out/viewer_title.png" || fail "no screenshot"
   timeout 10 convert "$out/viewer_title.png" -crop "$((WIDTH < 700 ? WIDTH : 700))x40+${X}+$((Y - 30 < 0 ? 0 : Y - 30))" \
     +repage "$out/viewer_title.png" || fail "cropping the title"
