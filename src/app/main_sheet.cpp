@@ -179,7 +179,9 @@ void Compute_Results() {
     ConnectionRecord* r = Connection_Record();
     Bridge_Dialog_To_Record(r);
     Note_Results_Table_Rows(r);
+    setMouseCursor(kCursorBusy);
     Print_Connection_Report(r, nullptr);
+    setMouseCursor(0);
     Bridge_Record_To_Dialog(r);
 }
 
@@ -188,7 +190,9 @@ void Compute_Results() {
 // whole path of the list in the buffer; false when it was not written.
 bool Write_List_For_Showing(char* path) {
     Keep_List_Files();
+    setMouseCursor(kCursorBusy);
     const int failed = Write_Printed_List();
+    setMouseCursor(0);
     if (Work_Path_Name(path, List_File_Name(), kWorkPathMax + 1) == nullptr) {
         std::snprintf(path, kWorkPathMax + 1, "%s", List_File_Name());
     }

@@ -346,6 +346,16 @@ void Window_Warp_Pointer(int x, int y) {
     if (seat && gdk_seat_get_pointer(seat)) gdk_device_warp(gdk_seat_get_pointer(seat), gdk_screen_get_default(), rx, ry);
 }
 
+void Window_Set_Cursor(const char* name) {
+    if (canvas == nullptr) return;
+    GdkWindow* w = gtk_widget_get_window(canvas);
+    if (w == nullptr) return;
+    GdkCursor* cursor = name && *name ? gdk_cursor_new_from_name(gdk_display_get_default(), name) : nullptr;
+    gdk_window_set_cursor(w, cursor);
+    if (cursor) g_object_unref(cursor);
+    gdk_display_flush(gdk_display_get_default());
+}
+
 int Window_Choose_File(const char* title, const char* filter_name, const char* filter_pattern, const char* folder,
                        char* buffer, int size, int flags) {
     if (window == nullptr) return 0;

@@ -116,6 +116,12 @@ int KSVSetTimer(int on);
 void msStCu(int x, int y);
 void msVisi(int mode);
 void setMouseCursor(int shape);
+// The shapes the window shows: the hand (over buttons and click regions)
+// and the busy cursor (while the program works); the arrow for any other.
+constexpr int kCursorHand = 18;
+constexpr int kCursorBusy = 6;
+// The shape set now, -1 while hidden (for tests).
+int Mouse_Cursor_Shape();
 void Init_Mouse_Move_Restriction(int x1, int y1, int x2, int y2);
 void Pop_Mouse_Move_Restriction(int x1, int y1, int x2, int y2);
 void Push_Mouse_Move_Restriction();
