@@ -230,9 +230,9 @@ int End_Session() {
 int Page_Event(int page) {
     MainSheetState& s = S();
     if (page == kPageLoads && Edit_Loads() != 0) return -1;
-    // Tab and Shift+Tab walk through the fields of the side and data pages
-    // (the loads table has its own keys); anything else is the area's step.
-    const bool walked = page != kPageLoads && Walk_View_Area_Fields_By_Key(s.page_area);
+    // Tab and Shift+Tab walk through the page's fields (the loads table's
+    // cells row by row); anything else is the area's step.
+    const bool walked = Walk_View_Area_Fields_By_Key(s.page_area);
     if (!walked && !Handle_View_Area_Event(s.page_area)) return -1;
     if (page >= kPageGeneral && page <= kPageRightSide) {
         Clear_View_Area(s.page_area);

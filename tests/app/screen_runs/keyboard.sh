@@ -8,7 +8,9 @@
 #      and Return: t_F is 14, the name passed through kept (tab_walk.png);
 #      Tab again edits b_F: 99 typed and Esc: nothing changes;
 #   3. the loads page: "abc" typed into the first row's V1z field: the
-#      refusal names the row and the column (refused_cell.png);
+#      refusal names the row and the column (refused_cell.png); Shift+Tab
+#      and the editor's Tab come back to the cell: 55 kN typed there is the
+#      first load case's V1z;
 #   4. "Ende": Esc on the end sheet is its cancel, the run goes on; "Ende"
 #      again and keypad Enter takes the default, "speichern und beenden":
 #      exit code 1; a second run shows t_F = 14;
@@ -69,6 +71,21 @@ for _ in $(seq 50); do [[ "$(state messages)" != "$messages" ]] && break; sleep 
 message=$(state message)
 [[ "$message" == *"Lastkombination 1, Spalte V1z,Ed [kN]"*abc* ]] ||
   fail "the refusal does not name the cell: $message"
+# Tab in the table: Shift+Tab edits the cell before V1z, its Tab comes back
+# to V1z.
+move_pointer $((wx + 600)) $((wy + 600))
+press_key shift+Tab
+sleep 0.5
+press_key Tab
+sleep 0.5
+type_text 55 80
+press_key Return
+sleep 0.5
+tab 6
+wait_state page 6
+wait_state load_1_V1z "55.0"
+tab 5
+wait_state page 5
 
 # 4. The end sheet: Esc cancels, keypad Enter takes OK.
 bar 380
