@@ -29,6 +29,7 @@
 #include "joint/connection_exchange.h"
 #include "joint/connection_record.h"
 #include "platform/window/environment.h"
+#include "platform/window/list_viewer.h"
 #include "platform/window/messages.h"
 #include "platform/os/os.h"
 
@@ -373,6 +374,9 @@ int End_Run(int answer) {
         Put_Back_List_Files();
     }
     Remove_Temp_Files();
+    // The PDFs shown in the run go, saved or not: they lie in the temporary
+    // folder only for the viewer that shows them.
+    Remove_Shown_Lists();
     return code;
 }
 

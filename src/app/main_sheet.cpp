@@ -180,7 +180,9 @@ void Compute_Results() {
     ConnectionRecord* r = Connection_Record();
     Bridge_Dialog_To_Record(r);
     Note_Results_Table_Rows(r);
+    setMouseCursor(kCursorBusy);
     Print_Connection_Report(r, nullptr);
+    setMouseCursor(0);
     Bridge_Record_To_Dialog(r);
 }
 
@@ -189,7 +191,9 @@ void Compute_Results() {
 // whole path of the list in the buffer; false when it was not written.
 bool Write_List_For_Showing(char* path) {
     Keep_List_Files();
+    setMouseCursor(kCursorBusy);
     const int failed = Write_Printed_List();
+    setMouseCursor(0);
     if (Work_Path_Name(path, List_File_Name(), kWorkPathMax + 1) == nullptr) {
         std::snprintf(path, kWorkPathMax + 1, "%s", List_File_Name());
     }
@@ -227,7 +231,10 @@ int End_Session() {
 int Page_Event(int page) {
     MainSheetState& s = S();
     if (page == kPageLoads && Edit_Loads() != 0) return -1;
-    if (!Handle_View_Area_Event(s.page_area)) return -1;
+    // Tab and Shift+Tab walk through the page's fields (the loads table's
+    // cells row by row); anything else is the area's step.
+    const bool walked = Walk_View_Area_Fields_By_Key(s.page_area);
+    if (!walked && !Handle_View_Area_Event(s.page_area)) return -1;
     if (page >= kPageGeneral && page <= kPageRightSide) {
         Clear_View_Area(s.page_area);
         Build_Main_Page(page, s.page_area, s.dx, s.dy, Last_Column(), Last_Row());
@@ -312,6 +319,7 @@ void Define_Main_Sheet() {
     Set_Escape_Area_to_MouseMoveEvent(s.page_escape, 1);
     Set_View_Area_Activity(s.page_area, -1);
     Set_View_Area_Abort_Flag(s.page_area, &s.abort_flag);
+    Set_Escape_Key_Code_to_PS(View_Area_Short_Keys().on_break ? kMainEscapeCode : 0);
     Set_Prop_Sheet_ReturnFlag(&s.return_flag);
     s.defined = 1;
 }
@@ -399,8 +407,11 @@ int Main_Bar_Action(int code) {
 int Main_Sheet_Dispatch(int result, int page) {
     MainSheetState& s = S();
     if (result == kMainClosedCode) return End_Run(kEndQuit);
+    if (result == kMainEscapeCode) return End_Session();
     if (result >= kMainRegisterFirst && result <= kMainRegisterLast) {
         s.current_page = result - 10000;
+        // Tab starts again at the first field of the page shown.
+        if (Scrollable_View_Area* area = View_Area(s.page_area)) area->last_field = -1;
         // The click drew the tabs over their labels; the results' design
         // may show a message, which must find the labels in place.
         Draw_Header_Band();

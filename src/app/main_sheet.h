@@ -34,6 +34,10 @@ inline constexpr int kMainRegisterLast = 10006;
 // The window is closing (its close button answered yes; headless, the input
 // has run out): the run ends without saving.
 inline constexpr int kMainClosedCode = 9;
+// Esc on the sheet while the user setting "UseSheetBreakShortKey" is on: the
+// end sheet asks, as the bar's end button does (without the setting Esc does
+// nothing there). Esc never ends the run without asking.
+inline constexpr int kMainEscapeCode = 11;
 
 // The register id of the tab at the position (1 to 6, left to right).
 int Register_Id_At_Tab(int tab);

@@ -24,6 +24,7 @@
 #include "base/checked_scan.h"
 #include "platform/os/os.h"
 #include "platform/window/environment.h"
+#include "platform/window/list_viewer.h"
 
 namespace {
 
@@ -416,8 +417,10 @@ void Remove_Stale_Run_Files() {
         Remove_Stale_Own_Temps(work_dir, "gks", 0);
     }
     const char* temp = KSVGetEnv("TEMP");
-    if (temp != nullptr && *temp != '\0') Remove_Stale_Own_Temps(temp, "gkx", 1);
-    Remove_Stale_Own_Temps(System_Temp_Folder(), "gkx", 1);
+    for (const char* prefix : {"gkx", kShownListPrefix}) {
+        if (temp != nullptr && *temp != '\0') Remove_Stale_Own_Temps(temp, prefix, 1);
+        Remove_Stale_Own_Temps(System_Temp_Folder(), prefix, 1);
+    }
 }
 
 void Reset_Work_Path_State() {

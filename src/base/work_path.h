@@ -118,7 +118,8 @@ char* Exchange_Work_Path(char* buffer);
 // removes those files there), else 0.
 int Remove_Run_Exchange_Folder();
 // Removes what killed runs left: the new files of lists, drawings and
-// section files beside the work path, and the runs' exchange folders in the
+// section files beside the work path, and the runs' exchange folders and
+// folders of shown lists in the
 // environment's and the system's temporary folder, of processes that no
 // longer exist (see Remove_Stale_Own_Temps). The files of a running
 // process, and every other name, stay.

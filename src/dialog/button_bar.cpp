@@ -258,7 +258,10 @@ int Run(const ButtonBar* bar, KSVMessage* message) {
         if (const BarButton* b = Enabled_Button_At(bar, x, y)) {
             Draw_Bar_Button(bar->left, bar->top, b, bar, kBarHighlighted);
             pxFlsh();
+            // The hand over a button that can be pressed.
+            setMouseCursor(kCursorHand);
             const int result = b->sub_bar ? Hover_Sub_Bar(bar, b, message) : Hover(bar, b, message);
+            setMouseCursor(0);
             if (result != kBackToScan) return result;
             pump = false;
             continue;

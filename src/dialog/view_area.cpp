@@ -129,6 +129,7 @@ void Free_Item(AreaItem* item) {
     default:
         break;
     }
+    std::free(item->field_name);
     delete[] item->owned_choices;
     delete item;
 }
@@ -675,6 +676,13 @@ void Set_Float_Field_Limits(int id, double low, double high) {
     if (AreaItem* item = Last_Of(id, {kItemFloatField})) {
         item->low = low;
         item->high = high;
+    }
+}
+
+void Set_Float_Field_Name(int id, const char* name) {
+    if (AreaItem* item = Last_Of(id, {kItemFloatField})) {
+        std::free(item->field_name);
+        item->field_name = Copy_Text(name);
     }
 }
 

@@ -102,6 +102,7 @@ struct AreaItem {
     double* value = nullptr;
     char* text = nullptr;   // owned, except for text fields (the caller's buffer)
     char* text2 = nullptr;  // owned
+    char* field_name = nullptr;  // owned: a number field's name in its refusals
     DrawnBoxCallback draw_callback = nullptr;
     ItemChangeCallback change_callback = nullptr;
     // A number field's limits: a typed value outside them is refused.
@@ -134,6 +135,10 @@ struct Scrollable_View_Area {
     int* ok_target = nullptr;
     int help_value = 0;
     int* help_target = nullptr;
+    // The place, among the area's fields in list order, of the field edited
+    // last (-1: none). It outlives a rebuild of the same items, so Tab goes
+    // on from there (Walk_View_Area_Fields_By_Key).
+    int last_field = -1;
     AreaItem* first_item = nullptr;
     AreaItem* last_item = nullptr;
 };
@@ -226,6 +231,9 @@ void Set_Bitmap_Fixed(int id);                                                  
 // field keeps its value. The clamps of field_clamps.h set theirs as change
 // callbacks.
 void Set_Float_Field_Limits(int id, double low, double high);
+// The name of the last number field in its refusals, where the texts left of
+// it on its row do not name it (a table's cell: its column and row).
+void Set_Float_Field_Name(int id, const char* name);
 void Set_Item_Change_Callback(int id, ItemChangeCallback callback);                 // 7, 8, 10, 16, 17
 // The choice field takes the entries it shows (an array made with new[]) and
 // frees them when it goes; without such a last item they are freed at once.

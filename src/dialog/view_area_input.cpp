@@ -317,6 +317,7 @@ void Act(const Geometry& g, AreaItem* item) {
 // it, after any earlier field of the row (an index, standing lower, joined
 // to its letter with '_'); "Eingabe" when there are none.
 std::string Field_Name(const Scrollable_View_Area* area, const AreaItem* field) {
+    if (field->field_name != nullptr && field->field_name[0] != '\0') return field->field_name;
     std::string name;
     int last_y = 0;
     for (const AreaItem* i = area->first_item; i != nullptr && i != field; i = i->next) {
@@ -362,9 +363,32 @@ void Refuse_Out_Of_Limits(const Scrollable_View_Area* area, const AreaItem* item
     Draw_Message();
 }
 
+// The item's place among the area's fields in list order.
+int Field_Place(const Scrollable_View_Area* area, const AreaItem* field) {
+    int place = 0;
+    for (const AreaItem* i = area->first_item; i != nullptr && i != field; i = i->next)
+        if (Is_Field(i->kind)) ++place;
+    return place;
+}
+
+// The next enabled field after the item (backward: before it); null at the
+// end of the list.
+AreaItem* Next_Field(Scrollable_View_Area* area, AreaItem* from, bool backward) {
+    if (!backward) {
+        for (AreaItem* i = from->next; i; i = i->next)
+            if (Is_Field(i->kind) && Enabled(i)) return i;
+        return nullptr;
+    }
+    AreaItem* before = nullptr;
+    for (AreaItem* i = area->first_item; i && i != from; i = i->next)
+        if (Is_Field(i->kind) && Enabled(i)) before = i;
+    return before;
+}
+
 // Edits one field where it stands (steps 2 to 4 of field editing); returns
 // the editor's result: non-zero moves on to the next field.
 int Edit_Field(Scrollable_View_Area* area, AreaItem* item) {
+    area->last_field = Field_Place(area, item);
     const Geometry g = Geometry_Of(area);
     const int xs = g.Xs(item->x1), ys = g.Ys(item->y1);
     int result = 0;
@@ -406,21 +430,25 @@ int Edit_Field(Scrollable_View_Area* area, AreaItem* item) {
     return result;
 }
 
-int Edit_Fields_From(Scrollable_View_Area* area, AreaItem* first) {
+// Edits the field and, while its editor says move on, the next enabled
+// field (Shift+Tab: the one before), brought into view first. After a click
+// the keys typed before it are dropped; after Tab the keys behind it are the
+// field's.
+int Edit_Fields_From(Scrollable_View_Area* area, AreaItem* first, bool drop_keys = true) {
     Wait_Left_Release();
-    Empty_Keyboard();
-    if (Edit_Field(area, first) == 0) {
-        Repaint(area);
-        return 1;
-    }
+    if (drop_keys) Empty_Keyboard();
+    LAST_SHEET_EDIT_KEY = 0;
+    int moved = Edit_Field(area, first);
     Repaint(area);
-    for (AreaItem* item = first->next; item; item = item->next) {
-        if (!Is_Field(item->kind) || !Enabled(item)) continue;
+    for (AreaItem* item = first; moved != 0;) {
+        item = Next_Field(area, item, LAST_SHEET_EDIT_KEY == KEY_BACKTAB);
+        LAST_SHEET_EDIT_KEY = 0;
+        if (item == nullptr) break;
         Bring_Field_Into_View(area, item);
         Repaint(area);
-        if (Edit_Field(area, item) == 0) break;
+        moved = Edit_Field(area, item);
+        Repaint(area);
     }
-    Repaint(area);
     return 1;
 }
 
@@ -502,6 +530,36 @@ int Handle_View_Area_Event(int id) {
     if (!M_LEFT) Hover_Wait(area);
     if (!M_LEFT) return Short_Key_Step(area);
     return Click_Step(area);
+}
+
+int Walk_View_Area_Fields_By_Key(int id) {
+    Scrollable_View_Area* area = View_Area(id);
+    if (area == nullptr || area->activity != 1) return 0;
+    const int key = hitkey();
+    if (key != KEY_TAB && key != KEY_BACKTAB) return 0;
+    getkey();
+    const bool backward = key == KEY_BACKTAB;
+    // From the field edited last; with none, Tab starts at the first field
+    // and Shift+Tab at the last.
+    AreaItem* from = nullptr;
+    int place = 0;
+    for (AreaItem* i = area->first_item; i; i = i->next) {
+        if (!Is_Field(i->kind)) continue;
+        if (place++ == area->last_field) from = i;
+    }
+    AreaItem* field = nullptr;
+    if (from != nullptr) field = Next_Field(area, from, backward);
+    if (field == nullptr) {
+        // Past either end the walk comes round to the other.
+        for (AreaItem* i = area->first_item; i; i = i->next) {
+            if (!Is_Field(i->kind) || !Enabled(i)) continue;
+            if (field == nullptr || backward) field = i;
+            if (!backward) break;
+        }
+    }
+    if (field == nullptr) return 1;
+    if (Bring_Field_Into_View(area, field)) Repaint(area);
+    return Edit_Fields_From(area, field, false);
 }
 
 void Wait_View_Area_Hover(int id) {

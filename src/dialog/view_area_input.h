@@ -23,6 +23,12 @@ constexpr int kKeyF1 = 315;
 // short-key target, the select-text marks), else 0; 0 at once for a bad id
 // or a free slot.
 int Handle_View_Area_Event(int id);
+// Tab and Shift+Tab while no field is being edited (after Return, or before
+// any click): when one of them is the waiting key it is taken and the field
+// after (before) the one edited last is edited, from the first (last) field
+// when none was or the walk passed an end; the editor's Tab goes on as after
+// a click. Returns 1 when it took the key, else 0 (the key stays waiting).
+int Walk_View_Area_Fields_By_Key(int id);
 
 // The hover wait on its own.
 void Wait_View_Area_Hover(int id);

@@ -6,8 +6,10 @@
 
 #include "dialog/view_area_paint.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "dialog/text_box.h"
 #include "dialog/text_width.h"
@@ -185,7 +187,14 @@ void Paint_Field(const View& v, const AreaItem* item) {
         font = kDisabledTextFont;
     }
     Pop_RFont(font);
-    const int W = Round_Up_Even(Text_Pixel_Width(shown));
+    int W = Round_Up_Even(Text_Pixel_Width(shown));
+    if (item->kind == kItemTextField) {
+        // The field keeps the width of its shown length: an edit may have
+        // dropped the blanks that filled the text up to it.
+        std::string full(shown);
+        if (static_cast<int>(full.size()) < item->y2) full.resize(static_cast<std::size_t>(item->y2), ' ');
+        W = std::max(W, Round_Up_Even(Text_Pixel_Width(full.c_str())));
+    }
     if (enabled) {
         pxFgc(Paint_Colours().white);
         pxRect(xs - 6, ys - 13, xs + W + 6, ys + 5);

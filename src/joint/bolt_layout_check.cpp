@@ -71,8 +71,8 @@ void Row_Pitch_Line(SideCheck* c, const char* screen, const char* format, int ro
     if (c->run->list) VuzWrt_Printf(c->run->list, format, Lib_Line_Prefix, c->label, row, row + 1, Mark_Error());
 }
 
-void Edge_Line(SideCheck* c, const char* screen, const char* format, double value) {
-    Side_Fail(c, screen);
+void Edge_Line(SideCheck* c, const char* screen, const char* format, const char* symbol, double value) {
+    Side_Fail_Because(c, screen, cp850("%s = %.1lf mm; der Randabstand muss größer als 0 mm sein."), symbol, value);
     if (c->run->list) VuzWrt_Printf(c->run->list, format, Lib_Line_Prefix, c->label, value, Mark_Error());
 }
 
@@ -281,7 +281,8 @@ void Check_Main_Beam_Bolt_Rows(SideCheck* c) {
     const double e_zn = Side_Element_Height(c->run->record->type, s) - s->e_z_ht[0] - Pitch_Sum(rows, s->e_z_ht);
     if (e_zn < 0.01) {
         Edge_Line(c, cp850("Fehler beim Schraubenrandabstand am Hauptträger !!"),
-                  cp850("%s%sFehler Schraubenrandabstand am Hauptträger: e╬\\z,n╬r = %.1lf mm ≤ 0 %s\n"), e_zn);
+                  cp850("%s%sFehler Schraubenrandabstand am Hauptträger: e╬\\z,n╬r = %.1lf mm ≤ 0 %s\n"), "e_z,n",
+                  e_zn);
     }
 }
 
@@ -340,15 +341,16 @@ void Check_Secondary_Beam_Bolt_Rows(SideCheck* c) {
     const char* vertical_edge = cp850("%s%sFehler Schraubenrandabstand am Nebenträger: e╬\\z,1╬r = %.1lf mm ≤ 0 %s\n");
     if (vertical > 0) {
         const double e_z1 = Side_Element_Height(type, s) - s->d_z[0] - Pitch_Sum(vertical, s->d_z);
-        if (e_z1 < 0.01) Edge_Line(c, edge_screen, vertical_edge, e_z1);
-        if (s->d_z[0] < 0.01) Edge_Line(c, edge_screen, vertical_edge, s->d_z[0]);
+        if (e_z1 < 0.01) Edge_Line(c, edge_screen, vertical_edge, "e_z,1", e_z1);
+        if (s->d_z[0] < 0.01) Edge_Line(c, edge_screen, vertical_edge, "e_z,1", s->d_z[0]);
     }
     const int horizontal = Rows(s->n_y);
     if (horizontal > 0) {
         const double e_x1 = Side_Element_Projection(type, s) - (s->d_y[0] + s->s) - Pitch_Sum(horizontal, s->d_y);
         if (e_x1 < 0.01) {
             Edge_Line(c, edge_screen,
-                      cp850("%s%sFehler Schraubenrandabstand am Nebenträger: e╬\\x,1╬r = %.1lf mm ≤ 0 %s\n"), e_x1);
+                      cp850("%s%sFehler Schraubenrandabstand am Nebenträger: e╬\\x,1╬r = %.1lf mm ≤ 0 %s\n"), "e_x,1",
+                      e_x1);
         }
     }
 }

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdarg>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -431,14 +432,16 @@ void Check_Element_Clearances(SideCheck* c, int type) {
     const double L = Side_Element_Height(type, s);
     if (Side_Is_Hollow(s)) {
         if (s->ue_o > 0.001) {
-            Side_Fail(c, cp850("Fehler in den Abmessungen des Anschlussblechs (üo) !!"));
+            Side_Fail_Because(c, cp850("Fehler in den Abmessungen des Anschlussblechs (üo) !!"),
+                              cp850("ü_o = %.1lf mm > 0: am Hohlprofil darf das Blech nicht überstehen."), s->ue_o);
             if (list) {
                 VuzWrt_Printf(list, cp850("%s%sFehler Anschlussblech: ü╬\\o╬r = %.1lf mm > 0 %s\n"), Lib_Line_Prefix,
                               c->label, s->ue_o, Mark_Error());
             }
         }
         if (s->ue_u > 0.001) {
-            Side_Fail(c, cp850("Fehler in den Abmessungen des Anschlussblechs (üu) !!"));
+            Side_Fail_Because(c, cp850("Fehler in den Abmessungen des Anschlussblechs (üu) !!"),
+                              cp850("ü_u = %.1lf mm > 0: am Hohlprofil darf das Blech nicht überstehen."), s->ue_u);
             if (list) {
                 VuzWrt_Printf(list, cp850("%s%sFehler Anschlussblech: ü╬\\u╬r = %.1lf mm > 0 %s\n"), Lib_Line_Prefix,
                               c->label, s->ue_u, Mark_Error());
@@ -451,7 +454,8 @@ void Check_Element_Clearances(SideCheck* c, int type) {
     const double fillet_u = beam.t_fu + c->beam.lower;
     if (!s->notch_o && type != kTypeEndPlate) {
         if (s->ue_o < fillet_o - 0.001) {
-            Side_Fail(c, cp850("Fehler in den Abmessungen des Anschlussblechs (üo) !!"));
+            Side_Fail_Because(c, cp850("Fehler in den Abmessungen des Anschlussblechs (üo) !!"),
+                              cp850("ü_o = %.1lf mm < t_fo+r_o = %.1lf mm"), s->ue_o, fillet_o);
             if (list) {
                 VuzWrt_Printf(list,
                               cp850("%s%sFehler Anschlussblech: ü╬\\o╬r = %.1lf mm < t╬\\fo╬r+r╬\\o╬r = %.1lf mm %s\n"),
@@ -460,7 +464,9 @@ void Check_Element_Clearances(SideCheck* c, int type) {
         }
     } else if (s->notch_o && notch_types) {
         if (s->ue_o < s->e_o + r_b - 0.001) {
-            Side_Fail(c, cp850("Fehler in den Abmessungen des Aschlussblechs (üo) !!"));
+            Side_Fail_Because(c, cp850("Fehler in den Abmessungen des Anschlussblechs (üo) !!"),
+                              cp850("ü_o = %.1lf mm < e_o%s = %.1lf mm"), s->ue_o, r_b > 0.1 ? "+r_b" : "",
+                              s->e_o + r_b);
             if (list) {
                 VuzWrt_Printf(list, cp850("%s%sFehler Anschlussblech: ü╬\\o╬r = %.1lf mm < e╬\\o╬r%s = %.1lf mm %s\n"),
                               Lib_Line_Prefix, c->label, s->ue_o, Drill_Radius_Term(r_b), s->e_o + r_b, Mark_Error());
@@ -468,11 +474,13 @@ void Check_Element_Clearances(SideCheck* c, int type) {
         }
     }
     char screen[96];
-    std::snprintf(screen, sizeof screen, cp850("Fehler in den Abmessungen des Aschlussblechs (%s) !!"),
+    std::snprintf(screen, sizeof screen, cp850("Fehler in den Abmessungen des Anschlussblechs (%s) !!"),
                   type == kTypeFinPlate ? "bF" : "ba");
+    const char* height_name = type == kTypeFinPlate ? "b_F" : "b_a";
     if (!s->notch_u && type != kTypeEndPlate) {
         if (s->ue_u < fillet_u - 0.001) {
-            Side_Fail(c, screen);
+            Side_Fail_Because(c, screen, cp850("ü_u = %.1lf mm < t_fu+r_u = %.1lf mm  =>  %s <= %.1lf mm"), s->ue_u,
+                              fillet_u, height_name, s->ue_u - beam.t_fu - c->beam.lower + L);
             if (list) {
                 VuzWrt_Printf(list,
                               cp850("%s%sFehler Anschlussblech: ü╬\\u╬r = %.1lf mm < t╬\\fu╬r+r╬\\u╬r = %.1lf mm %s"),
@@ -482,7 +490,8 @@ void Check_Element_Clearances(SideCheck* c, int type) {
         }
     } else if (s->notch_u && notch_types) {
         if (s->ue_u < s->e_u + r_b - 0.001) {
-            Side_Fail(c, screen);
+            Side_Fail_Because(c, screen, cp850("ü_u = %.1lf mm < e_u%s = %.1lf mm  =>  %s <= %.1lf mm"), s->ue_u,
+                              r_b > 0.1 ? "+r_b" : "", s->e_u + r_b, height_name, s->ue_u - s->e_u - r_b + L);
             if (list) {
                 VuzWrt_Printf(list, cp850("%s%sFehler Anschlussblech: ü╬\\u╬r = %.1lf mm < e╬\\u╬r%s = %.1lf mm %s"),
                               Lib_Line_Prefix, c->label, s->ue_u, Drill_Radius_Term(r_b), s->e_u + r_b, Mark_Error());
@@ -766,6 +775,17 @@ void Side_Fail(SideCheck* check, const char* screen_text) {
     check->run->result = 1;
     ++check->errors;
     if (Data_Check_Windows(check->run)) Fill_Message("%s", screen_text);
+}
+
+void Side_Fail_Because(SideCheck* check, const char* screen_text, const char* detail_format, ...) {
+    Side_Fail(check, screen_text);
+    if (!Data_Check_Windows(check->run)) return;
+    char detail[256];
+    va_list args;
+    va_start(args, detail_format);
+    std::vsnprintf(detail, sizeof detail, detail_format, args);
+    va_end(args);
+    Fill_Message("   %s", detail);
 }
 
 float Single(double value) {

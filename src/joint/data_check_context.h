@@ -48,6 +48,10 @@ bool Data_Check_Windows(const DataCheckRun* run);
 // A finding of the side: result 1, one more error, and the screen text in the
 // side's message window when windows are shown.
 void Side_Fail(SideCheck* check, const char* screen_text);
+// The same with a second line under the screen text that names the value
+// and its limit (a printf format in code page 850).
+void Side_Fail_Because(SideCheck* check, const char* screen_text, const char* detail_format, ...)
+    __attribute__((format(printf, 3, 4)));
 
 // A length in single precision, where a rule forms its value so. A value
 // beyond the single range (only a damaged file holds one) becomes an

@@ -308,6 +308,28 @@ void Load_Table_To_Cases(int table, int* count, JointLoadCase** cases, int wante
     *cases = out;
 }
 
+namespace {
+
+// The column's force in a refusal of a typed value.
+const char* Column_Symbol(std::size_t offset) {
+    if (offset == kCut1.N) return "N1,Ed";
+    if (offset == kCut1.Vz) return "V1z,Ed";
+    if (offset == kCut1.Vy) return "V1y,Ed";
+    if (offset == kCut2.N) return "N2,Ed";
+    if (offset == kCut2.Vz) return "V2z,Ed";
+    return "V2y,Ed";
+}
+
+// The row's number (from 1) in whichever of the tables holds it; 0 for none.
+int Row_Number_Of(const void* record) {
+    for (const int table : {state.shown, state.main, state.second}) {
+        if (const int n = table >= 0 ? Table_Row_Number(table, record) : 0) return n;
+    }
+    return 0;
+}
+
+}  // namespace
+
 int Load_Table_Cell(int mode, int area, int x, int y, void* record) {
     if (mode != 1 || record == nullptr) return 1;
     auto* row = static_cast<LoadTableRow*>(record);
@@ -316,6 +338,7 @@ int Load_Table_Cell(int mode, int area, int x, int y, void* record) {
     const int grey = Nearest_RGB_Color(192, 192, 192);
     int offsets[6];
     const int n = Load_Table_Columns(row->side_mode, row->no_normal, row->no_shear, offsets);
+    const int row_number = Row_Number_Of(record);
     for (int k = 0; k < n; ++k) {
         const auto offset = static_cast<std::size_t>(offsets[k]);
         int colour = blue;
@@ -323,6 +346,10 @@ int Load_Table_Cell(int mode, int area, int x, int y, void* record) {
         if (offset == kCut2.Vy && std::fabs(row->V2z) < kNoForce) colour = grey;
         Add_Float_Field_to_View_Area(area, x + kFirstField + kFieldStep * k, y + 10, &Field(row, offset), "%8.2f",
                                      c.font_normal, colour, &Screen_Colours.enabled);
+        // A refusal names the cell: the table's header is a picture.
+        char name[64];
+        std::snprintf(name, sizeof name, "Lastkombination %d, Spalte %s [kN]", row_number, Column_Symbol(offset));
+        Set_Float_Field_Name(area, name);
     }
     Add_Text_Field_to_View_Area(area, x + kFirstField + kFieldStep * n, y + 10, row->name, c.font_normal, blue,
                                 &Screen_Colours.enabled);

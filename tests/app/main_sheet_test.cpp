@@ -25,6 +25,7 @@
 #include "joint/connection_record.h"
 #include "joint/joint_loads.h"
 #include "platform/window/input.h"
+#include "platform/window/list_viewer.h"
 #include "platform/window/screen.h"
 #include "sheets/connection_dialog_state.h"
 #include "sheets/section_page.h"
@@ -286,11 +287,15 @@ TEST_F(MainSheet, ManyCombinationsAskOnceBeforeTheFirstPreview) {
     EXPECT_FALSE(Path_Exists(List()));
     EXPECT_EQ(Many_Combinations_Ask_Flag(), 0);
     // The second preview does not ask: the list is written and shown (its
-    // PDF's path is told, as no viewer is set).
+    // PDF's path is told, as no viewer is set). The PDF lies in the run's
+    // temporary folder, not beside the list.
     testing::internal::CaptureStdout();
     EXPECT_EQ(Main_Bar_Action(kActionPreview), -1);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), work.file("POS_07.pdf") + "\n");
+    ASSERT_NE(Shown_List_Folder(), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), std::string(Shown_List_Folder()) + "/POS_07.pdf\n");
     EXPECT_TRUE(Path_Exists(List()));
+    EXPECT_FALSE(Path_Exists(work.file("POS_07.pdf")));
+    Remove_Shown_Lists();
 }
 
 TEST_F(MainSheet, TheQuestionIsOnlyForAnExtentThatPrintsEveryCombination) {

@@ -30,8 +30,11 @@
 #                             the message window NAME when one is named;
 #   end_run save|quit CODE    "Ende", "speichern und beenden" or "beenden
 #                             ohne zu speichern", OK; the run must end with
-#                             the exit code.
-# At exit the run still going (pid) is stopped and the work folder removed.
+#                             the exit code;
+#   start_window_manager      starts openbox on the display (skips the test
+#                             without it) and waits until it manages it.
+# At exit the run still going (pid) and the window manager are stopped and
+# the work folder removed.
 
 program=${1:?usage}
 source_dir=${2:?usage}
@@ -43,8 +46,10 @@ rm -f "$out"/*.png "$out"/*.log
 
 pid=
 work=
+wm_pid=
 cleanup() {
   [[ -n "$pid" ]] && kill "$pid" 2>/dev/null
+  [[ -n "$wm_pid" ]] && kill "$wm_pid" 2>/dev/null
   [[ -n "$work" ]] && rm -rf "$work"
 }
 trap cleanup EXIT
@@ -78,6 +83,20 @@ cp "$1" "$(dirname "$0")/seen.pdf.part" && mv "$(dirname "$0")/seen.pdf.part" "$
 VIEWER
   chmod 755 "$work/viewer.sh"
   export KSV_PDF_VIEWER="$work/viewer.sh"
+}
+
+# A window manager on the test's display: openbox with its defaults (a
+# frame and title bar for every window, Alt+F4 closes the focused one).
+start_window_manager() {
+  need_tools openbox xprop
+  mkdir -p "$out/xdg"
+  XDG_CONFIG_HOME="$out/xdg" openbox --sm-disable >>"$out/wm.log" 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 100); do
+    timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  fail "the window manager did not start"
 }
 
 state() { awk -v k="$1" '$1 == k { $1 = ""; sub(/^ /, ""); print }' "$work/state" 2>/dev/null; }

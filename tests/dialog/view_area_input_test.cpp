@@ -196,6 +196,57 @@ TEST_F(ViewAreaInput, MovingOnFromTheLastFieldEndsTheChain) {
     EXPECT_EQ(changes.size(), 1u);
 }
 
+// Tab and Shift+Tab with no field being edited go on from the field edited
+// last (after Return the chain has ended), from the first (Tab) or last
+// (Shift+Tab) field when none was, coming round past either end; a disabled
+// field is passed over. Any other key is not taken.
+TEST_F(ViewAreaInput, TabAndShiftTabWalkThroughTheFieldsAfterReturn) {
+    struct Case {
+        const char* what;
+        int clicked;  // the field clicked and left with Return first, -1 none
+        int key;
+        const char* typed;
+        double want[4];
+    };
+    const Case cases[] = {
+        {"Tab before any edit: the first field", -1, KEY_TAB, "5\r", {5, 2, 3, 4}},
+        {"Shift+Tab before any edit: the last field", -1, KEY_BACKTAB, "5\r", {1, 2, 3, 5}},
+        {"Tab after Return: the next field, the disabled one passed over", 0, KEY_TAB, "5\r", {7, 2, 5, 4}},
+        {"Shift+Tab after Return: the field before", 2, KEY_BACKTAB, "5\r", {5, 2, 7, 4}},
+        {"Tab after the last field comes round to the first", 3, KEY_TAB, "5\r", {5, 2, 3, 7}},
+        {"the editor's Tab goes on from there", -1, KEY_TAB, "5\t6\t8\r", {5, 2, 6, 8}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_View_Areas();
+        const int id = Make_Area();
+        double v[4] = {1, 2, 3, 4};
+        int on = 1, off = 0;
+        for (int k = 0; k < 4; ++k) {
+            Add_Float_Field_to_View_Area(id, 50, 50 + 30 * k, &v[k], "%5.1f", 4096, 0, k == 1 ? &off : &on);
+        }
+        if (c.clicked >= 0) {
+            Queue_Click(52 + ox, 47 + 30 * c.clicked + oy);
+            TypistScreen typist("7\r");
+            Handle_View_Area_Event(id);
+        }
+        Post_Key(c.key);
+        {
+            TypistScreen typist(c.typed);
+            EXPECT_EQ(Walk_View_Area_Fields_By_Key(id), 1);
+        }
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(v[k], c.want[k]) << "field " << k;
+    }
+    Reset_View_Areas();
+    const int id = Make_Area();
+    double a = 1;
+    int on = 1;
+    Add_Float_Field_to_View_Area(id, 50, 50, &a, "%5.1f", 4096, 0, &on);
+    Post_Key('x');
+    EXPECT_EQ(Walk_View_Area_Fields_By_Key(id), 0);
+    EXPECT_EQ(hitkey(), 'x') << "another key stays waiting";
+}
+
 // A text that is no number, or a value outside the field's limits (set by
 // a clamp callback or directly), is refused: the field keeps its value and
 // a message names the field, the value and the limit.
@@ -220,12 +271,15 @@ TEST_F(ViewAreaInput, ANumberOutsideItsFieldsLimitsIsRefusedWithAMessage) {
         {"20\r", 1, 20.0, {}},
         {"x1\r", 2, 10.0, {"Eingabe: die Eingabe \"x1\" ist keine Zahl.", "Der Wert bleibt 10."}},
         {"-1e9\r", 2, -1e9, {}},
+        // A table's cell is named by the caller: its header is a picture.
+        {"abc\r", 3, 10.0,
+         {"Lastkombination 3, Spalte V1z,Ed [kN]: die Eingabe \"abc\" ist keine Zahl.", "Der Wert bleibt 10."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
         Reset_View_Areas();
         const int id = Make_Area();
-        double values[3] = {10.0, 10.0, 10.0};
+        double values[4] = {10.0, 10.0, 10.0, 10.0};
         int on = 1;
         Add_Text_to_View_Area(id, 10, 50, "Dicke", 4096, 0, 0);
         Add_Text_to_View_Area(id, 80, 50, "t", 4096, 0, 0);
@@ -238,6 +292,8 @@ TEST_F(ViewAreaInput, ANumberOutsideItsFieldsLimitsIsRefusedWithAMessage) {
         Add_Float_Field_to_View_Area(id, 150, 100, &values[1], "%6.0f", 4096, 0, &on);
         Set_Float_Field_Limits(id, 1.0, 20.0);
         Add_Float_Field_to_View_Area(id, 150, 150, &values[2], "%6.1f", 4096, 0, &on);
+        Add_Float_Field_to_View_Area(id, 150, 200, &values[3], "%6.1f", 4096, 0, &on);
+        Set_Float_Field_Name(id, "Lastkombination 3, Spalte V1z,Ed [kN]");
         ScriptedMessages messages;
         Queue_Click(152 + ox, 50 * (c.field + 1) - 3 + oy);
         TypistScreen typist(c.keys);

@@ -314,6 +314,26 @@ TEST_F(ViewAreaItems, ABoldTextKeepsEveryGapOfItsRegularGlyphs) {
 
 void Count_Change(int, double*) {}
 
+// A text field is as wide as its shown length, also when an edit dropped
+// the blanks that filled its text up to it ("IPEE 240" after typing).
+TEST_F(ViewAreaItems, ATextFieldKeepsItsWidthWhenItsTextIsShorter) {
+    int on = 1;
+    char buffer[] = "IPEE 240  ";
+    const int id = Define_Scrollable_View_Area(0, 0, 400, 200, 0, 0);
+    Add_Text_Field_to_View_Area(id, 40, 30, buffer, 4096, 0, &on);
+    auto white_box_width = [&]() {
+        RecordingScreen screen;
+        Paint_View_Area(0, 0, 0, 0, 400, 200, View_Area(id));
+        const std::vector<PxCall> boxes = screen.Of("pxRect");
+        return boxes.empty() ? -1 : boxes.back().args[2] - boxes.back().args[0];
+    };
+    const int full = white_box_width();
+    EXPECT_GT(full, 0);
+    buffer[8] = '\0';  // as the editor leaves it
+    EXPECT_EQ(white_box_width(), full);
+    Delete_View_Area(id);
+}
+
 TEST_F(ViewAreaItems, SettersActOnlyOnALastItemOfTheirKinds) {
     const int id = Define_Scrollable_View_Area(0, 0, 500, 500, 0, 0);
     Set_Item_Change_Callback(id, Count_Change);  // an empty area: nothing to set

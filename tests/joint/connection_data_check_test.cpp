@@ -294,9 +294,11 @@ TEST_F(ConnectionDataCheck, TheElementBelowTheBottomFilletGivesTheHeightThatFits
     EXPECT_TRUE(Has_Line(
         std::string(kRight) + cp850("Fehler Anschlussblech: ü╬\\u╬r = 20.0 mm < t╬\\fu╬r+r╬\\u╬r = 25.7 mm ") +
         Mark_Error() + cp850("╬r  ⇒  b╬\\a╬r ≤ 214.3 mm")));
+    // The window names the value, the limit and the height that fits.
     bool found = false;
     for (const std::string& w : Windows()) {
-        found = found || w.find(cp850("Fehler in den Abmessungen des Aschlussblechs (ba) !!")) != std::string::npos;
+        found = found || (w.find(cp850("Fehler in den Abmessungen des Anschlussblechs (ba) !!")) != std::string::npos &&
+                          w.find(cp850("ü_u = 20.0 mm < t_fu+r_u = 25.7 mm  =>  b_a <= 214.3 mm")) != std::string::npos);
     }
     EXPECT_TRUE(found);
 }

@@ -15,6 +15,7 @@
 #include "listout/fill_patterns.h"
 #include "listout/graphic_block.h"
 #include "platform/window/colours.h"
+#include "platform/window/list_viewer.h"
 #include "base/work_path.h"
 #include "support/platform_fixtures.h"
 #include "listout/plot_file.h"
@@ -578,7 +579,7 @@ TEST(ShadedColourIndex, LightensAndDarkensInLightness) {
 }
 
 // The chart goes into the work folder's ".TMP" list and is shown through the
-// list viewer, which renders it next to the list.
+// list viewer, which renders it into the run's folder of shown lists.
 TEST(FillPatternChart, IsWrittenToTheWorkFolderAndShown) {
     platform_test::TempFolder folder;
     platform_test::EnvironmentOverride viewer("KSV_PDF_VIEWER", nullptr);
@@ -591,6 +592,9 @@ TEST(FillPatternChart, IsWrittenToTheWorkFolderAndShown) {
     VuzGraf_FillPatternChart(written.stream());
     EXPECT_EQ(chart, written.bytes());
     EXPECT_EQ(chart.rfind("\n#SHOWPARA\n", 0), 0u);
-    EXPECT_TRUE(platform_test::Path_Exists(folder.file("POS.pdf")));
+    ASSERT_NE(Shown_List_Folder(), nullptr);
+    EXPECT_TRUE(platform_test::Path_Exists(std::string(Shown_List_Folder()) + "/POS.pdf"));
+    EXPECT_FALSE(platform_test::Path_Exists(folder.file("POS.pdf")));
+    Remove_Shown_Lists();
     Set_Work_Path("");
 }

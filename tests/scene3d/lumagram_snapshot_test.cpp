@@ -63,6 +63,31 @@ ColourCount Count_Colours(const std::string& png) {
     return count;
 }
 
+// The pixels of the picture's outermost two rows and columns that show a
+// part (not the dark background): the first view shows the whole model, so
+// none of it reaches the window's edge.
+int Edge_Ink(const std::string& png) {
+    cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        return -1;
+    }
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    int ink = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (x > 1 && x < w - 2 && y > 1 && y < h - 2) continue;
+            const unsigned pixel = *reinterpret_cast<const unsigned*>(data + y * stride + 4 * x);
+            const int top = std::max({(pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF});
+            if (top >= 77) ++ink;  // 0.3 of full brightness, as Count_Colours
+        }
+    }
+    cairo_surface_destroy(s);
+    return ink;
+}
+
 // The OpenGL driver that the viewer loads keeps a few blocks to the end and
 // is unloaded before the leak check, so its leaks cannot be told from ours
 // by library: in the sanitizer build the viewer runs without the leak check.
@@ -108,6 +133,15 @@ TEST_F(LumagramSnapshot, EveryExampleShowsItsPartsInTheirColours) {
         EXPECT_GT(n.bolt, 50) << png;
         if (c.welds) {
             EXPECT_GT(n.weld, 20) << png;
+        }
+        EXPECT_EQ(Edge_Ink(png), 0) << "the first view cuts the model at the window's edge: " << png;
+        // A viewer shrunk into a narrow strip beside the sheet, and a low
+        // one: the whole model still.
+        for (const char* size : {"303x700", "700x250"}) {
+            const std::string shaped = out + "/" + c.folder + "_" + size + ".png";
+            const char* shaped_argv[] = {viewer.c_str(), "--snapshot", shaped.c_str(), scene.c_str(), size, nullptr};
+            ASSERT_EQ(KSVSpawnv(0, viewer.c_str(), shaped_argv), 0);
+            EXPECT_EQ(Edge_Ink(shaped), 0) << "the first view cuts the model at the window's edge: " << shaped;
         }
         std::printf("%s: steel %d, elements %d, welds %d, bolts %d\n", c.folder, n.steel, n.element, n.weld,
                     n.bolt);

@@ -49,6 +49,14 @@ focus_window() {  # [window]
   local w=${1:-$WIN}
   timeout 5 xdotool windowfocus --sync "$w" || fail "the window took no focus"
   eval "$(timeout 5 xdotool getwindowgeometry --shell "$w")"
+  # Under a window manager xdotool counts the frame's offset twice; the
+  # window system's own answer is the client area's place on the root.
+  if command -v xwininfo >/dev/null; then
+    local info
+    info=$(timeout 5 xwininfo -id "$w" 2>/dev/null)
+    X=$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$info")
+    Y=$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$info")
+  fi
 }
 
 # Moves the pointer to the root point (x, y). --sync waits for a move, so

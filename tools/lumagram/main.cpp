@@ -116,13 +116,17 @@ void Show_Scene(vtkRenderer* renderer, KSVDraw3dScene& scene) {
 
 // The scene's x runs along the beam and z points down: the first view looks
 // at the joint from above, along the beam and to its side, with -z up.
-void Reset_View(vtkRenderer* renderer) {
+// The first view of a scene: the whole model in a window of the aspect
+// (width / height). The camera fits the model's bounding sphere into the
+// narrower of the two view angles, so a tall narrow window does not cut it
+// at the sides.
+void Reset_View(vtkRenderer* renderer, double aspect) {
     vtkCamera* camera = renderer->GetActiveCamera();
     camera->SetFocalPoint(0, 0, 0);
     camera->SetPosition(1.3, 1.5, -0.9);
     camera->SetViewUp(0, 0, -1);
+    camera->SetUseHorizontalViewAngle(aspect > 0.0 && aspect < 1.0 ? 1 : 0);
     renderer->ResetCamera();
-    camera->Zoom(1.3);
 }
 
 // Window titles are code page 1252; the window system wants UTF-8.
@@ -163,7 +167,7 @@ int Snapshot(const char* png, const char* scene_path, const char* size) {
     renderer->SetBackground(kBackground[0], kBackground[1], kBackground[2]);
     Show_Scene(renderer, *scene);
     scene.reset();
-    Reset_View(renderer);
+    Reset_View(renderer, static_cast<double>(width) / height);
     vtkNew<vtkRenderWindow> window;
     window->SetOffScreenRendering(1);
     window->SetSize(width, height);
@@ -234,8 +238,18 @@ struct Viewer {
         if (Viewer_Read_Settings_File(settings_path.c_str(), &fresh)) settings = fresh;
         auto scene = std::make_unique<KSVDraw3dScene>();
         if (Read_Scene_File(settings.scene_path, scene.get())) Show_Scene(renderer, *scene);
-        window->SetWindowName(Utf8_From_Cp1252(settings.title.empty() ? "Lumagram" : settings.title).c_str());
-        if (reset_view) Reset_View(renderer);
+        const std::string title = Utf8_From_Cp1252(settings.title.empty() ? "Lumagram" : settings.title);
+        window->SetWindowName(title.c_str());
+        // The window system's own call stores the bytes as Latin-1; window
+        // managers read a UTF-8 title from its own property.
+        if (x11) {
+            X11_Set_Title(window->GetGenericDisplayId(), reinterpret_cast<unsigned long>(window->GetGenericWindowId()),
+                          title.c_str());
+        }
+        if (reset_view) {
+            const int* size = window->GetSize();
+            Reset_View(renderer, size[1] > 0 ? static_cast<double>(size[0]) / size[1] : 1.0);
+        }
         reset_view = false;
         window->Render();
     }

@@ -38,7 +38,8 @@ bool Rects_Overlap(const ScreenRect& a, const ScreenRect& b) {
 
 ScreenRect Viewer_Window_Place(const ScreenRect& screen, const ScreenRect* sheet, const ScreenRect* saved,
                                int want_width, int want_height) {
-    const int width = std::min(want_width, screen.width), height = std::min(want_height, screen.height);
+    const int width = std::min(want_width, screen.width - kViewerFrameWidth),
+              height = std::min(want_height, screen.height - kViewerFrameHeight);
     if (saved != nullptr && saved->width > 0 && saved->height > 0) {
         const ScreenRect seen = On_Screen(*saved, screen);
         if (seen.width >= std::min(kViewerMinWidth, saved->width) &&
@@ -52,34 +53,48 @@ ScreenRect Viewer_Window_Place(const ScreenRect& screen, const ScreenRect* sheet
             int room_w, room_h;
             int place;  // 0 right, 1 left, 2 below, 3 above
         };
+        const int across = screen.width - kViewerFrameWidth, down = screen.height - kViewerFrameHeight;
         const Side sides[] = {
-            {Right(screen) - Right(s) - kViewerGap, screen.height, 0},
-            {s.x - screen.x - kViewerGap, screen.height, 1},
-            {screen.width, Bottom(screen) - Bottom(s) - kViewerGap, 2},
-            {screen.width, s.y - screen.y - kViewerGap, 3},
+            {Right(screen) - Right(s) - kViewerGap - kViewerFrameWidth, down, 0},
+            {s.x - screen.x - kViewerGap - kViewerFrameWidth, down, 1},
+            {across, Bottom(screen) - Bottom(s) - kViewerGap - kViewerFrameHeight, 2},
+            {across, s.y - screen.y - kViewerGap - kViewerFrameHeight, 3},
         };
-        const Side* best = nullptr;
-        long best_area = 0;
-        for (const Side& side : sides) {
-            const int w = std::min(width, side.room_w), h = std::min(height, side.room_h);
-            if (w < kViewerMinWidth || h < kViewerMinHeight) continue;
-            const long area = static_cast<long>(w) * h;
-            if (area > best_area) {
-                best_area = area;
-                best = &side;
+        // The side with the most room for a window of at least min_w x min_h.
+        auto best_side = [&](int min_w, int min_h) -> const Side* {
+            const Side* best = nullptr;
+            long best_area = 0;
+            for (const Side& side : sides) {
+                const int w = std::min(width, side.room_w), h = std::min(height, side.room_h);
+                if (w < min_w || h < min_h) continue;
+                const long area = static_cast<long>(w) * h;
+                if (area > best_area) {
+                    best_area = area;
+                    best = &side;
+                }
             }
+            return best;
+        };
+        const Side* best = best_side(kViewerMinWidth, kViewerMinHeight);
+        if (best == nullptr) best = best_side(kViewerStripMinWidth, kViewerStripMinHeight);
+        if (best == nullptr) {
+            // Over the sheet, but not over its tab row and button bar.
+            const int top = std::max(screen.y, std::min(s.y + kSheetHeaderHeight, Bottom(screen) - kViewerMinHeight));
+            const int h = std::max(1, std::min(height, Bottom(screen) - kViewerFrameHeight - top));
+            return {Right(screen) - kViewerFrameWidth - width, top, width, h};
         }
-        if (best != nullptr) {
+        {
             const int w = std::min(width, best->room_w), h = std::min(height, best->room_h);
+            const int last_y = Bottom(screen) - kViewerFrameHeight - h, last_x = Right(screen) - kViewerFrameWidth - w;
             switch (best->place) {
-            case 0: return {Right(s) + kViewerGap, Clamp(s.y, screen.y, Bottom(screen) - h), w, h};
-            case 1: return {s.x - kViewerGap - w, Clamp(s.y, screen.y, Bottom(screen) - h), w, h};
-            case 2: return {Clamp(s.x, screen.x, Right(screen) - w), Bottom(s) + kViewerGap, w, h};
-            default: return {Clamp(s.x, screen.x, Right(screen) - w), s.y - kViewerGap - h, w, h};
+            case 0: return {Right(s) + kViewerGap, Clamp(s.y, screen.y, last_y), w, h};
+            case 1: return {s.x - kViewerGap - kViewerFrameWidth - w, Clamp(s.y, screen.y, last_y), w, h};
+            case 2: return {Clamp(s.x, screen.x, last_x), Bottom(s) + kViewerGap, w, h};
+            default: return {Clamp(s.x, screen.x, last_x), s.y - kViewerGap - kViewerFrameHeight - h, w, h};
             }
         }
     }
-    return {Right(screen) - width, screen.y, width, height};
+    return {Right(screen) - kViewerFrameWidth - width, screen.y, width, height};
 }
 
 bool Read_Saved_Window_Place(const std::string& path, ScreenRect* place) {

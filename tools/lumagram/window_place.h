@@ -24,6 +24,18 @@ constexpr int kViewerMinWidth = 320;
 constexpr int kViewerMinHeight = 240;
 // The gap between the sheet and the viewer.
 constexpr int kViewerGap = 8;
+// Room kept for the window manager's frame around the drawing area (its
+// borders across, its title bar and borders down), so the frame stays on
+// the screen too.
+constexpr int kViewerFrameWidth = 8;
+constexpr int kViewerFrameHeight = 32;
+// The sheet's tab row and button bar (with a window manager's title bar
+// above them): a viewer that must lie over the sheet stays below them.
+constexpr int kSheetHeaderHeight = 80;
+// The smallest strip beside the sheet that a viewer shrinks into when no
+// side has room for the smallest window.
+constexpr int kViewerStripMinWidth = 160;
+constexpr int kViewerStripMinHeight = 120;
 
 // The viewer's place on the screen for a window of the wanted size:
 // - the saved place (null: none), when a corner of at least the smallest
@@ -32,8 +44,13 @@ constexpr int kViewerGap = 8;
 //   the most room (right, left, below, above; ties in this order), at most
 //   the wanted size and at least the smallest, level with the sheet's top or
 //   left edge as far as the screen allows;
-// - otherwise (no sheet, or no side with room for the smallest window) the
-//   screen's top right corner, at most the screen's size.
+// - otherwise, when a side has a strip of at least the smallest strip, the
+//   window shrunk into the largest such strip;
+// - otherwise over the sheet at the screen's right edge, below the sheet's
+//   tab row and button bar;
+// - without a sheet the screen's top right corner.
+// The window with its frame (kViewerFrameWidth, kViewerFrameHeight) stays
+// on the screen, at most the screen's size less the frame.
 ScreenRect Viewer_Window_Place(const ScreenRect& screen, const ScreenRect* sheet, const ScreenRect* saved,
                                int want_width, int want_height);
 

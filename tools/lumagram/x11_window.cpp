@@ -6,6 +6,9 @@
 #include <X11/Xlib.h>
 #include <unistd.h>
 
+#include <cstring>
+#include <string>
+
 namespace {
 
 // Windows of a top-level window are searched this deep for the one that
@@ -82,6 +85,40 @@ bool X11_Screen_And_Sheet(ScreenRect* screen, ScreenRect* sheet, bool* sheet_fou
     XSetErrorHandler(previous);
     XCloseDisplay(display);
     return true;
+}
+
+namespace {
+
+// UTF-8 to Latin-1; a character outside it becomes '?'.
+std::string Latin1_From_Utf8(const char* utf8) {
+    std::string out;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(utf8); *p;) {
+        unsigned code = *p;
+        int more = code < 0x80 ? 0 : (code & 0xE0) == 0xC0 ? 1 : (code & 0xF0) == 0xE0 ? 2 : 3;
+        code &= more == 0 ? 0x7F : more == 1 ? 0x1F : more == 2 ? 0x0F : 0x07;
+        ++p;
+        for (; more > 0 && (*p & 0xC0) == 0x80; --more) code = (code << 6) | (*p++ & 0x3F);
+        out += code < 0x100 ? static_cast<char>(code) : '?';
+    }
+    return out;
+}
+
+}  // namespace
+
+void X11_Set_Title(void* display_id, unsigned long window, const char* utf8) {
+    Display* display = static_cast<Display*>(display_id);
+    if (display == nullptr || window == 0 || utf8 == nullptr) return;
+    const Atom utf8_string = XInternAtom(display, "UTF8_STRING", False);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(utf8);
+    const int length = static_cast<int>(std::strlen(utf8));
+    for (const char* name : {"_NET_WM_NAME", "_NET_WM_ICON_NAME"}) {
+        XChangeProperty(display, window, XInternAtom(display, name, False), utf8_string, 8, PropModeReplace, bytes,
+                        length);
+    }
+    const std::string latin1 = Latin1_From_Utf8(utf8);
+    XChangeProperty(display, window, XA_WM_NAME, XA_STRING, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(latin1.data()), static_cast<int>(latin1.size()));
+    XFlush(display);
 }
 
 void X11_Keep_Focus_Away(void* display_id, unsigned long window) {

@@ -21,6 +21,11 @@ bool X11_Screen_And_Sheet(ScreenRect* screen, ScreenRect* sheet, bool* sheet_fou
 // focus when the pointer enters it.
 void X11_Keep_Focus_Away(void* display, unsigned long window);
 
+// The window's title as X11 window managers read it: UTF-8 in _NET_WM_NAME
+// and _NET_WM_ICON_NAME (UTF8_STRING), and Latin-1 in WM_NAME for those that
+// read only that (a character outside Latin-1 becomes '?').
+void X11_Set_Title(void* display, unsigned long window, const char* utf8);
+
 // The window's place: its outer corner (its window manager frame's, where
 // there is one) and the size of the window itself. False when the window is
 // not shown.

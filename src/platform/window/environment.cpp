@@ -84,7 +84,6 @@ const char* CurOb_Programpath() {
 const char* CurOb_Programstring() { return Variable("KSV_PROGRAMSTRING"); }
 const char* CurOb_Versionstring() { return Variable("KSV_VERSIONSTRING"); }
 
-int ShowKSVProcessWindow(int /*handle*/, int /*mode*/) { return 0; }
 
 // Sleeps in steps no longer than the time to the next due timer, running the
 // timers after each step.

@@ -94,8 +94,10 @@ void CurOb_Set_Work_Folder(const char* folder);
 
 // Windows of other programs. FindKSVWindow is non-zero when a viewable
 // top-level window of the title (its first length characters) is on the X
-// display named by DISPLAY; without a display nothing is found. A process
-// window cannot be shown (0).
+// display named by DISPLAY; without a display nothing is found.
+// ShowKSVProcessWindow raises the windows of the process (the handle of
+// KSVSpawnv mode 2, its process id) over the others without giving them the
+// keyboard: 1 when one was raised, 0 without a display or a window.
 int FindKSVWindow(const char* title, int length);
 int ShowKSVProcessWindow(int handle, int mode);
 

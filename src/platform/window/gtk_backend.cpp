@@ -48,7 +48,9 @@ int Key_Code(const GdkEventKey* k) {
     case GDK_KEY_KP_Enter: return KEY_ENTER;
     case GDK_KEY_Escape: return KEY_ESC;
     case GDK_KEY_BackSpace: return KEY_BACKSPACE;
-    case GDK_KEY_Tab: return KEY_TAB;
+    case GDK_KEY_Tab:
+    case GDK_KEY_KP_Tab: return (k->state & GDK_SHIFT_MASK) ? KEY_BACKTAB : KEY_TAB;
+    case GDK_KEY_ISO_Left_Tab: return KEY_BACKTAB;
     case GDK_KEY_Delete:
     case GDK_KEY_KP_Delete: return KEY_DELETE;
     case GDK_KEY_Insert: return KEY_INSERT;
@@ -162,15 +164,17 @@ public:
             Draw_Shown(m);
             return;
         }
-        GtkWidget* d = Make(m, GTK_BUTTONS_OK);
+        GtkWidget* d = Make(m);
+        Add_Button(d, "_OK", GTK_RESPONSE_OK, true);
         gtk_dialog_run(GTK_DIALOG(d));
         gtk_widget_destroy(d);
         Run_Pending();
     }
     int Ask(const MessageWindow& m) override {
         if (window == nullptr) return 0;
-        GtkWidget* d = Make(m, GTK_BUTTONS_YES_NO);
-        gtk_dialog_set_default_response(GTK_DIALOG(d), m.flag ? GTK_RESPONSE_YES : GTK_RESPONSE_NO);
+        GtkWidget* d = Make(m);
+        Add_Button(d, "_Nein", GTK_RESPONSE_NO, !m.flag);
+        Add_Button(d, "_Ja", GTK_RESPONSE_YES, m.flag != 0);
         const int r = gtk_dialog_run(GTK_DIALOG(d));
         gtk_widget_destroy(d);
         Run_Pending();
@@ -188,7 +192,17 @@ public:
     }
 
 private:
-    static GtkWidget* Make(const MessageWindow& m, GtkButtonsType buttons) {
+    // The program's own labels, German whatever the locale (GTK's stock
+    // labels follow the locale: "Yes" and "No" under C). The default button
+    // has the focus, so Return, keypad Enter and Space take it; Esc closes
+    // the window as its close button does (no, or acknowledged).
+    static void Add_Button(GtkWidget* d, const char* label, int response, bool is_default) {
+        GtkWidget* b = gtk_dialog_add_button(GTK_DIALOG(d), label, response);
+        if (!is_default) return;
+        gtk_dialog_set_default_response(GTK_DIALOG(d), response);
+        gtk_widget_grab_focus(b);
+    }
+    static GtkWidget* Make(const MessageWindow& m) {
         std::string text;
         for (const std::string& line : m.lines) {
             if (!text.empty()) text += "\n";
@@ -198,8 +212,8 @@ private:
                                     : m.symbol == 1                   ? GTK_MESSAGE_WARNING
                                     : m.symbol == 2                   ? GTK_MESSAGE_ERROR
                                                                       : GTK_MESSAGE_INFO;
-        GtkWidget* d = gtk_message_dialog_new(GTK_WINDOW(window), GTK_DIALOG_DESTROY_WITH_PARENT, type, buttons,
-                                              "%s", text.c_str());
+        GtkWidget* d = gtk_message_dialog_new(GTK_WINDOW(window), GTK_DIALOG_DESTROY_WITH_PARENT, type,
+                                              GTK_BUTTONS_NONE, "%s", text.c_str());
         const std::string title = Font_Text_Utf8(m.title.c_str(), static_cast<int>(m.title.size()));
         gtk_window_set_title(GTK_WINDOW(d), title.empty() ? "Meldung" : title.c_str());
         return d;
@@ -330,6 +344,16 @@ void Window_Warp_Pointer(int x, int y) {
     gdk_window_get_root_coords(w, x, y, &rx, &ry);
     GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
     if (seat && gdk_seat_get_pointer(seat)) gdk_device_warp(gdk_seat_get_pointer(seat), gdk_screen_get_default(), rx, ry);
+}
+
+void Window_Set_Cursor(const char* name) {
+    if (canvas == nullptr) return;
+    GdkWindow* w = gtk_widget_get_window(canvas);
+    if (w == nullptr) return;
+    GdkCursor* cursor = name && *name ? gdk_cursor_new_from_name(gdk_display_get_default(), name) : nullptr;
+    gdk_window_set_cursor(w, cursor);
+    if (cursor) g_object_unref(cursor);
+    gdk_display_flush(gdk_display_get_default());
 }
 
 int Window_Choose_File(const char* title, const char* filter_name, const char* filter_pattern, const char* folder,

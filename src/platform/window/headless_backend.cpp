@@ -51,6 +51,7 @@ void Window_Title_Changed() {}
 void Window_Damage(int, int, int, int) {}
 void Window_Flush() {}
 void Window_Warp_Pointer(int, int) {}
+void Window_Set_Cursor(const char*) {}
 int Window_Choose_File(const char*, const char*, const char*, const char*, char*, int, int) { return 0; }
 void Window_Set_Clipboard(const char*) {}
 bool Window_Get_Clipboard(std::string*) { return false; }

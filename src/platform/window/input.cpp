@@ -277,8 +277,34 @@ void msStCu(int x, int y) {
     Window_Warp_Pointer(x, y);
 }
 
-void msVisi(int) {}
-void setMouseCursor(int) {}
+namespace {
+int cursor_shape = 0;
+bool cursor_hidden = false;
+
+// The desktop's name of a shape: 18 the hand over a button or click
+// region, 6 the busy cursor while the program works; every other shape the
+// arrow.
+const char* Cursor_Name() {
+    if (cursor_hidden) return "none";
+    switch (cursor_shape) {
+    case kCursorHand: return "pointer";
+    case kCursorBusy: return "wait";
+    default: return nullptr;
+    }
+}
+}  // namespace
+
+void msVisi(int mode) {
+    cursor_hidden = mode < 0;
+    Window_Set_Cursor(Cursor_Name());
+}
+
+void setMouseCursor(int shape) {
+    cursor_shape = shape;
+    Window_Set_Cursor(Cursor_Name());
+}
+
+int Mouse_Cursor_Shape() { return cursor_hidden ? -1 : cursor_shape; }
 
 void Init_Mouse_Move_Restriction(int x1, int y1, int x2, int y2) {
     restrictions.clear();

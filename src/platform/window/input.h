@@ -23,6 +23,7 @@ constexpr int KEY_ENTER = 13;
 constexpr int KEY_ESC = 27;
 constexpr int KEY_BACKSPACE = 8;
 constexpr int KEY_TAB = 9;
+constexpr int KEY_BACKTAB = 271;  // Shift+Tab
 constexpr int KEY_F1 = 315;
 constexpr int KEY_HOME = 327;
 constexpr int KEY_UP = 328;
@@ -115,6 +116,12 @@ int KSVSetTimer(int on);
 void msStCu(int x, int y);
 void msVisi(int mode);
 void setMouseCursor(int shape);
+// The shapes the window shows: the hand (over buttons and click regions)
+// and the busy cursor (while the program works); the arrow for any other.
+constexpr int kCursorHand = 18;
+constexpr int kCursorBusy = 6;
+// The shape set now, -1 while hidden (for tests).
+int Mouse_Cursor_Shape();
 void Init_Mouse_Move_Restriction(int x1, int y1, int x2, int y2);
 void Pop_Mouse_Move_Restriction(int x1, int y1, int x2, int y2);
 void Push_Mouse_Move_Restriction();

@@ -80,7 +80,8 @@ struct Editor {
         case KEY_ENTER:
         case KEY_UP:
         case KEY_DOWN: *end = End::Take; LAST_SHEET_EDIT_KEY = key; return true;
-        case KEY_TAB: *end = End::TakeAndMove; LAST_SHEET_EDIT_KEY = key; return true;
+        case KEY_TAB:
+        case KEY_BACKTAB: *end = End::TakeAndMove; LAST_SHEET_EDIT_KEY = key; return true;
         case KEY_ESC: *end = End::Restore; LAST_SHEET_EDIT_KEY = key; return true;
         case KEY_BACKSPACE:
             if (selected) {
@@ -178,6 +179,9 @@ int Short_Edit_Float(int x, int y, const char* format, double* value) {
     const End end = ed.Run();
     if (end == End::Restore) return 0;
     std::string t = Trim(ed.text.c_str());
+    // A field passed through with Tab keeps its exact value: the shown text
+    // is rounded to the field's format.
+    if (t == Trim(shown)) return end == End::TakeAndMove ? 1 : 0;
     std::replace(t.begin(), t.end(), ',', '.');
     char* stop = nullptr;
     const double v = std::strtod(t.c_str(), &stop);

@@ -10,7 +10,8 @@
 // Delete, Left, Right, Home, End.
 //
 // Ends: Enter takes the text and returns 0; Tab takes it and returns 1 (move
-// on to the next field); cursor up and cursor down take it and return 0, so
+// on to the next field), Shift+Tab too (LAST_SHEET_EDIT_KEY then tells the
+// caller to move back); cursor up and cursor down take it and return 0, so
 // that the caller, not the field walk, decides where the focus goes (a table
 // moves it one row up or down); Esc restores the old value and returns 0; a
 // mouse press outside the box takes the text and returns 0, leaving the press

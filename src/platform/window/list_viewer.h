@@ -1,7 +1,10 @@
 // The list viewer calls of the window library: show or print a printed list.
 //
-// Both render the list into a PDF next to it (the list's path with ".pdf"
-// in place of its extension). Quick_VUZ_View then opens the PDF with the
+// Both render the list into a PDF (the list's name with ".pdf" in place of
+// its extension) in a folder of the run's own in the temporary folder (TEMP,
+// else the system's), never beside the list: the PDF may show data the user
+// does not save. The folder and all it holds go when the run ends
+// (Remove_Shown_Lists, which also runs at exit). Quick_VUZ_View then opens the PDF with the
 // desktop's viewer when the environment variable KSV_PDF_VIEWER names one
 // (a program, started with the PDF as its only argument, not waited for),
 // else with xdg-open when it is installed (in a folder of PATH), otherwise
@@ -24,5 +27,13 @@
 // is there and its path has been printed).
 int Quick_VUZ_View(const char* work_prefix, const char* list_path);
 int Quick_VUZ_Print(const char* work_prefix, const char* list_path);
+
+// The prefix of the run's folder of shown lists (see Create_Own_Temp_Folder:
+// a folder of a run that was killed is removed by the next run).
+inline constexpr const char* kShownListPrefix = "gkv";
+// The run's folder of shown lists, or null while none was made.
+const char* Shown_List_Folder();
+// Removes the folder with every PDF in it; the next showing makes a new one.
+void Remove_Shown_Lists();
 
 #endif

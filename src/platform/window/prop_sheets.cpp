@@ -88,6 +88,11 @@ struct Sheet {
     bool active = false;
     int editing = 0;  // the number field being typed into
     std::string typed;
+    // The keyboard's answers: the button the pointer was put on (the
+    // default, taken by Return, keypad Enter and Space) and what Esc returns
+    // on a sheet without a cancel button (0: Esc does nothing).
+    int default_button = 0;
+    int escape_code = 0;
     // Decorations drawn before the sheet was activated: painted with it.
     std::vector<std::function<void()>> decorations;
 };
@@ -354,6 +359,38 @@ int Window_Closed(const Sheet& s) {
     return kDefaultCloseCode;
 }
 
+// What Esc answers: the cancel, as the window's close button names it
+// (Set_Windows_Break_Button, else the button with the break picture); on a
+// sheet without one the sheet's own escape code. Esc never goes to the
+// frame's close callback: a key pressed by mistake must not end the run.
+int Cancel_Code(const Sheet& s) {
+    if (break_code != 0) return break_code;
+    for (const Element& e : s.elements)
+        if (e.kind == Kind::Button && e.picture == &kBreak && e.activity > 0) return e.code;
+    return s.escape_code;
+}
+
+// What Return, keypad Enter and Space answer while no field is typed into:
+// Set_Windows_OK_Button's code, else the sheet's default button, else its
+// button with the OK picture; 0 when the sheet has none of them.
+int Default_Code(const Sheet& s) {
+    if (ok_code != 0) return ok_code;
+    const Element* ok = nullptr;
+    for (const Element& e : s.elements) {
+        if (e.kind != Kind::Button || e.activity <= 0) continue;
+        if (e.handle == s.default_button) return e.code;
+        if (ok == nullptr && e.picture == &kOk) ok = &e;
+    }
+    return ok ? ok->code : 0;
+}
+
+// A key the sheet answers itself even with the pointer over one of its
+// areas: Esc always, Return and Space where the sheet has a default answer.
+bool Sheet_Key(const Sheet& s, int key) {
+    if (key == KEY_ESC) return true;
+    return (key == KEY_ENTER || key == ' ') && Default_Code(s) != 0;
+}
+
 bool Over(const Sheet& s, const Element& e, int x, int y) {
     int x1, y1, x2, y2;
     Screen_Rect(s, e, &x1, &y1, &x2, &y2);
@@ -523,8 +560,8 @@ int Key(Sheet& s, const ScreenEvent& ev) {
         }
         return 0;
     }
-    if (ev.key == KEY_ESC) return Close_Code(s);
-    if (ev.key == KEY_ENTER && ok_code) return ok_code;
+    if (ev.key == KEY_ESC) return Cancel_Code(s);
+    if (ev.key == KEY_ENTER || ev.key == ' ') return Default_Code(s);
     return 0;
 }
 
@@ -636,7 +673,7 @@ int Edit_Prop_Sheet() {
         if (next->kind == ScreenEvent::Key && s->editing == 0) {
             // A key over an area is the area's: it stays queued for its handler.
             Element* e = Hit(*s, M_XPOS, M_YPOS);
-            if (e && (e->kind == Kind::Area || e->kind == Kind::Escape) && next->key != KEY_ESC) {
+            if (e && (e->kind == Kind::Area || e->kind == Kind::Escape) && !Sheet_Key(*s, next->key)) {
                 left_key = next->serial;
                 return e->code;
             }
@@ -823,7 +860,14 @@ void Snap_Colored_Layout_of_Single_Button(int button) {
 
 void Move_Mouse_Cursor_to_Button_of_PS(int button, int dx, int dy) {
     Sheet* s = nullptr;
-    if (const Element* e = Find(button, &s)) msStCu(e->x1 + s->dx + dx, e->y1 + s->dy + dy);
+    if (const Element* e = Find(button, &s)) {
+        msStCu(e->x1 + s->dx + dx, e->y1 + s->dy + dy);
+        if (e->kind == Kind::Button) s->default_button = e->handle;
+    }
+}
+
+void Set_Escape_Key_Code_to_PS(int code) {
+    if (Sheet* s = Current()) s->escape_code = code;
 }
 
 int Add_Escape_Area_to_PS(int x1, int y1, int x2, int y2, int, int code) {

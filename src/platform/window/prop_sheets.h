@@ -34,9 +34,21 @@
 //                                            is asked: 0 goes on editing,
 //                                            another result gives 9; without
 //                                            a callback 9
-//   Esc                                      the same as the close button
-//   Enter (no field being typed)             the code of
-//                                            Set_Windows_OK_Button, if set
+//   Esc                                      the cancel: the code of
+//                                            Set_Windows_Break_Button, else
+//                                            of the first button with the
+//                                            break picture, else the sheet's
+//                                            Set_Escape_Key_Code_to_PS (0:
+//                                            nothing); never the close
+//                                            callback's end
+//   Return, keypad Enter or Space (no field
+//     being typed)                           the default: the code of
+//                                            Set_Windows_OK_Button, else of
+//                                            the button the pointer was put
+//                                            on (Move_Mouse_Cursor_to_Button_
+//                                            of_PS), else of the first button
+//                                            with the OK picture; nothing
+//                                            without one
 //   the return flag turning non-zero         0 (the flag is the caller's)
 //   a click outside the sheet                the code of
 //                                            Set_ClickOutsideEvent_to_PS, if set
@@ -141,6 +153,9 @@ void Reset_Button_Frame(int button);
 // Keeps what is drawn over the button now as its picture.
 void Snap_Colored_Layout_of_Single_Button(int button);
 void Move_Mouse_Cursor_to_Button_of_PS(int button, int dx, int dy);
+// What Esc returns on the current sheet when it has no cancel button (0, the
+// default: Esc does nothing there).
+void Set_Escape_Key_Code_to_PS(int code);
 
 // Escape areas: a rectangle whose click (flag 0 or 1 kept for callers) ends
 // the edit with code.

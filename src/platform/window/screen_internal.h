@@ -155,6 +155,9 @@ void Window_Title_Changed();
 void Window_Damage(int x1, int y1, int x2, int y2);
 void Window_Flush();
 void Window_Warp_Pointer(int x, int y);
+// The pointer's shape over the window by its desktop name ("pointer",
+// "wait", "none"); null or empty: the window's default arrow.
+void Window_Set_Cursor(const char* name);
 // The native file chooser (0: nothing chosen, always without a window) and
 // the desktop's clipboard (Get: false without a window or text).
 int Window_Choose_File(const char* title, const char* filter_name, const char* filter_pattern, const char* folder,

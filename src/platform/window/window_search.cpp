@@ -67,6 +67,30 @@ bool Search(Display* display, Window parent, const std::string& wanted, int dept
     return found;
 }
 
+// True when the window, or one of its children down to depth levels, names
+// the process in _NET_WM_PID.
+bool Holds_Process(Display* display, Window window, Atom pid_atom, unsigned long pid, int depth) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool found = false;
+    if (XGetWindowProperty(display, window, pid_atom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
+                           &data) == Success &&
+        data != nullptr) {
+        found = type == XA_CARDINAL && format == 32 && count == 1 && *reinterpret_cast<unsigned long*>(data) == pid;
+    }
+    if (data != nullptr) XFree(data);
+    if (found || depth <= 1) return found;
+    Window root = 0, up = 0;
+    Window* children = nullptr;
+    unsigned int n = 0;
+    if (!XQueryTree(display, window, &root, &up, &children, &n)) return false;
+    for (unsigned int k = 0; k < n && !found; ++k) found = Holds_Process(display, children[k], pid_atom, pid, depth - 1);
+    if (children) XFree(children);
+    return found;
+}
+
 // An X error (a window that vanished while it was looked at) is no reason to
 // end the program.
 int Ignore_X_Error(Display*, XErrorEvent*) { return 0; }
@@ -88,4 +112,35 @@ int FindKSVWindow(const char* title, int length) {
     XSetErrorHandler(previous);
     XCloseDisplay(display);
     return found ? 1 : 0;
+}
+
+// Raises the viewable top-level windows of the process (their window
+// manager frames, where there are any) over the others. The keyboard stays
+// where it is: a program brought to the front must not take the user's
+// typing. 1 when a window was raised, 0 otherwise (no display, no window).
+int ShowKSVProcessWindow(int handle, int /*mode*/) {
+    if (handle <= 0) return 0;
+    const char* name = std::getenv("DISPLAY");
+    if (name == nullptr || *name == '\0') return 0;
+    Display* display = XOpenDisplay(name);
+    if (display == nullptr) return 0;
+    XErrorHandler previous = XSetErrorHandler(Ignore_X_Error);
+    const Atom pid_atom = XInternAtom(display, "_NET_WM_PID", True);
+    int raised = 0;
+    Window root = 0, up = 0;
+    Window* tops = nullptr;
+    unsigned int count = 0;
+    if (pid_atom != None && XQueryTree(display, DefaultRootWindow(display), &root, &up, &tops, &count)) {
+        for (unsigned int k = 0; k < count; ++k) {
+            if (!Is_Viewable(display, tops[k])) continue;
+            if (!Holds_Process(display, tops[k], pid_atom, static_cast<unsigned long>(handle), 3)) continue;
+            XRaiseWindow(display, tops[k]);
+            raised = 1;
+        }
+    }
+    if (tops) XFree(tops);
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    XCloseDisplay(display);
+    return raised;
 }

@@ -1,6 +1,7 @@
-// Quick_VUZ_View and Quick_VUZ_Print: the list becomes a PDF next to it and
-// goes to the viewer or print command the environment names, as one
-// argument, never through a shell.
+// Quick_VUZ_View and Quick_VUZ_Print: the list becomes a PDF in the run's
+// own folder in TEMP (never beside the list) and goes to the viewer or print
+// command the environment names, as one argument, never through a shell;
+// the folder goes when the run ends.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -43,17 +44,30 @@ protected:
     void SetUp() override {
         unsetenv("KSV_PDF_VIEWER");
         unsetenv("KSV_PRINT_COMMAND");
+        std::filesystem::create_directory(dir_.File("temp"));
+        const char* temp = std::getenv("TEMP");
+        old_temp_ = temp ? temp : "";
+        had_temp_ = temp != nullptr;
+        setenv("TEMP", dir_.File("temp").c_str(), 1);
         // A name with blanks and shell characters: it must reach the program unchanged.
         list_ = dir_.File("B001 ;touch x;_07.VUZ");
         std::filesystem::copy_file(viewer_test::Fixture("headings.VUZ"), list_);
-        pdf_ = dir_.File("B001 ;touch x;_07.pdf");
     }
     void TearDown() override {
+        Remove_Shown_Lists();
         unsetenv("KSV_PDF_VIEWER");
         unsetenv("KSV_PRINT_COMMAND");
+        if (had_temp_) setenv("TEMP", old_temp_.c_str(), 1);
+        else unsetenv("TEMP");
+    }
+    // The PDF of the list, in the run's folder made by the first showing.
+    std::string Pdf(const std::string& name = "B001 ;touch x;_07.pdf") const {
+        const char* folder = Shown_List_Folder();
+        return folder ? std::string(folder) + "/" + name : std::string("(no folder)");
     }
     TempDir dir_;
-    std::string list_, pdf_;
+    std::string list_, old_temp_;
+    bool had_temp_ = false;
 };
 
 TEST_F(QuickView, WithoutAViewerThePdfIsWrittenAndItsPathTold) {
@@ -63,8 +77,8 @@ TEST_F(QuickView, WithoutAViewerThePdfIsWrittenAndItsPathTold) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(Quick_VUZ_View(dir_.File("B001").c_str(), list_.c_str()), 0);
     setenv("PATH", old_path.c_str(), 1);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), pdf_ + "\n");
-    EXPECT_EQ(viewer_test::Pdf_Pages(pdf_), 3);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), Pdf() + "\n");
+    EXPECT_EQ(viewer_test::Pdf_Pages(Pdf()), 3);
 }
 
 TEST_F(QuickView, WithoutAViewerTheDesktopOpenerGetsThePdfWhenInstalled) {
@@ -75,14 +89,14 @@ TEST_F(QuickView, WithoutAViewerTheDesktopOpenerGetsThePdfWhenInstalled) {
     EXPECT_EQ(Quick_VUZ_View("", list_.c_str()), 0);
     setenv("PATH", old_path.c_str(), 1);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    EXPECT_EQ(Wait_For(opener + ".args"), pdf_ + "\n");
+    EXPECT_EQ(Wait_For(opener + ".args"), Pdf() + "\n");
     // Printing never falls back to it.
     std::filesystem::remove(opener + ".args");
     setenv("PATH", (dir_.Path() + ":" + old_path).c_str(), 1);
     testing::internal::CaptureStdout();
     EXPECT_EQ(Quick_VUZ_Print("", list_.c_str()), 0);
     setenv("PATH", old_path.c_str(), 1);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), pdf_ + "\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), Pdf() + "\n");
     EXPECT_FALSE(std::filesystem::exists(opener + ".args"));
 }
 
@@ -90,7 +104,7 @@ TEST_F(QuickView, TheConfiguredViewerGetsThePdfAsItsOnlyArgument) {
     std::string viewer = Recorder(dir_, "viewer", 0);
     setenv("KSV_PDF_VIEWER", viewer.c_str(), 1);
     EXPECT_EQ(Quick_VUZ_View("", list_.c_str()), 0);
-    EXPECT_EQ(Wait_For(viewer + ".args"), pdf_ + "\n");
+    EXPECT_EQ(Wait_For(viewer + ".args"), Pdf() + "\n");
     EXPECT_FALSE(std::filesystem::exists(dir_.File("x")));
 }
 
@@ -101,7 +115,7 @@ TEST_F(QuickView, AViewerNamedWithoutAFolderIsFoundInThePath) {
     setenv("KSV_PDF_VIEWER", "mein-viewer", 1);
     EXPECT_EQ(Quick_VUZ_View("", list_.c_str()), 0);
     setenv("PATH", old_path.c_str(), 1);
-    EXPECT_EQ(Wait_For(viewer + ".args"), pdf_ + "\n");
+    EXPECT_EQ(Wait_For(viewer + ".args"), Pdf() + "\n");
 }
 
 TEST_F(QuickView, AViewerThatCannotStartLeavesThePdfAndTellsItsPath) {
@@ -109,16 +123,16 @@ TEST_F(QuickView, AViewerThatCannotStartLeavesThePdfAndTellsItsPath) {
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     EXPECT_EQ(Quick_VUZ_View("", list_.c_str()), 3);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), pdf_ + "\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), Pdf() + "\n");
     EXPECT_NE(testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(viewer_test::Pdf_Pages(pdf_), 3);
+    EXPECT_EQ(viewer_test::Pdf_Pages(Pdf()), 3);
 }
 
 TEST_F(QuickView, PrintingHandsThePdfToThePrintCommandAndWaitsForIt) {
     std::string printer = Recorder(dir_, "drucker", 0);
     setenv("KSV_PRINT_COMMAND", printer.c_str(), 1);
     EXPECT_EQ(Quick_VUZ_Print("", list_.c_str()), 0);
-    EXPECT_EQ(viewer_test::Read_File(printer + ".args"), pdf_ + "\n");  // written before the call returned
+    EXPECT_EQ(viewer_test::Read_File(printer + ".args"), Pdf() + "\n");  // written before the call returned
 }
 
 TEST_F(QuickView, AFailedPrintCommandIsReported) {
@@ -126,15 +140,15 @@ TEST_F(QuickView, AFailedPrintCommandIsReported) {
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     EXPECT_EQ(Quick_VUZ_Print("", list_.c_str()), 3);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), pdf_ + "\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), Pdf() + "\n");
     EXPECT_NE(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST_F(QuickView, WithoutAPrintCommandThePdfStaysAndItsPathIsTold) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(Quick_VUZ_Print("", list_.c_str()), 0);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), pdf_ + "\n");
-    EXPECT_EQ(viewer_test::Pdf_Pages(pdf_), 3);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), Pdf() + "\n");
+    EXPECT_EQ(viewer_test::Pdf_Pages(Pdf()), 3);
 }
 
 TEST_F(QuickView, AListThatCannotBeReadOrAPdfThatCannotBeWritten) {
@@ -144,10 +158,30 @@ TEST_F(QuickView, AListThatCannotBeReadOrAPdfThatCannotBeWritten) {
     testing::internal::GetCapturedStderr();
     // A folder stands where the PDF is to go.
     std::filesystem::copy_file(list_, dir_.File("L.VUZ"));
-    std::filesystem::create_directory(dir_.File("L.pdf"));
+    ASSERT_NE(Shown_List_Folder(), nullptr);
+    std::filesystem::create_directory(Pdf("L.pdf"));
     testing::internal::CaptureStderr();
     EXPECT_EQ(Quick_VUZ_View("", dir_.File("L.VUZ").c_str()), 2);
     EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+}
+
+// The PDF shows data the user may not save: nothing of it lies beside the
+// list, and the run's folder in TEMP goes with every PDF in it at the end;
+// the next showing makes a new folder.
+TEST_F(QuickView, ThePdfLiesInTheRunsTemporaryFolderAndGoesAtTheEnd) {
+    setenv("KSV_PRINT_COMMAND", Recorder(dir_, "drucker", 0).c_str(), 1);
+    ASSERT_EQ(Quick_VUZ_Print("", list_.c_str()), 0);
+    const std::string first = Pdf();
+    EXPECT_EQ(std::filesystem::path(first).parent_path().parent_path(), std::filesystem::path(dir_.File("temp")));
+    EXPECT_EQ(std::filesystem::path(first).parent_path().filename().string().rfind(kShownListPrefix, 0), 0u);
+    EXPECT_EQ(viewer_test::Pdf_Pages(first), 3);
+    EXPECT_FALSE(std::filesystem::exists(dir_.File("B001 ;touch x;_07.pdf")));
+    const std::string folder = Shown_List_Folder();
+    Remove_Shown_Lists();
+    EXPECT_FALSE(std::filesystem::exists(folder));
+    EXPECT_EQ(Shown_List_Folder(), nullptr);
+    ASSERT_EQ(Quick_VUZ_Print("", list_.c_str()), 0);
+    EXPECT_EQ(viewer_test::Pdf_Pages(Pdf()), 3);
 }
 
 }  // namespace

@@ -55,6 +55,20 @@ TEST_F(LineEdit, NumbersEndByEnterTabOrEsc) {
     EXPECT_DOUBLE_EQ(value, 8.0);
 }
 
+// A field passed through with Tab or Shift+Tab, or left with Return, without
+// a key typed keeps its exact value, not the value rounded to its format.
+TEST_F(LineEdit, AFieldPassedThroughKeepsItsExactValue) {
+    for (const int key : {KEY_TAB, KEY_BACKTAB, KEY_ENTER}) {
+        SCOPED_TRACE(key);
+        double value = 10.123456;
+        Post_Key(key);
+        EXPECT_EQ(Short_Edit_Float(100, 100, "%8.2f", &value), key == KEY_ENTER ? 0 : 1);
+        EXPECT_EQ(value, 10.123456);
+        EXPECT_EQ(LAST_SHEET_EDIT_KEY, key);
+        EXPECT_EQ(Short_Edit_Float_Refused(), nullptr);
+    }
+}
+
 // The key that ended an edit stays readable for the caller; an edit that a
 // press ended leaves the caller's cleared value alone.
 TEST_F(LineEdit, TheKeyThatEndedTheEditIsTheLastEditKey) {

@@ -75,6 +75,64 @@ TEST_F(Sheets, TheCloseButtonEscAndAnEmptyQueueGiveTheBreakCode) {
     EXPECT_EQ(Edit_Prop_Sheet(), 77);
 }
 
+// The keyboard's answers. Esc is the cancel and never the frame's close
+// callback (a sheet without a cancel answers its own escape code, or
+// nothing); Return, keypad Enter (the same code) and Space are the default
+// button: the one the pointer was put on, else the OK button; also with the
+// pointer over an area, which otherwise keeps its keys.
+int never_calls = 0;
+int Never_Close() {
+    ++never_calls;
+    return 32768;
+}
+
+TEST_F(Sheets, EscIsTheCancelAndReturnOrSpaceTheDefaultButton) {
+    Set_Windows_Break_Button(0);
+    Set_Windows_OK_Button(0);
+    KSVSetCloseFct(Never_Close);
+    never_calls = 0;
+    // A key with no answer leaves the edit going: Esc is then dropped and the
+    // empty queue ends the edit as the close button (9); Return and Space
+    // stay with the area under the pointer (its code 20) for its handler.
+    struct Case {
+        const char* what;
+        bool cancel, ok, pointer_on_cancel;
+        int escape_code;
+        int esc, ret, space;
+    };
+    const Case cases[] = {
+        {"question with cancel and OK", true, true, false, 0, 1, 2, 2},
+        {"the pointer on cancel makes it the default", true, true, true, 0, 1, 1, 1},
+        {"an info with only the cancel", true, false, false, 0, 1, 20, 20},
+        {"the main sheet: no buttons, no escape code", false, false, false, 0, 9, 20, 20},
+        {"the main sheet with its escape code", false, false, false, 11, 11, 20, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Define_Prop_Sheet(100, 100, 500, 400, 1, 0, "Tasten", 10, 1);
+        const int cancel = c.cancel ? Add_Single_Button_to_PS(120, 350, 1, 1, 0, SYMBOLIC_BREAK_RASTER, 0) : 0;
+        const int ok = c.ok ? Add_Single_Button_to_PS(400, 350, 1, 2, 0, SYMBOLIC_OK_RASTER, 0) : 0;
+        Add_Escape_Area_to_PS(120, 150, 300, 250, 0, 20);
+        Set_Escape_Key_Code_to_PS(c.escape_code);
+        Activate_Prop_Sheet();
+        if (c.pointer_on_cancel) Move_Mouse_Cursor_to_Button_of_PS(cancel, 16, 10);
+        else if (ok > 0) Move_Mouse_Cursor_to_Button_of_PS(ok, 16, 10);
+        const int keys[3] = {KEY_ESC, KEY_ENTER, ' '};
+        const int want[3] = {c.esc, c.ret, c.space};
+        for (int k = 0; k < 3; ++k) {
+            // The pointer over the text area.
+            M_XPOS = 200;
+            M_YPOS = 200;
+            Post_Key(keys[k]);
+            EXPECT_EQ(Edit_Prop_Sheet(), want[k]) << "key " << keys[k];
+            Clear_Screen_Events();
+        }
+        Undefine_Prop_Sheet();
+    }
+    EXPECT_EQ(never_calls, 0) << "Esc asked the close callback";
+    KSVSetCloseFct(nullptr);
+}
+
 int close_calls = 0;
 int close_answer = 0;
 int Count_Close() {

@@ -20,23 +20,31 @@ TEST(ViewerWindowPlace, BesideTheSheetOnTheSideWithTheMostRoom) {
         ScreenRect screen, sheet;
         ScreenRect want;
     };
+    // Every room leaves the window manager's frame on the screen: 8 px
+    // across, 32 px down.
     const Case cases[] = {
-        // 2240 - 1280 - 8 = 952 px on the right: the whole 900 x 700.
+        // 2240 - 1280 - 8 - 8 = 944 px on the right: the whole 900 x 700.
         {"room on the right", {0, 0, 2240, 1100}, {0, 0, 1280, 1024}, {1288, 0, 900, 700}},
-        // 1920 - 1880 = 40 on the right, 600 - 8 = 592 on the left: the
-        // window narrowed to 592, level with the sheet's top.
-        {"more room on the left", {0, 0, 1920, 1080}, {600, 50, 1280, 1000}, {0, 50, 592, 700}},
-        // 312 on the right is narrower than the smallest window (320);
-        // below, 1600 - 800 - 8 = 792 px.
+        // 1920 - 1880 - 16 = 24 on the right, 600 - 16 = 584 on the left:
+        // the window narrowed to 584, level with the sheet's top.
+        {"more room on the left", {0, 0, 1920, 1080}, {600, 50, 1280, 1000}, {0, 50, 584, 700}},
+        // 304 on the right is narrower than the smallest window (320);
+        // below, 1600 - 800 - 8 - 32 = 760 px.
         {"room below only", {0, 0, 1600, 1600}, {0, 0, 1280, 800}, {0, 808, 900, 700}},
-        // Below: 1000 - 700 - 8 = 292 px high; above 100 - 8 = 92: below,
-        // 292 high, from the sheet's left edge.
-        {"low room below", {0, 0, 1300, 1000}, {100, 100, 1100, 600}, {100, 708, 900, 292}},
-        // No side has room for 320 x 240: the screen's top right corner.
-        {"no room anywhere", {0, 0, 1400, 1100}, {0, 0, 1280, 1024}, {500, 0, 900, 700}},
+        // Below: 1000 - 700 - 8 - 32 = 260 px high; above 100 - 40 = 60:
+        // below, 260 high, from the sheet's left edge.
+        {"low room below", {0, 0, 1300, 1000}, {100, 100, 1100, 600}, {100, 708, 900, 260}},
+        // A sheet centred on 1920 x 1200: 1920 - 1601 - 16 = 303 px on
+        // either side, less than the smallest window but a strip: the window
+        // shrinks into the right one, level with the sheet's top; its frame
+        // ends at 1609 + 303 + 8 = 1920.
+        {"a strip beside a centred sheet", {0, 0, 1920, 1200}, {319, 77, 1282, 1046}, {1609, 77, 303, 700}},
+        // 104 px on the right and 36 below, no strip: over the sheet at the
+        // right edge (1400 - 8 - 900 = 492), below its tab row and bar (80).
+        {"no room anywhere", {0, 0, 1400, 1100}, {0, 0, 1280, 1024}, {492, 80, 900, 700}},
         // A sheet lower than the viewer's place would reach: lifted so that
-        // the window stays on the screen.
-        {"kept on the screen", {0, 0, 2240, 1100}, {0, 600, 1280, 480}, {1288, 400, 900, 700}},
+        // the window and its frame stay on the screen (1100 - 32 - 700).
+        {"kept on the screen", {0, 0, 2240, 1100}, {0, 600, 1280, 480}, {1288, 368, 900, 700}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -47,11 +55,15 @@ TEST(ViewerWindowPlace, BesideTheSheetOnTheSideWithTheMostRoom) {
         EXPECT_EQ(at.height, c.want.height);
         if (std::string(c.what) != "no room anywhere") {
             EXPECT_FALSE(Rects_Overlap(at, c.sheet));
+        } else {
+            EXPECT_GE(at.y, c.sheet.y + kSheetHeaderHeight) << "over the sheet's tab row and bar";
         }
+        EXPECT_LE(at.x + at.width + kViewerFrameWidth, c.screen.x + c.screen.width) << "the frame leaves the screen";
+        EXPECT_LE(at.y + at.height + kViewerFrameHeight, c.screen.y + c.screen.height);
     }
-    // Without a sheet: the top right corner.
+    // Without a sheet: the top right corner, the frame on the screen.
     const ScreenRect at = Viewer_Window_Place({0, 0, 2240, 1100}, nullptr, nullptr, 900, 700);
-    EXPECT_EQ(at, (ScreenRect{1340, 0, 900, 700}));
+    EXPECT_EQ(at, (ScreenRect{1332, 0, 900, 700}));
 }
 
 TEST(ViewerWindowPlace, TheSavedPlaceWinsWhileEnoughOfItIsOnTheScreen) {

@@ -3,6 +3,12 @@
 // environment names. The program is started through the platform's process
 // service with an argument vector, so nothing in the variable or the path is
 // ever read by a shell.
+//
+// The PDFs lie in a folder of the run's own in the temporary folder, never
+// beside the user's files: a list shown of data the user then does not save
+// must not stay behind. The folder is made (open to the user alone, so
+// nothing can be planted in it) at the first showing and goes with all it
+// holds when the run ends.
 
 #include "platform/window/list_viewer.h"
 
@@ -11,9 +17,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "platform/os/os.h"
+#include "platform/window/environment.h"
 #include "platform/window/viewer/vuz_render.h"
 
 namespace {
@@ -56,10 +65,44 @@ std::string Program_In_Path(const std::string& name, bool name_when_absent) {
     return name_when_absent ? name : std::string();
 }
 
+char shown_folder[4096] = "";
+bool removal_registered = false;
+
+void Remove_At_Exit() { Remove_Shown_Lists(); }
+
+// The run's folder of shown lists, made at the first call: in TEMP, else in
+// the system's temporary folder. Null when neither takes it.
+const char* Make_Shown_Folder() {
+    if (shown_folder[0] != '\0') return shown_folder;
+    const char* temp = KSVGetEnv("TEMP");
+    if (!(temp != nullptr && *temp != '\0' && Create_Own_Temp_Folder(temp, kShownListPrefix, shown_folder)) &&
+        !Create_Own_Temp_Folder(nullptr, kShownListPrefix, shown_folder)) {
+        shown_folder[0] = '\0';
+        return nullptr;
+    }
+    if (!removal_registered) removal_registered = std::atexit(Remove_At_Exit) == 0;
+    return shown_folder;
+}
+
+// The PDF of the list: its name with ".pdf", in the run's folder.
+int Shown_Pdf_Path(const char* list_path, char* pdf, int size) {
+    const char* folder = Make_Shown_Folder();
+    if (folder == nullptr) return 0;
+    const char* name = std::strrchr(list_path, '/');
+    name = name ? name + 1 : list_path;
+    char file[1024];
+    if (!Vuz_Pdf_Path_For(name, file, sizeof file)) return 0;
+    const int n = std::snprintf(pdf, static_cast<std::size_t>(size), "%s/%s", folder, file);
+    return n > 0 && n < size;
+}
+
 // Renders the list into pdf (a buffer of size bytes); 0, or the result code.
 int Render(const char* list_path, char* pdf, int size) {
     if (!list_path || !*list_path) return 1;
-    if (!Vuz_Pdf_Path_For(list_path, pdf, size)) return 2;
+    if (!Shown_Pdf_Path(list_path, pdf, size)) {
+        std::fprintf(stderr, "PDF von %s: Ordner kann nicht angelegt werden\n", list_path);
+        return 2;
+    }
     int result = VuzRender_List(list_path, pdf, nullptr, stderr);
     if (result == 1) std::fprintf(stderr, "Druckliste %s kann nicht gelesen werden\n", list_path);
     if (result == 2) std::fprintf(stderr, "PDF %s kann nicht geschrieben werden\n", pdf);
@@ -94,6 +137,15 @@ int Render_And_Hand_Over(const char* list_path, const char* variable, int mode, 
 }
 
 }  // namespace
+
+const char* Shown_List_Folder() { return shown_folder[0] != '\0' ? shown_folder : nullptr; }
+
+void Remove_Shown_Lists() {
+    if (shown_folder[0] == '\0') return;
+    std::error_code ignored;
+    std::filesystem::remove_all(shown_folder, ignored);
+    shown_folder[0] = '\0';
+}
 
 int Quick_VUZ_View(const char*, const char* list_path) {
     return Render_And_Hand_Over(list_path, kViewerVariable, 1, kDesktopOpener);
