@@ -309,23 +309,32 @@ std::vector<Case> Seeded_Cases(const std::map<std::string, InputLines>& examples
         const size_t j = static_cast<size_t>(random() % i);
         std::swap(singles[i - 1], singles[j]);
     }
-    if (singles.size() >= count) {
-        singles.resize(count);
-        return singles;
-    }
+    // Every fourth case combines two or three mutations (a switch turned off
+    // and a distance made small together); once the single ones are used
+    // up, every case does.
     std::vector<std::string> names;
     for (const auto& [name, list] : by_example) {
         if (!list.empty()) names.push_back(name);
     }
-    while (singles.size() < count && !names.empty()) {
-        const std::string& name = names[random() % names.size()];
+    std::mt19937_64 combining(seed ^ 0x9e3779b97f4a7c15ULL);
+    auto combined = [&]() {
+        const std::string& name = names[combining() % names.size()];
         const std::vector<Mutation>& list = by_example[name];
         Case c{name, {}};
-        const int n = 2 + static_cast<int>(random() % 2);
-        for (int k = 0; k < n; ++k) c.mutations.push_back(list[random() % list.size()]);
-        singles.push_back(c);
+        const int n = 2 + static_cast<int>(combining() % 2);
+        for (int k = 0; k < n; ++k) c.mutations.push_back(list[combining() % list.size()]);
+        return c;
+    };
+    std::vector<Case> cases;
+    size_t next_single = 0;
+    while (cases.size() < count && !names.empty()) {
+        if (cases.size() % 4 == 3 || next_single >= singles.size()) {
+            cases.push_back(combined());
+        } else {
+            cases.push_back(singles[next_single++]);
+        }
     }
-    return singles;
+    return cases;
 }
 
 // ------------------------------------------------------------ runs
@@ -562,6 +571,14 @@ std::vector<Printed> Printed_Values(const std::string& line) {
         while (before > 0 && line[before - 1] == ' ') --before;
         before -= std::min(before, name.size());
         while (before > 0 && line[before - 1] == ' ') --before;
+        // "V_1,Ed / max U_i": the word max or min belongs to the formula.
+        for (const char* word : {"max", "min"}) {
+            if (before >= 4 && line.compare(before - 3, 3, word) == 0 && line[before - 4] == ' ') {
+                size_t b = before - 4;
+                while (b > 0 && line[b - 1] == ' ') --b;
+                if (b > 0 && std::strchr("/*+-.(", line[b - 1]) != nullptr) before = b;
+            }
+        }
         const bool after_operator = before > 0 && std::strchr("/*+-.(", line[before - 1]) != nullptr;
         const bool continuation = chain && (!Name_Like(name) || after_operator) &&
                                   Carries_Chain(line.substr(last_end, eq - last_end), has_value && !after_operator);
@@ -910,7 +927,41 @@ void Check_Bolts(const std::vector<std::string>& lines, std::vector<Finding>* ou
 
 }  // namespace
 
-std::vector<Finding> Check(const Outcome& o, const InputLines& file, const EchoMap& echo) {
+namespace {
+
+// A catalogue section of the file whose type differs from the example's at
+// the same place while its name stays, proven and printed under that name
+// with no word of the catalogue: designed as another section than it says.
+void Check_Section_Types(const std::vector<std::string>& lines, const InputLines& file, const InputLines& example,
+                         std::vector<Finding>* out) {
+    for (size_t i = 0; i + 1 < file.lines.size(); ++i) {
+        const int origin = file.origin[i];
+        if (origin < 0 || origin + 1 >= static_cast<int>(example.lines.size())) continue;
+        if (file.origin[i + 1] != origin + 1 || file.lines[i + 1] != example.lines[origin + 1]) continue;
+        const std::vector<Token> now = Tokens_Of(file.lines[i], static_cast<int>(i));
+        const std::vector<Token> was = Tokens_Of(example.lines[origin], origin);
+        const std::vector<Token> name = Tokens_Of(file.lines[i + 1], static_cast<int>(i + 1));
+        if (now.size() < 12 || was.size() < 12 || name.size() != 1 || name[0].number) continue;
+        if (was[0].text != "1" || now[0].text != "1" || now[1].text == was[1].text) continue;
+        std::string section = name[0].text;
+        while (!section.empty() && section.back() == '~') section.pop_back();
+        if (section.empty()) continue;
+        for (const std::string& line : lines) {
+            const std::string t = Trim(line);
+            if (t != "Profil  " + section && t.rfind("Profil  " + section + ",", 0) != 0) continue;
+            if (Contains(t, "Profilkatalog")) continue;
+            Add(out, "proof of a catalogue section whose record says another type",
+                t + "  (file line " + std::to_string(i + 1) + ": type " + now[1].text + ", the catalogue's " +
+                    was[1].text + ")");
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<Finding> Check(const Outcome& o, const InputLines& file, const EchoMap& echo,
+                           const InputLines* example) {
     std::vector<Finding> out;
     if (!o.ended) {
         Add(&out, "hang", "killed at the time limit");
@@ -927,6 +978,15 @@ std::vector<Finding> Check(const Outcome& o, const InputLines& file, const EchoM
         for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         if (Has_Word(lower, "nan") || Has_Word(lower, "inf")) {
             Add(&out, "nan or inf in the list", Trim(line));
+            break;
+        }
+    }
+
+    // A coded value without its text: the C library's "(null)" anywhere, or
+    // the three question marks of a code no table holds, in a proof (below).
+    for (const std::string& line : lines) {
+        if (Contains(line, "(null)")) {
+            Add(&out, "a code printed as (null)", Trim(line));
             break;
         }
     }
@@ -957,6 +1017,7 @@ std::vector<Finding> Check(const Outcome& o, const InputLines& file, const EchoM
         const std::string t = Trim(line);
         if (Contains(t, "!!")) Add(&out, "proof with an error mark", t);
         if (Contains(t, "nicht ok")) Add(&out, "proof with an error mark", t);
+        if (Contains(t, "?\?\?")) Add(&out, "proof of a connection with an unknown code (?\?\?)", t);
         for (const Printed& p : Printed_Values(t)) {
             if (Is_Utilisation(p) || p.compared_with_one) utilisations.push_back({p.value, t});
             if (Is_Resistance(p) && p.value <= 0.0) Add(&out, "proof with a resistance of 0", t);
@@ -968,6 +1029,7 @@ std::vector<Finding> Check(const Outcome& o, const InputLines& file, const EchoM
         if (u < 0.0) Add(&out, "proof with a utilisation of -1 (no resistance)", line);
     }
     Check_Bolts(lines, &out);
+    if (example != nullptr) Check_Section_Types(lines, file, *example, &out);
     return out;
 }
 
@@ -998,7 +1060,7 @@ void Run_Cases(const Programs& programs, const std::map<std::string, InputLines>
         r.file = files[i];
         r.outcome = o;
         auto e = echo.find(cases[i].example);
-        r.findings = Check(o, files[i], e == echo.end() ? kNone : e->second);
+        r.findings = Check(o, files[i], e == echo.end() ? kNone : e->second, &examples.at(cases[i].example));
         done(i, r);
     });
 }

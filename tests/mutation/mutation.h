@@ -17,7 +17,8 @@
 //     distances above d_0/2, pitches above d_0, no two bolts in one place);
 //   - the input record it prints holds the values of the file where the file
 //     was read: each printed input value is compared with the file's token
-//     that a probe run showed it echoes.
+//     that a probe run showed it echoes; a catalogue section whose record
+//     says another type is not proven under the catalogue's name alone.
 //
 // Everything here is deterministic: the cases come in an order fixed by a
 // seed, so a run can be repeated.
@@ -86,9 +87,10 @@ std::vector<Mutation> Single_Mutations(const InputLines& example);
 // The examples (folders under examples/ with an input file), sorted.
 std::vector<std::string> Bundled_Examples(const std::string& source_dir);
 
-// The first count cases of the seeded order: every single mutation of every
-// example in an order shuffled by the seed, then cases of two or three
-// mutations drawn from the same seed.
+// The first count cases of the seeded order: the single mutations of every
+// example in an order shuffled by the seed, every fourth case one of two or
+// three mutations drawn from the seed; once the single ones are used up,
+// only such combinations.
 std::vector<Case> Seeded_Cases(const std::map<std::string, InputLines>& examples, uint64_t seed, size_t count);
 
 // ------------------------------------------------------------ runs
@@ -163,8 +165,10 @@ struct Finding {
 };
 
 // Every broken guarantee of one outcome of the input (file) made from the
-// example's lines; echo may be empty.
-std::vector<Finding> Check(const Outcome& outcome, const InputLines& file, const EchoMap& echo);
+// example's lines; echo may be empty, and so may example (the example's own
+// lines, which show a catalogue section's record given another type).
+std::vector<Finding> Check(const Outcome& outcome, const InputLines& file, const EchoMap& echo,
+                           const InputLines* example = nullptr);
 
 // ------------------------------------------------------------ a whole run
 

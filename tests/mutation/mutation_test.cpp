@@ -82,6 +82,8 @@ TEST(MutationChecks, EachBrokenGuaranteeIsSeen) {
         {"a sound proof", record({"max U = 0.604  <  1  ok"}), nullptr},
         {"a formula line naming its load", record({"U_i = max(U_z,i, U_y,i),  V_Rd,i = V_2,Ed / U_i,  V_2,Ed = 65.0 kN"}),
          nullptr},
+        {"a resistance over max U", record({"Querkrafttragf\x84higkeit gesamt:  V_Rd,1 = V_1,Ed / max U_i = 485.6 kN"}),
+         nullptr},
         {"a chain's last value is the utilisation", record({"Abscheren mit Zug:  U_v = 40.0 / 603.2 = 0.066"}), nullptr},
         {"a chain ending in a resistance of 0", record({"F_v,Rd = a_v.f_ub.A / g_M2 = 0.00 kN,  a_v = 0.60"}),
          "proof with a resistance of 0"},
@@ -110,6 +112,8 @@ TEST(MutationChecks, EachBrokenGuaranteeIsSeen) {
         {"a spacing-check edge distance of 0", record({"vertikal:   e_1 = 0.0 mm > 1.2.d_0 = 26.4 mm"}),
          "proof with a bolt hole outside its plate"},
         {"nan", record({"F_v,Rd = nan kN"}), "nan or inf in the list"},
+        {"an unknown support", record({"Anschluss an  ?\?\?"}), "proof of a connection with an unknown code (?\?\?)"},
+        {"a hole kind without its name", record({"(null) (Lochl\x84nge d_L = 20.0 mm)"}), "a code printed as (null)"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
