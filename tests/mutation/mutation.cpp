@@ -236,7 +236,8 @@ std::vector<Mutation> Single_Mutations(const InputLines& example) {
                 values = {{As_Token(0.0, true), "0"},
                           {As_Token(0.001, true), "a tiny positive"},
                           {As_Token(v > 0.0 ? -v : (v < 0.0 ? v * 2.0 : -1.0), true), "a negative"},
-                          {As_Token(1.0e9, true), "a huge value"}};
+                          {As_Token(1.0e9, true), "a huge value"},
+                          {As_Token(std::round(v * 10.0) / 100.0, true), "a tenth"}};
             } else {
                 // An integer is a code, a switch or a count: below and above
                 // its range, one less and one more, and far out.
@@ -317,10 +318,26 @@ std::vector<Case> Seeded_Cases(const std::map<std::string, InputLines>& examples
         if (!list.empty()) names.push_back(name);
     }
     std::mt19937_64 combining(seed ^ 0x9e3779b97f4a7c15ULL);
+    // Half of them turn a switch over (a 0 made 1 or a 1 made 0) besides
+    // one other change: a check switched off lets a value through that
+    // the check would refuse.
+    std::map<std::string, std::vector<Mutation>> flips;
+    for (const auto& [name, list] : by_example) {
+        for (const Mutation& m : list) {
+            if (m.kind != Kind::SetToken) continue;
+            const std::string was = Tokens_Of(examples.at(name).lines[m.line], m.line)[m.index].text;
+            if ((was == "0" && m.value == "1") || (was == "1" && m.value == "0")) flips[name].push_back(m);
+        }
+    }
     auto combined = [&]() {
         const std::string& name = names[combining() % names.size()];
         const std::vector<Mutation>& list = by_example[name];
         Case c{name, {}};
+        if (combining() % 2 == 0 && !flips[name].empty()) {
+            c.mutations.push_back(flips[name][combining() % flips[name].size()]);
+            c.mutations.push_back(list[combining() % list.size()]);
+            return c;
+        }
         const int n = 2 + static_cast<int>(combining() % 2);
         for (int k = 0; k < n; ++k) c.mutations.push_back(list[combining() % list.size()]);
         return c;
@@ -657,17 +674,21 @@ std::vector<std::string> Input_Record_Lines(const std::vector<std::string>& line
 std::map<std::string, EchoValue> Echoed_Input(const std::vector<std::string>& lines) {
     std::map<std::string, EchoValue> out;
     std::map<std::string, int> count;
-    std::string heading;
+    std::string heading, side;
     for (const std::string& line : Input_Record_Lines(lines)) {
         const size_t eq = line.find('=');
         if (eq == std::string::npos) {
             heading = Trim(line);
+            // "Anschlusskonfiguration links": the side the lines below are of.
+            const size_t words = heading.rfind(' ');
+            const std::string last = words == std::string::npos ? "" : heading.substr(words + 1);
+            if (last == "links" || last == "rechts") side = last;
             continue;
         }
         const size_t colon = line.find(':');
         const std::string label = (colon != std::string::npos && colon < eq) ? Trim(line.substr(0, colon)) : "";
         for (const Printed& p : Printed_Values(line)) {
-            const std::string stem = heading + "|" + label + "|" + p.name;
+            const std::string stem = side + "|" + heading + "|" + label + "|" + p.name;
             const std::string key = stem + "#" + std::to_string(count[stem]++);
             out[key] = {p.value, p.decimals};
         }
@@ -929,6 +950,40 @@ void Check_Bolts(const std::vector<std::string>& lines, std::vector<Finding>* ou
 
 namespace {
 
+// How the file's connection record (its lines up to the first empty line of
+// the example, where the annex block begins) differs from the example's in
+// its lines rather than its values: a line deleted, doubled or emptied, or
+// two lines of different lengths swapped. Empty when it does not.
+std::string Record_Damage(const InputLines& file, const InputLines& example) {
+    int record_end = static_cast<int>(example.lines.size());
+    for (size_t i = 0; i < example.lines.size(); ++i) {
+        if (Trim(example.lines[i]).empty()) {
+            record_end = static_cast<int>(i);
+            break;
+        }
+    }
+    std::vector<bool> present(static_cast<size_t>(record_end), false);
+    for (size_t i = 0; i < file.lines.size(); ++i) {
+        const int origin = file.origin[i];
+        if (origin < 0) {
+            if (static_cast<int>(i) <= record_end) return "line " + std::to_string(i + 1) + " doubled";
+            continue;
+        }
+        if (origin >= record_end) continue;
+        present[static_cast<size_t>(origin)] = true;
+        if (Trim(file.lines[i]).empty()) return "line " + std::to_string(origin + 1) + " emptied";
+        if (origin != static_cast<int>(i) &&
+            Tokens_Of(file.lines[i], 0).size() != Tokens_Of(example.lines[i < example.lines.size() ? i : 0], 0).size()) {
+            return "line " + std::to_string(origin + 1) + " moved to line " + std::to_string(i + 1) +
+                   ", where a line of another length belongs";
+        }
+    }
+    for (int k = 0; k < record_end; ++k) {
+        if (!present[static_cast<size_t>(k)]) return "line " + std::to_string(k + 1) + " deleted";
+    }
+    return "";
+}
+
 // A catalogue section of the file whose type differs from the example's at
 // the same place while its name stays, proven and printed under that name
 // with no word of the catalogue: designed as another section than it says.
@@ -971,6 +1026,10 @@ std::vector<Finding> Check(const Outcome& o, const InputLines& file, const EchoM
     else if (o.exit_code != 1) Add(&out, "crash", "exit code " + std::to_string(o.exit_code) + ": " + Trim(o.error_text));
     if (o.input_changed) Add(&out, "input file changed by the run", "");
     if (!o.has_list) return out;
+    if (example != nullptr) {
+        const std::string damage = Record_Damage(file, *example);
+        if (!damage.empty()) Add(&out, "list written for a damaged file", damage);
+    }
 
     const std::vector<std::string> lines = Text_Lines(o.list);
     for (const std::string& line : lines) {
@@ -996,8 +1055,10 @@ std::vector<Finding> Check(const Outcome& o, const InputLines& file, const EchoM
     for (const auto& [key, source] : echo) {
         auto printed = echoed.find(key);
         if (printed == echoed.end()) continue;
-        const int at = Line_Of_Origin(file, source.line);
-        if (at < 0) continue;
+        // A reader that follows the file's lines reads the value at the
+        // token's place, whatever line now stands there.
+        const int at = source.line;
+        if (at >= static_cast<int>(file.lines.size())) continue;
         const std::vector<Token> tokens = Tokens_Of(file.lines[at], at);
         if (source.index >= static_cast<int>(tokens.size()) || !tokens[source.index].number) continue;
         const double v = std::strtod(tokens[source.index].text.c_str(), nullptr) * source.scale;

@@ -143,15 +143,38 @@ TEST(MutationChecks, ARunThatDoesNotEndWellIsSeen) {
 TEST(MutationChecks, AnInputRecordThatIsNotTheFilesIsSeen) {
     const std::string list = List_Of({"\xCE@1. Eingabeprotokoll", "Anschlusskonfiguration",
                                       "Stirnblech: Dicke t_p = 10.0 mm,  Breite b_p = 170.0 mm", "Datencheck"});
-    const mutation::EchoMap echo{{"Anschlusskonfiguration|Stirnblech|b_p#0", {0, 1, 1.0}}};
+    const mutation::EchoMap echo{{"|Anschlusskonfiguration|Stirnblech|b_p#0", {0, 1, 1.0}}};
     EXPECT_TRUE(mutation::Check(Ended_With(list), mutation::Split_Lines(" 10.0 170.000000\n 1 2\n"), echo).empty());
     const auto findings = mutation::Check(Ended_With(list), mutation::Split_Lines(" 10.0 171.000000\n 1 2\n"), echo);
     EXPECT_EQ(Kinds(findings), std::vector<std::string>{"list echoes another input than the file's"});
-    // A line deleted in front: the token's line has moved, the check follows it.
-    mutation::InputLines moved = mutation::Apply(mutation::Split_Lines(" 1\n 10.0 170.000000\n"),
-                                                 {{mutation::Kind::DeleteLine, 0, 0, "", ""}});
-    EXPECT_EQ(moved.lines.front(), " 10.0 170.000000");
-    EXPECT_EQ(moved.origin.front(), 1);
+}
+
+// A file whose record has lost, gained or emptied a line is a damaged file:
+// no list may be written for it. Two lines of one length swapped are a file
+// of another connection, read as it stands.
+TEST(MutationChecks, AListOfADamagedFileIsSeen) {
+    const mutation::InputLines example = mutation::Split_Lines(" 5\n 1 2\n 3 4\n 1.0 2.0 3.0\n\nANNEX\n");
+    const std::string list = List_Of({"Datencheck"});
+    struct Row {
+        const char* what;
+        mutation::Mutation change;
+        bool damaged;
+    };
+    const Row rows[] = {
+        {"a line deleted", {mutation::Kind::DeleteLine, 1, 0, "", ""}, true},
+        {"a line doubled", {mutation::Kind::DoubleLine, 3, 0, "", ""}, true},
+        {"a line emptied", {mutation::Kind::EmptyLine, 0, 0, "", ""}, true},
+        {"lines of two lengths swapped", {mutation::Kind::SwapLines, 2, 0, "", ""}, true},
+        {"lines of one length swapped", {mutation::Kind::SwapLines, 1, 0, "", ""}, false},
+        {"a line of the annex block deleted", {mutation::Kind::DeleteLine, 5, 0, "", ""}, false},
+        {"a value changed", {mutation::Kind::SetToken, 1, 1, "7", ""}, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const mutation::InputLines file = mutation::Apply(example, {row.change});
+        const auto kinds = Kinds(mutation::Check(Ended_With(list), file, {}, &example));
+        EXPECT_EQ(std::find(kinds.begin(), kinds.end(), "list written for a damaged file") != kinds.end(), row.damaged);
+    }
 }
 
 // The seeded order is the same from run to run.
