@@ -842,6 +842,27 @@ double Hole_Diameter(const std::vector<std::string>& lines) {
     return 0.0;
 }
 
+// The lines of the list that carry the error mark "!!": red, or in no
+// colour at all. The purple "!!" is a note's (a check the user switched
+// off, a value taken from the catalogue) and no error.
+std::vector<std::string> Red_Marks(const std::string& list) {
+    std::vector<std::string> out;
+    const std::string purple = std::string(1, kEscape) + "{C 1 165 75 165}";
+    for (size_t p = list.find("!!"); p != std::string::npos; p = list.find("!!", p + 2)) {
+        const size_t line_start = list.rfind('\n', p) == std::string::npos ? 0 : list.rfind('\n', p) + 1;
+        const size_t colour = list.rfind(std::string(1, kEscape) + "{C ", p);
+        const bool is_purple = colour != std::string::npos && colour >= line_start &&
+                               list.compare(colour, purple.size(), purple) == 0;
+        if (is_purple) continue;
+        size_t line_end = list.find('\n', p);
+        if (line_end == std::string::npos) line_end = list.size();
+        const std::vector<std::string> text = Text_Lines("#SHOWPARA\n" + list.substr(line_start, line_end - line_start) + "\n");
+        out.push_back(text.empty() ? "" : Trim(text.front()));
+        p = line_end;
+    }
+    return out;
+}
+
 void Add(std::vector<Finding>* out, const std::string& kind, const std::string& detail) {
     out->push_back({kind, detail});
 }
@@ -1076,7 +1097,6 @@ std::vector<Finding> Check(const Outcome& o, const InputLines& file, const EchoM
     std::vector<std::pair<double, std::string>> utilisations;
     for (const std::string& line : lines) {
         const std::string t = Trim(line);
-        if (Contains(t, "!!")) Add(&out, "proof with an error mark", t);
         if (Contains(t, "nicht ok")) Add(&out, "proof with an error mark", t);
         if (Contains(t, "?\?\?")) Add(&out, "proof of a connection with an unknown code (?\?\?)", t);
         for (const Printed& p : Printed_Values(t)) {
@@ -1084,6 +1104,7 @@ std::vector<Finding> Check(const Outcome& o, const InputLines& file, const EchoM
             if (Is_Resistance(p) && p.value <= 0.0) Add(&out, "proof with a resistance of 0", t);
         }
     }
+    for (const std::string& line : Red_Marks(o.list)) Add(&out, "proof with an error mark", line);
     Table_Utilisations(lines, &utilisations);
     for (const auto& [u, line] : utilisations) {
         if (u > allowed + 1e-9) Add(&out, "proof with a utilisation above 1", line);
