@@ -71,7 +71,14 @@ int main(int argc, char** argv) {
         echo[name] = mutation::Learn_Echo(programs, name, file, jobs);
         std::printf("%s: %zu printed input values echo a token of the file\n", name.c_str(), echo[name].size());
     }
-    const std::vector<mutation::Case> list = mutation::Seeded_Cases(examples, seed, cases);
+    mutation::Switches switches;
+    for (const auto& [name, file] : examples) {
+        switches[name] = mutation::Check_Switches(programs, name, file, jobs);
+        std::printf("%s: %zu switches turn a check off\n", name.c_str(), switches[name].size());
+        for (const auto& m : switches[name]) std::printf("    %s\n", m.what.c_str());
+    }
+    std::fflush(stdout);
+    const std::vector<mutation::Case> list = mutation::Seeded_Cases(examples, seed, cases, &switches);
 
     std::ofstream findings(fs::path(out_dir) / "findings.txt", std::ios::trunc);
     std::map<std::string, size_t> kinds;

@@ -297,7 +297,8 @@ std::vector<std::string> Bundled_Examples(const std::string& source_dir) {
     return names;
 }
 
-std::vector<Case> Seeded_Cases(const std::map<std::string, InputLines>& examples, uint64_t seed, size_t count) {
+std::vector<Case> Seeded_Cases(const std::map<std::string, InputLines>& examples, uint64_t seed, size_t count,
+                               const Switches* switches) {
     std::vector<Case> singles;
     std::map<std::string, std::vector<Mutation>> by_example;
     for (const auto& [name, file] : examples) {
@@ -317,7 +318,7 @@ std::vector<Case> Seeded_Cases(const std::map<std::string, InputLines>& examples
     for (const auto& [name, list] : by_example) {
         if (!list.empty()) names.push_back(name);
     }
-    std::mt19937_64 combining(seed ^ 0x9e3779b97f4a7c15ULL);
+
     // Half of them turn a switch over (a 0 made 1 or a 1 made 0) besides
     // one other change: a check switched off lets a value through that
     // the check would refuse.
@@ -329,10 +330,31 @@ std::vector<Case> Seeded_Cases(const std::map<std::string, InputLines>& examples
             if ((was == "0" && m.value == "1") || (was == "1" && m.value == "0")) flips[name].push_back(m);
         }
     }
-    auto combined = [&]() {
+    // Each combined case draws from a generator of its own (the seed and
+    // its number), so that the cases of one example do not depend on what
+    // is known of the others.
+    auto combined = [&](size_t number) {
+        std::mt19937_64 combining(seed ^ (0x9e3779b97f4a7c15ULL * (number + 1)));
         const std::string& name = names[combining() % names.size()];
         const std::vector<Mutation>& list = by_example[name];
         Case c{name, {}};
+        const std::vector<Mutation>* off = nullptr;
+        if (switches != nullptr && switches->count(name) != 0 && !switches->at(name).empty()) {
+            off = &switches->at(name);
+        }
+        if (off != nullptr && combining() % 2 == 0) {
+            // A check switched off and a value of a decimal changed.
+            c.mutations.push_back((*off)[combining() % off->size()]);
+            for (int tries = 0; tries < 100; ++tries) {
+                const Mutation& m = list[combining() % list.size()];
+                if (m.kind != Kind::SetToken) continue;
+                const Token t = Tokens_Of(examples.at(name).lines[m.line], m.line)[m.index];
+                if (!t.decimal) continue;
+                c.mutations.push_back(m);
+                break;
+            }
+            return c;
+        }
         if (combining() % 2 == 0 && !flips[name].empty()) {
             c.mutations.push_back(flips[name][combining() % flips[name].size()]);
             c.mutations.push_back(list[combining() % list.size()]);
@@ -346,7 +368,7 @@ std::vector<Case> Seeded_Cases(const std::map<std::string, InputLines>& examples
     size_t next_single = 0;
     while (cases.size() < count && !names.empty()) {
         if (cases.size() % 4 == 3 || next_single >= singles.size()) {
-            cases.push_back(combined());
+            cases.push_back(combined(cases.size()));
         } else {
             cases.push_back(singles[next_single++]);
         }
@@ -750,6 +772,37 @@ EchoMap Learn_Echo(const Programs& programs, const std::string& example, const I
         if (sources.size() == 1) map[key] = sources[0];
     }
     return map;
+}
+
+std::vector<Mutation> Check_Switches(const Programs& programs, const std::string& example, const InputLines& file,
+                                     int jobs) {
+    std::vector<Mutation> flips;
+    std::vector<std::string> inputs{Join_Lines(file)};
+    for (const Mutation& m : Single_Mutations(file)) {
+        if (m.kind != Kind::SetToken) continue;
+        const std::string was = Tokens_Of(file.lines[m.line], m.line)[m.index].text;
+        if (!((was == "0" && m.value == "1") || (was == "1" && m.value == "0"))) continue;
+        flips.push_back(m);
+        inputs.push_back(Join_Lines(Apply(file, {m})));
+    }
+    const std::string ok = std::string(1, kEscape) + "Hok";
+    auto oks = [&](const std::string& list) {
+        size_t n = 0;
+        for (size_t p = list.find(ok); p != std::string::npos; p = list.find(ok, p + 1)) ++n;
+        return n;
+    };
+    std::vector<size_t> count(inputs.size(), 0);
+    std::vector<bool> proven(inputs.size(), false);
+    Run_All(programs, std::vector<std::string>(inputs.size(), example), inputs, jobs,
+            [&](size_t i, const Outcome& o) {
+                count[i] = oks(o.list);
+                proven[i] = o.list.find("Nachweis erbracht") != std::string::npos;
+            });
+    std::vector<Mutation> off;
+    for (size_t i = 0; i < flips.size(); ++i) {
+        if (proven[i + 1] && count[i + 1] < count[0]) off.push_back(flips[i]);
+    }
+    return off;
 }
 
 // ------------------------------------------------------------ the checks

@@ -93,7 +93,14 @@ std::vector<std::string> Bundled_Examples(const std::string& source_dir);
 // example in an order shuffled by the seed, every fourth case one of two or
 // three mutations drawn from the seed; once the single ones are used up,
 // only such combinations.
-std::vector<Case> Seeded_Cases(const std::map<std::string, InputLines>& examples, uint64_t seed, size_t count);
+//
+// switches (may be null) names, for each example, the switches that turn a
+// check off (see Check_Switches); half of the combined cases then turn one
+// of them off and change one value: what the check would have refused must
+// still not be proven.
+using Switches = std::map<std::string, std::vector<Mutation>>;
+std::vector<Case> Seeded_Cases(const std::map<std::string, InputLines>& examples, uint64_t seed, size_t count,
+                               const Switches* switches = nullptr);
 
 // ------------------------------------------------------------ runs
 
@@ -160,6 +167,12 @@ using EchoMap = std::map<std::string, EchoSource>;
 // that then shows exactly that value echoes the token. A printed value that
 // two tokens claim is left out.
 EchoMap Learn_Echo(const Programs& programs, const std::string& example, const InputLines& file, int jobs);
+
+// The switches of one example's file that turn a check off: each 0 made 1
+// and each 1 made 0, run once, whose list is still proven but shows fewer
+// "ok" marks than the example's own.
+std::vector<Mutation> Check_Switches(const Programs& programs, const std::string& example, const InputLines& file,
+                                     int jobs);
 
 struct Finding {
     std::string kind;    // the guarantee broken, one short phrase

@@ -1,8 +1,9 @@
 // The bundled examples mutated a few thousand times, each run through the
 // batch program, each list held to the guarantees of mutation/mutation.h.
 // The cases are the first ones of the order of a fixed seed, so a failure is
-// repeated by the next run; scripts/mutate.sh runs the same cases and more,
-// keeping each failing input with its list.
+// repeated by the next run; scripts/mutate.sh runs the same cases of each
+// example (with the same seed and count) and more, keeping each failing input
+// with its list.
 //
 //     GK_MUTATION_CASES=N  the number of cases over all examples (3000)
 //     GK_MUTATION_JOBS=J   runs at a time within one example's test (2)
@@ -200,8 +201,11 @@ TEST_P(MutatedExample, EveryListKeepsEveryGuarantee) {
     const auto examples = mutation::Load_Examples(GK_SOURCE_DIR);
     const mutation::Programs programs = Programs();
     const int jobs = static_cast<int>(From_Environment("GK_MUTATION_JOBS", 2));
+    const mutation::Switches switches{
+        {GetParam(), mutation::Check_Switches(programs, GetParam(), examples.at(GetParam()), jobs)}};
     std::vector<Case> cases;
-    for (const Case& c : mutation::Seeded_Cases(examples, kSeed, From_Environment("GK_MUTATION_CASES", 3000))) {
+    for (const Case& c :
+         mutation::Seeded_Cases(examples, kSeed, From_Environment("GK_MUTATION_CASES", 3000), &switches)) {
         if (c.example == GetParam()) cases.push_back(c);
     }
     ASSERT_FALSE(cases.empty());
