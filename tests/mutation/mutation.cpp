@@ -1100,7 +1100,11 @@ std::vector<Finding> Check(const Outcome& o, const InputLines& file, const EchoM
     else if (o.exit_code != 1) Add(&out, "crash", "exit code " + std::to_string(o.exit_code) + ": " + Trim(o.error_text));
     if (o.input_changed) Add(&out, "input file changed by the run", "");
     if (!o.has_list) return out;
-    if (example != nullptr) {
+    // A file of a negative format version is read as a new connection: its
+    // values are not the list's, and none of its lines matter.
+    const std::vector<Token> first = file.lines.empty() ? std::vector<Token>{} : Tokens_Of(file.lines[0], 0);
+    const bool read = first.empty() || !first[0].number || std::strtod(first[0].text.c_str(), nullptr) >= 0.0;
+    if (example != nullptr && read) {
         const std::string damage = Record_Damage(file, *example);
         if (!damage.empty()) Add(&out, "list written for a damaged file", damage);
     }
@@ -1126,7 +1130,10 @@ std::vector<Finding> Check(const Outcome& o, const InputLines& file, const EchoM
 
     // The input record against the file, where the file was read.
     const std::map<std::string, EchoValue> echoed = Echoed_Input(lines);
+    int right = 0, left = 0, length = 0;
+    const bool sides = Side_Blocks(file, &right, &left, &length);
     for (const auto& [key, source] : echo) {
+        if (!read) break;
         auto printed = echoed.find(key);
         if (printed == echoed.end()) continue;
         // A reader that follows the file's lines reads the value at the
@@ -1136,7 +1143,22 @@ std::vector<Finding> Check(const Outcome& o, const InputLines& file, const EchoM
         const std::vector<Token> tokens = Tokens_Of(file.lines[at], at);
         if (source.index >= static_cast<int>(tokens.size()) || !tokens[source.index].number) continue;
         const double v = std::strtod(tokens[source.index].text.c_str(), nullptr) * source.scale;
-        if (!Shows(printed->second.value, printed->second.decimals, v)) {
+        // A list of one side does not name it: the value may be the other
+        // side's, at the same place of its block.
+        bool other_side = false;
+        if (sides && key.front() == '|') {
+            int mirror = -1;
+            if (at >= right && at < right + length) mirror = at - right + left;
+            if (at >= left && at < left + length) mirror = at - left + right;
+            if (mirror >= 0 && mirror < static_cast<int>(file.lines.size())) {
+                const std::vector<Token> m = Tokens_Of(file.lines[mirror], mirror);
+                if (source.index < static_cast<int>(m.size()) && m[source.index].number) {
+                    const double w = std::strtod(m[source.index].text.c_str(), nullptr) * source.scale;
+                    other_side = Shows(printed->second.value, printed->second.decimals, w);
+                }
+            }
+        }
+        if (!other_side && !Shows(printed->second.value, printed->second.decimals, v)) {
             Add(&out, "list echoes another input than the file's",
                 key + " printed " + Format(("%." + std::to_string(printed->second.decimals) + "f").c_str(), printed->second.value) +
                     ", file line " + std::to_string(at + 1) + " token " + std::to_string(source.index + 1) + " holds " +
