@@ -791,16 +791,24 @@ std::vector<Mutation> Check_Switches(const Programs& programs, const std::string
         for (size_t p = list.find(ok); p != std::string::npos; p = list.find(ok, p + 1)) ++n;
         return n;
     };
-    std::vector<size_t> count(inputs.size(), 0);
+    // The printed values: a check that is left out prints fewer (the
+    // spacing check prints its distances without a mark).
+    auto values = [&](const std::string& list) {
+        size_t n = 0;
+        for (const std::string& line : Text_Lines(list)) n += Printed_Values(line).size();
+        return n;
+    };
+    std::vector<size_t> count(inputs.size(), 0), printed(inputs.size(), 0);
     std::vector<bool> proven(inputs.size(), false);
     Run_All(programs, std::vector<std::string>(inputs.size(), example), inputs, jobs,
             [&](size_t i, const Outcome& o) {
                 count[i] = oks(o.list);
+                printed[i] = values(o.list);
                 proven[i] = o.list.find("Nachweis erbracht") != std::string::npos;
             });
     std::vector<Mutation> off;
     for (size_t i = 0; i < flips.size(); ++i) {
-        if (proven[i + 1] && count[i + 1] < count[0]) off.push_back(flips[i]);
+        if (proven[i + 1] && (count[i + 1] < count[0] || printed[i + 1] < printed[0])) off.push_back(flips[i]);
     }
     return off;
 }

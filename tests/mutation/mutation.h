@@ -170,7 +170,7 @@ EchoMap Learn_Echo(const Programs& programs, const std::string& example, const I
 
 // The switches of one example's file that turn a check off: each 0 made 1
 // and each 1 made 0, run once, whose list is still proven but shows fewer
-// "ok" marks than the example's own.
+// "ok" marks or fewer printed values than the example's own.
 std::vector<Mutation> Check_Switches(const Programs& programs, const std::string& example, const InputLines& file,
                                      int jobs);
 
