@@ -514,7 +514,9 @@ void Run_All(const Programs& programs, const std::vector<std::string>& examples,
 
 std::vector<std::string> Text_Lines(const std::string& list) {
     std::vector<std::string> out;
-    bool in_text = false;
+    // A paragraph's header lines (0x4, -1 ...) start with no blank, its text
+    // lines with one; a graphic runs from #SHOWGRAFIC to the next directive.
+    bool in_graphic = false;
     size_t start = 0;
     while (start < list.size()) {
         size_t end = list.find('\n', start);
@@ -522,15 +524,11 @@ std::vector<std::string> Text_Lines(const std::string& list) {
         std::string line = list.substr(start, end - start);
         start = end + 1;
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.rfind("#SHOWPARA", 0) == 0 || line.rfind("#SHOWTABLE", 0) == 0) {
-            in_text = true;
-            continue;
-        }
         if (!line.empty() && line[0] == '#') {
-            in_text = false;
+            in_graphic = line.rfind("#SHOWGRAFIC", 0) == 0;
             continue;
         }
-        if (!in_text || line.empty() || line[0] != ' ') continue;
+        if (in_graphic || line.empty() || line[0] != ' ') continue;
         std::string plain;
         for (size_t i = 0; i < line.size(); ++i) {
             if (line[i] != kEscape) {
