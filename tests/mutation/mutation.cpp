@@ -843,8 +843,12 @@ double Named_Band(const std::vector<std::string>& lines) {
     return std::min(band, 0.10);
 }
 
+// A utilisation has no unit: "Umfang U = 146.67 cm" is a perimeter.
 bool Is_Utilisation(const Printed& p) {
-    return p.name == "U" || p.name.rfind("U_", 0) == 0 || p.name.rfind("max U", 0) == 0;
+    if (p.name != "U" && p.name.rfind("U_", 0) != 0) return false;
+    const bool unit = !p.unit.empty() && std::isalpha(static_cast<unsigned char>(p.unit[0])) && p.unit != "ok" &&
+                      p.unit != "nicht";
+    return !unit;
 }
 
 bool Is_Resistance(const Printed& p) {

@@ -85,6 +85,7 @@ TEST(MutationChecks, EachBrokenGuaranteeIsSeen) {
          nullptr},
         {"a resistance over max U", record({"Querkrafttragf\x84higkeit gesamt:  V_Rd,1 = V_1,Ed / max U_i = 485.6 kN"}),
          nullptr},
+        {"a perimeter named U", record({"Querschnittsfl\x84" "che A = 84.46 cm\xfd, Umfang U = 146.67 cm"}), nullptr},
         {"a chain's last value is the utilisation", record({"Abscheren mit Zug:  U_v = 40.0 / 603.2 = 0.066"}), nullptr},
         {"a chain ending in a resistance of 0", record({"F_v,Rd = a_v.f_ub.A / g_M2 = 0.00 kN,  a_v = 0.60"}),
          "proof with a resistance of 0"},
