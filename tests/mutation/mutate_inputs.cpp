@@ -2,7 +2,8 @@
 //
 //     mutate_inputs --build DIR --source DIR --out DIR [--cases N] [--seed S] [--jobs J] [--time-limit SECONDS]
 //
-// runs the first N cases of the seeded order and keeps each failing case in
+// runs, after the cases of each check switched off with a printed input value
+// made small, the first N cases of the seeded order and keeps each failing case in
 // OUT/<case number>/: the input it was given (POS1_01.INP), the list it
 // wrote (POS1_01.VUZ, when one was written) and reason.txt, one line per
 // broken guarantee. OUT/findings.txt holds one line per failing case,
@@ -78,7 +79,9 @@ int main(int argc, char** argv) {
         for (const auto& m : switches[name]) std::printf("    %s\n", m.what.c_str());
     }
     std::fflush(stdout);
-    const std::vector<mutation::Case> list = mutation::Seeded_Cases(examples, seed, cases, &switches);
+    std::vector<mutation::Case> list = mutation::Switched_Off_Cases(examples, switches, echo);
+    std::printf("%zu cases of a check switched off and a printed input value made small\n", list.size());
+    for (mutation::Case& c : mutation::Seeded_Cases(examples, seed, cases, &switches)) list.push_back(std::move(c));
 
     std::ofstream findings(fs::path(out_dir) / "findings.txt", std::ios::trunc);
     std::map<std::string, size_t> kinds;

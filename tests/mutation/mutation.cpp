@@ -592,6 +592,16 @@ bool Carries_Chain(const std::string& between, bool has_value) {
     return true;
 }
 
+// "= 0.604  <  1": after the number at end, a sign, then 1 as a word.
+bool Compared_With_One(const std::string& line, size_t end) {
+    size_t u = end;
+    while (u < line.size() && line[u] == ' ') ++u;
+    if (u >= line.size() || (line[u] != '<' && line[u] != '>' && line[u] != '=')) return false;
+    size_t k = u + 1;
+    while (k < line.size() && line[k] == ' ') ++k;
+    return k < line.size() && line[k] == '1' && (k + 1 == line.size() || line[k + 1] == ' ');
+}
+
 }  // namespace
 
 std::vector<Printed> Printed_Values(const std::string& line) {
@@ -620,12 +630,10 @@ std::vector<Printed> Printed_Values(const std::string& line) {
         const bool continuation = chain && (!Name_Like(name) || after_operator) &&
                                   Carries_Chain(line.substr(last_end, eq - last_end), has_value && !after_operator);
         if (!continuation) {
-            if (!Name_Like(name)) {
-                chain = false;
-                continue;
-            }
+            // A value without a name of its own still counts where it is
+            // compared with 1 ("D / (A_D.f_yd) = 1.20  >  1").
             chain = true;
-            chain_name = name;
+            chain_name = Name_Like(name) ? name : "";
             has_value = false;
         }
         last_end = eq + 1;
@@ -641,6 +649,10 @@ std::vector<Printed> Printed_Values(const std::string& line) {
         // on their own).
         if (*end != '\0' && *end != ' ' && *end != ',' && *end != '*' && *end != ')' && *end != ';') continue;
         if (number.find_first_of("xXeEnNiI") != std::string::npos) continue;
+        if (chain_name.empty() && !Compared_With_One(line, static_cast<size_t>(end - line.c_str()))) {
+            chain = false;
+            continue;
+        }
         Printed printed;
         printed.name = chain_name;
         printed.value = value;
@@ -652,14 +664,7 @@ std::vector<Printed> Printed_Values(const std::string& line) {
         size_t ue = u;
         while (ue < line.size() && line[ue] != ' ' && line[ue] != ',') ++ue;
         printed.unit = line.substr(u, ue - u);
-        // "= 0.604  <  1" (a sign, then 1 as a word).
-        if (u < line.size() && (line[u] == '<' || line[u] == '>' || line[u] == '=')) {
-            size_t k = u + 1;
-            while (k < line.size() && line[k] == ' ') ++k;
-            if (k < line.size() && line[k] == '1' && (k + 1 == line.size() || line[k + 1] == ' ')) {
-                printed.compared_with_one = true;
-            }
-        }
+        printed.compared_with_one = Compared_With_One(line, static_cast<size_t>(end - line.c_str()));
         if (continuation && has_value && !out.empty()) {
             out.back() = printed;
         } else {
@@ -708,6 +713,7 @@ std::map<std::string, EchoValue> Echoed_Input(const std::vector<std::string>& li
         const size_t colon = line.find(':');
         const std::string label = (colon != std::string::npos && colon < eq) ? Trim(line.substr(0, colon)) : "";
         for (const Printed& p : Printed_Values(line)) {
+            if (p.name.empty()) continue;
             const std::string stem = side + "|" + heading + "|" + label + "|" + p.name;
             const std::string key = stem + "#" + std::to_string(count[stem]++);
             out[key] = {p.value, p.decimals};
@@ -809,6 +815,39 @@ std::vector<Mutation> Check_Switches(const Programs& programs, const std::string
         if (proven[i + 1] && (count[i + 1] < count[0] || printed[i + 1] < printed[0])) off.push_back(flips[i]);
     }
     return off;
+}
+
+std::vector<Case> Switched_Off_Cases(const std::map<std::string, InputLines>& examples, const Switches& switches,
+                                     const std::map<std::string, EchoMap>& echo) {
+    std::vector<Case> cases;
+    for (const auto& [name, file] : examples) {
+        auto off = switches.find(name);
+        auto values = echo.find(name);
+        if (off == switches.end() || values == echo.end()) continue;
+        std::set<std::pair<int, int>> places;
+        for (const auto& [key, source] : values->second) places.insert({source.line, source.index});
+        for (const Mutation& s : off->second) {
+            for (const auto& [line, index] : places) {
+                if (line >= static_cast<int>(file.lines.size())) continue;
+                const std::vector<Token> tokens = Tokens_Of(file.lines[line], line);
+                if (index >= static_cast<int>(tokens.size()) || !tokens[index].decimal) continue;
+                const Token& t = tokens[index];
+                const double v = std::strtod(t.text.c_str(), nullptr);
+                std::set<std::string> seen{t.text};
+                for (const auto& [value, why] : std::vector<std::pair<std::string, const char*>>{
+                         {As_Token(0.0, true), "0"},
+                         {As_Token(0.001, true), "a tiny positive"},
+                         {As_Token(std::round(v * 10.0) / 100.0, true), "a tenth"}}) {
+                    if (!seen.insert(value).second) continue;
+                    Mutation m{Kind::SetToken, line, index, value,
+                               "line " + std::to_string(line + 1) + " token " + std::to_string(index + 1) + " " +
+                                   t.text + " -> " + value + " (" + why + ")"};
+                    cases.push_back({name, {s, m}});
+                }
+            }
+        }
+    }
+    return cases;
 }
 
 // ------------------------------------------------------------ the checks

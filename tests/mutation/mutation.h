@@ -168,6 +168,13 @@ using EchoMap = std::map<std::string, EchoSource>;
 // two tokens claim is left out.
 EchoMap Learn_Echo(const Programs& programs, const std::string& example, const InputLines& file, int jobs);
 
+// Every check an example can switch off, turned off, with each printed
+// input value of the echo map (its plate sizes, edge distances, pitches and
+// welds) made 0, a tiny positive and a tenth: what the check would have
+// refused must still not be proven. In file order.
+std::vector<Case> Switched_Off_Cases(const std::map<std::string, InputLines>& examples, const Switches& switches,
+                                     const std::map<std::string, EchoMap>& echo);
+
 // The switches of one example's file that turn a check off: each 0 made 1
 // and each 1 made 0, run once, whose list is still proven but shows fewer
 // "ok" marks or fewer printed values than the example's own.

@@ -5,7 +5,9 @@
 // example (with the same seed and count) and more, keeping each failing input
 // with its list.
 //
-//     GK_MUTATION_CASES=N  the number of cases over all examples (3000)
+//     GK_MUTATION_CASES=N  the number of seeded cases over all examples (3000),
+//                          besides each check switched off with each printed
+//                          input value made small
 //     GK_MUTATION_JOBS=J   runs at a time within one example's test (2)
 
 #include <gtest/gtest.h>
@@ -86,6 +88,8 @@ TEST(MutationChecks, EachBrokenGuaranteeIsSeen) {
         {"a resistance over max U", record({"Querkrafttragf\x84higkeit gesamt:  V_Rd,1 = V_1,Ed / max U_i = 485.6 kN"}),
          nullptr},
         {"a perimeter named U", record({"Querschnittsfl\x84" "che A = 84.46 cm\xfd, Umfang U = 146.67 cm"}), nullptr},
+        {"a control without a name above 1", record({"Kontrolle: D / (A_D.f_yd) = 1.20  >  1"}),
+         "proof with a utilisation above 1"},
         {"a chain's last value is the utilisation", record({"Abscheren mit Zug:  U_v = 40.0 / 603.2 = 0.066"}), nullptr},
         {"a chain ending in a resistance of 0", record({"F_v,Rd = a_v.f_ub.A / g_M2 = 0.00 kN,  a_v = 0.60"}),
          "proof with a resistance of 0"},
@@ -204,15 +208,15 @@ TEST_P(MutatedExample, EveryListKeepsEveryGuarantee) {
     const int jobs = static_cast<int>(From_Environment("GK_MUTATION_JOBS", 2));
     const mutation::Switches switches{
         {GetParam(), mutation::Check_Switches(programs, GetParam(), examples.at(GetParam()), jobs)}};
-    std::vector<Case> cases;
+    const mutation::EchoMap echo = mutation::Learn_Echo(programs, GetParam(), examples.at(GetParam()), jobs);
+    EXPECT_GE(echo.size(), 8u) << "too few printed input values tied to the file";
+    const std::map<std::string, mutation::EchoMap> echoes{{GetParam(), echo}};
+    std::vector<Case> cases = mutation::Switched_Off_Cases(examples, switches, echoes);
     for (const Case& c :
          mutation::Seeded_Cases(examples, kSeed, From_Environment("GK_MUTATION_CASES", 3000), &switches)) {
         if (c.example == GetParam()) cases.push_back(c);
     }
     ASSERT_FALSE(cases.empty());
-    const mutation::EchoMap echo = mutation::Learn_Echo(programs, GetParam(), examples.at(GetParam()), jobs);
-    EXPECT_GE(echo.size(), 8u) << "too few printed input values tied to the file";
-    const std::map<std::string, mutation::EchoMap> echoes{{GetParam(), echo}};
 
     const std::vector<Case> shipped{{GetParam(), {}}};
     bool ran = false;
