@@ -882,12 +882,17 @@ double Named_Band(const std::vector<std::string>& lines) {
     return std::min(band, 0.10);
 }
 
-// A utilisation has no unit: "Umfang U = 146.67 cm" is a perimeter.
+// A utilisation has no unit: "Umfang U = 146.67 cm" is a perimeter. (The
+// word after a value may be the next column's name: "U_z,1 = 2.292 F_b,y,1".)
 bool Is_Utilisation(const Printed& p) {
     if (p.name != "U" && p.name.rfind("U_", 0) != 0) return false;
-    const bool unit = !p.unit.empty() && std::isalpha(static_cast<unsigned char>(p.unit[0])) && p.unit != "ok" &&
-                      p.unit != "nicht";
-    return !unit;
+    for (const std::string unit : {"mm", "cm", "m", "kN", "N", "MN"}) {
+        if (p.unit.rfind(unit, 0) != 0) continue;
+        // "mm²", "kNm" and "N/mm²" are units too; "mmax" would not be.
+        const char next = p.unit.size() > unit.size() ? p.unit[unit.size()] : ' ';
+        if (!std::isalpha(static_cast<unsigned char>(next)) || next == 'm') return false;
+    }
+    return true;
 }
 
 bool Is_Resistance(const Printed& p) {
