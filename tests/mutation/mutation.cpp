@@ -1080,8 +1080,10 @@ namespace {
 
 // How the file's connection record (its lines up to the first empty line of
 // the example, where the annex block begins) differs from the example's in
-// its lines rather than its values: a line deleted, doubled or emptied, or
-// two lines of different lengths swapped. Empty when it does not.
+// its lines rather than its values: a line deleted, doubled or emptied.
+// Two lines swapped may make another connection's file (a row count with
+// its pitches before another); the echo of the input record judges those.
+// Empty when it does not.
 std::string Record_Damage(const InputLines& file, const InputLines& example) {
     int record_end = static_cast<int>(example.lines.size());
     for (size_t i = 0; i < example.lines.size(); ++i) {
@@ -1100,11 +1102,6 @@ std::string Record_Damage(const InputLines& file, const InputLines& example) {
         if (origin >= record_end) continue;
         present[static_cast<size_t>(origin)] = true;
         if (Trim(file.lines[i]).empty()) return "line " + std::to_string(origin + 1) + " emptied";
-        if (origin != static_cast<int>(i) &&
-            Tokens_Of(file.lines[i], 0).size() != Tokens_Of(example.lines[i < example.lines.size() ? i : 0], 0).size()) {
-            return "line " + std::to_string(origin + 1) + " moved to line " + std::to_string(i + 1) +
-                   ", where a line of another length belongs";
-        }
     }
     for (int k = 0; k < record_end; ++k) {
         if (!present[static_cast<size_t>(k)]) return "line " + std::to_string(k + 1) + " deleted";

@@ -16,7 +16,7 @@
 //     "nicht ok", and every bolt it prints lies inside its plate (edge
 //     distances above d_0/2, pitches above d_0, no two bolts in one place);
 //   - no list is written for a file whose connection record has lost, gained
-//     or emptied a line, or has two lines of different lengths swapped;
+//     or emptied a line;
 //   - the input record it prints holds the values of the file where the file
 //     was read: each printed input value is compared with the file's token
 //     that a probe run showed it echoes; a catalogue section whose record

@@ -162,8 +162,8 @@ TEST(MutationChecks, AnInputRecordThatIsNotTheFilesIsSeen) {
 }
 
 // A file whose record has lost, gained or emptied a line is a damaged file:
-// no list may be written for it. Two lines of one length swapped are a file
-// of another connection, read as it stands.
+// no list may be written for it. Two lines swapped may be a file of another
+// connection, read as it stands (the echo of its values judges it).
 TEST(MutationChecks, AListOfADamagedFileIsSeen) {
     const mutation::InputLines example = mutation::Split_Lines(" 5\n 1 2\n 3 4\n 1.0 2.0 3.0\n\nANNEX\n");
     const std::string list = List_Of({"Datencheck"});
@@ -176,8 +176,7 @@ TEST(MutationChecks, AListOfADamagedFileIsSeen) {
         {"a line deleted", {mutation::Kind::DeleteLine, 1, 0, "", ""}, true},
         {"a line doubled", {mutation::Kind::DoubleLine, 3, 0, "", ""}, true},
         {"a line emptied", {mutation::Kind::EmptyLine, 0, 0, "", ""}, true},
-        {"lines of two lengths swapped", {mutation::Kind::SwapLines, 2, 0, "", ""}, true},
-        {"lines of one length swapped", {mutation::Kind::SwapLines, 1, 0, "", ""}, false},
+        {"lines swapped", {mutation::Kind::SwapLines, 2, 0, "", ""}, false},
         {"a line of the annex block deleted", {mutation::Kind::DeleteLine, 5, 0, "", ""}, false},
         {"a value changed", {mutation::Kind::SetToken, 1, 1, "7", ""}, false},
     };
