@@ -1109,12 +1109,34 @@ std::string Record_Damage(const InputLines& file, const InputLines& example) {
     return "";
 }
 
-// A catalogue section of the file whose type differs from the example's at
-// the same place while its name stays, proven and printed under that name
-// with no word of the catalogue: designed as another section than it says.
+// The shape group of a section type, as the section page groups them: the
+// I-like types (4, 5, 7, 10, 13), the channels (6, 12), the hollow sections
+// (8, 9), the tees (11, 15); every other type is a group of its own. Types of
+// one group design one shape.
+long Shape_Group(long type) {
+    switch (type) {
+        case 4: case 5: case 7: case 10: case 13: return 4;
+        case 6: case 12: return 12;
+        case 8: case 9: return 9;
+        case 11: case 15: return 11;
+        default: return type;
+    }
+}
+
+// A catalogue section of the file whose type is of another shape group than
+// the example's at the same place while its name stays, proven and printed
+// under that name with no word of the catalogue: designed as another section
+// than it says. A section of a side that is not there is not designed.
 void Check_Section_Types(const std::vector<std::string>& lines, const InputLines& file, const InputLines& example,
                          std::vector<Finding>* out) {
+    int right = 0, left = 0, length = 0;
+    const bool sides = Side_Blocks(file, &right, &left, &length);
     for (size_t i = 0; i + 1 < file.lines.size(); ++i) {
+        if (sides) {
+            const int at = static_cast<int>(i);
+            const int block = (at >= right && at < right + length) ? right : (at >= left && at < left + length) ? left : -1;
+            if (block >= 0 && Tokens_Of(file.lines[block], block)[0].text == "0") continue;
+        }
         const int origin = file.origin[i];
         if (origin < 0 || origin + 1 >= static_cast<int>(example.lines.size())) continue;
         if (file.origin[i + 1] != origin + 1 || file.lines[i + 1] != example.lines[origin + 1]) continue;
@@ -1122,7 +1144,11 @@ void Check_Section_Types(const std::vector<std::string>& lines, const InputLines
         const std::vector<Token> was = Tokens_Of(example.lines[origin], origin);
         const std::vector<Token> name = Tokens_Of(file.lines[i + 1], static_cast<int>(i + 1));
         if (now.size() < 12 || was.size() < 12 || name.size() != 1 || name[0].number) continue;
-        if (was[0].text != "1" || now[0].text != "1" || now[1].text == was[1].text) continue;
+        if (was[0].text != "1" || now[0].text != "1" || !now[1].number) continue;
+        if (Shape_Group(std::strtol(now[1].text.c_str(), nullptr, 10)) ==
+            Shape_Group(std::strtol(was[1].text.c_str(), nullptr, 10))) {
+            continue;
+        }
         std::string section = name[0].text;
         while (!section.empty() && section.back() == '~') section.pop_back();
         if (section.empty()) continue;

@@ -188,6 +188,21 @@ TEST(MutationChecks, AListOfADamagedFileIsSeen) {
     }
 }
 
+// A catalogue name over a record of another shape is proven only with a word
+// of the catalogue; a type of the same shape group (an I-like type for an
+// IPE) designs the same section.
+TEST(MutationChecks, ACatalogueNameOverAnotherShapeIsSeen) {
+    const mutation::InputLines example =
+        mutation::Split_Lines(" 1 5 300.0 7.1 150.0 10.7 150.0 10.7 1 15.0 0.0 0.0\n IPE300~~~~\n");
+    const std::string list = List_Of({"Profil  IPE300", "\xCE" "B\xCE{C 1 40 140 255}Nachweis erbracht\xCE{C 768}"});
+    for (const auto& [type, seen] : std::vector<std::pair<const char*, bool>>{{"4", false}, {"11", true}, {"-1", true}}) {
+        SCOPED_TRACE(type);
+        const mutation::InputLines file = mutation::Apply(example, {{mutation::Kind::SetToken, 0, 1, type, ""}});
+        const auto kinds = Kinds(mutation::Check(Ended_With(list), file, {}, &example));
+        EXPECT_EQ(kinds.size(), seen ? 1u : 0u);
+    }
+}
+
 // The seeded order is the same from run to run.
 TEST(MutationCases, TheOrderFollowsTheSeed) {
     const auto examples = mutation::Load_Examples(GK_SOURCE_DIR);
