@@ -493,12 +493,13 @@ void Run_All(const Programs& programs, const std::vector<std::string>& examples,
                 any = true;
                 busy[s] = false;
                 ++finished;
-                kill(-r.pid, SIGKILL);  // anything it left running in its group
                 done(r.index, Collect(r, status, inputs[r.index]));
                 continue;
             }
             const double seconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - r.start).count();
+            // Its process group ends with it (the run is not reaped yet, so
+            // the group's number is still its own).
             if (!r.killed && seconds > programs.time_limit) {
                 r.killed = true;
                 kill(-r.pid, SIGKILL);
