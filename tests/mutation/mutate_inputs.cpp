@@ -48,14 +48,22 @@ int main(int argc, char** argv) {
         const std::string a = argv[i];
         if (i + 1 >= argc) return Usage();
         const std::string v = argv[++i];
-        if (a == "--build") build = v;
-        else if (a == "--source") source = v;
-        else if (a == "--out") out_dir = v;
-        else if (a == "--cases") cases = std::strtoull(v.c_str(), nullptr, 10);
-        else if (a == "--seed") seed = std::strtoull(v.c_str(), nullptr, 10);
-        else if (a == "--jobs") jobs = std::atoi(v.c_str());
-        else if (a == "--time-limit") limit = std::strtod(v.c_str(), nullptr);
-        else return Usage();
+        if (a == "--build")
+            build = v;
+        else if (a == "--source")
+            source = v;
+        else if (a == "--out")
+            out_dir = v;
+        else if (a == "--cases")
+            cases = std::strtoull(v.c_str(), nullptr, 10);
+        else if (a == "--seed")
+            seed = std::strtoull(v.c_str(), nullptr, 10);
+        else if (a == "--jobs")
+            jobs = std::atoi(v.c_str());
+        else if (a == "--time-limit")
+            limit = std::strtod(v.c_str(), nullptr);
+        else
+            return Usage();
     }
     if (build.empty() || source.empty() || out_dir.empty()) return Usage();
     const auto start = std::chrono::steady_clock::now();
@@ -116,8 +124,8 @@ int main(int argc, char** argv) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::string summary = std::to_string(done) + " cases (seed " + std::to_string(seed) + ") in " +
                           std::to_string(static_cast<long>(seconds)) + " s with " + std::to_string(jobs) +
-                          " jobs: " + std::to_string(with_list) + " lists, " + std::to_string(proven) +
-                          " proven, " + std::to_string(failing) + " failing\n";
+                          " jobs: " + std::to_string(with_list) + " lists, " + std::to_string(proven) + " proven, " +
+                          std::to_string(failing) + " failing\n";
     for (const auto& [kind, count] : kinds) summary += "  " + std::to_string(count) + "  " + kind + "\n";
     Write(fs::path(out_dir) / "summary.txt", summary);
     std::fputs(summary.c_str(), stdout);

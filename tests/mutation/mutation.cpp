@@ -188,8 +188,7 @@ InputLines Apply(const InputLines& example, const std::vector<Mutation>& mutatio
     for (const Mutation& m : mutations) {
         const int at = Line_Of_Origin(file, m.line);
         switch (m.kind) {
-            case Kind::SetToken:
-                break;
+            case Kind::SetToken: break;
             case Kind::DeleteLine:
                 if (at < 0) break;
                 file.lines.erase(file.lines.begin() + at);
@@ -454,9 +453,8 @@ Outcome Collect(const Running& run, int status, const std::string& input) {
 
 }  // namespace
 
-void Run_All(const Programs& programs, const std::vector<std::string>& examples,
-             const std::vector<std::string>& inputs, int jobs,
-             const std::function<void(size_t, const Outcome&)>& done) {
+void Run_All(const Programs& programs, const std::vector<std::string>& examples, const std::vector<std::string>& inputs,
+             int jobs, const std::function<void(size_t, const Outcome&)>& done) {
     jobs = std::max(1, jobs);
     char base_template[] = "/tmp/gkmutXXXXXX";
     const char* base = mkdtemp(base_template);
@@ -496,8 +494,7 @@ void Run_All(const Programs& programs, const std::vector<std::string>& examples,
                 done(r.index, Collect(r, status, inputs[r.index]));
                 continue;
             }
-            const double seconds =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - r.start).count();
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - r.start).count();
             // Its process group ends with it (the run is not reaped yet, so
             // the group's number is still its own).
             if (!r.killed && seconds > programs.time_limit) {
@@ -554,9 +551,7 @@ std::vector<std::string> Text_Lines(const std::string& list) {
 
 namespace {
 
-bool Name_Char(char c) {
-    return c != ' ' && c != '=' && c != ':' && c != '(' && c != ')';
-}
+bool Name_Char(char c) { return c != ' ' && c != '=' && c != ':' && c != '(' && c != ')'; }
 
 bool Name_Like(const std::string& name) {
     if (name.empty()) return false;
@@ -752,10 +747,9 @@ EchoMap Learn_Echo(const Programs& programs, const std::string& example, const I
         }
     }
     std::vector<std::map<std::string, EchoValue>> echoed(inputs.size());
-    Run_All(programs, std::vector<std::string>(inputs.size(), example), inputs, jobs,
-            [&](size_t i, const Outcome& o) {
-                if (o.has_list) echoed[i] = Echoed_Input(Text_Lines(o.list));
-            });
+    Run_All(programs, std::vector<std::string>(inputs.size(), example), inputs, jobs, [&](size_t i, const Outcome& o) {
+        if (o.has_list) echoed[i] = Echoed_Input(Text_Lines(o.list));
+    });
     std::map<std::string, std::vector<EchoSource>> claims;
     const auto& base = echoed[0];
     for (size_t i = 0; i < probed.size(); ++i) {
@@ -805,12 +799,11 @@ std::vector<Mutation> Check_Switches(const Programs& programs, const std::string
     };
     std::vector<size_t> count(inputs.size(), 0), printed(inputs.size(), 0);
     std::vector<bool> proven(inputs.size(), false);
-    Run_All(programs, std::vector<std::string>(inputs.size(), example), inputs, jobs,
-            [&](size_t i, const Outcome& o) {
-                count[i] = oks(o.list);
-                printed[i] = values(o.list);
-                proven[i] = o.list.find("Nachweis erbracht") != std::string::npos;
-            });
+    Run_All(programs, std::vector<std::string>(inputs.size(), example), inputs, jobs, [&](size_t i, const Outcome& o) {
+        count[i] = oks(o.list);
+        printed[i] = values(o.list);
+        proven[i] = o.list.find("Nachweis erbracht") != std::string::npos;
+    });
     std::vector<Mutation> off;
     for (size_t i = 0; i < flips.size(); ++i) {
         if (proven[i + 1] && (count[i + 1] < count[0] || printed[i + 1] < printed[0])) off.push_back(flips[i]);
@@ -959,12 +952,13 @@ std::vector<std::string> Red_Marks(const std::string& list) {
     for (size_t p = list.find("!!"); p != std::string::npos; p = list.find("!!", p + 2)) {
         const size_t line_start = list.rfind('\n', p) == std::string::npos ? 0 : list.rfind('\n', p) + 1;
         const size_t colour = list.rfind(std::string(1, kEscape) + "{C ", p);
-        const bool is_purple = colour != std::string::npos && colour >= line_start &&
-                               list.compare(colour, purple.size(), purple) == 0;
+        const bool is_purple =
+            colour != std::string::npos && colour >= line_start && list.compare(colour, purple.size(), purple) == 0;
         if (is_purple) continue;
         size_t line_end = list.find('\n', p);
         if (line_end == std::string::npos) line_end = list.size();
-        const std::vector<std::string> text = Text_Lines("#SHOWPARA\n" + list.substr(line_start, line_end - line_start) + "\n");
+        const std::vector<std::string> text =
+            Text_Lines("#SHOWPARA\n" + list.substr(line_start, line_end - line_start) + "\n");
         out.push_back(text.empty() ? "" : Trim(text.front()));
         p = line_end;
     }
@@ -989,7 +983,8 @@ void Check_Bolts(const std::vector<std::string>& lines, std::vector<Finding>* ou
         if (t.rfind("horizontal:", 0) != 0 && t.rfind("vertikal:", 0) != 0) continue;
         for (const Printed& p : Printed_Values(t)) {
             if (p.name == "e_1" || p.name == "e_2") {
-                if (p.value <= edge) Add(out, "proof with a bolt hole outside its plate", t + "  (d_0 = " + Show(d0) + ")");
+                if (p.value <= edge)
+                    Add(out, "proof with a bolt hole outside its plate", t + "  (d_0 = " + Show(d0) + ")");
             } else if (p.name == "p_1" || p.name == "p_2") {
                 if (p.value <= d0) Add(out, "proof with overlapping bolt holes", t + "  (d_0 = " + Show(d0) + ")");
             }
@@ -1041,10 +1036,9 @@ void Check_Bolts(const std::vector<std::string>& lines, std::vector<Finding>* ou
         if (end_width > 0.0 && e_x >= 0.0 && !has_n_x && at_main_beam && end_width - 2.0 * e_x <= d0) {
             Add(out, "proof with overlapping bolt holes", why + ", plate width " + Show(end_width));
         }
-        if (fin_length > 0.0 && has_n_x && e_x >= 0.0 && n_x >= 1 &&
-            fin_length - gap - e_x - x_pitches <= edge) {
-            Add(out, "proof with a bolt hole outside its plate", why + ", plate length " + Show(fin_length) + ", s " +
-                                                                  Show(gap));
+        if (fin_length > 0.0 && has_n_x && e_x >= 0.0 && n_x >= 1 && fin_length - gap - e_x - x_pitches <= edge) {
+            Add(out, "proof with a bolt hole outside its plate",
+                why + ", plate length " + Show(fin_length) + ", s " + Show(gap));
         }
     }
     // The bolts' points: no two in one place.
@@ -1116,10 +1110,17 @@ std::string Record_Damage(const InputLines& file, const InputLines& example) {
 // one group design one shape.
 long Shape_Group(long type) {
     switch (type) {
-        case 4: case 5: case 7: case 10: case 13: return 4;
-        case 6: case 12: return 12;
-        case 8: case 9: return 9;
-        case 11: case 15: return 11;
+        case 4:
+        case 5:
+        case 7:
+        case 10:
+        case 13: return 4;
+        case 6:
+        case 12: return 12;
+        case 8:
+        case 9: return 9;
+        case 11:
+        case 15: return 11;
         default: return type;
     }
 }
@@ -1135,7 +1136,9 @@ void Check_Section_Types(const std::vector<std::string>& lines, const InputLines
     for (size_t i = 0; i + 1 < file.lines.size(); ++i) {
         if (sides) {
             const int at = static_cast<int>(i);
-            const int block = (at >= right && at < right + length) ? right : (at >= left && at < left + length) ? left : -1;
+            const int block = (at >= right && at < right + length) ? right
+                              : (at >= left && at < left + length) ? left
+                                                                   : -1;
             if (block >= 0 && Tokens_Of(file.lines[block], block)[0].text == "0") continue;
         }
         const int origin = file.origin[i];
@@ -1167,15 +1170,16 @@ void Check_Section_Types(const std::vector<std::string>& lines, const InputLines
 
 }  // namespace
 
-std::vector<Finding> Check(const Outcome& o, const InputLines& file, const EchoMap& echo,
-                           const InputLines* example) {
+std::vector<Finding> Check(const Outcome& o, const InputLines& file, const EchoMap& echo, const InputLines* example) {
     std::vector<Finding> out;
     if (!o.ended) {
         Add(&out, "hang", "killed at the time limit");
         return out;
     }
-    if (o.signal != 0) Add(&out, "crash", "ended by signal " + std::to_string(o.signal) + ": " + Trim(o.error_text));
-    else if (o.exit_code != 1) Add(&out, "crash", "exit code " + std::to_string(o.exit_code) + ": " + Trim(o.error_text));
+    if (o.signal != 0)
+        Add(&out, "crash", "ended by signal " + std::to_string(o.signal) + ": " + Trim(o.error_text));
+    else if (o.exit_code != 1)
+        Add(&out, "crash", "exit code " + std::to_string(o.exit_code) + ": " + Trim(o.error_text));
     if (o.input_changed) Add(&out, "input file changed by the run", "");
     if (!o.has_list) return out;
     // A file of a negative format version is read as a new connection: its
@@ -1238,7 +1242,8 @@ std::vector<Finding> Check(const Outcome& o, const InputLines& file, const EchoM
         }
         if (!other_side && !Shows(printed->second.value, printed->second.decimals, v)) {
             Add(&out, "list echoes another input than the file's",
-                key + " printed " + Format(("%." + std::to_string(printed->second.decimals) + "f").c_str(), printed->second.value) +
+                key + " printed " +
+                    Format(("%." + std::to_string(printed->second.decimals) + "f").c_str(), printed->second.value) +
                     ", file line " + std::to_string(at + 1) + " token " + std::to_string(source.index + 1) + " holds " +
                     tokens[source.index].text);
         }

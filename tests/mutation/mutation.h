@@ -44,8 +44,8 @@ struct Token {
     int index = 0;  // the token's number within its line
     size_t start = 0;
     std::string text;
-    bool number = false;    // an integer or a decimal
-    bool decimal = false;   // a number with a point
+    bool number = false;   // an integer or a decimal
+    bool decimal = false;  // a number with a point
 };
 
 // An input file as lines (the bytes between newlines) and where each line
@@ -112,11 +112,11 @@ struct Programs {
 };
 
 struct Outcome {
-    bool ended = false;      // false: killed at the time limit
-    int signal = 0;          // the signal that ended it, 0 for none
+    bool ended = false;  // false: killed at the time limit
+    int signal = 0;      // the signal that ended it, 0 for none
     int exit_code = -1;
     bool has_list = false;
-    std::string list;        // the printed list's bytes
+    std::string list;  // the printed list's bytes
     bool input_changed = false;
     std::string error_text;  // its standard error stream
     std::string input;       // the input file it was given
@@ -125,9 +125,8 @@ struct Outcome {
 // Runs each input (file bytes) of the example named in examples[i] in a
 // folder of its own, up to jobs at a time, and hands each outcome to done
 // (in the calling thread, in no particular order).
-void Run_All(const Programs& programs, const std::vector<std::string>& examples,
-             const std::vector<std::string>& inputs, int jobs,
-             const std::function<void(size_t, const Outcome&)>& done);
+void Run_All(const Programs& programs, const std::vector<std::string>& examples, const std::vector<std::string>& inputs,
+             int jobs, const std::function<void(size_t, const Outcome&)>& done);
 
 // ------------------------------------------------------------ the list
 

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -65,7 +66,9 @@ std::vector<std::string> Kinds(const std::vector<Finding>& findings) {
 // The checks themselves: each broken guarantee, written into a small list
 // on purpose, is seen; the same list without the fault passes.
 TEST(MutationChecks, EachBrokenGuaranteeIsSeen) {
-    const std::string kProof = "\xCE" "B\xCE{C 1 40 140 255}Nachweis erbracht\xCE{C 768}";
+    const std::string kProof =
+        "\xCE"
+        "B\xCE{C 1 40 140 255}Nachweis erbracht\xCE{C 768}";
     const std::string kBolts = "Schrauben: n_z = 2, e_z,0 = 40.0 mm, p_z,1-2 = 70.0 mm, n_x = 1, e_x,0 = 40.0 mm";
     const std::string kPlate = "Fahnenblech: Dicke t_F = 10.0 mm,  Breite b_F = 150.0 mm,  L\x84nge l_F = 100.0 mm";
     const std::string kGaps = "Blechabst\x84nde: h_o = 0.0 mm, s = 10.0 mm";
@@ -75,7 +78,12 @@ TEST(MutationChecks, EachBrokenGuaranteeIsSeen) {
         const char* kind;  // nullptr: no finding
     };
     auto record = [&](std::vector<std::string> more) {
-        std::vector<std::string> text{"\xCE@1. Eingabeprotokoll", "Schraubengr\x94\xe1" "e M20", kPlate, kGaps, kBolts,
+        std::vector<std::string> text{"\xCE@1. Eingabeprotokoll",
+                                      "Schraubengr\x94\xe1"
+                                      "e M20",
+                                      kPlate,
+                                      kGaps,
+                                      kBolts,
                                       "Datencheck"};
         text.insert(text.end(), more.begin(), more.end());
         text.push_back(kProof);
@@ -83,14 +91,18 @@ TEST(MutationChecks, EachBrokenGuaranteeIsSeen) {
     };
     const Row rows[] = {
         {"a sound proof", record({"max U = 0.604  <  1  ok"}), nullptr},
-        {"a formula line naming its load", record({"U_i = max(U_z,i, U_y,i),  V_Rd,i = V_2,Ed / U_i,  V_2,Ed = 65.0 kN"}),
-         nullptr},
+        {"a formula line naming its load",
+         record({"U_i = max(U_z,i, U_y,i),  V_Rd,i = V_2,Ed / U_i,  V_2,Ed = 65.0 kN"}), nullptr},
         {"a resistance over max U", record({"Querkrafttragf\x84higkeit gesamt:  V_Rd,1 = V_1,Ed / max U_i = 485.6 kN"}),
          nullptr},
-        {"a perimeter named U", record({"Querschnittsfl\x84" "che A = 84.46 cm\xfd, Umfang U = 146.67 cm"}), nullptr},
+        {"a perimeter named U",
+         record({"Querschnittsfl\x84"
+                 "che A = 84.46 cm\xfd, Umfang U = 146.67 cm"}),
+         nullptr},
         {"a control without a name above 1", record({"Kontrolle: D / (A_D.f_yd) = 1.20  >  1"}),
          "proof with a utilisation above 1"},
-        {"a chain's last value is the utilisation", record({"Abscheren mit Zug:  U_v = 40.0 / 603.2 = 0.066"}), nullptr},
+        {"a chain's last value is the utilisation", record({"Abscheren mit Zug:  U_v = 40.0 / 603.2 = 0.066"}),
+         nullptr},
         {"a chain ending in a resistance of 0", record({"F_v,Rd = a_v.f_ub.A / g_M2 = 0.00 kN,  a_v = 0.60"}),
          "proof with a resistance of 0"},
         {"a utilisation above 1", record({"Schraube 1: F_b,z,1 = 6.55 kN\xCEtU_z,1 = 3.056"}),
@@ -110,12 +122,18 @@ TEST(MutationChecks, EachBrokenGuaranteeIsSeen) {
         {"an error mark without colour", record({"Fehler Nahtdicke: a_w = 0.0 mm !!"}), "proof with an error mark"},
         {"nicht ok", record({"U = 0.5 < 1 nicht ok"}), "proof with an error mark"},
         {"a bolt on the plate's edge",
-         {"\xCE@1. Eingabeprotokoll", "Schraubengr\x94\xe1" "e M20", kPlate, kGaps,
-          "Schrauben: n_z = 2, e_z,0 = 0.0 mm, p_z,1-2 = 70.0 mm, n_x = 1, e_x,0 = 40.0 mm", "Datencheck", kProof},
+         {"\xCE@1. Eingabeprotokoll",
+          "Schraubengr\x94\xe1"
+          "e M20",
+          kPlate, kGaps, "Schrauben: n_z = 2, e_z,0 = 0.0 mm, p_z,1-2 = 70.0 mm, n_x = 1, e_x,0 = 40.0 mm",
+          "Datencheck", kProof},
          "proof with a bolt hole outside its plate"},
         {"bolts beyond the plate's length",
-         {"\xCE@1. Eingabeprotokoll", "Schraubengr\x94\xe1" "e M20", kPlate, kGaps,
-          "Schrauben: n_z = 2, e_z,0 = 40.0 mm, p_z,1-2 = 105.0 mm, n_x = 1, e_x,0 = 40.0 mm", "Datencheck", kProof},
+         {"\xCE@1. Eingabeprotokoll",
+          "Schraubengr\x94\xe1"
+          "e M20",
+          kPlate, kGaps, "Schrauben: n_z = 2, e_z,0 = 40.0 mm, p_z,1-2 = 105.0 mm, n_x = 1, e_x,0 = 40.0 mm",
+          "Datencheck", kProof},
          "proof with a bolt hole outside its plate"},
         {"two bolts in one hole",
          record({"Punktequerschnitt:", "Punkt 1: \xCEty_1' = 0.0 mm \xCEtz_1' = -35.0 mm",
@@ -194,8 +212,11 @@ TEST(MutationChecks, AListOfADamagedFileIsSeen) {
 TEST(MutationChecks, ACatalogueNameOverAnotherShapeIsSeen) {
     const mutation::InputLines example =
         mutation::Split_Lines(" 1 5 300.0 7.1 150.0 10.7 150.0 10.7 1 15.0 0.0 0.0\n IPE300~~~~\n");
-    const std::string list = List_Of({"Profil  IPE300", "\xCE" "B\xCE{C 1 40 140 255}Nachweis erbracht\xCE{C 768}"});
-    for (const auto& [type, seen] : std::vector<std::pair<const char*, bool>>{{"4", false}, {"11", true}, {"-1", true}}) {
+    const std::string list = List_Of({"Profil  IPE300",
+                                      "\xCE"
+                                      "B\xCE{C 1 40 140 255}Nachweis erbracht\xCE{C 768}"});
+    for (const auto& [type, seen] :
+         std::vector<std::pair<const char*, bool>>{{"4", false}, {"11", true}, {"-1", true}}) {
         SCOPED_TRACE(type);
         const mutation::InputLines file = mutation::Apply(example, {{mutation::Kind::SetToken, 0, 1, type, ""}});
         const auto kinds = Kinds(mutation::Check(Ended_With(list), file, {}, &example));
