@@ -1087,6 +1087,13 @@ std::string Record_Damage(const InputLines& file, const InputLines& example) {
             break;
         }
     }
+    // Lines doubled and deleted again, or changed in their values only,
+    // leave the record's lines as they were.
+    bool same = file.lines.size() == example.lines.size();
+    for (int i = 0; same && i < record_end; ++i) {
+        same = Tokens_Of(file.lines[i], i).size() == Tokens_Of(example.lines[i], i).size();
+    }
+    if (same) return "";
     std::vector<bool> present(static_cast<size_t>(record_end), false);
     for (size_t i = 0; i < file.lines.size(); ++i) {
         const int origin = file.origin[i];

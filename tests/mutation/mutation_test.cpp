@@ -204,6 +204,11 @@ TEST(MutationChecks, AListOfADamagedFileIsSeen) {
         const auto kinds = Kinds(mutation::Check(Ended_With(list), file, {}, &example));
         EXPECT_EQ(std::find(kinds.begin(), kinds.end(), "list written for a damaged file") != kinds.end(), row.damaged);
     }
+    // A line doubled and then deleted leaves the file as it was.
+    const mutation::InputLines again = mutation::Apply(
+        example, {{mutation::Kind::DoubleLine, 1, 0, "", ""}, {mutation::Kind::DeleteLine, 1, 0, "", ""}});
+    EXPECT_EQ(mutation::Join_Lines(again), mutation::Join_Lines(example));
+    EXPECT_TRUE(mutation::Check(Ended_With(list), again, {}, &example).empty());
 }
 
 // A catalogue name over a record of another shape is proven only with a word
