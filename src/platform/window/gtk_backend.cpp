@@ -368,7 +368,7 @@ bool Window_Open() {
     }
     window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     Window_Title_Changed();
-    gtk_window_set_resizable(GTK_WINDOW(window), FALSE);
+    Window_Size_Hints_Changed();
     canvas = gtk_drawing_area_new();
     gtk_widget_set_size_request(canvas, NPIXEL_X(), NPIXEL_Y());
     gtk_widget_set_can_focus(canvas, TRUE);
@@ -423,6 +423,25 @@ void Window_Title_Changed() {
     const char* title = KSVFrameTitle();
     const std::string utf8 = Font_Text_Utf8(title, static_cast<int>(std::strlen(title)));
     gtk_window_set_title(GTK_WINDOW(window), utf8.c_str());
+}
+
+// The frame's size hints to the window manager: without hints, or with
+// equal smallest and largest sizes, the window keeps the screen's size;
+// otherwise it may be resized between them (never smaller than the screen,
+// which stays at the top left).
+void Window_Size_Hints_Changed() {
+    if (window == nullptr) return;
+    int min_w = 0, min_h = 0, max_w = 0, max_h = 0;
+    const bool hints = KSVQueryMinMaxSize(&min_w, &min_h, &max_w, &max_h) != 0;
+    GdkGeometry geometry = {};
+    geometry.min_width = hints ? std::max(min_w, NPIXEL_X()) : NPIXEL_X();
+    geometry.min_height = hints ? std::max(min_h, NPIXEL_Y()) : NPIXEL_Y();
+    geometry.max_width = hints ? std::max(max_w, geometry.min_width) : NPIXEL_X();
+    geometry.max_height = hints ? std::max(max_h, geometry.min_height) : NPIXEL_Y();
+    const bool resizable = geometry.max_width > geometry.min_width || geometry.max_height > geometry.min_height;
+    gtk_window_set_resizable(GTK_WINDOW(window), resizable ? TRUE : FALSE);
+    gtk_window_set_geometry_hints(GTK_WINDOW(window), nullptr, &geometry,
+                                  static_cast<GdkWindowHints>(GDK_HINT_MIN_SIZE | GDK_HINT_MAX_SIZE));
 }
 
 void Window_Damage(int x1, int y1, int x2, int y2) {

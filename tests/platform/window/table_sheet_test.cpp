@@ -9,9 +9,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "platform/listlib/list_tables.h"
 #include "platform/window/colours.h"
+#include "platform/window/screen.h"
 #include "platform/window/screen_internal.h"
 #include "platform/window/viewer/vuz_render.h"
 
@@ -184,6 +186,54 @@ TEST(TableSheet, ATestsBackendStaysWhenTheWindowOpens) {
     Window_Close();
     EXPECT_EQ(VUZ_Table_Sheet_Backend(), &Recording_Sheet);
     List_Tables_Reset();
+}
+
+}  // namespace
+
+namespace {
+
+// The frame's size hints: kept as given, a largest size below the smallest
+// taken as the smallest, a size of no pixels removing them.
+TEST(FrameSizeHints, KeptAsGivenAndMendedWhereTheyContradict) {
+    struct Case {
+        int min_w, min_h, max_w, max_h;
+        int set, want_max_w, want_max_h;
+    } cases[] = {
+        {1010, 740, 1010, 740, 1, 1010, 740},
+        {800, 600, 1600, 1200, 1, 1600, 1200},
+        {800, 600, 700, 500, 1, 800, 600},  // largest below smallest
+        {0, 600, 800, 600, 0, 0, 0},        // no pixels: no hints
+        {800, 600, 800, -1, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        KSVSetMinMaxSize(c.min_w, c.min_h, c.max_w, c.max_h);
+        int w1 = -1, h1 = -1, w2 = -1, h2 = -1;
+        EXPECT_EQ(KSVQueryMinMaxSize(&w1, &h1, &w2, &h2), c.set) << c.min_w << " " << c.max_h;
+        EXPECT_EQ(w2, c.want_max_w);
+        EXPECT_EQ(h2, c.want_max_h);
+        if (c.set) EXPECT_EQ(std::make_pair(w1, h1), std::make_pair(c.min_w, c.min_h));
+    }
+    Screen_Reset();
+    EXPECT_EQ(KSVQueryMinMaxSize(nullptr, nullptr, nullptr, nullptr), 0);
+}
+
+// The open window is fixed at the screen's size by equal hints (and without
+// hints), and may be resized when the largest size is larger.
+TEST(FrameSizeHints, TheOpenWindowResizesOnlyBetweenDifferentSizes) {
+    Screen_Reset();
+    if (!Window_Open()) GTEST_SKIP() << "no display";
+    GtkWindow* frame = nullptr;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* w = windows; w != nullptr; w = w->next)
+        if (gtk_widget_get_visible(GTK_WIDGET(w->data))) frame = GTK_WINDOW(w->data);
+    g_list_free(windows);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(gtk_window_get_resizable(frame));
+    KSVSetMinMaxSize(NPIXEL_X(), NPIXEL_Y(), NPIXEL_X() + 200, NPIXEL_Y() + 100);
+    EXPECT_TRUE(gtk_window_get_resizable(frame));
+    KSVSetMinMaxSize(NPIXEL_X(), NPIXEL_Y(), NPIXEL_X(), NPIXEL_Y());
+    EXPECT_FALSE(gtk_window_get_resizable(frame));
+    Screen_Reset();
 }
 
 }  // namespace
