@@ -257,7 +257,8 @@ GtkMessages gtk_messages;
 
 // A table of the list library in a sheet of its own: the table laid out by
 // the list viewer (the same layout as on paper, without the page header),
-// on the table's background colour, read-only, in a scrolled pane; the
+// on the table's background colour (its button in the table's button
+// colour), read-only, in a scrolled pane; the
 // sheet closes with its button, Return, Esc or the window's close button.
 // The table's lines are in the list's encoding; a table that does not open
 // with its tag (a table file of the typified designs) gets it.
@@ -338,6 +339,19 @@ void Gtk_Table_Sheet(const char* title, int, const VUZTable* table, const int* p
     gtk_box_pack_start(GTK_BOX(content), scrolled, TRUE, TRUE, 0);
     GtkWidget* close = gtk_dialog_add_button(GTK_DIALOG(d), "_Schlie\xC3\x9F" "en", GTK_RESPONSE_CLOSE);
     gtk_dialog_set_default_response(GTK_DIALOG(d), GTK_RESPONSE_CLOSE);
+    if (colours[4] > 0) {  // the table's button colour
+        double rgb[3] = {1, 1, 1};
+        Rgb_Of(colours[4], rgb);
+        char css[160];
+        std::snprintf(css, sizeof css, "button { background-image: none; background-color: rgb(%d,%d,%d); }",
+                      static_cast<int>(rgb[0] * 255 + 0.5), static_cast<int>(rgb[1] * 255 + 0.5),
+                      static_cast<int>(rgb[2] * 255 + 0.5));
+        GtkCssProvider* provider = gtk_css_provider_new();
+        gtk_css_provider_load_from_data(provider, css, -1, nullptr);
+        gtk_style_context_add_provider(gtk_widget_get_style_context(close), GTK_STYLE_PROVIDER(provider),
+                                       GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+        g_object_unref(provider);
+    }
     gtk_widget_show_all(d);
     gtk_widget_grab_focus(close);
     gtk_dialog_run(GTK_DIALOG(d));

@@ -151,6 +151,7 @@ TEST(TableSheet, TheOpenWindowShowsTheTableScrolledOnItsBackground) {
     if (!Window_Open()) GTEST_SKIP() << "no display";
     int colours[kVUZTableColourCount] = {};
     colours[0] = colours[1] = Nearest_RGB_Color(240, 240, 240);
+    colours[4] = Nearest_RGB_Color(255, 255, 0);  // a button colour seen on the picture
     setVUZTableColours(colours);
     int r = 0, g = 0, b = 0;
     Colour_Of_Index(colours[0], &r, &g, &b);
