@@ -316,6 +316,7 @@ int Run(const char* settings_path) {
     if (viewer.x11) {
         X11_Keep_Focus_Away(window->GetGenericDisplayId(),
                             reinterpret_cast<unsigned long>(window->GetGenericWindowId()));
+        X11_Keep_Above(window->GetGenericDisplayId(), reinterpret_cast<unsigned long>(window->GetGenericWindowId()));
     }
     window->SetShowWindow(true);
     viewer.Reload();

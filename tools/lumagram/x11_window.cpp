@@ -159,3 +159,13 @@ bool X11_Window_Place(void* display_id, unsigned long window, ScreenRect* place)
     *place = {outer.x, outer.y, own.width, own.height};
     return true;
 }
+
+void X11_Keep_Above(void* display_id, unsigned long window) {
+    Display* display = static_cast<Display*>(display_id);
+    if (display == nullptr || window == 0) return;
+    // Read by the window manager when the window is mapped.
+    const Atom above = XInternAtom(display, "_NET_WM_STATE_ABOVE", False);
+    XChangeProperty(display, window, XInternAtom(display, "_NET_WM_STATE", False), XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&above), 1);
+    XFlush(display);
+}

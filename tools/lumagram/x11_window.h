@@ -20,6 +20,11 @@ bool X11_Screen_And_Sheet(ScreenRect* screen, ScreenRect* sheet, bool* sheet_fou
 // For a window that is made but not shown yet: no focus when it appears, no
 // focus when the pointer enters it.
 void X11_Keep_Focus_Away(void* display, unsigned long window);
+// Asks the window manager to keep the window, not yet mapped, above the
+// other windows (_NET_WM_STATE_ABOVE): a click on the sheet raises the
+// sheet, which would otherwise hide the viewer where the two overlap. The
+// keyboard focus is not touched.
+void X11_Keep_Above(void* display, unsigned long window);
 
 // The window's title as X11 window managers read it: UTF-8 in _NET_WM_NAME
 // and _NET_WM_ICON_NAME (UTF8_STRING), and Latin-1 in WM_NAME for those that

@@ -38,6 +38,8 @@ void VUZTablePropSheet(const char* title, int flags, const VUZTable* table, cons
 
 void Set_VUZ_Table_Sheet_Backend(VUZTableSheetBackend backend) { sheet_backend = backend; }
 
+VUZTableSheetBackend VUZ_Table_Sheet_Backend() { return sheet_backend; }
+
 int getVUZTableColours(int* colours) {
     if (colours == nullptr) return 0;
     std::memcpy(colours, table_colours, sizeof table_colours);

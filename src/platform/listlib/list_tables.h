@@ -5,7 +5,8 @@
 // stream, from its current position up to and including "#END_OF_TEXT" (or
 // the end of the stream). Showing one needs a screen: without a sheet
 // backend (the default, and always in a batch run) VUZTablePropSheet shows
-// nothing and returns at once; a screen backend, or a test, installs one.
+// nothing and returns at once; the window, once open, installs its sheet
+// (unless a test installed its own), and a test may install one.
 
 #ifndef GK_PLATFORM_LISTLIB_LIST_TABLES_H
 #define GK_PLATFORM_LISTLIB_LIST_TABLES_H
@@ -31,6 +32,8 @@ void VUZTablePropSheet(const char* title, int flags, const VUZTable* table, cons
 using VUZTableSheetBackend = void (*)(const char* title, int flags, const VUZTable* table, const int* placement);
 // Installs the backend that shows table sheets (null: none).
 void Set_VUZ_Table_Sheet_Backend(VUZTableSheetBackend backend);
+// The backend installed (null: none).
+VUZTableSheetBackend VUZ_Table_Sheet_Backend();
 
 // The table colours: kVUZTableColourCount colour indices (background, second
 // background, ..., the button colour fifth). get fills the record and

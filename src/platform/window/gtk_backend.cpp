@@ -13,6 +13,8 @@
 // Drawing only marks the changed rectangle; the window is painted when the
 // loop runs (inside the waiting calls, pxFlsh and unbuffered drawing).
 
+#include "platform/listlib/list_tables.h"
+#include "platform/window/colours.h"
 #include "platform/window/drawing.h"
 #include "platform/window/font_chars.h"
 #include "platform/window/input.h"
@@ -20,11 +22,13 @@
 #include "platform/window/messages.h"
 #include "platform/window/screen.h"
 #include "platform/window/screen_internal.h"
+#include "platform/window/viewer/vuz_render.h"
 
 #include <algorithm>
 #include <cctype>
 #include <clocale>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <gtk/gtk.h>
 #include <string>
@@ -249,6 +253,113 @@ private:
 
 GtkMessages gtk_messages;
 
+// --- table sheets ----------------------------------------------------------
+
+// A table of the list library in a sheet of its own: the table laid out by
+// the list viewer (the same layout as on paper, without the page header),
+// on the table's background colour (its button in the table's button
+// colour), read-only, in a scrolled pane; the
+// sheet closes with its button, Return, Esc or the window's close button.
+// The table's lines are in the list's encoding; a table that does not open
+// with its tag (a table file of the typified designs) gets it.
+constexpr double kSheetScale = 96.0 / 72.0;  // points to pixels at the screen's 96 dpi
+constexpr int kSheetDefaultWidth = 720, kSheetDefaultHeight = 480;
+
+struct TableSheetView {
+    VuzDocument* doc = nullptr;
+    double background[3] = {1, 1, 1};
+};
+
+gboolean On_Table_Draw(GtkWidget*, cairo_t* cr, gpointer data) {
+    const auto* view = static_cast<const TableSheetView*>(data);
+    cairo_set_source_rgb(cr, view->background[0], view->background[1], view->background[2]);
+    cairo_paint(cr);
+    cairo_scale(cr, kSheetScale, kSheetScale);
+    VuzDoc_Draw_Strip(view->doc, cr);
+    return TRUE;
+}
+
+void Rgb_Of(int colour, double* rgb) {
+    int r = 255, g = 255, b = 255;
+    if (colour <= 0 || !Colour_Of_Index(colour, &r, &g, &b)) return;  // unset: white
+    rgb[0] = r / 255.0;
+    rgb[1] = g / 255.0;
+    rgb[2] = b / 255.0;
+}
+
+VuzDocument* Lay_Out_Table(const char* title, const VUZTable* table) {
+    FILE* list = std::tmpfile();
+    if (list == nullptr) return nullptr;
+    if (table->lines.empty() || table->lines.front() != "#SHOWTABLE") std::fputs("#SHOWTABLE\n", list);
+    for (const std::string& line : table->lines) {
+        std::fputs(line.c_str(), list);
+        std::fputc('\n', list);
+    }
+    if (table->lines.empty() || table->lines.back() != "#END_OF_TEXT") std::fputs("#END_OF_TEXT\n", list);
+    std::rewind(list);
+    VuzDocument* doc = VuzDoc_Load_Stream(list, title, nullptr);
+    std::fclose(list);
+    return doc;
+}
+
+void Gtk_Table_Sheet(const char* title, int, const VUZTable* table, const int* placement) {
+    if (window == nullptr || table == nullptr) return;
+    TableSheetView view;
+    view.doc = Lay_Out_Table(title ? title : "", table);
+    if (view.doc == nullptr) return;
+    int colours[kVUZTableColourCount];
+    getVUZTableColours(colours);
+    Rgb_Of(colours[0], view.background);
+
+    const std::string utf8_title = Font_Text_Utf8(title ? title : "", title ? static_cast<int>(std::strlen(title)) : 0);
+    GtkWidget* d = gtk_dialog_new();
+    gtk_window_set_title(GTK_WINDOW(d), utf8_title.empty() ? "Tabelle" : utf8_title.c_str());
+    gtk_window_set_transient_for(GTK_WINDOW(d), GTK_WINDOW(window));
+    gtk_window_set_modal(GTK_WINDOW(d), TRUE);
+    gtk_window_set_destroy_with_parent(GTK_WINDOW(d), TRUE);
+
+    double w_pt = 0, h_pt = 0;
+    VuzDoc_Strip_Size(view.doc, &w_pt, &h_pt);
+    const int w = static_cast<int>(w_pt * kSheetScale + 0.5), h = static_cast<int>(h_pt * kSheetScale + 0.5);
+    GtkWidget* area = gtk_drawing_area_new();
+    gtk_widget_set_size_request(area, w, h);
+    g_signal_connect(area, "draw", G_CALLBACK(On_Table_Draw), &view);
+    GtkWidget* scrolled = gtk_scrolled_window_new(nullptr, nullptr);
+    gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled), GTK_POLICY_AUTOMATIC, GTK_POLICY_AUTOMATIC);
+    gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(scrolled), FALSE);  // bars always seen
+    gtk_container_add(GTK_CONTAINER(scrolled), area);
+    // The placement's size when it gives one, else a default; never more
+    // than the table needs (plus the scroll bars) nor more than the screen.
+    int sheet_w = placement != nullptr && placement[3] > 0 ? placement[3] : kSheetDefaultWidth;
+    int sheet_h = placement != nullptr && placement[4] > 0 ? placement[4] - 60 : kSheetDefaultHeight;
+    sheet_w = std::max(200, std::min({sheet_w, w + 20, NPIXEL_X()}));
+    sheet_h = std::max(100, std::min({sheet_h, h + 20, NPIXEL_Y() - 60}));
+    gtk_widget_set_size_request(scrolled, sheet_w, sheet_h);
+    GtkWidget* content = gtk_dialog_get_content_area(GTK_DIALOG(d));
+    gtk_box_pack_start(GTK_BOX(content), scrolled, TRUE, TRUE, 0);
+    GtkWidget* close = gtk_dialog_add_button(GTK_DIALOG(d), "_Schlie\xC3\x9F" "en", GTK_RESPONSE_CLOSE);
+    gtk_dialog_set_default_response(GTK_DIALOG(d), GTK_RESPONSE_CLOSE);
+    if (colours[4] > 0) {  // the table's button colour
+        double rgb[3] = {1, 1, 1};
+        Rgb_Of(colours[4], rgb);
+        char css[160];
+        std::snprintf(css, sizeof css, "button { background-image: none; background-color: rgb(%d,%d,%d); }",
+                      static_cast<int>(rgb[0] * 255 + 0.5), static_cast<int>(rgb[1] * 255 + 0.5),
+                      static_cast<int>(rgb[2] * 255 + 0.5));
+        GtkCssProvider* provider = gtk_css_provider_new();
+        gtk_css_provider_load_from_data(provider, css, -1, nullptr);
+        gtk_style_context_add_provider(gtk_widget_get_style_context(close), GTK_STYLE_PROVIDER(provider),
+                                       GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+        g_object_unref(provider);
+    }
+    gtk_widget_show_all(d);
+    gtk_widget_grab_focus(close);
+    gtk_dialog_run(GTK_DIALOG(d));
+    gtk_widget_destroy(d);
+    VuzDoc_Free(view.doc);
+    Run_Pending();
+}
+
 }  // namespace
 
 bool Window_Open() {
@@ -271,7 +382,7 @@ bool Window_Open() {
     }
     window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     Window_Title_Changed();
-    gtk_window_set_resizable(GTK_WINDOW(window), FALSE);
+    Window_Size_Hints_Changed();
     canvas = gtk_drawing_area_new();
     gtk_widget_set_size_request(canvas, NPIXEL_X(), NPIXEL_Y());
     gtk_widget_set_can_focus(canvas, TRUE);
@@ -292,6 +403,7 @@ bool Window_Open() {
     Run_Pending();
     // The message windows go to GTK unless a test installed its own backend.
     if (Message_Backend_Is_Headless()) Set_Message_Backend(&gtk_messages);
+    if (VUZ_Table_Sheet_Backend() == nullptr) Set_VUZ_Table_Sheet_Backend(Gtk_Table_Sheet);
     return true;
 }
 
@@ -299,6 +411,7 @@ void Window_Close() {
     if (window == nullptr) return;
     gtk_messages.Quit();
     if (Message_Backend() == &gtk_messages) Set_Message_Backend(nullptr);
+    if (VUZ_Table_Sheet_Backend() == Gtk_Table_Sheet) Set_VUZ_Table_Sheet_Backend(nullptr);
     gtk_widget_destroy(window);
     window = nullptr;
     canvas = nullptr;
@@ -324,6 +437,25 @@ void Window_Title_Changed() {
     const char* title = KSVFrameTitle();
     const std::string utf8 = Font_Text_Utf8(title, static_cast<int>(std::strlen(title)));
     gtk_window_set_title(GTK_WINDOW(window), utf8.c_str());
+}
+
+// The frame's size hints to the window manager: without hints, or with
+// equal smallest and largest sizes, the window keeps the screen's size;
+// otherwise it may be resized between them (never smaller than the screen,
+// which stays at the top left).
+void Window_Size_Hints_Changed() {
+    if (window == nullptr) return;
+    int min_w = 0, min_h = 0, max_w = 0, max_h = 0;
+    const bool hints = KSVQueryMinMaxSize(&min_w, &min_h, &max_w, &max_h) != 0;
+    GdkGeometry geometry = {};
+    geometry.min_width = hints ? std::max(min_w, NPIXEL_X()) : NPIXEL_X();
+    geometry.min_height = hints ? std::max(min_h, NPIXEL_Y()) : NPIXEL_Y();
+    geometry.max_width = hints ? std::max(max_w, geometry.min_width) : NPIXEL_X();
+    geometry.max_height = hints ? std::max(max_h, geometry.min_height) : NPIXEL_Y();
+    const bool resizable = geometry.max_width > geometry.min_width || geometry.max_height > geometry.min_height;
+    gtk_window_set_resizable(GTK_WINDOW(window), resizable ? TRUE : FALSE);
+    gtk_window_set_geometry_hints(GTK_WINDOW(window), nullptr, &geometry,
+                                  static_cast<GdkWindowHints>(GDK_HINT_MIN_SIZE | GDK_HINT_MAX_SIZE));
 }
 
 void Window_Damage(int x1, int y1, int x2, int y2) {

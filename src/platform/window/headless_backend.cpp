@@ -48,6 +48,7 @@ void Window_Close() {}
 bool Window_Is_Open() { return false; }
 void Window_Wait(int) {}
 void Window_Title_Changed() {}
+void Window_Size_Hints_Changed() {}
 void Window_Damage(int, int, int, int) {}
 void Window_Flush() {}
 void Window_Warp_Pointer(int, int) {}

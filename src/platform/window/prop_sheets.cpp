@@ -20,6 +20,7 @@
 #include "platform/window/sheet_script.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -63,6 +64,9 @@ struct Element {
     int content_w = 0, content_h = 0, scroll_x = 0, scroll_y = 0;
     int vslider = 0, hslider = 0;
     bool framed = false;
+    // sliders: the step of a click beside the thumb or of a wheel notch, a
+    // fraction of the view (0: a click moves the thumb under the pointer)
+    double speed = 0;
     // registers
     int selected = 0;
     // number fields
@@ -434,6 +438,19 @@ void Scroll_To(Sheet& s, Element& area, int sx, int sy) {
         if ((e.kind == Kind::VSlider || e.kind == Kind::HSlider) && e.parent == area.handle) Redraw(s, e);
 }
 
+// Scrolls the slider's area by steps of the slider's speed (a fraction of
+// the view, at least one pixel) in the direction (-1 back, 1 on).
+void Slider_Step(Sheet& s, const Element& slider, int steps) {
+    Element* area = Find(slider.parent);
+    if (area == nullptr || slider.activity <= 0) return;
+    const bool vertical = slider.kind == Kind::VSlider;
+    const int view = vertical ? area->y2 - area->y1 + 1 : area->x2 - area->x1 + 1;
+    const double speed = slider.speed > 0 ? slider.speed : 0.1;
+    const int step = std::max(1, static_cast<int>(std::lround(speed * view))) * steps;
+    if (vertical) Scroll_To(s, *area, area->scroll_x, area->scroll_y + step);
+    else Scroll_To(s, *area, area->scroll_x + step, area->scroll_y);
+}
+
 // Follows the mouse until the left button is released: the sheet's drag.
 void Drag(Sheet& s) {
     const int start_x = M_XPOS, start_y = M_YPOS, dx0 = s.dx, dy0 = s.dy;
@@ -511,6 +528,18 @@ int Press(Sheet& s) {
         const bool vertical = e->kind == Kind::VSlider;
         int x1, y1, x2, y2;
         Screen_Rect(s, *e, &x1, &y1, &x2, &y2);
+        const int track = vertical ? y2 - y1 + 1 : x2 - x1 + 1;
+        const int view = vertical ? area->y2 - area->y1 + 1 : area->x2 - area->x1 + 1;
+        const int content = std::max(view, vertical ? area->content_h : area->content_w);
+        const int pos = vertical ? area->scroll_y : area->scroll_x;
+        const int thumb = std::max(12, track * view / content);
+        const int thumb_at = content > view ? (track - thumb) * pos / (content - view) : 0;
+        const int pointer = vertical ? M_YPOS - y1 : M_XPOS - x1;
+        if (e->speed > 0 && (pointer < thumb_at || pointer >= thumb_at + thumb)) {
+            // Beside the thumb: one step towards the pointer.
+            Slider_Step(s, *e, pointer < thumb_at ? -1 : 1);
+            return 0;
+        }
         // The position under the pointer, as long as the button is held.
         do {
             const int track = vertical ? y2 - y1 + 1 : x2 - x1 + 1;
@@ -696,7 +725,9 @@ int Edit_Prop_Sheet() {
                 }
             break;
         case ScreenEvent::Scroll:
-            if (Element* e = Hit(*s, M_XPOS, M_YPOS); e && (e->kind == Kind::Area || e->kind == Kind::Escape)) {
+            if (Element* e = Hit(*s, M_XPOS, M_YPOS); e && (e->kind == Kind::VSlider || e->kind == Kind::HSlider)) {
+                Slider_Step(*s, *e, ev.delta);  // the wheel over a slider moves its area
+            } else if (e && (e->kind == Kind::Area || e->kind == Kind::Escape)) {
                 // Restore the step for the area's handler, which reads M_SCROLL.
                 M_SCROLL = ev.delta;
                 code = e->code;
@@ -910,8 +941,17 @@ int Add_Slider(Kind kind, int area) {
 
 int Add_VSlider_to_Scrollable_Area(int area, int, int, int, int) { return Add_Slider(Kind::VSlider, area); }
 int Add_HSlider_to_Scrollable_Area(int area, int, int, int, int) { return Add_Slider(Kind::HSlider, area); }
-void Set_VSlider_Speed(int, double, double) {}
-void Set_HSlider_Speed(int, double, double) {}
+namespace {
+
+void Set_Slider_Speed(int slider, Kind kind, double speed) {
+    Element* e = Find(slider);
+    if (e != nullptr && e->kind == kind) e->speed = std::isfinite(speed) && speed > 0 ? std::min(speed, 1.0) : 0;
+}
+
+}  // namespace
+
+void Set_VSlider_Speed(int slider, double speed, double) { Set_Slider_Speed(slider, Kind::VSlider, speed); }
+void Set_HSlider_Speed(int slider, double speed, double) { Set_Slider_Speed(slider, Kind::HSlider, speed); }
 
 void Resize_Origin_of_Scrollable_Area_PS(int area, int width, int height) {
     Sheet* s = nullptr;

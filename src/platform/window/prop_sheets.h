@@ -173,6 +173,11 @@ int Add_Scrollable_Area_to_PS(int x1, int y1, int x2, int y2, int a, int b, int 
 // Sliders of an area, 17 pixels wide, right of and below the rectangle.
 int Add_VSlider_to_Scrollable_Area(int area, int a, int b, int c, int d);
 int Add_HSlider_to_Scrollable_Area(int area, int a, int b, int c, int d);
+// The step of a slider: a click beside its thumb, or a wheel notch over it,
+// scrolls by speed times the view (at least a pixel; speed at most 1, the
+// whole view). Without a speed a click moves the thumb under the pointer and
+// the wheel steps a tenth of the view. The acceleration is kept for callers
+// (a click steps once; there is no held repeat to speed up).
 void Set_VSlider_Speed(int slider, double speed, double acceleration);
 void Set_HSlider_Speed(int slider, double speed, double acceleration);
 // The content size; the scroll position is clamped to it (0 .. content - view).

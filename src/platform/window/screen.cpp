@@ -14,6 +14,7 @@
 #include "platform/window/prop_sheets.h"
 #include "platform/window/screen_internal.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -30,6 +31,11 @@ int height = 0;
 bool headless_forced = false;
 std::string frame_title;
 KSVCloseFct close_callback = nullptr;
+struct SizeHints {
+    bool set = false;
+    int min_w = 0, min_h = 0, max_w = 0, max_h = 0;
+};
+SizeHints size_hints;
 int frame_token = 0;  // the address is the frame handle
 
 // KSV_SCREEN="WxH" with each side 64 to 8192; anything else the default.
@@ -116,6 +122,7 @@ void Screen_Reset() {
     Input_Reset();
     frame_title.clear();
     close_callback = nullptr;
+    size_hints = SizeHints();
 }
 
 void KSVSetFrameTitle(const char* title) {
@@ -134,4 +141,21 @@ void KSVSetCloseFct(KSVCloseFct callback) { close_callback = callback; }
 bool Screen_Close_Requested() { return close_callback == nullptr || close_callback() != 0; }
 bool Screen_Has_Close_Callback() { return close_callback != nullptr; }
 
-void KSVSetMinMaxSize(int, int, int, int) {}
+void KSVSetMinMaxSize(int min_width, int min_height, int max_width, int max_height) {
+    // A size of no pixels asks for nothing; a largest size below the
+    // smallest is taken as the smallest (the window then has that size).
+    size_hints.set = min_width > 0 && min_height > 0 && max_width > 0 && max_height > 0;
+    size_hints.min_w = size_hints.set ? min_width : 0;
+    size_hints.min_h = size_hints.set ? min_height : 0;
+    size_hints.max_w = size_hints.set ? std::max(max_width, min_width) : 0;
+    size_hints.max_h = size_hints.set ? std::max(max_height, min_height) : 0;
+    Window_Size_Hints_Changed();
+}
+
+int KSVQueryMinMaxSize(int* min_width, int* min_height, int* max_width, int* max_height) {
+    if (min_width) *min_width = size_hints.min_w;
+    if (min_height) *min_height = size_hints.min_h;
+    if (max_width) *max_width = size_hints.max_w;
+    if (max_height) *max_height = size_hints.max_h;
+    return size_hints.set ? 1 : 0;
+}

@@ -64,7 +64,13 @@ const char* KSVFrameTitle();
 void* KSVFrameHandle();
 using KSVCloseFct = int (*)();
 void KSVSetCloseFct(KSVCloseFct callback);
-// The window's smallest and largest client size; the screen size stays.
+// The window's smallest and largest client size, given to the window
+// manager; the screen size stays (a larger window shows the screen at its
+// top left). Equal sizes fix the window's size; a size of no pixels (0 or
+// less) removes the hints; a largest size below the smallest counts as the
+// smallest. The query fills the hints (zeros when none) and returns 1 when
+// there are hints.
 void KSVSetMinMaxSize(int min_width, int min_height, int max_width, int max_height);
+int KSVQueryMinMaxSize(int* min_width, int* min_height, int* max_width, int* max_height);
 
 #endif

@@ -152,6 +152,8 @@ void Window_Close();
 bool Window_Is_Open();
 void Window_Wait(int timeout_ms);
 void Window_Title_Changed();
+// The frame's size hints changed (KSVQueryMinMaxSize tells them).
+void Window_Size_Hints_Changed();
 void Window_Damage(int x1, int y1, int x2, int y2);
 void Window_Flush();
 void Window_Warp_Pointer(int x, int y);

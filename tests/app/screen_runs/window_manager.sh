@@ -11,7 +11,9 @@
 #      shows "Gelenkiger Trägeranschluss" (viewer_title.png, the title bar);
 #      with no room beside the sheet the viewer lies over it below its tab
 #      row and button bar, its frame on the screen (viewer_place.png); the
-#      viewer's window closed (Alt+F4): the viewer flag goes off;
+#      the sheet raised, the viewer stays above it and the keyboard with the
+#      sheet (viewer_above.png); the viewer's window closed (Alt+F4): the
+#      viewer flag goes off;
 #   4. "Ende", Return takes the default "speichern und beenden": exit code 1.
 need_tools xdotool import xprop xwininfo
 start_window_manager
@@ -74,6 +76,24 @@ if [[ -x "$binary_dir/_QT_2/Lumagram" ]]; then
   timeout 10 import -window root "$out/viewer_title.png" || fail "no screenshot"
   timeout 10 convert "$out/viewer_title.png" -crop "$((WIDTH < 700 ? WIDTH : 700))x40+${X}+$((Y - 30 < 0 ? 0 : Y - 30))" \
     +repage "$out/viewer_title.png" || fail "cropping the title"
+  # The sheet raised (as a click on it raises it): the viewer stays above
+  # it, and the keyboard stays with the sheet.
+  [[ "$(timeout 5 xprop -id "$VWIN" _NET_WM_STATE)" == *_NET_WM_STATE_ABOVE* ]] ||
+    fail "the viewer is not kept above: $(timeout 5 xprop -id "$VWIN" _NET_WM_STATE)"
+  timeout 5 xdotool windowraise "$window"
+  focus_window "$window"
+  sleep 0.5
+  stacking=$(timeout 5 xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
+  sheet_at=-1 viewer_at=-1 k=0
+  for id in $stacking; do
+    (( id == window )) && sheet_at=$k
+    (( id == VWIN )) && viewer_at=$k
+    k=$((k + 1))
+  done
+  echo "stacking: $stacking (sheet $sheet_at, viewer $viewer_at)"
+  ((viewer_at > sheet_at && sheet_at >= 0)) || fail "the raised sheet covers the viewer (stacking $stacking)"
+  (( $(xdotool getwindowfocus) == window )) || fail "the keyboard left the sheet"
+  timeout 10 import -window root "$out/viewer_above.png" || fail "no screenshot"
   # Its window closed by the window manager: the flag goes off.
   timeout 5 xdotool windowfocus --sync "$VWIN" || fail "the viewer took no focus"
   press_key alt+F4

@@ -252,6 +252,71 @@ TEST_F(Sheets, ScrollableAreasPaintThroughTheirCallbackClampedAndClipped) {
     EXPECT_EQ(sy, 0);
 }
 
+// A slider with a speed steps its area by that fraction of the view: a click
+// beside the thumb one step towards the pointer, a wheel notch over the
+// slider one step in the notch's direction; a press on the thumb still
+// moves it under the pointer.
+TEST_F(Sheets, SlidersStepByTheirSpeed) {
+    Define_Prop_Sheet(0, 0, 600, 500, 1, 0, "Bereich", 10, 1);
+    const int area = Add_Scrollable_Area_to_PS(50, 50, 249, 149, 1, 0, 10, 10,
+                                               [](int, int, int, int, int, int, int, void*) {}, nullptr, 1);
+    const int vslider = Add_VSlider_to_Scrollable_Area(area, 5, 10, -1, 0);  // x 250..266, y 50..149
+    const int hslider = Add_HSlider_to_Scrollable_Area(area, 5, 10, -1, 0);  // x 50..249, y 150..166
+    Set_VSlider_Speed(vslider, 0.1, 0.0);  // 10 of the view's 100 pixels
+    Set_HSlider_Speed(hslider, 0.25, 0.0);  // 50 of the view's 200 pixels
+    Resize_Origin_of_Scrollable_Area_PS(area, 1000, 500);
+    Activate_Prop_Sheet();
+    int sx = -1, sy = -1;
+    auto scroll = [&] {
+        Edit_Prop_Sheet();
+        Inquire_Scrollable_Area_PS(area, &sx, &sy);
+    };
+    auto wheel = [](int x, int y, int delta) {
+        ScreenEvent move;
+        move.kind = ScreenEvent::Motion;
+        move.x = x;
+        move.y = y;
+        Post_Screen_Event(move);
+        ScreenEvent notch;
+        notch.kind = ScreenEvent::Scroll;
+        notch.x = x;
+        notch.y = y;
+        notch.delta = delta;
+        Post_Screen_Event(notch);
+    };
+    // The thumb is 100 * 100 / 500 = 20 pixels of the 100 pixel track.
+    Post_Click(255, 140);  // below the thumb (0..19)
+    scroll();
+    EXPECT_EQ(sy, 10);
+    Post_Click(255, 140);
+    scroll();
+    EXPECT_EQ(sy, 20);
+    Post_Click(255, 50);  // above the thumb, now at 80 * 20 / 400 = 4
+    scroll();
+    EXPECT_EQ(sy, 10);
+    wheel(258, 100, 3);  // three notches down over the slider
+    scroll();
+    EXPECT_EQ(sy, 40);
+    wheel(258, 100, -1);
+    scroll();
+    EXPECT_EQ(sy, 30);
+    Post_Click(255, 57);  // on the thumb (at 80 * 30 / 400 = 6): moved under the pointer
+    scroll();
+    EXPECT_EQ(sy, 400 * 7 / 100);
+    Post_Click(240, 160);  // right of the horizontal thumb (200 * 200 / 1000 = 40 wide, at 0)
+    scroll();
+    EXPECT_EQ(sx, 50);
+    EXPECT_EQ(sy, 28);
+    Set_HSlider_Speed(hslider, 0.0, 0.0);  // no speed: the thumb jumps under the pointer
+    Post_Click(50, 160);
+    scroll();
+    EXPECT_EQ(sx, 0);
+    Set_VSlider_Speed(hslider, 0.5, 0.0);  // the wrong kind of slider: nothing changes
+    Post_Click(240, 160);
+    scroll();
+    EXPECT_EQ(sx, 800 * 190 / 200);
+}
+
 TEST_F(Sheets, RegistersSelectTheirMembers) {
     Define_Prop_Sheet(0, 0, 600, 500, 0, 0, "", 20, 1);
     const int reg = Add_Register_to_PS(4, 6, 590, 490, 30);

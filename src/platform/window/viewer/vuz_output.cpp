@@ -7,6 +7,7 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -164,6 +165,51 @@ cairo_status_t Write_To_File(void* closure, const unsigned char* data, unsigned 
 }
 
 }  // namespace
+
+namespace {
+
+constexpr double kStripMarginCm = 0.4;
+
+// The height of a page's part of the strip, in cm: its content down to the
+// deepest point written, and a margin below.
+// A position directive may have moved the write position back up after
+// the last line, so the lowest text line counts as well (its baseline, and
+// a descender's depth below it).
+double Strip_Page_Cm(const VuzPage& p) {
+    double deepest = p.deepest_cm;
+    for (const VuzOp& op : p.ops)
+        if (op.kind == kVuzOpLayoutLine) deepest = std::max(deepest, op.y / kVuzPointsPerCm - kVuzContentTopCm + 0.15);
+    return std::min(std::max(deepest, 0.0), kVuzContentHeightCm) + kStripMarginCm;
+}
+
+}  // namespace
+
+void VuzDoc_Strip_Size(const VuzDocument* doc, double* width_pt, double* height_pt) {
+    double height_cm = kStripMarginCm;
+    if (doc != nullptr)
+        for (const VuzPage& p : doc->pages) height_cm += Strip_Page_Cm(p);
+    if (width_pt) *width_pt = Vuz_Pt(kVuzTextWidthCm + 2 * kStripMarginCm);
+    if (height_pt) *height_pt = Vuz_Pt(height_cm);
+}
+
+void VuzDoc_Draw_Strip(const VuzDocument* doc, cairo_t* cr) {
+    if (doc == nullptr || cr == nullptr) return;
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+    double top_cm = kStripMarginCm;
+    for (const VuzPage& p : doc->pages) {
+        const double band_cm = Strip_Page_Cm(p);
+        cairo_save(cr);
+        cairo_rectangle(cr, 0, Vuz_Pt(top_cm), Vuz_Pt(kVuzTextWidthCm + 2 * kStripMarginCm), Vuz_Pt(band_cm));
+        cairo_clip(cr);
+        cairo_translate(cr, Vuz_Pt(kStripMarginCm - kVuzTextLeftCm), Vuz_Pt(top_cm - kVuzContentTopCm));
+        for (const VuzOp& op : p.ops) Draw_Op(cr, p, op);
+        cairo_restore(cr);
+        top_cm += band_cm;
+    }
+    cairo_restore(cr);
+}
 
 int VuzDoc_Write_Pdf(const VuzDocument* doc, const char* pdf_path) {
     if (!doc || !pdf_path) return 1;

@@ -57,6 +57,15 @@ int VuzDoc_Block(const VuzDocument* doc, int index, VuzPlacedBlock* out);  // 1 
 // needle; fills its page and line box. 1 when found.
 int VuzDoc_Find_Text(const VuzDocument* doc, const char* utf8_needle, VuzPlacedBlock* out);
 
+// The list shown in a sheet on the screen rather than on paper: the content
+// area of every page (without its header), from the top of the content to
+// the deepest point written on it, the pages one under the other, as one
+// strip. The size is in points; drawing starts at the context's origin and
+// leaves the background to the caller.
+typedef struct _cairo cairo_t;
+void VuzDoc_Strip_Size(const VuzDocument* doc, double* width_pt, double* height_pt);
+void VuzDoc_Draw_Strip(const VuzDocument* doc, cairo_t* cr);
+
 // Renders a list into a PDF and, when png_folder is given, PNG pages (100
 // dpi). 0 on success, 1 when the list cannot be read, 2 when an output cannot
 // be written. The list is rendered page by page: a page is written as soon
