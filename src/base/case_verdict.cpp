@@ -86,6 +86,9 @@ void Verdict_Utilisation(int side, const char* check, double U, double band) {
 void Verdict_Resistance(int side, const char* check, double R) {
     Verdict_Record_Resistance(open_verdict, side, check, R);
 }
+void Verdict_Shown_Resistance(int side, const char* check, double R, double least_shown) {
+    Verdict_Record_Resistance(open_verdict, side, check, R >= 0.0 && R < least_shown ? 0.0 : R);
+}
 void Verdict_Error(int side, const char* check) { Verdict_Record_Error(open_verdict, side, check); }
 void Verdict_Failure(int side, const char* check) { Verdict_Record_Failure(open_verdict, side, check); }
 

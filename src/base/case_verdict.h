@@ -53,6 +53,10 @@ void Reset_Case_Verdict();
 void Verdict_Utilisation(int side, const char* check, double U, double band);
 // A resistance: 0 (within ±0.001) fails, a negative one is a marker.
 void Verdict_Resistance(int side, const char* check, double R);
+// A resistance as its list line shows it: one that the line rounds to 0
+// (a positive R below least_shown, half the line's last digit in R's unit)
+// is a resistance of 0 to the reader and fails as one.
+void Verdict_Shown_Resistance(int side, const char* check, double R, double least_shown);
 // A check that could not be made.
 void Verdict_Error(int side, const char* check);
 // A requirement not met that has no utilisation.

@@ -224,7 +224,9 @@ void Record_Resistance(const BoltGroupCheck* c, int number, double value) {
                   c->half == GroupHalf::Shear ? cp850("Querkrafttragfähigkeit V╬\\Rd,%d╬r")
                                               : cp850("Normalkrafttragfähigkeit N╬\\Rd,%d╬r"),
                   number);
-    Verdict_Resistance(c->s, check, value);
+    // Its list line shows it in kN to one decimal: below 50 N it reads 0.0 kN,
+    // a part that carries nothing to the reader, and fails as one.
+    Verdict_Shown_Resistance(c->s, check, value, 50.0);
 }
 
 }  // namespace

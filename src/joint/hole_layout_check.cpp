@@ -6,7 +6,7 @@
 //   main-beam bolts (types 0 to 2), in the end plate, the cleat leg on the
 //   main beam or the tee's flange:
 //     z:  e_z,0 | p_z,1-2 | ... | e_z,n = L - e_z,0 - sum p_z
-//     x:  e_x,0 (outer edge) | p_x (k = 4) | then, across the web, the pitch
+//     x:  e_x,0 (outer edge) | p_x (k > 2) | then, across the web, the pitch
 //         p_x,HT = 2 (HW - e_x,0 - p_x) of one plate (end plate, tee), or
 //         for two angles the distance to the face of the other leg, which
 //         stands on the web: HW - e_x,0 - p_x - t_w/2 - t_1
@@ -98,7 +98,10 @@ void Main_Beam_Chains(const ConnectionRecord* r, int index, std::vector<HoleChai
     HoleChain x = Chain(part, f, 0);
     Edge(&x, cp850("seitlicher Randabstand am Hauptträger ") + Indexed("e", "x,0"), s.e_x0_ht);
     double inner = Side_Element_HalfWidth(r->type, &s) - s.e_x0_ht;
-    if (k == kMainBeamColumnsMax) {
+    if (k > 2) {
+        // Any count above one bolt each side is designed as two columns each
+        // side at the pitch p_x (the group's points, the element's widths),
+        // so the pitch is a pitch between holes whatever the count.
         Pitch(&x, cp850("horizontaler Abstand am Hauptträger ") + Indexed("p", "x"), s.p_x_ht);
         inner -= s.p_x_ht;
     }

@@ -342,7 +342,9 @@ void Record_Side_Resistance(const SideCheck* c, const char* format, int number, 
     if (c->mode != kSideModeNormal) return;
     char check[kVerdictCheckName];
     std::snprintf(check, sizeof check, format, number);
-    Verdict_Resistance(c->s, check, value);
+    // Its list line shows it in kN to one decimal: below 50 N it reads 0.0 kN,
+    // a part that carries nothing to the reader, and fails as one.
+    Verdict_Shown_Resistance(c->s, check, value, 50.0);
 }
 
 }  // namespace

@@ -154,4 +154,30 @@ TEST_F(UnboundedLoads, AnOverloadedWeldIsNoCalculationError) {
     EXPECT_EQ(list.find(Verdict_Proven()), std::string::npos);
 }
 
+// A normal force of 1 N beside the example's shear: the conventional
+// normal-force half gives its bolt resistances in the proportion of the
+// loads, N_Rd = |N_Ed| / U, which the list shows as 0.0 kN. A list never
+// proves a connection under a resistance line it shows as 0.0 kN.
+TEST_F(UnboundedLoads, NoListProvesAConnectionBesideAResistanceShownAsZero) {
+    for (const char* example : kExamples) {
+        SCOPED_TRACE(example);
+        const std::string list =
+            Batch_List(example, Changed_Input(example, [](JointLoadCase* c, double v) { c->N1 = v; }, -1.0));
+        ASSERT_FALSE(list.empty());
+        const bool zero_shown = list.find(cp850("╬r = 0.0 kN\n")) != std::string::npos;
+        if (zero_shown) EXPECT_EQ(list.find(Verdict_Proven()), std::string::npos);
+    }
+    // The finding's own case shows one, so the test above is not empty.
+    const std::string list = Batch_List(
+        "cleats_bolted", Changed_Input("cleats_bolted", [](JointLoadCase* c, double v) { c->N1 = v; }, -1.0));
+    EXPECT_NE(list.find(cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,1╬r = 0.0 kN")), std::string::npos);
+    EXPECT_EQ(list.find(Verdict_Proven()), std::string::npos);
+    // The bolt's own resistance stays what the standard gives, whatever the
+    // load: M20 10.9 with its shank in the shear plane, EN 1993-1-8
+    // Table 3.4: F_v,Rd = alpha_v f_ub A / gamma_M2 = 0.6 * 1000 * 314.16 /
+    // 1.25 = 150 796 N = 150.80 kN.
+    const std::string bolt = cp850("F╬\\v,Rd╬r = ║╬\\v╬r╬/.╬rf╬\\ub╬r╬/.╬rA / └╬\\M2╬r = 150.80 kN");
+    EXPECT_NE(list.find(bolt), std::string::npos);
+}
+
 }  // namespace

@@ -105,4 +105,23 @@ TEST(CaseVerdict, TheOpenRecordKeepsTheLargestUtilisationOfEachSide) {
     EXPECT_EQ(Verdict_Current(), nullptr);
 }
 
+// A resistance as its list line shows it (kN to one decimal, in N: half
+// the last digit is 50 N): what the line rounds to 0.0 fails as a 0.
+TEST(CaseVerdict, AResistanceShownAsZeroFailsAsZero) {
+    struct Case {
+        double R;
+        bool fails;
+    };
+    const Case cases[] = {{0.0, true}, {1.3, true}, {49.9, true}, {50.0, false}, {46200.0, false}, {-1.0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.R);
+        CaseVerdict v{};
+        Verdict_Open(&v);
+        Verdict_Shown_Resistance(0, "Probe", c.R, 50.0);
+        Verdict_Close();
+        EXPECT_EQ(Verdict_Fails(&v, 0.0), c.fails);
+        EXPECT_EQ(Verdict_Has_Hard_Failure(&v), c.fails);
+    }
+}
+
 }  // namespace

@@ -177,6 +177,76 @@ TEST_F(HoleLayout, AHoleOutsideItsPartOrInAnotherIsRefusedWhateverTheSwitches) {
     }
 }
 
+// Every pitch of every group, whatever the count of rows or columns: a
+// pitch of 0 (two bolts in one hole) and one of 21 mm (d_0 = 22 mm, holes
+// running into each other) are refused at the main beam and at the
+// secondary beam. Three bolts per row at the main beam are laid out as two
+// columns each side at p_x, as four are.
+TEST_F(HoleLayout, EveryPitchOfEveryCountIsAPitchBetweenHoles) {
+    for (const double pitch : {0.0, 21.0}) {
+        const std::string value = pitch == 0.0 ? "0.0" : "21.0";
+        const std::string limit = cp850(" mm ≤ d╬\\0╬r = 22.0 mm");
+        for (const int n : {2, 3, 4}) {
+            SCOPED_TRACE(::testing::Message() << n << " at pitch " << pitch);
+            const std::string last = std::to_string(n - 1) + "-" + std::to_string(n);
+            struct Case {
+                const char* what;
+                const char* example;
+                std::function<void(ConnectionSide*)> change;
+                std::string line;
+            };
+            const Case kCases[] = {
+                {"end plate, columns at the main beam", "end_plate",
+                 [&](ConnectionSide* s) {
+                     s->n_x_ht = n;
+                     if (n > 2) {
+                         s->p_x_ht = pitch;
+                     } else {
+                         // One bolt each side: the pitch across the web is
+                         // 2 (85 - e_x,0) on the 170 mm plate.
+                         s->plates[kEndPlate].b = 170.0;
+                         s->e_x0_ht = 85.0 - pitch / 2.0;
+                     }
+                 },
+                 n > 2 ? cp850("Fehler Lochbild Stirnplatte: horizontaler Abstand am Hauptträger p╬\\x╬r = ") + value +
+                             limit
+                       : cp850("Fehler Lochbild Stirnplatte: Schraubenabstand über den Steg am Hauptträger "
+                               "p╬\\x,HT╬r = ") +
+                             value + limit},
+                {"end plate, rows at the main beam", "end_plate",
+                 [&](ConnectionSide* s) {
+                     s->n_z_ht = n;
+                     for (int i = 1; i < n; ++i) s->e_z_ht[i] = i == n - 1 ? pitch : 30.0;
+                 },
+                 cp850("Fehler Lochbild Stirnplatte: vertikaler Schraubenabstand am Hauptträger p╬\\z,") + last +
+                     cp850("╬r = ") + value + limit},
+                {"fin plate, columns at the secondary beam", "fin_plate",
+                 [&](ConnectionSide* s) {
+                     s->n_y = n;
+                     for (int i = 1; i < n; ++i) s->d_y[i] = pitch;
+                 },
+                 cp850("Fehler Lochbild Fahnenblech und Steg des Nebenträgers: horizontaler Schraubenabstand am "
+                       "Nebenträger p╬\\x,") +
+                     last + cp850("╬r = ") + value + limit},
+                {"fin plate, rows at the secondary beam", "fin_plate",
+                 [&](ConnectionSide* s) {
+                     s->n_z = n;
+                     for (int i = 1; i < n; ++i) s->d_z[i] = i == n - 1 ? pitch : 30.0;
+                 },
+                 cp850("Fehler Lochbild Fahnenblech: vertikaler Schraubenabstand am Nebenträger p╬\\z,") + last +
+                     cp850("╬r = ") + value + limit},
+            };
+            for (const Case& c : kCases) {
+                SCOPED_TRACE(c.what);
+                Read_Example(c.example);
+                c.change(&r->side[0]);
+                EXPECT_EQ(Check(), 1);
+                EXPECT_TRUE(Has_Line(Error_Line(kRight, c.line.c_str()))) << ::testing::PrintToString(Error_Lines());
+            }
+        }
+    }
+}
+
 // The side's message window names the part, the field, the value and the
 // limit, as the list line does.
 TEST_F(HoleLayout, TheMessageWindowNamesTheFieldTheValueAndTheLimit) {
