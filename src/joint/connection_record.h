@@ -91,7 +91,7 @@ struct CombinationResult {
     double t_req[2];      // required thickness of the main-beam member, mm
     double min_V_Rd[2];   // smallest shear resistance of the side
     double min_N_Rd[2];   // smallest tying resistance of the side
-    int V_Rd_undetermined[2];  // number k of the first V_Rd,k of the side's minimum that could not be determined (0: none)
+    int V_Rd_undetermined[2];  // k of the first V_Rd,k in the side's minimum not determined (0: none)
     int N_Rd_undetermined[2];  // the same of N_Rd,k
     double U_both_sided;  // largest utilisation of a bolt through the main-beam web loaded from both sides
     int closing_a;        // closing values of the design run

@@ -109,15 +109,16 @@ TEST_F(ConnectionResistance, AMissingResistanceIsAnError) {
         std::string shear, tension;
     };
     const std::string missing = std::string(Mark_Red_Text(" nicht ermittelbar")) + "  ";
+    const std::string V = cp850("V╬\\Ed╬r = 80.0 kN: ╬tV╬\\Ed╬r / min V╬\\Rd╬r");
+    const std::string N = cp850("N╬\\Ed╬r = 20.0 kN: ╬tN╬\\Ed╬r / min N╬\\Rd╬r");
     const Case cases[] = {
-        {0.0, 50000.0, 0, 0, Not_Ok((cp850("V╬\\Ed╬r = 80.0 kN: ╬tV╬\\Ed╬r / min V╬\\Rd╬r:  min V╬\\Rd╬r") + missing).c_str()),
-         Ok(cp850("N╬\\Ed╬r = 20.0 kN: ╬tN╬\\Ed╬r / min N╬\\Rd╬r = 0.400  <  1  "))},
+        {0.0, 50000.0, 0, 0, Not_Ok((V + cp850(":  min V╬\\Rd╬r") + missing).c_str()),
+         Ok((N + " = 0.400  <  1  ").c_str())},
         // the minimum 100 kN would give 0.800, but it passes over V_Rd,2
-        {100000.0, 50000.0, 2, 0,
-         Not_Ok((cp850("V╬\\Ed╬r = 80.0 kN: ╬tV╬\\Ed╬r / min V╬\\Rd╬r:  V╬\\Rd,2╬r") + missing).c_str()),
-         Ok(cp850("N╬\\Ed╬r = 20.0 kN: ╬tN╬\\Ed╬r / min N╬\\Rd╬r = 0.400  <  1  "))},
-        {100000.0, 50000.0, 0, 5, Ok(cp850("V╬\\Ed╬r = 80.0 kN: ╬tV╬\\Ed╬r / min V╬\\Rd╬r = 0.800  <  1  ")),
-         Not_Ok((cp850("N╬\\Ed╬r = 20.0 kN: ╬tN╬\\Ed╬r / min N╬\\Rd╬r:  N╬\\Rd,5╬r") + missing).c_str())},
+        {100000.0, 50000.0, 2, 0, Not_Ok((V + cp850(":  V╬\\Rd,2╬r") + missing).c_str()),
+         Ok((N + " = 0.400  <  1  ").c_str())},
+        {100000.0, 50000.0, 0, 5, Ok((V + " = 0.800  <  1  ").c_str()),
+         Not_Ok((N + cp850(":  N╬\\Rd,5╬r") + missing).c_str())},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.shear);
