@@ -111,7 +111,7 @@ void Add_Shown(int area, const Column& col, int y, const Shown& v, int font) {
 
 // The row's label, with the band a value of the row passes by:
 // "Lastkombination 1  (1% Toleranz)".
-void Add_Row_Label(int area, int y, const char* label, double band, int font) {
+void Add_Row_Label(int area, int x, int y, const char* label, double band, int font) {
     char text[80];
     if (band <= 0.0) {
         std::snprintf(text, sizeof text, "%s", label);
@@ -120,7 +120,7 @@ void Add_Row_Label(int area, int y, const char* label, double band, int font) {
         const bool whole = std::fabs(percent - std::round(percent)) < 1e-9;
         std::snprintf(text, sizeof text, whole ? "%s  (%.0lf%% Toleranz)" : "%s  (%.1lf%% Toleranz)", label, percent);
     }
-    Add_Text_to_View_Area(area, 120, y, text, font, Screen_Colours.black, 0);
+    Add_Text_to_View_Area(area, x, y, text, font, Screen_Colours.black, 0);
 }
 
 // The row of the combination itself: the larger of the cross-section and
@@ -136,7 +136,7 @@ void Add_Combination_Row(int area, const CombinationResult& c, const Column* col
         values[i] = Case_Value(c, s);
         if (std::fabs(values[i].u) > kShown) band = std::fmax(band, values[i].band);
     }
-    Add_Row_Label(area, y, title, band, Screen_Colours.font_normal);
+    Add_Row_Label(area, 120, y, title, band, Screen_Colours.font_normal);
     Add_Line_to_View_Area(area, 347, y - 20, 347, y, Screen_Colours.black);
     for (int i = 0; i < n; ++i) {
         if (failed[i]) {
@@ -207,23 +207,46 @@ Shown Overall_Value(const ConnectionRecord* r, int s, int cases, double toleranc
     return v;
 }
 
+// A check row's value of a side as computed: a ratio of the load case
+// that its band let pass is stored as 1, the ratio itself beside it.
+Shown Check_Value(const CombinationResult& c, const CheckRow& row, int s) {
+    Shown v;
+    v.u = row.value(c, s);
+    if (v.u <= kNoResult) return v;
+    const double computed = &row == &kCheckRows[0]   ? c.U_v_computed[s]
+                            : &row == &kCheckRows[1] ? c.U_t_computed[s]
+                                                     : 0.0;
+    if (computed > v.u) {
+        v.u = computed;
+        v.band = Passing_Band(computed, c.ratio_band, 0.0);
+    }
+    return v;
+}
+
 // The check rows below the combination row; returns the y of the last row.
 int Add_Check_Rows(int area, const ConnectionRecord* r, int k, const CombinationResult& c, const Column* cols, int n,
                    int y) {
     const ScreenColours& sc = Screen_Colours;
     for (const CheckRow& row : kCheckRows) {
         bool shown = false;
-        for (int i = 0; i < n; ++i) shown = shown || std::fabs(row.value(c, cols[i].side)) > kShown;
+        double band = 0.0;
+        Shown values[2];
+        for (int i = 0; i < n; ++i) {
+            values[i] = Check_Value(c, row, cols[i].side);
+            if (std::fabs(values[i].u) <= kShown) continue;
+            shown = true;
+            band = std::fmax(band, values[i].band);
+        }
         if (!shown) continue;
         y += kRowStep;
         const char* label = &row == &kCheckRows[1] ? Normal_Force_Label(r, k, c, cols, n) : row.label;
-        Add_Text_to_View_Area(area, 130, y, label, sc.font_normal, sc.black, 0);
+        Add_Row_Label(area, 130, y, label, band, sc.font_normal);
         Add_Line_to_View_Area(area, 347, y - 20, 347, y, sc.black);
         for (int i = 0; i < n; ++i) {
-            const double v = row.value(c, cols[i].side);
-            if (std::fabs(v) <= kShown) continue;
-            if (v > kNoResult) Add_Percent(area, cols[i].x, y, v, sc.font_normal);
-            Add_Utilisation_Bar(area, cols[i].x + 8, y, v);
+            const Shown& v = values[i];
+            if (std::fabs(v.u) <= kShown) continue;
+            if (v.u > kNoResult) Add_Shown(area, cols[i], y, v, sc.font_normal);
+            else Add_Utilisation_Bar(area, cols[i].x + 8, y, v.u);
         }
     }
     return y;
@@ -324,7 +347,7 @@ void Show_Page_Results(const ConnectionRecord* r, int area, int, int, int, int) 
         band = std::fmax(band, overall[i].band);
     }
     if (shown) {
-        Add_Row_Label(area, e + 20, "Gesamt", band, sc.font_bold);
+        Add_Row_Label(area, 120, e + 20, "Gesamt", band, sc.font_bold);
         for (int i = 0; i < n; ++i) {
             if (overall[i].u > kShown) Add_Shown(area, cols[i], e + 20, overall[i], sc.font_normal);
         }

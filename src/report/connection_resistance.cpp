@@ -76,6 +76,13 @@ void Print_Comparison_End(FILE* stream, double U, char symbol, int undetermined)
     else Print_Ratio_End(stream, U);
 }
 
+// The ratio as computed, for those who show it beside the stored one that
+// the band may have made 1.
+void Keep_Computed(CombinationResult* result, double* stored, double U) {
+    result->ratio_band = kRatioTolerance;
+    if (U > *stored) *stored = U;
+}
+
 void Verify_Side(CombinationResult* result, int s, FILE* stream, int level, bool both) {
     if (stream && both) {
         VuzWrt_Printf(stream, "%s", Print_Prefix);
@@ -87,6 +94,7 @@ void Verify_Side(CombinationResult* result, int s, FILE* stream, int level, bool
     if (std::fabs(V) > 0.01) {
         const double U = Side_Ratio(V, result->min_V_Rd[s], result->V_Rd_undetermined[s]);
         Keep_Maximum(&result->U_v[s], Snap_Ratio(U));
+        Keep_Computed(result, &result->U_v_computed[s], U);
         Verdict_Utilisation(s, "Querkraftnachweis", U, kRatioTolerance);
         if (stream) {
             VuzWrt_Printf(stream, "%s", Print_Prefix);
@@ -99,6 +107,7 @@ void Verify_Side(CombinationResult* result, int s, FILE* stream, int level, bool
     if (std::fabs(N) > 0.01) {
         const double U = Side_Ratio(N, result->min_N_Rd[s], result->N_Rd_undetermined[s]);
         Keep_Maximum(&result->U_t[s], Snap_Ratio(U));
+        Keep_Computed(result, &result->U_t_computed[s], U);
         Verdict_Utilisation(s, "Normalkraftnachweis", U, kRatioTolerance);
         if (stream) {
             // A compression (N_Ed < 0) has been met by the side checks'

@@ -332,6 +332,34 @@ TEST_F(ResultsPage, TheUtilisationIsShownAsComputedWithItsBand) {
     }
 }
 
+// The shear row likewise: V_Ed / min V_Rd = 1.006 is stored as 1 in U_v, the
+// ratio itself beside it.
+TEST_F(ResultsPage, ACheckRowShowsItsRatioAsComputed) {
+    Case().U_a[0] = 1.0;
+    Case().U_v[0] = 1.0;
+    Case().U_v_computed[0] = 1.006;
+    Case().ratio_band = 0.01;
+    Verdict_Record_Utilisation(&Case().verdict, 0, "Querkraftnachweis", 1.006, 0.01);
+    Case().U_t[0] = 0.5;
+    Case().U_t_computed[0] = 0.5;
+    Build();
+    const AreaItem* shear = Text("Querkraftanschluss  (1% Toleranz)");
+    ASSERT_NE(shear, nullptr);
+    EXPECT_EQ(shear->x1, 130);
+    EXPECT_EQ(Bar_Length(400, shear->y1), 100);
+    EXPECT_FALSE(Red_Field(400, shear->y1));
+    const AreaItem* normal = Text("Normalkraftanschluss");
+    ASSERT_NE(normal, nullptr);
+    EXPECT_EQ(Bar_Length(400, normal->y1), 50);
+    EXPECT_EQ(Text("100%"), nullptr);
+    // beyond the band: the red field, no band named
+    Case().U_v[0] = Case().U_v_computed[0] = 1.02;
+    Build();
+    const AreaItem* failed = Text("Querkraftanschluss");
+    ASSERT_NE(failed, nullptr);
+    EXPECT_TRUE(Red_Field(400, failed->y1));
+}
+
 TEST_F(ResultsPage, TheBarIsRoundedAndFramed) {
     struct Case {
         double u;

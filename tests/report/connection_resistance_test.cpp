@@ -95,6 +95,9 @@ TEST_F(ConnectionResistance, ARatioJustAboveOneCountsAsOne) {
         result.V_z_Ed[kSideRight] = k.V;
         EXPECT_EQ(Run(1), 0);
         EXPECT_DOUBLE_EQ(result.U_v[kSideRight], k.stored);
+        // the ratio itself is kept beside it, with its band, for the screen
+        EXPECT_DOUBLE_EQ(result.U_v_computed[kSideRight], k.V / 100000.0);
+        EXPECT_DOUBLE_EQ(result.ratio_band, 0.01);
         EXPECT_TRUE(Has_Line(Printed(), k.line));
     }
 }
