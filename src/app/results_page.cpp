@@ -69,19 +69,81 @@ bool Side_Not_Verified(const CombinationResult& c, int side) {
     return (c.flags & bit) != 0;
 }
 
+// A utilisation as it was computed and the band it passes by above 1 (0
+// when it does not pass above 1 by a band). The stored results hold a ratio
+// that its check's band let pass as 1; the case's verdict record keeps the
+// ratio itself, as the list prints it.
+struct Shown {
+    double u = 0.0;
+    double band = 0.0;
+};
+
+// Above 1 as the list's signs see it (they compare in single precision).
+bool Above_One(double u) { return static_cast<float>(u) > 1.0f; }
+
+// The band a shown value passes by, 0 when it needs none or is beyond it.
+double Passing_Band(double u, double band, double tolerance) {
+    if (!Above_One(u)) return 0.0;
+    if (u < 1.0 + band) return band;
+    if (u < 1.0 + tolerance) return tolerance;
+    return 0.0;
+}
+
+// The combination's value of a side: the larger of the cross-section and the
+// connection utilisation, or the verdict record's larger computed value.
+Shown Case_Value(const CombinationResult& c, int s) {
+    Shown v;
+    v.u = std::fmax(c.U_sigma[s], c.U_a[s]);
+    if (c.verdict.U_max[s] > v.u) {
+        v.u = c.verdict.U_max[s];
+        v.band = c.verdict.band[s];
+    }
+    v.band = Passing_Band(v.u, v.band, 0.0);
+    return v;
+}
+
+// The percent text and the bar of a shown value: one that passes by its band
+// is a full bar, not the red field of a failure.
+void Add_Shown(int area, const Column& col, int y, const Shown& v, int font) {
+    Add_Percent(area, col.x, y, v.u, font);
+    Add_Utilisation_Bar(area, col.x + 8, y, v.band > 0.0 ? std::fmin(v.u, 1.0) : v.u);
+}
+
+// The row's label, with the band a value of the row passes by:
+// "Lastkombination 1  (1% Toleranz)".
+void Add_Row_Label(int area, int x, int y, const char* label, double band, int font) {
+    char text[80];
+    if (band <= 0.0) {
+        std::snprintf(text, sizeof text, "%s", label);
+    } else {
+        const double percent = band * 100.0;
+        const bool whole = std::fabs(percent - std::round(percent)) < 1e-9;
+        std::snprintf(text, sizeof text, whole ? "%s  (%.0lf%% Toleranz)" : "%s  (%.1lf%% Toleranz)", label, percent);
+    }
+    Add_Text_to_View_Area(area, x, y, text, font, Screen_Colours.black, 0);
+}
+
 // The row of the combination itself: the larger of the cross-section and
-// the connection utilisation of each side.
-void Add_Combination_Row(int area, const CombinationResult& c, const Column* cols, int n, int y) {
+// the connection utilisation of each side, as computed.
+void Add_Combination_Row(int area, const CombinationResult& c, const Column* cols, int n, int y, const char* title) {
+    Shown values[2];
+    bool failed[2] = {false, false};
+    double band = 0.0;
     for (int i = 0; i < n; ++i) {
         const int s = cols[i].side;
-        if (Side_Not_Verified(c, s) || c.U_sigma[s] <= kNoResult || c.U_a[s] <= kNoResult) {
+        failed[i] = Side_Not_Verified(c, s) || c.U_sigma[s] <= kNoResult || c.U_a[s] <= kNoResult;
+        if (failed[i]) continue;
+        values[i] = Case_Value(c, s);
+        if (std::fabs(values[i].u) > kShown) band = std::fmax(band, values[i].band);
+    }
+    Add_Row_Label(area, 120, y, title, band, Screen_Colours.font_normal);
+    Add_Line_to_View_Area(area, 347, y - 20, 347, y, Screen_Colours.black);
+    for (int i = 0; i < n; ++i) {
+        if (failed[i]) {
             Add_Utilisation_Bar(area, cols[i].x + 8, y, -1.0);
-            continue;
+        } else if (std::fabs(values[i].u) > kShown) {
+            Add_Shown(area, cols[i], y, values[i], Screen_Colours.font_bold);
         }
-        const double u = std::fmax(c.U_sigma[s], c.U_a[s]);
-        if (std::fabs(u) <= kShown) continue;
-        Add_Percent(area, cols[i].x, y, u, Screen_Colours.font_bold);
-        Add_Utilisation_Bar(area, cols[i].x + 8, y, u);
     }
 }
 
@@ -126,23 +188,65 @@ const char* Normal_Force_Label(const ConnectionRecord* r, int k, const Combinati
     return pressed_side == 0 ? "Normalkraft (Druck rechts)" : "Normalkraft (Druck links)";
 }
 
+// The overall value of a side: its stored maximum, or the larger computed
+// value of a case's verdict record; it passes by its band or the final
+// result's tolerance (a fraction), as in the list's final result.
+Shown Overall_Value(const ConnectionRecord* r, int s, int cases, double tolerance) {
+    Shown v;
+    v.u = r->side[s].U_max;
+    if (v.u > kNoResult) {
+        for (int k = 0; k < cases; ++k) {
+            const CaseVerdict& verdict = r->results[k].verdict;
+            if (verdict.U_max[s] > v.u) {
+                v.u = verdict.U_max[s];
+                v.band = verdict.band[s];
+            }
+        }
+    }
+    v.band = Passing_Band(v.u, v.band, tolerance);
+    return v;
+}
+
+// A check row's value of a side as computed: a ratio of the load case
+// that its band let pass is stored as 1, the ratio itself beside it.
+Shown Check_Value(const CombinationResult& c, const CheckRow& row, int s) {
+    Shown v;
+    v.u = row.value(c, s);
+    if (v.u <= kNoResult) return v;
+    const double computed = &row == &kCheckRows[0]   ? c.U_v_computed[s]
+                            : &row == &kCheckRows[1] ? c.U_t_computed[s]
+                                                     : 0.0;
+    if (computed > v.u) {
+        v.u = computed;
+        v.band = Passing_Band(computed, c.ratio_band, 0.0);
+    }
+    return v;
+}
+
 // The check rows below the combination row; returns the y of the last row.
 int Add_Check_Rows(int area, const ConnectionRecord* r, int k, const CombinationResult& c, const Column* cols, int n,
                    int y) {
     const ScreenColours& sc = Screen_Colours;
     for (const CheckRow& row : kCheckRows) {
         bool shown = false;
-        for (int i = 0; i < n; ++i) shown = shown || std::fabs(row.value(c, cols[i].side)) > kShown;
+        double band = 0.0;
+        Shown values[2];
+        for (int i = 0; i < n; ++i) {
+            values[i] = Check_Value(c, row, cols[i].side);
+            if (std::fabs(values[i].u) <= kShown) continue;
+            shown = true;
+            band = std::fmax(band, values[i].band);
+        }
         if (!shown) continue;
         y += kRowStep;
         const char* label = &row == &kCheckRows[1] ? Normal_Force_Label(r, k, c, cols, n) : row.label;
-        Add_Text_to_View_Area(area, 130, y, label, sc.font_normal, sc.black, 0);
+        Add_Row_Label(area, 130, y, label, band, sc.font_normal);
         Add_Line_to_View_Area(area, 347, y - 20, 347, y, sc.black);
         for (int i = 0; i < n; ++i) {
-            const double v = row.value(c, cols[i].side);
-            if (std::fabs(v) <= kShown) continue;
-            if (v > kNoResult) Add_Percent(area, cols[i].x, y, v, sc.font_normal);
-            Add_Utilisation_Bar(area, cols[i].x + 8, y, v);
+            const Shown& v = values[i];
+            if (std::fabs(v.u) <= kShown) continue;
+            if (v.u > kNoResult) Add_Shown(area, cols[i], y, v, sc.font_normal);
+            else Add_Utilisation_Bar(area, cols[i].x + 8, y, v.u);
         }
     }
     return y;
@@ -222,9 +326,7 @@ void Show_Page_Results(const ConnectionRecord* r, int area, int, int, int, int) 
         char title[40];
         const bool by_table = static_cast<int>(table_rows.size()) == cases;
         std::snprintf(title, sizeof title, "Lastkombination %d", by_table ? table_rows[k] : k + 1);
-        Add_Text_to_View_Area(area, 120, y, title, sc.font_normal, sc.black, 0);
-        Add_Line_to_View_Area(area, 347, y - 20, 347, y, sc.black);
-        Add_Combination_Row(area, c, cols, n, y);
+        Add_Combination_Row(area, c, cols, n, y, title);
         last = Add_Check_Rows(area, r, k, c, cols, n, y);
         y = last + kCombinationGap;
     }
@@ -234,18 +336,22 @@ void Show_Page_Results(const ConnectionRecord* r, int area, int, int, int, int) 
     Add_Line_to_View_Area(area, 120, e, 570, e, sc.black);
     if (left) Add_Line_to_View_Area(area, 570, e, 770, e, sc.black);
     Add_Line_to_View_Area(area, 347, e - 25, 347, e, sc.black);
-    bool overall = false;
-    for (int i = 0; i < n; ++i) overall = overall || r->side[cols[i].side].U_max > kShown;
-    if (overall) {
-        Add_Text_to_View_Area(area, 120, e + 20, "Gesamt", sc.font_bold, sc.black, 0);
+    const double tolerance = r->print_control.tolerance;
+    Shown overall[2];
+    bool shown = false;
+    double band = 0.0;
+    for (int i = 0; i < n; ++i) {
+        overall[i] = Overall_Value(r, cols[i].side, cases, tolerance * 0.01);
+        if (overall[i].u <= kShown) continue;
+        shown = true;
+        band = std::fmax(band, overall[i].band);
+    }
+    if (shown) {
+        Add_Row_Label(area, 120, e + 20, "Gesamt", band, sc.font_bold);
         for (int i = 0; i < n; ++i) {
-            const double u = r->side[cols[i].side].U_max;
-            if (u <= kShown) continue;
-            Add_Percent(area, cols[i].x, e + 20, u, sc.font_normal);
-            Add_Utilisation_Bar(area, cols[i].x + 8, e + 20, u);
+            if (overall[i].u > kShown) Add_Shown(area, cols[i], e + 20, overall[i], sc.font_normal);
         }
     }
-    const double tolerance = r->print_control.tolerance;
     if (r->U_max < -0.001 || r->U_max > 1.0 + tolerance * 0.01 || r->not_provable) {
         Add_Text_to_View_Area(area, 120, e + 70, cp850("Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"),
                               sc.font_bold, Nearest_RGB_Color(255, 0, 0), 0);

@@ -44,12 +44,16 @@ double List_Minimum(const double* list, int count, int* g) {
 // ("nicht ermittelbar"), or no resistance at all, rests on a check not made:
 // its utilisation becomes the error marker, so that no minimum passes over
 // the gap and the verdict cannot say proven.
+// The number of the first such resistance is kept for the comparison of the
+// load with the minimum, which must not pass over it either.
 void Mark_Check_Not_Made(BoltGroupCheck* c, const double* list, int count, int g) {
-    bool not_made = g < 0;
-    for (int i = 0; i < count; ++i) {
-        if (list[i] < -0.001) not_made = true;
+    int undetermined = 0;
+    for (int i = 0; i < count && undetermined == 0; ++i) {
+        if (list[i] < -0.001) undetermined = i + 1;
     }
-    if (!not_made) return;
+    int* kept = c->half == GroupHalf::Normal ? &c->comb->N_Rd_undetermined[c->s] : &c->comb->V_Rd_undetermined[c->s];
+    *kept = undetermined;
+    if (g >= 0 && undetermined == 0) return;
     double* stored = c->half == GroupHalf::Normal ? &c->comb->U_t[c->s] : &c->comb->U_v[c->s];
     Group_Update_Utilisation(stored, -1.0);
 }

@@ -91,6 +91,11 @@ struct CombinationResult {
     double t_req[2];      // required thickness of the main-beam member, mm
     double min_V_Rd[2];   // smallest shear resistance of the side
     double min_N_Rd[2];   // smallest tying resistance of the side
+    int V_Rd_undetermined[2];  // k of the first V_Rd,k in the side's minimum not determined (0: none)
+    int N_Rd_undetermined[2];  // the same of N_Rd,k
+    double U_v_computed[2];    // largest ratio V_Ed / min V_Rd as computed, before ratio_band
+    double U_t_computed[2];    // the same of N_Ed / min N_Rd
+    double ratio_band;         // what these ratios may exceed 1 by and count as 1 in U_v, U_t
     double U_both_sided;  // largest utilisation of a bolt through the main-beam web loaded from both sides
     int closing_a;        // closing values of the design run
     int closing_b;

@@ -55,6 +55,34 @@ double Raw_Ratio(double load, double resistance) {
     return std::fabs(load) / resistance;
 }
 
+// A minimum over a resistance that could not be determined, or no minimum at
+// all, is no resistance to compare with: the line says which one is missing,
+// fails, and the check's result is the marker. number is the k of the
+// missing R_Rd,k, 0 for the minimum itself; symbol 'V' or 'N'.
+void Print_Undetermined_End(FILE* stream, char symbol, int number) {
+    if (number > 0) VuzWrt_Printf(stream, cp850(":  %c╬\\Rd,%d╬r"), symbol, number);
+    else VuzWrt_Printf(stream, cp850(":  min %c╬\\Rd╬r"), symbol);
+    VuzWrt_Printf(stream, "%s  %s\n", Mark_Red_Text(" nicht ermittelbar"), Mark_Not_Ok());
+}
+
+// The ratio of the load to the side's minimum; -1 when the minimum is missing
+// or rests on a resistance that could not be determined.
+double Side_Ratio(double load, double minimum, int undetermined) {
+    return undetermined > 0 ? -1.0 : Raw_Ratio(load, minimum);
+}
+
+void Print_Comparison_End(FILE* stream, double U, char symbol, int undetermined) {
+    if (U < 0.0) Print_Undetermined_End(stream, symbol, undetermined);
+    else Print_Ratio_End(stream, U);
+}
+
+// The ratio as computed, for those who show it beside the stored one that
+// the band may have made 1.
+void Keep_Computed(CombinationResult* result, double* stored, double U) {
+    result->ratio_band = kRatioTolerance;
+    if (U > *stored) *stored = U;
+}
+
 void Verify_Side(CombinationResult* result, int s, FILE* stream, int level, bool both) {
     if (stream && both) {
         VuzWrt_Printf(stream, "%s", Print_Prefix);
@@ -64,20 +92,22 @@ void Verify_Side(CombinationResult* result, int s, FILE* stream, int level, bool
     }
     const double V = result->V_z_Ed[s];
     if (std::fabs(V) > 0.01) {
-        const double U = Raw_Ratio(V, result->min_V_Rd[s]);
+        const double U = Side_Ratio(V, result->min_V_Rd[s], result->V_Rd_undetermined[s]);
         Keep_Maximum(&result->U_v[s], Snap_Ratio(U));
+        Keep_Computed(result, &result->U_v_computed[s], U);
         Verdict_Utilisation(s, "Querkraftnachweis", U, kRatioTolerance);
         if (stream) {
             VuzWrt_Printf(stream, "%s", Print_Prefix);
             if (level > 0) VuzWrt_Printf(stream, cp850("V╬\\Ed╬r = %.1lf kN: ╬t"), std::fabs(V) * 0.001);
             VuzWrt_Printf(stream, cp850("V╬\\Ed╬r / min V╬\\Rd╬r"));
-            Print_Ratio_End(stream, U);
+            Print_Comparison_End(stream, U, 'V', result->V_Rd_undetermined[s]);
         }
     }
     const double N = result->N_Ed[s];
     if (std::fabs(N) > 0.01) {
-        const double U = Raw_Ratio(N, result->min_N_Rd[s]);
+        const double U = Side_Ratio(N, result->min_N_Rd[s], result->N_Rd_undetermined[s]);
         Keep_Maximum(&result->U_t[s], Snap_Ratio(U));
+        Keep_Computed(result, &result->U_t_computed[s], U);
         Verdict_Utilisation(s, "Normalkraftnachweis", U, kRatioTolerance);
         if (stream) {
             // A compression (N_Ed < 0) has been met by the side checks'
@@ -92,7 +122,7 @@ void Verify_Side(CombinationResult* result, int s, FILE* stream, int level, bool
                 VuzWrt_Printf(stream, "Druck: ");
             }
             VuzWrt_Printf(stream, "%s", compression ? cp850("|N╬\\Ed╬r| / min N╬\\Rd╬r") : cp850("N╬\\Ed╬r / min N╬\\Rd╬r"));
-            Print_Ratio_End(stream, U);
+            Print_Comparison_End(stream, U, 'N', result->N_Rd_undetermined[s]);
         }
     }
     const double U_v = result->U_v_bolts[s];

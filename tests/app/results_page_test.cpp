@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "app/results_page.h"
+#include "base/case_verdict.h"
 #include "base/cp850.h"
 #include "dialog/view_area.h"
 #include "drawing/screen_colours.h"
@@ -271,6 +273,91 @@ TEST_F(ResultsPage, OnlyTheLeftSideStandsInTheFirstColumn) {
         if (i->text && std::string(i->text) == "61%") at_392 += Right(i) == 392;
     EXPECT_EQ(at_392, 3);  // the combination, "Querschnitt" and "Gesamt"
     EXPECT_NE(Text("Gesamt"), nullptr);
+}
+
+// A ratio that its check's band lets pass is stored as 1; the case's verdict
+// record keeps it as computed. The page shows the computed value, as the
+// list does, names the band in the row's label and draws the full bar, not
+// the red field of a failure. A value beyond its band stays a failure.
+TEST_F(ResultsPage, TheUtilisationIsShownAsComputedWithItsBand) {
+    struct Row {
+        double stored;    // U_a of the case and the side's overall maximum
+        double computed;  // in the verdict record
+        double band;
+        double tolerance;  // of the final result, percent
+        const char* percent;
+        const char* case_label;
+        const char* overall_label;
+        bool red;          // the case's field
+        bool overall_red;  // the overall field
+    };
+    const Row rows[] = {
+        // 66.6 / 66.2 = 1.006: 101 %, within the load case's 1 % band
+        {1.0, 1.006, 0.01, 0.0, "101%", "Lastkombination 1  (1% Toleranz)", "Gesamt  (1% Toleranz)", false, false},
+        // a bolt's band of 0.1 %: 1.0005 passes by it
+        {1.0, 1.0005, 0.001, 0.0, "100%", "Lastkombination 1  (0.1% Toleranz)", "Gesamt  (0.1% Toleranz)", false,
+         false},
+        // 1.02 is beyond the 1 % band: a failure of the case; the final
+        // result's 5 % lets the overall value pass
+        {1.02, 1.02, 0.01, 5.0, "102%", "Lastkombination 1", "Gesamt  (5% Toleranz)", true, false},
+        // beyond both
+        {1.02, 1.02, 0.01, 0.0, "102%", "Lastkombination 1", "Gesamt", true, true},
+        // nothing above 1: no band named
+        {0.8, 0.8, 0.01, 0.0, "80%", "Lastkombination 1", "Gesamt", false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.computed);
+        Case() = CombinationResult{};
+        Case().U_sigma[0] = 0.3;
+        Case().U_a[0] = row.stored;
+        Verdict_Record_Utilisation(&Case().verdict, 0, "Querkraftnachweis", row.computed, row.band);
+        record->side[0].U_max = row.stored;
+        record->U_max = row.stored;
+        record->print_control.tolerance = row.tolerance;
+        Build();
+        const AreaItem* label = Text(row.case_label);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->y1, 80);
+        const AreaItem* overall = Text(row.overall_label);
+        ASSERT_NE(overall, nullptr);
+        const int e = overall->y1;
+        // the combination row and the overall row both show the computed value
+        int shown = 0;
+        for (const AreaItem* i : Items(kItemText)) shown += i->text && std::string(row.percent) == i->text;
+        EXPECT_EQ(shown, 2);
+        EXPECT_EQ(Red_Field(400, 80), row.red);
+        EXPECT_EQ(Bar_Length(400, 80), row.red ? 0 : std::min(100, static_cast<int>(row.computed * 100.0 + 0.5)));
+        EXPECT_EQ(Red_Field(400, e), row.overall_red);
+        EXPECT_EQ(Text("100%") != nullptr, std::string(row.percent) == "100%");  // never the stored 1.000
+    }
+}
+
+// The shear row likewise: V_Ed / min V_Rd = 1.006 is stored as 1 in U_v, the
+// ratio itself beside it.
+TEST_F(ResultsPage, ACheckRowShowsItsRatioAsComputed) {
+    Case().U_a[0] = 1.0;
+    Case().U_v[0] = 1.0;
+    Case().U_v_computed[0] = 1.006;
+    Case().ratio_band = 0.01;
+    Verdict_Record_Utilisation(&Case().verdict, 0, "Querkraftnachweis", 1.006, 0.01);
+    Case().U_t[0] = 0.5;
+    Case().U_t_computed[0] = 0.5;
+    Build();
+    const AreaItem* shear = Text("Querkraftanschluss  (1% Toleranz)");
+    ASSERT_NE(shear, nullptr);
+    EXPECT_EQ(shear->x1, 130);
+    EXPECT_EQ(Bar_Length(400, shear->y1), 100);
+    EXPECT_FALSE(Red_Field(400, shear->y1));
+    const AreaItem* normal = Text("Normalkraftanschluss");
+    ASSERT_NE(normal, nullptr);
+    EXPECT_EQ(Bar_Length(400, normal->y1), 50);
+    EXPECT_EQ(Text("100%"), nullptr);
+    // beyond the band: the red field, no band named
+    Case().U_v[0] = Case().U_v_computed[0] = 1.02;
+    Build();
+    const AreaItem* failed = Text("Querkraftanschluss");
+    ASSERT_NE(failed, nullptr);
+    EXPECT_TRUE(Red_Field(400, failed->y1));
 }
 
 TEST_F(ResultsPage, TheBarIsRoundedAndFramed) {

@@ -382,6 +382,18 @@ TEST_F(BoltGroupCheckTest, ACheckNotMadeMarksTheHalfFailed) {
     Run(cap.stream(), 1, 0);
     EXPECT_TRUE(Contains(cap.bytes(), "nicht ermittelbar"));
     EXPECT_EQ(comb.U_v[kSideRight], -1.0);
+    // The comparison with the minimum learns which resistance is missing:
+    // the bolts' shear, V_Rd,1.
+    EXPECT_EQ(comb.V_Rd_undetermined[kSideRight], 1);
+
+    // The bolts back: every resistance determined, none is missing.
+    comb = CombinationResult{};
+    comb.V_Rd_undetermined[kSideRight] = 3;  // left by an earlier run
+    right->n_y = 1;
+    Load(50000.0);
+    Run();
+    EXPECT_GT(comb.U_v[kSideRight], 0.0);
+    EXPECT_EQ(comb.V_Rd_undetermined[kSideRight], 0);
 }
 
 // The fin plate on a flat bar 300 × 8 (S235) under tension 50 kN alone, the

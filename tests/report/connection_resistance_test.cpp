@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "base/case_verdict.h"
 #include "base/cp850.h"
 #include "report/connection_resistance.h"
 #include "report_test_support.h"
@@ -94,18 +95,59 @@ TEST_F(ConnectionResistance, ARatioJustAboveOneCountsAsOne) {
         result.V_z_Ed[kSideRight] = k.V;
         EXPECT_EQ(Run(1), 0);
         EXPECT_DOUBLE_EQ(result.U_v[kSideRight], k.stored);
+        // the ratio itself is kept beside it, with its band, for the screen
+        EXPECT_DOUBLE_EQ(result.U_v_computed[kSideRight], k.V / 100000.0);
+        EXPECT_DOUBLE_EQ(result.ratio_band, 0.01);
         EXPECT_TRUE(Has_Line(Printed(), k.line));
     }
 }
 
+// No minimum, or a minimum over a resistance that could not be determined,
+// is nothing to compare with: the line says which resistance is missing,
+// never a ratio marked ok, and the check's result is the error marker.
 TEST_F(ConnectionResistance, AMissingResistanceIsAnError) {
-    Given_Resistances(false);
-    calc.side[kSideRight].V_Rd_HT = 0.0;
-    result.V_z_Ed[kSideRight] = 80000.0;
-    EXPECT_EQ(Run(1), 0);
-    EXPECT_TRUE(Has_Line(Printed(), Not_Ok(cp850("V╬\\Ed╬r = 80.0 kN: ╬tV╬\\Ed╬r / min V╬\\Rd╬r = -1.000  <  1  "))));
-    EXPECT_EQ(result.U_v[kSideRight], -1.0);
-    EXPECT_EQ(result.U_a[kSideRight], -1.0);
+    struct Case {
+        double V_Rd, N_Rd;
+        int V_undetermined, N_undetermined;
+        std::string shear, tension;
+    };
+    const std::string missing = std::string(Mark_Red_Text(" nicht ermittelbar")) + "  ";
+    const std::string V = cp850("V╬\\Ed╬r = 80.0 kN: ╬tV╬\\Ed╬r / min V╬\\Rd╬r");
+    const std::string N = cp850("N╬\\Ed╬r = 20.0 kN: ╬tN╬\\Ed╬r / min N╬\\Rd╬r");
+    const Case cases[] = {
+        {0.0, 50000.0, 0, 0, Not_Ok((V + cp850(":  min V╬\\Rd╬r") + missing).c_str()),
+         Ok((N + " = 0.400  <  1  ").c_str())},
+        // the minimum 100 kN would give 0.800, but it passes over V_Rd,2
+        {100000.0, 50000.0, 2, 0, Not_Ok((V + cp850(":  V╬\\Rd,2╬r") + missing).c_str()),
+         Ok((N + " = 0.400  <  1  ").c_str())},
+        {100000.0, 50000.0, 0, 5, Ok((V + " = 0.800  <  1  ").c_str()),
+         Not_Ok((N + cp850(":  N╬\\Rd,5╬r") + missing).c_str())},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.shear);
+        Given_Resistances(false);
+        result = CombinationResult{};
+        cap.clear();
+        calc.side[kSideRight].V_Rd_HT = k.V_Rd;
+        calc.side[kSideRight].N_Rd_HT = k.N_Rd;
+        result.V_Rd_undetermined[kSideRight] = k.V_undetermined;
+        result.N_Rd_undetermined[kSideRight] = k.N_undetermined;
+        result.V_z_Ed[kSideRight] = 80000.0;
+        result.N_Ed[kSideRight] = 20000.0;
+        Verdict_Open(&result.verdict);
+        EXPECT_EQ(Run(1), 0);
+        Verdict_Close();
+        const std::vector<std::string> lines = Printed();
+        EXPECT_TRUE(Has_Line(lines, k.shear));
+        EXPECT_TRUE(Has_Line(lines, k.tension));
+        const bool shear_missing = k.V_Rd == 0.0 || k.V_undetermined > 0;
+        EXPECT_EQ(result.U_v[kSideRight], shear_missing ? -1.0 : 0.8);
+        EXPECT_EQ(result.U_t[kSideRight], shear_missing ? 0.4 : -1.0);
+        EXPECT_EQ(result.U_a[kSideRight], -1.0);
+        EXPECT_TRUE(Verdict_Has_Error(&result.verdict));
+        EXPECT_STREQ(result.verdict.failed_check, shear_missing ? "Querkraftnachweis (rechts): nicht ermittelbar"
+                                                                : "Normalkraftnachweis (rechts): nicht ermittelbar");
+    }
 }
 
 TEST_F(ConnectionResistance, TheStoredMaximumAndErrorsStay) {
