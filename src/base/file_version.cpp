@@ -20,7 +20,12 @@ constexpr const char* kImportTooNew =
 }  // namespace
 
 int Check_File_Version(int stored, int expected, int import_flag) {
-    if (stored <= expected || stored > kHighestRefused) return 1;
+    if (stored > kHighestRefused) return 1;
+    return Check_Counted_File_Version(stored, expected, import_flag);
+}
+
+int Check_Counted_File_Version(int stored, int expected, int import_flag) {
+    if (stored <= expected) return 1;
     if (!Batch_Mode) PrintMessage("%s", import_flag ? kImportTooNew : kInputTooNew);
     return 0;
 }

@@ -12,4 +12,9 @@
 // the import file. Readers pass 0 or Get_Import_Flag() as the import flag.
 int Check_File_Version(int stored, int expected, int import_flag);
 
+// The same for a version that only counts up from 0 (the input file's format
+// and sub-version): every stored version above the expected one is refused,
+// with the same message, however large.
+int Check_Counted_File_Version(int stored, int expected, int import_flag);
+
 #endif

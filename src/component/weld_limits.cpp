@@ -51,13 +51,16 @@ int Check_Plate_Thickness(const CheckContext& c, int number, double t, double t_
     return 1;
 }
 
-// The throat rules of a fillet weld (step 4). They never fail the check.
-void Check_Fillet_Throat(const CheckContext& c, const WeldRecord* w, double t1, double t2, double t_min_pl,
+// The throat rules of a fillet weld (step 4). Only the German minimum of
+// 5 mm at plates from 30 mm fails the check (returns 1): a required throat,
+// not a recommendation. The other rules mark the list and raise the hint.
+int Check_Fillet_Throat(const CheckContext& c, const WeldRecord* w, double t1, double t2, double t_min_pl,
                          int hollow) {
     const double a = w->a;
     double t_thin = std::min(t1, t2);
     const double t_max = std::max(t1, t2);
     if (t_thin < t_min_pl - 0.001) t_thin = t_max;
+    int failed = 0;
 
     if (German_Rules()) {
         if (t_max > 29.999) {
@@ -73,6 +76,7 @@ void Check_Fillet_Throat(const CheckContext& c, const WeldRecord* w, double t1, 
                 PrintMessage(cp850("%sNA-DE: Blechdicke tmax ≥ 30 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm"),
                              c.prefix, a, Compare_Sign_LE(a, 5.0), 5.0);
             }
+            if (small) failed = 1;
         } else if (t_max > 2.999) {
             const double a_min = std::sqrt(t_max) - 0.5;
             const bool small = a < a_min - 0.001;
@@ -116,6 +120,7 @@ void Check_Fillet_Throat(const CheckContext& c, const WeldRecord* w, double t1, 
         if (c.Messages()) PrintMessage("%sNahtdicke a = %.1lf mm %s amin = %.0lf mm", c.prefix, a,
                                        Compare_Sign_GE(a, 3.0), 3.0);
     }
+    return failed;
 }
 
 // Thickness of plate 2 measured across the opening angle. A sine of zero
@@ -216,7 +221,7 @@ int Check_Weld(WeldRecord* weld, double t1, double t2, int form, int hollow, FIL
 
     switch (weld->kind) {
     case kWeldFillet:
-        if (weld->a >= 0.1) Check_Fillet_Throat(c, weld, t1, t2, t_min_pl, hollow);
+        if (weld->a >= 0.1) error |= Check_Fillet_Throat(c, weld, t1, t2, t_min_pl, hollow);
         break;
     case kWeldButt:
         error |= Check_Partial_Butt(c, weld, t1, t2, form, t_min_pl);

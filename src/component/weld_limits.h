@@ -7,9 +7,10 @@
 // (EN 1993-1-8, 4.3 and 4.5.2).
 //
 // Each rule writes one line into the printed list with its mark and may show
-// a message window (never in batch). The throat rules of fillet welds never
-// fail the check: they mark the list and raise the EC 3-1-8 hint of the
-// list (DI3_Hint_Flag), which the next printed verdict consumes.
+// a message window (never in batch). The throat rules of fillet welds mark
+// the list and raise the EC 3-1-8 hint of the list (DI3_Hint_Flag), which the
+// next printed verdict consumes; of them only the German minimum throat of
+// 5 mm at plates from 30 mm fails the check.
 
 #ifndef GK_COMPONENT_WELD_LIMITS_H
 #define GK_COMPONENT_WELD_LIMITS_H

@@ -34,6 +34,9 @@ constexpr CodeSet Codes(int lowest, int highest) {
     return set;
 }
 constexpr CodeSet kSwitch = Codes(0, 1);
+// The tolerance of the final result, per cent.
+constexpr double kLowestTolerance = 0.0;
+constexpr double kHighestTolerance = 10.0;
 constexpr CodeSet kRowCount = Codes(0, kLayoutMaxRows);
 
 // Where a field sits. The data check sees the record; the others are the
@@ -329,6 +332,20 @@ int Check_Coded_Values(const ConnectionRecord* record, FILE* list, int show, con
         }
     }
     return out.result;
+}
+
+int Check_Result_Tolerance(const ConnectionRecord* record, FILE* list, int show) {
+    if (record == nullptr) return 0;
+    const double tolerance = record->print_control.tolerance;
+    if (tolerance >= kLowestTolerance && tolerance <= kHighestTolerance) return 0;
+    if (list) {
+        VuzWrt_Printf(list, cp850("%sFehler Kennwert: Toleranz im Endergebnis = %g %%, zulässig 0 bis 10 %% %s\n"),
+                      Lib_Line_Prefix, tolerance, Mark_Error());
+    }
+    if (show != 0 && !Batch_Mode) {
+        PrintMessage(cp850("Fehler Kennwert: Toleranz im Endergebnis = %g %%, zulässig 0 bis 10 %% !!"), tolerance);
+    }
+    return 1;
 }
 
 int Coded_Field_Count() { return kFieldCount; }

@@ -36,6 +36,12 @@ std::string Code_Set_Text(CodeSet allowed);
 int Check_Coded_Values(const ConnectionRecord* record, FILE* list, int show, const char* main_label,
                        const char* const side_labels[2]);
 
+// Beside the codes, the one number of the print control that decides the
+// verdict: the tolerance of the final result ("Toleranz im Endergebnis", per
+// cent, 0 to 10). 1 when it is outside (or not a number), with a finding as
+// Check_Coded_Values gives one; else 0.
+int Check_Result_Tolerance(const ConnectionRecord* record, FILE* list, int show);
+
 // The number of fields the table knows (for the test that walks them all).
 int Coded_Field_Count();
 

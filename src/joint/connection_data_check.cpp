@@ -858,7 +858,7 @@ bool Take_Check_Key(int code, int level, const ConnectionRecord* r, CheckKey* ke
     // The print control's switches stand before its scale, tolerance and preface.
     const std::size_t switches = offsetof(PrintControl, drawing_scale);
     std::size_t length = sizeof(int) * 2 + offsetof(ConnectionRecord, loads) + sizeof(int) + switches +
-                         sizeof(NadDi3Params) + sizeof(NadEc9Params);
+                         sizeof(double) + sizeof(NadDi3Params) + sizeof(NadEc9Params);
     for (const SectionRecord* s : sections) {
         length += sizeof(PolygonNode) * static_cast<std::size_t>(s->node_count) +
                   sizeof(PolygonLine) * static_cast<std::size_t>(s->line_count);
@@ -883,6 +883,7 @@ bool Take_Check_Key(int code, int level, const ConnectionRecord* r, CheckKey* ke
     }
     Append_Bytes(key, &r->loads.active, sizeof(int));
     Append_Bytes(key, &r->print_control, switches);
+    Append_Bytes(key, &r->print_control.tolerance, sizeof(double));  // the check refuses it out of range
     Append_Bytes(key, Active_NAD_DI3(), sizeof(NadDi3Params));
     Append_Bytes(key, Active_NAD_EC9(), sizeof(NadEc9Params));
     return true;
@@ -908,6 +909,7 @@ int Run_Check(int code, ConnectionRecord* r, FILE* list, int level, int show, bo
     // The codes as they were entered or read, before a correction reads one
     // and takes it for another code's meaning.
     if (Check_Coded_Values(r, list, show, kMainBeamLabel, kSideLabels)) run.result = 1;
+    if (Check_Result_Tolerance(r, list, show)) run.result = 1;
 
     if (code == kCodeDin18800) Correct_For_Din(r);
     Set_Material_Kinds(code, r);

@@ -804,7 +804,7 @@ int Read_Body(FILE* file, ConnectionRecord* r, int* version_read, int* sub_read)
     }
     const int import_flag = Get_Import_Flag();
     *version_read = version;
-    if (!Check_File_Version(version, kFormatVersion, import_flag)) {
+    if (!Check_Counted_File_Version(version, kFormatVersion, import_flag)) {
         Set_Read_Error("format version %d is newer than this program's %d", version, kFormatVersion);
         return 1;
     }
@@ -820,7 +820,7 @@ int Read_Body(FILE* file, ConnectionRecord* r, int* version_read, int* sub_read)
         return 1;
     }
     *sub_read = sub;
-    if (!Check_File_Version(sub, kSubVersion, import_flag)) {
+    if (!Check_Counted_File_Version(sub, kSubVersion, import_flag)) {
         Set_Read_Error("sub-version %d is newer than this program's %d", sub, kSubVersion);
         return 1;
     }

@@ -89,8 +89,10 @@ void Print_Contact(const SideCheck* c, const ContactWidth& w, const ContactState
         if (c->level >= 2) {
             VuzWrt_Printf(list, " = %.2lf / (%.*lf%s%.1lf)", st.D * 0.001, A_digits, A_D, Times_Sign, f_yd / 10.0);
         }
+        // A contact area that cannot carry D is no failure: the side is then
+        // designed without contact pressure, as the next words say. A note.
         VuzWrt_Printf(list, cp850(" = %.3lf  %s  1  %s╬r"), st.U_D, Compare_Sign_LE(st.U_D, 1.0),
-                      st.U_D <= 1.0 ? Mark_Ok() : Mark_Not_Ok());
+                      st.U_D <= 1.0 ? Mark_Ok() : Mark_Note());
     } else {
         VuzWrt_Printf(list, "%s", Print_Prefix);
     }

@@ -143,13 +143,16 @@ void Write_Notes(const Notes& n, const ConnectionRecord& r, FILE* list) {
     if (n.welds) VuzWrt_Printf(list, cp850("%sDie Schweißnähte werden nicht nachgewiesen.\n"), p);
     if (n.model_safety) {
         VuzWrt_Printf(list, cp850("%sDie Sicherheit der Modellbildung (EC 3-1-8, 4.9(6)) wird nicht überprüft.\n"), p);
-        if (n.model_safety_weld) Print_Red_Line(list, cp850("Ein Schweißnahtnachweis ist erforderlich"));
+        // The user switched the weld check off: a note, not a failed result.
+        if (n.model_safety_weld)
+            VuzWrt_Printf(list, cp850("%s%sEin Schweißnahtnachweis ist erforderlich%s %s\n"), p, Colour_On_Purple(),
+                          Colour_Off(), Mark_Note());
     }
     if (n.secondary_beam_weld)
         VuzWrt_Printf(list, cp850("%sDer Schweißnahtnachweis für den Anschluss des Nebenträgers wird nicht geführt.\n"), p);
     if (n.notch_section)
         VuzWrt_Printf(list, cp850("%sDer Querschnittsnachweis im Bereich der Ausklinkgungen wird nicht geführt %s\n"), p,
-                      Mark_Error());
+                      Mark_Note());
     if (n.four_columns)
         VuzWrt_Printf(list, cp850("%s4 vertikale Schraubenreihen am Hauptträger:\nBei Zugbeanspruchung wird der Nachweis der "
                                   "Biegetragfähigkeit nur für die inneren 2 Reihen geführt.\n"), p);

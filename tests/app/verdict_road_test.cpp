@@ -240,4 +240,69 @@ TEST_F(VerdictRoadBatch, TheFinalResultPrintsTheRatioAsComputedWithItsBand) {
     }
 }
 
+// --- no proof with a failure mark --------------------------------------------
+
+// A list either proves the connection without a failure mark or does not
+// prove it. A check the user switched off, or the design's own fallback, is
+// a note (the purple mark); a requirement that is not met fails.
+TEST_F(VerdictRoadBatch, NoProvenListCarriesAFailureMark) {
+    struct Case {
+        const char* what;
+        const char* example;
+        std::function<void(ConnectionRecord*)> change;
+        const char* line;   // a line the list must hold (cp850), or null
+        bool proven;        // whether the list still proves the connection
+    };
+    const Case cases[] = {
+        // The notch's section check switched off: a note.
+        {"notch section check off", "work", [](ConnectionRecord* r) { r->check_section = 0; },
+         "Der Querschnittsnachweis im Bereich der Ausklinkgungen wird nicht gef\x81hrt ", true},
+        // The weld check switched off: the required weld check is a note.
+        {"weld check off", "cleats_bolted_welded", [](ConnectionRecord* r) { r->check_welds = 0; },
+         "Ein Schwei\xe1nahtnachweis ist erforderlich", true},
+        // A contact height of 1 mm cannot carry the compression: the side is
+        // designed without contact pressure, a note, no failure.
+        {"contact area too small", "work", [](ConnectionRecord* r) { r->contact_height = 1.0; },
+         "ohne Kontaktpressung", true},
+        // A 170 mm end plate under the German annex needs a throat of 5 mm;
+        // 4 mm fails the data check.
+        {"German minimum throat", "end_plate",
+         [](ConnectionRecord* r) {
+             for (ConnectionSide& s : r->side) s.plates[kEndPlate].t = 170.0;
+         },
+         "Nahtdicke a = 4.0 mm < a\xce\\min\xcer = 5 mm", false},
+        // The final result's tolerance is 0 to 10 %.
+        {"tolerance of 10^9 %", "fin_plate", [](ConnectionRecord* r) { r->print_control.tolerance = 1e9; },
+         "Fehler Kennwert: Toleranz im Endergebnis = 1e+09 %, zul\x84ssig 0 bis 10 %", false},
+        {"tolerance of -1 %", "fin_plate", [](ConnectionRecord* r) { r->print_control.tolerance = -1.0; },
+         "Fehler Kennwert: Toleranz im Endergebnis = -1 %, zul\x84ssig 0 bis 10 %", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.example) + ": " + c.what);
+        const std::string list = List_Of(c.example, c.change);
+        ASSERT_FALSE(list.empty());
+        if (c.line != nullptr) {
+            EXPECT_NE(list.find(c.line), std::string::npos) << list;
+        }
+        const bool proven = list.find(Verdict_Proven()) != std::string::npos;
+        EXPECT_EQ(proven, c.proven) << list;
+        if (proven) {
+            EXPECT_EQ(list.find(Mark_Error()), std::string::npos) << list;
+            EXPECT_EQ(list.find(Mark_Not_Ok()), std::string::npos) << list;
+        }
+    }
+}
+
+// A file of a format version newer than the program is refused, however
+// large the number: no list is written.
+TEST_F(VerdictRoadBatch, AFileOfANewerVersionIsRefused) {
+    const std::string bytes = File_Content(std::string(GK_SOURCE_DIR) + "/examples/fin_plate/POS1_01.INP");
+    ASSERT_EQ(bytes.rfind(" 5\n", 0), 0u);
+    for (const char* version : {" 6", " 9999", " 1000000000"}) {
+        SCOPED_TRACE(version);
+        const std::string list = Example_Batch_List(work, "fin_plate", version + bytes.substr(2));
+        EXPECT_TRUE(list.empty()) << list;
+    }
+}
+
 }  // namespace

@@ -49,6 +49,20 @@ TEST_F(FileVersion, NewerImportNamesTheImportFile) {
               "Bitte fordern Sie eine neue Programmversion an.");
 }
 
+// A counted version (the input file's format and sub-version) has no
+// unversioned range at the top: a huge number is a newer file, not "any".
+TEST_F(FileVersion, CountedVersionRefusesEveryNewerOne) {
+    EXPECT_EQ(Check_Counted_File_Version(5, 5, 0), 1);
+    EXPECT_EQ(Check_Counted_File_Version(0, 5, 0), 1);
+    EXPECT_EQ(Check_Counted_File_Version(6, 5, 0), 0);
+    EXPECT_EQ(Check_Counted_File_Version(9999, 5, 0), 0);
+    EXPECT_EQ(Check_Counted_File_Version(1000000000, 5, 0), 0);
+    ASSERT_EQ(Shown().size(), 3u);
+    EXPECT_EQ(Shown()[2].lines.at(0),
+              "!! ACHTUNG !!\nDie Eingabedatei ist aktueller als die Programmversion\n"
+              "Bitte aktualisieren Sie das Programm.");
+}
+
 TEST_F(FileVersion, BatchModeRefusesSilently) {
     Set_Batch_Mode(1);
     EXPECT_EQ(Batch_Mode, 1);

@@ -40,7 +40,7 @@ std::string Check_Lines(WeldRecord w, double t1, double t2, int form, int* resul
     return Text_Lines(cap.bytes());
 }
 
-TEST_F(WeldLimits, FilletThroatMarksTheListButNeverFails) {
+TEST_F(WeldLimits, FilletThroatMarksTheListAndFailsOnlyBelowTheGermanMinimum) {
     int result = -1;
     // Eurocode: only a_min = 3 mm applies.
     EXPECT_EQ(Check_Lines(Fillet(2.5), 10, 20, 0, &result),
@@ -59,10 +59,14 @@ TEST_F(WeldLimits, FilletThroatMarksTheListButNeverFails) {
     EXPECT_EQ(result, 0);
     EXPECT_EQ(DI3_Hint_Flag, 1);
 
-    // From 30 mm the German minimum is 5 mm, marked as an error and still no failure.
+    // From 30 mm the German minimum of 5 mm is required: marked as an error,
+    // and the weld fails.
     EXPECT_EQ(Check_Lines(Fillet(4), 35, 12, 0, &result),
               cp850("NA-DE: Blechdicke t╬\\max╬r ≥ 30 mm: Nahtdicke a = 4.0 mm < a╬\\min╬r = 5 mm  ") +
                   std::string(Mark_Error()) + "\n");
+    EXPECT_EQ(result, 1);
+    // 5 mm itself is kept.
+    EXPECT_EQ(Check_Lines(Fillet(5), 35, 12, 0, &result), "");
     EXPECT_EQ(result, 0);
 
     // a_max = 0.7 · 10 = 7 mm exceeded: a note, no failure.

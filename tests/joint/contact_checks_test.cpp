@@ -249,7 +249,8 @@ TEST_F(ContactPressure, AnAreaUpToTheElementHeightThatCannotCarryGivesNoContact)
     EXPECT_EQ(c.contact, 0);
     EXPECT_GE(c.h_D, 200.0 - 1e-9);
     const std::vector<std::string> lines = Printed_Lines();
-    const std::string tail = std::string("  >  1  ") + Mark_Not_Ok() + cp850("╬r  ê  ohne Kontaktpressung\n");
+    // The fallback without contact pressure is a note, not a failure.
+    const std::string tail = std::string("  >  1  ") + Mark_Note() + cp850("╬r  ê  ohne Kontaktpressung\n");
     ASSERT_FALSE(lines.empty());
     const std::string& last = lines.back();
     ASSERT_GE(last.size(), tail.size());

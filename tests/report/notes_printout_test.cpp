@@ -12,7 +12,8 @@ namespace {
 const std::string kNote4 = cp850("Die Tragfähigkeit des Hauptträgers wird nicht nachgewiesen.\n");
 const std::string kNote6 = cp850("Die Schweißnähte werden nicht nachgewiesen.\n");
 const std::string kNote7 = cp850("Die Sicherheit der Modellbildung (EC 3-1-8, 4.9(6)) wird nicht überprüft.\n");
-const std::string kWeldRequired = kRed + cp850("Ein Schweißnahtnachweis ist erforderlich") + kOff + " " + kRed +
+// A note of a switched-off check: the note mark, not the failure mark.
+const std::string kWeldRequired = kPurple + cp850("Ein Schweißnahtnachweis ist erforderlich") + kOff + " " + kPurple +
                                   "\xCEH!!" + kOff + "\n";
 const std::string kNote8 = cp850("Der Schweißnahtnachweis für den Anschluss des Nebenträgers wird nicht geführt.\n");
 const std::string kNote10 = cp850("4 vertikale Schraubenreihen am Hauptträger:\nBei Zugbeanspruchung wird der "
@@ -183,7 +184,7 @@ TEST_F(Notes, FinPlateNotes) {
                     "Nebenträger\n"
                     "  nicht nach EC 3-1-8, 6.3.1(10) begrenzt. Die Verbiegung des Trägerstegs ist vernachlässigbar.\n") +
                   kNote4 + cp850("Die Schraubenabstände werden ╬_nicht╬r überprüft.\n") +
-                  cp850("Der Querschnittsnachweis im Bereich der Ausklinkgungen wird nicht geführt ") + kRed +
+                  cp850("Der Querschnittsnachweis im Bereich der Ausklinkgungen wird nicht geführt ") + kPurple +
                   "\xCEH!!" + kOff + "\n");
     EXPECT_EQ(count, 6);
 

@@ -20,6 +20,7 @@
 #include "support/list_capture.h"
 
 inline const std::string kRed = "\xCE{C 1 230 0 0}";
+inline const std::string kPurple = "\xCE{C 1 165 75 165}";
 inline const std::string kBlue = "\xCE{C 1 40 140 255}";
 inline const std::string kOff = "\xCE{C 768}";
 
