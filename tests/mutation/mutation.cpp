@@ -965,6 +965,29 @@ std::vector<std::string> Red_Marks(const std::string& list) {
     return out;
 }
 
+// The lines of the list that carry the purple note mark "!!": a control
+// whose outcome the design answers with another model (no contact pressure)
+// or a check the user switched off. What such a line compares is no
+// utilisation the proof rests on.
+std::set<std::string> Noted_Lines(const std::string& list) {
+    std::set<std::string> out;
+    const std::string purple = std::string(1, kEscape) + "{C 1 165 75 165}";
+    for (size_t p = list.find("!!"); p != std::string::npos; p = list.find("!!", p + 2)) {
+        const size_t line_start = list.rfind('\n', p) == std::string::npos ? 0 : list.rfind('\n', p) + 1;
+        const size_t colour = list.rfind(std::string(1, kEscape) + "{C ", p);
+        if (colour == std::string::npos || colour < line_start || list.compare(colour, purple.size(), purple) != 0) {
+            continue;
+        }
+        size_t line_end = list.find('\n', p);
+        if (line_end == std::string::npos) line_end = list.size();
+        const std::vector<std::string> text =
+            Text_Lines("#SHOWPARA\n" + list.substr(line_start, line_end - line_start) + "\n");
+        if (!text.empty()) out.insert(Trim(text.front()));
+        p = line_end;
+    }
+    return out;
+}
+
 void Add(std::vector<Finding>* out, const std::string& kind, const std::string& detail) {
     out->push_back({kind, detail});
 }
@@ -1260,12 +1283,14 @@ std::vector<Finding> Check(const Outcome& o, const InputLines& file, const EchoM
 
     const double allowed = 1.0 + Named_Band(lines);
     std::vector<std::pair<double, std::string>> utilisations;
+    const std::set<std::string> noted = Noted_Lines(o.list);
     for (const std::string& line : lines) {
         const std::string t = Trim(line);
         if (Contains(t, "nicht ok")) Add(&out, "proof with an error mark", t);
         if (Contains(t, "?\?\?")) Add(&out, "proof of a connection with an unknown code (?\?\?)", t);
+        const bool note = noted.count(t) > 0;
         for (const Printed& p : Printed_Values(t)) {
-            if (Is_Utilisation(p) || p.compared_with_one) utilisations.push_back({p.value, t});
+            if ((Is_Utilisation(p) || p.compared_with_one) && !note) utilisations.push_back({p.value, t});
             if (Is_Resistance(p) && p.value <= 0.0) Add(&out, "proof with a resistance of 0", t);
         }
     }

@@ -101,6 +101,11 @@ TEST(MutationChecks, EachBrokenGuaranteeIsSeen) {
          nullptr},
         {"a control without a name above 1", record({"Kontrolle: D / (A_D.f_yd) = 1.20  >  1"}),
          "proof with a utilisation above 1"},
+        // The design answers this control with another model: a note, no
+        // utilisation of the proof.
+        {"a control answered by the fallback, with the note's mark",
+         record({"Kontrolle: D / (A_D.f_yd) = 3.88  >  1  \xCE{C 1 165 75 165}\xCEH!!\xCE{C 768}  ohne Kontaktpressung"}),
+         nullptr},
         {"a chain's last value is the utilisation", record({"Abscheren mit Zug:  U_v = 40.0 / 603.2 = 0.066"}),
          nullptr},
         {"a chain ending in a resistance of 0", record({"F_v,Rd = a_v.f_ub.A / g_M2 = 0.00 kN,  a_v = 0.60"}),
