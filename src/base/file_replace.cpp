@@ -61,8 +61,7 @@ FILE* File_Replace_Open(FileReplace* r, const char* path) {
     return r->stream;
 }
 
-int File_Replace_Commit(FileReplace* r) {
-    if (r == nullptr || r->stream == nullptr) return 0;
+int File_Replace_Close_Synced(FileReplace* r) {
     errno = 0;
     bool failed = std::fflush(r->stream) != 0 || std::ferror(r->stream) != 0;
     int error = errno;
@@ -75,6 +74,13 @@ int File_Replace_Commit(FileReplace* r) {
         error = errno;
     }
     r->stream = nullptr;
+    return failed ? (error != 0 ? error : EIO) : 0;
+}
+
+int File_Replace_Commit(FileReplace* r) {
+    if (r == nullptr || r->stream == nullptr) return 0;
+    int error = File_Replace_Close_Synced(r);
+    const bool failed = error != 0;
     if (!failed && std::rename(r->temporary, r->target) == 0) {
         Forget(r);
         return 1;

@@ -23,6 +23,11 @@ struct FileReplace {
 // path is too long or no file can be made there (errno tells why).
 FILE* File_Replace_Open(FileReplace* replace, const char* path);
 
+// Flushes, syncs to disk and closes the new file, leaving it under its
+// temporary name (the stream is then gone). 0 when all of it succeeded, else
+// the error that failed it first (EIO where the library gave none).
+int File_Replace_Close_Synced(FileReplace* replace);
+
 // Closes the new file and puts it under the name. 1 when the name now holds
 // the complete new text; 0 when a write, the sync to disk, the close or the
 // rename failed (the old file is then untouched, the new one removed, and

@@ -180,24 +180,14 @@ void Run_Set_Claim(const char* path) {
 int Run_Set_Finish_Member(FileReplace* r) {
     if (!set_open) return File_Replace_Commit(r);
     if (r == nullptr || r->stream == nullptr) return 0;
-    errno = 0;
-    bool failed = std::fflush(r->stream) != 0 || std::ferror(r->stream) != 0;
-    int error = errno;
-    if (!failed && fsync(fileno(r->stream)) != 0) {
-        failed = true;
-        error = errno;
-    }
-    if (std::fclose(r->stream) != 0 && !failed) {
-        failed = true;
-        error = errno;
-    }
-    r->stream = nullptr;
+    const int error = File_Replace_Close_Synced(r);
+    const bool failed = error != 0;
     const Member member{r->temporary, r->target};
     *r = FileReplace{};
     if (failed || set_error != 0) {
         DeleteFileA(member.temporary.c_str());
-        if (failed && set_error == 0) set_error = error != 0 ? error : EIO;
-        errno = failed ? (error != 0 ? error : EIO) : set_error;
+        if (failed && set_error == 0) set_error = error;
+        errno = failed ? error : set_error;
         return failed ? 0 : 1;
     }
     // A member written a second time replaces its first new file.
