@@ -19,6 +19,7 @@
 #include "joint/connection_record.h"
 #include "joint/joint_loads.h"
 #include "platform/window/colours.h"
+#include "report/report_summary.h"
 
 namespace {
 
@@ -352,7 +353,10 @@ void Show_Page_Results(const ConnectionRecord* r, int area, int, int, int, int) 
             if (overall[i].u > kShown) Add_Shown(area, cols[i], e + 20, overall[i], sc.font_normal);
         }
     }
-    if (r->U_max < -0.001 || r->U_max > 1.0 + tolerance * 0.01 || r->not_provable) {
+    // The warning stands where the list's final result does not say proven:
+    // a zero resistance, a marker, an error or a requirement not met in any
+    // case's verdict record warns as an overloaded connection does.
+    if (!Results_Proven(r)) {
         Add_Text_to_View_Area(area, 120, e + 70, cp850("Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"),
                               sc.font_bold, Nearest_RGB_Color(255, 0, 0), 0);
     }

@@ -41,6 +41,13 @@ const char* Relation_Mark(double U) { return U <= 1.0 ? Mark_Ok() : Mark_Not_Ok(
 // Above 1 and not below 1 + band.
 bool Beyond(double U, double band) { return U > 1.0 && !(U < 1.0 + band); }
 
+// The cases that have a result: a record whose load table grew since its
+// run (the caller's, on the results page) has results for the old count only.
+int Result_Cases(const ConnectionRecord& r) {
+    if (r.results == nullptr) return 0;
+    return std::min(std::max(1, r.loads.count), r.results_count);
+}
+
 // The largest utilisation of the run as it was computed, with the band it
 // passes by: the stored maximum, or a case's verdict record where that holds
 // a larger value (a ratio the band let pass is stored as 1).
@@ -55,7 +62,7 @@ ShownMaximum Shown_Maximum(const ConnectionRecord& r) {
     m.U = r.U_max;
     m.governing = r.governing;
     if (r.U_max < kFailed || r.results == nullptr) return m;
-    for (int n = 0; n < std::max(1, r.loads.count); ++n) {
+    for (int n = 0; n < Result_Cases(r); ++n) {
         double band = 0.0;
         const double U = Verdict_Max(&r.results[n].verdict, &band, nullptr);
         if (U > m.U) {
@@ -82,7 +89,7 @@ void Print_Band(FILE* list, double band) {
 // True when a load case's verdict record fails under the tolerance.
 bool Any_Case_Fails(const ConnectionRecord& r, double tolerance) {
     if (r.results == nullptr) return false;
-    for (int n = 0; n < std::max(1, r.loads.count); ++n) {
+    for (int n = 0; n < Result_Cases(r); ++n) {
         if (Verdict_Fails(&r.results[n].verdict, tolerance)) return true;
     }
     return false;
@@ -94,11 +101,15 @@ bool Any_Case_Fails(const ConnectionRecord& r, double tolerance) {
 // marker, an error, a utilisation beyond its band and the tolerance), and
 // the largest utilisation and the largest c/t within their band or the
 // tolerance.
+bool Proven(const ConnectionRecord& r, const ShownMaximum& m) {
+    const double t = r.print_control.tolerance * 0.01;
+    return !r.not_provable && r.U_max >= kFailed && !Beyond(r.U_max, t) && !Beyond(m.U, std::max(m.band, t)) &&
+           !Beyond(r.U_ct_max, t) && !Any_Case_Fails(r, t);
+}
+
 void Print_Verdict(FILE* list, int results_level, const ConnectionRecord& r, const ShownMaximum& m) {
     const double t = r.print_control.tolerance * 0.01;
-    const bool proven = !r.not_provable && r.U_max >= kFailed && !Beyond(r.U_max, t) &&
-                        !Beyond(m.U, std::max(m.band, t)) && !Beyond(r.U_ct_max, t) && !Any_Case_Fails(r, t);
-    if (proven) {
+    if (Proven(r, m)) {
         if (results_level < 1 && !(m.U > 1.0)) return;
         VuzWrt_AddSpaceBefore(0.3);
         if (static_cast<float>(m.U) > 1.0f) {
@@ -111,7 +122,7 @@ void Print_Verdict(FILE* list, int results_level, const ConnectionRecord& r, con
         return;
     }
     if (r.not_provable) {
-        for (int n = 0; n < std::max(1, r.loads.count); ++n) {
+        for (int n = 0; n < Result_Cases(r); ++n) {
             if (!(r.results[n].flags & kResultWeldAbovePlate)) continue;
             char line[128];
             std::snprintf(line, sizeof line,
@@ -120,7 +131,7 @@ void Print_Verdict(FILE* list, int results_level, const ConnectionRecord& r, con
         }
     }
     // The cases whose records failed, each with the check that failed.
-    for (int n = 0; r.results != nullptr && n < std::max(1, r.loads.count); ++n) {
+    for (int n = 0; n < Result_Cases(r); ++n) {
         const CaseVerdict& v = r.results[n].verdict;
         if (!Verdict_Fails(&v, t) || v.failed_check[0] == '\0') continue;
         VuzWrt_Printf(list, "%sLk %d: %s %s\n", Print_Prefix, n + 1,
@@ -131,6 +142,8 @@ void Print_Verdict(FILE* list, int results_level, const ConnectionRecord& r, con
 }
 
 }  // namespace
+
+bool Results_Proven(const ConnectionRecord* r) { return r != nullptr && Proven(*r, Shown_Maximum(*r)); }
 
 void Summarise_Results() {
     ConnectionRecord& r = CalcConnectionRecord;
@@ -261,7 +274,12 @@ void Write_Back_Results(ConnectionRecord* caller) {
             to.U_vt[s] = from.U_vt[s];
             to.U_w[s] = from.U_w[s];
             to.U_a[s] = from.U_a[s];
+            to.U_v_computed[s] = from.U_v_computed[s];
+            to.U_t_computed[s] = from.U_t_computed[s];
         }
+        to.ratio_band = from.ratio_band;
         to.flags = from.flags;
+        // The results page decides from the same records as the final result.
+        to.verdict = from.verdict;
     }
 }

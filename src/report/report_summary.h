@@ -23,8 +23,14 @@ void Summarise_Results();
 // the verdict; nothing without a list.
 void Print_Summary(FILE* list, int results_level);
 
-// Copies the summary, the sides' maxima and each case's utilisation pairs and
-// flags from CalcConnectionRecord into the caller's record.
+// Copies the summary, the sides' maxima and each case's utilisation pairs,
+// flags and verdict record (with the ratios as computed beside the stored
+// ones) from CalcConnectionRecord into the caller's record.
 void Write_Back_Results(ConnectionRecord* caller);
+
+// True when the final result of the record's last run says "Nachweis
+// erbracht": read from its summary and its cases' verdict records, as the
+// printed list decides it, so that the results page cannot tell otherwise.
+bool Results_Proven(const ConnectionRecord* r);
 
 #endif

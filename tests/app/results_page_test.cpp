@@ -254,6 +254,51 @@ TEST_F(ResultsPage, TheWarningFollowsTheTolerance) {
     }
 }
 
+// The warning comes from the cases' verdict records as the list's final
+// result does: a stored maximum of 0.5 does not hide a zero resistance, a
+// result that could not be determined, a check not made, a requirement not
+// met or a ratio beyond its band that the stored value shows as 1.
+TEST_F(ResultsPage, TheWarningFollowsTheCasesVerdictRecords) {
+    struct Row {
+        const char* what;
+        void (*record)(CaseVerdict* v);
+        bool warned;
+    };
+    const Row rows[] = {
+        {"nothing recorded", [](CaseVerdict*) {}, false},
+        {"a ratio within its band", [](CaseVerdict* v) { Verdict_Record_Utilisation(v, 0, "U", 1.006, 0.01); },
+         false},
+        {"a ratio beyond its band", [](CaseVerdict* v) { Verdict_Record_Utilisation(v, 0, "U", 1.03, 0.01); }, true},
+        {"a resistance of 0", [](CaseVerdict* v) { Verdict_Record_Resistance(v, 0, "V_Rd,1", 0.0); }, true},
+        {"a marker", [](CaseVerdict* v) { Verdict_Record_Resistance(v, 0, "N_Rd,2", -1.0); }, true},
+        {"a check not made", [](CaseVerdict* v) { Verdict_Record_Error(v, 0, "Datencheck"); }, true},
+        {"a requirement not met", [](CaseVerdict* v) { Verdict_Record_Failure(v, kVerdictBothSides, "Naht"); },
+         true},
+    };
+    const std::string warning = cp850("Tragfähigkeit nicht gewährleistet (s. Druckliste) !!");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        record->print_control.tolerance = 0.0;
+        record->U_max = 0.5;
+        record->not_provable = 0;
+        Case().U_a[0] = 0.5;
+        Case().verdict = CaseVerdict{};
+        row.record(&Case().verdict);
+        Build();
+        EXPECT_EQ(Text(warning) != nullptr, row.warned);
+    }
+}
+
+// A load table grown since the run has no results for its new cases: the
+// warning reads the cases that were computed.
+TEST_F(ResultsPage, TheWarningReadsOnlyTheComputedCases) {
+    Verdict_Record_Failure(&Case().verdict, kVerdictBothSides, "Naht");
+    JointLoads_Alloc(&record->loads, 3, kLoadTableFirst);
+    ASSERT_EQ(record->results_count, 1);
+    Build();
+    EXPECT_NE(Text(cp850("Tragfähigkeit nicht gewährleistet (s. Druckliste) !!")), nullptr);
+}
+
 TEST_F(ResultsPage, OnlyTheLeftSideStandsInTheFirstColumn) {
     record->side[0].present = 0;
     record->side[1].present = 1;

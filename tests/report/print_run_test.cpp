@@ -322,6 +322,32 @@ TEST_F(ReportSummaryTest, TheWriteBackCopiesTheSummaryAndTheUtilisationsOnly) {
     EXPECT_DOUBLE_EQ(caller->results[1].U_both_sided, 0.0);
 }
 
+// The caller's record gets each case's verdict record and the ratios as
+// computed: the results page reads them, and its warning must come from the
+// records that the list's final result read. A requirement not met, which
+// no stored value shows, fails the caller's record as it failed the run.
+TEST_F(ReportSummaryTest, TheWriteBackCarriesTheVerdictRecords) {
+    Two_Cases();
+    calc.results[0].U_a[kSideRight] = 0.5;
+    calc.results[1].U_v[kSideRight] = 1.0;
+    calc.results[1].U_v_computed[kSideRight] = 1.006;
+    calc.results[1].ratio_band = 0.01;
+    Verdict_Record_Failure(&calc.results[0].verdict, kVerdictBothSides, cp850("Schweißnaht"));
+    Summarise_Results();
+    EXPECT_EQ(calc.not_provable, 0);
+    EXPECT_FALSE(Results_Proven(&calc));
+    OwnedRecord caller;
+    ConnectionRecord_Init(caller.get());
+    JointLoads_Alloc(&caller->loads, 2, kLoadTableSecond);
+    CombinationResults_Alloc(caller.get());
+    ASSERT_TRUE(Results_Proven(caller.get()));
+    Write_Back_Results(caller.get());
+    EXPECT_EQ(caller->results[0].verdict.failures, 1);
+    EXPECT_DOUBLE_EQ(caller->results[1].U_v_computed[kSideRight], 1.006);
+    EXPECT_DOUBLE_EQ(caller->results[1].ratio_band, 0.01);
+    EXPECT_FALSE(Results_Proven(caller.get()));
+}
+
 // --- the run ----------------------------------------------------------------
 
 class PrintRunRecord : public PrintRunTest {
