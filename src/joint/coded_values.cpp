@@ -38,6 +38,10 @@ constexpr CodeSet kSwitch = Codes(0, 1);
 constexpr double kLowestTolerance = 0.0;
 constexpr double kHighestTolerance = 10.0;
 constexpr CodeSet kRowCount = Codes(0, kLayoutMaxRows);
+// Bolts per row at the main beam: one bolt on each side of the web, or two.
+// Three has no layout: the checks would take an inner column the drawings
+// and the 3D view do not show.
+constexpr CodeSet kMainBeamBoltsPerRow = (1u << 2) | (1u << kMainBeamColumnsMax);
 
 // Where a field sits. The data check sees the record; the others are the
 // parts of it the field is looked for in.
@@ -150,7 +154,7 @@ const CodedField kCodedFields[] = {
      [](const Holder& h) { return &h.s->bolt_opts_ht; }, Main_Beam_Bolts},
     {Owner::Side, cp850("Anzahl der Schraubenreihen am Hauptträger"), kRowCount,
      [](const Holder& h) { return &h.s->n_z_ht; }, Main_Beam_Bolts},
-    {Owner::Side, cp850("Schrauben je Reihe am Hauptträger"), Codes(2, kMainBeamColumnsMax),
+    {Owner::Side, cp850("Schrauben je Reihe am Hauptträger"), kMainBeamBoltsPerRow,
      [](const Holder& h) { return &h.s->n_x_ht; }, Main_Beam_Bolts},
     {Owner::Side, cp850("Gewinde in der Scherfuge (Schrauben am Nebenträger)"), kSwitch,
      [](const Holder& h) { return &h.s->bolt_opts_nt; }, Secondary_Beam_Bolts},

@@ -114,9 +114,28 @@ TEST_F(CodedValues, TheMessageWindowNamesTheFieldTheValueAndTheRange) {
     const std::vector<std::string> windows = Windows();
     const std::string support = cp850("Fehler Kennwert: Anschluss am = -1, zulässig 0 bis 2 !!");
     const std::string kind =
-        std::string(kLabels[0]) + cp850("Fehler Kennwert: Schrauben je Reihe am Hauptträger = 7, zulässig 2 bis 4 !!");
+        std::string(kLabels[0]) + cp850("Fehler Kennwert: Schrauben je Reihe am Hauptträger = 7, zulässig 2, 4 !!");
     EXPECT_EQ(std::count(windows.begin(), windows.end(), support), 1) << ::testing::PrintToString(windows);
     EXPECT_EQ(std::count(windows.begin(), windows.end(), kind), 1) << ::testing::PrintToString(windows);
+}
+
+// Three bolts per row at the main beam lie inside the range 2 to 4 but are
+// no layout (one or two bolts on each side of the web): the field, the
+// value and the values allowed are named, on every side and connection type
+// that reads the field; 2 and 4 pass.
+TEST_F(CodedValues, ThreeBoltsPerRowAtTheMainBeamAreRefused) {
+    for (const char* example : {"cleats_bolted_welded", "cleats_bolted", "end_plate"}) {
+        for (int count : {2, 3, 4}) {
+            SCOPED_TRACE(std::string(example) + " " + std::to_string(count));
+            Read_Example(example);
+            right().n_x_ht = count;
+            const bool refused = count == 3;
+            EXPECT_EQ(Check_Codes(), refused ? 1 : 0);
+            const std::string line = Error_Line(
+                kLabels[0], cp850("Fehler Kennwert: Schrauben je Reihe am Hauptträger = 3, zulässig 2, 4"));
+            EXPECT_EQ(Has_Line(line), refused) << ::testing::PrintToString(Error_Lines());
+        }
+    }
 }
 
 }  // namespace
