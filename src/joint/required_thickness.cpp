@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/case_verdict.h"
 #include "base/cp850.h"
 #include "base/precondition.h"
 #include "component/bolt_bearing_component.h"
@@ -28,6 +29,24 @@ void Print_Thin_Suffix(FILE* list, const char* sub) {
     VuzWrt_Printf(list, cp850("  < 3.0 mm  ê  erf t╬\\%s╬r = %.1lf mm"), sub, kMinimumThickness);
 }
 
+// The governing resistance of a loaded side that rests on one that could not
+// be determined ("nicht ermittelbar" in the side's minimum), or that is
+// missing: no thickness follows from it.
+bool Governing_Resistance_Missing(const CombinationResult* comb, int side, double V_Ed) {
+    if (comb->V_Rd_undetermined[side] > 0) return true;
+    const double min_V_Rd = comb->min_V_Rd[side];
+    return min_V_Rd < -0.001 || (V_Ed > 0.01 && min_V_Rd <= 0.001);
+}
+
+// "erf t_u = min V_Rd · t / V_Rd:  V_Rd,k nicht ermittelbar ✗", the k of the
+// missing resistance when it has one.
+void Print_Missing_Thickness(FILE* list, int undetermined) {
+    VuzWrt_Printf(list, cp850("%serf t╬\\u╬r = min V╬\\Rd╬r %s t / V╬\\Rd╬r"), Print_Prefix, Times_Sign);
+    if (undetermined > 0) VuzWrt_Printf(list, cp850(":  V╬\\Rd,%d╬r"), undetermined);
+    else VuzWrt_Printf(list, cp850(":  min V╬\\Rd╬r"));
+    VuzWrt_Printf(list, "%s  %s\n", Mark_Red_Text(" nicht ermittelbar"), Mark_Not_Ok());
+}
+
 }  // namespace
 
 void Required_Thickness_Per_Bolt(SideCheck* c) {
@@ -40,13 +59,22 @@ void Required_Thickness_Per_Bolt(SideCheck* c) {
     // the minimum thickness applies (no division by U).
     const bool limited = U > 0.0 && V_Ed > 0.0;
     const double V_Rd = limited ? V_Ed / U : 0.0;
-    const double erf_t = limited ? min_V_Rd * member.t / V_Rd : 0.0;
-    c->comb->t_req[c->s] = At_Least_Minimum(erf_t);
+    // A thickness scaled by a resistance that is not there would read as a
+    // result: the case fails on it and the side shows no thickness.
+    const bool missing = Governing_Resistance_Missing(c->comb, c->s, V_Ed);
+    if (missing) Verdict_Resistance(c->s, cp850("erforderliche Blechdicke am Hauptträger"), -1.0);
+    const double erf_t = limited && !missing ? min_V_Rd * member.t / V_Rd : 0.0;
+    c->comb->t_req[c->s] = missing ? 0.0 : At_Least_Minimum(erf_t);
     if (list == nullptr) return;
     VuzWrt_Printf(list, cp850("%sLochleibungstragfähigkeit:  V╬\\Rd╬r"), Print_Prefix);
     if (c->level >= 2) VuzWrt_Printf(list, cp850(" = V╬\\%d,Ed╬r / max U╬\\i╬r"), c->s + 1);
     if (limited) VuzWrt_Printf(list, " = %.1lf kN\n", V_Rd * 0.001);
     else VuzWrt_Printf(list, cp850(" = ý\n"));
+    if (missing) {
+        Print_Missing_Thickness(list, c->comb->V_Rd_undetermined[c->s]);
+        VuzWrt_AddSpaceBefore(0.3);
+        return;
+    }
     VuzWrt_Printf(list, cp850("%serf t╬\\%s╬r = min V╬\\Rd╬r %s t / V╬\\Rd╬r = %.2lf mm"), Print_Prefix, "u", Times_Sign,
                   erf_t);
     if (erf_t > 0.0 && erf_t < kMinimumThickness) Print_Thin_Suffix(list, "u");
@@ -96,6 +124,9 @@ int Check_RequiredThicknessHT(ConnectionRecord* rec, int side, FILE* stream, dou
     }
 
     if (BoltBearingComponent_Check(&b, stream, 0, results_level) != 0) {
+        // The member's bearing is checked nowhere else under this switch:
+        // a refused component leaves the side unverified.
+        Verdict_Error(side, cp850("Datencheck der erforderlichen Blechdicke"));
         Print_Data_Check_Refusal_Line(stream);
         return 1;
     }

@@ -32,12 +32,15 @@ int Check_Side(ConnectionRecord* rec, int side, int no_normal_force, FILE* strea
         ++Report_Heading_Level;
         VuzWrt_AddSpaceBefore(0.3);
     }
-    const int result = Check_SideComponents(rec, nullptr, no_normal_force, side, stream, results_level,
-                                            intermediate_results, kSideModeNormal);
+    int result = Check_SideComponents(rec, nullptr, no_normal_force, side, stream, results_level,
+                                      intermediate_results, kSideModeNormal);
     if (rec->subcomponent_a) {
         // The required thickness is a chapter beside the side's heading.
         if (framed) --Report_Heading_Level;
-        Check_RequiredThicknessHT(rec, side, stream, s.V_Rd_HT, results_level);
+        // It stands in for the bearing check of the main-beam member: when
+        // it cannot be determined the side is not verified, as when a
+        // component check fails (no load case's record would hear of it).
+        if (Check_RequiredThicknessHT(rec, side, stream, s.V_Rd_HT, results_level) != 0) result = 1;
         if (framed) ++Report_Heading_Level;
     }
     if (framed) {

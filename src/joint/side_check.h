@@ -14,9 +14,10 @@
 // thickness of the main-beam member from the side's V_Rd_HT. With both sides
 // present and a stream the side gets its own heading "Anschluss rechts" /
 // "Anschluss links" (its bookmark closed at the end), the required-thickness
-// heading standing at the side heading's level. Returns the result of
-// Check_SideComponents (0, or 1 when a component failed; the required
-// thickness never changes it); 0 for an absent side, which prints nothing.
+// heading standing at the side heading's level. Returns 1 when a component
+// failed or, with subcomponent_a, the required thickness could not be
+// determined (it stands in for the member's bearing check), else 0; 0 for
+// an absent side, which prints nothing.
 // Report_Heading_Level leaves the call as it entered it.
 // The record must not be null and side is kSideRight or kSideLeft
 // (preconditions, base/precondition.h).

@@ -146,7 +146,10 @@ MemberPlate Main_Member_Plate(const ConnectionRecord* rec, int side, double y_ou
 const char* Main_Member_Name(const ConnectionRecord* rec);
 
 // The required-thickness run of angle cleats and the T-flange, after the
-// per-bolt bearing on the main-beam member.
+// per-bolt bearing on the main-beam member. A side's governing resistance
+// that rests on one not determined, or is missing under a shear force,
+// gives no thickness: the line says which resistance is missing, t_req
+// stays 0 and the case's record gets a result not determined.
 void Required_Thickness_Per_Bolt(SideCheck* c);
 
 // The plate and member checks of the element at the main beam.

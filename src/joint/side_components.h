@@ -45,7 +45,8 @@ int Check_SideComponents(ConnectionRecord* rec, CombinationResult* combination, 
 // an end plate: the member's thickness scaled by min_V_Rd over the bearing
 // resistance of all bolts on it, at least 3.0 mm, into the side's t_req_HT.
 // Nothing for another connection type or an absent side. Returns 1 when the
-// bearing component could not be computed (no thickness is stored), else 0.
+// bearing component was refused or could not be computed (no thickness is
+// stored; an error of the load case being designed), else 0.
 // The record must not be null and side is kSideRight or kSideLeft
 // (preconditions, base/precondition.h).
 int Check_RequiredThicknessHT(ConnectionRecord* rec, int side, FILE* stream, double min_V_Rd, int results_level);

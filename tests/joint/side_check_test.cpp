@@ -85,4 +85,23 @@ TEST_F(SideCheckDriver, AFailedComponentCheckIsReturnedThoughTheThicknessRuns) {
     EXPECT_TRUE(Contains(Printed(), "Erforderliche Blechdicke"));
 }
 
+// Under the switch the required thickness stands in for the bearing check of
+// the main-beam member. Determined without a load case, no case's record
+// would hear of a failure: the side is not verified, as when a component
+// fails (the run then stops before its load cases). A web of no thickness
+// is refused by the member's bearing check without the switch, and by the
+// required thickness with it.
+TEST_F(SideCheckDriver, ARequiredThicknessNotDeterminedFailsTheSide) {
+    rec->subcomponent_a = 1;
+    EXPECT_EQ(Check_Side(rec.get(), kSideRight, 1, cap.stream(), 1, 0), 0);
+    rec->main_beam.t_w = 0.0;
+    for (int with_switch : {0, 1}) {
+        SCOPED_TRACE(with_switch);
+        rec->subcomponent_a = with_switch;
+        cap.clear();
+        EXPECT_EQ(Check_Side(rec.get(), kSideRight, 1, cap.stream(), 1, 0), 1);
+        EXPECT_TRUE(Contains(Printed(), "Fehler beim Datencheck"));
+    }
+}
+
 }  // namespace

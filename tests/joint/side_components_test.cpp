@@ -9,9 +9,11 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/case_verdict.h"
 #include "base/cp850.h"
 #include "joint/side_check_context.h"
 #include "joint/side_components.h"
+#include "listout/report_markup.h"
 #include "side_check_support.h"
 
 namespace {
@@ -524,6 +526,59 @@ TEST_F(SideChecks, TheRequiredThicknessRunPrintsOnlyTheMemberBearing) {
     EXPECT_DOUBLE_EQ(comb.t_req[kSideRight], 9.0);
 }
 
+// A thickness scaled by a governing resistance that is not there is no
+// result: a side minimum that passes over a resistance not determined
+// (V_Rd_undetermined names it), a minimum of 0 under a shear force, or a
+// marker. The line names the missing resistance, t_req stays 0 (the result
+// table shows none) and the case's record fails with a result not
+// determined, whatever else the case holds; a determined minimum gives the
+// thickness and passes (V_Rd = 396.3 kN as above, erf t = 4.30 mm).
+TEST_F(SideChecks, ARequiredThicknessWithoutItsGoverningResistanceFailsTheCase) {
+    struct Row {
+        const char* what;
+        double min_V_Rd;
+        int undetermined;
+        const char* names;  // the missing resistance as the line names it; null: determined
+    };
+    const Row rows[] = {
+        {"determined", 198144.0, 0, nullptr},
+        {"over V_Rd,2 not determined", 198144.0, 2, ":  V\xCE\\Rd,2\xCEr"},
+        {"no minimum", 0.0, 0, ":  min V\xCE\\Rd\xCEr"},
+        {"a marker", -1.0, 0, ":  min V\xCE\\Rd\xCEr"},
+    };
+    T_Flange();
+    rec->subcomponent_a = 1;
+    Load(100000.0);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        comb.min_V_Rd[kSideRight] = row.min_V_Rd;
+        comb.V_Rd_undetermined[kSideRight] = row.undetermined;
+        comb.t_req[kSideRight] = 0.0;
+        CaseVerdict verdict{};
+        Verdict_Open(&verdict);
+        cap.clear();
+        EXPECT_EQ(Run(1, 1, &comb, kSideModeRequiredThickness), 0);
+        Verdict_Close();
+        const std::string bytes = Bytes();
+        EXPECT_TRUE(Has_Line(Lines(bytes), cp850("Lochleibungstragfähigkeit:  V╬\\Rd╬r = 396.3 kN\n")));
+        if (row.names == nullptr) {
+            EXPECT_NEAR(comb.t_req[kSideRight], 4.3, 1e-9);
+            EXPECT_FALSE(Verdict_Fails(&verdict, 0.0));
+            EXPECT_FALSE(Contains(bytes, "nicht ermittelbar"));
+            continue;
+        }
+        EXPECT_DOUBLE_EQ(comb.t_req[kSideRight], 0.0);
+        EXPECT_TRUE(Verdict_Has_Error(&verdict));
+        EXPECT_EQ(verdict.markers, 1);
+        EXPECT_STREQ(verdict.failed_check,
+                     cp850("erforderliche Blechdicke am Hauptträger (rechts): nicht ermittelbar"));
+        const std::string line = cp850("erf t╬\\u╬r = min V╬\\Rd╬r ╬/.╬r t / V╬\\Rd╬r") + std::string(row.names) +
+                                 Mark_Red_Text(" nicht ermittelbar") + "  " + Mark_Not_Ok() + "\n";
+        EXPECT_TRUE(Has_Line(Lines(bytes), line)) << bytes;
+        EXPECT_FALSE(Contains(bytes, " mm\n"));  // no thickness printed
+    }
+}
+
 // ---- required thickness under an end plate ---------------------------------------
 
 class RequiredThickness : public SideChecks {
@@ -575,6 +630,38 @@ TEST_F(RequiredThickness, AColumnFlangeUsesTheFlangeOfItsSide) {
     EXPECT_EQ(Required(kSideLeft, 595200.0), 0);
     EXPECT_NEAR(left.t_req_HT, 10.0, 1e-9);
     EXPECT_EQ(Last_Line(), cp850("erf t╬\\fo╬r = min V╬\\Rd,p╬r╬/.╬rt/(6╬/.╬rF╬\\b,Rd╬r) = 10.00 mm\n"));
+}
+
+// The member's bearing component refused by its data check (a web of no
+// thickness) is a check not made: the load case being designed fails on it
+// (under the switch the member's bearing is checked nowhere else), and so it
+// does where the bearing resistance could not be computed.
+TEST_F(RequiredThickness, ABearingNotMadeFailsTheLoadCase) {
+    struct Row {
+        const char* what;
+        void (*spoil)(ConnectionRecord* r);
+        const char* line;
+    };
+    const Row rows[] = {
+        {"refused", [](ConnectionRecord* r) { r->main_beam.t_w = 0.0; }, "Fehler beim Datencheck"},
+        {"not computed", [](ConnectionRecord* r) { r->safety.gamma_M2 = 0.0; }, "Fehler bei der Berechnung"},
+    };
+    const double t_w = rec->main_beam.t_w;
+    const double gamma_M2 = rec->safety.gamma_M2;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        rec->main_beam.t_w = t_w;
+        rec->safety.gamma_M2 = gamma_M2;
+        row.spoil(rec.get());
+        CaseVerdict verdict{};
+        Verdict_Open(&verdict);
+        cap.clear();
+        EXPECT_EQ(Required(kSideRight, 100000.0), 1);
+        Verdict_Close();
+        EXPECT_TRUE(Contains(Bytes(), row.line));
+        EXPECT_TRUE(Verdict_Fails(&verdict, 0.0));
+        EXPECT_GE(verdict.errors, 1);
+    }
 }
 
 TEST_F(RequiredThickness, OtherConnectionsAndFailedBearingLeaveTheThickness) {
