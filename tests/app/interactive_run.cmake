@@ -23,3 +23,13 @@ if(GK_XVFB_RUN)
     set_tests_properties(interactive_run.${run} PROPERTIES SKIP_RETURN_CODE 77 RUN_SERIAL TRUE TIMEOUT 300)
   endforeach()
 endif()
+
+# The cursor the X server shows, for the cursors' scenario (skipped without
+# it): read through XFixes, told by the cursor theme's pictures.
+find_package(X11 QUIET)
+if(X11_Xfixes_FOUND AND X11_Xcursor_FOUND)
+  add_executable(cursor_watch ${CMAKE_CURRENT_LIST_DIR}/cursor_watch.c)
+  target_link_libraries(cursor_watch PRIVATE X11::X11 X11::Xfixes X11::Xcursor)
+  set_target_properties(cursor_watch PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+  add_dependencies(test_app cursor_watch)
+endif()

@@ -314,6 +314,7 @@ int Run(const char* settings_path) {
     interactor->Initialize();
     viewer.x11 = window->IsA("vtkXOpenGLRenderWindow") != 0;
     if (viewer.x11) {
+        X11_Name_Process(window->GetGenericDisplayId(), reinterpret_cast<unsigned long>(window->GetGenericWindowId()));
         X11_Keep_Focus_Away(window->GetGenericDisplayId(),
                             reinterpret_cast<unsigned long>(window->GetGenericWindowId()));
         X11_Keep_Above(window->GetGenericDisplayId(), reinterpret_cast<unsigned long>(window->GetGenericWindowId()));

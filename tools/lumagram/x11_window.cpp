@@ -121,6 +121,20 @@ void X11_Set_Title(void* display_id, unsigned long window, const char* utf8) {
     XFlush(display);
 }
 
+void X11_Name_Process(void* display_id, unsigned long window) {
+    Display* display = static_cast<Display*>(display_id);
+    if (display == nullptr || window == 0) return;
+    const unsigned long pid = static_cast<unsigned long>(getpid());
+    XChangeProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&pid), 1);
+    char host[256] = {};
+    if (gethostname(host, sizeof host - 1) == 0 && host[0] != '\0') {
+        XChangeProperty(display, window, XA_WM_CLIENT_MACHINE, XA_STRING, 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(host), static_cast<int>(std::strlen(host)));
+    }
+    XFlush(display);
+}
+
 void X11_Keep_Focus_Away(void* display_id, unsigned long window) {
     Display* display = static_cast<Display*>(display_id);
     if (display == nullptr || window == 0) return;

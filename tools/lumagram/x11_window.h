@@ -20,6 +20,11 @@ bool X11_Screen_And_Sheet(ScreenRect* screen, ScreenRect* sheet, bool* sheet_fou
 // For a window that is made but not shown yet: no focus when it appears, no
 // focus when the pointer enters it.
 void X11_Keep_Focus_Away(void* display, unsigned long window);
+// Names the viewer's process on its window (_NET_WM_PID, with the host in
+// WM_CLIENT_MACHINE, as EWMH pairs them), so the program that started the
+// viewer finds its window by the process it started, to bring it to the
+// front.
+void X11_Name_Process(void* display, unsigned long window);
 // Asks the window manager to keep the window, not yet mapped, above the
 // other windows (_NET_WM_STATE_ABOVE): a click on the sheet raises the
 // sheet, which would otherwise hide the viewer where the two overlap. The

@@ -95,9 +95,10 @@ void CurOb_Set_Work_Folder(const char* folder);
 // Windows of other programs. FindKSVWindow is non-zero when a viewable
 // top-level window of the title (its first length characters) is on the X
 // display named by DISPLAY; without a display nothing is found.
-// ShowKSVProcessWindow raises the windows of the process (the handle of
-// KSVSpawnv mode 2, its process id) over the others without giving them the
-// keyboard: 1 when one was raised, 0 without a display or a window.
+// ShowKSVProcessWindow brings the windows of the process (the handle of
+// KSVSpawnv mode 2, its process id) to the front, an iconified one shown
+// again, without giving them the keyboard: 1 when one was brought to the
+// front, 0 without a display or a window.
 int FindKSVWindow(const char* title, int length);
 int ShowKSVProcessWindow(int handle, int mode);
 

@@ -31,6 +31,7 @@
 #include <cstdio>
 #include <cstring>
 #include <gtk/gtk.h>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -360,6 +361,34 @@ void Gtk_Table_Sheet(const char* title, int, const VUZTable* table, const int* p
     Run_Pending();
 }
 
+// The cursor of a desktop name. GDK stands the arrow in for a name that the
+// cursor theme lacks, so with a theme that has no "pointer", or with none at
+// all (the X cursor font only), the hand would show as the arrow. There the
+// X cursor font's name of the same shape is taken: the cursor library finds
+// it in a theme or, failing that, in the font. Which of the two names
+// serves is settled once for each name.
+GdkCursor* Named_Cursor(const char* name) {
+    static const struct {
+        const char* desktop;
+        const char* x_font;
+    } kFontNames[] = {{"pointer", "hand2"}, {"wait", "watch"}};
+    static std::string settled[std::size(kFontNames)];
+    GdkDisplay* display = gdk_display_get_default();
+    for (size_t k = 0; k < std::size(kFontNames); ++k) {
+        if (std::strcmp(name, kFontNames[k].desktop) != 0) continue;
+        if (settled[k].empty()) {
+            GdkCursor* themed = gdk_cursor_new_from_name(display, name);
+            double hot_x = 0, hot_y = 0;
+            cairo_surface_t* picture = themed ? gdk_cursor_get_surface(themed, &hot_x, &hot_y) : nullptr;
+            settled[k] = picture ? name : kFontNames[k].x_font;
+            if (picture) cairo_surface_destroy(picture);
+            if (themed) g_object_unref(themed);
+        }
+        return gdk_cursor_new_from_name(display, settled[k].c_str());
+    }
+    return gdk_cursor_new_from_name(display, name);
+}
+
 }  // namespace
 
 bool Window_Open() {
@@ -482,7 +511,7 @@ void Window_Set_Cursor(const char* name) {
     if (canvas == nullptr) return;
     GdkWindow* w = gtk_widget_get_window(canvas);
     if (w == nullptr) return;
-    GdkCursor* cursor = name && *name ? gdk_cursor_new_from_name(gdk_display_get_default(), name) : nullptr;
+    GdkCursor* cursor = name && *name ? Named_Cursor(name) : nullptr;
     gdk_window_set_cursor(w, cursor);
     if (cursor) g_object_unref(cursor);
     gdk_display_flush(gdk_display_get_default());

@@ -67,9 +67,10 @@ bool Search(Display* display, Window parent, const std::string& wanted, int dept
     return found;
 }
 
-// True when the window, or one of its children down to depth levels, names
-// the process in _NET_WM_PID.
-bool Holds_Process(Display* display, Window window, Atom pid_atom, unsigned long pid, int depth) {
+// The window, or one of its children down to depth levels, that names the
+// process in _NET_WM_PID (a window manager puts each top-level window into a
+// frame of its own); None when there is none.
+Window Process_Window(Display* display, Window window, Atom pid_atom, unsigned long pid, int depth) {
     Atom type = None;
     int format = 0;
     unsigned long count = 0, after = 0;
@@ -81,14 +82,36 @@ bool Holds_Process(Display* display, Window window, Atom pid_atom, unsigned long
         found = type == XA_CARDINAL && format == 32 && count == 1 && *reinterpret_cast<unsigned long*>(data) == pid;
     }
     if (data != nullptr) XFree(data);
-    if (found || depth <= 1) return found;
+    if (found) return window;
+    if (depth <= 1) return None;
     Window root = 0, up = 0;
     Window* children = nullptr;
     unsigned int n = 0;
-    if (!XQueryTree(display, window, &root, &up, &children, &n)) return false;
-    for (unsigned int k = 0; k < n && !found; ++k) found = Holds_Process(display, children[k], pid_atom, pid, depth - 1);
+    if (!XQueryTree(display, window, &root, &up, &children, &n)) return None;
+    Window held = None;
+    for (unsigned int k = 0; k < n && held == None; ++k)
+        held = Process_Window(display, children[k], pid_atom, pid, depth - 1);
     if (children) XFree(children);
-    return found;
+    return held;
+}
+
+// True when a window manager keeps the window iconified (its WM_STATE).
+bool Is_Iconic(Display* display, Window window) {
+    const Atom wm_state = XInternAtom(display, "WM_STATE", True);
+    if (wm_state == None) return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool iconic = false;
+    if (XGetWindowProperty(display, window, wm_state, 0, 2, False, wm_state, &type, &format, &count, &after,
+                           &data) == Success &&
+        data != nullptr) {
+        iconic = type == wm_state && format == 32 && count >= 1 &&
+                 *reinterpret_cast<unsigned long*>(data) == static_cast<unsigned long>(IconicState);
+    }
+    if (data != nullptr) XFree(data);
+    return iconic;
 }
 
 // An X error (a window that vanished while it was looked at) is no reason to
@@ -114,10 +137,14 @@ int FindKSVWindow(const char* title, int length) {
     return found ? 1 : 0;
 }
 
-// Raises the viewable top-level windows of the process (their window
-// manager frames, where there are any) over the others. The keyboard stays
-// where it is: a program brought to the front must not take the user's
-// typing. 1 when a window was raised, 0 otherwise (no display, no window).
+// Brings the top-level windows of the process to the front: a shown one is
+// raised, an iconified one shown again (mapped and raised, as ICCCM has a
+// client do it). The requests go to the process's own windows, so a window
+// manager restacks its frames; without one the windows themselves are the
+// top-level ones. A window never shown (GTK's hidden leader window, for one)
+// stays hidden. The keyboard stays where it is: a program brought to the
+// front must not take the user's typing. 1 when a window was brought to the
+// front, 0 otherwise (no display, no window).
 int ShowKSVProcessWindow(int handle, int /*mode*/) {
     if (handle <= 0) return 0;
     const char* name = std::getenv("DISPLAY");
@@ -126,21 +153,26 @@ int ShowKSVProcessWindow(int handle, int /*mode*/) {
     if (display == nullptr) return 0;
     XErrorHandler previous = XSetErrorHandler(Ignore_X_Error);
     const Atom pid_atom = XInternAtom(display, "_NET_WM_PID", True);
-    int raised = 0;
+    int shown = 0;
     Window root = 0, up = 0;
     Window* tops = nullptr;
     unsigned int count = 0;
     if (pid_atom != None && XQueryTree(display, DefaultRootWindow(display), &root, &up, &tops, &count)) {
         for (unsigned int k = 0; k < count; ++k) {
-            if (!Is_Viewable(display, tops[k])) continue;
-            if (!Holds_Process(display, tops[k], pid_atom, static_cast<unsigned long>(handle), 3)) continue;
-            XRaiseWindow(display, tops[k]);
-            raised = 1;
+            const Window client = Process_Window(display, tops[k], pid_atom, static_cast<unsigned long>(handle), 3);
+            if (client == None) continue;
+            if (Is_Viewable(display, client)) {
+                XRaiseWindow(display, client);
+                shown = 1;
+            } else if (Is_Iconic(display, client)) {
+                XMapRaised(display, client);
+                shown = 1;
+            }
         }
     }
     if (tops) XFree(tops);
     XSync(display, False);
     XSetErrorHandler(previous);
     XCloseDisplay(display);
-    return raised;
+    return shown;
 }

@@ -4,8 +4,10 @@
 # dump tells the record's viewer flag and the plate thickness.
 #   1. the bar's 3D button: the flag goes on and the viewer's window appears
 #      with the title the program handed over, beside the program's sheet,
-#      not over it; the keyboard stays with the sheet, also when the pointer
-#      passes over the viewer (screenshots screen.png, before.png);
+#      not over it; the window names the viewer's process (_NET_WM_PID), by
+#      which the program finds it to bring it to the front; the keyboard
+#      stays with the sheet, also when the pointer passes over the viewer
+#      (screenshots screen.png, before.png);
 #   2. the fin plate from 10 to 30 mm, typed into its field without giving
 #      the sheet the focus again: the viewer shows the new scene with its
 #      camera kept, so the picture changes only around the plate (after.png,
@@ -18,7 +20,7 @@
 #      ends and the next timer tick clears the flag.
 # Every viewer of the run shows the notched secondary beam cut back
 # (before.png).
-need_tools xdotool import compare convert pgrep
+need_tools xdotool import compare convert pgrep xprop
 [[ -x "$binary_dir/_QT_2/Lumagram" ]] || { echo "Lumagram is not built: skipped"; exit 77; }
 open_work_folder
 unset KSV_PROGRAMPATH
@@ -81,6 +83,9 @@ find_viewer
 title=$(timeout 5 xdotool getwindowname "$VWIN")
 echo "viewer window: $title"
 [[ "$title" == "Q8-DI3 - Gelenkiger Trägeranschluss [Position 1: "* ]] || fail "the viewer's title is \"$title\""
+named=$(timeout 5 xprop -id "$VWIN" _NET_WM_PID)
+[[ "$named" == "_NET_WM_PID(CARDINAL) = $(viewer_pid)" ]] ||
+  fail "the viewer's window does not name its process $(viewer_pid): $named"
 sleep 1.5
 check_beside
 check_focus "the viewer started"
