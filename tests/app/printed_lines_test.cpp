@@ -578,7 +578,7 @@ TEST(RelationSignCheck, KnowsTheMarksTheListWrites) {
 
 // The check itself, on lines of the kinds it must catch and pass.
 TEST(RelationSignCheck, CatchesASignOrAMarkAgainstItsNumbers) {
-    const std::string ok = Mark_Ok(), note = Mark_Note();
+    const std::string ok = Mark_Ok(), note = Mark_Note(), error = Mark_Error(), not_ok = Mark_Not_Ok();
     struct Case {
         const char* what;
         std::string line;
@@ -615,6 +615,27 @@ TEST(RelationSignCheck, CatchesASignOrAMarkAgainstItsNumbers) {
         {"a spacing above its least value", cp850(" vertikal: ╬te╬\\1╬r = 40.0 mm > 1.2╬/.╬rd╬\\0╬r = 26.4 mm"), false},
         {"a spacing sign against its numbers", cp850(" vertikal: ╬te╬\\1╬r = 20.0 mm > 1.2╬/.╬rd╬\\0╬r = 26.4 mm"), true},
         {"a chain of unequal values", cp850(" V╬\\Rd╬r = 26.4 kN = 27.4 kN"), true},
+        // An error line states the requirement its values break.
+        {"an error line with its error mark",
+         cp850(" Träger rechts: Fehler NT an HT: h╬\\o╬r+e╬\\o╬r = 10.0 mm < t╬\\fo╬r = 15.0 mm ") + error, false},
+        {"an error line marked ok", cp850(" Träger rechts: Fehler NT an HT: h╬\\o╬r+e╬\\o╬r = 10.0 mm < t╬\\fo╬r = 15.0 mm ") + ok,
+         true},
+        // "%g" prints a huge hole as "5e+08".
+        {"a value printed with its exponent",
+         cp850(" Fehler Lochbild Fahnenblech: oberer Randabstand e╬\\z,0╬r = 40.0 mm ≤ d╬\\0╬r/2 = 5e+08 mm ") + error, false},
+        {"a value printed with its exponent, against its sign",
+         cp850(" Fehler Lochbild Fahnenblech: oberer Randabstand e╬\\z,0╬r = 40.0 mm ≥ d╬\\0╬r/2 = 5e+08 mm ") + error, true},
+        {"a plate shorter than the least dimension", cp850(" Träger rechts: Blechlänge l = 0.0 mm < 1.0 mm  ") + not_ok,
+         false},
+        // a_max = 0.7·t_min names a greatest value, though its formula holds a least one.
+        {"a throat above its greatest value",
+         cp850(" Nahtdicke a = 8.0 mm > a╬\\max╬r = 0.7╬/.╬rt╬\\min╬r = 7.0 mm  ") + error, false},
+        {"a throat above its greatest value marked ok",
+         cp850(" Nahtdicke a = 8.0 mm > a╬\\max╬r = 0.7╬/.╬rt╬\\min╬r = 7.0 mm  ") + ok, true},
+        // The clause after a sign ends at the arrow of its conclusion.
+        {"two relations joined by an arrow",
+         cp850(" ==> S╬\\d╬r = 11.8 kN < V╬\\R,d╬r = 112.6 kN ==> ╬bAusnutzung S╬\\d╬r╬b/S╬\\R,d╬r╬b = 0.104 < 1╬r"),
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -71,10 +71,12 @@ bool Read_Number(const std::string& s, size_t at, Printed* n, size_t* end) {
         ++i;
         while (i < s.size() && Is_Digit(s[i])) ++i, ++decimals;
     }
+    // The exponent of a power of ten made plain ("e-10") or of a value
+    // printed with "%g" ("5e+08").
     int exponent = 0;
-    if (i + 1 < s.size() && s[i] == 'e' && (Is_Digit(s[i + 1]) || s[i + 1] == '-')) {
+    if (i + 1 < s.size() && s[i] == 'e' && (Is_Digit(s[i + 1]) || s[i + 1] == '-' || s[i + 1] == '+')) {
         size_t j = i + 1;
-        if (s[j] == '-') ++j;
+        if (s[j] == '-' || s[j] == '+') ++j;
         if (j < s.size() && Is_Digit(s[j])) {
             exponent = std::atoi(s.c_str() + i + 1);
             i = j;
@@ -118,7 +120,7 @@ bool Number_Before(const std::string& s, size_t p, Printed* n, size_t* start = n
     while (e > 0 && s[e - 1] == ' ') --e;
     size_t b = e;
     while (b > 0 && (Is_Digit(s[b - 1]) || s[b - 1] == '.' || s[b - 1] == 'e' ||
-                     (s[b - 1] == '-' && b >= 2 && s[b - 2] == 'e'))) {
+                     ((s[b - 1] == '-' || s[b - 1] == '+') && b >= 2 && s[b - 2] == 'e'))) {
         --b;
     }
     if (b == e || !Is_Digit(s[b])) return false;
@@ -140,7 +142,9 @@ bool Number_Before(const std::string& s, size_t p, Printed* n, size_t* start = n
 // Where the clause after a relation sign ends.
 size_t Clause_End(const std::string& s, size_t from) {
     size_t end = s.size();
-    for (const char* stop : {",  ", "\x88", "  ok", " ok", "nicht ok", "!!", " (", ";"}) {
+    // The arrow of a conclusion ends it too: "⇒" (0x88) and the typified
+    // lists' "==>" and "<====".
+    for (const char* stop : {",  ", "\x88", "==>", "<==", "  ok", " ok", "nicht ok", "!!", " (", ";"}) {
         const size_t at = s.find(stop, from);
         if (at != std::string::npos) end = std::min(end, at);
     }
@@ -168,12 +172,22 @@ bool Number_After_Sign(const std::string& s, size_t p, Printed* n, std::string* 
 enum class Sense { AtMost, AtLeast };
 
 Sense Sense_Of(const std::string& left_text, const std::string& right_text) {
+    // A limit named as a greatest value ("a_max = 0.7*t_min = 7.0 mm") is
+    // one, whatever its formula holds.
+    const size_t name_end = right_text.find(" = ");
+    if (name_end != std::string::npos && right_text.substr(0, name_end).find("_max") != std::string::npos) {
+        return Sense::AtMost;
+    }
     // The ECCS ductility conditions: d/t above 2.8·(f_y/f_ub)^½, the bolts'
     // shear resistance above the bearing resistances "min(V_Rd,2, V_Rd,8)".
     for (const char* least : {"erf ", "_min", "*d_0", "max(", "max (", "2.8*(", "min(V_Rd,2,"}) {
         if (right_text.find(least) != std::string::npos) return Sense::AtLeast;
     }
-    if (left_text.find("Blechdicke") != std::string::npos) return Sense::AtLeast;
+    // A plate's thickness, length, width and diameter against the least
+    // dimension.
+    for (const char* dimension : {"Blechdicke", "Blechl\x84nge", "Blechbreite", "Blechdurchmesser"}) {
+        if (left_text.find(dimension) != std::string::npos) return Sense::AtLeast;
+    }
     return Sense::AtMost;
 }
 
@@ -181,6 +195,7 @@ struct Relation {
     Printed a, b;
     char sign;  // '<', '>', 'l' (≤), 'g' (≥)
     Sense sense;
+    bool reports_error;  // stands in an error line ("Fehler ...: e_1 = 20.0 mm ≤ 26.4 mm")
     size_t at;
 };
 
@@ -205,6 +220,9 @@ std::vector<Relation> Relations_Of(const std::string& plain) {
         const size_t from = clause == std::string::npos ? 0 : clause;
         const std::string left_text = plain.substr(from, p - from);
         r.sense = Sense_Of(left_text, right_text);
+        // An error line states the requirement its values break: whatever
+        // the sense of its relation, the relation is the fault found.
+        r.reports_error = plain.rfind("Fehler", p) != std::string::npos;
         found.push_back(r);
     }
     return found;
@@ -253,6 +271,7 @@ Tolerance Tolerance_Of(const std::string& plain) {
 // The decision the sign states: does the relation meet its sense? The
 // wrong strict sign states a pass only with a tolerance named.
 bool Sign_States_Pass(const Relation& r, const Tolerance& tolerance) {
+    if (r.reports_error) return false;
     if (r.sense == Sense::AtMost) {
         return r.sign == '<' || r.sign == 'l' || (r.sign == '>' && tolerance.Named());
     }

@@ -44,7 +44,7 @@ struct Printed {
 };
 
 // The number that starts at `at` of a plain line (an optional '-', digits,
-// '.', digits and an exponent "e-10"); `end` receives the position after it.
+// '.', digits and an exponent "e-10" or "e+08"); `end` receives the position after it.
 // A whole number stands for an exact limit ("1", "200 mm"), a number with
 // decimals for a value rounded to its last digit.
 bool Read_Number(const std::string& plain, size_t at, Printed* n, size_t* end);
