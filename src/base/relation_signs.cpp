@@ -43,33 +43,28 @@ const char* Decided_Sign_GE(bool holds, float a, float b) {
 
 namespace {
 
-// A value as a line prints it with the given decimals, and half a unit of
-// its last digit.
-double As_Printed(double value, int decimals, double* half_unit) {
+// A value as a line prints it with the given decimals.
+double As_Printed(double value, int decimals) {
     char text[64];
     std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    *half_unit = 0.5 * std::pow(10.0, -decimals);
     return std::strtod(text, nullptr);
 }
 
-// -1, 0 or 1: the printed a below, within the rounding of, or above the
-// printed b.
+// -1, 0 or 1: the printed a below, equal to or above the printed b, as the
+// numbers read.
 int Printed_Order(double a, int a_decimals, double b, int b_decimals) {
-    double half_a = 0.0, half_b = 0.0;
-    const double pa = As_Printed(a, a_decimals, &half_a);
-    const double pb = As_Printed(b, b_decimals, &half_b);
-    const double slack = half_a + half_b;
-    if (pa < pb - slack) return -1;
-    if (pa > pb + slack) return 1;
-    return 0;
+    const double pa = As_Printed(a, a_decimals), pb = As_Printed(b, b_decimals);
+    return pa < pb ? -1 : (pa > pb ? 1 : 0);
 }
 
 }  // namespace
 
 const char* Printed_Sign_LE(bool holds, double a, int a_decimals, double b, int b_decimals) {
     const int order = Printed_Order(a, a_decimals, b, b_decimals);
-    if (order < 0) return "<";
     if (order > 0) return ">";
+    // A failing a can print below b only by its coarser rounding ("10.0"
+    // for 10.04 against "10.03"): the values are alike to the reader.
+    if (order < 0 && holds) return "<";
     return holds ? kLessEqual : kGreaterEqual;
 }
 

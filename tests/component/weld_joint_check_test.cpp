@@ -155,8 +155,9 @@ TEST_F(WeldJointCheck, UtilisationJustAboveOneCountsAsOne) {
 // band of 0.1 % named where the printed force lies above its resistance, and
 // a mark that follows. By the simplified method F_w,Rd = 831.38 kN/m (above):
 // 1.0005 · 831.38 = 831.80 kN/m prints above it and passes by the band;
-// 1.000001 · 831.38 prints as 831.38 and passes with "≤"; 1.0012 fails. By
-// the directional method f_1w,d = 360.0 N/mm²: 1.0008 · 360 = 360.3 N/mm².
+// 1.0000005 · 831.3844 = 831.3848 prints as 831.38 and passes with "≤";
+// 1.0012 fails. By the directional method f_1w,d = 360.0 N/mm²: 1.0008 · 360
+// = 360.3 N/mm² passes by the band.
 TEST_F(WeldJointCheck, TheLineOfAUtilisationCountedAsOneHoldsOnItsPrintedValues) {
     struct Case {
         const char* what;
@@ -167,7 +168,7 @@ TEST_F(WeldJointCheck, TheLineOfAUtilisationCountedAsOneHoldsOnItsPrintedValues)
     };
     const Case cases[] = {
         {"simplified, above by the band", 0, 1.0005, true, true},
-        {"simplified, printing alike", 0, 1.000001, false, true},
+        {"simplified, printing equal", 0, 1.0000005, false, true},
         {"simplified, failing", 0, 1.0012, false, false},
         {"directional, above by the band", kWeldJointDirectional, 1.0008, true, true},
         {"directional, failing", kWeldJointDirectional, 1.0012, false, false},
