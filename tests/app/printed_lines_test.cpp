@@ -632,6 +632,13 @@ TEST(RelationSignCheck, CatchesASignOrAMarkAgainstItsNumbers) {
          cp850(" Nahtdicke a = 8.0 mm > a╬\\max╬r = 0.7╬/.╬rt╬\\min╬r = 7.0 mm  ") + error, false},
         {"a throat above its greatest value marked ok",
          cp850(" Nahtdicke a = 8.0 mm > a╬\\max╬r = 0.7╬/.╬rt╬\\min╬r = 7.0 mm  ") + ok, true},
+        // A force per length above its resistance, passing only by the band
+        // of a utilisation counted as 1.
+        {"a force per length above its resistance beside U = 1",
+         cp850(" F╬\\w,Ed╬r = 831.80 kN/m  >  F╬\\w,Rd╬r = 831.38 kN/m  ⇒  U╬\\w╬r = 1.000  ≤  1  ") + ok, true},
+        {"a force per length above its resistance, the band named",
+         cp850(" F╬\\w,Ed╬r = 831.80 kN/m  >  F╬\\w,Rd╬r = 831.38 kN/m  ⇒  U╬\\w╬r = 1.000  ≤  1  (0.1% Toleranz)  ") + ok,
+         false},
         // The clause after a sign ends at the arrow of its conclusion.
         {"two relations joined by an arrow",
          cp850(" ==> S╬\\d╬r = 11.8 kN < V╬\\R,d╬r = 112.6 kN ==> ╬bAusnutzung S╬\\d╬r╬b/S╬\\R,d╬r╬b = 0.104 < 1╬r"),

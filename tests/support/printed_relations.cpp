@@ -91,8 +91,9 @@ bool Read_Number(const std::string& s, size_t at, Printed* n, size_t* end) {
 
 namespace {
 
-// Units that may stand after a number.
-const char* const kUnits[] = {"N/mm\xFD", "cm\xFD", "kNm", "kN", "mm", "cm", "%", "\xF8"};
+// Units that may stand after a number, each before any unit it begins or
+// ends with ("kN/m" before "kN", "N/mm²" before "mm²").
+const char* const kUnits[] = {"N/mm\xFD", "kN/m", "mm\xFD", "cm\xFD", "cm\xFC", "kNm", "kN", "mm", "cm", "%", "\xF8"};
 
 size_t Skip_Unit(const std::string& s, size_t i) {
     while (i < s.size() && s[i] == ' ') ++i;
