@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "mutation/mutation.h"
+#include "support/printed_relations.h"
 
 namespace {
 
@@ -305,6 +306,10 @@ TEST_P(MutatedExample, EveryListKeepsEveryGuarantee) {
         ran = true;
         for (const Finding& f : r.findings) ADD_FAILURE() << "as shipped: " << f.kind << ": " << f.detail;
         EXPECT_NE(r.outcome.list.find("Nachweis erbracht"), std::string::npos);
+        // The relations are read at all: the shipped list marks some.
+        relations::Seen seen;
+        relations::Relation_Faults(r.outcome.list, &seen);
+        EXPECT_GT(seen["marked relation"], 0) << "no marked relation read in the shipped list";
     });
     ASSERT_TRUE(ran);
 
