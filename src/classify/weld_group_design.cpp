@@ -363,7 +363,8 @@ void Print_Weld_Result(LineSection* ls) {
     const char* band = "";
     auto sign = [&band](double a, double b) {
         const bool holds = a < 1.001 * b;
-        if (*Utilisation_Band_Note(holds, a, 2, b, 2) != '\0') band = Utilisation_Band_Note(holds, a, 2, b, 2);
+        const char* note = Utilisation_Band_Note(holds, a, 2, b, 2);
+        if (*note != '\0') band = note;
         return Printed_Sign_LE(holds, a, 2, b, 2);
     };
     const char* second = cp850("σ╬\\2,w,Ed╬r = %.2lf N/mm²  %s  f╬\\2w,d╬r = %.2lf N/mm²");
