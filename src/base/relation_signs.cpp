@@ -4,8 +4,10 @@
 
 #include "base/relation_signs.h"
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -37,6 +39,38 @@ const char* Decided_Sign_LE(bool holds, float a, float b) {
 const char* Decided_Sign_GE(bool holds, float a, float b) {
     if (holds) return a > b ? ">" : kGreaterEqual;
     return a < b ? "<" : kLessEqual;
+}
+
+namespace {
+
+// A value as a line prints it with the given decimals.
+double As_Printed(double value, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return std::strtod(text, nullptr);
+}
+
+// -1, 0 or 1: the printed a below, equal to or above the printed b, as the
+// numbers read.
+int Printed_Order(double a, int a_decimals, double b, int b_decimals) {
+    const double pa = As_Printed(a, a_decimals), pb = As_Printed(b, b_decimals);
+    return pa < pb ? -1 : (pa > pb ? 1 : 0);
+}
+
+}  // namespace
+
+const char* Printed_Sign_LE(bool holds, double a, int a_decimals, double b, int b_decimals) {
+    const int order = Printed_Order(a, a_decimals, b, b_decimals);
+    if (order > 0) return ">";
+    // A failing a can print below b only by its coarser rounding ("10.0"
+    // for 10.04 against "10.03"): the values are alike to the reader.
+    if (order < 0 && holds) return "<";
+    return holds ? kLessEqual : kGreaterEqual;
+}
+
+const char* Utilisation_Band_Note(bool holds, double a, int a_decimals, double b, int b_decimals) {
+    if (!holds || Printed_Order(a, a_decimals, b, b_decimals) <= 0) return "";
+    return "  (0.1% Toleranz)";
 }
 
 const char* Format_Static(const char* format, ...) {

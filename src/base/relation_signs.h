@@ -31,6 +31,21 @@ const char* Compare_Sign_GE(float a, float b);
 const char* Decided_Sign_LE(bool holds, float a, float b);
 const char* Decided_Sign_GE(bool holds, float a, float b);
 
+// The sign of a check "a ≤ b" decided by a utilisation (holds says whether
+// it passed, with the band of the check), for a and b as the line prints
+// them, a with a_decimals and b with b_decimals decimals. The reader sees
+// only the printed values, so the sign is theirs: the strict sign where the
+// printed numbers differ, else the sign of the verdict with the equality bar
+// (≤ when it holds, ≥ when it fails); a failing a printed below b by its
+// coarser rounding gets ≥ as well.
+const char* Printed_Sign_LE(bool holds, double a, int a_decimals, double b, int b_decimals);
+
+// A utilisation between 1 and 1.001 counts as 1: the check passes by this
+// band. A line whose printed a lies above its printed b and passes by the
+// band names it: the text "  (0.1% Toleranz)"
+// to stand after the utilisation's relation, else the empty text.
+const char* Utilisation_Band_Note(bool holds, double a, int a_decimals, double b, int b_decimals);
+
 // The formatted text in a static buffer of 100 characters, overwritten by
 // the next call; the empty text when the result would be longer.
 const char* Format_Static(const char* format, ...) GK_PRINTF(1, 2);

@@ -61,10 +61,14 @@ struct Run {
         double u = E / R;
         if (u > 1.0 && u < 1.001) u = 1.0;
         if (list) {
+            // The forces' sign is the one of their printed values; a pass by
+            // the band of a utilisation counted as 1 names the band.
             const char* unit = per_length ? "kN/m" : "kN";
-            VuzWrt_Printf(list, cp850("%sF╬\\Ed╬r = %.2lf %s  %s  F╬\\Rd╬r = %.2lf %s  ⇒  U = %.3lf  %s  1  %s\n"), P,
-                          E * 0.001, unit, Compare_Sign_LE(E, R), R * 0.001, unit, u, Compare_Sign_LE(u, 1.0),
-                          u < 1.001 ? Mark_Ok() : Mark_Not_Ok());
+            const bool holds = u < 1.001;
+            VuzWrt_Printf(list, cp850("%sF╬\\Ed╬r = %.2lf %s  %s  F╬\\Rd╬r = %.2lf %s  ⇒  U = %.3lf  %s  1%s  %s\n"), P,
+                          E * 0.001, unit, Printed_Sign_LE(holds, E * 0.001, 2, R * 0.001, 2), R * 0.001, unit, u,
+                          Compare_Sign_LE(u, 1.0), Utilisation_Band_Note(holds, E * 0.001, 2, R * 0.001, 2),
+                          holds ? Mark_Ok() : Mark_Not_Ok());
         }
         u_max = std::max(u_max, u);
     }

@@ -356,30 +356,41 @@ void Print_Weld_Result(LineSection* ls) {
         VuzWrt_Printf(list, "\n");
     }
 
+    // Each value against its strength with the sign of the printed values
+    // (two decimals each); a condition holds below 1.001 times its strength,
+    // the band in which the design counts a utilisation as 1, which the line
+    // names where a printed value lies above its strength.
+    const char* band = "";
+    auto sign = [&band](double a, double b) {
+        const bool holds = a < 1.001 * b;
+        const char* note = Utilisation_Band_Note(holds, a, 2, b, 2);
+        if (*note != '\0') band = note;
+        return Printed_Sign_LE(holds, a, 2, b, 2);
+    };
     const char* second = cp850("σ╬\\2,w,Ed╬r = %.2lf N/mm²  %s  f╬\\2w,d╬r = %.2lf N/mm²");
     VuzWrt_Printf(list, "%s", Lib_Line_Prefix);
     VuzWrt_Printf(list, "Max:  ");
     VuzWrt_Printf(list, cp850("╬t"));
     if (g->f_1w_d > 0.001) {
         VuzWrt_Printf(list, cp850("σ╬\\1,w,Ed╬r = %.2lf N/mm²  %s  f╬\\1w,d╬r = %.2lf N/mm²"), g->sigma_1w_Ed,
-                      Compare_Sign_LE(g->sigma_1w_Ed, g->f_1w_d), g->f_1w_d);
+                      sign(g->sigma_1w_Ed, g->f_1w_d), g->f_1w_d);
         if (g->f_2w_d > 0.001 && g->sigma_2w_Ed > 0.001) {
             VuzWrt_Printf(list, ",\n%s", Lib_Line_Prefix);
             VuzWrt_Printf(list, cp850(" ╬t"));
-            VuzWrt_Printf(list, second, g->sigma_2w_Ed, Compare_Sign_LE(g->sigma_2w_Ed, g->f_2w_d), g->f_2w_d);
+            VuzWrt_Printf(list, second, g->sigma_2w_Ed, sign(g->sigma_2w_Ed, g->f_2w_d), g->f_2w_d);
         }
         VuzWrt_Printf(list, cp850("  ⇒  "));
     } else if (g->f_2w_d > 0.001) {
         if (g->sigma_2w_Ed > 0.001) {
-            VuzWrt_Printf(list, second, g->sigma_2w_Ed, Compare_Sign_LE(g->sigma_2w_Ed, g->f_2w_d), g->f_2w_d);
+            VuzWrt_Printf(list, second, g->sigma_2w_Ed, sign(g->sigma_2w_Ed, g->f_2w_d), g->f_2w_d);
         }
         VuzWrt_Printf(list, cp850("  ⇒  "));
     } else if (g->F_w_Rd > 0.001) {
         VuzWrt_Printf(list, cp850("F╬\\w,Ed╬r = %.2lf kN/m  %s  F╬\\w,Rd╬r = %.2lf kN/m"), 0.001 * g->F_w_Ed,
-                      Compare_Sign_LE(g->F_w_Ed, g->F_w_Rd), 0.001 * g->F_w_Rd);
+                      sign(0.001 * g->F_w_Ed, 0.001 * g->F_w_Rd), 0.001 * g->F_w_Rd);
         VuzWrt_Printf(list, cp850("  ⇒  "));
     }
-    VuzWrt_Printf(list, cp850("U╬\\w╬r = %.3lf  %s  1"), g->U, Compare_Sign_LE(g->U, 1.0));
+    VuzWrt_Printf(list, cp850("U╬\\w╬r = %.3lf  %s  1%s"), g->U, Compare_Sign_LE(g->U, 1.0), g->U > 1.0 ? "" : band);
     VuzWrt_Printf(list, "  %s\n", g->U > 1.0 ? Mark_Not_Ok() : Mark_Ok());
     if (ls->detail >= 2) Indent(-0.3);
 }

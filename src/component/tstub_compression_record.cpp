@@ -314,11 +314,13 @@ void CompressionCalc::Verification() {
         const bool fails = U >= 1.001;
         if (fails) rec->status |= kTStubCompressionFailed;
         if (list) {
+            // The forces' sign is the one of their printed values; a pass by
+            // the band of a utilisation counted as 1 names the band.
+            const double F_Ed = Kn(rec->F_c_Ed), F_Rd = Kn(rec->F_c_Rd);
             VuzWrt_Printf(list,
-                          cp850("%sF╬\\c,Ed╬r = %.1lf kN  %s  F╬\\c,Rd╬r = %.2lf kN  ⇒  Ausnutzung U = %.3lf  %s  1"),
-                          Lib_Line_Prefix, Kn(rec->F_c_Ed),
-                          Compare_Sign_LE(static_cast<float>(rec->F_c_Ed), static_cast<float>(rec->F_c_Rd)),
-                          Kn(rec->F_c_Rd), U, Compare_Sign_LE(static_cast<float>(U), 1.0f));
+                          cp850("%sF╬\\c,Ed╬r = %.1lf kN  %s  F╬\\c,Rd╬r = %.2lf kN  ⇒  Ausnutzung U = %.3lf  %s  1%s"),
+                          Lib_Line_Prefix, F_Ed, Printed_Sign_LE(!fails, F_Ed, 1, F_Rd, 2), F_Rd, U,
+                          Compare_Sign_LE(static_cast<float>(U), 1.0f), Utilisation_Band_Note(!fails, F_Ed, 1, F_Rd, 2));
             VuzWrt_Printf(list, "  %s\n", fails ? Mark_Not_Ok() : Mark_Ok());
         }
     }

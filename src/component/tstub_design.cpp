@@ -773,12 +773,16 @@ void Utilisation(Design& d) {
             const double share = static_cast<double>(count) / d.n_sr;
             VuzWrt_Printf(list, cp850("%sF╬\\T,Ed╬r = "), Lib_Line_Prefix);
             VuzWrt_Printf(list, cp850("%d%s%sF╬\\t,Ed╬r = "), count, Lib_Mult_Dot, d.n_b >= 2 ? cp850("Σ") : "");
-            VuzWrt_Printf(list, "%.1lf kN", Kn(F_T_Ed * share));
-            VuzWrt_Printf(list, cp850("  %s  F╬\\T,Rd╬r"), Compare_Sign_LE(F_T_Ed * share, F_Rd * share));
+            // The forces' sign is the one of their printed values; a pass by
+            // the band of a utilisation counted as 1 names the band.
+            const bool holds = U <= 1.0;
+            const double E = Kn(F_T_Ed * share), R = Kn(F_Rd * share);
+            VuzWrt_Printf(list, "%.1lf kN", E);
+            VuzWrt_Printf(list, cp850("  %s  F╬\\T,Rd╬r"), Printed_Sign_LE(holds, E, 1, R, 2));
             if (count == 1) VuzWrt_Printf(list, "/%d", d.n_sr);
-            VuzWrt_Printf(list, cp850(" = %.2lf kN  ⇒  Ausnutzung U = %.3lf  %s  1"), Kn(F_Rd * share), U,
-                          Compare_Sign_LE(U, 1.0));
-            VuzWrt_Printf(list, "  %s\n", U <= 1.0 ? Mark_Ok() : Mark_Not_Ok());
+            VuzWrt_Printf(list, cp850(" = %.2lf kN  ⇒  Ausnutzung U = %.3lf  %s  1%s"), R, U, Compare_Sign_LE(U, 1.0),
+                          Utilisation_Band_Note(holds, E, 1, R, 2));
+            VuzWrt_Printf(list, "  %s\n", holds ? Mark_Ok() : Mark_Not_Ok());
         }
     }
     if (d.print) TStub_Indent(-0.3);

@@ -316,11 +316,14 @@ int Directional_Condition(WeldJointRecord* j, FILE* list, const char* label, dou
         return 1;
     }
     const double U = Snap_Utilisation(sigma / f_wd);
+    const bool holds = U <= 1.0;
     if (list) {
-        VuzWrt_Printf(list, cp850("%s%s = %.1lf N/mm²  %s  %s = %.1lf N/mm²  ⇒  U╬\\%s╬r = %.3lf  %s  1"),
-                      Lib_Line_Prefix, sigma_symbol, sigma, Compare_Sign_LE(sigma, f_wd), f_symbol, f_wd, label, U,
-                      Compare_Sign_LE(U, 1.0));
-        Print_Mark(j, list, U <= 1.0);
+        // The stresses' sign is the one of their printed values; a pass by
+        // the band of a utilisation counted as 1 names the band.
+        VuzWrt_Printf(list, cp850("%s%s = %.1lf N/mm²  %s  %s = %.1lf N/mm²  ⇒  U╬\\%s╬r = %.3lf  %s  1%s"),
+                      Lib_Line_Prefix, sigma_symbol, sigma, Printed_Sign_LE(holds, sigma, 1, f_wd, 1), f_symbol, f_wd,
+                      label, U, Compare_Sign_LE(U, 1.0), Utilisation_Band_Note(holds, sigma, 1, f_wd, 1));
+        Print_Mark(j, list, holds);
     }
     j->U_max = std::max(j->U_max, U);
     return 0;
@@ -686,11 +689,13 @@ double Weld_Simplified_Utilisation(WeldJointRecord* joint, FILE* list, const cha
     if (joint == nullptr) return 0.0;
     if (label == nullptr) label = "";
     const double U = Snap_Utilisation(Weld_Divide_Or_Zero(joint->F_w_Ed_res, joint->F_w_Rd));
+    const bool holds = U <= 1.0;
     if (list) {
-        VuzWrt_Printf(list, cp850("%sF╬\\w,Ed╬r = %.2lf kN/m  %s  F╬\\w,Rd╬r = %.2lf kN/m  ⇒  U╬\\%s╬r = %.3lf  %s  1"),
-                      Lib_Line_Prefix, joint->F_w_Ed_res * 0.001, Compare_Sign_LE(joint->F_w_Ed_res, joint->F_w_Rd),
-                      joint->F_w_Rd * 0.001, label, U, Compare_Sign_LE(U, 1.0));
-        Print_Mark(joint, list, U <= 1.0);
+        const double F_Ed = joint->F_w_Ed_res * 0.001, F_Rd = joint->F_w_Rd * 0.001;  // kN/m, as printed
+        VuzWrt_Printf(list, cp850("%sF╬\\w,Ed╬r = %.2lf kN/m  %s  F╬\\w,Rd╬r = %.2lf kN/m  ⇒  U╬\\%s╬r = %.3lf  %s  1%s"),
+                      Lib_Line_Prefix, F_Ed, Printed_Sign_LE(holds, F_Ed, 2, F_Rd, 2), F_Rd, label, U,
+                      Compare_Sign_LE(U, 1.0), Utilisation_Band_Note(holds, F_Ed, 2, F_Rd, 2));
+        Print_Mark(joint, list, holds);
     }
     joint->U_max = std::max(joint->U_max, U);
     return U;

@@ -92,15 +92,20 @@ struct Design {
             double u = E / R;
             if (u > 1.0 && u < 1.001) u = 1.0;
             if (list) {
+                // E with one decimal and R with two, in kN: the sign is the
+                // one of the printed values, and a pass by the band of a
+                // utilisation counted as 1 names the band.
+                const bool holds = u <= 1.0;
                 const char* half = double_shear() ? "/2" : "";
+                const char* sign = Printed_Sign_LE(holds, E * 0.001, 1, R * 0.001, 2);
                 if (t.half_text) {
-                    VuzWrt_Printf(list, t.line, Lib_Line_Prefix, half, E * 0.001, Compare_Sign_LE(E, R), R * 0.001, u,
+                    VuzWrt_Printf(list, t.line, Lib_Line_Prefix, half, E * 0.001, sign, R * 0.001, u,
                                   Compare_Sign_LE(u, 1.0));
                 } else {
-                    VuzWrt_Printf(list, t.line, Lib_Line_Prefix, E * 0.001, Compare_Sign_LE(E, R), R * 0.001, u,
-                                  Compare_Sign_LE(u, 1.0));
+                    VuzWrt_Printf(list, t.line, Lib_Line_Prefix, E * 0.001, sign, R * 0.001, u, Compare_Sign_LE(u, 1.0));
                 }
-                VuzWrt_Printf(list, "  %s\n", u <= 1.0 ? Mark_Ok() : Mark_Not_Ok());
+                VuzWrt_Printf(list, "%s  %s\n", Utilisation_Band_Note(holds, E * 0.001, 1, R * 0.001, 2),
+                              holds ? Mark_Ok() : Mark_Not_Ok());
             }
             Raise(u);
         } else if (list) {

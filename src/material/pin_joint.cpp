@@ -101,25 +101,29 @@ struct Check {
     const char* resisting;   // e.g. "F╬\v,Rd╬r"
     const char* line;        // format of the utilisation line: acting value, sign, resistance, U, sign
     double scale;
+    int acting_decimals;     // as the line prints them
+    int resisting_decimals;
 };
 
 const Check kShearCheck{cp850("F╬\\v,Ed╬r"), cp850("F╬\\v,Rd╬r"),
-                        cp850("%sF╬\\v,Ed╬r = %.1lf kN  %s  F╬\\v,Rd╬r = %.2lf kN  ⇒  U = %.3lf  %s  1"), 0.001};
+                        cp850("%sF╬\\v,Ed╬r = %.1lf kN  %s  F╬\\v,Rd╬r = %.2lf kN  ⇒  U = %.3lf  %s  1"), 0.001, 1, 2};
 const Check kBearingCheck{cp850("F╬\\b,Ed╬r"), cp850("F╬\\b,Rd╬r"),
-                          cp850("%sF╬\\b,Ed╬r = %.1lf kN  %s  F╬\\b,Rd╬r = %.2lf kN  ⇒  U = %.3lf  %s  1"), 0.001};
+                          cp850("%sF╬\\b,Ed╬r = %.1lf kN  %s  F╬\\b,Rd╬r = %.2lf kN  ⇒  U = %.3lf  %s  1"),
+                          0.001, 1, 2};
 const Check kBearingSerCheck{
     cp850("F╬\\b,Ed,ser╬r"), cp850("F╬\\b,Rd,ser╬r"),
-    cp850("%sF╬\\b,Ed,ser╬r = %.1lf kN  %s  F╬\\b,Rd,ser╬r = %.2lf kN  ⇒  U = %.3lf  %s  1"), 0.001};
+    cp850("%sF╬\\b,Ed,ser╬r = %.1lf kN  %s  F╬\\b,Rd,ser╬r = %.2lf kN  ⇒  U = %.3lf  %s  1"), 0.001, 1, 2};
 const Check kStressCheck{cp850("σ╬\\h,Ed╬r"), cp850("f╬\\h,Rd╬r"),
                          cp850("%sσ╬\\h,Ed╬r = %.1lf N/mm²  %s  f╬\\h,Rd╬r = %.2lf N/mm²  ⇒  U = %.3lf  %s  1"),
-                         1.0};
+                         1.0, 1, 2};
 const Check kBendingCheck{cp850("M╬\\Ed╬r"), cp850("M╬\\Rd╬r"),
-                          cp850("%sM╬\\Ed╬r = %.2lf kNm  %s  M╬\\Rd╬r = %.3lf kNm  ⇒  U = %.3lf  %s  1"), 0.001};
+                          cp850("%sM╬\\Ed╬r = %.2lf kNm  %s  M╬\\Rd╬r = %.3lf kNm  ⇒  U = %.3lf  %s  1"), 0.001, 2, 3};
 const Check kBendingSerCheck{
     cp850("M╬\\Ed,ser╬r"), cp850("M╬\\Rd,ser╬r"),
-    cp850("%sM╬\\Ed,ser╬r = %.2lf kNm  %s  M╬\\Rd,ser╬r = %.3lf kNm  ⇒  U = %.3lf  %s  1"), 0.001};
+    cp850("%sM╬\\Ed,ser╬r = %.2lf kNm  %s  M╬\\Rd,ser╬r = %.3lf kNm  ⇒  U = %.3lf  %s  1"), 0.001, 2, 3};
 const Check kTensionCheck{cp850("F╬\\t,Ed╬r"), cp850("F╬\\t,Rd╬r"),
-                          cp850("%sF╬\\t,Ed╬r = %.2lf kN  %s  F╬\\t,Rd╬r = %.3lf kN  ⇒  U = %.3lf  %s  1"), 0.001};
+                          cp850("%sF╬\\t,Ed╬r = %.2lf kN  %s  F╬\\t,Rd╬r = %.3lf kN  ⇒  U = %.3lf  %s  1"),
+                          0.001, 2, 3};
 
 // A utilisation rounded as printed: just above 1 by less than the tolerance
 // counts as 1.
@@ -148,9 +152,15 @@ Resistance Judge_Resistance(Design& d, const Check& c, int status, double R, uns
 void Print_Utilisation(Design& d, const Check& c, double E, double R) {
     const double u = Rounded_Utilisation(E / R, 0.001);
     if (d.list) {
-        VuzWrt_Printf(d.list, c.line, Lib_Line_Prefix, E * c.scale, Compare_Sign_LE(E, R), R * c.scale, u,
+        // The sign is the one of the printed values; a pass by the band of
+        // a utilisation counted as 1 names the band.
+        const bool holds = u <= 1.0;
+        const double e = E * c.scale, r = R * c.scale;
+        VuzWrt_Printf(d.list, c.line, Lib_Line_Prefix, e,
+                      Printed_Sign_LE(holds, e, c.acting_decimals, r, c.resisting_decimals), r, u,
                       Compare_Sign_LE(u, 1.0));
-        VuzWrt_Printf(d.list, "  %s\n", u <= 1.0 ? Mark_Ok() : Mark_Not_Ok());
+        VuzWrt_Printf(d.list, "%s  %s\n", Utilisation_Band_Note(holds, e, c.acting_decimals, r, c.resisting_decimals),
+                      holds ? Mark_Ok() : Mark_Not_Ok());
     }
     d.Raise(u);
 }

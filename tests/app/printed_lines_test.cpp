@@ -37,6 +37,7 @@
 #include "joint/connection_record.h"
 #include "listout/report_markup.h"
 #include "support/connection_fixture.h"
+#include "support/printed_relations.h"
 
 namespace {
 
@@ -349,307 +350,20 @@ TEST_F(PrintedLines, EachResultFollowsFromTheValuesItsLinePrints) {
 
 // ------------------------------------------------------------ relation signs
 //
-// Every line that sets a relation sign (<, >, ≤, ≥) between two printed
-// numbers, or chains two printed numbers with "=", must print the relation
-// the numbers have (within their printed rounding), and a mark after it (ok,
-// "nicht ok !!", "!!") must follow the decision the relation states. The
-// sense of a decision is read from the line: a required or least value on
-// the right ("erf", "_min", a multiple of d_0, the "max(...)" of the
-// redistribution condition, a least plate thickness, the ECCS ductility
-// conditions) must be reached, any
-// other limit (a resistance, 1, "_max") must not be exceeded, by the named
-// tolerance at most.
+// Every relation sign between two printed numbers is the relation they
+// have, and every mark after one follows the decision it states
+// (support/printed_relations.h holds the rule; the mutation run holds every
+// list it writes to the same).
 
-// A printed line in plain bytes: colours and the two-byte markup escapes
-// gone, the product sign as '*', a power of ten "·10^k" as "ek" so that the
-// number reads whole, the tab as two blanks, a subscript as "_" ("a_min"),
-// a superscript as "^".
-std::string Plain(const std::string& line) {
-    std::string s = line;
-    const std::string esc = "\xCE";
-    for (size_t at = s.find(esc + "{"); at != std::string::npos; at = s.find(esc + "{", at)) {
-        const size_t end = s.find('}', at);
-        if (end == std::string::npos) break;
-        s.erase(at, end - at + 1);
-    }
-    const std::string power = esc + "/." + esc + "r10" + esc + "/";
-    for (size_t at = s.find(power); at != std::string::npos; at = s.find(power, at)) {
-        s.replace(at, power.size(), "e");
-        const size_t r = s.find(esc + "r", at);
-        if (r != std::string::npos) s.erase(r, 2);
-    }
-    const std::string times = esc + "/." + esc + "r";
-    for (size_t at = s.find(times); at != std::string::npos; at = s.find(times, at)) s.replace(at, times.size(), "*");
-    std::string out;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '\xCE' && i + 1 < s.size()) {
-            const char k = s[i + 1];
-            if (k == 't') out += "  ";
-            else if (k == '\\') out += "_";
-            else if (k == '/') out += "^";
-            ++i;
-            continue;
-        }
-        out += s[i];
-    }
-    return out;
-}
+using relations::Plain;
+using relations::Printed;
+using relations::Read_Number;
 
-struct Printed {
-    double value = 0.0;
-    double half_unit = 0.0;  // half a unit of its last printed digit (0 for a whole number)
-};
-
-bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
-
-// The number that starts at `at` (an optional '-', digits, '.', digits and
-// an exponent "e-10"); `end` receives the position after it.
-bool Read_Number(const std::string& s, size_t at, Printed* n, size_t* end) {
-    size_t i = at;
-    if (i < s.size() && s[i] == '-') ++i;
-    const size_t digits = i;
-    while (i < s.size() && Is_Digit(s[i])) ++i;
-    if (i == digits) return false;
-    int decimals = 0;
-    if (i + 1 < s.size() && s[i] == '.' && Is_Digit(s[i + 1])) {
-        ++i;
-        while (i < s.size() && Is_Digit(s[i])) ++i, ++decimals;
-    }
-    int exponent = 0;
-    if (i + 1 < s.size() && s[i] == 'e' && (Is_Digit(s[i + 1]) || s[i + 1] == '-')) {
-        size_t j = i + 1;
-        if (s[j] == '-') ++j;
-        if (j < s.size() && Is_Digit(s[j])) {
-            exponent = std::atoi(s.c_str() + i + 1);
-            i = j;
-            while (i < s.size() && Is_Digit(s[i])) ++i;
-        }
-    }
-    n->value = std::strtod(s.substr(at, i - at).c_str(), nullptr);
-    // A whole number stands for an exact limit ("1", "200 mm"); a number
-    // with decimals for a value rounded to its last digit.
-    n->half_unit = decimals == 0 && exponent == 0 ? 0.0 : 0.5 * std::pow(10.0, exponent - decimals);
-    *end = i;
-    return true;
-}
-
-// Units that may stand after a number.
-const char* const kUnits[] = {"N/mm\xFD", "cm\xFD", "kNm", "kN", "mm", "cm", "%", "\xF8"};
-
-size_t Skip_Unit(const std::string& s, size_t i) {
-    while (i < s.size() && s[i] == ' ') ++i;
-    for (const char* u : kUnits) {
-        if (s.compare(i, std::strlen(u), u) == 0) return i + std::strlen(u);
-    }
-    return i;
-}
-
-bool Is_Operator(char c) { return c == '*' || c == '/' || c == '+' || c == '-' || c == '^' || c == '('; }
-
-// The number that ends the text before `p` (a unit after it allowed), when
-// it stands alone: not the last term of an expression nor an index ("t_2").
-// `start` receives where it begins.
-bool Number_Before(const std::string& s, size_t p, Printed* n, size_t* start = nullptr) {
-    size_t e = p;
-    while (e > 0 && s[e - 1] == ' ') --e;
-    for (const char* u : kUnits) {
-        const size_t len = std::strlen(u);
-        if (e >= len && s.compare(e - len, len, u) == 0) {
-            e -= len;
-            break;
-        }
-    }
-    while (e > 0 && s[e - 1] == ' ') --e;
-    size_t b = e;
-    while (b > 0 && (Is_Digit(s[b - 1]) || s[b - 1] == '.' || s[b - 1] == 'e' ||
-                     (s[b - 1] == '-' && b >= 2 && s[b - 2] == 'e'))) {
-        --b;
-    }
-    if (b == e || !Is_Digit(s[b])) return false;
-    if (b > 0 && s[b - 1] == '-' && (b < 2 || s[b - 2] == ' ')) --b;  // a negative value
-    size_t before = b;
-    while (before > 0 && s[before - 1] == ' ') --before;
-    if (before > 0) {
-        const char c = s[before - 1];
-        if (Is_Operator(c) || std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == ',' || c == '.') {
-            return false;
-        }
-    }
-    size_t end = 0;
-    if (!Read_Number(s, b, n, &end) || end != e) return false;
-    if (start) *start = b;
-    return true;
-}
-
-// Where the clause after a relation sign ends.
-size_t Clause_End(const std::string& s, size_t from) {
-    size_t end = s.size();
-    for (const char* stop : {",  ", "\x88", "  ok", " ok", "nicht ok", "!!", " (", ";"}) {
-        const size_t at = s.find(stop, from);
-        if (at != std::string::npos) end = std::min(end, at);
-    }
-    return end;
-}
-
-// The value after a relation sign at p: the number right after it when it
-// stands alone, else the result the clause gives after its last " = ".
-bool Number_After_Sign(const std::string& s, size_t p, Printed* n, std::string* right_text) {
-    size_t i = p;
-    while (i < s.size() && s[i] == ' ') ++i;
-    const size_t end = Clause_End(s, i);
-    *right_text = s.substr(i, end - i);
-    size_t after = 0;
-    if (Read_Number(s, i, n, &after)) {
-        size_t j = Skip_Unit(s, after);
-        while (j < s.size() && s[j] == ' ') ++j;
-        if (j >= s.size() || !Is_Operator(s[j])) return true;
-    }
-    const size_t eq = s.rfind(" = ", end);
-    if (eq == std::string::npos || eq < i) return false;
-    return Read_Number(s, eq + 3, n, &after);
-}
-
-enum class Sense { AtMost, AtLeast };
-
-Sense Sense_Of(const std::string& left_text, const std::string& right_text) {
-    // The ECCS ductility conditions: d/t above 2.8·(f_y/f_ub)^½, the bolts'
-    // shear resistance above the bearing resistances "min(V_Rd,2, V_Rd,8)".
-    for (const char* least : {"erf ", "_min", "*d_0", "max(", "max (", "2.8*(", "min(V_Rd,2,"}) {
-        if (right_text.find(least) != std::string::npos) return Sense::AtLeast;
-    }
-    if (left_text.find("Blechdicke") != std::string::npos) return Sense::AtLeast;
-    return Sense::AtMost;
-}
-
-struct Relation {
-    Printed a, b;
-    char sign;  // '<', '>', 'l' (≤), 'g' (≥)
-    Sense sense;
-    size_t at;
-};
-
-// The relations of a line between two printed numbers.
-std::vector<Relation> Relations_Of(const std::string& plain) {
-    std::vector<Relation> found;
-    for (size_t p = 1; p + 1 < plain.size(); ++p) {
-        const char c = plain[p];
-        if (!(plain[p - 1] == ' ' && plain[p + 1] == ' ')) continue;
-        char sign = 0;
-        if (c == '<') sign = '<';
-        else if (c == '>') sign = '>';
-        else if (c == '\xF3') sign = 'l';
-        else if (c == '\xF2') sign = 'g';
-        if (sign == 0) continue;
-        Relation r{};
-        r.sign = sign;
-        r.at = p;
-        std::string right_text;
-        if (!Number_Before(plain, p, &r.a) || !Number_After_Sign(plain, p + 1, &r.b, &right_text)) continue;
-        const size_t clause = plain.rfind(",  ", p);
-        const size_t from = clause == std::string::npos ? 0 : clause;
-        const std::string left_text = plain.substr(from, p - from);
-        r.sense = Sense_Of(left_text, right_text);
-        found.push_back(r);
-    }
-    return found;
-}
-
-// How far two printed numbers may lie apart and still stand for the same
-// value: their rounding, and a share of their size for the binary fractions
-// (a share, since the redistribution's sums are printed at 10^-10).
-double Slack(const Printed& a, const Printed& b) {
-    return a.half_unit + b.half_unit + 1e-9 * std::max(std::fabs(a.value), std::fabs(b.value));
-}
-
-// Whether the printed sign can be the relation of values within the
-// rounding of the printed numbers.
-bool Sign_True(const Relation& r) {
-    const double slack = Slack(r.a, r.b);
-    switch (r.sign) {
-        case '<': return r.a.value < r.b.value + slack;
-        case '>': return r.a.value > r.b.value - slack;
-        case 'l': return r.a.value <= r.b.value + slack;
-        default: return r.a.value >= r.b.value - slack;
-    }
-}
-
-// The tolerance a line names for a pass on the wrong side of its limit: a
-// share of the limit "(1% Toleranz)" or an amount in the line's units "(0.1
-// mm Toleranz)", "(0.1 Toleranz)".
-struct Tolerance {
-    double share = 0.0;
-    double amount = 0.0;
-    bool Named() const { return share > 0.0 || amount > 0.0; }
-};
-
-Tolerance Tolerance_Of(const std::string& plain) {
-    Tolerance t;
-    const size_t at = plain.find(" Toleranz)");
-    if (at == std::string::npos) return t;
-    const size_t open = plain.rfind('(', at);
-    if (open == std::string::npos) return t;
-    const double value = std::atof(plain.c_str() + open + 1);
-    if (at > 0 && plain[at - 1] == '%') t.share = value * 0.01;
-    else t.amount = value;
-    return t;
-}
-
-// The decision the sign states: does the relation meet its sense? The
-// wrong strict sign states a pass only with a tolerance named.
-bool Sign_States_Pass(const Relation& r, const Tolerance& tolerance) {
-    if (r.sense == Sense::AtMost) {
-        return r.sign == '<' || r.sign == 'l' || (r.sign == '>' && tolerance.Named());
-    }
-    return r.sign == '>' || r.sign == 'g' || (r.sign == '<' && tolerance.Named());
-}
-
-// Checks every relation of the list; counts them into seen.
+// Checks every relation of the list, each line that breaks the rule a
+// failure of the test; counts them into seen.
 void Check_Relations(const std::string& list, Seen* seen) {
-    const std::string ok = Mark_Ok(), not_ok = Mark_Not_Ok(), error = Mark_Error(), note = Mark_Note();
-    for (const std::string& line : Lines_Of(list)) {
-        if (line.find_first_of("<>\xF3\xF2=") == std::string::npos) continue;
-        const std::string plain = Plain(line);
-        // "x = 26.4 mm = 26.4 mm": two printed numbers set equal, the first
-        // standing alone after its own " = ".
-        for (size_t eq = plain.find(" = "); eq != std::string::npos; eq = plain.find(" = ", eq + 3)) {
-            Printed a, b;
-            size_t a_start = 0, end = 0;
-            if (!Number_Before(plain, eq, &a, &a_start)) continue;
-            if (a_start < 2 || plain.compare(a_start - 2, 2, "= ") != 0) continue;
-            if (!Read_Number(plain, eq + 3, &b, &end)) continue;
-            size_t j = Skip_Unit(plain, end);
-            while (j < plain.size() && plain[j] == ' ') ++j;
-            if (j < plain.size() && Is_Operator(plain[j])) continue;
-            EXPECT_NEAR(a.value, b.value, Slack(a, b)) << "a chain of equal values: " << line;
-            (*seen)["equal chain"] += 1;
-        }
-        const std::vector<Relation> relations = Relations_Of(plain);
-        if (relations.empty()) continue;
-        const Tolerance tolerance = Tolerance_Of(plain);
-        const bool marked_ok = Has(line, ok);
-        const bool marked_failed = Has(line, not_ok) || Has(line, error) || Has(line, note);
-        bool all_pass = true;
-        for (const Relation& r : relations) {
-            EXPECT_TRUE(Sign_True(r)) << "the sign is not the relation of the printed numbers " << r.a.value << ", "
-                                      << r.b.value << ": " << line;
-            const bool states_pass = Sign_States_Pass(r, tolerance);
-            if (!states_pass) all_pass = false;
-            // The values decide as the sign says, within their rounding (and
-            // the tolerance the line names).
-            const double slack = Slack(r.a, r.b);
-            if (r.sense == Sense::AtMost) {
-                if (states_pass) {
-                    EXPECT_LE(r.a.value, r.b.value * (1.0 + tolerance.share) + tolerance.amount + slack) << line;
-                }
-            } else if (states_pass) {
-                EXPECT_GE(r.a.value, r.b.value * (1.0 - tolerance.share) - tolerance.amount - slack) << line;
-            }
-            (*seen)["relation"] += 1;
-        }
-        if (marked_ok || marked_failed) {
-            EXPECT_EQ(marked_ok, all_pass) << "the mark contradicts the relation the line states: " << line;
-            (*seen)["marked relation"] += 1;
-        }
+    for (const relations::Fault& f : relations::Relation_Faults(list, seen)) {
+        ADD_FAILURE() << f.kind << " (" << f.detail << "): " << f.line;
     }
 }
 
@@ -854,9 +568,17 @@ INSTANTIATE_TEST_SUITE_P(FinPlateTwoColumns, RedistributionCondition, ::testing:
                              return Two_Column_Name(info.param.t_F, info.param.pitch);
                          });
 
+// The check reads the marks as the list writer writes them.
+TEST(RelationSignCheck, KnowsTheMarksTheListWrites) {
+    EXPECT_EQ(relations::kMarkOk, Mark_Ok());
+    EXPECT_EQ(relations::kMarkNotOk, Mark_Not_Ok());
+    EXPECT_EQ(relations::kMarkError, Mark_Error());
+    EXPECT_EQ(relations::kMarkNote, Mark_Note());
+}
+
 // The check itself, on lines of the kinds it must catch and pass.
 TEST(RelationSignCheck, CatchesASignOrAMarkAgainstItsNumbers) {
-    const std::string ok = Mark_Ok(), note = Mark_Note();
+    const std::string ok = Mark_Ok(), note = Mark_Note(), error = Mark_Error(), not_ok = Mark_Not_Ok();
     struct Case {
         const char* what;
         std::string line;
@@ -893,6 +615,34 @@ TEST(RelationSignCheck, CatchesASignOrAMarkAgainstItsNumbers) {
         {"a spacing above its least value", cp850(" vertikal: ╬te╬\\1╬r = 40.0 mm > 1.2╬/.╬rd╬\\0╬r = 26.4 mm"), false},
         {"a spacing sign against its numbers", cp850(" vertikal: ╬te╬\\1╬r = 20.0 mm > 1.2╬/.╬rd╬\\0╬r = 26.4 mm"), true},
         {"a chain of unequal values", cp850(" V╬\\Rd╬r = 26.4 kN = 27.4 kN"), true},
+        // An error line states the requirement its values break.
+        {"an error line with its error mark",
+         cp850(" Träger rechts: Fehler NT an HT: h╬\\o╬r+e╬\\o╬r = 10.0 mm < t╬\\fo╬r = 15.0 mm ") + error, false},
+        {"an error line marked ok", cp850(" Träger rechts: Fehler NT an HT: h╬\\o╬r+e╬\\o╬r = 10.0 mm < t╬\\fo╬r = 15.0 mm ") + ok,
+         true},
+        // "%g" prints a huge hole as "5e+08".
+        {"a value printed with its exponent",
+         cp850(" Fehler Lochbild Fahnenblech: oberer Randabstand e╬\\z,0╬r = 40.0 mm ≤ d╬\\0╬r/2 = 5e+08 mm ") + error, false},
+        {"a value printed with its exponent, against its sign",
+         cp850(" Fehler Lochbild Fahnenblech: oberer Randabstand e╬\\z,0╬r = 40.0 mm ≥ d╬\\0╬r/2 = 5e+08 mm ") + error, true},
+        {"a plate shorter than the least dimension", cp850(" Träger rechts: Blechlänge l = 0.0 mm < 1.0 mm  ") + not_ok,
+         false},
+        // a_max = 0.7·t_min names a greatest value, though its formula holds a least one.
+        {"a throat above its greatest value",
+         cp850(" Nahtdicke a = 8.0 mm > a╬\\max╬r = 0.7╬/.╬rt╬\\min╬r = 7.0 mm  ") + error, false},
+        {"a throat above its greatest value marked ok",
+         cp850(" Nahtdicke a = 8.0 mm > a╬\\max╬r = 0.7╬/.╬rt╬\\min╬r = 7.0 mm  ") + ok, true},
+        // A force per length above its resistance, passing only by the band
+        // of a utilisation counted as 1.
+        {"a force per length above its resistance beside U = 1",
+         cp850(" F╬\\w,Ed╬r = 831.80 kN/m  >  F╬\\w,Rd╬r = 831.38 kN/m  ⇒  U╬\\w╬r = 1.000  ≤  1  ") + ok, true},
+        {"a force per length above its resistance, the band named",
+         cp850(" F╬\\w,Ed╬r = 831.80 kN/m  >  F╬\\w,Rd╬r = 831.38 kN/m  ⇒  U╬\\w╬r = 1.000  ≤  1  (0.1% Toleranz)  ") + ok,
+         false},
+        // The clause after a sign ends at the arrow of its conclusion.
+        {"two relations joined by an arrow",
+         cp850(" ==> S╬\\d╬r = 11.8 kN < V╬\\R,d╬r = 112.6 kN ==> ╬bAusnutzung S╬\\d╬r╬b/S╬\\R,d╬r╬b = 0.104 < 1╬r"),
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -56,6 +56,44 @@ TEST(RelationSigns, DecidedSignFollowsTheDecision) {
     }
 }
 
+// A check decided by its utilisation prints the relation its printed values
+// have; printed equal, the sign of its verdict with the equality bar. Only a
+// pass whose printed value lies above its limit names the band of a
+// utilisation counted as 1.
+TEST(RelationSigns, PrintedSignIsTheOneOfThePrintedValues) {
+    struct Case {
+        const char* what;
+        bool holds;
+        double a;
+        int a_decimals;
+        double b;
+        int b_decimals;
+        const char* sign;
+        bool band;
+    };
+    const Case cases[] = {
+        {"below", true, 99.0, 2, 100.0, 2, "<", false},
+        {"below, printing equal", true, 99.999, 2, 100.0, 2, "\xF3", false},
+        // 100.04 / 100.0 = 1.0004: counted as 1, printed 100.04 > 100.00.
+        {"above by the band", true, 100.04, 2, 100.0, 2, ">", true},
+        // 94.1 / 94.08: one decimal against two, the numbers as they read.
+        {"above by the band with one decimal", true, 94.1, 1, 94.08, 2, ">", true},
+        {"above by the band, printing equal", true, 100.004, 2, 100.0, 2, "\xF3", false},
+        {"above, failing", false, 100.2, 2, 100.0, 2, ">", false},
+        // 10.01 prints 10.0 with one decimal, 10.00 with two.
+        {"failing, printing equal", false, 10.01, 1, 10.0, 2, "\xF2", false},
+        // 10.04 / 10.03 = 1.001 fails, yet "10.0" reads below "10.03".
+        {"failing, printing below by the coarser rounding", false, 10.04, 1, 10.03, 2, "\xF2", false},
+        {"below with one decimal", true, 9.8, 1, 10.0, 2, "<", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_STREQ(Printed_Sign_LE(c.holds, c.a, c.a_decimals, c.b, c.b_decimals), c.sign);
+        EXPECT_STREQ(Utilisation_Band_Note(c.holds, c.a, c.a_decimals, c.b, c.b_decimals),
+                     c.band ? "  (0.1% Toleranz)" : "");
+    }
+}
+
 TEST(RelationSigns, FormatStaticKeepsAtMostHundredCharacters) {
     const std::string hundred(100, 'a');
     EXPECT_EQ(std::string(Format_Static("%s", hundred.c_str())), hundred);

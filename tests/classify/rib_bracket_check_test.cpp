@@ -183,14 +183,15 @@ TEST_F(RibBracket, BracketWeldsCarryTheFlangeShareOfARolledSection) {
 }
 
 TEST_F(RibBracket, AUtilisationJustAboveOneCountsAsOne) {
-    // The bracket plate in tension, N_t,Rd = 705 kN, no welds.
+    // The bracket plate in tension, N_t,Rd = 705 kN, no welds: 1.0005 · 705 =
+    // 705.35 kN prints above it and passes by the band, which the line names.
     plate.b = 200;
     struct Case {
         double factor;
         std::string verdict;
         double U;
     } cases[] = {
-        {1.0005, cp850("U = 1.000  ≤  1  ") + std::string(Mark_Ok()), 1.0},
+        {1.0005, cp850("U = 1.000  ≤  1  (0.1% Toleranz)  ") + std::string(Mark_Ok()), 1.0},
         {1.001, cp850("U = 1.001  >  1  ") + std::string(Mark_Not_Ok()), 1.001},
     };
     for (const Case& c : cases) {

@@ -180,6 +180,18 @@ TEST_F(WeldGroupPoints, ResultBlock) {
                                        std::string(Mark_Not_Ok())))
             << text;
     }
+    // V_z,Ed 332.72 kN: F_w,Ed = 332 720 / 400 = 831.80 N/mm, 1.0005 · 831.38:
+    // U counts as 1, and as the force prints above its resistance the line
+    // names the band it passes by.
+    {
+        WeldGroup g = End_Plate(332.72);
+        const std::string text = Printed(&g, 1);
+        EXPECT_EQ(g.U, 1.0);
+        EXPECT_TRUE(Has_Line(text, cp850("Max:  ╬tF╬\\w,Ed╬r = 831.80 kN/m  >  F╬\\w,Rd╬r = 831.38 kN/m  ⇒  "
+                                         "U╬\\w╬r = 1.000  ≤  1  (0.1% Toleranz)  ") +
+                                       std::string(Mark_Ok())))
+            << text;
+    }
     // Detail 0: the maximum line alone.
     {
         WeldGroup g = End_Plate(100.0);

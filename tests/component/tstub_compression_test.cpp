@@ -369,13 +369,16 @@ TEST_F(TStubCompression, UtilisationFromOnePointOOneFails) {
     EXPECT_NE(text.find(cp850("maximale Ausnutzung U╬\\max╬r = 1.001  >  1  ") + not_ok + "\n"), std::string::npos);
     EXPECT_NE(text.find(std::string(cp850("╬B")) + Verdict_Capacity_Exceeded()), std::string::npos);
 
-    // Just below the tolerance U counts as 1 and is ok.
+    // Just below the tolerance U counts as 1 and is ok; 1.0005 · 470.84 =
+    // 471.1 kN prints above F_c,Rd, so the line names the band it passes by.
     r.F_c_Ed = 1.0005 * r.F_c_Rd;
     text = Lines([&](FILE* list) { result = TStubCompressionRecord_Calc(&r, list, 1); });
     EXPECT_EQ(result, 0);
     EXPECT_EQ(r.U_max, 1.0);
     const std::string ok = Mark_Ok();
-    EXPECT_NE(text.find(cp850("Ausnutzung U = 1.000  ") + std::string(1, '\xF3') + "  1  " + ok + "\n"),
+    EXPECT_NE(text.find(cp850("F╬\\c,Ed╬r = 471.1 kN  >  F╬\\c,Rd╬r = 470.84 kN  ⇒  Ausnutzung U = 1.000  ≤  1  "
+                              "(0.1% Toleranz)  ") +
+                        ok + "\n"),
               std::string::npos)
         << text;
     EXPECT_NE(text.find(std::string(cp850("╬B")) + Verdict_Proven()), std::string::npos);

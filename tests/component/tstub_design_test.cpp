@@ -178,6 +178,8 @@ TEST_F(TStubDesign, VerdictAndSummary) {
     TStubRecord r = Given(10.0);
     r.check_loads = 1;
     r.print_summary = 1;
+    // 1.0005 · 117.5 = 117.56 kN prints as 117.6 kN above F_T,Rd = 117.50 kN:
+    // U counts as 1, and the line names the band it passes by.
     r.F_t_Ed[0] = 1.0005 * 117500.0 / 2.0;
     int result = -1;
     const std::string text = Design_Lines(&r, 1, &result);
@@ -185,7 +187,8 @@ TEST_F(TStubDesign, VerdictAndSummary) {
     ASSERT_NE(check, std::string::npos) << text;
     EXPECT_EQ(text.substr(check),
               std::string(cp850("╬HNachweis\n"
-                    "F╬\\T,Ed╬r = 2╬/.╬rF╬\\t,Ed╬r = 117.6 kN  >  F╬\\T,Rd╬r = 117.50 kN  ⇒  Ausnutzung U = 1.000  ≤  1  ")) +
+                    "F╬\\T,Ed╬r = 2╬/.╬rF╬\\t,Ed╬r = 117.6 kN  >  F╬\\T,Rd╬r = 117.50 kN  ⇒  Ausnutzung U = 1.000  ≤  1  "
+                    "(0.1% Toleranz)  ")) +
                   Mark_Ok() + "\n" + cp850("maximale Ausnutzung U╬\\max╬r = 1.000  ≤  1  ") + Mark_Ok() + "\n" +
                   cp850("╬B") + Verdict_Proven() + "\n");
 }

@@ -10,6 +10,7 @@
 #include "component/weld_joint_check.h"
 #include "component_test_support.h"
 #include "support/list_capture.h"
+#include "support/printed_relations.h"
 
 namespace {
 
@@ -146,6 +147,53 @@ TEST_F(WeldJointCheck, UtilisationJustAboveOneCountsAsOne) {
         EXPECT_NE(Text_Lines(cap.bytes()).find(std::string("U") + cp850("╬\\╬r = ") + c.printed),
                   std::string::npos)
             << Text_Lines(cap.bytes());
+    }
+}
+
+// The line of a utilisation counted as 1 is read as it prints: the force
+// or stress against its resistance with the sign of the printed values, the
+// band of 0.1 % named where the printed force lies above its resistance, and
+// a mark that follows. By the simplified method F_w,Rd = 831.38 kN/m (above):
+// 1.0005 · 831.38 = 831.80 kN/m prints above it and passes by the band;
+// 1.0000005 · 831.3844 = 831.3848 prints as 831.38 and passes with "≤";
+// 1.0012 fails. By the directional method f_1w,d = 360.0 N/mm²: 1.0008 · 360
+// = 360.3 N/mm² passes by the band.
+TEST_F(WeldJointCheck, TheLineOfAUtilisationCountedAsOneHoldsOnItsPrintedValues) {
+    struct Case {
+        const char* what;
+        int flags;
+        double U;  // F_w,Ed over the method's resistance
+        bool band;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"simplified, above by the band", 0, 1.0005, true, true},
+        {"simplified, printing equal", 0, 1.0000005, false, true},
+        {"simplified, failing", 0, 1.0012, false, false},
+        {"directional, above by the band", kWeldJointDirectional, 1.0008, true, true},
+        {"directional, failing", kWeldJointDirectional, 1.0012, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The utilisation under N_Ed = 100 kN gives the load of the case.
+        WeldJointRecord probe = Fillet_Joint(kWeldBothSided, c.flags);
+        ASSERT_EQ(Weld_Joint_Forces(&probe, nullptr, 0), 0);
+        ASSERT_EQ(Weld_Directional_Check(&probe, nullptr, 0, ""), 0);
+        ASSERT_GT(probe.U_max, 0.0);
+        WeldJointRecord j = Fillet_Joint(kWeldBothSided, c.flags);
+        j.N_Ed = 100000.0 * c.U / probe.U_max;
+        ASSERT_EQ(Weld_Joint_Forces(&j, nullptr, 0), 0);
+        ListCapture cap;
+        EXPECT_EQ(Weld_Directional_Check(&j, cap.stream(), 0, ""), 0);
+        VuzWrt_EndText(cap.stream());
+        const std::string list = cap.bytes();
+        for (const relations::Fault& f : relations::Relation_Faults(list)) {
+            ADD_FAILURE() << f.kind << " (" << f.detail << "): " << f.line;
+        }
+        EXPECT_EQ(list.find("(0.1% Toleranz)") != std::string::npos, c.band) << Text_Lines(list);
+        // (The directional method's second condition holds in every case.)
+        if (c.ok || c.flags != 0) EXPECT_NE(list.find(Mark_Ok()), std::string::npos) << Text_Lines(list);
+        EXPECT_EQ(list.find(Mark_Not_Ok()) != std::string::npos, !c.ok) << Text_Lines(list);
     }
 }
 

@@ -71,8 +71,10 @@ TEST_F(JointSummary, AUtilisationJustAboveOneCountsAsOne) {
     };
     const std::string head = "F\xCE\\v,Ed\xCEr = ";
     const Case cases[] = {
-        // 94 100/94 080 = 1.0002: counted as 1 and ok
-        {94100, head + "94.1 kN  >  F\xCE\\v,Rd\xCEr = 94.08 kN  \x88  U = 1.000  \xF3  1  " + Mark_Ok() + "\n"},
+        // 94 100/94 080 = 1.0002: counted as 1 and ok, by the band the line
+        // names, as 94.1 kN prints above 94.08 kN
+        {94100, head + "94.1 kN  >  F\xCE\\v,Rd\xCEr = 94.08 kN  \x88  U = 1.000  \xF3  1  (0.1% Toleranz)  " +
+                    Mark_Ok() + "\n"},
         // 94 200/94 080 = 1.0013: not ok
         {94200, head + "94.2 kN  >  F\xCE\\v,Rd\xCEr = 94.08 kN  \x88  U = 1.001  >  1  " + Mark_Not_Ok() + "\n"},
     };

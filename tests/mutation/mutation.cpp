@@ -23,6 +23,8 @@
 #include <sstream>
 #include <thread>
 
+#include "support/printed_relations.h"
+
 extern char** environ;
 
 namespace mutation {
@@ -1277,6 +1279,12 @@ std::vector<Finding> Check(const Outcome& o, const InputLines& file, const EchoM
                     ", file line " + std::to_string(at + 1) + " token " + std::to_string(source.index + 1) + " holds " +
                     tokens[source.index].text);
         }
+    }
+
+    // Every relation the list prints, proven or not, holds on its printed
+    // numbers and its mark follows the decision it states.
+    for (const relations::Fault& f : relations::Relation_Faults(o.list)) {
+        Add(&out, f.kind, Trim(relations::Plain(f.line)) + "  (" + f.detail + ")");
     }
 
     if (!Contains(o.list, "Nachweis erbracht")) return out;

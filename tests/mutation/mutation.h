@@ -10,6 +10,11 @@
 //   - the run ends (no signal, exit code 1, within the time limit) and the
 //     input file is left as it was;
 //   - no list prints nan or inf;
+//   - in every list, proven or not, each relation sign between two printed
+//     numbers is the relation they have (within their printed rounding),
+//     each "a = b" of two printed numbers sets equal values, and each mark
+//     after a relation follows the decision the relation states
+//     (support/printed_relations.h);
 //   - a list that says "Nachweis erbracht" prints no utilisation above 1
 //     (beyond the tolerance band the list names), no negative utilisation
 //     (the -1 of a missing resistance), no resistance of 0, no "!!" and no

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "mutation/mutation.h"
+#include "support/printed_relations.h"
 
 namespace {
 
@@ -162,6 +163,39 @@ TEST(MutationChecks, EachBrokenGuaranteeIsSeen) {
     }
 }
 
+// Every list, proven or not, prints each relation its numbers have and
+// marks each as the relation decides.
+TEST(MutationChecks, ARelationAgainstItsPrintedNumbersIsSeenInEveryList) {
+    const std::string ok = "\xCE{C 1 40 140 255}\xCEHok\xCE{C 768}";
+    const std::string not_ok = "\xCE{C 1 230 0 0}\xCEHnicht ok !!\xCE{C 768}";
+    const std::string kNotProven = "\xCEHDer Nachweis konnte nicht erbracht werden";
+    struct Row {
+        const char* what;
+        std::string line;
+        const char* kind;  // nullptr: no finding
+    };
+    const Row rows[] = {
+        {"a utilisation within 1", "U = 0.604  <  1  " + ok, nullptr},
+        {"a utilisation above 1, marked as failing", "U = 1.204  >  1  " + not_ok, nullptr},
+        {"a sign against its numbers", "U = 1.204  <  1  " + not_ok, "a relation sign against its printed numbers"},
+        // 100.05 > 100.00 states the check failed; the ok beside U = 1.000 says it held.
+        {"a force above its resistance beside a utilisation of 1",
+         "F_w,Ed = 100.05 kN/m  >  F_w,Rd = 100.00 kN/m  \x88  U_w = 1.000  \xF3  1  " + ok,
+         "a mark against the relation its line states"},
+        {"values that print equal, the sign with the equality bar",
+         "F_w,Ed = 100.00 kN/m  \xF3  F_w,Rd = 100.00 kN/m  \x88  U_w = 1.000  \xF3  1  " + ok, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const auto kinds = Kinds(mutation::Check(Ended_With(List_Of({row.line, kNotProven})), {}, {}));
+        if (row.kind == nullptr) {
+            EXPECT_TRUE(kinds.empty()) << kinds.front();
+        } else {
+            EXPECT_NE(std::find(kinds.begin(), kinds.end(), row.kind), kinds.end());
+        }
+    }
+}
+
 TEST(MutationChecks, ARunThatDoesNotEndWellIsSeen) {
     mutation::Outcome hang;
     EXPECT_EQ(Kinds(mutation::Check(hang, {}, {})), std::vector<std::string>{"hang"});
@@ -272,6 +306,10 @@ TEST_P(MutatedExample, EveryListKeepsEveryGuarantee) {
         ran = true;
         for (const Finding& f : r.findings) ADD_FAILURE() << "as shipped: " << f.kind << ": " << f.detail;
         EXPECT_NE(r.outcome.list.find("Nachweis erbracht"), std::string::npos);
+        // The relations are read at all: the shipped list marks some.
+        relations::Seen seen;
+        relations::Relation_Faults(r.outcome.list, &seen);
+        EXPECT_GT(seen["marked relation"], 0) << "no marked relation read in the shipped list";
     });
     ASSERT_TRUE(ran);
 
