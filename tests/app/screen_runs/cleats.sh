@@ -10,8 +10,10 @@
 #   4. 60 kN: no warning, the list's max U = 0.758 and "Nachweis erbracht";
 #   5. "speichern und beenden": exit code 1, the input holds 60 kN and the
 #      list on disk is the proven one;
-#   6. a second run brings back 0.758; 70 kN typed, then "beenden ohne zu
-#      speichern": exit code 0, input and list byte for byte as saved.
+#   6. a second run brings back 0.758; 70 kN typed, the beam made an
+#      IPE330 and previewed (new drawings), then "beenden ohne zu
+#      speichern": exit code 0, input, list and drawings byte for byte as
+#      saved.
 need_tools xdotool import pdftotext
 open_work_folder cleats_bolted
 title="Winkelanschluss geschraubt/geschraubt"
@@ -89,6 +91,8 @@ same_U 0.7577 "$(listed_U "$work/POS1_01.VUZ")" "the saved list"
 LC_ALL=C grep -a -q 'Nachweis erbracht' "$work/POS1_01.VUZ" || fail "the saved list is not proven"
 cp "$work/POS1_01.INP" "$work/saved.INP"
 cp "$work/POS1_01.VUZ" "$work/saved.VUZ"
+mkdir -p "$work/saved"
+cp "$work"/POS1*.SPF "$work/saved/" || fail "the saved run left no drawings"
 
 # --- 6. opened again, edited, left without saving ---------------------------
 start "$title"
@@ -98,6 +102,20 @@ same_U "$(state U_max)" 0.758 "the run opened again"
 second_load 70
 results_tab
 same_U "$(state U_max)" 0.8763 "70 kN"
+tab 3
+wait_state page 4
+type_into field_name_right IPE330
+wait_state beam_right IPE330
+preview
+LC_ALL=C grep -a -q 'IPE330' "$work/POS1_01.VUZ" || fail "the preview's list does not show the IPE330"
+redrawn=0
+for drawing in "$work"/saved/*.SPF; do
+  cmp -s "$drawing" "$work/$(basename "$drawing")" || redrawn=1
+done
+(( redrawn )) || fail "the preview drew the IPE330 into no drawing"
 end_run quit 0 end_sheet_quit.png
 cmp -s "$work/POS1_01.INP" "$work/saved.INP" || fail "the input file changed without saving"
 cmp -s "$work/POS1_01.VUZ" "$work/saved.VUZ" || fail "the list changed without saving"
+for drawing in "$work"/saved/*.SPF; do
+  cmp -s "$drawing" "$work/$(basename "$drawing")" || fail "the drawing $(basename "$drawing") changed without saving"
+done
