@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <fcntl.h>
 #include <string>
@@ -40,8 +41,35 @@ std::string Name_Of(const std::string& path) {
     return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
-// A name the journal's lines can carry.
-bool Journal_Name(const std::string& name) { return name.find_first_of("\t\n") == std::string::npos; }
+// A name the journal's lines can carry, and one that names a file in the
+// journal's folder itself: not empty, not "." or "..", no '/' (nor a null
+// byte, which would cut the name short).
+bool Journal_Name(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string("\t\n/\0", 4)) == std::string::npos;
+}
+
+// A name of the form a member's new file has ("gk<pid>_<six characters>.TMP",
+// see File_Replace_Open). A journal read back renames nothing else, so a
+// damaged one cannot move a file of the user's over a member.
+bool New_File_Name(const std::string& name) {
+    const std::string start = "gk";
+    const std::string end = ".TMP";
+    if (name.size() < start.size() + 8 + end.size() || name.compare(0, start.size(), start) != 0 ||
+        name.compare(name.size() - end.size(), end.size(), end) != 0) {
+        return false;
+    }
+    const size_t unique = name.size() - end.size() - 6;
+    const size_t digits = unique - 1 - start.size();
+    if (name[unique - 1] != '_' || digits == 0 || digits > 9 || name[start.size()] == '0') return false;
+    for (size_t i = start.size(); i < unique - 1; ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(name[i]))) return false;
+    }
+    for (size_t i = unique; i < unique + 6; ++i) {
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    }
+    return true;
+}
 
 void Sync_Folder(const std::string& folder) {
     const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -156,8 +184,11 @@ bool Read_Journal(const std::string& path, std::vector<Member>* pairs) {
         if (tab == std::string::npos || tab == 0 || tab + 1 == line.size()) return false;
         const std::string temporary = line.substr(0, tab);
         const std::string target = line.substr(tab + 1);
-        if (temporary.find('/') != std::string::npos || target.find('/') != std::string::npos) return false;
-        pairs->push_back({temporary == kJournalRemoved ? temporary : folder + "/" + temporary, folder + "/" + target});
+        // Every name stays in the journal's folder; a line naming anything
+        // else is not of this program's writing, and the journal is refused.
+        const bool removed = temporary == kJournalRemoved;
+        if (!Journal_Name(target) || !(removed || New_File_Name(temporary))) return false;
+        pairs->push_back({removed ? temporary : folder + "/" + temporary, folder + "/" + target});
     }
     return false;
 }
@@ -225,7 +256,7 @@ int Run_Set_Commit() {
     bool journaled = true;
     for (const Member& m : members) {
         if (Folder_Of(m.target) != folder || Folder_Of(m.temporary) != folder || !Journal_Name(Name_Of(m.target)) ||
-            !Journal_Name(Name_Of(m.temporary))) {
+            !New_File_Name(Name_Of(m.temporary))) {
             journaled = false;
         }
     }
@@ -241,7 +272,7 @@ int Run_Set_Commit() {
     if (journaled) Sync_Folder(folder);
     const bool renamed = Rename_Members();
     const int error = errno;
-    for (const std::string& name : gone) std::remove(name.c_str());
+    for (const std::string& name : gone) DeleteFileA(name.c_str());  // a file, never a folder
     if (journaled) {
         Sync_Folder(folder);
         // A rename that failed is tried again by the next run.
@@ -268,7 +299,7 @@ int Run_Set_Recover(const char* folder) {
             bool all = true;
             for (const Member& m : pairs) {
                 if (m.temporary == kJournalRemoved) {
-                    std::remove(m.target.c_str());
+                    DeleteFileA(m.target.c_str());  // a file, never a folder
                     continue;
                 }
                 if (access(m.temporary.c_str(), F_OK) != 0) continue;  // renamed before the kill

@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,14 @@ namespace {
 
 using platform_test::File_Content;
 using platform_test::TempFolder;
+
+// The names in a folder, sorted.
+std::vector<std::string> Names_In(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 const char* const kNames[] = {"POS1_01.VUZ", "POS10001.SPF", "POS1001a.SPF", "POS1001b.SPF"};
 
@@ -176,6 +187,72 @@ TEST_F(RunFileSet, ARunKilledBeforeItsJournalWasCompleteIsRolledBack) {
     Remove_Stale_Own_Temps(folder.path().c_str(), "gk", 0);
     EXPECT_EQ(Set_State(), "old");
     EXPECT_EQ(Names(), Member_Names());
+}
+
+// A journal left by a run that is gone is read back as it is found: torn,
+// damaged or edited by hand. Every name in it stays in the journal's folder,
+// and only a new file of the program's own form is renamed; a journal naming
+// anything else is refused whole (removed, nothing renamed or removed by
+// it). The journal's folder is "work" below the test's folder; beside it lie
+// a file "x" and a new file of the program's form that no name of the
+// journal may reach.
+TEST(RunFileSetRecovery, AJournalsNamesStayInItsFolder) {
+    // A process id no process has (beyond any pid_max): the journal's run is gone.
+    const std::string journal = "gkj999999999_abcdef.TMP";
+    const std::string fresh = "gk999999999_aaaaaa.TMP";
+    struct Case {
+        const char* what;
+        std::string line;  // '@' stands for the test's folder
+        int finished;      // what the recovery returns
+        const char* list;  // POS1_01.VUZ afterwards
+    };
+    const Case cases[] = {
+        {"a sound journal is finished", fresh + "\tPOS1_01.VUZ", 1, "new list\n"},
+        {"a rename up a folder", fresh + "\t../x", 0, "old list\n"},
+        {"a removal up a folder", "-\t../x", 0, "old list\n"},
+        {"a rename to an absolute name", fresh + "\t@/x", 0, "old list\n"},
+        {"a removal of an absolute name", "-\t@/x", 0, "old list\n"},
+        {"a new file from up a folder", "../" + fresh + "\tPOS1_01.VUZ", 0, "old list\n"},
+        {"a rename onto the folder above", fresh + "\t..", 0, "old list\n"},
+        {"a removal of the folder above", "-\t..", 0, "old list\n"},
+        {"a removal of the folder itself", "-\t.", 0, "old list\n"},
+        {"a name with a folder in it", fresh + "\tsub/POS1_01.VUZ", 0, "old list\n"},
+        {"a name cut by a null byte", fresh + std::string("\0x", 2) + "\tPOS1_01.VUZ", 0, "old list\n"},
+        // The user's input is no new file of this program: it is never
+        // moved over the list.
+        {"the user's input as the new file", "POS1_01.INP\tPOS1_01.VUZ", 0, "old list\n"},
+        {"the journal as the new file", journal + "\tPOS1_01.VUZ", 0, "old list\n"},
+        // A name of the set that is a folder is no file of the set: it stays.
+        {"a removal of a folder in it", "-\tsub", 1, "old list\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder top;
+        ASSERT_TRUE(top.write("x", "outside\n"));
+        ASSERT_TRUE(top.write(fresh, "outside new\n"));
+        ASSERT_TRUE(top.write("work/POS1_01.INP", "input\n"));
+        ASSERT_TRUE(top.write("work/POS1_01.VUZ", "old list\n"));
+        ASSERT_TRUE(top.write("work/" + fresh, "new list\n"));
+        ASSERT_EQ(mkdir(top.file("work/sub").c_str(), 0700), 0);
+        std::string line = c.line;
+        if (line.find('@') != std::string::npos) line.replace(line.find('@'), 1, top.path());
+        ASSERT_TRUE(top.write("work/" + journal, "gelenkanschl run file set 1\n" + line + "\nend\n"));
+
+        EXPECT_EQ(Run_Set_Recover(top.file("work").c_str()), c.finished);
+        EXPECT_EQ(File_Content(top.file("x")), "outside\n");
+        EXPECT_EQ(File_Content(top.file(fresh)), "outside new\n");
+        EXPECT_EQ(top.names(), (std::vector<std::string>{fresh, "work", "x"}));
+        EXPECT_EQ(File_Content(top.file("work/POS1_01.INP")), "input\n");
+        EXPECT_EQ(File_Content(top.file("work/POS1_01.VUZ")), c.list);
+        struct stat info;
+        EXPECT_TRUE(stat(top.file("work/sub").c_str(), &info) == 0 && S_ISDIR(info.st_mode));
+        // The journal is gone either way; a new file it did not rename is
+        // left to the clean-up of stale new files.
+        std::vector<std::string> work = {"POS1_01.INP", "POS1_01.VUZ", "sub"};
+        if (std::string(c.list) == "old list\n") work.push_back(fresh);
+        std::sort(work.begin(), work.end());
+        EXPECT_EQ(Names_In(top.file("work")), work);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/cp850.h"
+#include "base/work_path.h"
 #include "listout/print_stream.h"
 #include "listout/report_markup.h"
 #include "report/design_forces.h"
@@ -15,6 +16,7 @@
 #include "report/report_summary.h"
 #include "report/weld_checks.h"
 #include "report_test_support.h"
+#include "support/platform_fixtures.h"
 
 namespace {
 
@@ -354,9 +356,19 @@ class PrintRunRecord : public PrintRunTest {
 protected:
     OwnedRecord record;
     ReportServices checks = kFailingChecks;
+    platform_test::TempFolder work;
+    std::string saved_path;
     void SetUp() override {
         PrintRunTest::SetUp();
         ConnectionRecord_SetDefaults(record.get());
+        // The real checks write the section import's files beside the work
+        // path: into a folder of the test's own, not the current one.
+        saved_path = Get_Work_Path();
+        Set_Work_Path(work.file("POS1").c_str());
+    }
+    void TearDown() override {
+        Set_Work_Path(saved_path.c_str());
+        PrintRunTest::TearDown();
     }
     void Loads(int count) {
         JointLoads_Alloc(&record->loads, count, kLoadTableFirst);
