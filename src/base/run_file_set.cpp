@@ -288,7 +288,8 @@ void Run_Set_Abandon() {
     Close_Set();
 }
 
-int Run_Set_Recover(const char* folder) {
+int Run_Set_Recover(const char* folder, int* kept) {
+    if (kept != nullptr) *kept = 0;
     char names[16384];
     const int count = Find_Stale_Own_Temps(folder, kJournalPrefix, names, sizeof names);
     int finished = 0;
@@ -306,7 +307,10 @@ int Run_Set_Recover(const char* folder) {
                 if (std::rename(m.temporary.c_str(), m.target.c_str()) != 0) all = false;
             }
             Sync_Folder(Folder_Of(name));
-            if (!all) continue;  // kept for the next run
+            if (!all) {  // kept for the next run
+                if (kept != nullptr) ++*kept;
+                continue;
+            }
             ++finished;
         }
         DeleteFileA(name);

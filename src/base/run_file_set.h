@@ -59,8 +59,10 @@ void Run_Set_Abandon();
 
 // Finishes or rolls back what runs that are gone left in the folder (their
 // journals, see above). Called at start-up before their new files are
-// removed. Returns how many sets were finished.
-int Run_Set_Recover(const char* folder);
+// removed. Returns how many sets were finished; kept (when given) receives
+// how many journals stay for the next run because a rename failed again:
+// their new files must stay too.
+int Run_Set_Recover(const char* folder, int* kept = nullptr);
 
 // The fault-injection point of the tests: with n >= 0 the process ends
 // (_exit(0), no clean-up, as a kill ends it) right before rename n + 1 of a

@@ -18,6 +18,7 @@
 
 #include "base/file_replace.h"
 #include "base/run_file_set.h"
+#include "base/work_path.h"
 #include "platform/os/os.h"
 #include "support/platform_fixtures.h"
 
@@ -160,6 +161,39 @@ TEST_F(RunFileSet, ARunKilledBetweenTheRenamesIsFinishedByTheNextRun) {
         Remove_Stale_Own_Temps(folder.path().c_str(), "gk", 0);
         EXPECT_EQ(Names(), Member_Names());
     }
+}
+
+// A set whose rename fails in the next run too (here a folder stands under
+// a member's name) keeps its journal and its new files through that run's
+// start-up clean-up, so that the run after finishes it once the name is free.
+TEST_F(RunFileSet, ASetThatCannotBeFinishedYetKeepsItsNewFilesForTheRunAfter) {
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        Set_Run_Set_End_Before_Rename(0);
+        Run_Set_Open();
+        Write_Members();
+        Run_Set_Commit();
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    const std::string blocked = folder.file("POS1001a.SPF");
+    std::filesystem::remove(blocked);
+    std::filesystem::create_directories(blocked + "/in the way");
+
+    Set_Work_Path(folder.file("POS1").c_str());
+    Remove_Stale_Run_Files();
+    EXPECT_EQ(File_Content(folder.file("POS1_01.VUZ")), "new POS1_01.VUZ\n");
+    EXPECT_GT(Names().size(), 5u) << "the journal and the blocked member's new file stay";
+
+    std::filesystem::remove_all(blocked);
+    Remove_Stale_Run_Files();
+    Reset_Work_Path_State();
+    EXPECT_EQ(Set_State(), "new");
+    EXPECT_EQ(Names(), Member_Names());
 }
 
 // A run killed while its journal was written (no last line): the next run
