@@ -214,6 +214,14 @@ Shown Check_Value(const CombinationResult& c, const CheckRow& row, int s) {
     Shown v;
     v.u = row.value(c, s);
     if (v.u <= kNoResult) return v;
+    // A connection whose resistance could not be determined has no shear or
+    // normal-force utilisation: what a part of it stored before the rest
+    // failed is no result of the connection and shows the red field.
+    const bool connection_row = &row == &kCheckRows[0] || &row == &kCheckRows[1];
+    if (connection_row && c.U_a[s] <= kNoResult && std::fabs(v.u) > kShown) {
+        v.u = -1.0;
+        return v;
+    }
     const double computed = &row == &kCheckRows[0]   ? c.U_v_computed[s]
                             : &row == &kCheckRows[1] ? c.U_t_computed[s]
                                                      : 0.0;

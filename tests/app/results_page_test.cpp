@@ -217,6 +217,25 @@ TEST_F(ResultsPage, TheNormalForceRowNamesACompression) {
     EXPECT_NE(Text("Normalkraftanschluss (Druck)"), nullptr);
 }
 
+// The connection's resistance could not be determined (one bolt row cannot
+// take the eccentricity moment): the share of the main-beam leg stored before
+// is no utilisation of the connection, and its rows show the red field, not
+// a green 9 %. The cross-section row keeps its value.
+TEST_F(ResultsPage, AConnectionWithoutResultShowsNoPartialUtilisation) {
+    Case().U_a[0] = -1.0;
+    Case().U_v[0] = 0.09;
+    Case().U_t[0] = 0.13;
+    Case().U_sigma[0] = 0.17;
+    Build();
+    ASSERT_NE(Text("Querkraftanschluss"), nullptr);
+    EXPECT_EQ(Text("9%"), nullptr);
+    EXPECT_EQ(Text("13%"), nullptr);
+    EXPECT_TRUE(Red_Field(400, Text("Querkraftanschluss")->y1));
+    EXPECT_TRUE(Red_Field(400, Text("Normalkraftanschluss")->y1));
+    EXPECT_NE(Text("17%"), nullptr);
+    EXPECT_FALSE(Red_Field(400, Text("Querschnitt")->y1));
+}
+
 TEST_F(ResultsPage, AResultFlagShowsTheRedFieldWithoutPercent) {
     record->side[1].present = 1;
     Case().U_sigma[0] = Case().U_sigma[1] = 0.40;
