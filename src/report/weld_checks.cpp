@@ -352,7 +352,8 @@ double Drop_Small_Moment(double M) { return 1e-6 * std::fabs(M) < 0.01 ? 0.0 : M
 struct MomentTerm {
     const char* format;  // "%s M..." or "%s V...%s%.3lf"
     double value;        // the term's moment, N mm
-    double lever;        // lever arm, mm; < 0: a term without lever
+    double lever;        // lever arm, mm, of either sign
+    bool with_lever = true;  // false: a moment taken as it is ("%s M...")
 };
 
 void Print_Moment_Line(FILE* stream, const char* name, double M, std::initializer_list<MomentTerm> terms) {
@@ -361,7 +362,7 @@ void Print_Moment_Line(FILE* stream, const char* name, double M, std::initialize
     for (const MomentTerm& t : terms) {
         if (std::fabs(t.value) <= 0.1) continue;
         const char* joint = first ? " =" : " +";
-        if (t.lever < 0.0) VuzWrt_Printf(stream, t.format, joint);
+        if (!t.with_lever) VuzWrt_Printf(stream, t.format, joint);
         else VuzWrt_Printf(stream, t.format, joint, Times_Sign, t.lever * 0.001);
         first = false;
     }
@@ -392,12 +393,12 @@ void Print_Plane_Forces(FILE* stream, const PlaneForces& f, const CombinationRes
     }
     if (std::fabs(f.M_z) > 0.1) {
         Print_Moment_Line(stream, cp850("%sBiegemoment M╬\\z,Ed╬r'"), f.M_z,
-                          {{cp850("%s M╬\\z,Ed╬r"), result->M_z_Ed[s], -1.0},
+                          {{cp850("%s M╬\\z,Ed╬r"), result->M_z_Ed[s], 0.0, false},
                            {cp850("%s V╬\\y,Ed╬r%s%.3lf"), V_y * e_x, e_x}});
     }
     if (std::fabs(f.M_x) > 0.1) {
         Print_Moment_Line(stream, cp850("%sTorsionsmoment M╬\\x,Ed╬r'"), f.M_x,
-                          {{cp850("%s M╬\\y,Ed╬r"), result->M_y_Ed[s], -1.0},
+                          {{cp850("%s M╬\\y,Ed╬r"), result->M_y_Ed[s], 0.0, false},
                            {cp850("%s V╬\\z,Ed╬r%s%.3lf"), V_z * e_x, e_x},
                            {cp850("%s N╬\\Ed╬r%s%.3lf"), N * e_z, e_z}});
     }

@@ -56,6 +56,7 @@ struct Variant {
     double V_y_alone = 0.0;   // N, when not 0 the first case carries only this V_y on the right side
     int bolt_columns = 0;     // bolt columns at the secondary beam when above 0,
     double column_pitch = 0.0;  // mm, spaced so, the fin plate longer by the added pitches
+    double N = 0.0;             // N, added as the normal force of each side that carries V_z
 };
 
 // The batch list of the bundled example, changed as the variant says.
@@ -87,8 +88,8 @@ std::string Variant_List(const Variant& v) {
         for (JointLoadCase* c : {&r->loads.cases_a[i], &r->loads.cases_b[i]}) {
             c->N1 *= v.load_factor, c->V1z *= v.load_factor, c->V1y *= v.load_factor;
             c->N2 *= v.load_factor, c->V2z *= v.load_factor, c->V2y *= v.load_factor;
-            if (c->V1z != 0.0) c->V1y += v.V_y;
-            if (c->V2z != 0.0) c->V2y += v.V_y;
+            if (c->V1z != 0.0) c->V1y += v.V_y, c->N1 += v.N;
+            if (c->V2z != 0.0) c->V2y += v.V_y, c->N2 += v.N;
         }
     }
     if (v.V_y_alone != 0.0 && r->loads.count > 0) {
@@ -708,6 +709,35 @@ TEST_F(PrintedLines, ALateralShearWithoutItsShearForceIsNoted) {
     Variant bundled = v;
     bundled.V_y_alone = 0.0;
     EXPECT_FALSE(Has(Variant_List(bundled), cp850("Bei V╬\\z╬r = 0 wird V╬\\y╬r ignoriert.")));
+}
+
+// The welded legs of the bolted/welded cleats under a normal force, at the
+// most detailed level: the torsion of the weld group sums a moment taken as
+// it is and moments of forces with their lever arms, one of which lies
+// below the axis (a negative lever). The line reads
+// "M_x,Ed' = V_z,Ed·e_x + N_Ed·e_z = M" and its sum holds on its printed
+// values: 40 kN·e_x + 5 kN·e_z.
+TEST_F(PrintedLines, TheWeldGroupsTorsionSumsItsTermsWithTheirSignedLevers) {
+    Variant v{"cleats_bolted_welded", false, 1.0};
+    v.results_level = kResultsDetailed;
+    v.N = 5000.0;
+    const std::string list = Variant_List(v);
+    ASSERT_FALSE(list.empty()) << "the run wrote no list";
+    int torsion_lines = 0;
+    for (size_t at = 0, end; at < list.size(); at = end + 1) {
+        end = list.find('\n', at);
+        if (end == std::string::npos) end = list.size();
+        const std::string line = Plain(list.substr(at, end - at));
+        if (!Has(line, "Torsionsmoment M_x,Ed'")) continue;
+        ++torsion_lines;
+        double e_x = 0.0, e_z = 0.0, M = 0.0;
+        size_t after = 0;
+        ASSERT_TRUE(Number_After(line, "V_z,Ed*", &e_x, 0, &after)) << line;
+        ASSERT_TRUE(Number_After(line, "N_Ed*", &e_z, after, &after)) << line;
+        ASSERT_TRUE(Number_After(line, "= ", &M, after, &after)) << line;
+        EXPECT_NEAR(40.0 * e_x + 5.0 * e_z, M, 0.005 + 0.0005 * 45.0) << line;
+    }
+    EXPECT_GT(torsion_lines, 0) << "no torsion line with a normal force was reached";
 }
 
 // The main-beam bearing at the most detailed level: each bolt's share
