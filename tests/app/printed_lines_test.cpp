@@ -628,6 +628,10 @@ TEST(RelationSignCheck, CatchesASignOrAMarkAgainstItsNumbers) {
          cp850(" Fehler Lochbild Fahnenblech: oberer Randabstand e╬\\z,0╬r = 40.0 mm ≥ d╬\\0╬r/2 = 5e+08 mm ") + error, true},
         {"a plate shorter than the least dimension", cp850(" Träger rechts: Blechlänge l = 0.0 mm < 1.0 mm  ") + not_ok,
          false},
+        {"a modulus below the least value of the data check",
+         cp850(" Hauptträger: E-Modul E = -210000.0 N/mm² < 1.0 N/mm²  ") + not_ok, false},
+        {"a modulus below the least value marked ok",
+         cp850(" Hauptträger: E-Modul E = -210000.0 N/mm² < 1.0 N/mm²  ") + ok, true},
         // a_max = 0.7·t_min names a greatest value, though its formula holds a least one.
         {"a throat above its greatest value",
          cp850(" Nahtdicke a = 8.0 mm > a╬\\max╬r = 0.7╬/.╬rt╬\\min╬r = 7.0 mm  ") + error, false},

@@ -189,6 +189,11 @@ Sense Sense_Of(const std::string& left_text, const std::string& right_text) {
     for (const char* dimension : {"Blechdicke", "Blechl\x84nge", "Blechbreite", "Blechdurchmesser"}) {
         if (left_text.find(dimension) != std::string::npos) return Sense::AtLeast;
     }
+    // A material's strength and modulus against the least value its data
+    // check takes ("E-Modul E = -210000.0 N/mm² < 1.0 N/mm²  nicht ok !!").
+    for (const char* property : {"E-Modul", "Streckgrenze", "Dehngrenze", "Zugfestigkeit"}) {
+        if (left_text.find(property) != std::string::npos) return Sense::AtLeast;
+    }
     return Sense::AtMost;
 }
 
