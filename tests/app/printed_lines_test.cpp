@@ -387,20 +387,28 @@ class RelationSigns : public JointTest, public ::testing::WithParamInterface<Rea
 TEST_P(RelationSigns, EachSignIsTheRelationOfItsNumbersAndEachMarkItsDecision) {
     const Reach reach = GetParam();
     Seen total;
-    for (int level : {kResultsMinimal, kResultsStandard, kResultsDetailed, kResultsTabular, kResultsGoverning}) {
-        for (int intermediate : {0, 1}) {
-            if (level == kResultsMinimal && intermediate == 1) continue;  // the minimal list has none
-            SCOPED_TRACE(std::string(reach.folder) + (reach.eccs ? " ECCS" : "") + " level " +
-                         std::to_string(level) + " intermediate " + std::to_string(intermediate));
-            Variant v{reach.folder, reach.eccs, 1.0};
-            v.fin_plate_t = reach.fin_plate_t;
-            v.bolt_columns = reach.bolt_columns;
-            v.column_pitch = reach.column_pitch;
-            v.results_level = level;
-            v.intermediate = intermediate;
-            const std::string list = Variant_List(v);
-            ASSERT_FALSE(list.empty());
-            Check_Relations(list, &total);
+    // Each list as bundled and, so that every force's lines are printed,
+    // with a normal force of 5 kN (tension, then compression) and a lateral
+    // shear of 2 kN beside each side's shear force.
+    for (const double added : {0.0, 1.0, -1.0}) {
+        const bool all_forces = added != 0.0;
+        for (int level : {kResultsMinimal, kResultsStandard, kResultsDetailed, kResultsTabular, kResultsGoverning}) {
+            for (int intermediate : {0, 1}) {
+                if (level == kResultsMinimal && intermediate == 1) continue;  // the minimal list has none
+                SCOPED_TRACE(std::string(reach.folder) + (reach.eccs ? " ECCS" : "") + " level " +
+                             std::to_string(level) + " intermediate " + std::to_string(intermediate) +
+                             (all_forces ? (added > 0 ? " with N and V_y" : " with -N and -V_y") : ""));
+                Variant v{reach.folder, reach.eccs, 1.0};
+                v.fin_plate_t = reach.fin_plate_t;
+                v.bolt_columns = reach.bolt_columns;
+                v.column_pitch = reach.column_pitch;
+                v.results_level = level;
+                v.intermediate = intermediate;
+                if (all_forces) v.N = 5000.0 * added, v.V_y = 2000.0 * added;
+                const std::string list = Variant_List(v);
+                ASSERT_FALSE(list.empty()) << "the run wrote no list";
+                Check_Relations(list, &total);
+            }
         }
     }
     EXPECT_GT(total["marked relation"], 0) << "no marked relation was read";
