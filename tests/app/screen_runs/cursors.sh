@@ -75,14 +75,16 @@ wait_cursor() {  # kind what
 # The changes logged between two marks (line counts of the log), one kind a
 # change (repeats joined). A change over before the watcher could read it is
 # told by its cursor's serial, from another showing of the same cursor in
-# the log.
+# the log; one never read anywhere (a frame of the animated busy cursor
+# passed while the machine was busy) tells nothing and is left out.
 changes_between() {  # first mark, second mark (the log's end when none)
   local line serial known
   sed -n "$(($1 + 1)),${2:-\$}p" "$log_file" | while read -r line; do
     if [[ "$line" == *hash=- ]]; then
       serial=${line%% *}
       known=$(grep -m 1 "^$serial .*hash=[0-9a-f]" "$log_file")
-      [[ -n "$known" ]] && line=$known
+      [[ -n "$known" ]] || continue
+      line=$known
     fi
     kind_of "$line"
   done | uniq | tr '\n' ' '
