@@ -45,12 +45,17 @@ static uint32_t Hash_Word(uint32_t h, uint32_t word) {
     return h;
 }
 
-static uint32_t Hash_Image(const XFixesCursorImage* image) {
+/* The size and hot spot start the hash of either picture. */
+static uint32_t Hash_Frame(unsigned width, unsigned height, unsigned xhot, unsigned yhot) {
     uint32_t h = 2166136261u;
-    h = Hash_Word(h, image->width);
-    h = Hash_Word(h, image->height);
-    h = Hash_Word(h, image->xhot);
-    h = Hash_Word(h, image->yhot);
+    h = Hash_Word(h, width);
+    h = Hash_Word(h, height);
+    h = Hash_Word(h, xhot);
+    return Hash_Word(h, yhot);
+}
+
+static uint32_t Hash_Image(const XFixesCursorImage* image) {
+    uint32_t h = Hash_Frame(image->width, image->height, image->xhot, image->yhot);
     /* XFixes hands the pixels in longs. */
     const size_t n = (size_t)image->width * image->height;
     for (size_t k = 0; k < n; ++k) h = Hash_Word(h, (uint32_t)image->pixels[k]);
@@ -58,11 +63,7 @@ static uint32_t Hash_Image(const XFixesCursorImage* image) {
 }
 
 static uint32_t Hash_Theme_Image(const XcursorImage* image) {
-    uint32_t h = 2166136261u;
-    h = Hash_Word(h, image->width);
-    h = Hash_Word(h, image->height);
-    h = Hash_Word(h, image->xhot);
-    h = Hash_Word(h, image->yhot);
+    uint32_t h = Hash_Frame(image->width, image->height, image->xhot, image->yhot);
     const size_t n = (size_t)image->width * image->height;
     for (size_t k = 0; k < n; ++k) h = Hash_Word(h, image->pixels[k]);
     return h;

@@ -62,6 +62,24 @@ protected:
         }
         return finished;
     }
+    // A run that writes every member anew (claiming `claimed` too, when
+    // given) and is killed right before rename n + 1 of its commit; true
+    // when it ended there as a kill ends it.
+    bool Commit_Killed_Before_Rename(int n, const char* claimed = nullptr) {
+        const pid_t pid = fork();
+        if (pid < 0) return false;
+        if (pid == 0) {
+            Set_Run_Set_End_Before_Rename(n);
+            Run_Set_Open();
+            if (claimed != nullptr) Run_Set_Claim(claimed);
+            Write_Members();
+            Run_Set_Commit();
+            _exit(1);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
     // "old" or "new" when every member is of that run, else "mixed".
     std::string Set_State() const {
         int old_count = 0, new_count = 0;
@@ -141,20 +159,7 @@ TEST_F(RunFileSet, ARunKilledBetweenTheRenamesIsFinishedByTheNextRun) {
         SCOPED_TRACE("killed before rename " + std::to_string(kill_before + 1));
         SetUp();
         ASSERT_TRUE(folder.write("POS1001c.SPF", "an earlier run's drawing\n"));
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            Set_Run_Set_End_Before_Rename(kill_before);
-            Run_Set_Open();
-            Run_Set_Claim(folder.file("POS1001c.SPF").c_str());
-            Write_Members();
-            Run_Set_Commit();
-            _exit(1);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status));
-        ASSERT_EQ(WEXITSTATUS(status), 0);
+        ASSERT_TRUE(Commit_Killed_Before_Rename(kill_before, folder.file("POS1001c.SPF").c_str()));
         EXPECT_EQ(Set_State(), kill_before == 0 ? "old" : "mixed");
         EXPECT_EQ(Run_Set_Recover(folder.path().c_str()), 1);
         EXPECT_EQ(Set_State(), "new");
@@ -167,19 +172,7 @@ TEST_F(RunFileSet, ARunKilledBetweenTheRenamesIsFinishedByTheNextRun) {
 // a member's name) keeps its journal and its new files through that run's
 // start-up clean-up, so that the run after finishes it once the name is free.
 TEST_F(RunFileSet, ASetThatCannotBeFinishedYetKeepsItsNewFilesForTheRunAfter) {
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        Set_Run_Set_End_Before_Rename(0);
-        Run_Set_Open();
-        Write_Members();
-        Run_Set_Commit();
-        _exit(1);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_TRUE(Commit_Killed_Before_Rename(0));
     const std::string blocked = folder.file("POS1001a.SPF");
     std::filesystem::remove(blocked);
     std::filesystem::create_directories(blocked + "/in the way");
