@@ -5,7 +5,10 @@
 # of examples/) to PDF.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/build.sh build
+# Only what the run needs: the two programs, the list renderer and the data
+# folder (the test programs are built by scripts/test.sh).
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$(nproc)" --target gelenkanschl vuzview gk_profil_data gk_pictures gk_bitmaps
 
 work=${GK_EXAMPLE_DIR:-$(mktemp -d)}
 mkdir -p "$work"
