@@ -45,8 +45,9 @@ void Remove_Lateral_Shear(ConnectionRecord* r) {
     dropped.assign(2 * static_cast<size_t>(std::max(r->loads.count, 0)), 0.0);
     any_dropped = false;
     // The DIN 18800 road designs no lateral shear: its data check refuses
-    // one, which must find it as entered.
-    if (r->code == kCodeDin18800) return;
+    // one, which must find it as entered (unless the loads page's
+    // lateral-shear columns are switched off, as on every road).
+    if (r->code == kCodeDin18800 && !lateral_shear_off) return;
     if (const JointLoadCase* table = Active_Load_Table(&r->loads)) {
         for (int i = 0; i < r->loads.count; ++i) {
             const JointLoadCase& c = table[i];

@@ -194,7 +194,7 @@ TEST_F(DesignLoads, DinDesignsTheLeftSideAloneWithItsOwnForces) {
         const JointLoadCase& c = Case(0, second);
         EXPECT_EQ(c.N1, 40000.0);
         EXPECT_EQ(c.V1z, -75000.0);  // the shear arrives at the side that is designed
-        EXPECT_EQ(c.V1y, 0.0);       // DIN considers no lateral shear
+        EXPECT_EQ(c.V1y, 5000.0);    // DIN designs no lateral shear: its data check refuses it
         EXPECT_EQ(c.N2 + c.V2z + c.V2y, 0.0);
     }
     EXPECT_TRUE(Messages().empty());
