@@ -174,6 +174,23 @@ TEST_F(DinRoad, NoListProvesWhatTheRoadCannotCarryOrDesign) {
     }
 }
 
+// The list echoes the notch the file holds, also where the DIN road
+// refuses it: the preparation of the design loads no longer clears a fin
+// plate's notch before the echo is written. (A main beam without a top
+// flange thickness is refused too, and changes nothing of that.)
+TEST_F(DinRoad, TheEchoShowsTheNotchAsEntered) {
+    for (double t_fo : {0.0, 13.5}) {
+        SCOPED_TRACE(t_fo);
+        const std::string list = List("fin_plate", [t_fo](ConnectionRecord* r) {
+            r->side[kSideRight].notch_ep_o = 1;
+            r->main_beam.t_fo = t_fo;
+        });
+        EXPECT_NE(list.find(cp850("Ausklinkung: a╬\\o╬r = 90.0 mm, e╬\\o╬r = 40.0 mm\n")), std::string::npos);
+        EXPECT_EQ(list.find(cp850("a╬\\o╬r = 0.0 mm")), std::string::npos);
+        EXPECT_EQ(list.find(Proven()), std::string::npos);
+    }
+}
+
 // The lines of a list.
 std::vector<std::string> Lines(const std::string& list) {
     std::vector<std::string> lines;
