@@ -44,6 +44,7 @@
 #include "joint/load_case_bounds.h"
 #include "joint/connection_record.h"
 #include "joint/data_check_context.h"
+#include "joint/din_road_check.h"
 #include "joint/hole_layout_check.h"
 #include "listout/print_stream.h"
 #include "listout/report_markup.h"
@@ -939,6 +940,12 @@ int Run_Check(int code, ConnectionRecord* r, FILE* list, int level, int show, bo
     for (int index : {kSideRight, kSideLeft}) {
         if (r->side[index].present) Check_Side(&run, index);
     }
+    // What the DIN 18800 road cannot design; it reads the loads too, which
+    // a remembered result does not cover.
+    if (code == kCodeDin18800 && Check_Din_Road(r, list, show, kSideLabels) != 0) {
+        run.result = 1;
+        if (loads_refused != nullptr) *loads_refused = true;
+    }
     Check_Fasteners(&run);
     Check_Uniform_Bolt_Values(&run);
     if (run.result == 0) Check_Bolt_Layout_Closing(&run);
@@ -954,7 +961,9 @@ int Check_Connection_Data(int code, ConnectionRecord* r, FILE* list, int level, 
     if (list != nullptr || show != 0) return Run_Check(code, r, list, level, show);
     if (!Take_Check_Key(code, level, r, &before_key)) return Run_Check(code, r, list, level, show);
     if (memo.valid && memo.key == before_key) {
-        return memo.result != 0 ? memo.result : Check_Load_Case_Forces(r, nullptr, 0, kSideLabels);
+        if (memo.result != 0) return memo.result;
+        const int din = code == kCodeDin18800 ? Check_Din_Road(r, nullptr, 0, kSideLabels) : 0;
+        return Check_Load_Case_Forces(r, nullptr, 0, kSideLabels) | din;
     }
     bool loads_refused = false;
     const int result = Run_Check(code, r, list, level, show, &loads_refused);

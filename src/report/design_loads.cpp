@@ -44,6 +44,10 @@ void Remove_Lateral_Shear(ConnectionRecord* r) {
     const bool all = !JointLoads_DesignTakesLateralShear(r);
     dropped.assign(2 * static_cast<size_t>(std::max(r->loads.count, 0)), 0.0);
     any_dropped = false;
+    // The DIN 18800 road designs no lateral shear: its data check refuses
+    // one, which must find it as entered (unless the loads page's
+    // lateral-shear columns are switched off, as on every road).
+    if (r->code == kCodeDin18800 && !lateral_shear_off) return;
     if (const JointLoadCase* table = Active_Load_Table(&r->loads)) {
         for (int i = 0; i < r->loads.count; ++i) {
             const JointLoadCase& c = table[i];
@@ -70,14 +74,10 @@ void Din_Restrictions(ConnectionRecord* r, int show) {
         });
         for (size_t i = 0; i + 1 < dropped.size(); i += 2) dropped[i] = dropped[i + 1], dropped[i + 1] = 0.0;
         left.present = 0;
-    } else if (left.present) {
-        Message(show, cp850("DIN 18800: Es werden nur einseitige Anschlüsse (rechts) nachgewiesen."));
-        left.present = 0;
     }
-    if (r->support != kSupportBeamWeb) {
-        Message(show, cp850("DIN 18800: Es wird nur der Anschluss an einen Trägersteg nachgewiesen."));
-        r->support = kSupportBeamWeb;
-    }
+    // A left beam beside the right one and a support other than a beam web
+    // are refused by the data check on this road: they stay as entered, so
+    // that no list designs the right side alone under a proof.
     if (r->type != kTypeEndPlate && (right.notch_o || right.notch_u) &&
         std::fabs(right.r_notch - kDinNotchRadius) > 0.1) {
         Message(show, cp850("DIN 18800: Bohrung bzw. Ausrundung werden mit î 17 mm angenommen."));
@@ -94,10 +94,18 @@ void Notches(ConnectionRecord* r, int side, int show) {
     const char* prefix = side == kSideRight ? cp850("Träger rechts: ") : cp850("Träger links: ");
     const bool upper = s.e_o >= 0.01 && s.a_o >= 0.01;
     const bool lower = s.e_u >= 0.01 && s.a_u >= 0.01;
-    if (din && r->type == kTypeFinPlate && (upper || lower)) {
-        Side_Message(show, prefix, cp850("DIN 18800: Ausklinkungen können nicht berücksichtigt werden."));
-        Clear_Upper(&s);
-        Clear_Lower(&s);
+    if (din) {
+        // The typified connections design the active notches the data check
+        // let pass. What it refused (a fin plate's notch, a bottom notch
+        // alone or unlike the top one) stays as entered, for the list's
+        // echo; the values of a notch that is not active go.
+        if (!s.notch_o) Clear_Upper(&s);
+        if (!s.notch_u) Clear_Lower(&s);
+        if (r->type == kTypeCleatsBoltedWelded && s.s > 10.0) {
+            Side_Message(show, prefix,
+                         cp850("DIN 18800: Der Abstand zwischen Nebenträger und Hauptträger sollte s = 10 mm nicht "
+                               "überschreiten."));
+        }
         return;
     }
     if (!upper && !lower) {
@@ -107,19 +115,6 @@ void Notches(ConnectionRecord* r, int side, int show) {
         Clear_Lower(&s);
     } else if (!upper && lower) {
         Clear_Upper(&s);
-        if (din) {
-            Side_Message(show, prefix, cp850("DIN 18800: Eine untere Ausklinkung kann nicht berücksichtigt werden."));
-            Clear_Lower(&s);
-        }
-    } else if (din && (std::fabs(s.e_o - s.e_u) > 0.01 || std::fabs(s.a_o - s.a_u) > 0.01)) {
-        s.e_u = s.e_o;
-        s.a_u = s.a_o;
-        Side_Message(show, prefix, cp850("DIN 18800: Die obere und untere Ausklinkung müssen gleich sein."));
-    }
-    if (din && r->type == kTypeCleatsBoltedWelded && s.s > 10.0) {
-        Side_Message(show, prefix,
-                     cp850("DIN 18800: Der Abstand zwischen Nebenträger und Hauptträger sollte s = 10 mm nicht "
-                           "überschreiten."));
     }
 }
 

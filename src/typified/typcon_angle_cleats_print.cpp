@@ -14,6 +14,7 @@
 #include "typified/typcon_angle_cleats.h"
 #include "typified/typcon_list_helpers.h"
 #include "typified/typcon_symbols.h"
+#include "typified/typcon_verdict.h"
 
 namespace {
 
@@ -46,7 +47,6 @@ void Weld1_Line(FILE* f, const CleatResults& c, int i, const char* length_symbol
 
 void TypCon_Print_CleatNotch(FILE* f, TypConRecord* r, int i, float V) {
     CleatResults& c = r->Cleat;
-    TypConModuleState& state = TypCon_Module();
     const TypConNotch& notch = i == 1 ? r->LeftNotch : r->RightNotch;
     const int type = notch.Type;
     Stream_Printf(f, cp850(" ╬bAusklinkung:  (Schnitt 1 - 1) Typ IK %d╬r\n"), type);
@@ -110,7 +110,6 @@ void TypCon_Print_CleatNotch(FILE* f, TypConRecord* r, int i, float V) {
     if (eta <= 1.0f) {
         Stream_Printf(f, cp850(" ╬bAusnutzung V╬\\l,d╬r╬b/V╬\\R,d╬r╬b = %4.2f %s 1╬r\n"), static_cast<double>(eta), sign);
     } else {
-        state.TypConCheckFailed = 1;
         Stream_Printf(f, cp850(" ╬bAusnutzung V╬\\l,d╬r╬b/V╬\\R,d╬r╬b = %4.2f %s 1  <==== ╬r\n"),
                       static_cast<double>(eta), sign);
     }
@@ -128,7 +127,6 @@ void Hand_End_Weld_To_Drawing(TypConRecord* r, int i, bool end_weld, double s, d
 
 void TypCon_Print_CleatSide(FILE* f, TypConRecord* r, int i, int picture, int bolts) {
     CleatResults& c = r->Cleat;
-    TypConModuleState& state = TypCon_Module();
     const TypConElement& el = i == 1 ? r->LeftElement : r->RightElement;
     const TypConNotch& notch = i == 1 ? r->LeftNotch : r->RightNotch;
     const double f_yd = 0.1 * r->Steel.Grade[1].Fy / r->GammaM;
@@ -148,7 +146,6 @@ void TypCon_Print_CleatSide(FILE* f, TypConRecord* r, int i, int picture, int bo
     // Section 2-2 with a load on the angles.
     if (c.VAngles[i] > 0.05) {
         const double eta = c.VAngles[i] / c.VRdAngles[i];
-        if (eta > 1.0) state.TypConCheckFailed = 1;
         if (leg_short) {
             std::fputs(cp850("   Schnitt 1 - 1: Spannungsnachweis entfällt, da der Winkelschenkel kürzer als die "
                              "Ausklinkung ist!\n"),
@@ -179,7 +176,6 @@ void TypCon_Print_CleatSide(FILE* f, TypConRecord* r, int i, int picture, int bo
                       V);
         const double eta = V / c.VRdAnglesShear[i];
         if (eta > 1.0) {
-            state.TypConCheckFailed = 1;
             Stream_Printf(f,
                           cp850("   ╬b V╬\\R,d╬r╬b = %.1f kN ==> Ausnutzung = V╬\\w,d╬r╬b / V╬\\R,d╬r╬b = %4.2f "
                                "<==== \n"),
@@ -259,7 +255,6 @@ void TypCon_Print_CleatSide(FILE* f, TypConRecord* r, int i, int picture, int bo
         const double eta = S / c.VlHRd[1];
         const char* sign = Compare_Sign_LE(static_cast<float>(eta), 1.0f);
         if (eta > 1.0) {
-            state.TypConCheckFailed = 1;
             Stream_Printf(f, cp850("   ╬b  ==> Ausnutzung =  S╬\\d╬r╬b / V╬\\lH,R,d╬r╬b = %5.3f %s 1  <==== ╬r\n\n\n"), eta,
                           sign);
         } else {
@@ -317,7 +312,6 @@ void TypCon_Print_CleatBolts(FILE* f, void* user) {
     if (k <= 1.0) {
         Stream_Printf(f, cp850(" ==> ╬bAusnutzung S╬\\d╬r╬b/S╬\\R,d╬r╬b = %.3f %s 1╬r\n"), k, sign);
     } else {
-        state.TypConCheckFailed = 1;
         Stream_Printf(f, cp850(" ==> ╬bAusnutzung S╬\\d╬r╬b/S╬\\R,d╬r╬b = %.3f %s 1 <==== ╬r\n"), k, sign);
     }
     std::fputs("\n", f);
@@ -327,7 +321,6 @@ void TypCon_Print_AngleCleats(FILE* f, TypConRecord* r, int picture) {
     if (f == nullptr) return;
     TypConModuleState& state = TypCon_Module();
     const CleatResults& c = r->Cleat;
-    state.TypConCheckFailed = 0;
     // A side whose input leaves nothing to check shows only its heading; the
     // error summary names the fault.
     // A side that is not printed hands no end weld to the drawing.
@@ -389,8 +382,12 @@ void TypCon_Print_AngleCleats(FILE* f, TypConRecord* r, int picture) {
     }
     const bool welds = c.ErrorFlags[kCleatWeldsTooThick][1] != 0 || c.ErrorFlags[kCleatWeldsTooThick][2] != 0;
     if (welds) std::fputs(cp850("  ╬b Achtung, es treten unzulässige Schweißnahtdicken auf (Kehlnaht 1)! \n\n"), f);
+    // The closing words follow the load case's verdict, which the
+    // calculation's checks decided.
+    const bool holds = TypCon_Proof_Holds(r);
+    state.TypConCheckFailed = holds ? 0 : 1;
     if (count == 0) {
-        if (state.TypConCheckFailed == 1 || welds)
+        if (!holds)
             std::fputs(cp850(" ╬b╬u  Achtung, einzelne Nachweise konnten nicht geführt werden!\n"), f);
         else
             std::fputs(cp850(" ╬b╬u  Alle Nachweise wurden erfolgreich geführt!\n"), f);

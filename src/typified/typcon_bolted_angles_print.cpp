@@ -10,6 +10,7 @@
 #include "base/stream_print.h"
 #include "typified/typcon_bolted_angles.h"
 #include "typified/typcon_list_helpers.h"
+#include "typified/typcon_verdict.h"
 #include "typified/typcon_symbols.h"
 
 namespace {
@@ -174,9 +175,12 @@ void TypCon_Print_BoltedAngles(FILE* f, TypConRecord* record, int) {
         TypCon_Symbol_Beside_Table(f, r.BoltRows < 2 ? "STHLW123.OCM" : "STHLW223.OCM", 4.0, 3.0, 0.0, 0.0,
                                    TypCon_Print_BoltedAngles_MainLeg, record);
     }
-    TypCon_Print_Max_Utilisation(f, r.MaxUtil);
+    // The closing words follow the load case's verdict, which the
+    // calculation's checks decided.
+    const bool holds = !stopped && TypCon_Proof_Holds(record);
+    TypCon_Print_Max_Utilisation(f, r.MaxUtil, holds);
     std::fputs(" \n\n", f);
     if (state.TypConDefectFlag == 1)
         std::fputs(cp850(" ╬b --- Achtung, Anschluss hat konstruktive Mängel, bitte prüfen!\n"), f);
-    state.TypConBoltedAnglesOk = r.MaxUtil <= 1.0 && !stopped ? 1 : 0;
+    state.TypConBoltedAnglesOk = holds ? 1 : 0;
 }

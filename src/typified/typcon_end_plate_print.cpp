@@ -10,6 +10,7 @@
 #include "typified/typcon_end_plate.h"
 #include "typified/typcon_list_helpers.h"
 #include "typified/typcon_symbols.h"
+#include "typified/typcon_verdict.h"
 
 namespace {
 
@@ -194,9 +195,12 @@ void TypCon_Print_EndPlate(FILE* f, TypConRecord* record, int mode) {
             TypCon_Symbol_Beside_Table(f, "STHLS223.OCM", 4.0, 3.0, 0.0, 0.0, Layout_Callback, record);
         TypCon_Print_EndPlate_Bolts(f, record);
     }
-    if (state.TypConCheckFailures == 0)
+    // The closing words follow the load case's verdict, which the
+    // calculation's checks decided.
+    const bool holds = TypCon_Proof_Holds(record);
+    if (holds)
         std::fputs(cp850("  ╬bAlle Nachweise wurden erfolgreich geführt!\n"), f);
     else
         std::fputs(cp850(" \n ╬bAchtung, einzelne Nachweise konnten nicht geführt werden!\n"), f);
-    state.TypConAllChecksMet = state.TypConCheckFailures == 0 ? 1 : 0;
+    state.TypConAllChecksMet = holds ? 1 : 0;
 }

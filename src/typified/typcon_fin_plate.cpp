@@ -27,6 +27,7 @@
 #include "listout/list_text_block.h"
 #include "typified/typcon_shared_calc.h"
 #include "typified/typcon_symbols.h"
+#include "typified/typcon_verdict.h"
 
 namespace {
 
@@ -413,10 +414,11 @@ void TypCon_Print_FinPlate(FILE* f, const TypConRecord* record, int mode) {
     std::fputs(cp850("   ╬bDer oben geführte Nachweis setzt voraus, dass Biegedrillknicken des Querträgers "
                      "durch geeignete \n   ╬bMaßnahmen (seitliche Abstützung, Trapezbleche) verhindert wird.\n\n"),
                f);
-    // A negative utilisation marks a check that could not be made: never met.
+    // The closing words follow the load case's verdict, which the
+    // calculation's checks decided (the distances among them).
     const float u = static_cast<float>(r.UMax);
     const char* sign = Compare_Sign_LE(u, 1.0f);
-    if (u <= 1.0f && u > -0.001f) {
+    if (TypCon_Proof_Holds(record)) {
         Stream_Printf(f, cp850("   ╬bMaximale Ausnutzung  %.2f  %s  1╬r  ╬b%s Nachweis erfüllt!\n"), u, sign, kTcArrow);
     } else {
         Stream_Printf(f, cp850("   ╬bMaximale Ausnutzung  %.2f  %s  1╬r  ╬b%s Nachweis nicht erfüllt!\n"), u, sign,
@@ -428,5 +430,6 @@ void TypCon_Print_FinPlate(FILE* f, const TypConRecord* record, int mode) {
             std::fputs(cp850("\n   ╬bAchtung, unzulässige Schrauben-/ Randabstände im Querträger!"), f);
         if (*std::max_element(r.Code + 4, r.Code + 8) > 0)
             std::fputs(cp850("\n   ╬bAchtung, unzulässige Schrauben-/ Randabstände im Fahnenblech!"), f);
+        std::fputs("\n", f);
     }
 }

@@ -21,6 +21,7 @@
 #include "typified/typcon_end_plate.h"
 #include "typified/typcon_fin_plate.h"
 #include "typified/typcon_list_helpers.h"
+#include "typified/typcon_verdict.h"
 
 namespace {
 
@@ -187,7 +188,7 @@ int TypCon_FinPlate_List(TypConRecord* record) {
         else
             TypCon_Print_FinPlate(list, record, 1);
         Stream_Printf(list, "#END_OF_TEXT\n");
-        Draw_Into(list, record, record->FinPlate.UMax <= 1.0 ? 1 : 0);
+        Draw_Into(list, record, result == 0 && TypCon_Proof_Holds(record) ? 1 : 0);
     }
     std::fclose(list);
     return 0;

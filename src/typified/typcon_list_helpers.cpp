@@ -199,11 +199,13 @@ void TypCon_Symbol_Block(FILE* f, const char* font, double w, double h, double a
     std::fputs(kTextBlockHead, f);
 }
 
-int TypCon_Print_Max_Utilisation(FILE* f, double u) {
+int TypCon_Print_Max_Utilisation(FILE* f, double u) { return TypCon_Print_Max_Utilisation(f, u, u <= 1.0 && u > -0.001); }
+
+int TypCon_Print_Max_Utilisation(FILE* f, double u, bool holds) {
     if (f == nullptr) return 1;
     Stream_Printf(f, cp850(" \n ╬bMaximale Ausnutzung  %.3f  %s  1   %s  Nachweis "), u,
                   Compare_Sign_LE(static_cast<float>(u), 1.0f), kTcArrow);
-    if (u <= 1.0 && u > -0.001)
+    if (holds)
         std::fputs(cp850("erfüllt.\n"), f);
     else
         std::fputs(cp850("╬_nicht erfüllt╬r╬B !\n"), f);

@@ -69,6 +69,9 @@ void TypCon_Symbol_Block(FILE* stream, const char* font, double w, double h, dou
 // met"; a negative utilisation (a check that could not be made) is never
 // met. 1 without a stream, else 0.
 int TypCon_Print_Max_Utilisation(FILE* stream, double u);
+// The same line whose words follow a verdict already decided (holds: the
+// proof's words "Nachweis erfüllt.").
+int TypCon_Print_Max_Utilisation(FILE* stream, double u, bool holds);
 
 // q = a / b with its comparison with 1; the maximum rises to q.
 int TypCon_Print_Utilisation(FILE* stream, double* maximum, double a, double b);

@@ -51,6 +51,12 @@ struct TypConElement {
     double PlateH, PlateB, PlateT;
     double EdgeHor, PitchHor;
     double WeldGap;
+    // The throats the user entered (mm): a_w of the element's welds, a_w2 of
+    // the end weld (0: none entered). The road checks them against the
+    // throats the load requires where ThroatsGiven is 1 (the run of a
+    // connection record); the typified connection's own lists design them.
+    int ThroatsGiven;
+    double ThroatEntered, EndThroatEntered;
 };
 
 struct TypConNotch {

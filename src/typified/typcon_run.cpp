@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/case_verdict.h"
 #include "base/cp850.h"
 #include "base/text_fields.h"
 #include "listout/print_stream.h"
@@ -21,6 +22,7 @@
 #include "typified/typcon_draw.h"
 #include "typified/typcon_end_plate.h"
 #include "typified/typcon_fin_plate.h"
+#include "typified/typcon_verdict.h"
 
 namespace {
 
@@ -83,6 +85,10 @@ void Fill_Element(int type, const ConnectionSide& side, TypConElement* el) {
     el->AngleT = cleat.t_w;
     el->PlateH = side.b_a;
     el->WeldGap = std::fabs(cleat.t_fo - side.s) < 0.001 ? side.a_w2 : 0.0;
+    el->ThroatsGiven = 1;
+    el->ThroatEntered = side.a_w;
+    // The end weld's throat of the cleats, where the legs reinforce the web.
+    el->EndThroatEntered = type == 0 && side.web_reinforced ? side.a_w2 : 0.0;
     if (type == 2) {
         const PlateRecord& plate = side.plates[kEndPlate];
         el->PlateH = plate.l;
@@ -251,10 +257,12 @@ double Ratio(double a, double b) { return b == 0.0 ? 0.0 : a / b; }
 double Cleat_Side_Utilisation(const TypConRecord* r, int i) {
     const CleatResults& c = r->Cleat;
     const double V = i == 1 ? r->ShearLeft : r->ShearRight;
-    double list[4];
+    double list[5];
     int n = 0;
     list[n++] = c.BoltUtil[i];
     list[n++] = c.VAngles[i] <= 0.05 ? Ratio(V, c.VRdBeam[i]) : Ratio(c.VAngles[i], c.VRdAngles[i]);
+    // Angles whose legs are shorter than the notch leave the beam end alone.
+    if (TypCon_Cleat_Beam_Checked_Alone(r, i)) list[n++] = Ratio(V, c.VRdBeam[i]);
     list[n++] = Ratio(V, c.VRdAnglesShear[i]);
     if (c.VlHRd[1] != 0.0) list[n++] = (c.BoltForce[1] + c.BoltForce[2]) / c.VlHRd[1];
     return TypCon_Reduce_Utilisations(list, n);
@@ -377,8 +385,12 @@ int TypCon_Run_First_Calculation(TypConRecord* record) {
 }
 
 int TypCon_Run(const ConnectionRecord* connection, CombinationResult* result, FILE* list) {
-    // Types 1 to 3 without a right side: nothing at all.
-    if (connection->type != 0 && !connection->side[kRight].present) return 0;
+    // Types 1 to 3 without a right side: nothing designed, which no case
+    // may pass for a proof.
+    if (connection->type != 0 && !connection->side[kRight].present) {
+        Verdict_Error(kVerdictBothSides, cp850("kein Träger rechts: Anschluss nicht berechnet"));
+        return 0;
+    }
     if (list != nullptr) {
         VuzWrt_EndText(list);
         VUZ_setYPositionCM(list, 1, 0.5f);
@@ -402,13 +414,26 @@ int TypCon_Run(const ConnectionRecord* connection, CombinationResult* result, FI
         result->U_a[kRight] = result->U_a[kLeft] = -1.0;
         return -1;
     }
-    if (list != nullptr && (std::fabs(result->N_Ed[kRight]) > 0.1 || std::fabs(result->N_Ed[kLeft]) > 0.1))
+    // The typified connections carry V_z alone: a normal force or a lateral
+    // shear (which the data check refuses on this road) fails the case.
+    const bool axial = std::fabs(result->N_Ed[kRight]) > 0.1 || std::fabs(result->N_Ed[kLeft]) > 0.1;
+    const bool lateral = std::fabs(result->V_y_Ed[kRight]) > 0.1 || std::fabs(result->V_y_Ed[kLeft]) > 0.1;
+    if (axial) {
+        Verdict_Error(kVerdictBothSides, cp850("Normalkraft wird bei DIN 18800 nicht berücksichtigt"));
         Error_Block(list, cp850(" Achtung: Zugkräfte werden nicht berücksichtigt!\n"));
+    }
+    if (lateral) {
+        Verdict_Error(kVerdictBothSides, cp850("seitliche Querkraft wird bei DIN 18800 nicht berücksichtigt"));
+        Error_Block(list, cp850(" Achtung: seitliche Querkräfte werden nicht berücksichtigt!\n"));
+    }
 
     // The calculation's findings are kept, so that a load case that fails
     // on them names them in the list.
     FILE* messages = list != nullptr ? std::tmpfile() : nullptr;
     const int calculated = Calculate(r, messages);
+    // Every check of the calculation decides the case here, with or without
+    // a list; the printout below reads that decision.
+    TypCon_Record_Checks(r, calculated, Verdict_Current());
     if (list == nullptr && (r->Type < 0 || r->Type > 3)) return 0;
     if (list != nullptr) {
         VUZ_setYPositionCM(list, 1, -0.3f);

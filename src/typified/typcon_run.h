@@ -13,9 +13,12 @@
 #include "joint/connection_record.h"
 #include "typified/typcon_record.h"
 
-// Runs the load case. Reads N_Ed and V_z_Ed of both sides (N); writes U_a
-// of the calculated sides (-1.0 marks a failure). The list stream may be
-// null (results only). Returns 0 when the connection was calculated and
+// Runs the load case. Reads N_Ed, V_z_Ed and V_y_Ed of both sides (N);
+// writes U_a of the calculated sides (-1.0 marks a failure) and records
+// every check of the calculation into the load case's verdict open now
+// (a normal force or a lateral shear, which the typified connections do not
+// carry, and a connection that is not calculated fail it). The list stream
+// may be null (results only): the verdict is the same. Returns 0 when the connection was calculated and
 // checked or there is nothing to do (types 1 to 3 without a right side
 // write nothing at all); the type calculation's non-zero result when it
 // stopped on a failed check or an input error; -1 when the connection

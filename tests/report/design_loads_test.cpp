@@ -117,16 +117,24 @@ TEST_F(DesignLoads, DinTakesTheStandardNotchHole) {
     EXPECT_TRUE(Messages().empty());
 }
 
-TEST_F(DesignLoads, DinMakesBothNotchesEqual) {
+// Unequal notches are the data check's to refuse on the DIN road: they stay
+// as entered, for the list's echo, and nothing designs them equalised. The
+// values of a notch that is not active go.
+TEST_F(DesignLoads, DinKeepsUnequalNotchesAsEntered) {
     calc.code = kCodeDin18800;
     calc.type = kTypeEndPlate;
     ConnectionSide& s = calc.side[kSideRight];
+    s.notch_o = s.notch_u = 1;
     s.e_o = 30.0, s.a_o = 100.0, s.e_u = 40.0, s.a_u = 100.0;
     Prepare_Design_Loads(1);
-    EXPECT_EQ(s.e_u, 30.0);
+    EXPECT_EQ(s.e_o, 30.0);
+    EXPECT_EQ(s.e_u, 40.0);
     EXPECT_EQ(s.a_u, 100.0);
-    EXPECT_EQ(Messages(), (std::vector<std::string>{cp850("Träger rechts: DIN 18800: Die obere und untere "
-                                                          "Ausklinkung müssen gleich sein.")}));
+    EXPECT_TRUE(Messages().empty());
+    s.notch_u = 0;
+    Prepare_Design_Loads(1);
+    EXPECT_EQ(s.e_o, 30.0);
+    EXPECT_EQ(s.e_u + s.a_u, 0.0);
 }
 
 TEST_F(DesignLoads, AnIncompleteNotchVanishesSilently) {
@@ -186,42 +194,46 @@ TEST_F(DesignLoads, DinDesignsTheLeftSideAloneWithItsOwnForces) {
         const JointLoadCase& c = Case(0, second);
         EXPECT_EQ(c.N1, 40000.0);
         EXPECT_EQ(c.V1z, -75000.0);  // the shear arrives at the side that is designed
-        EXPECT_EQ(c.V1y, 0.0);       // DIN considers no lateral shear
+        EXPECT_EQ(c.V1y, 5000.0);    // DIN designs no lateral shear: its data check refuses it
         EXPECT_EQ(c.N2 + c.V2z + c.V2y, 0.0);
     }
     EXPECT_TRUE(Messages().empty());
 }
 
-TEST_F(DesignLoads, DinChecksOneSideAtAWeb) {
+// A left beam beside the right one and a support other than a beam web are
+// refused by the data check on the DIN road: the preparation leaves them as
+// they are, loads and all, so that no list designs the right side alone.
+TEST_F(DesignLoads, DinLeavesTheLeftBeamAndTheSupportToTheDataCheck) {
     calc.code = kCodeDin18800;
     calc.type = kTypeEndPlate;
     calc.support = kSupportColumnFlange;
     calc.side[kSideLeft].present = 1;
     Case(0).V2z = 30000.0;
     Prepare_Design_Loads(1);
-    EXPECT_EQ(calc.side[kSideLeft].present, 0);
-    EXPECT_EQ(calc.support, kSupportBeamWeb);
-    EXPECT_EQ(Case(0).V2z, 30000.0);  // its loads stay in the tables
-    EXPECT_EQ(Messages(), (std::vector<std::string>{
-                              cp850("DIN 18800: Es werden nur einseitige Anschlüsse (rechts) nachgewiesen."),
-                              "DIN 18800: Es wird nur der Anschluss an einen Tr\x84gersteg nachgewiesen."}));
+    EXPECT_EQ(calc.side[kSideLeft].present, 1);
+    EXPECT_EQ(calc.support, kSupportColumnFlange);
+    EXPECT_EQ(Case(0).V2z, 30000.0);
+    EXPECT_TRUE(Messages().empty());
 }
 
-TEST_F(DesignLoads, WithoutMessagesTheChangesAreTheSame) {
+// A fin plate's active notch stays for the data check to refuse; one that
+// is not active goes, with or without messages.
+TEST_F(DesignLoads, DinFinPlateNotchStaysWhenActive) {
     calc.code = kCodeDin18800;
     calc.type = kTypeFinPlate;
     ConnectionSide& s = calc.side[kSideRight];
-    s.e_o = 30.0, s.a_o = 100.0;
-    calc.side[kSideLeft].present = 1;
-    Prepare_Design_Loads(0);
-    EXPECT_EQ(s.e_o + s.a_o, 0.0);
-    EXPECT_EQ(calc.side[kSideLeft].present, 0);
-    EXPECT_TRUE(Messages().empty());
-    // With messages the notches of a DIN fin plate are announced.
-    s.e_o = 30.0, s.a_o = 100.0;
-    Prepare_Design_Loads(1);
-    EXPECT_EQ(Messages(), (std::vector<std::string>{
-                              cp850("Träger rechts: DIN 18800: Ausklinkungen können nicht berücksichtigt werden.")}));
+    for (int show : {0, 1}) {
+        SCOPED_TRACE(show);
+        s.notch_o = 1;
+        s.e_o = 30.0, s.a_o = 100.0;
+        Prepare_Design_Loads(show);
+        EXPECT_EQ(s.e_o, 30.0);
+        EXPECT_EQ(s.a_o, 100.0);
+        s.notch_o = 0;
+        Prepare_Design_Loads(show);
+        EXPECT_EQ(s.e_o + s.a_o, 0.0);
+        EXPECT_TRUE(Messages().empty());
+    }
 }
 
 }  // namespace

@@ -252,10 +252,19 @@ TEST_F(TypConBoltedAngles, PicturesAndAssumptions) {
 
 TEST_F(TypConBoltedAngles, UtilisationOfExactlyOneIsMet) {
     ASSERT_EQ(Calc(), 0);
-    record.BoltedAngle.MaxUtil = 1.0;
+    // The governing check, the bolts at the beam leg, at exactly 1 and just
+    // above it: the largest utilisation follows it.
+    BoltedAngleResults& b = record.BoltedAngle;
+    b.BoltForce = b.BoltVRd;
+    b.MaxUtil = 1.0;
     Printed();
     EXPECT_EQ(TypCon_Module().TypConBoltedAnglesOk, 1);
-    record.BoltedAngle.MaxUtil = 1.001;
+    b.BoltForce = 1.001 * b.BoltVRd;
+    b.MaxUtil = 1.001;
+    Printed();
+    EXPECT_EQ(TypCon_Module().TypConBoltedAnglesOk, 0);
+    // The largest utilisation alone above 1 is not met either.
+    b.BoltForce = b.BoltVRd;
     Printed();
     EXPECT_EQ(TypCon_Module().TypConBoltedAnglesOk, 0);
 }

@@ -156,7 +156,9 @@ TEST_F(TypConFinPlate, DistanceWarningsOnlyWhereTheyApply) {
     TypCon_Print_FinPlate(list.stream(), &record, 1);
     const std::string out = list.bytes();
     EXPECT_EQ(out.find(cp850("Randabstände im Querträger!")), std::string::npos);
-    const std::string tail = cp850("erfüllt!\n\n\n   ╬bAchtung, unzulässige Schrauben-/ Randabstände im Fahnenblech!");
+    // The distances fail the plate, and the last line ends as every line does.
+    const std::string tail =
+        cp850("nicht erfüllt!\n\n\n   ╬bAchtung, unzulässige Schrauben-/ Randabstände im Fahnenblech!\n");
     EXPECT_EQ(out.substr(out.size() - tail.size()), tail);
 }
 

@@ -90,6 +90,7 @@ void Fill_Fin_Plate_Connection(ConnectionRecord* c) {
     side.plates[kFinPlate].t = 10;
     side.plates[kFinPlate].b = 230;
     side.plates[kFinPlate].l = 120;
+    side.a_w = 4;  // between the least throat √10 - 0.5 = 2.66 mm and 0.7 · 9 = 6.3 mm
     side.s = 10;
     side.ue_o = 40;
     side.h_o = 0;
@@ -176,6 +177,7 @@ void Fill_Angle_Cleat_Connection(ConnectionRecord* c) {
         side.cleat.b_fo = 60;
         side.cleat.t_w = 8;
         side.b_a = 200;
+        side.a_w = 4;
         side.s = 8;
         side.ue_o = 30;
         side.h_o = 20;
@@ -243,6 +245,7 @@ void Fill_End_Plate_Connection(ConnectionRecord* c) {
     side.plates[kEndPlate].l = 200;
     side.plates[kEndPlate].b = 160;
     side.plates[kEndPlate].t = 10;
+    side.a_w = 4;
     side.ue_o = 20;
     side.n_z_ht = 3;
     side.e_z_ht[0] = 40;

@@ -1,0 +1,182 @@
+// What the DIN 18800 road cannot design (contract in din_road_check.h).
+
+#include "joint/din_road_check.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "base/cp850.h"
+#include "base/run_switches.h"
+#include "joint/connection_record.h"
+#include "joint/joint_loads.h"
+#include "listout/print_stream.h"
+#include "listout/report_markup.h"
+#include "material/material_grades.h"
+#include "platform/window/messages.h"
+
+namespace {
+
+// A force the run would see (N): the typified run notes a normal force from
+// 0.1 N on.
+constexpr double kForceSeen = 0.1;
+constexpr double kLeastGammaM = 1.0;
+constexpr double kNotchSeen = 0.01;  // mm
+
+const char* const kNotConsidered = cp850("wird bei DIN 18800 nicht berücksichtigt");
+
+struct Findings {
+    FILE* list;
+    std::vector<std::string> screen;
+    int result = 0;
+
+    // One finding: the list line (label, text, mark) and the window's line.
+    void Add(const char* label, const std::string& list_text, const std::string& screen_text) {
+        result = 1;
+        if (list) VuzWrt_Printf(list, "%s%s%s %s\n", Lib_Line_Prefix, label, list_text.c_str(), Mark_Error());
+        screen.push_back(std::string(label) + screen_text);
+    }
+};
+
+std::string Kn(double newton) {
+    char text[48];
+    const double kN = newton * 0.001;
+    if (std::fabs(kN) >= 0.05) std::snprintf(text, sizeof text, "%.1lf kN", kN);
+    else std::snprintf(text, sizeof text, "%.3g kN", kN);
+    return text;
+}
+
+std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string Format(const char* format, ...) {
+    char text[320];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    return text;
+}
+
+const JointLoadCase* Table_In_Force(const JointLoadSet& loads) {
+    if (loads.active == kLoadTableFirst) return loads.cases_a;
+    if (loads.active == kLoadTableSecond) return loads.cases_b;
+    return nullptr;
+}
+
+void Forces(const ConnectionRecord* r, Findings* out, const char* const labels[2]) {
+    const JointLoadCase* table = Table_In_Force(r->loads);
+    if (table == nullptr) return;
+    struct Force {
+        const char* name;
+        const char* list_symbol;
+        const char* screen_symbol;
+        double JointLoadCase::*field[2];
+        bool always;  // refused on a side with a beam too
+    };
+    const Force forces[] = {
+        {"Normalkraft", cp850("N╬\\%d,Ed╬r"), "N%d,Ed", {&JointLoadCase::N1, &JointLoadCase::N2}, true},
+        {"seitliche Querkraft", cp850("V╬\\%dy,Ed╬r"), "V%dy,Ed", {&JointLoadCase::V1y, &JointLoadCase::V2y}, true},
+        {"Querkraft", cp850("V╬\\%dz,Ed╬r"), "V%dz,Ed", {&JointLoadCase::V1z, &JointLoadCase::V2z}, false},
+    };
+    for (int c = 0; c < r->loads.count; ++c) {
+        for (int s : {kSideRight, kSideLeft}) {
+            const int cut = s == kSideRight ? 1 : 2;
+            const bool beam = r->side[s].present != 0;
+            for (const Force& f : forces) {
+                const double value = table[c].*f.field[s];
+                // A value that is no number is the bounds check's finding.
+                if (!(std::fabs(value) > kForceSeen) || std::isnan(value)) continue;
+                if (beam && !f.always) continue;
+                // Lateral shears the loads page switched off are left out on every road.
+                if (f.field[0] == &JointLoadCase::V1y && lateral_shear_off) continue;
+                const std::string list_symbol = Format(f.list_symbol, cut);
+                const std::string screen_symbol = Format(f.screen_symbol, cut);
+                const char* why = beam ? "" : cp850(" ohne Träger");
+                out->Add(labels[s],
+                         Format("Fehler DIN 18800 Lk %d: %s %s = %s%s %s", c + 1, f.name, list_symbol.c_str(),
+                                Kn(value).c_str(), why, kNotConsidered),
+                         Format("Lk %d: %s %s = %s%s %s.", c + 1, f.name, screen_symbol.c_str(), Kn(value).c_str(), why,
+                                kNotConsidered));
+            }
+        }
+    }
+}
+
+void Notches(const ConnectionRecord* r, int s, Findings* out, const char* label) {
+    const ConnectionSide& side = r->side[s];
+    const bool upper = side.notch_o != 0, lower = side.notch_u != 0;
+    if (!upper && !lower) return;
+    if (r->type == kTypeFinPlate) {
+        out->Add(label,
+                 Format(cp850("Fehler DIN 18800: Ausklinkung (a╬\\o╬r = %.1lf mm, e╬\\o╬r = %.1lf mm, a╬\\u╬r = %.1lf "
+                              "mm, e╬\\u╬r = %.1lf mm) am Fahnenblech %s"),
+                        upper ? side.a_o : 0.0, upper ? side.e_o : 0.0, lower ? side.a_u : 0.0, lower ? side.e_u : 0.0,
+                        kNotConsidered),
+                 Format(cp850("Ausklinkung am Fahnenblech %s."), kNotConsidered));
+        return;
+    }
+    if (lower && !upper) {
+        out->Add(label,
+                 Format(cp850("Fehler DIN 18800: untere Ausklinkung ohne obere (a╬\\u╬r = %.1lf mm, e╬\\u╬r = %.1lf mm) "
+                              "%s"),
+                        side.a_u, side.e_u, kNotConsidered),
+                 Format(cp850("Untere Ausklinkung ohne obere (au = %.1lf mm, eu = %.1lf mm) %s."), side.a_u, side.e_u,
+                        kNotConsidered));
+        return;
+    }
+    if (upper && lower && (std::fabs(side.e_o - side.e_u) > kNotchSeen || std::fabs(side.a_o - side.a_u) > kNotchSeen)) {
+        out->Add(label,
+                 Format(cp850("Fehler DIN 18800: untere Ausklinkung a╬\\u╬r = %.1lf mm, e╬\\u╬r = %.1lf mm ungleich der "
+                              "oberen a╬\\o╬r = %.1lf mm, e╬\\o╬r = %.1lf mm: ungleiche Ausklinkungen werden bei DIN "
+                              "18800 nicht berücksichtigt"),
+                        side.a_u, side.e_u, side.a_o, side.e_o),
+                 Format(cp850("Untere Ausklinkung (au = %.1lf mm, eu = %.1lf mm) ungleich der oberen (ao = %.1lf mm, "
+                              "eo = %.1lf mm): ungleiche Ausklinkungen werden bei DIN 18800 nicht berücksichtigt."),
+                        side.a_u, side.e_u, side.a_o, side.e_o));
+    }
+}
+
+void Show_Window(const Findings& out) {
+    Init_Message();
+    Fill_Message("%s", cp850("Fehler in den Eingabedaten (DIN 18800) !!"));
+    const int n = static_cast<int>(out.screen.size());
+    constexpr int kShown = 6;
+    for (int i = 0; i < n && i < kShown; ++i) Fill_Message("%s", out.screen[i].c_str());
+    if (n > kShown) Fill_Message("... und %d weitere (s. Druckliste).", n - kShown);
+    Draw_Message();
+}
+
+}  // namespace
+
+int Check_Din_Road(const ConnectionRecord* r, FILE* list, int show, const char* const labels[2]) {
+    if (r == nullptr) return 0;
+    Findings out{list, {}, 0};
+    if (!(r->gamma_M >= kLeastGammaM)) {
+        out.Add("",
+                Format(cp850("Fehler Teilsicherheitsbeiwert: γ╬\\M╬r = %.3lf, zulässig ≥ %.1lf (DIN 18800)"), r->gamma_M,
+                       kLeastGammaM),
+                Format(cp850("Teilsicherheitsbeiwert γM = %.3lf ist kleiner als der kleinste zulässige Wert %.1lf "
+                             "(DIN 18800)."),
+                       r->gamma_M, kLeastGammaM));
+    }
+    if (r->support != kSupportBeamWeb) {
+        out.Add("",
+                Format(cp850("Fehler DIN 18800: Anschluss an %s %s (nur an einen Trägersteg)"),
+                       r->support == kSupportColumnFlange ? cp850("einen Stützenflansch") : "ein Blech", kNotConsidered),
+                Format(cp850("Der Anschluss an %s %s (nur an einen Trägersteg)."),
+                       r->support == kSupportColumnFlange ? cp850("einen Stützenflansch") : "ein Blech", kNotConsidered));
+    }
+    if (r->side[kSideRight].present && r->side[kSideLeft].present) {
+        out.Add(labels[kSideLeft],
+                Format(cp850("Fehler DIN 18800: der linke Anschluss %s (nur einseitige Anschlüsse rechts)"),
+                       kNotConsidered),
+                Format(cp850("Der linke Anschluss %s (nur einseitige Anschlüsse rechts)."), kNotConsidered));
+    }
+    Forces(r, &out, labels);
+    for (int s : {kSideRight, kSideLeft}) {
+        if (r->side[s].present) Notches(r, s, &out, labels[s]);
+    }
+    if (out.result && show != 0 && !Batch_Mode) Show_Window(out);
+    return out.result;
+}

@@ -1,0 +1,32 @@
+// The part of the connection data check that belongs to the DIN 18800 road
+// (the typified connections): what that road cannot design is refused here,
+// each finding as one error line naming the field, its value and the
+// reason, and in a message window outside a batch run. Nothing entered is
+// dropped or replaced under a proof on this road.
+//
+// Refused on the DIN 18800 road:
+//   - a normal force N (tension or compression) and a lateral shear force
+//     V_y (unless the loads page's lateral-shear columns are switched off,
+//     lateral_shear_off) of any load case of the table in force, on either
+//     cut;
+//   - a force on a cut that has no secondary beam;
+//   - a left secondary beam beside a right one (one-sided connections only);
+//   - a support other than a beam web;
+//   - a partial factor γ_M below 1.0 (and one that is no number);
+//   - an active notch of a fin plate, an active bottom notch without a top
+//     one, and top and bottom notches that differ in depth or length.
+
+#ifndef GK_JOINT_DIN_ROAD_CHECK_H
+#define GK_JOINT_DIN_ROAD_CHECK_H
+
+#include <cstdio>
+
+struct ConnectionRecord;
+
+// 1 when something was refused, else 0 (the caller asks on the DIN 18800
+// road only). Reads the sides' active notches as
+// the side checks set them; the record is not changed. side_labels (right,
+// left) stand before each side's line.
+int Check_Din_Road(const ConnectionRecord* record, FILE* list, int show, const char* const side_labels[2]);
+
+#endif

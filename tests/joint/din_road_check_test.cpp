@@ -1,0 +1,158 @@
+// The data check of the DIN 18800 road refuses what the typified
+// connections cannot design, each finding one error line that names the
+// field, its value and the reason, and a message window outside a batch
+// run. A silent check that remembers an earlier answer still reads the
+// loads anew.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "base/cp850.h"
+#include "data_check_fixture.h"
+#include "joint/joint_loads.h"
+
+namespace {
+
+class DinRoadCheck : public DataCheckTest {
+protected:
+    int saved_lateral_shear_off = lateral_shear_off;
+    void SetUp() override {
+        DataCheckTest::SetUp();
+        lateral_shear_off = 0;  // as after reading an input file
+        r->code = kCodeDin18800;
+        JointLoads_Alloc(&r->loads, 2, kLoadTableFirst);
+        r->loads.cases_a[0].V1z = 40000.0;
+    }
+    void TearDown() override {
+        lateral_shear_off = saved_lateral_shear_off;
+        DataCheckTest::TearDown();
+    }
+    JointLoadCase& Case(int i = 0) { return r->loads.cases_a[i]; }
+    // The error lines of the check with a list, without their marks.
+    std::vector<std::string> Findings() {
+        cap.clear();
+        Check();
+        std::vector<std::string> out;
+        const std::string mark = std::string(" ") + Mark_Error();
+        for (std::string line : Error_Lines()) {
+            const size_t at = line.rfind(mark);
+            if (at != std::string::npos) line.erase(at);
+            out.push_back(line);
+        }
+        return out;
+    }
+};
+
+TEST_F(DinRoadCheck, TheDefaultConnectionPasses) {
+    EXPECT_EQ(Check(), 0) << cap.bytes();
+    EXPECT_TRUE(Error_Lines().empty());
+}
+
+TEST_F(DinRoadCheck, EachInputTheRoadCannotDesignIsRefusedByName) {
+    struct Case_ {
+        const char* what;
+        std::function<void(ConnectionRecord*)> change;
+        const char* line;  // the finding, code page 850
+    };
+    const Case_ cases[] = {
+        {"tension", [](ConnectionRecord* c) { c->loads.cases_a[0].N1 = 2e6; },
+         cp850("Träger rechts: Fehler DIN 18800 Lk 1: Normalkraft N╬\\1,Ed╬r = 2000.0 kN wird bei DIN 18800 nicht "
+               "berücksichtigt")},
+        {"compression in the second case", [](ConnectionRecord* c) { c->loads.cases_a[1].N1 = -4e5; },
+         cp850("Träger rechts: Fehler DIN 18800 Lk 2: Normalkraft N╬\\1,Ed╬r = -400.0 kN wird bei DIN 18800 nicht "
+               "berücksichtigt")},
+        {"a normal force of 2 N", [](ConnectionRecord* c) { c->loads.cases_a[0].N1 = 2.0; },
+         cp850("Träger rechts: Fehler DIN 18800 Lk 1: Normalkraft N╬\\1,Ed╬r = 0.002 kN wird bei DIN 18800 nicht "
+               "berücksichtigt")},
+        {"lateral shear", [](ConnectionRecord* c) { c->loads.cases_a[0].V1y = 2e5; },
+         cp850("Träger rechts: Fehler DIN 18800 Lk 1: seitliche Querkraft V╬\\1y,Ed╬r = 200.0 kN wird bei DIN 18800 "
+               "nicht berücksichtigt")},
+        {"a shear force on the side without a beam", [](ConnectionRecord* c) { c->loads.cases_a[0].V2z = 4e5; },
+         cp850("Träger links: Fehler DIN 18800 Lk 1: Querkraft V╬\\2z,Ed╬r = 400.0 kN ohne Träger wird bei DIN 18800 "
+               "nicht berücksichtigt")},
+        {"gamma_M below 1", [](ConnectionRecord* c) { c->gamma_M = 0.95; },
+         cp850("Fehler Teilsicherheitsbeiwert: γ╬\\M╬r = 0.950, zulässig ≥ 1.0 (DIN 18800)")},
+        {"gamma_M negative", [](ConnectionRecord* c) { c->gamma_M = -1.1; },
+         cp850("Fehler Teilsicherheitsbeiwert: γ╬\\M╬r = -1.100, zulässig ≥ 1.0 (DIN 18800)")},
+        {"support on a plate", [](ConnectionRecord* c) { c->support = kSupportPlate; },
+         cp850("Fehler DIN 18800: Anschluss an ein Blech wird bei DIN 18800 nicht berücksichtigt (nur an einen "
+               "Trägersteg)")},
+    };
+    for (const Case_& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int i = 0; i < 2; ++i) Case(i) = JointLoadCase{};
+        Case().V1z = 40000.0;
+        r->gamma_M = 1.1;
+        r->support = kSupportBeamWeb;
+        c.change(r.get());
+        EXPECT_EQ(Check_Quietly(), 1);
+        const std::vector<std::string> found = Findings();
+        ASSERT_EQ(found.size(), 1u) << cap.bytes();
+        EXPECT_EQ(found[0], c.line);
+    }
+}
+
+// Lateral shears whose columns the loads page switched off are left out on
+// every road, this one too.
+TEST_F(DinRoadCheck, SwitchedOffLateralShearsAreNotRefused) {
+    Case().V1y = 2e5;
+    lateral_shear_off = 1;
+    EXPECT_EQ(Check(), 0) << cap.bytes();
+}
+
+// gamma_M of exactly 1.0 is DIN 18800's own least value.
+TEST_F(DinRoadCheck, GammaMOfOnePasses) {
+    r->gamma_M = 1.0;
+    EXPECT_EQ(Check(), 0) << cap.bytes();
+}
+
+// A remembered silent answer covers the record, not its loads: a force
+// entered after it is refused on the next silent check, and a refused
+// record is never remembered as passing.
+TEST_F(DinRoadCheck, ASilentCheckReadsTheLoadsAnew) {
+    EXPECT_EQ(Check_Quietly(), 0);
+    EXPECT_EQ(Check_Quietly(), 0);
+    Case().N1 = 10000.0;
+    EXPECT_EQ(Check_Quietly(), 1);
+    EXPECT_EQ(Check_Quietly(), 1);
+    Case().N1 = 0.0;
+    EXPECT_EQ(Check_Quietly(), 0);
+    r->gamma_M = 0.5;
+    EXPECT_EQ(Check_Quietly(), 1);
+    EXPECT_EQ(Check_Quietly(), 1);
+}
+
+// EC 3 designs what DIN 18800 refuses here: none of these findings there.
+TEST_F(DinRoadCheck, TheEc3RoadIsNotAsked) {
+    r->code = kCodeEc3;
+    Case().N1 = 2e6;
+    r->gamma_M = 0.5;
+    Check();
+    EXPECT_EQ(cap.bytes().find("DIN 18800"), std::string::npos);
+}
+
+TEST_F(DinRoadCheck, OutsideABatchRunAWindowListsTheFindings) {
+    Case().N1 = 2e6;
+    Case(1).V1y = 1e4;
+    cap.clear();
+    Check(1, 1);
+    const std::vector<std::string> windows = Windows();
+    bool found = false;
+    for (const std::string& w : windows) {
+        if (w.rfind(cp850("Fehler in den Eingabedaten (DIN 18800) !!"), 0) != 0) continue;
+        found = true;
+        EXPECT_NE(w.find(cp850("Träger rechts: Lk 1: Normalkraft N1,Ed = 2000.0 kN wird bei DIN 18800 nicht "
+                               "berücksichtigt.")),
+                  std::string::npos)
+            << w;
+        EXPECT_NE(w.find(cp850("Träger rechts: Lk 2: seitliche Querkraft V1y,Ed = 10.0 kN wird bei DIN 18800 nicht "
+                               "berücksichtigt.")),
+                  std::string::npos)
+            << w;
+    }
+    EXPECT_TRUE(found);
+}
+
+}  // namespace
