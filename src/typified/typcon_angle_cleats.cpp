@@ -36,7 +36,7 @@ void Clear_Side(CleatResults* c, int i) {
         c->NotchI,    c->NotchZo,      c->NotchZu,     c->NotchS1,     c->NotchSigmaO, c->NotchTauMax, c->NotchSigma1,
         c->NotchTau1, c->NotchSigmaV,  c->AngleTMm,    c->ContactForce, c->BoltForceHor, c->BoltForceVert,
         c->LegACm,    c->LegBCm,       c->VaRd,        c->VlHRd,       c->VlWRd,       c->VRdAngles,  c->VRdAnglesShear,
-        c->FitHeight,  c->VlWHorRd,    c->BoltHorUtil,
+        c->FitHeight,  c->VlWHorRd,    c->BoltHorUtil, c->BoltForceHorBottom,
     };
     for (double* v : values) v[i] = 0.0;
     int* const codes[] = {c->BoltCheck, c->NotchCheck, c->AngleCheck, c->OffsetMoment};
@@ -116,10 +116,11 @@ void Rectangle(Notch11* s, double t_s, double l_M, double f_yd, double tau_Rd) {
 // point of the search.
 struct GroupForces {
     double k, contact, S_d, S_ah, S_av, sum_v, sum_h;
+    double S_ah_bottom;  // the horizontal component of the bottom bolt, the largest
 };
 
 GroupForces Bolt_Group(int n, double e_1, double e, double w, double V_R, double V) {
-    GroupForces g{10.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    GroupForces g{10.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
     if (n < 1) return g;
     double z[kTypConMaxCleatBolts];
     for (int j = 0; j < n; ++j) z[j] = e_1 + j * e;
@@ -156,6 +157,8 @@ GroupForces Bolt_Group(int n, double e_1, double e, double w, double V_R, double
     g.S_d = g.k * r_max;
     g.S_ah = g.k * h_max;
     g.S_av = g.k * v_max;
+    const double D_n = std::sqrt((z[n - 1] * u_star) * (z[n - 1] * u_star) + c * c);
+    g.S_ah_bottom = D_n > 0.0 ? g.k * V_R * u_star * z[n - 1] / D_n : 0.0;
     return g;
 }
 
@@ -387,7 +390,8 @@ void TypCon_CalcAngleCleatSide(TypConRecord* record, int i, const double main_cm
     TypCon_Bearing_Resistance(&record->Bolt, &record->Steel, gamma_M, kTypConBearingEndDistance, t_w, toe, toe,
                               n > 1 ? bottom : std::min(bottom, e_1), n > 1 ? e : kNoEdge, 0, 0, 0, &V_lWh);
     c->VlWHorRd[i] = V_lWh;
-    c->BoltHorUtil[i] = V_lWh > 0.0 ? g.S_ah / V_lWh : -1.0;
+    c->BoltForceHorBottom[i] = g.S_ah_bottom;
+    c->BoltHorUtil[i] = V_lWh > 0.0 ? g.S_ah_bottom / V_lWh : -1.0;
     c->BoltUtil[i] = g.k;
     c->BoltVRd[i] = c->BoltVRdCopy[i] = V_R;
     c->ContactArea[i] = g.contact / f_yd;

@@ -325,13 +325,13 @@ void TypCon_Print_CleatBolts(FILE* f, void* user) {
     const char* sign_h = Compare_Sign_LE(static_cast<float>(u_h), 1.0f);
     if (u_h <= 1.0 && u_h > -0.001) {
         Stream_Printf(f, cp850("   Lochleibung zum Winkelrand: S╬\\ah,d╬r = %.1f kN   V╬\\lWh,R,d╬r = %.1f kN ==> Ausnutzung = %.3f %s 1\n"),
-                      c.BoltForceHor[i], c.VlWHorRd[i], u_h, sign_h);
+                      c.BoltForceHorBottom[i], c.VlWHorRd[i], u_h, sign_h);
     } else {
         state.TypConCheckFailed = 1;
         Stream_Printf(f,
                       cp850("   Lochleibung zum Winkelrand: S╬\\ah,d╬r = %.1f kN   V╬\\lWh,R,d╬r = %.1f kN ==> Ausnutzung = %.3f %s 1 "
                            "<==== \n"),
-                      c.BoltForceHor[i], c.VlWHorRd[i], u_h, sign_h);
+                      c.BoltForceHorBottom[i], c.VlWHorRd[i], u_h, sign_h);
     }
     std::fputs("\n", f);
 }

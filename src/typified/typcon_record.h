@@ -123,7 +123,8 @@ struct CleatResults {
     int ErrorFlags[20][3];
     double FitHeight[3];
     double VlWHorRd[3];     // bearing in the angle of the bottom bolt's horizontal component, toward the toe (kN)
-    double BoltHorUtil[3];  // S_ah,d / that bearing
+    double BoltForceHorBottom[3];  // S_ah,d of the bottom bolt (kN)
+    double BoltHorUtil[3];         // S_ah,d / that bearing
 };
 
 // Type 3.
