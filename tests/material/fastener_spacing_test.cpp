@@ -118,6 +118,36 @@ TEST_F(Spacing, Maxima) {
     EXPECT_EQ(Check_Fastener_Spacing(&bolt, 10, 85, 0, 1, 0, nullptr, nullptr, 0, 0, 1), 0);
 }
 
+// A connection to DIN 18800 takes DIN 18800-1's maxima, El. 805 (the
+// smaller value governs): e <= min(3 d_L, 6 t), p <= min(6 d_L, 12 t); the
+// minima are the same. M20, d_L = 22 mm.
+TEST_F(Spacing, MaximaOfDin18800) {
+    struct Case {
+        double t, e, p;
+        int result;
+    };
+    const Case cases[] = {
+        // t = 10: 3 · 22 = 66 > 6 · 10 = 60 -> e_max 60; 6 · 22 = 132 > 12 · 10 = 120 -> p_max 120
+        {10, 60, 0, 0}, {10, 61, 0, 2}, {10, 0, 120, 0}, {10, 0, 121, 2},
+        // t = 20: e_max = 3 · 22 = 66 (EN 1993-1-8: 4 · 20 + 40 = 120); p_max = 6 · 22 = 132 (200)
+        {20, 66, 0, 0}, {20, 67, 0, 2}, {20, 0, 132, 0}, {20, 0, 133, 2},
+        // the minima stay: 26.39 < 1.2 · 22
+        {20, 26.39, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.e + c.p);
+        EXPECT_EQ(Check_Fastener_Spacing(&bolt, c.t, c.e, c.p, 1, 0, nullptr, nullptr, 0, 0, 1, 0, 1), c.result);
+    }
+    ListCapture cap;
+    Check_Fastener_Spacing(&bolt, 20, 40, 70, 1, 0, "", cap.stream(), 0, 1, 1, 0, 1);
+    VuzWrt_EndText(cap.stream());
+    EXPECT_EQ(Text_Lines(cap.bytes()),
+              std::string(cp850("e╬\\╬r = 40.0 mm > 1.2╬/.╬rd╬\\0╬r = 26.4 mm,  "
+                                "╬te╬\\╬r = 40.0 mm < min(3╬/.╬rd╬\\L╬r, 6╬/.╬rt) = 66.0 mm\n"
+                                "p╬\\╬r = 70.0 mm > 2.2╬/.╬rd╬\\0╬r = 48.4 mm,  "
+                                "╬tp╬\\╬r = 70.0 mm < min(6╬/.╬rd╬\\L╬r, 12╬/.╬rt) = 132.0 mm\n")));
+}
+
 TEST_F(Spacing, LabelledLines) {
     ListCapture cap;
     Check_Fastener_Spacing(&bolt, 20, 40, 70, 1, 0, "Stirnblech", cap.stream(), 0, 1, 1);
