@@ -153,12 +153,14 @@ int Check_Fastener_Spacing(const FastenerRecord* f, double t, double e, double p
         }
         bool max_failed_printed = false;
         if (check_max && din18800) {
-            // DIN 18800-1: the smaller of 6 d_L and 12 t.
-            const double p_max = std::min(6.0 * d0, 12.0 * t);
+            // DIN 18800-1 for parts not at risk of local buckling (a
+            // connection's plates and legs): the smaller of 10 d_L and 20 t,
+            // as the typified connections' own layout checks take it.
+            const double p_max = std::min(10.0 * d0, 20.0 * t);
             const bool max_failed = p > p_max + 0.001;
             if (max_failed) result |= 2;
             if (list && print_all) {
-                VuzWrt_Printf(list, cp850("%s╬tp╬\\%s╬r = %.1lf mm %s min(6%sd╬\\L╬r, 12%st) = %.1lf mm"), ",  ",
+                VuzWrt_Printf(list, cp850("%s╬tp╬\\%s╬r = %.1lf mm %s min(10%sd╬\\L╬r, 20%st) = %.1lf mm"), ",  ",
                               shown_index, p, Compare_Sign_LE(static_cast<float>(p), static_cast<float>(p_max)),
                               Lib_Mult_Dot, Lib_Mult_Dot, p_max);
                 max_failed_printed = max_failed;
