@@ -426,8 +426,13 @@ int TypCon_CalcBoltedAngles(TypConRecord* r, FILE* messages) {
     c.e_x = 0.1 * mirror.BoltedAngles.Gauge2Dist;
     double V_a2 = 0.0;
     TypCon_Bolt_Shear_Resistance_At(&bolt, c.gamma_M, 2, r->ThreadBeamBolts, &V_a2);
-    const double e_1p = (c.l_w - (c.m - 1) * c.p) / 2.0;
-    const double e_v = c.ue + e_1p;
+    // The beam leg's own rows: its top bolt Edge2 below the cleat's top
+    // (centred when none is given); the cleat bears toward the nearer of its
+    // ends, the web toward its top (ü above the cleat's top).
+    const double rows_height = (c.m - 1) * c.p;
+    const double e_top = mirror.BoltedAngles.Edge2 > 0.0 ? 0.1 * mirror.BoltedAngles.Edge2 : (c.l_w - rows_height) / 2.0;
+    const double e_1p = std::min(e_top, c.l_w - rows_height - e_top);
+    const double e_v = c.ue + e_top;
     const double e_h = c.w_1 - c.s_W;
     const double x_max = (c.k - 1) * c.e_x / 2.0;
     const double e = c.w_1 + x_max;

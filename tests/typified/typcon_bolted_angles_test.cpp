@@ -134,6 +134,8 @@ TEST_F(TypConBoltedAngles, AdmissibleShearOfTheBeamLegByHand) {
         Mirror().BoltedAngles.Cols2 = c.cols;
         Mirror().BoltedAngles.Rows2 = c.rows;
         Mirror().BoltedAngles.Pitch2 = c.pitch;
+        // the rows centred on the 200 mm cleat (three rows at 70 start 30 below its top)
+        Mirror().BoltedAngles.Edge2 = (200.0 - (c.rows - 1) * c.pitch) / 2.0;
         Mirror().BoltedAngles.Gauge2Pos = c.gauge_pos;
         Mirror().BoltedAngles.Gauge2Dist = c.gauge_dist;
         ASSERT_EQ(Calc(), 0);

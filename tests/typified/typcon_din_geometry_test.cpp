@@ -174,6 +174,23 @@ TEST_F(TypConDinGeometry, BoltedCleatsTakeTheMainLegsOwnRows) {
     EXPECT_NEAR(r.MainUtil, 100.0 / 180.54, 0.0005);  // 0.554
 }
 
+TEST_F(TypConDinGeometry, BoltedCleatsBeamLegTakesItsOwnTopBolt) {
+    // The beam leg's two rows at pitch 70 start 30 below the 200 mm cleats'
+    // top (not centred at 65): the cleats bear toward the nearer end, 30
+    // (the bottom is 200 − 30 − 70 = 100 away); across a_L − w_a = 50.
+    // α_l = 1.1 · 30/22 − 0.3 = 1.20; two cleats 2 · 0.8: 2.0 · 1.20 · 1.6 · 21.818 = 83.78 kN
+    // (centred, e_1 = 65: 205.9, and the pitch form 186.2 governed).
+    Fill_Bolted_Angle_Example(&record);
+    record.Edge2 = 30;
+    TypCon_Fill_Layout_Mirror(&record);
+    ASSERT_EQ(TypCon_CalcBoltedAngles(&record, nullptr), 0);
+    EXPECT_NEAR(record.BoltedAngle.VlWRd, End_Form(3.0, 1.6), 1e-9);
+    EXPECT_NEAR(record.BoltedAngle.VlWRd, 83.78, 0.005);
+    // the web toward its top, ü 10 + 30 = 40: α_l = 1.70, across w_1 − s 45 and p 70 (full):
+    // 2.0 · 1.70 · 0.75 · 21.818 = 55.64 kN
+    EXPECT_NEAR(record.BoltedAngle.VlQRd, End_Form(4.0, 0.75), 1e-9);
+}
+
 TEST_F(TypConDinGeometry, EndPlateBoltLinesComeFromTheEndPlate) {
     // End plate 170 wide, the bolt lines e_x0 = 40 from its edges: e_2 = 40,
     // p_2 = 170 − 2 · 40 = 90, whatever the unused cleat record holds.
