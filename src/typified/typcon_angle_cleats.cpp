@@ -219,11 +219,13 @@ void TypCon_CalcAngleCleatSide(TypConRecord* record, int i, const double main_cm
 
     // Bolt distances.
     const double e_1 = 0.1 * TypCon_Cleat_Top_Bolt_Mm(record, i);
-    const double d = 0.1 * record->Bolt.D;
+    // DIN 18800-1 gives the least distances in hole diameters d_L.
+    const TypConBolt& bolt = record->Bolt;
+    const double d_L = 0.1 * (bolt.HoleClearance > 0.3 ? bolt.D + bolt.HoleClearance : bolt.DHole);
     const double e = 0.1 * record->PitchVert;
     const int n = record->RowsVert;
-    if (e_1 < 1.2 * d) c->ErrorFlags[kCleatEdgeTooSmall][i] = 1;
-    if (n > 1 && e < 2.2 * d) c->ErrorFlags[kCleatPitchTooSmall][i] = 1;
+    if (e_1 < 1.2 * d_L) c->ErrorFlags[kCleatEdgeTooSmall][i] = 1;
+    if (n > 1 && e < 2.2 * d_L) c->ErrorFlags[kCleatPitchTooSmall][i] = 1;
 
     // Fit of the beam end between the main beam's flanges.
     c->FitHeight[0] = h_H - 2.0 * t_H;

@@ -88,6 +88,29 @@ TEST_F(TypConDinGeometry, CleatsTakeEachBoltsOwnEndDistance) {
     }
 }
 
+TEST_F(TypConDinGeometry, CleatsLeastDistancesInHoleDiameters) {
+    struct Case {
+        double e_1, pitch;
+        int edge, spacing;
+    };
+    const Case cases[] = {
+        // 1.2 d_L = 26.4 mm, 2.2 d_L = 48.4 mm (the shank's 24 and 44 let these pass)
+        {25, 70, 1, 0},
+        {26.5, 70, 0, 0},
+        {40, 46, 0, 1},
+        {40, 48.5, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.e_1 + c.pitch);
+        Fill_Cleats(&record, c.e_1, 40);
+        record.PitchVert = c.pitch;
+        const int failed = TypCon_CalcAngleCleats(&record, nullptr, nullptr);
+        EXPECT_EQ(record.Cleat.ErrorFlags[kCleatEdgeTooSmall][2], c.edge);
+        EXPECT_EQ(record.Cleat.ErrorFlags[kCleatPitchTooSmall][2], c.spacing);
+        EXPECT_EQ(failed, c.edge || c.spacing ? 1 : 0);
+    }
+}
+
 TEST_F(TypConDinGeometry, CleatsWithoutANotchAtTwoHundredAreNotProven) {
     // V = 200 kN, e_1 = 30: V_R,d = 52.36 kN (above). The group turns about
     // its top (grid u* = 0.06937 for w = 5, z = 3 and 10 cm); each bolt takes
