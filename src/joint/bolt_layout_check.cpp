@@ -102,6 +102,7 @@ struct SpacingCall {
     FILE* list;
     int print;
     SpacingOutcome* outcome;
+    int din18800;  // the maxima of DIN 18800-1 for a connection designed to it
     // Every distance handed over is one of the layout's, so an edge distance
     // or a pitch of 0 is tested as the value it is (a bolt on the edge, two
     // bolts in one hole), never passed over as one that is not there.
@@ -113,7 +114,8 @@ struct SpacingCall {
 
 private:
     void Call(double e, double p, int along, const char* label, int given) const {
-        outcome->Add(Check_Fastener_Spacing(fastener, t, e, p, along, weathering, label, list, 0, print, print, given));
+        outcome->Add(
+            Check_Fastener_Spacing(fastener, t, e, p, along, weathering, label, list, 0, print, print, given, din18800));
     }
 };
 
@@ -133,7 +135,8 @@ void Main_Beam_Spacings(DataCheckRun* run, int index, SpacingOutcome* outcome) {
     const double t = std::min(Side_Element_Thickness_HT(r->type, &s), t_main);
     const MaterialRecord& element = r->type == kTypeEndPlate ? s.plates[kEndPlate].material : s.cleat.material;
     const int weathering = (Is_Weathering_Grade(element.ref_index) || Is_Weathering_Grade(main.material.ref_index)) ? 1 : 0;
-    const SpacingCall call{&s.fastener_a, t, weathering, run->list, print ? 1 : 0, outcome};
+    const SpacingCall call{&s.fastener_a, t, weathering, run->list, print ? 1 : 0, outcome,
+                           r->code == kCodeDin18800 ? 1 : 0};
 
     const double HW = Side_Element_HalfWidth(r->type, &s);
     const double c_1 = s.e_x0_ht;
@@ -170,7 +173,7 @@ void Secondary_Beam_Spacings(DataCheckRun* run, int index, SpacingOutcome* outco
     const int weathering =
         (Is_Weathering_Grade(element.ref_index) || Is_Weathering_Grade(s.beam.material.ref_index)) ? 1 : 0;
     const FastenerRecord& f = s.fastener_b;
-    const SpacingCall call{&f, t, weathering, run->list, print ? 1 : 0, outcome};
+    const SpacingCall call{&f, t, weathering, run->list, print ? 1 : 0, outcome, r->code == kCodeDin18800 ? 1 : 0};
 
     const bool slot_across = f.hole_kind == kHoleShortSlotAcross || f.hole_kind == kHoleLongSlotAcross;
     const bool slot_along = f.hole_kind == kHoleShortSlotAlong || f.hole_kind == kHoleLongSlotAlong;

@@ -79,7 +79,8 @@ double Fastener_Min_p2(const FastenerRecord* f) { return 2.4 * Fastener_Hole_Dia
 double Fastener_Min_e_Unslotted(const FastenerRecord* f) { return 1.2 * Fastener_Hole_Diameter(f); }
 
 int Check_Fastener_Spacing(const FastenerRecord* f, double t, double e, double p, int along, int weathering,
-                           const char* label, FILE* list, int show, int print_all, int check_max, int given) {
+                           const char* label, FILE* list, int show, int print_all, int check_max, int given,
+                           int din18800) {
     if (f == nullptr) return 0;
     if (list) VuzWrt_SetTab(2, 3.0);
     const SpacingLine line{list, label};
@@ -106,7 +107,18 @@ int Check_Fastener_Spacing(const FastenerRecord* f, double t, double e, double p
             if (windows) PrintMessage("%se%s < %.1lf*d0 = %.1lf mm", "Schraubenabstand ", index, f_e, e_min);
         }
         bool max_failed_printed = false;
-        if (check_max && !Slotted(f)) {
+        if (check_max && din18800) {
+            // DIN 18800-1: the smaller of 3 d_L and 6 t.
+            const double e_max = std::min(3.0 * d0, 6.0 * t);
+            const bool max_failed = e > e_max + 0.001;
+            if (max_failed) result |= 2;
+            if (list && print_all) {
+                VuzWrt_Printf(list, cp850("%s╬te╬\\%s╬r = %.1lf mm %s min(3%sd╬\\L╬r, 6%st) = %.1lf mm"), ",  ",
+                              shown_index, e, Compare_Sign_LE(static_cast<float>(e), static_cast<float>(e_max)),
+                              Lib_Mult_Dot, Lib_Mult_Dot, e_max);
+                max_failed_printed = max_failed;
+            }
+        } else if (check_max && !Slotted(f)) {
             const float tf = static_cast<float>(t);
             const float e_max = weathering ? (tf <= 15.625f ? 125.0f : 8.0f * tf) : 4.0f * tf + 40.0f;
             const bool max_failed = static_cast<float>(e) > e_max + 0.001f;
@@ -140,7 +152,20 @@ int Check_Fastener_Spacing(const FastenerRecord* f, double t, double e, double p
             if (windows) PrintMessage("%sp%s < %.1lf*d0 = %.1lf mm", "Schraubenabstand ", index, f_p, p_min);
         }
         bool max_failed_printed = false;
-        if (check_max) {
+        if (check_max && din18800) {
+            // DIN 18800-1 for parts not at risk of local buckling (a
+            // connection's plates and legs): the smaller of 10 d_L and 20 t,
+            // as the typified connections' own layout checks take it.
+            const double p_max = std::min(10.0 * d0, 20.0 * t);
+            const bool max_failed = p > p_max + 0.001;
+            if (max_failed) result |= 2;
+            if (list && print_all) {
+                VuzWrt_Printf(list, cp850("%s╬tp╬\\%s╬r = %.1lf mm %s min(10%sd╬\\L╬r, 20%st) = %.1lf mm"), ",  ",
+                              shown_index, p, Compare_Sign_LE(static_cast<float>(p), static_cast<float>(p_max)),
+                              Lib_Mult_Dot, Lib_Mult_Dot, p_max);
+                max_failed_printed = max_failed;
+            }
+        } else if (check_max) {
             double p_max;
             bool max_failed;
             if (weathering) {

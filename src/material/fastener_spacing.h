@@ -38,8 +38,11 @@ inline constexpr int kSpacingPitchGiven = 2;
 // when a maximum is exceeded. A value with |value| <= 0.01 stands for "no
 // such distance" and is skipped, unless the given mask says the distance is
 // there: a bolt on an edge (e = 0) or two in one hole (p = 0) then fails the
-// minimum like any other distance below it.
+// minimum like any other distance below it. With din18800 the maxima are
+// those of DIN 18800-1 (e <= min(3 d_L, 6 t), p <= min(10 d_L, 20 t)) in
+// place of EN 1993-1-8's; the minima are the same in both.
 int Check_Fastener_Spacing(const FastenerRecord* f, double t, double e, double p, int along, int weathering,
-                           const char* label, FILE* list, int show, int print_all, int check_max, int given = 0);
+                           const char* label, FILE* list, int show, int print_all, int check_max, int given = 0,
+                           int din18800 = 0);
 
 #endif

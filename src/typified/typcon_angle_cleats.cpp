@@ -36,7 +36,7 @@ void Clear_Side(CleatResults* c, int i) {
         c->NotchI,    c->NotchZo,      c->NotchZu,     c->NotchS1,     c->NotchSigmaO, c->NotchTauMax, c->NotchSigma1,
         c->NotchTau1, c->NotchSigmaV,  c->AngleTMm,    c->ContactForce, c->BoltForceHor, c->BoltForceVert,
         c->LegACm,    c->LegBCm,       c->VaRd,        c->VlHRd,       c->VlWRd,       c->VRdAngles,  c->VRdAnglesShear,
-        c->FitHeight,
+        c->FitHeight,  c->VlWHorRd,    c->BoltHorUtil, c->BoltForceHorBottom,
     };
     for (double* v : values) v[i] = 0.0;
     int* const codes[] = {c->BoltCheck, c->NotchCheck, c->AngleCheck, c->OffsetMoment};
@@ -44,11 +44,11 @@ void Clear_Side(CleatResults* c, int i) {
     for (int k = 0; k < 20; ++k) c->ErrorFlags[k][i] = 0;
 }
 
-// The chosen throat (mm): the required one rounded up (0.99 added, then
-// truncated), at least 3 mm.
+// The chosen throat (mm): the required one rounded up to whole millimetres
+// (a value within 10⁻⁶ mm of a whole one is that one), at least 3 mm.
 double Chosen_Throat(double required) {
-    const int a = static_cast<int>(required + 0.99);
-    return a <= 2 ? 3.0 : a;
+    const double a = std::ceil(required - 1e-6);
+    return a <= 2.0 ? 3.0 : a;
 }
 
 double Height_Of_Notch(const TypConNotch& n) { return n.TopDist + n.Overhang + (n.Type > 0 ? n.Depth : 0.0); }
@@ -116,10 +116,11 @@ void Rectangle(Notch11* s, double t_s, double l_M, double f_yd, double tau_Rd) {
 // point of the search.
 struct GroupForces {
     double k, contact, S_d, S_ah, S_av, sum_v, sum_h;
+    double S_ah_bottom;  // the horizontal component of the bottom bolt, the largest
 };
 
 GroupForces Bolt_Group(int n, double e_1, double e, double w, double V_R, double V) {
-    GroupForces g{10.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    GroupForces g{10.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
     if (n < 1) return g;
     double z[kTypConMaxCleatBolts];
     for (int j = 0; j < n; ++j) z[j] = e_1 + j * e;
@@ -156,6 +157,8 @@ GroupForces Bolt_Group(int n, double e_1, double e, double w, double V_R, double
     g.S_d = g.k * r_max;
     g.S_ah = g.k * h_max;
     g.S_av = g.k * v_max;
+    const double D_n = std::sqrt((z[n - 1] * u_star) * (z[n - 1] * u_star) + c * c);
+    g.S_ah_bottom = D_n > 0.0 ? g.k * V_R * u_star * z[n - 1] / D_n : 0.0;
     return g;
 }
 
@@ -216,11 +219,13 @@ void TypCon_CalcAngleCleatSide(TypConRecord* record, int i, const double main_cm
 
     // Bolt distances.
     const double e_1 = 0.1 * TypCon_Cleat_Top_Bolt_Mm(record, i);
-    const double d = 0.1 * record->Bolt.D;
+    // DIN 18800-1 gives the least distances in hole diameters d_L.
+    const TypConBolt& bolt = record->Bolt;
+    const double d_L = 0.1 * (bolt.HoleClearance > 0.3 ? bolt.D + bolt.HoleClearance : bolt.DHole);
     const double e = 0.1 * record->PitchVert;
     const int n = record->RowsVert;
-    if (e_1 < 1.2 * d) c->ErrorFlags[kCleatEdgeTooSmall][i] = 1;
-    if (n > 1 && e < 2.2 * d) c->ErrorFlags[kCleatPitchTooSmall][i] = 1;
+    if (e_1 < 1.2 * d_L) c->ErrorFlags[kCleatEdgeTooSmall][i] = 1;
+    if (n > 1 && e < 2.2 * d_L) c->ErrorFlags[kCleatPitchTooSmall][i] = 1;
 
     // Fit of the beam end between the main beam's flanges.
     c->FitHeight[0] = h_H - 2.0 * t_H;
@@ -263,6 +268,8 @@ void TypCon_CalcAngleCleatSide(TypConRecord* record, int i, const double main_cm
     case 4: sec.h_N = h - 2.0 * e_o; break;
     default: break;
     }
+    // From the bolts' bearing face at the main web to the end of the notch:
+    // the gap, the bolted leg between and the notch.
     const double l_M = a + t_w + s;
     const double V_cap = 0.9 * (h - t) * t_s * tau_Rd;
     if (type == 1 || type == 3) {
@@ -344,13 +351,26 @@ void TypCon_CalcAngleCleatSide(TypConRecord* record, int i, const double main_cm
     c->VRdAngles[i] = 2.0 * angle;
     c->VRdAnglesShear[i] = 2.0 * V_v;
 
-    // Bolts: shear, bearing in the main web and in the angle.
+    // Bolts: shear, bearing in the main web and in the angle. The angle
+    // hangs on the bolts: its top bolt bears toward the angle's top end
+    // (e_1), the others toward the bolt above (e); across, the toe is
+    // b_L - w away and the heel is no free edge. The bolts press the main
+    // web downwards where it has no end: the pitch (half the beam height
+    // for one bolt), and across it the two bolts of a row 2 w + t_s apart.
+    constexpr double kNoEdge = 100.0;  // cm: a part without that edge
+    const double toe = b_L - w;
     double V_a = 0.0, V_lH = 0.0, V_lW = 0.0;
-    TypCon_Bolt_Shear_Resistance(&record->Bolt, gamma_M, 1, &V_a);
-    TypCon_Bearing_Resistance_Old(&record->Bolt, &record->Steel, gamma_M, 0, s_H, n <= 1 ? h_H / 2.0 : e, w, 2.0 * w,
-                                  0, 0, 0, &V_lH);
-    TypCon_Bearing_Resistance_Old(&record->Bolt, &record->Steel, gamma_M, 0, t_w, n <= 1 ? e_1 : e, w, 2.0 * w, 0, 0,
-                                  0, &V_lW);
+    TypCon_Bolt_Shear_Resistance_At(&record->Bolt, gamma_M, 1, record->ThreadMainBolts, &V_a);
+    TypCon_Bearing_Resistance(&record->Bolt, &record->Steel, gamma_M, 0, s_H, n <= 1 ? h_H / 2.0 : e, 0.0, kNoEdge,
+                              2.0 * w + t_s, 0, 0, 0, &V_lH);
+    TypCon_Bearing_Resistance(&record->Bolt, &record->Steel, gamma_M, kTypConBearingEndDistance, t_w, e, e_1, toe,
+                              kNoEdge, 0, 0, 0, &V_lW);
+    if (n > 1) {
+        double inner = 0.0;
+        TypCon_Bearing_Resistance(&record->Bolt, &record->Steel, gamma_M, 0, t_w, e, e_1, toe, kNoEdge, 0, 0, 0,
+                                  &inner);
+        V_lW = std::min(V_lW, inner);
+    }
     double V_R = V_a;
     int check = 1;
     if (V_lH < V_R) {
@@ -363,9 +383,20 @@ void TypCon_CalcAngleCleatSide(TypConRecord* record, int i, const double main_cm
     }
 
     const GroupForces g = Bolt_Group(n, e_1, e, w, V_R, V);
+    // The group turns about its top: the bottom bolt, farthest from it,
+    // takes the largest horizontal component, which bears in the angle
+    // toward the toe (b_L - w); across it lie the angle's bottom end and
+    // the pitch.
+    const double bottom = h_w - e_1 - (n > 1 ? (n - 1) * e : 0.0);
+    double V_lWh = 0.0;
+    TypCon_Bearing_Resistance(&record->Bolt, &record->Steel, gamma_M, kTypConBearingEndDistance, t_w, toe, toe,
+                              n > 1 ? bottom : std::min(bottom, e_1), n > 1 ? e : kNoEdge, 0, 0, 0, &V_lWh);
+    c->VlWHorRd[i] = V_lWh;
+    c->BoltForceHorBottom[i] = g.S_ah_bottom;
+    c->BoltHorUtil[i] = V_lWh > 0.0 ? g.S_ah_bottom / V_lWh : -1.0;
     c->BoltUtil[i] = g.k;
     c->BoltVRd[i] = c->BoltVRdCopy[i] = V_R;
-    c->ContactArea[i] = g.contact / f_yk;
+    c->ContactArea[i] = g.contact / f_yd;
     c->SumHor[i] = g.sum_h;
     c->SumVert[i] = g.sum_v;
     c->ContactForce[i] = g.contact;

@@ -14,8 +14,8 @@
 #include "typified/typcon_record.h"
 
 // Error flags of CleatResults (by number; side inner).
-inline constexpr int kCleatEdgeTooSmall = 0;     // e_1 < 1.2 d
-inline constexpr int kCleatPitchTooSmall = 1;    // e < 2.2 d
+inline constexpr int kCleatEdgeTooSmall = 0;     // e_1 < 1.2 d_L
+inline constexpr int kCleatPitchTooSmall = 1;    // e < 2.2 d_L
 inline constexpr int kCleatNotchTooShort = 4;
 inline constexpr int kCleatDoesNotFit = 5;       // between the main beam's flanges
 inline constexpr int kCleatLegShort = 11;        // -1: leg a_L shorter than s + a

@@ -314,6 +314,19 @@ void TypCon_Print_CleatBolts(FILE* f, void* user) {
     } else {
         Stream_Printf(f, cp850(" ==> ╬bAusnutzung S╬\\d╬r╬b/S╬\\R,d╬r╬b = %.3f %s 1 <==== ╬r\n"), k, sign);
     }
+    // The bottom bolt's horizontal component bears toward the angle's toe.
+    const double u_h = c.BoltHorUtil[i];
+    const char* sign_h = Compare_Sign_LE(static_cast<float>(u_h), 1.0f);
+    if (u_h <= 1.0 && u_h > -0.001) {
+        Stream_Printf(f, cp850("   Lochleibung zum Winkelrand: S╬\\ah,d╬r = %.1f kN   V╬\\lWh,R,d╬r = %.1f kN ==> Ausnutzung = %.3f %s 1\n"),
+                      c.BoltForceHorBottom[i], c.VlWHorRd[i], u_h, sign_h);
+    } else {
+        state.TypConCheckFailed = 1;
+        Stream_Printf(f,
+                      cp850("   Lochleibung zum Winkelrand: S╬\\ah,d╬r = %.1f kN   V╬\\lWh,R,d╬r = %.1f kN ==> Ausnutzung = %.3f %s 1 "
+                           "<==== \n"),
+                      c.BoltForceHorBottom[i], c.VlWHorRd[i], u_h, sign_h);
+    }
     std::fputs("\n", f);
 }
 

@@ -70,7 +70,9 @@ void Notch_Geometry(const Angles& c, double* h_v, double* h_1) {
 bool Notch_Section(Angles* c, double h_1) {
     BoltedAngleResults* res = c->res;
     TypConModuleState& state = TypCon_Module();
-    const double e_N = c->a + c->s_W;
+    // From the bolts' bearing face at the main web to the end of the notch:
+    // the gap, the cleat's leg there and the notch (as the welded cleats).
+    const double e_N = c->a + c->s_W + c->t_w;
     double V_R = 0.9 * c->s_T * (c->h_T - c->t_T) * c->tau_Rd;  // 0.9 V_z,pl,d
     state.TypConSectionCheck = 0;
     double bending = 0.0;
@@ -98,10 +100,12 @@ bool Notch_Section(Angles* c, double h_1) {
         res->NotchZu = z_u;
         res->NotchS1 = S_y1;
         res->NotchTauMax = c->V * z_o * z_o / (2.0 * I);
-        take(1.1 * 2.0 * c->tau_Rd * I / (z_o * z_o), 2);
+        // The 10 % of DIN 18800-1, El. 747, holds for the comparison stress
+        // alone: τ and σ each keep their own resistance.
+        take(2.0 * c->tau_Rd * I / (z_o * z_o), 2);
         res->NotchSigmaO = c->V * e_N * z_o / I;
         if (e_N > 0.0) {
-            bending = 1.1 * c->sigma_Rd * I / (e_N * z_o);
+            bending = c->sigma_Rd * I / (e_N * z_o);
             take(bending, 3);
         }
         res->NotchTau1 = c->V * S_y1 / (c->s_T * I);
@@ -217,27 +221,29 @@ double Beam_Leg_Bearing(Angles* c, double e_1p, double e_v, double e_h, double V
 }
 
 // The main leg: bearing and bolt resistance, then the rotation model.
-void Main_Leg(Angles* c, int n, double e_1p, double V_a2) {
+// The main leg has rows of its own: its top bolt e_1 below the cleat's top
+// end and its pitch p_H, as the layout gives them for the main beam.
+void Main_Leg(Angles* c, int n, double V_a1) {
     BoltedAngleResults* res = c->res;
     TypConModuleState& state = TypCon_Module();
     const TypConMirror& mirror = state.TypConLayoutMirror;
     const double w_t = 2.0 * c->w + c->s_T;
     const double e_2H = c->b_L - c->w;
+    const double e_1H = 0.1 * mirror.EdgeVert;
     const double p_H = 0.1 * mirror.PitchVert;
     const TypConBolt* bolt = &c->r->Bolt;
     const TypConMaterialSet* set = &c->r->Steel;
     double H_1 = 0.0, H_w = 0.0;
     if (n == 1) {
         TypCon_Bearing_Resistance(bolt, set, c->gamma_M, 0, c->s_H, c->h_H / 2.0, 100, 100, w_t, 0, 0, 0, &H_1);
-        TypCon_Bearing_Resistance(bolt, set, c->gamma_M, 1, c->t_w, p_H, e_1p, e_2H, 100, 0, 0, 0, &H_w);
+        TypCon_Bearing_Resistance(bolt, set, c->gamma_M, 1, c->t_w, p_H, e_1H, e_2H, 100, 0, 0, 0, &H_w);
     } else {
         double H_2 = 0.0, H_3 = 0.0;
         TypCon_Bearing_Resistance(bolt, set, c->gamma_M, 0, c->s_H, p_H, 100, 100, w_t, 0, 0, 0, &H_1);
-        TypCon_Bearing_Resistance(bolt, set, c->gamma_M, 1, c->t_w, p_H, e_1p, e_2H, 100, 0, 0, 0, &H_2);
-        TypCon_Bearing_Resistance(bolt, set, c->gamma_M, 0, c->t_w, p_H, e_1p, e_2H, 100, 0, 0, 0, &H_3);
+        TypCon_Bearing_Resistance(bolt, set, c->gamma_M, 1, c->t_w, p_H, e_1H, e_2H, 100, 0, 0, 0, &H_2);
+        TypCon_Bearing_Resistance(bolt, set, c->gamma_M, 0, c->t_w, p_H, e_1H, e_2H, 100, 0, 0, 0, &H_3);
         H_w = std::min(H_2, H_3);
     }
-    const double V_a1 = V_a2 / 2.0;
     double V_R1 = V_a1;
     state.TypConMainBoltCheck = 1;
     if (H_1 < V_R1) {
@@ -251,7 +257,7 @@ void Main_Leg(Angles* c, int n, double e_1p, double V_a2) {
     V_R1 = std::max(V_R1, 0.001);
 
     double z[kTypConMaxCleatBolts];
-    for (int j = 0; j < n; ++j) z[j] = 0.1 * mirror.EdgeVert + j * c->p;
+    for (int j = 0; j < n; ++j) z[j] = e_1H + j * p_H;
     double t_star = 0.0;
     TypCon_Rotation_Parameter(n, c->w, z, 0.0, &t_star);
     double R_H = 0.0, N_H = 0.0;
@@ -419,9 +425,14 @@ int TypCon_CalcBoltedAngles(TypConRecord* r, FILE* messages) {
     c.w_1 = 0.1 * mirror.BoltedAngles.Gauge2Pos;
     c.e_x = 0.1 * mirror.BoltedAngles.Gauge2Dist;
     double V_a2 = 0.0;
-    TypCon_Bolt_Shear_Resistance(&bolt, c.gamma_M, 2, &V_a2);
-    const double e_1p = (c.l_w - (c.m - 1) * c.p) / 2.0;
-    const double e_v = c.ue + e_1p;
+    TypCon_Bolt_Shear_Resistance_At(&bolt, c.gamma_M, 2, r->ThreadBeamBolts, &V_a2);
+    // The beam leg's own rows: its top bolt Edge2 below the cleat's top
+    // (centred when none is given); the cleat bears toward the nearer of its
+    // ends, the web toward its top (ü above the cleat's top).
+    const double rows_height = (c.m - 1) * c.p;
+    const double e_top = mirror.BoltedAngles.Edge2 > 0.0 ? 0.1 * mirror.BoltedAngles.Edge2 : (c.l_w - rows_height) / 2.0;
+    const double e_1p = std::min(e_top, c.l_w - rows_height - e_top);
+    const double e_v = c.ue + e_top;
     const double e_h = c.w_1 - c.s_W;
     const double x_max = (c.k - 1) * c.e_x / 2.0;
     const double e = c.w_1 + x_max;
@@ -485,7 +496,10 @@ int TypCon_CalcBoltedAngles(TypConRecord* r, FILE* messages) {
         res->MainUtil = 0.0;
         res->MaxUtil = -1.0;
     } else {
-        Main_Leg(&c, n, e_1p, V_a2);
+        // One shear plane per bolt of the main leg.
+        double V_a1 = 0.0;
+        TypCon_Bolt_Shear_Resistance_At(&bolt, c.gamma_M, 1, r->ThreadMainBolts, &V_a1);
+        Main_Leg(&c, n, V_a1);
         if (res->MaxUtil <= -0.001) c.Error(cp850("Keine Tragfähigkeit am Hauptträger"));
     }
     Write_Layout(r, c.m, c.k);

@@ -118,8 +118,10 @@ void Section(Calc* c) {
             res->NotchArea = A;
             res->NotchInertia = I;
             res->NotchZo = res->NotchZu = c->h_R / 2.0;
-            take(0.7333333333333334 * c->tau_Rd * A, 2);
-            take(1.1 * (c->f_yd / 6.0) * A * c->h_R / lever, 3);
+            // The 10 % of DIN 18800-1, El. 747, holds for the comparison
+            // stress alone: τ and σ each keep their own resistance.
+            take((2.0 / 3.0) * c->tau_Rd * A, 2);
+            take((c->f_yd / 6.0) * A * c->h_R / lever, 3);
             res->NotchSigmaTop = c->V * (c->h_R / 2.0) * lever / I;
             res->NotchTauMax = 1.5 * c->V / A;
         } else if (section_ok) {
@@ -138,9 +140,9 @@ void Section(Calc* c) {
                 res->NotchZu = z_u;
                 res->NotchStatic = c->s_Q * z_o * z_o / 2.0;
                 res->NotchTauMax = c->V * z_o * z_o / (2.0 * I);
-                take(1.1 * 2.0 * c->tau_Rd * I / (z_o * z_o), 2);
+                take(2.0 * c->tau_Rd * I / (z_o * z_o), 2);
                 res->NotchSigmaTop = c->V * lever * z_o / I;
-                take(1.1 * c->f_yd * I / (lever * z_o), 3);
+                take(c->f_yd * I / (lever * z_o), 3);
                 const double S_y1 = A_f * (z_u - c->t_Q / 2.0);
                 res->NotchStatic1 = S_y1;
                 res->NotchTau1 = c->V * S_y1 / (c->s_Q * I);
@@ -169,16 +171,22 @@ Bolts Bolt_Checks(Calc* c, int n, double e_1, double e, double e_2, double e_3, 
     const TypConBolt* bolt = &c->r->Bolt;
     const TypConMaterialSet* set = &c->r->Steel;
     Bolts b{};
-    TypCon_Bolt_Shear_Resistance(bolt, c->gamma_M, 1, &b.V_a);
+    TypCon_Bolt_Shear_Resistance_At(bolt, c->gamma_M, 1, c->r->ThreadMainBolts, &b.V_a);
+    // The plate: its top bolt toward its top end, the others the pitch;
+    // across, its edges e_2 and the bolt lines w apart. The main web has
+    // neither end nor edge there: the pitch, and across only the lines.
+    constexpr double kNoEdge = 100.0;
     if (n >= 2) {
         double end = 0.0, inner = 0.0;
         TypCon_Bearing_Resistance(bolt, set, c->gamma_M, 1, c->t_p, e, e_1, e_2, e_3, 0, 0, 0, &end);
-        TypCon_Bearing_Resistance_Old(bolt, set, c->gamma_M, 1, c->t_p, e, e_2, e_3, 0, 0, 0, &inner);
+        TypCon_Bearing_Resistance(bolt, set, c->gamma_M, 0, c->t_p, e, e_1, e_2, e_3, 0, 0, 0, &inner);
         b.V_lP = std::min(end, inner);
-        TypCon_Bearing_Resistance_Old(bolt, set, c->gamma_M, 1, c->s_H, e, e_2, e_3, 0, 0, 0, &b.V_lH);
+        TypCon_Bearing_Resistance(bolt, set, c->gamma_M, 0, c->s_H, e, 0.0, kNoEdge, e_3, 0, 0, 0, &b.V_lH);
     } else {
         TypCon_Bearing_Resistance(bolt, set, c->gamma_M, 1, c->t_p, 100.0, h_w / 2.0, e_2, e_3, 0, 0, 0, &b.V_lP);
-        if (n == 1) TypCon_Bearing_Resistance_Old(bolt, set, c->gamma_M, 1, c->s_H, c->h_H / 2.0, e_2, e_3, 0, 0, 0, &b.V_lH);
+        if (n == 1)
+            TypCon_Bearing_Resistance(bolt, set, c->gamma_M, 0, c->s_H, c->h_H / 2.0, 0.0, kNoEdge, e_3, 0, 0, 0,
+                                      &b.V_lH);
     }
     if (!keep_negative) {
         b.V_lP = std::max(b.V_lP, 0.0);
@@ -231,10 +239,20 @@ const char* Fit_Error(const Calc* c, bool main_beam, bool secondary_beam) {
     return nullptr;
 }
 
+// The least throat of DIN 18800-1, El. 519: a_w >= sqrt(max t) - 0.5 mm,
+// with the thicker of the plate and the beam web, and at least 2 mm.
+double Least_Throat(const Calc* c) {
+    const double t_max = 10.0 * std::max(c->t_p, c->s_Q);
+    return std::max(2.0, std::sqrt(t_max) - 0.5);
+}
+
 void Web_Weld(Calc* c) {
     EndPlateResults* res = c->res;
     if (c->h <= 0.0) return;  // reported as an error: no weld length
-    const double a_w = std::max(3.0, static_cast<double>(static_cast<int>(5.0 * c->V / (c->sigma_wRd * c->h) + 0.99)));
+    // The required throat rounded up to whole millimetres (within 10⁻⁶ mm
+    // a whole one is that one), at least the least throat and 3 mm.
+    const double required = std::max(5.0 * c->V / (c->sigma_wRd * c->h), Least_Throat(c));
+    const double a_w = std::max(3.0, std::ceil(required - 1e-6));
     res->WeldThroat = a_w;
     TypCon_Module().TypConEndWeldThroat[0] = a_w;
     res->WeldStress = 5.0 * c->V / (c->h * a_w);

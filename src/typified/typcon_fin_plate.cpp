@@ -42,6 +42,7 @@ struct FinPlateInput {
     double h_F, b_F, t_F;
     int n_x, n_z;
     double e_1x, e_x, e_1, e;
+    double e_1F, e_1T;  // the bolts' vertical edge distance in the plate and in the web
     double s, d_L, gamma_M;
     double f_yd, tau_Rd, sigma_wRd;
 };
@@ -64,6 +65,15 @@ FinPlateInput Read_Input(const TypConRecord* record) {
     in.n_z = record->RowsVert;
     in.e_1 = 0.1 * record->EdgeVert;
     in.e = 0.1 * record->PitchVert;
+    // EdgeVert counts from the main beam's top; the plate's top lies h_o +
+    // ü_o below it, the web's top (or its notch) ü_o − e_o above the plate's.
+    // Each part takes the nearer of its top and bottom edges.
+    const TypConNotch& notch = record->RightNotch;
+    const double top_F = 0.1 * (record->EdgeVert - (notch.TopDist + notch.Overhang + notch.Depth));
+    const double rows = in.n_z > 1 ? (in.n_z - 1) * in.e : 0.0;
+    in.e_1F = std::min(top_F, in.h_F - top_F - rows);
+    const double top_T = top_F + 0.1 * notch.Overhang;
+    in.e_1T = std::min(top_T, in.H_b - 0.1 * notch.Depth - top_T - rows);
     in.s = 0.1 * record->RightNotch.Gap;
     in.d_L = 0.1 * (record->Bolt.D + record->Bolt.HoleClearance);
     in.gamma_M = record->GammaM;
@@ -131,14 +141,15 @@ double Bearing_Checks(const TypConRecord* record, const FinPlateInput& in, doubl
         if (!check.horizontal || in.n_z >= 2) {
             const double t = check.plate ? in.t_F : in.Tw_b;
             double e, end, e_2, e_3;
+            const double edge_vert = check.plate ? in.e_1F : in.e_1T;
             if (check.horizontal) {
                 e = e_x1;
                 end = check.plate ? r : in.e_1x;
-                e_2 = in.e_1;
-                e_3 = in.e;
+                e_2 = edge_vert;
+                e_3 = e_1;
             } else {
                 e = e_1;
-                end = in.e_1;  // the end distance in cm, as the hole diameter
+                end = edge_vert;
                 e_2 = check.plate ? r : in.e_1x;
                 e_3 = e_x1;
             }
@@ -271,7 +282,7 @@ int TypCon_CalcFinPlate(TypConRecord* record, FILE* errors) {
         const double vertical = (in.n_z - 1) * (a / I_p) * (in.e / 2.0);
         res->SMax = in.V * std::sqrt(horizontal * horizontal + vertical * vertical);
     }
-    TypCon_Bolt_Shear_Resistance(&record->Bolt, in.gamma_M, 1, &res->Va);
+    TypCon_Bolt_Shear_Resistance_At(&record->Bolt, in.gamma_M, 1, record->ThreadBeamBolts, &res->Va);
     res->UBoltShear = res->SMax / res->Va;
     if (res->UBoltShear > U) {
         U = res->UBoltShear;

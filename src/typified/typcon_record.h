@@ -128,6 +128,9 @@ struct CleatResults {
     int BoltCount;
     int ErrorFlags[20][3];
     double FitHeight[3];
+    double VlWHorRd[3];     // bearing in the angle of the bottom bolt's horizontal component, toward the toe (kN)
+    double BoltForceHorBottom[3];  // S_ah,d of the bottom bolt (kN)
+    double BoltHorUtil[3];         // S_ah,d / that bearing
 };
 
 // Type 3.
@@ -207,6 +210,7 @@ struct TypConRecord {
     TypConBolt Bolt;
     double GammaM;
     double ShearLeft, ShearRight;  // kN, magnitudes
+    int ThreadMainBolts, ThreadBeamBolts;  // 1: the thread lies in the shear plane of the bolts at the main / secondary beam
     SharedLayout Layout;
     CleatResults Cleat;
     FinPlateResults FinPlate;

@@ -128,7 +128,6 @@ void Fill_Layout(const ConnectionRecord* c, TypConRecord* r) {
     const double m = (side.cleat.b_fo + side.beam.t_w) / 2.0;
     const double w = side.e_x0_ht;
     const double w2 = side.n_x_ht > 2 ? side.p_x_ht : 0.0;
-    const double d = m - w - w2;
     const int n = side.n_z_ht;
     const double p = Mean_Pitch(n, side.e_z_ht);
     const double e_1 = side.e_z_ht[0];
@@ -154,14 +153,18 @@ void Fill_Layout(const ConnectionRecord* c, TypConRecord* r) {
         r->Gauge2Dist = Mean_Pitch(side.n_y, side.d_y);
         r->Gauge2Pos = side.cleat.h - side.d_y[0] - (r->Cols2 - 1) * r->Gauge2Dist;
         break;
-    case 2:
+    case 2: {
+        // The bolt lines lie on the end plate: e_2 = w (+ w2) from each of
+        // its edges, the plate's own width b_p apart less those.
+        const double b_p = side.plates[kEndPlate].b;
         r->Cols2 = 2;
         r->Rows2 = n;
         r->Edge2 = e_1;
         r->Pitch2 = p;
-        r->Gauge2Pos = w2 - m + side.plates[kEndPlate].b / 2.0 + w;
-        r->Gauge2Dist = 2.0 * d;
+        r->Gauge2Pos = w + w2;
+        r->Gauge2Dist = b_p - 2.0 * (w + w2);
         break;
+    }
     case 3:
         r->RowsVert = side.n_z;
         r->PitchVert = Mean_Pitch(side.n_z, side.d_z);
@@ -260,6 +263,7 @@ double Cleat_Side_Utilisation(const TypConRecord* r, int i) {
     double list[5];
     int n = 0;
     list[n++] = c.BoltUtil[i];
+    list[n++] = c.BoltHorUtil[i];
     list[n++] = c.VAngles[i] <= 0.05 ? Ratio(V, c.VRdBeam[i]) : Ratio(c.VAngles[i], c.VRdAngles[i]);
     // Angles whose legs are shorter than the notch leave the beam end alone.
     if (TypCon_Cleat_Beam_Checked_Alone(r, i)) list[n++] = Ratio(V, c.VRdBeam[i]);
@@ -373,6 +377,11 @@ int TypCon_Fill_Record(const ConnectionRecord* c, const CombinationResult* resul
     r->GammaM = c->gamma_M;
     r->ShearLeft = std::fabs(result->V_z_Ed[kLeft]) * 0.001;
     r->ShearRight = std::fabs(result->V_z_Ed[kRight]) * 0.001;
+    // The thread in the shear plane of either bolt group, of the side the
+    // layout comes from.
+    const ConnectionSide& bolted = c->side[right ? kRight : kLeft];
+    r->ThreadMainBolts = (bolted.bolt_opts_ht & 1) != 0 ? 1 : 0;
+    r->ThreadBeamBolts = (bolted.bolt_opts_nt & 1) != 0 ? 1 : 0;
     return Fill_Result_Ok;
 }
 

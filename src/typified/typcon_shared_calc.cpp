@@ -1,13 +1,18 @@
 // Bolt shear and bearing to DIN 18800-1, the running maximum and the
 // rounding of lengths shared by the typified connection types.
 //
-// Bearing factor alpha_l (DIN 18800-1, Table 7), with r = e_1/d_L or e/d_L
+// Bearing factor alpha_l (DIN 18800-1, El. 805), with r = e_1/d_L or e/d_L
 // and the distances across the force r_2 = e_2/d_L, r_3 = e_3/d_L:
-//   end distance: alpha_l = 1.1 r - 0.3         (r_2 > 1.5, r_3 > 3.0)
+//   end distance: alpha_l = 1.1 r - 0.3         (e_2 >= 1.5 d_L, e_3 >= 3.0 d_L)
 //   spacing:      alpha_l = 1.08 r - 0.77
-// for smaller r_2 interpolated from the forms at r_2 = 1.2 (0.73 r - 0.2 and
-// 0.72 r - 0.51) to the full ones at r_2 = 1.5; at most 3.0. Preloaded bolts
-// in a fully used plate gain 0.5 (or reach 3.0) when their preload allows.
+// and 0.73 r - 0.2, 0.72 r - 0.51 at e_2 = 1.2 d_L, e_3 = 2.4 d_L; between
+// them interpolated linearly on whichever of e_2 and e_3 lies nearer its
+// least value; at most 3.0. Preloaded bolts in a fully used plate gain 0.5
+// (or reach 3.0) when their preload allows.
+//
+// Shear (El. 804): tau_a,R,d = alpha_a f_u,b,k / γ_M on the shank area, or
+// with the thread in the shear plane on the stress area A_s, alpha_a 0.44
+// for 10.9 there.
 
 #include "typified/typcon_shared_calc.h"
 
@@ -25,16 +30,23 @@ Holes Hole_Diameters(const TypConBolt* bolt) {
     return {0.1 * bolt->DHole, 0.1 * bolt->DHole};
 }
 
+// Where between the least distances across the force (0) and the full
+// ones (1) a bolt stands: the governing of e_2 (1.2 to 1.5 d_L) and e_3
+// (2.4 to 3.0 d_L). Below the least distances the line is carried on
+// downwards (a smaller factor; the distance code marks the bolt).
+double Across_Share(double r_2, double r_3) {
+    const double share = std::min((r_2 - 1.2) / 0.3, (r_3 - 2.4) / 0.6);
+    return std::min(share, 1.0);
+}
+
 double Alpha_End_Distance(double r, double r_2, double r_3) {
-    if (r_2 > 1.5 && r_3 > 3.0) return 1.1 * r - 0.3;
-    const double q = std::min(r_2, 1.5);
-    return (0.73 * r - 0.2) + (q - 1.2) * ((1.1 * r - 0.09999999999999998) - 0.73 * r) * 3.3333333333333335;
+    const double low = 0.73 * r - 0.2, full = 1.1 * r - 0.3;
+    return low + Across_Share(r_2, r_3) * (full - low);
 }
 
 double Alpha_Spacing(double r, double r_2, double r_3) {
-    if (r_2 > 1.5 && r_3 > 3.0) return 1.08 * r - 0.77;
-    const double q = std::min(r_2, 1.5);
-    return (0.72 * r - 0.51) + (q - 1.2) * ((1.08 * r - 0.26) - 0.72 * r) * 3.3333333333333335;
+    const double low = 0.72 * r - 0.51, full = 1.08 * r - 0.77;
+    return low + Across_Share(r_2, r_3) * (full - low);
 }
 
 // The preload test: 1.15 T / (0.5 F_v (1 - N / F_v)) · γ_M > 1 fails a bolt
@@ -67,6 +79,18 @@ int Bearing_Factor(double d_L, bool end_distance, double distance, double e_2, d
 }  // namespace
 
 int TypCon_Bolt_Shear_Resistance(const TypConBolt* bolt, double gamma_M, int m, double* resistance) {
+    return TypCon_Bolt_Shear_Resistance_At(bolt, gamma_M, m, 0, resistance);
+}
+
+int TypCon_Bolt_Shear_Resistance_At(const TypConBolt* bolt, double gamma_M, int m, int thread_in_shear_plane,
+                                    double* resistance) {
+    if (thread_in_shear_plane != 0) {
+        // The stress area A_s = π d_s² / 4 (d_s in cm); 10.9 takes 0.44.
+        const double alpha_a = bolt->Class == 3 ? 0.44 : 0.6;
+        const double A_s = bolt->DStress * bolt->DStress * 0.7853981633974483;
+        *resistance = alpha_a * 0.1 * bolt->FuB * m * A_s / gamma_M;
+        return 0;
+    }
     const double alpha_a = bolt->Class == 3 ? 0.55 : 0.6;
     const double d = 0.1 * (bolt->HoleClearance <= 0.3 ? bolt->DHole : bolt->D);
     // 0.1 f_u,b · π d² / 4 with f_u,b in N/mm² and d in cm.

@@ -25,9 +25,16 @@ inline constexpr int kTypConBearingEndDistance = 1;  // direction of TypCon_Bear
 // 0.3 mm), else the shank. Returns 0.
 int TypCon_Bolt_Shear_Resistance(const TypConBolt* bolt, double gamma_M, int m, double* resistance);
 
+// The same with the thread in the shear plane when the flag is set: the
+// stress area A_s and alpha_a 0.44 for 10.9 (0.6 for the other classes).
+int TypCon_Bolt_Shear_Resistance_At(const TypConBolt* bolt, double gamma_M, int m, int thread_in_shear_plane,
+                                    double* resistance);
+
 // V_l,R,d = d_Sch · alpha_l · t · f_y,k / γ_M. Direction 1 takes alpha_l
 // from the end distance e_1, any other from the spacing e; e_2 and e_3 are
-// the edge distance and the spacing across the force. Returns the distance
+// the edge distance and the spacing across the force (pass a large value
+// for one the part does not have), the nearer of them to its least value
+// sets the interpolation. Returns the distance
 // code; 1 without a resistance when a preloaded bolt fails its preload test.
 // Writes the factor used into TypConLastAlpha.
 int TypCon_Bearing_Resistance(const TypConBolt* bolt, const TypConMaterialSet* set, double gamma_M,

@@ -118,6 +118,39 @@ TEST_F(Spacing, Maxima) {
     EXPECT_EQ(Check_Fastener_Spacing(&bolt, 10, 85, 0, 1, 0, nullptr, nullptr, 0, 0, 1), 0);
 }
 
+// A connection to DIN 18800 takes DIN 18800-1's maxima (the smaller value
+// governs; the pitch that of parts not at risk of local buckling, as the
+// typified layout checks take it): e <= min(3 d_L, 6 t), p <= min(10 d_L,
+// 20 t); the minima are the same. M20, d_L = 22 mm.
+TEST_F(Spacing, MaximaOfDin18800) {
+    struct Case {
+        double t, e, p;
+        int result;
+    };
+    const Case cases[] = {
+        // t = 10: 3 · 22 = 66 > 6 · 10 = 60 -> e_max 60; 10 · 22 = 220 > 20 · 10 = 200 -> p_max 200
+        {10, 60, 0, 0}, {10, 61, 0, 2}, {10, 0, 200, 0}, {10, 0, 201, 2},
+        // t = 8: e_max = 48 (EN 1993-1-8: 4 · 8 + 40 = 72); p_max = 160 (min(14 · 8, 200) = 112)
+        {8, 48, 0, 0}, {8, 49, 0, 2}, {8, 0, 160, 0}, {8, 0, 161, 2},
+        // t = 20: e_max = 3 · 22 = 66 (EN 1993-1-8: 4 · 20 + 40 = 120); p_max = 10 · 22 = 220
+        {20, 66, 0, 0}, {20, 67, 0, 2}, {20, 0, 220, 0}, {20, 0, 221, 2},
+        // the minima stay: 26.39 < 1.2 · 22
+        {20, 26.39, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.e + c.p);
+        EXPECT_EQ(Check_Fastener_Spacing(&bolt, c.t, c.e, c.p, 1, 0, nullptr, nullptr, 0, 0, 1, 0, 1), c.result);
+    }
+    ListCapture cap;
+    Check_Fastener_Spacing(&bolt, 20, 40, 70, 1, 0, "", cap.stream(), 0, 1, 1, 0, 1);
+    VuzWrt_EndText(cap.stream());
+    EXPECT_EQ(Text_Lines(cap.bytes()),
+              std::string(cp850("e╬\\╬r = 40.0 mm > 1.2╬/.╬rd╬\\0╬r = 26.4 mm,  "
+                                "╬te╬\\╬r = 40.0 mm < min(3╬/.╬rd╬\\L╬r, 6╬/.╬rt) = 66.0 mm\n"
+                                "p╬\\╬r = 70.0 mm > 2.2╬/.╬rd╬\\0╬r = 48.4 mm,  "
+                                "╬tp╬\\╬r = 70.0 mm < min(10╬/.╬rd╬\\L╬r, 20╬/.╬rt) = 220.0 mm\n")));
+}
+
 TEST_F(Spacing, LabelledLines) {
     ListCapture cap;
     Check_Fastener_Spacing(&bolt, 20, 40, 70, 1, 0, "Stirnblech", cap.stream(), 0, 1, 1);

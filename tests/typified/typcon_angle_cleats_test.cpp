@@ -84,7 +84,11 @@ TEST_F(TypConAngleCleats, ThroatsAreRoundedUpToWholeMillimetres) {
     const double per_mm = 20.0 * kSigmaW / 5.0;
     const struct {
         double required, chosen;
-    } cases[] = {{3.005, 3.0}, {3.02, 4.0}, {1.5, 3.0}};
+    } cases[] = {
+        // Every required throat above a whole millimetre gets the next one:
+        // 3.005 mm is more than 3 mm and takes 4 mm.
+        {3.005, 4.0}, {3.02, 4.0}, {1.5, 3.0}, {4.0, 4.0}, {4.5, 5.0},
+    };
     for (const auto& c : cases) {
         record.ShearRight = c.required * per_mm;
         TypCon_CalcAngleCleats(&record, nullptr, nullptr);

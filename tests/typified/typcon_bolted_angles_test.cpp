@@ -43,11 +43,12 @@ TEST_F(TypConBoltedAngles, HandWorkedExample) {
     // h_1 = 32 - 1.7 - 8 = 22.3 cm; A = 0.75 · 22.3 = 16.725 cm²
     EXPECT_NEAR(r.NotchH, 22.3, 1e-9);
     EXPECT_NEAR(r.NotchA, 16.725, 1e-9);
-    // shear (2/3) · 16.725 · 12.597 = 140.45; bending (22.3 / 11) · 21.818 · 16.725 / 6 = 123.30 (governs)
-    EXPECT_NEAR(r.SectionResistance, (22.3 / 11.0) * kFyd * 16.725 / 6.0, 1e-9);
-    EXPECT_NEAR(r.SectionResistance, 123.30, 0.005);
+    // lever arm e_N = a + s_W + t_w = 10 + 1 + 0.8 = 11.8 cm (as the welded cleats take it);
+    // shear (2/3) · 16.725 · 12.597 = 140.45; bending (22.3 / 11.8) · 21.818 · 16.725 / 6 = 114.94 (governs)
+    EXPECT_NEAR(r.SectionResistance, (22.3 / 11.8) * kFyd * 16.725 / 6.0, 1e-9);
+    EXPECT_NEAR(r.SectionResistance, 114.94, 0.005);
     EXPECT_EQ(TypCon_Module().TypConSectionCheck, 3);
-    EXPECT_NEAR(r.SectionUtil, 0.6489, 5e-5);  // 80 / 123.297
+    EXPECT_NEAR(r.SectionUtil, 0.6960, 5e-5);  // 80 / 114.936
     // beam leg, one column at w_1 55, two rows p 70: M = 80 · 5.5 = 440 kNcm; I_p = (2/12) · 7² · 3 = 24.5 cm²;
     // S_d = √(40² + (440 · 3.5 / 24.5)²) = 74.50 kN
     EXPECT_NEAR(r.OffsetMoment, 440.0, 1e-9);
@@ -66,27 +67,29 @@ TEST_F(TypConBoltedAngles, HandWorkedExample) {
 }
 
 // Notch types 1 and 3 leave a T of the web and the bottom flange (b_T 16,
-// t_T 1.15, s_T 0.75 cm; e_N = a + s_W = 11 cm; V 80 kN). The equivalent
-// stress at the top of the bottom flange is σ_v = √(σ_1² + 3 τ_1²).
+// t_T 1.15, s_T 0.75 cm; e_N = a + s_W + t_w = 11.8 cm; V 80 kN). The
+// equivalent stress at the top of the bottom flange is σ_v = √(σ_1² + 3 τ_1²);
+// the 10 % of DIN 18800-1, El. 747, is granted to σ_v alone, not to τ or σ.
 //   type 3, h_1 = 32 − 4 = 28: h_w = 26.85, A_f = 18.4, A = 20.1375 + 18.4 = 38.5375;
 //     z_o = (18.4 · 27.425 + 0.75 · 26.85²/2) / 38.5375 = (504.620 + 270.346) / 38.5375 = 20.1094, z_u = 7.8906;
 //     I = 2.028 − 38.5375 · 20.1094² + 27.425² · 18.4 + 0.75 · 26.85³/3
 //       = 2.028 − 15584.099 + 13839.204 + 4839.192 = 3096.325 cm⁴;
 //     S_y1 = (7.8906 − 0.575) · 18.4 = 134.607 cm³;
-//     τ_1 = 80 · 134.607 / (0.75 · 3096.325) = 4.6371, σ_1 = 80 · 11 · (7.8906 − 1.15) / 3096.325 = 1.9157;
-//     σ_v = √(3.6700 + 3 · 21.5031) = √68.178 = 8.2571 kN/cm² (2 τ² would give 6.832);
-//     shear 1.1 · 2 · 12.597 · 3096.325 / 20.1094² = 212.19 kN governs (bending 335.94).
+//     τ_1 = 80 · 134.607 / (0.75 · 3096.325) = 4.6371, σ_1 = 80 · 11.8 · (7.8906 − 1.15) / 3096.325 = 2.0551;
+//     σ_v = √(4.2234 + 3 · 21.5031) = √68.733 = 8.2905 kN/cm² (2 τ² would give 7.15);
+//     shear 2 · 12.597 · 3096.325 / 20.1094² = 192.90 kN governs (bending 284.7; with 1.1 it was 212.19).
 //   type 1, h_1 = 32 − 0.85 − 4 = 27.15: h_w = 26.0, A = 37.9, z_o = (488.98 + 253.5) / 37.9 = 19.5905,
 //     z_u = 7.5595; I = 2.028 − 14545.555 + 12994.644 + 4394.0 = 2845.116; S_y1 = 6.9845 · 18.4 = 128.515;
-//     τ_1 = 4.8182, σ_1 = 1.9825; σ_v = √(3.9302 + 69.644) = 8.5776; shear 205.44 kN governs.
+//     τ_1 = 4.8182, σ_1 = 80 · 11.8 · 6.4095 / 2845.116 = 2.1267; σ_v = √(4.5228 + 69.644) = 8.6120;
+//     shear 2 · 12.597 · 2845.116 / 19.5905² = 186.77 kN governs.
 TEST_F(TypConBoltedAngles, NotchedTeeStressesAtTheFlangeTopByHand) {
     struct Case {
         int type;
         double h_1, z_o, I, S_y1, tau_1, sigma_1, sigma_v, V_R;
     };
     const Case cases[] = {
-        {3, 28.0, 20.1094, 3096.325, 134.607, 4.6371, 1.9157, 8.2571, 212.19},
-        {1, 27.15, 19.5905, 2845.116, 128.515, 4.8182, 1.9825, 8.5776, 205.44},
+        {3, 28.0, 20.1094, 3096.325, 134.607, 4.6371, 2.0551, 8.2905, 192.90},
+        {1, 27.15, 19.5905, 2845.116, 128.515, 4.8182, 2.1267, 8.6120, 186.77},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -131,6 +134,8 @@ TEST_F(TypConBoltedAngles, AdmissibleShearOfTheBeamLegByHand) {
         Mirror().BoltedAngles.Cols2 = c.cols;
         Mirror().BoltedAngles.Rows2 = c.rows;
         Mirror().BoltedAngles.Pitch2 = c.pitch;
+        // the rows centred on the 200 mm cleat (three rows at 70 start 30 below its top)
+        Mirror().BoltedAngles.Edge2 = (200.0 - (c.rows - 1) * c.pitch) / 2.0;
         Mirror().BoltedAngles.Gauge2Pos = c.gauge_pos;
         Mirror().BoltedAngles.Gauge2Dist = c.gauge_dist;
         ASSERT_EQ(Calc(), 0);
@@ -270,10 +275,10 @@ TEST_F(TypConBoltedAngles, UtilisationOfExactlyOneIsMet) {
 }
 
 TEST_F(TypConBoltedAngles, NotchWarningLeavesTheResult) {
-    record.ShearRight = 130;  // above the bending resistance 123.30
+    record.ShearRight = 130;  // above the bending resistance 114.94
     EXPECT_EQ(Calc(), 0);
     EXPECT_NE(messages_out.bytes().find(cp850("Querkraft im ausgeklinkten Träger > als zulässige Querkraft (Nachweis "
-                                              "Biegespannungen)!\n  vorh Q = 130.00 kN > zul Q = 123.30 kN")),
+                                              "Biegespannungen)!\n  vorh Q = 130.00 kN > zul Q = 114.94 kN")),
               std::string::npos);
 }
 
@@ -326,7 +331,7 @@ TEST_F(TypConBoltedAngleRun, ConnectionRecordToUtilisation) {
     EXPECT_EQ(r->RightNotch.Type, 2);
     EXPECT_DOUBLE_EQ(r->RightNotch.Overhang, 10.0);
     EXPECT_DOUBLE_EQ(r->Gauge2Pos, 55.0);  // 100 - 45
-    EXPECT_NEAR(r->BoltedAngle.SectionUtil, 0.6489, 5e-5);
+    EXPECT_NEAR(r->BoltedAngle.SectionUtil, 0.6960, 5e-5);
     EXPECT_NEAR(r->BoltedAngle.BoltForce, 74.505, 5e-4);
     EXPECT_DOUBLE_EQ(result.U_a[kSideRight], r->BoltedAngle.MaxUtil);
     EXPECT_GE(result.U_a[kSideRight], 74.505 / r->BoltedAngle.BoltVRd - 1e-12);

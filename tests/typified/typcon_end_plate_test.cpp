@@ -80,10 +80,15 @@ TEST_F(TypConEndPlate, NotchTypeThree) {
     EXPECT_NEAR(r.NotchSigma1, 4.83, 0.005);
     EXPECT_NEAR(r.NotchTau1, 9.88, 0.005);
     EXPECT_NEAR(r.NotchSigmaV, 17.78, 0.005);
-    EXPECT_EQ(TypCon_Module().TypConSectionCheck, 1);
-    EXPECT_NEAR(r.SectionResistance, 178.87, 0.005);
+    // The web at the plate gives 178.87 kN; the T in shear 2 · 12.597 · 2340.8 / 18.65² = 169.60 kN now
+    // governs: the 10 % of DIN 18800-1, El. 747, belongs to the comparison stress only (1.1 · 169.60 =
+    // 186.56 let the web govern).
+    EXPECT_EQ(TypCon_Module().TypConSectionCheck, 2);
+    EXPECT_NEAR(r.SectionResistance, 2.0 * 24.0 / 1.1 * 0.5773502691896258 * r.NotchInertia /
+                                         (r.NotchZo * r.NotchZo), 1e-9);
+    EXPECT_NEAR(r.SectionResistance, 169.60, 0.05);
     const std::string out = Printed();
-    EXPECT_NE(out.find(cp850("   ╬r⇒ Nachweis maxτ╬r an der Stirnplatte wird maßgebend!\n")), std::string::npos);
+    EXPECT_NE(out.find(cp850("   ╬r⇒ Nachweis maxτ╬r wird maßgebend!\n")), std::string::npos);
 }
 
 TEST_F(TypConEndPlate, NotchTypeTwoFailsInBending) {
@@ -98,10 +103,10 @@ TEST_F(TypConEndPlate, NotchTypeTwoFailsInBending) {
     // σ_o = 150 · 10.65 · 12 / 571.76 = 33.53; max τ = 1.5 · 150 / 15.12 = 14.88
     EXPECT_NEAR(r.NotchSigmaTop, 33.53, 0.005);
     EXPECT_NEAR(r.NotchTauMax, 14.88, 0.005);
-    // 1.1 · (21.818 / 6) · 15.12 · 21.3 / 12 = 107.37 kN
-    EXPECT_NEAR(r.SectionResistance, 107.37, 0.005);
+    // (21.818 / 6) · 15.12 · 21.3 / 12 = 97.61 kN (the 10 % of El. 747 is not granted to σ alone)
+    EXPECT_NEAR(r.SectionResistance, 97.61, 0.005);
     EXPECT_EQ(TypCon_Module().TypConSectionCheck, 3);
-    EXPECT_NEAR(r.SectionUtil, 1.397, 5e-4);
+    EXPECT_NEAR(r.SectionUtil, 150.0 / 97.612, 5e-4);  // 1.537
     EXPECT_DOUBLE_EQ(r.WeldThroat, 3.0);
     EXPECT_NEAR(r.WeldStress, 750.0 / 54.0, 1e-9);  // 13.89
 }
@@ -142,12 +147,15 @@ TEST_F(TypConEndPlate, GaugeFromThePlateWidth) {
 
 TEST_F(TypConEndPlate, EqualBearingKeepsThePlate) {
     // M20 8.8 with Δd 1, plate as thick as the main web: the inner bolts of
-    // both give 2.0 · alpha_l · 1.02 · 21.818 with the same alpha_l; the end
-    // bolt (e_1 70) is stronger and V_a = 137.1 kN above them.
+    // both give 2.0 · alpha_l · 1.02 · 21.818 with the same alpha_l (the
+    // plate's edges 35 ≥ 1.5 d_L away, the main web has none); the end bolt
+    // (e_1 70) is stronger and V_a = 137.1 kN above them.
     TypCon_Set_Bolt(&record.Bolt, 2, 2, 0, 1.0);
     TypConMirror& m = TypCon_Module().TypConLayoutMirror;
     m.PlateT = 10.2;
     m.EndPlate.Edge2 = 70;
+    m.EndPlate.Gauge2Pos = 35;
+    m.EndPlate.Gauge2Dist = 90;
     Calc();
     EXPECT_DOUBLE_EQ(record.EndPlate.BearingPlate, record.EndPlate.BearingMainWeb);
     EXPECT_EQ(TypCon_Module().TypConBoltCheck, 2);

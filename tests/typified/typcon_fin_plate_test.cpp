@@ -1,6 +1,7 @@
 // Fin plate (type 3) worked by hand: code 5 (f_y,k 240), γ_M 1.1, M20 4.6
 // with Δd 2 mm (d_L 2.2 cm); beam H 310, Tf 11, Tw 7; plate 230 × 120 × 10;
-// one column at e_1x 60, three rows at e_1 85 and e 70; s 10; V 60 kN.
+// one column at e_1x 60, three rows 45 below the plate's top (85 below the
+// beam's) and e 70; s 10; V 60 kN.
 // f_y,d = 24 / 1.1 = 21.818, τ_R,d = 12.597, σ_w,R,d = 0.95 · 21.818 = 20.727.
 
 #include <gtest/gtest.h>
@@ -54,8 +55,11 @@ TEST_F(TypConFinPlate, HandWorkedExample) {
     EXPECT_NEAR(r.Va, 68.544, 5e-4);
     // web, vertical spacing: r = 7 / 2.2, alpha_l = 1.08 r - 0.77 = 2.6664; 2.0 · 2.6664 · 0.7 · 21.818 = 81.45
     EXPECT_NEAR(r.BearingWeb, 81.447, 5e-3);
-    // plate, horizontal end distance r = 5.0: alpha_l = 1.1 · 5 / 2.2 - 0.3 = 2.2; 2 · 2.2 · 1.0 · 21.818 = 96.00
-    EXPECT_NEAR(r.BearingPlate, 96.0, 1e-9);
+    // plate, vertical end distance: the top bolt 45 below the plate's top (the bottom one 230 - 45 - 140 = 45
+    // above its bottom), r = 4.5 / 2.2: alpha_l = 1.1 r - 0.3 = 1.95; 2 · 1.95 · 1.0 · 21.818 = 85.09
+    // (the horizontal end distance r = 5.0 / 2.2 would give 2.2 and 96.00)
+    EXPECT_NEAR(r.BearingPlate, 2.0 * (1.1 * 4.5 / 2.2 - 0.3) * 1.0 * 24.0 / 1.1, 1e-9);
+    EXPECT_NEAR(r.BearingPlate, 85.09, 0.005);
     EXPECT_NEAR(r.BoltResistance, r.Va, 1e-12);
     EXPECT_EQ(r.BearingCase, 0);
     // 36.06 / 68.54 = 0.526
@@ -68,14 +72,20 @@ TEST_F(TypConFinPlate, HandWorkedExample) {
     EXPECT_STREQ(TypCon_Module().TypConBoltClassText, "4.6SL");
 }
 
-TEST_F(TypConFinPlate, EndDistanceOfTheWebIsTakenInCentimetres) {
+TEST_F(TypConFinPlate, EachPartTakesTheTopBoltsOwnVerticalEdge) {
+    // The plate's top 10 below the beam's, the top bolt 40 below the beam's
+    // top: 30 below the plate's top, 40 below the web's.
+    record.RightNotch.Overhang = 10;
     record.EdgeVert = 40;
     ASSERT_EQ(TypCon_CalcFinPlate(&record, nullptr), 0);
-    // check 3: r = 4.0 / 2.2, alpha_l = 1.1 r - 0.3 = 1.7; 2.0 · 1.7 · 0.7 · 21.818 = 51.93 kN
+    // check 3, web: r = 4.0 / 2.2, alpha_l = 1.1 r - 0.3 = 1.7; 2.0 · 1.7 · 0.7 · 21.818 = 51.93 kN
     EXPECT_NEAR(record.FinPlate.BearingWeb, 51.927, 5e-3);
     EXPECT_NEAR(TypCon_Module().TypConFinAlpha[2], 1.7, 1e-9);
+    // check 7, plate: r = 3.0 / 2.2, alpha_l = 1.1 r - 0.3 = 1.20 (r_2 = 5.0 / 2.2, r_3 = 3.5 full);
+    // 2.0 · 1.20 · 1.0 · 21.818 = 52.36 kN, where 140 from the main beam's top gave 3.0 and 130.9
+    EXPECT_NEAR(record.FinPlate.BearingPlate, 52.36, 0.005);
     EXPECT_STREQ(TypCon_Module().TypConFinBearingText, "horizontaler Rand");
-    EXPECT_EQ(record.FinPlate.BearingCase, 3);  // 51.93 is below V_a 68.54
+    EXPECT_EQ(record.FinPlate.BearingCase, 3);  // 51.93 is below 52.36 and V_a 68.54
 }
 
 TEST_F(TypConFinPlate, WebShearFailureStopsWithItsUtilisation) {

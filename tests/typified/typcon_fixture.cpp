@@ -52,6 +52,7 @@ void Fill_Fin_Plate_Example(TypConRecord* record) {
     record->EdgeVert = 85;
     record->PitchVert = 70;
     record->RightNotch.Gap = 10;
+    record->RightNotch.Overhang = 40;  // the plate's top 40 below the beam's: the top bolt 45 below the plate's top
     record->ShearRight = 60;
     record->MainBeam.Tw = 9;
 }
@@ -241,7 +242,7 @@ void Fill_End_Plate_Connection(ConnectionRecord* c) {
     side.beam.t_w = 7.1;
     side.beam.r_o = 15;
     side.cleat.kind = 0;
-    side.cleat.b_fo = 92.9;  // (92.9 + 7.1) / 2 = 50: the bolt lines 2 · 50 apart, 30 from the plate's edges
+    side.e_x0_ht = 30.0;  // the bolt lines 30 from the plate's edges, 160 - 2 · 30 = 100 apart
     side.plates[kEndPlate].l = 200;
     side.plates[kEndPlate].b = 160;
     side.plates[kEndPlate].t = 10;

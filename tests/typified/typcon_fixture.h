@@ -30,7 +30,8 @@ protected:
 void Init_Din_Record(TypConRecord* record, int bolt_class = 0, int mode = 0);
 
 // The fin plate of the hand-worked example: beam H 310, Tf 11, Tw 7; plate
-// h_F 230, b_F 120, t_F 10; one column at e_1x 60; three rows at e_1 85,
+// h_F 230, b_F 120, t_F 10, its top 40 below the beam's (ü); one column at
+// e_1x 60; three rows at 85 below the beam's top (45 below the plate's),
 // e 70; s 10; V 60 kN; main beam web 9 mm.
 void Fill_Fin_Plate_Example(TypConRecord* record);
 

@@ -1,7 +1,9 @@
-// Bolt shear and bearing to DIN 18800-1 (Table 7), the running maximum and
-// the half-centimetre rounding.
+// Bolt shear and bearing to DIN 18800-1 (El. 804 and 805), the running
+// maximum and the half-centimetre rounding.
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "typcon_fixture.h"
 #include "typified/typcon_shared_calc.h"
@@ -36,6 +38,32 @@ TEST_F(TypConSharedCalc, BoltShearResistance) {
         double V = 0.0;
         EXPECT_EQ(TypCon_Bolt_Shear_Resistance(&record.Bolt, 1.1, c.planes, &V), 0);
         EXPECT_NEAR(V, c.want, 0.005);
+        // The shank form is the one without a thread in the shear plane.
+        double shank = 0.0;
+        TypCon_Bolt_Shear_Resistance_At(&record.Bolt, 1.1, c.planes, 0, &shank);
+        EXPECT_DOUBLE_EQ(shank, V);
+    }
+}
+
+TEST_F(TypConSharedCalc, ThreadInTheShearPlaneTakesTheStressArea) {
+    struct Case {
+        int cls;
+        int planes;
+        double want;
+    };
+    const Case cases[] = {
+        // 10.9 M20: alpha_a 0.44, A_s 2.45 cm²: 0.44 · 100 · 2.45 / 1.1 = 98.0 kN (the shank: 157.08)
+        {3, 1, 98.0},
+        // 4.6 M20: 0.6 · 40 · 2.45 / 1.1 = 53.45 kN (the shank: 68.54)
+        {0, 1, 53.45},
+        // 8.8, two planes: 0.6 · 80 · 2 · 2.45 / 1.1 = 213.82 kN
+        {2, 2, 213.82},
+    };
+    for (const Case& c : cases) {
+        Init_Din_Record(&record, c.cls, 0);
+        double V = 0.0;
+        EXPECT_EQ(TypCon_Bolt_Shear_Resistance_At(&record.Bolt, 1.1, c.planes, 1, &V), 0);
+        EXPECT_NEAR(V, c.want, 0.005);
     }
 }
 
@@ -58,9 +86,15 @@ TEST_F(TypConSharedCalc, BearingFactorAndDistanceCodes) {
         {"end distance far too short", 1, 0, 0.2 * d_L, 1.2 * d_L, 3.0 * d_L, 1, 0.001},
         // r = 2.0: 1.08 · 2 - 0.77 = 1.39; code 4
         {"spacing too short", 0, 2.0 * d_L, 0, 2.0 * d_L, 4.0 * d_L, 4, 1.39},
-        // r_3 = 2.0 < 2.4: code 3; r_2 = 1.4: interpolated 0.73 · 3 - 0.2 + 0.2 · (0.37 · 3 - 0.1) · 3.333
+        // r_3 = 2.0 < 2.4: code 3; r_2 = 1.4 would give (1.4 - 1.2) / 0.3 = 0.667 of the way to the
+        // full form, r_3 (2.0 - 2.4) / 0.6 = -0.667: the spacing governs,
+        // 0.73 · 3 - 0.2 - 0.667 · (0.37 · 3 - 0.1) = 1.317
         {"spacing across too short", 1, 0, 3.0 * d_L, 1.4 * d_L, 2.0 * d_L, 3,
-         0.73 * 3 - 0.2 + 0.2 * (0.37 * 3 - 0.1) / 0.3},
+         0.73 * 3 - 0.2 + (2.0 - 2.4) / 0.6 * (0.37 * 3 - 0.1)},
+        // e_1 = 40 mm, e_2 far, e_3 = 60 mm: r = 1.818, r_3 = 2.727, (2.727 - 2.4) / 0.6 = 0.545;
+        // 0.73 r - 0.2 = 1.127, 1.1 r - 0.3 = 1.700: 1.127 + 0.545 · 0.573 = 1.440 (not 1.700 from e_2)
+        {"spacing across governs the interpolation", 1, 0, 4.0, 8.5, 6.0, 0,
+         (0.73 * 4.0 / 2.2 - 0.2) + (6.0 / 2.2 - 2.4) / 0.6 * (0.37 * 4.0 / 2.2 - 0.1)},
         // r_2 = 1.0 < 1.2: code 2; 0.73 · 3 - 0.2 - 0.2 · 1.01 / 0.3
         {"edge distance too short", 1, 0, 3.0 * d_L, 1.0 * d_L, 3.0 * d_L, 2,
          0.73 * 3 - 0.2 - 0.2 * (0.37 * 3 - 0.1) / 0.3},
@@ -74,6 +108,8 @@ TEST_F(TypConSharedCalc, BearingFactorAndDistanceCodes) {
                                             c.e_3, 0, 0, 0, &R),
                   c.code);
         EXPECT_NEAR(TypCon_Module().TypConLastAlpha, c.alpha, 1e-9);
+        if (std::string(c.what) == "spacing across governs the interpolation")
+            EXPECT_NEAR(TypCon_Module().TypConLastAlpha, 1.440, 0.0005);
         // d_Sch · alpha_l · t · f_y,k / γ_M
         EXPECT_NEAR(R, 2.0 * c.alpha * 0.7 * 24.0 / 1.1, 1e-9);
     }
