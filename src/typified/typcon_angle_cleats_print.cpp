@@ -321,7 +321,6 @@ void TypCon_Print_CleatBolts(FILE* f, void* user) {
         Stream_Printf(f, cp850("   Lochleibung zum Winkelrand: S╬\\ah,d╬r = %.1f kN   V╬\\lWh,R,d╬r = %.1f kN ==> Ausnutzung = %.3f %s 1\n"),
                       c.BoltForceHorBottom[i], c.VlWHorRd[i], u_h, sign_h);
     } else {
-        state.TypConCheckFailed = 1;
         Stream_Printf(f,
                       cp850("   Lochleibung zum Winkelrand: S╬\\ah,d╬r = %.1f kN   V╬\\lWh,R,d╬r = %.1f kN ==> Ausnutzung = %.3f %s 1 "
                            "<==== \n"),

@@ -56,6 +56,7 @@ void Cleat_Side(const TypConRecord* r, int i, CaseVerdict* v) {
     const double V = i == 1 ? r->ShearLeft : r->ShearRight;
     const double s = notch.Gap, t_w = c.AngleTMm[i];
     Verdict_Record_Utilisation(v, side, cp850("Schrauben am Hauptträger"), c.BoltUtil[i], 0.0);
+    Verdict_Record_Utilisation(v, side, "Lochleibung zum Winkelrand", c.BoltHorUtil[i], 0.0);
     if (TypCon_Cleat_Beam_Checked_Alone(r, i)) {
         Verdict_Record_Utilisation(v, side, cp850("Querträger an der Ausklinkung (Schnitt 1 - 1)"),
                                    Ratio(V, c.VRdBeam[i]), 0.0);
