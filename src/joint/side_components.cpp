@@ -157,6 +157,7 @@ void Shear_Half(SideCheck* c) {
     const bool end_plate = c->element == SideElement::EndPlate;
     if ((!end_plate && !c->eccentric) || c->eccs) Check_Element_Gross_Net_Shear(c);
     if (end_plate) Check_EndPlate_Block_Tearing(c);
+    Check_AngleLeg_Net_Shear_Block_Tearing(c);
     if (end_plate || c->eccentric) Check_Element_Bending_Shear(c);
     if (end_plate) Check_Beam_Web_Shear_At_Weld(c);
 
