@@ -32,10 +32,12 @@ bool Zero_Resistance_Shown(const std::string& list) {
         size_t end = list.find('\n', start);
         if (end == std::string::npos) end = list.size();
         const std::string line = list.substr(start, end - start);
-        const size_t at = line.find(" = 0.0 kN");
-        // A load of 0.0 kN (N_Ed = 0.0 kN) is none.
-        const bool load = at != std::string::npos && at >= 4 && line.compare(at - 4, 4, "Ed\xCEr") == 0;
-        if (at != std::string::npos && !load && line.find("Rd") != std::string::npos) return true;
+        for (size_t at = line.find(" = 0.0 kN"); at != std::string::npos; at = line.find(" = 0.0 kN", at + 1)) {
+            // A load of 0.0 kN (N_Ed = 0.0 kN, V_1,Ed = 0.0 kN with its
+            // markup) is none; a resistance names "Rd" just before.
+            const std::string name = line.substr(at >= 12 ? at - 12 : 0, at >= 12 ? 12 : at);
+            if (name.find("Ed") == std::string::npos && name.find("Rd") != std::string::npos) return true;
+        }
         start = end + 1;
     }
     return false;
@@ -158,6 +160,35 @@ TEST_F(LoadCases, SmallNormalForcesOnTheBoltedCleats) {
         // The tying resistances are those of the plates, far above the load.
         EXPECT_GT(Value_After(list, cp850("min N╬\\Rd╬r = ")), 100.0);
         EXPECT_TRUE(Has(list, cp850("Schrauben unter V╬\\Ed╬r und N╬\\Ed╬r: ╬tmax U = ")));
+    }
+}
+
+// Every bundled connection under loads of a few newtons, a pure normal force
+// or a pure shear of either sign: a case the standard proves at once. The
+// section of the secondary beam has nothing to check at a point where the
+// forces are below what its check counts (0.01 kN, 0.001 kNm), and the
+// joint's checks form no resistance from a force that is not there.
+TEST_F(LoadCases, EveryExampleUnderAFewNewtons) {
+    const struct {
+        double N, V;
+    } loads[] = {{1.0, 0.0}, {-1.0, 0.0}, {0.0, 1.0}, {0.0, -1.0}, {20.0, 0.0}, {0.0, 20.0}, {9.99, 9.99}, {0.0, 12.0}};
+    for (const char* example : {"cleats_bolted_welded", "cleats_bolted", "end_plate", "fin_plate"}) {
+        for (const auto& load : loads) {
+            SCOPED_TRACE(std::string(example) + " N = " + std::to_string(load.N) + " V = " + std::to_string(load.V));
+            const std::string list = Example_Batch_List(
+                work, example, Example_Input_Changed(example, [&load](ConnectionRecord* r) {
+                    for (JointLoadCase* cases : {r->loads.cases_a, r->loads.cases_b}) {
+                        for (int c = 0; cases != nullptr && c < r->loads.count; ++c) {
+                            cases[c].N1 = load.N, cases[c].V1z = load.V;
+                            cases[c].N2 = load.N, cases[c].V2z = load.V;
+                        }
+                    }
+                    return true;
+                }));
+            EXPECT_TRUE(Has(list, std::string("\xce" "B") + Verdict_Proven()));
+            EXPECT_FALSE(Has(list, "Fehler bei"));
+            EXPECT_FALSE(Zero_Resistance_Shown(list));
+        }
     }
 }
 
