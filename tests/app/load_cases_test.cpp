@@ -163,6 +163,27 @@ TEST_F(LoadCases, SmallNormalForcesOnTheBoltedCleats) {
     }
 }
 
+// The bolts' utilisation under both forces is judged as it stands: the
+// bolted cleats' case 2 at V_Ed = 75 kN with N_Ed = 60 kN overloads the
+// beam web in bearing under the resultant bolt forces while each force's
+// own resistances suffice, and the joint is not proven.
+TEST_F(LoadCases, TheBoltsUnderBothForcesFailTheJointOnTheirOwn) {
+    const std::string list =
+        Example_Batch_List(work, "cleats_bolted", Example_Input_Changed("cleats_bolted", [](ConnectionRecord* r) {
+                               if (r->loads.count < 2) return false;
+                               for (JointLoadCase* cases : {r->loads.cases_a, r->loads.cases_b}) {
+                                   cases[1].N1 = 60000.0, cases[1].V1z = 75000.0;
+                               }
+                               return true;
+                           }));
+    EXPECT_FALSE(Has(list, Verdict_Proven()));
+    EXPECT_TRUE(Has(list, cp850("Tragfähigkeit nicht gewährleistet")));
+    EXPECT_LT(Value_After(list, cp850("V╬\\Ed╬r / min V╬\\Rd╬r = ")), 1.0);
+    EXPECT_LT(Value_After(list, cp850("N╬\\Ed╬r / min N╬\\Rd╬r = ")), 1.0);
+    EXPECT_GT(Value_After(list, cp850("Schrauben unter V╬\\Ed╬r und N╬\\Ed╬r: ╬tmax U = ")), 1.0);
+    EXPECT_TRUE(Has(list, cp850("Versagen bei: Trägersteg (NT) mit Lochleibung (rechts)")));
+}
+
 // Every bundled connection under loads of a few newtons, a pure normal force
 // or a pure shear of either sign: a case the standard proves at once. The
 // section of the secondary beam has nothing to check at a point where the
