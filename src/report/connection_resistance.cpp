@@ -144,7 +144,10 @@ void Verify_Side(CombinationResult* result, int s, FILE* stream, int level, bool
     if (std::fabs(U_vN) > 0.001) {
         if (stream) {
             VuzWrt_Printf(stream, "%s", Print_Prefix);
-            if (level > 0) VuzWrt_Printf(stream, cp850("Schrauben unter V╬\\Ed╬r und N╬\\Ed╬r: ╬t"));
+            // The line names the check at every level: "max U" alone would
+            // not say whose utilisation it is.
+            VuzWrt_Printf(stream, level > 0 ? cp850("Schrauben unter V╬\\Ed╬r und N╬\\Ed╬r: ╬t")
+                                            : cp850("Schrauben unter V╬\\Ed╬r und N╬\\Ed╬r: "));
             VuzWrt_Printf(stream, "max U");
             if (U_vN < 0.0) {
                 VuzWrt_Printf(stream, "%s  %s\n", Mark_Red_Text(" nicht ermittelbar"), Mark_Not_Ok());
