@@ -156,6 +156,8 @@ struct CheckRow {
 const CheckRow kCheckRows[] = {
     {"Querkraftanschluss", [](const CombinationResult& c, int s) { return c.U_v[s]; }},
     {"Normalkraftanschluss", [](const CombinationResult& c, int s) { return c.U_t[s]; }},
+    // The bolts under shear and normal force at once: one utilisation, by its own name.
+    {"Schrauben (V und N)", [](const CombinationResult& c, int s) { return c.U_vN_bolts[s]; }},
     {cp850("Schweißnähte"), [](const CombinationResult& c, int s) { return c.U_w[s]; }},
     {"Querschnitt", [](const CombinationResult& c, int s) { return c.U_sigma[s]; }},
 };
@@ -217,7 +219,7 @@ Shown Check_Value(const CombinationResult& c, const CheckRow& row, int s) {
     // A connection whose resistance could not be determined has no shear or
     // normal-force utilisation: what a part of it stored before the rest
     // failed is no result of the connection and shows the red field.
-    const bool connection_row = &row == &kCheckRows[0] || &row == &kCheckRows[1];
+    const bool connection_row = &row == &kCheckRows[0] || &row == &kCheckRows[1] || &row == &kCheckRows[2];
     if (connection_row && c.U_a[s] <= kNoResult && std::fabs(v.u) > kShown) {
         v.u = -1.0;
         return v;

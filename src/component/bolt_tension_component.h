@@ -33,7 +33,7 @@ struct BoltTensionComponent {
     FastenerRecord fastener{};  // the bolt
     int n_s = 1;                // number of bolts
     PlateRecord plate{};        // the plate the bolts pull through ("Anschlussblech")
-    int rupture = 0;            // tension against rupture (without k2)
+    int rupture = 0;            // tension against rupture (marks the line; k2 kept)
     int check_tension = 1;      // the bolt's tension resistance is computed
     int check_punching = 1;     // the plate's punching resistance is computed
     double F_Rd = 0.0;          // result: resistance of the group (N)

@@ -15,7 +15,9 @@
 //            U_vt = U_v + U_t/1.4 (EN 1993-1-8, Table 3.4)
 //
 // and the resistance of the group V_Rd = |V_z,Ed| / max U_i (N_Rd with
-// |N_Ed| in the normal-force half).
+// |N_Ed| in the normal-force half). Under both forces at once (the
+// conventional method) max U_i is a utilisation of its own: a value worked
+// back from it would scale with the other force and is no resistance.
 
 #include <algorithm>
 #include <cmath>
@@ -46,10 +48,27 @@ double Gamma(const BoltGroupCheck* c) { return Normal_Half(c) ? c->gamma_normal 
 // The bolt utilisations count as 1 up to 1.001 (Group_Snap).
 constexpr double kBoltBand = 0.001;
 
+// The utilisation of a bolt check into its half's field; a check under
+// both forces (Group_Combined) into the field of its own.
 void Update_Half_Utilisation(BoltGroupCheck* c, double U, const char* check) {
-    double* stored = Normal_Half(c) ? &c->comb->U_t[c->s] : &c->comb->U_v[c->s];
+    double* stored = Normal_Half(c)       ? &c->comb->U_t[c->s]
+                     : Group_Combined(c) ? &c->comb->U_vN_bolts[c->s]
+                                          : &c->comb->U_v[c->s];
     Group_Update_Utilisation(stored, U);
     Verdict_Utilisation(c->s, check, U, kBoltBand);
+}
+
+// A bolt check under both forces names its utilisation, in place of a
+// resistance worked back from it.
+void Print_Combined(const BoltGroupCheck* c, double U, bool interaction) {
+    FILE* list = c->list;
+    if (list == nullptr) return;
+    VuzWrt_Printf(list, cp850("%sAusnutzung unter V╬\\%d,Ed╬r und N╬\\%d,Ed╬r:  "), Lib_Line_Prefix, c->s + 1, c->s + 1);
+    if (U < 0.0) {
+        VuzWrt_Printf(list, "U%s  %s\n", Mark_Red_Text(" nicht ermittelbar"), Mark_Not_Ok());
+        return;
+    }
+    VuzWrt_Printf(list, interaction ? cp850("U╬\\vt╬r = %.3lf\n") : cp850("U = max U╬\\i╬r = %.3lf\n"), U);
 }
 
 // The governing bolt of a check: the first with the largest utilisation;
@@ -90,15 +109,13 @@ void Print_Total(const BoltGroupCheck* c, int k, double R, const char* by_level2
 }
 
 // The conventional normal-force half takes a bolt check of the shear half:
-// the same utilisation under the resultant bolt forces, N_Rd = |N_Ed| / U
-// with U = |V_z,Ed| / V_Rd.
-void Derive_From_Shear_Half(BoltGroupCheck* c, double V_Rd, const char* what) {
-    const double U = V_Rd > 0.0 ? std::fabs(c->V_z_Ed) / V_Rd : -1.0;
-    const double N_Rd = U > 0.0 ? std::fabs(c->N_Ed) / U : -1.0;
-    Update_Half_Utilisation(c, U, what);
-    const int k = Group_Add_Resistance(c, 0, N_Rd);
-    if (c->list) VuzWrt_Printf(c->list, cp850("%sBerechnung der %s s. Querkrafttragfähigkeit\n"), Lib_Line_Prefix, what);
-    Print_Total(c, k, N_Rd, nullptr, false, 0.0, 0.0);
+// the same utilisation under the resultant bolt forces.
+// That check was made under both forces and judged there: |N_Ed| / U would
+// scale with the load and is no tying resistance, so it takes no number.
+void Derive_From_Shear_Half(BoltGroupCheck* c, double U, const char* what) {
+    if (c->list == nullptr) return;
+    VuzWrt_Printf(c->list, cp850("%sBerechnung der %s s. Querkrafttragfähigkeit\n"), Lib_Line_Prefix, what);
+    Print_Combined(c, U, false);
 }
 
 void Print_Shear_Formula(const BoltGroupCheck* c) {
@@ -110,6 +127,11 @@ void Print_Shear_Formula(const BoltGroupCheck* c) {
                             "U╬\\i╬r╬S"),
                       Lib_Line_Prefix, c->n_s, dot, c->s + 1);
         VuzWrt_Printf(list, cp850(",  N╬\\Rd╬r╬S = min N╬\\Rd,i╬r╬S\n"));
+        return;
+    }
+    if (Group_Combined(c)) {
+        // Under both forces the bolts give a utilisation, no resistance.
+        VuzWrt_Printf(list, cp850("%s╬S U╬\\i╬r╬S = T╬\\i╬r╬S / (%d%s╬SF╬\\v,Rd╬r╬S)\n"), Lib_Line_Prefix, c->n_s, dot);
         return;
     }
     VuzWrt_Printf(list,
@@ -167,7 +189,8 @@ double Shear_With_Tension(BoltGroupCheck* c) {
                           total * 0.001, U_t);
         }
     }
-    const double U_v = c->comb->U_v[c->s];
+    // Under both forces the bolts' shear utilisation is kept by its own name.
+    const double U_v = Group_Combined(c) ? std::max(c->comb->U_v[c->s], c->comb->U_vN_bolts[c->s]) : c->comb->U_v[c->s];
     if (!(U_v > 0.001 && U_t > 0.001)) return 0.0;
     double U_vt = U_v + U_t / 1.4;
     if (U_vt > 1.0 && U_vt < 1.01) U_vt = 1.0;
@@ -240,6 +263,10 @@ void Print_Bearing_Formula(const BoltGroupCheck* c, GroupPart part) {
         VuzWrt_Printf(list, cp850("N╬\\Rd,i╬r╬S = N╬\\%d,Ed╬r╬S / U╬\\i╬r╬S"), c->s + 1);
         VuzWrt_Printf(list, cp850(",  N╬\\%d,Ed╬r╬S = %.1lf kN"), c->s + 1, std::fabs(c->N_Ed) * 0.001);
         VuzWrt_Printf(list, cp850(",  N╬\\Rd╬r╬S = min N╬\\Rd,i╬r╬S\n"));
+        return;
+    }
+    if (Group_Combined(c)) {
+        VuzWrt_Printf(list, cp850("max U╬\\i╬r╬S = max (U╬\\z,i╬r╬S, U╬\\y,i╬r╬S)\n"));
         return;
     }
     if (!c->eccs) VuzWrt_Printf(list, cp850("max U╬\\i╬r╬S = max (U╬\\z,i╬r╬S, U╬\\y,i╬r╬S),  "));
@@ -348,7 +375,7 @@ void Check_Group_Bolt_Shear(BoltGroupCheck* c) {
         VuzWrt_Heading(list, 0, "Schrauben mit Abscheren");
     }
     if (normal && !c->eccs && c->shear_bolts_made) {
-        if (c->bolts_numbered) Derive_From_Shear_Half(c, c->V_Rd_bolts, cp850("Abschertragfähigkeit"));
+        if (c->bolts_made) Derive_From_Shear_Half(c, c->U_bolts, cp850("Abschertragfähigkeit"));
         return;
     }
     if (!normal) c->shear_bolts_made = true;
@@ -382,6 +409,7 @@ void Check_Group_Bolt_Shear(BoltGroupCheck* c) {
                       load * 0.001);
     }
     const double planes = c->n_s;
+    const bool combined = !normal && Group_Combined(c);
     double U = 0.0, U_y = 0.0, U_z = 0.0;
     for (int i = 0; i < c->n; ++i) {
         double T_y = 0.0, T_z = 0.0;
@@ -396,7 +424,9 @@ void Check_Group_Bolt_Shear(BoltGroupCheck* c) {
         if (!c->detail) continue;
         if (c->level < 2) {
             VuzWrt_Printf(list, cp850("%sSchraube %d: ╬tU╬\\%d╬r = %.3lf"), Lib_Line_Prefix, i + 1, i + 1, U_i);
-            if (U_i > 0.0) VuzWrt_Printf(list, cp850("╬t%c╬\\Rd,%d╬r = %.1lf kN"), sym, i + 1, load / U_i * 0.001);
+            if (U_i > 0.0 && !combined) {
+                VuzWrt_Printf(list, cp850("╬t%c╬\\Rd,%d╬r = %.1lf kN"), sym, i + 1, load / U_i * 0.001);
+            }
             VuzWrt_Printf(list, "\n");
         } else {
             VuzWrt_Printf(list, cp850("%sSchraube %d: ╬tU╬\\%d╬r = T╬\\%d╬r / (%d%sF╬\\v,Rd╬r) = %.3lf,  T╬\\%d╬r = %.2lf%s\n"),
@@ -419,6 +449,14 @@ void Check_Group_Bolt_Shear(BoltGroupCheck* c) {
         }
     }
 
+    if (!normal) {
+        c->U_bolts = U;
+        c->bolts_made = true;
+    }
+    if (combined) {
+        Print_Combined(c, U, interaction);
+        return;
+    }
     const double R = U > 0.0 ? load / U : -1.0;
     double R_h = 0.0, R_v = 0.0;
     const bool parts = c->eccs && !normal;
@@ -429,10 +467,6 @@ void Check_Group_Bolt_Shear(BoltGroupCheck* c) {
         c->V1v = R_v;
     }
     const int k = Group_Add_Resistance(c, kEccsBolts, R);
-    if (!normal) {
-        c->V_Rd_bolts = R;
-        c->bolts_numbered = true;
-    }
     Print_Total(c, k, R, interaction ? cp850(" = %c╬\\%d,Ed╬r / U╬\\vt╬r") : cp850(" = %c╬\\%d,Ed╬r / max U╬\\i╬r"), parts,
                 R_h, R_v);
 }
@@ -446,9 +480,9 @@ void Check_Group_Bearing(BoltGroupCheck* c, GroupPart part) {
         VuzWrt_Heading(list, 0, "%s mit Lochleibung", element ? c->part1 : c->part2);
     }
     if (normal && !c->eccs && c->shear_bolts_made) {
-        const bool numbered = element ? c->bearing_element_numbered : c->bearing_web_numbered;
-        const double V_Rd = element ? c->V_Rd_bearing_element : c->V_Rd_bearing_web;
-        if (numbered) Derive_From_Shear_Half(c, V_Rd, cp850("Lochleibungstragfähigkeit"));
+        const bool made = element ? c->bearing_element_made : c->bearing_web_made;
+        const double U = element ? c->U_bearing_element : c->U_bearing_web;
+        if (made) Derive_From_Shear_Half(c, U, cp850("Lochleibungstragfähigkeit"));
         return;
     }
     if (list && c->level == 1 && c->inter) Print_Bearing_Formula(c, part);
@@ -517,6 +551,14 @@ void Check_Group_Bearing(BoltGroupCheck* c, GroupPart part) {
     }
     if (c->failed && error_shown) return;
 
+    if (!normal) {
+        if (element) c->U_bearing_element = U, c->bearing_element_made = true;
+        else c->U_bearing_web = U, c->bearing_web_made = true;
+        if (Group_Combined(c)) {
+            Print_Combined(c, U, false);
+            return;
+        }
+    }
     const double R = U > 0.0 ? load / U : -1.0;
     double R_h = 0.0, R_v = 0.0;
     const bool parts = c->eccs && !normal;
@@ -527,9 +569,5 @@ void Check_Group_Bearing(BoltGroupCheck* c, GroupPart part) {
         else c->V8h = R_h, c->V8v = R_v;
     }
     const int k = Group_Add_Resistance(c, element ? kEccsBearingElement : kEccsBearingWeb, R);
-    if (!normal) {
-        if (element) c->V_Rd_bearing_element = R, c->bearing_element_numbered = true;
-        else c->V_Rd_bearing_web = R, c->bearing_web_numbered = true;
-    }
     Print_Total(c, k, R, cp850(" = %c╬\\%d,Ed╬r / max U╬\\i╬r"), parts, R_h, R_v);
 }

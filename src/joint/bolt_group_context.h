@@ -16,6 +16,7 @@
 #ifndef GK_JOINT_BOLT_GROUP_CONTEXT_H
 #define GK_JOINT_BOLT_GROUP_CONTEXT_H
 
+#include <cmath>
 #include <cstdio>
 
 #include "joint/connection_record.h"
@@ -89,13 +90,21 @@ struct BoltGroupCheck {
     int nN = 0;
     double V1h = 0.0, V1v = 0.0, V2h = 0.0, V2v = 0.0, V8h = 0.0, V8v = 0.0;
 
-    // Conventional: what the shear half's bolt checks gave the normal half.
+    // Conventional: what the shear half's bolt checks gave the normal half
+    // (their utilisations under both forces).
     bool shear_bolts_made = false;
-    double V_Rd_bolts = 0.0, V_Rd_bearing_element = 0.0, V_Rd_bearing_web = 0.0;
-    bool bolts_numbered = false, bearing_element_numbered = false, bearing_web_numbered = false;
+    double U_bolts = 0.0, U_bearing_element = 0.0, U_bearing_web = 0.0;
+    bool bolts_made = false, bearing_element_made = false, bearing_web_made = false;
 
     bool failed = false;  // a component's data check failed
 };
+
+// The conventional shear half with a normal force as well: the bolt checks
+// take the resultant of both forces, so that V_Ed / U is no resistance but
+// scales with N_Ed; such a check is a utilisation of its own.
+inline bool Group_Combined(const BoltGroupCheck* c) {
+    return !c->eccs && !c->hollow && std::fabs(c->V_z_Ed) >= 0.01 && std::fabs(c->N_Ed) >= 0.01;
+}
 
 // Stores a resistance of the current half: with ECCS in the shear half under
 // its fixed number, else under the next number. Returns the number (0 when

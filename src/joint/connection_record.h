@@ -88,6 +88,8 @@ struct CombinationResult {
     double U_z_bolt_HT[2][kBoltsPerSideMax];  // and vertical
     double U_v_bolts[2];  // bolts in shear and
     double U_t_bolts[2];  // in tension, entering their interaction
+    double U_vN_bolts[2]; // bolts at the secondary beam under shear and normal force together
+                          // (conventional): a utilisation of its own, no resistance
     double t_req[2];      // required thickness of the main-beam member, mm
     double min_V_Rd[2];   // smallest shear resistance of the side
     double min_N_Rd[2];   // smallest tying resistance of the side

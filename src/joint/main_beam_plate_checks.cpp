@@ -6,6 +6,7 @@
 //   gross shear    V_Rd = 2·l_p·t_p·f_y/(√3·γ_M0) / c_V       (ECCS: c_V 1.27)
 //   net shear      V_Rd = 2·(l_p - n_z·d_0)·t_p·f_u/(√3·γ_M2)
 //   block tearing  V_Rd = 2·(k·b_net·t_p·f_u/γ_M2 + h_net·t_p·f_y/(√3·γ_M0))  (EN 1993-1-8 3.10.2)
+//                  of the end plate, and of the angle legs with k = 0.5
 //   web at weld    V_Rd = h_w·t_w·f_y/(√3·γ_M0)                (EN 1993-1-1 6.2.6)
 //   compression    N_Rd = 2·t_w,HT·l_p·f_y/γ_M0
 //
@@ -57,10 +58,26 @@ void Print_Gauge_Formula(const SideCheck* c, double p_22) {
                   Times_Sign, p_22);
 }
 
+// The net section through the bolt rows, both legs or halves:
+// 2·(l_p - n_z·d_0)·t_p·f_u/(√3·γ_M2).
+void Element_Net_Shear(SideCheck* c) {
+    FILE* list = c->list;
+    Open_Subsection(c, "%s mit Schub (Netto)", c->name);
+    const double h_net = c->h_el - c->n_z * Hole_Diameter(c);
+    const double V_u = Plate_Shear_Resistance(0.0, c->f_u, c->t_el, 0.0, h_net, 0.0, c->rec->safety.gamma_M2,
+                                              Formula_Stream(c), c->level, nullptr);
+    const double V_net = 2.0 * V_u;
+    const int k_net = Side_Add_Shear_Resistance(c, V_net);
+    if (list != nullptr) {
+        VuzWrt_Printf(list, cp850("%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = 2%sV╬\\Rd╬r = %.1lf kN\n"),
+                      Print_Prefix, k_net, Times_Sign, V_net * 0.001);
+    }
+}
+
 }  // namespace
 
 void Check_Element_Gross_Net_Shear(SideCheck* c) {
-    const double gamma_M0 = c->rec->safety.gamma_M0, gamma_M2 = c->rec->safety.gamma_M2;
+    const double gamma_M0 = c->rec->safety.gamma_M0;
     FILE* list = c->list;
     // Gross section.
     Open_Subsection(c, "%s mit Schub%s", c->name, c->eccs ? " (Brutto)" : "");
@@ -74,17 +91,59 @@ void Check_Element_Gross_Net_Shear(SideCheck* c) {
         if (std::fabs(c->c_gross - 1.0) > 0.001) VuzWrt_Printf(list, "/%.2lf", c->c_gross);
         VuzWrt_Printf(list, " = %.1lf kN\n", V_gross * 0.001);
     }
-    if (!c->eccs) return;
-    // Net section through the bolt rows.
-    Open_Subsection(c, "%s mit Schub (Netto)", c->name);
-    const double h_net = c->h_el - c->n_z * Hole_Diameter(c);
-    const double V_u = Plate_Shear_Resistance(0.0, c->f_u, c->t_el, 0.0, h_net, 0.0, gamma_M2, Formula_Stream(c),
-                                              c->level, nullptr);
-    const double V_net = 2.0 * V_u;
-    const int k_net = Side_Add_Shear_Resistance(c, V_net);
+    if (c->eccs) Element_Net_Shear(c);
+}
+
+void Check_AngleLeg_Net_Shear_Block_Tearing(SideCheck* c) {
+    if (c->element != SideElement::AngleLeg || c->n_z < 1 || c->columns < 1) return;
+    // The ECCS method has made the net section together with the gross one.
+    if (!c->eccs) Element_Net_Shear(c);
+
+    // One leg tears out above its bolts (below them under uplift): shear
+    // along the bolt column from the leg's edge to the last row, tension from
+    // that row to the leg's free edge. The shear acts at the heel, off the
+    // bolt line, so only half the tension area counts.
+    const double gamma_M0 = c->rec->safety.gamma_M0, gamma_M2 = c->rec->safety.gamma_M2;
+    const double d_0 = Hole_Diameter(c);
+    const double t_p = c->t_el;
+    const double b_net = (c->p_x - d_0) * (c->columns - 1) + (c->e_x - d_0 / 2.0);
+    // The end distance beyond the last row: below the group when the force
+    // pulls the leg down, above it under uplift, the larger one without a
+    // load case.
+    const bool down = c->comb != nullptr && c->V > 0.01;
+    const bool up = c->comb != nullptr && c->V < -0.01;
+    const double e_end = down ? c->e_z_u : up ? c->e_z : std::max(c->e_z, c->e_z_u);
+    const double h_brut = c->h_el - e_end;
+    const double h_net = h_brut - (c->n_z - 0.5) * d_0;
+    FILE* list = c->list;
     if (list != nullptr) {
-        VuzWrt_Printf(list, cp850("%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = 2%sV╬\\Rd╬r = %.1lf kN\n"),
-                      Print_Prefix, k_net, Times_Sign, V_net * 0.001);
+        Open_Subsection(c, "%s mit Zug und Schub (Blockversagen)", c->name);
+        if (c->level >= 2) {
+            VuzWrt_Printf(list, cp850("%sZug: A╬\\nt╬r = t╬\\p╬r%sb╬\\net╬r = %.2lf cm²,  b╬\\net╬r = e╬\\x,0╬r"),
+                          Print_Prefix, Times_Sign, t_p * b_net * 0.01);
+            if (c->columns <= 1) {
+                VuzWrt_Printf(list, " - ");
+            } else {
+                VuzWrt_Printf(list, cp850(" + p╬\\x╬r - 3%s"), Times_Sign);
+            }
+            VuzWrt_Printf(list, cp850("d╬\\0╬r/2 = %.1lf mm\n%s"), b_net, Print_Prefix);
+            VuzWrt_Printf(list, cp850("Schub: A╬\\nv╬r = t╬\\p╬r%sh╬\\net╬r = %.2lf cm²"), Times_Sign,
+                          t_p * h_net * 0.01);
+            const char* end = down ? cp850("e╬\\z,u╬r") : up ? cp850("e╬\\z,0╬r") : cp850("max(e╬\\z,0╬r, e╬\\z,u╬r)");
+            VuzWrt_Printf(list, cp850(",  h╬\\net╬r = l╬\\p╬r - %s - (n╬\\z╬r-0.5)%sd╬\\0╬r = %.1lf mm,  %s = %.1lf mm\n"),
+                          end, Times_Sign, h_net, end, e_end);
+        }
+    }
+    // Rows reaching into the holes or past the edge leave no block.
+    const bool block = b_net > kPresent && h_net > kPresent;
+    const double V_eff = block ? Block_Tearing_Resistance(0, t_p, b_net, h_net, h_brut, c->f_y, c->f_u, gamma_M0,
+                                                          gamma_M2, Formula_Stream(c), c->level)
+                               : 0.0;
+    const double V = 2.0 * V_eff;
+    const int k = Side_Add_Shear_Resistance(c, V);
+    if (list != nullptr) {
+        VuzWrt_Printf(list, cp850("%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = 2%sV╬\\eff,Rd╬r = %.1lf kN\n"),
+                      Print_Prefix, k, Times_Sign, V * 0.001);
     }
 }
 

@@ -155,6 +155,9 @@ void Required_Thickness_Per_Bolt(SideCheck* c);
 // The plate and member checks of the element at the main beam.
 void Check_Element_Gross_Net_Shear(SideCheck* c);
 void Check_EndPlate_Block_Tearing(SideCheck* c);
+// The angle legs: the net section (conventional; ECCS has it with the gross
+// one) and block tearing of each leg, in both methods.
+void Check_AngleLeg_Net_Shear_Block_Tearing(SideCheck* c);
 void Check_Element_Bending_Shear(SideCheck* c);
 void Check_Beam_Web_Shear_At_Weld(SideCheck* c);
 void Check_Element_Bending_Tension(SideCheck* c);

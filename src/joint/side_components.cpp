@@ -157,6 +157,7 @@ void Shear_Half(SideCheck* c) {
     const bool end_plate = c->element == SideElement::EndPlate;
     if ((!end_plate && !c->eccentric) || c->eccs) Check_Element_Gross_Net_Shear(c);
     if (end_plate) Check_EndPlate_Block_Tearing(c);
+    Check_AngleLeg_Net_Shear_Block_Tearing(c);
     if (end_plate || c->eccentric) Check_Element_Bending_Shear(c);
     if (end_plate) Check_Beam_Web_Shear_At_Weld(c);
 
@@ -241,7 +242,9 @@ int Run_Side(SideCheck* c, int no_normal_force) {
             c->V /= 2.0;
             c->V_y /= 2.0;
         }
-        if (!c->eccs && std::fabs(c->V_y) < 0.01 && std::fabs(c->V) < 0.01) shear = false;
+        // A load case without shear runs no shear checks, in either method:
+        // V_Ed / U would be 0/0, no resistance.
+        if (std::fabs(c->V_y) < 0.01 && std::fabs(c->V) < 0.01) shear = false;
         if (shear && !Point_Cross_Section(c)) return 1;
     }
     if (shear) {

@@ -87,7 +87,7 @@ struct BoltedJoint {
     int with_loads;           // design forces are given
     int print_summary;        // the utilisation summary follows the design
     const SafetyFactorSet* safety_factors;  // the partial factors of every resistance; not owned
-    int rupture_tension;      // tension against rupture, without k2
+    int rupture_tension;      // tension against rupture (marks the line; k2 kept)
     unsigned result_flags;
     // Results (never stored).
     double F_v_Rd;            // shear resistance per shear plane

@@ -1,7 +1,7 @@
 // Tension resistance, preload forces and elongation length of one fastener
 // (EN 1993-1-8, Table 3.4 and 3.6.1; EN 1993-1-8, 3.9 for the preload):
 //
-//   bolt   F_t,Rd = k2·f_ub·A_s / γM2   (k2 = 0.9; 0.63 countersunk; 1.0 rupture)
+//   bolt   F_t,Rd = k2·f_ub·A_s / γM2   (k2 = 0.9; 0.63 countersunk; also against rupture)
 //   rivet  F_t,Rd = 0.6·f_ur·A_0 / γM2  (0.42 countersunk)
 //   F_p,C = 0.7·f_ub·A_s,  F_p,Cd = F_p,C / γM7,  F_p,C* = 0.7·f_yb·A_s
 //
@@ -41,13 +41,6 @@ void Print_Tension_Formula(const FastenerRecord* f, int rupture, double gamma_M2
             VuzWrt_Printf(list, cp850(",  f╬\\ur╬r = %.1lf N/mm²,  A╬\\0╬r = %.1lf mm²"), f->material.fu,
                           f->d0 * f->d0 * kQuarterPi);
         }
-    } else if (rupture) {
-        if (unit_factor) {
-            VuzWrt_Printf(list, cp850("f╬\\ub╬r%sA╬\\s╬r = %.2lf kN"), dot, F * 0.001);
-        } else {
-            VuzWrt_Printf(list, cp850("(f╬\\ub╬r%sA╬\\s╬r) / γ╬\\M2╬r = %.2lf kN"), dot, F * 0.001);
-        }
-        if (level > 1) VuzWrt_Printf(list, cp850(" (Bruchversagen),  f╬\\ub╬r = %.1lf N/mm²"), f->f_ub);
     } else {
         if (unit_factor) {
             VuzWrt_Printf(list, cp850("k╬\\2╬r%sf╬\\ub╬r%sA╬\\s╬r = %.2lf kN"), dot, dot, F * 0.001);
@@ -57,6 +50,7 @@ void Print_Tension_Formula(const FastenerRecord* f, int rupture, double gamma_M2
         VuzWrt_Printf(list, cp850(",  k╬\\2╬r = %.2lf"), f->countersunk ? 0.63 : 0.9);
         if (level > 1) {
             if (f->countersunk) VuzWrt_Printf(list, " (Senkschraube)");
+            if (rupture) VuzWrt_Printf(list, " (Bruchversagen)");
             VuzWrt_Printf(list, cp850(",  f╬\\ub╬r = %.1lf N/mm²"), f->f_ub);
         }
     }
@@ -72,7 +66,9 @@ double Fastener_Tension_Resistance(const FastenerRecord* f, int rupture, double 
         const double A_0 = f->d0 * f->d0 * kQuarterPi;
         F = (f->countersunk ? 0.42 : 0.6) * f->material.fu * A_0 / gamma_M2;
     } else {
-        const double k2 = rupture ? 1.0 : (f->countersunk ? 0.63 : 0.9);
+        // Against rupture (the ECCS checks with γ_Mu) the bolt keeps k2 as
+        // well: the bolt's tension resistance has no higher value.
+        const double k2 = f->countersunk ? 0.63 : 0.9;
         F = k2 * f->f_ub * f->A_s / gamma_M2;
     }
     double P = 0.0;

@@ -13,7 +13,7 @@
 #include "material/fastener_record.h"
 
 // F_t,Rd in N (EN 1993-1-8, Table 3.4): k2·f_ub·A_s/γM2 (k2 0.9, 0.63
-// countersunk, 1.0 against rupture), a rivet 0.6·f_ur·A_0/γM2 (0.42
+// countersunk, also against rupture, which only marks the line), a rivet 0.6·f_ur·A_0/γM2 (0.42
 // countersunk); a slip-resistant high-strength bolt is limited by its design
 // preload. 0 when γM2 < 0.001. No line end is written.
 double Fastener_Tension_Resistance(const FastenerRecord* f, int rupture, double gamma_M2, double gamma_M7,

@@ -138,6 +138,25 @@ void Verify_Side(CombinationResult* result, int s, FILE* stream, int level, bool
             Print_Ratio_End(stream, U);
         }
     }
+    // The bolts under shear and normal force together were judged by their
+    // own band where they were checked; the line shows that utilisation.
+    const double U_vN = result->U_vN_bolts[s];
+    if (std::fabs(U_vN) > 0.001) {
+        if (stream) {
+            VuzWrt_Printf(stream, "%s", Print_Prefix);
+            // The line names the check at every level: "max U" alone would
+            // not say whose utilisation it is.
+            VuzWrt_Printf(stream, level > 0 ? cp850("Schrauben unter V╬\\Ed╬r und N╬\\Ed╬r: ╬t")
+                                            : cp850("Schrauben unter V╬\\Ed╬r und N╬\\Ed╬r: "));
+            VuzWrt_Printf(stream, "max U");
+            if (U_vN < 0.0) {
+                VuzWrt_Printf(stream, "%s  %s\n", Mark_Red_Text(" nicht ermittelbar"), Mark_Not_Ok());
+            } else {
+                VuzWrt_Printf(stream, " = %.3lf  %s  1  %s\n", U_vN, Compare_Sign_LE(U_vN, 1.0), Verdict(U_vN));
+            }
+        }
+        Keep_Maximum(&result->U_a[s], U_vN);
+    }
     if (stream && level > 0) VuzWrt_AddSpaceBefore(0.3);
     Keep_Maximum(&result->U_a[s], result->U_v[s]);
     Keep_Maximum(&result->U_a[s], result->U_t[s]);
@@ -189,7 +208,7 @@ int Print_Connection_Resistance(CombinationResult* result, FILE* stream, int lev
     }
 
     if (!r.verify) {
-        for (int s = 0; s < 2; ++s) result->U_v[s] = result->U_t[s] = result->U_vt[s] = 0.0;
+        for (int s = 0; s < 2; ++s) result->U_v[s] = result->U_t[s] = result->U_vt[s] = result->U_vN_bolts[s] = 0.0;
         return 0;
     }
     if (stream) {

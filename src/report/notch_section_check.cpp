@@ -297,7 +297,13 @@ void Visit_Point(NotchRun* run, SectionRecord* S, const CheckPoint& pt) {
     double M_y = res->M_y_Ed[s] + x * V_z - pt.e_z * N;
     double M_z = res->M_z_Ed[s] + x * V_y;
     const auto within = [](double v) { return std::fabs(v) <= 0.001; };
-    if (within(N) && within(V_z) && within(V_y) && within(M_y) && within(M_z)) {
+    // The section checks take a force below 0.01 kN as 0, and the elastic one
+    // finds nothing to check while no moment reaches 0.001 kNm: a point
+    // loaded by no more than that carries no force (a load case of a few
+    // newtons is no check that cannot be made).
+    const auto force_noise = [](double v) { return std::fabs(v * 0.001) < 0.01; };
+    const auto moment_noise = [](double v) { return std::fabs(v * 1e-6) < 0.001; };
+    if (force_noise(N) && force_noise(V_z) && force_noise(V_y) && moment_noise(M_y) && moment_noise(M_z)) {
         if (run->Printing()) Space();
         return;
     }

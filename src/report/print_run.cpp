@@ -380,6 +380,7 @@ void Fill_Sides_Alone(ConnectionRecord* record, const ReportServices& services) 
             to.U_v[s] = from ? from->U_v[s] : 0.0;
             to.U_t[s] = from ? from->U_t[s] : 0.0;
             to.U_vt[s] = from ? from->U_vt[s] : 0.0;
+            to.U_vN_bolts[s] = from ? from->U_vN_bolts[s] : 0.0;
             to.U_w[s] = from ? from->U_w[s] : 0.0;
             to.U_a[s] = from ? from->U_a[s] : 0.0;
             to.flags = from ? (to.flags & ~bit) | (from->flags & bit) : to.flags | bit;

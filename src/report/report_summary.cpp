@@ -272,6 +272,7 @@ void Write_Back_Results(ConnectionRecord* caller) {
             to.U_v[s] = from.U_v[s];
             to.U_t[s] = from.U_t[s];
             to.U_vt[s] = from.U_vt[s];
+            to.U_vN_bolts[s] = from.U_vN_bolts[s];
             to.U_w[s] = from.U_w[s];
             to.U_a[s] = from.U_a[s];
             to.U_v_computed[s] = from.U_v_computed[s];

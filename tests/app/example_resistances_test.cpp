@@ -194,12 +194,13 @@ TEST(ExampleResistances, BothCleatsCarryTheNormalForceAndTheBoltsHaveTheNormalHe
     // Net section of one leg, EN 1993-1-1 6.2.3 (2)(b):
     //   A_net = (150 - 2·22) · 10 = 1060 mm²;
     //   N_u,Rd = 0.9 · 1060 · 360 / 1.25 = 274 752 N per cleat,
-    //   both cleats N_Rd,3 = 2 · 274 752 = 549 504 N = 549.5 kN.
+    //   both cleats N_Rd,1 = 2 · 274 752 = 549 504 N = 549.5 kN (the bolts
+    //   under V and N give a utilisation, no N_Rd).
     const double N_u = 0.9 * (150.0 - 2.0 * 22.0) * 10.0 * 360.0 / 1.25;
 
     const std::string list = Example_List("cleats_bolted");
     ASSERT_FALSE(list.empty());
-    const std::string line = Line_After(list, "Winkelschenkel 1 mit Zug (Netto)", "Rd,3");
+    const std::string line = Line_After(list, "Winkelschenkel 1 mit Zug (Netto)", "Rd,1");
     char text[48];
     std::snprintf(text, sizeof text, "= %.1f kN", 2.0 * N_u / 1000.0);
     EXPECT_NE(line.find(text), std::string::npos) << line;

@@ -182,6 +182,26 @@ TEST_F(ResultsPage, CheckRowsAppearOnlyWithAValue) {
     EXPECT_NE(Text("Querschnitt"), nullptr);
 }
 
+// The bolts under shear and normal force at once have a row of their own:
+// their utilisation is neither the shear nor the tying connection's.
+TEST_F(ResultsPage, TheBoltsUnderBothForcesHaveTheirOwnRow) {
+    Case().U_a[0] = 0.58;
+    Case().U_v[0] = 0.34;
+    Case().U_t[0] = 0.04;
+    Case().U_vN_bolts[0] = 0.58;
+    Build();
+    const AreaItem* bolts = Text("Schrauben (V und N)");
+    ASSERT_NE(bolts, nullptr);
+    EXPECT_EQ(bolts->y1, 131);  // below the shear and the tying rows
+    EXPECT_NE(Text("58%"), nullptr);
+    EXPECT_NE(Text("34%"), nullptr);
+    EXPECT_NE(Text("4%"), nullptr);
+    // Without such a check the row is not there.
+    Case().U_vN_bolts[0] = 0.0;
+    Build();
+    EXPECT_EQ(Text("Schrauben (V und N)"), nullptr);
+}
+
 // A compression was checked against the compression resistances: the
 // normal-force row says so, for the one side in compression when the other
 // is in tension. The sign comes from the load table in force.

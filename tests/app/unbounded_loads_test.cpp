@@ -125,7 +125,9 @@ TEST_F(UnboundedLoads, ACompressionIsCheckedAndPrintedAsCompression) {
     EXPECT_NE(list.find(cp850(" Drucktragfähigkeit N╬\\c,Rd╬r = (A╬/.╬rf╬\\y╬r) / └╬\\M0╬r = 352.50 kN\n")),
               std::string::npos);
     EXPECT_NE(list.find(cp850("(1/A+e╬\\z╬r/W╬\\y╬r+e╬\\y╬r/W╬\\z╬r) = 52.38 kN\n")), std::string::npos);
-    EXPECT_NE(list.find(cp850("╬HDrucktragfähigkeit: min N╬\\Rd,F╬r = N╬\\Rd,4╬r╬H = 52.4 kN\n")), std::string::npos);
+    // The bolts under both forces give a utilisation, no resistance: the
+    // compression is N_Rd,1, the bending N_Rd,2.
+    EXPECT_NE(list.find(cp850("╬HDrucktragfähigkeit: min N╬\\Rd,F╬r = N╬\\Rd,2╬r╬H = 52.4 kN\n")), std::string::npos);
     const std::string comparison = std::string(cp850(" N╬\\Ed╬r = -100.0 kN (Druck): ╬t|N╬\\Ed╬r| / min N╬\\Rd╬r = "
                                                      "1.909  >  1  ")) +
                                    Mark_Not_Ok() + "\n";
@@ -154,10 +156,10 @@ TEST_F(UnboundedLoads, AnOverloadedWeldIsNoCalculationError) {
     EXPECT_EQ(list.find(Verdict_Proven()), std::string::npos);
 }
 
-// A normal force of 1 N beside the example's shear: the conventional
-// normal-force half gives its bolt resistances in the proportion of the
-// loads, N_Rd = |N_Ed| / U, which the list shows as 0.0 kN. A list never
-// proves a connection under a resistance line it shows as 0.0 kN.
+// A normal force of 1 N beside the example's shear. A list never proves a
+// connection under a resistance line it shows as 0.0 kN; and the bolts
+// under both forces give a utilisation of their own, not a resistance
+// N_Rd = |N_Ed| / U in the proportion of the loads, so none is shown.
 TEST_F(UnboundedLoads, NoListProvesAConnectionBesideAResistanceShownAsZero) {
     for (const char* example : kExamples) {
         SCOPED_TRACE(example);
@@ -167,11 +169,13 @@ TEST_F(UnboundedLoads, NoListProvesAConnectionBesideAResistanceShownAsZero) {
         const bool zero_shown = list.find(cp850("╬r = 0.0 kN\n")) != std::string::npos;
         if (zero_shown) EXPECT_EQ(list.find(Verdict_Proven()), std::string::npos);
     }
-    // The finding's own case shows one, so the test above is not empty.
+    // The finding's own case: no resistance worked back from the load, and
+    // the shear case it nearly is is proven.
     const std::string list = Batch_List(
         "cleats_bolted", Changed_Input("cleats_bolted", [](JointLoadCase* c, double v) { c->N1 = v; }, -1.0));
-    EXPECT_NE(list.find(cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,1╬r = 0.0 kN")), std::string::npos);
-    EXPECT_EQ(list.find(Verdict_Proven()), std::string::npos);
+    EXPECT_EQ(list.find(cp850("Rd,1╬r = 0.0 kN")), std::string::npos);
+    EXPECT_EQ(list.find(cp850("╬r = 0.0 kN\n")), std::string::npos);
+    EXPECT_NE(list.find(Verdict_Proven()), std::string::npos);
     // The bolt's own resistance stays what the standard gives, whatever the
     // load: M20 10.9 with its shank in the shear plane, EN 1993-1-8
     // Table 3.4: F_v,Rd = alpha_v f_ub A / gamma_M2 = 0.6 * 1000 * 314.16 /

@@ -175,14 +175,25 @@ TEST_F(BoltGroupCheckTest, InteractionJustAboveOneCountsAsOne) {
 }
 
 TEST_F(BoltGroupCheckTest, ConventionalNormalHalfTakesTheShearHalfsBolts) {
-    // N_Rd = |N_Ed|·V_Rd/|V_z,Ed| of the same check; with N the bolt forces
-    // change, so the values are not those of the pure shear case.
+    // Under V and N the bolts are checked once, on the resultant of both
+    // forces: a utilisation of its own. |N_Ed| / U or V_Ed / U would scale
+    // with the other force and are no resistances, so neither list holds
+    // them: the side's resistances stay what they are when the load grows.
     Load(50000.0, 30000.0);
     ListCapture cap;
     ASSERT_EQ(Run(cap.stream(), 1, 0), 0);
     EXPECT_TRUE(Contains(cap.bytes(), cp850("Berechnung der Abschertragfähigkeit s. Querkrafttragfähigkeit\n")));
     EXPECT_TRUE(Contains(cap.bytes(), cp850("Berechnung der Lochleibungstragfähigkeit s. Querkrafttragfähigkeit\n")));
-    EXPECT_NEAR(right->N_Rd_NT, right->V_Rd_NT * 30000.0 / 50000.0, 1.0);
+    EXPECT_TRUE(Contains(cap.bytes(), cp850("Ausnutzung unter V╬\\1,Ed╬r und N╬\\1,Ed╬r:  U = max U╬\\i╬r = ")));
+    const double V_Rd = right->V_Rd_NT, N_Rd = right->N_Rd_NT, U = comb.U_vN_bolts[kSideRight];
+    EXPECT_GT(U, 0.1);
+    comb = CombinationResult{};
+    Load(100000.0, 60000.0);
+    ASSERT_EQ(Run(), 0);
+    EXPECT_DOUBLE_EQ(right->V_Rd_NT, V_Rd);
+    EXPECT_DOUBLE_EQ(right->N_Rd_NT, N_Rd);
+    // Twice both forces, twice the bolt forces of the linear group.
+    EXPECT_NEAR(comb.U_vN_bolts[kSideRight], 2 * U, 0.002);
 }
 
 // ECCS, shear half (N taken as 0; no single-lap limit):

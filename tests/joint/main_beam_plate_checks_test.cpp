@@ -238,4 +238,102 @@ TEST_F(MainBeamPlates, ConventionalAngleLegsGetGrossShearWithoutEccentricMoment)
     EXPECT_FALSE(Contains(bytes, "mit Biegung und Schub"));
 }
 
+// The angle legs on the main beam tear out as the legs on the secondary beam
+// do (EN 1993-1-8 3.10.2 (3), a single line loaded off its bolts, so half the
+// tension area), and their net section carries (EN 1993-1-1 6.2.6 with A_v,net).
+// Two L 100 × 10 of 150 length, e_2 = 50 to the leg's free edge, two M20
+// (d_0 22) at 40/70, S235:
+//   A_nt = 10·(50 - 22/2) = 390 mm²,
+//   A_nv = 10·(40 + 70 - 1.5·22) = 770 mm² (top of the leg to the lowest row),
+//   V_Rd = 2·[0.5·360·390/1.25 + 235·770/√3] = 2·[56 160 + 104 471.5] = 321.3 kN;
+//   A_v,net = 10·(150 - 2·22) = 1060 mm², V_Rd = 2·1060·360/(√3·1.25) = 352.5 kN.
+class AngleLegsOnTheMainBeam : public MainBeamPlates {
+protected:
+    void SetUp() override {
+        MainBeamPlates::SetUp();
+        Cleats();
+        right->cleat.h = right->cleat.b_fo = 100.0;
+        right->b_a = 150.0;
+        right->e_z_ht[0] = 40.0, right->e_z_ht[1] = 70.0;
+        right->e_x0_ht = 50.0;
+        Bolt(&right->fastener_a, kSizeM20, kClass8_8);
+    }
+    static double Block(double l_nv) { return 2 * (0.5 * 360 * 390 / 1.25 + 235 * 10 * l_nv / kSqrt3); }
+};
+
+TEST_F(AngleLegsOnTheMainBeam, BlockTearingAndNetShearInBothMethods) {
+    const double net = 2 * 1060 * 360 / (kSqrt3 * 1.25);
+    for (int method : {kMethodConventional, kMethodEccs}) {
+        SCOPED_TRACE(method);
+        rec->method = method;
+        cap.clear();
+        Derive(2, 2);
+        c.V = 40000.0;  // downwards
+        Check_AngleLeg_Net_Shear_Block_Tearing(&c);
+        if (method == kMethodConventional) {
+            ASSERT_EQ(c.nV, 4);
+            EXPECT_NEAR(c.V_Rd[2], net, 1e-6);
+        } else {
+            ASSERT_EQ(c.nV, 3);  // the net section comes with the gross one
+        }
+        EXPECT_NEAR(c.V_Rd[c.nV - 1], Block(77.0), 1e-6);
+        EXPECT_NEAR(c.V_Rd[c.nV - 1], 321263.1, 0.05);
+        const auto lines = Printed();
+        EXPECT_TRUE(Has_Line(lines, "\xCEHWinkelschenkel 2 mit Zug und Schub (Blockversagen)\xCEr\n"));
+        EXPECT_TRUE(Has_Line(lines, cp850("Zug: A╬\\nt╬r = t╬\\p╬r╬/.╬rb╬\\net╬r = 3.90 cm²,  b╬\\net╬r = e╬\\x,0╬r - "
+                                          "d╬\\0╬r/2 = 39.0 mm\n")));
+        EXPECT_TRUE(Has_Line(lines, cp850("Schub: A╬\\nv╬r = t╬\\p╬r╬/.╬rh╬\\net╬r = 7.70 cm²,  h╬\\net╬r = l╬\\p╬r - "
+                                          "e╬\\z,u╬r - (n╬\\z╬r-0.5)╬/.╬rd╬\\0╬r = 77.0 mm,  e╬\\z,u╬r = 40.0 mm\n")));
+        const std::string k = std::to_string(c.nV);
+        EXPECT_TRUE(Has_Line(lines, cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,") + k +
+                                        cp850("╬r = 2╬/.╬rV╬\\eff,Rd╬r = 321.3 kN\n")));
+        if (method == kMethodConventional) {
+            EXPECT_TRUE(Has_Line(lines, cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,3╬r = 2╬/.╬rV╬\\Rd╬r = 352.5 kN\n")));
+        }
+    }
+}
+
+TEST_F(AngleLegsOnTheMainBeam, TheBlockTearsTowardsTheEdgeTheForcePullsTo) {
+    // Rows at 30/70: 50 below the group, 30 above it.
+    right->e_z_ht[0] = 30.0;
+    const struct {
+        const char* what;
+        double V;
+        double l_nv;  // l_p - end distance beyond the last row - 1.5·22
+    } cases[] = {
+        {"downwards: from the top to the lowest row", 40000.0, 150 - 50 - 33.0},
+        {"uplift: from the bottom to the top row", -40000.0, 150 - 30 - 33.0},
+        {"no load case: the shorter of the two", 0.0, 150 - 50 - 33.0},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        Derive(0);
+        if (k.V == 0.0) c.comb = nullptr;
+        c.V = k.V;
+        Check_AngleLeg_Net_Shear_Block_Tearing(&c);
+        EXPECT_NEAR(c.V_Rd[c.nV - 1], Block(k.l_nv), 1e-6);
+    }
+    // An end plate has its own block check.
+    End_Plate();
+    Derive(0);
+    Check_AngleLeg_Net_Shear_Block_Tearing(&c);
+    EXPECT_EQ(c.nV, 0);
+}
+
+// The side's minimum takes the legs' block: both cleat kinds, both methods.
+TEST_F(AngleLegsOnTheMainBeam, TheSidesMinimumTakesTheBlock) {
+    for (int type : {kTypeCleatsBoltedWelded, kTypeCleatsBolted}) {
+        for (int method : {kMethodConventional, kMethodEccs}) {
+            SCOPED_TRACE(std::to_string(type) + " " + std::to_string(method));
+            rec->type = type;
+            rec->method = method;
+            Load(80000.0);
+            cap.clear();
+            EXPECT_EQ(Check_SideComponents(rec.get(), &comb, 0, kSideRight, cap.stream(), 1, 0, kSideModeNormal), 0);
+            EXPECT_LE(right->V_Rd_HT, Block(77.0) + 1e-6);
+            EXPECT_TRUE(Contains(Text_Lines(cap.bytes()), cp850("2╬/.╬rV╬\\eff,Rd╬r = 321.3 kN\n")));
+        }
+    }
+}
+
 }  // namespace

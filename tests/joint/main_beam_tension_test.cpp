@@ -146,8 +146,8 @@ TEST_F(MainBeamTension, EndPlateOnAColumnFlangeUnderTension) {
 TEST_F(MainBeamTension, TheWebTakesTheTStubLengthAndTheEccsMethodTheUltimateStrength) {
     // ECCS without load case: γ_Mu 1.1, plastic moments from f_u, the welds
     // not counted. M_pl = 0.25·80·10²·360/1.1 = 654 545; ΣF_t = 2·0.9·800·245/1.1
-    // = 320 727 (the T-stub's bolts; the bolts in tension alone use k_2 = 1
-    // against rupture); F_T,1 = 301.5·654 545/3271.9 = 60 316 N, N_Rd,2 = 120.6 kN.
+    // = 320 727 (k_2 kept against rupture, as for the bolts in tension alone);
+    // F_T,1 = 301.5·654 545/3271.9 = 60 316 N, N_Rd,2 = 120.6 kN.
     // The web: 2·80·8·360/1.1 = 418.9 kN.
     rec->method = kMethodEccs;
     EXPECT_EQ(Run(1, nullptr), 0);

@@ -149,11 +149,12 @@ TEST_F(SideChecks, TheEccsMethodWithoutLoadCaseTakesEightyPercentOfTheBoltGroup)
                                       "370.6 kN\n")));
     // The web beside the weld (h_w = l_p = 200 with ECCS) governs: 200·8·235/√3.
     EXPECT_NEAR(right->V_Rd_HT, 200 * 8 * 235 / std::sqrt(3.0), 1e-6);
-    // Tension with γ_Mu = 1.1 against rupture: F_t,Rd = 800·157/1.1 = 114 182 N
-    // (punching of the web, 0.6·π·25.085·8.6·360/1.1 = 133 085 N, does not govern).
+    // Tension with γ_Mu = 1.1 against rupture, k_2 kept (EN 1993-1-8 Table 3.4):
+    // F_t,Rd = 0.9·800·157/1.1 = 102 764 N, 6·102.76 = 616.6 kN (punching of the
+    // web, 0.6·π·25.085·8.6·360/1.1 = 133 085 N, does not govern).
     EXPECT_TRUE(Has_Line(lines, cp850("╬SSicherheitsbeiwert └╬\\M2╬r╬S = └╬\\Mu╬r╬S = 1.10\n")));
     EXPECT_TRUE(Has_Line(lines, cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,1╬r = 6╬/.╬rF╬\\t,Rd╬r = "
-                                      "6╬/.╬r114.18 = 685.1 kN  (F╬\\t,Rd╬r < B╬\\p,Rd╬r = 133.08 kN)\n")));
+                                      "6╬/.╬r102.76 = 616.6 kN  (F╬\\t,Rd╬r < B╬\\p,Rd╬r = 133.08 kN)\n")));
     // The end plate in bending governs (EN 1993-1-8 Tables 6.2, 6.6, from f_u/γ_Mu):
     // m_x = (150 - 8)/2 - 30 = 41, e_x 30, the model's bolts e = 40 from its ends,
     // w = 60, b_p = 140: l_eff = min(l_cp 188.8, l_nc = min(201.5, 140.75, 70, 130.75))
@@ -360,10 +361,12 @@ TEST_F(SideChecks, ALayoutBeyondTheResultArraysIsRefused) {
 
 TEST_F(SideChecks, WithoutAnyShearResistanceTheSideHasNone) {
     // Lateral shear alone: the bolt checks load the bolts with V_z only, which
-    // is 0, and the plate checks have no partial factor to work with, so no
-    // check yields a resistance.
+    // is 0, and the plate checks have nothing to work with: no γ_M0 for the
+    // gross section, and a leg of f_u = 0 for the net section and block
+    // tearing, so no check yields a resistance.
     Cleats();
     rec->safety.gamma_M0 = 0.0;
+    right->cleat.material.fu = 0.0;
     Load(0.0, 0.0, 10000.0);
     EXPECT_EQ(Run(1, 0, &comb), 0);
     EXPECT_EQ(right->V_Rd_HT, 0.0);

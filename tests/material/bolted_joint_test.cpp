@@ -421,9 +421,9 @@ TEST_F(Joint, TensionResistance) {
     EXPECT_EQ(Text_Lines(cap.bytes()),
               cp850("Zugtragfähigkeit einer Schraube F╬\\t,Rd╬r = (k╬\\2╬r╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r) / γ╬\\M2╬r = "
                     "176.40 kN,  k╬\\2╬r = 0.90\n"));
-    joint.rupture_tension = 1;  // 1000 · 245 / 1.25 = 196 000 N
+    joint.rupture_tension = 1;  // still k_2: 0.9 · 1000 · 245 / 1.25 = 176 400 N
     Print_Fastener_Tension(&joint, nullptr, 0);
-    EXPECT_NEAR(joint.F_t_Rd, 196000, 0.01);
+    EXPECT_NEAR(joint.F_t_Rd, 176400, 0.01);
 
     joint.F_t_Rd = -5;  // a pin computes nothing and leaves the field
     joint.fastener.kind = kFastenerPin;

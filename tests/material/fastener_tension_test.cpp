@@ -24,8 +24,9 @@ TEST_F(Tension, BoltsAndTheirDesignPreload) {
     const Case cases[] = {
         // 0.9 · 1000 · 245 / 1.25 = 176 400 N
         {"plain", 0, 0, 1.1, 0, 176400.0},
-        // 1.0 · 1000 · 245 / 1.25 = 196 000 N
-        {"rupture", 0, 0, 1.1, 1, 196000.0},
+        // Against rupture the bolt keeps k_2 (EN 1993-1-8 Table 3.4 has no
+        // other value): 0.9 · 1000 · 245 / 1.25 = 176 400 N
+        {"rupture", 0, 0, 1.1, 1, 176400.0},
         // F_p,Cd = 0.7 · 1000 · 245 / 1.1 = 155 909.1 N < 176 400 N
         {"slip resistant, full preload", 1, 0, 1.1, 0, 155909.1},
         // 100 000 / 1.1 = 90 909.1 N
@@ -88,6 +89,21 @@ TEST_F(Tension, PrintedFormulas) {
                     "F╬\\t,Rd╬r = F╬\\p,Cd╬r = 0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r / γ╬\\M7╬r = 155.9 kN,"
                     "  f╬\\ub╬r = 1000.0 N/mm²,  A╬\\s╬r = 245.0 mm²\n"
                     "F╬\\t,Rd╬r = F╬\\p,Cd╬r = F╬\\p,C╬r / γ╬\\M7╬r = 90.9 kN\n"));
+}
+
+// The ECCS tension checks take the bolt against rupture with γ_Mu = 1.1; the
+// bolt keeps k_2 there: 0.9 · 1000 · 245 / 1.1 = 200 454.5 N (M20 10.9).
+TEST_F(Tension, AgainstRuptureTheBoltKeepsK2) {
+    EXPECT_NEAR(Fastener_Tension_Resistance(&bolt, 1, 1.1, 0.0, nullptr, 0), 200454.5, 0.05);
+    ListCapture cap;
+    Fastener_Tension_Resistance(&bolt, 1, 1.1, 0.0, cap.stream(), 2);
+    VuzWrt_Printf(cap.stream(), "\n");
+    VuzWrt_EndText(cap.stream());
+    EXPECT_EQ(Text_Lines(cap.bytes()),
+              cp850("F╬\\t,Rd╬r = (k╬\\2╬r╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r) / γ╬\\M2╬r = 200.45 kN,  k╬\\2╬r = 0.90"
+                    " (Bruchversagen),  f╬\\ub╬r = 1000.0 N/mm²\n"));
+    bolt.countersunk = 1;  // 0.63 · 1000 · 245 / 1.1 = 140 318.2 N
+    EXPECT_NEAR(Fastener_Tension_Resistance(&bolt, 1, 1.1, 0.0, nullptr, 0), 140318.2, 0.05);
 }
 
 TEST_F(Tension, PreloadForces) {

@@ -186,6 +186,29 @@ TEST_F(ConnectionResistance, WithoutVerificationTheUtilisationsAreCleared) {
     EXPECT_FALSE(Contains(Bytes(), "Nachweis der Verbindung"));
 }
 
+// The bolts at the secondary beam under shear and normal force at once have a
+// utilisation of their own (no resistance to compare with): the line names
+// it, it enters the connection's utilisation, and one above 1 says not ok.
+TEST_F(ConnectionResistance, TheBoltsUnderBothForcesShowTheirOwnUtilisation) {
+    Given_Resistances(false);
+    result.V_z_Ed[kSideRight] = 45000.0;  // 0.450 of min V_Rd
+    result.N_Ed[kSideRight] = 5000.0;     // 0.100 of min N_Rd
+    result.U_vN_bolts[kSideRight] = 0.58;
+    EXPECT_EQ(Run(1), 0);
+    EXPECT_TRUE(Has_Line(Printed(), Ok(cp850("Schrauben unter V╬\\Ed╬r und N╬\\Ed╬r: ╬tmax U = 0.580  <  1  "))));
+    EXPECT_DOUBLE_EQ(result.U_v[kSideRight], 0.45);
+    EXPECT_DOUBLE_EQ(result.U_t[kSideRight], 0.1);
+    EXPECT_DOUBLE_EQ(result.U_a[kSideRight], 0.58);
+
+    cap.clear();
+    result = CombinationResult{};
+    result.V_z_Ed[kSideRight] = 45000.0;
+    result.U_vN_bolts[kSideRight] = 1.2;
+    EXPECT_EQ(Run(0), 0);
+    EXPECT_TRUE(Has_Line(Printed(), Not_Ok(cp850("Schrauben unter V╬\\Ed╬r und N╬\\Ed╬r: max U = 1.200  >  1  "))));
+    EXPECT_DOUBLE_EQ(result.U_a[kSideRight], 1.2);
+}
+
 TEST_F(ConnectionResistance, LevelZeroShowsTheRatiosOnly) {
     Given_Resistances(false);
     result.V_z_Ed[kSideRight] = 80000.0;
