@@ -698,6 +698,8 @@ void Run_Set_Abandon() {
 int Run_Set_Recover(const char* folder, int* kept, const char* program) {
     if (kept != nullptr) *kept = 0;
     if (folder == nullptr || *folder == '\0') return 0;
+    // Nothing left by a run that is gone: the folder is not touched at all.
+    if (Own_Files(folder, kJournalPrefix, true).empty()) return 0;
     FolderLock lock(folder);
     if (!lock.Take()) {
         if (errno == ETIMEDOUT) {
@@ -715,6 +717,10 @@ int Run_Set_Recover(const char* folder, int* kept, const char* program) {
 
 int Run_Set_Clean_Up(const char* folder, const char* program) {
     if (folder == nullptr || *folder == '\0') return 0;
+    if (Own_Files(folder, kJournalPrefix, true).empty() && Own_Files(folder, kNewFilePrefix, true).empty() &&
+        Own_Files(folder, kBackupPrefix, true).empty()) {
+        return 0;
+    }
     FolderLock lock(folder);
     if (!lock.Take()) {
         if (errno == ETIMEDOUT) {
