@@ -43,7 +43,7 @@ std::vector<std::string> claimed;  // the set's names, written this run or not
 std::string failed_name;           // the name that failed the last commit
 #ifdef GK_RUN_SET_FAULTS
 int end_before_rename = -1;                // the tests' fault-injection points
-void (*before_rename)(int) = nullptr;
+void (*before_rename)(int, const char*) = nullptr;
 int lock_wait_ms = 30000;
 #else
 constexpr int lock_wait_ms = 30000;
@@ -549,7 +549,7 @@ bool Rename_Members(int* renamed) {
     for (const Member& m : members) {
 #ifdef GK_RUN_SET_FAULTS
         if (*renamed == end_before_rename) _exit(0);
-        if (before_rename != nullptr) before_rename(*renamed);
+        if (before_rename != nullptr) before_rename(*renamed, m.target.c_str());
 #endif
         if (std::rename(m.temporary.c_str(), m.target.c_str()) != 0) {
             if (all) error = errno;
@@ -748,6 +748,6 @@ int Run_Set_Clean_Up(const char* folder, const char* program) {
 
 #ifdef GK_RUN_SET_FAULTS
 void Set_Run_Set_End_Before_Rename(int n) { end_before_rename = n; }
-void Set_Run_Set_Before_Rename(void (*hook)(int renamed)) { before_rename = hook; }
+void Set_Run_Set_Before_Rename(void (*hook)(int renamed, const char* target)) { before_rename = hook; }
 void Set_Run_Set_Lock_Wait_Ms(int ms) { lock_wait_ms = ms; }
 #endif

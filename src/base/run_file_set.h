@@ -103,8 +103,9 @@ int Run_Set_Clean_Up(const char* folder, const char* program = "gelenkanschl");
 // ends it) right before rename n + 1 of a commit, after n renames; -1 (the
 // start) for none.
 void Set_Run_Set_End_Before_Rename(int n);
-// A call before each rename of a commit, with the number done (null: none).
-void Set_Run_Set_Before_Rename(void (*hook)(int renamed));
+// A call before each rename of a commit, with the number done and the name
+// the next one goes to (null: none).
+void Set_Run_Set_Before_Rename(void (*hook)(int renamed, const char* target));
 // How long a commit or recovery waits for the folder's lock (30 000 ms).
 void Set_Run_Set_Lock_Wait_Ms(int ms);
 #endif

@@ -480,7 +480,7 @@ TEST_F(RunFileSet, AJournalOfAnEarlierCommitGoesWithTheNextOne) {
     Run_Set_Open();
     ASSERT_EQ(Write_Members(), 1);
     blocked_name = folder.file("POS1001b.SPF");
-    Set_Run_Set_Before_Rename([](int renamed) {
+    Set_Run_Set_Before_Rename([](int renamed, const char*) {
         if (renamed != 3) return;
         std::filesystem::remove(blocked_name);
         std::filesystem::create_directories(blocked_name + "/in the way");
