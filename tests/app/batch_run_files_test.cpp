@@ -456,17 +456,19 @@ TEST(BatchRunFiles, ManyRunsSideBySideWhileTheInputChangesLeaveOneRunsSet) {
     const char* const inputs[2] = {"fin_plate", "end_plate"};
     const char* const names[] = {"POS1_01.VUZ", "POS10001.SPF", "POS1001a.SPF", "POS1001b.SPF", "POS1001c.SPF"};
     std::vector<std::string> sets[2];
+    // Each input with the one title file the runs read (the first example's).
     for (int e = 0; e < 2; ++e) {
         TempFolder folder;
         BatchEnvironment env;
-        Copy_Example(inputs[e], folder, "POS1", 1);
+        Copy_Example(inputs[0], folder, "POS1", 1);
+        ASSERT_TRUE(folder.write("POS1_01.INP", File_Content(Example_File(inputs[e], "POS1_01.INP"))));
         ASSERT_EQ(Run_Batch(folder.file("POS1"), 1, folder.file("out.txt")), 1);
         for (const char* n : names) sets[e].push_back(Path_Exists(folder.file(n)) ? File_Content(folder.file(n)) : "-");
     }
     ASSERT_NE(sets[0], sets[1]);
     const int rounds = Rounds(1, 10);
     const int runs = Rounds(40, 200);
-    int mixed = 0;
+    int mixed = 0, second = 0;
     for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round + 1));
         TempFolder folder;
@@ -495,8 +497,15 @@ TEST(BatchRunFiles, ManyRunsSideBySideWhileTheInputChangesLeaveOneRunsSet) {
         std::vector<std::string> set;
         for (const char* n : names) set.push_back(Path_Exists(folder.file(n)) ? File_Content(folder.file(n)) : "-");
         const bool one_runs = set == sets[0] || set == sets[1];
-        EXPECT_TRUE(one_runs);
+        std::string whose;  // for each name: the input it was written from, '?' for neither
+        for (size_t n = 0; n < set.size(); ++n) {
+            whose += std::string(" ") + names[n] + (set[n] == sets[0][n]   ? (set[n] == sets[1][n] ? ":both" : ":0")
+                                                   : set[n] == sets[1][n] ? ":1"
+                                                                          : ":?");
+        }
+        EXPECT_TRUE(one_runs) << whose;
         mixed += !one_runs;
+        second += set == sets[1];
         std::vector<std::string> left;
         for (const std::string& n : folder.names()) {
             if (n != "POS1_01.INP" && n != "POS1_01.TXT" &&
@@ -506,7 +515,10 @@ TEST(BatchRunFiles, ManyRunsSideBySideWhileTheInputChangesLeaveOneRunsSet) {
         }
         EXPECT_EQ(left, std::vector<std::string>{});
     }
-    if (Long_Mode()) std::printf("%d rounds of %d runs side by side: %d mixed sets\n", rounds, runs, mixed);
+    if (Long_Mode()) {
+        std::printf("%d rounds of %d runs side by side: %d mixed sets, %d of the first input, %d of the second\n",
+                    rounds, runs, mixed, rounds - mixed - second, second);
+    }
 }
 
 // What a killed run leaves (its new list file beside the prefix, its folder
