@@ -717,8 +717,12 @@ int Run_Set_Recover(const char* folder, int* kept, const char* program) {
 
 int Run_Set_Clean_Up(const char* folder, const char* program) {
     if (folder == nullptr || *folder == '\0') return 0;
+    // Nothing left by a run that is gone (a lock file too is left by a run
+    // killed before it removed it): the folder is not touched at all.
+    struct stat lock_file;
     if (Own_Files(folder, kJournalPrefix, true).empty() && Own_Files(folder, kNewFilePrefix, true).empty() &&
-        Own_Files(folder, kBackupPrefix, true).empty()) {
+        Own_Files(folder, kBackupPrefix, true).empty() &&
+        lstat((std::string(folder) + "/" + kLockName).c_str(), &lock_file) != 0) {
         return 0;
     }
     FolderLock lock(folder);

@@ -387,6 +387,16 @@ TEST(RunFileSetRecovery, TheCleanUpOfRunsThatAreGoneIsNeverSkipped) {
                                         "gkj999999997_cccccc.TMP", "gkj999999999_abcdef.TMP", own}));
 }
 
+// A lock file that a run killed while it held the lock left goes with the
+// next start-up's clean-up.
+TEST(RunFileSetRecovery, ALockFileLeftByAKilledRunGoesWithTheCleanUp) {
+    TempFolder folder;
+    ASSERT_TRUE(folder.write("gkl.LCK", ""));
+    ASSERT_TRUE(folder.write("POS1_01.VUZ", "list\n"));
+    Run_Set_Clean_Up(folder.path().c_str());
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"POS1_01.VUZ"});
+}
+
 // A journal made void by a newer set never puts its older files over it:
 // one that a later commit of the same process shares a name with goes with
 // that commit, one whose names were written after it goes unread, and of
