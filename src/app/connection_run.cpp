@@ -256,19 +256,19 @@ int Read_Input_File() {
 // and why. The batch run still ends with exit code 1, which the desktop
 // environment relies on.
 static void Report_List_Failure(const char* reason) {
+    // The full name even where it is too long for the work-path buffer.
+    const char* prefix = Get_Work_Path();
+    const std::string list = std::string(prefix ? prefix : "") + List_File_Name();
     // Why a commit of the set failed, where its error alone does not say.
     std::string why = reason;
     const std::string name = Run_Set_Failed_Name();
     if (errno == ETIMEDOUT && !name.empty()) {
         why = "another run held the lock " + name + " of the folder for longer than 30 s";
-    } else if (errno == EISDIR && !name.empty()) {
-        why = name + " is a folder";
+    } else if (errno == EISDIR && !name.empty() && name != list) {
+        why = name + " is a folder";  // a drawing's name
     }
-    reason = why.c_str();
-    // The full name even where it is too long for the work-path buffer.
-    const char* prefix = Get_Work_Path();
-    std::fprintf(stderr, "%s: cannot write the printed list %s%s: %s; a list already under that name is kept\n",
-                 Program_Name(), prefix ? prefix : "", List_File_Name(), reason);
+    std::fprintf(stderr, "%s: cannot write the printed list %s: %s; a list already under that name is kept\n",
+                 Program_Name(), list.c_str(), why.c_str());
 }
 
 int Write_Printed_List() {

@@ -429,23 +429,31 @@ TEST(BatchRunFiles, AQuotedLineShowsItsControlBytesEscaped) {
 // A list's or a drawing's name that is a folder: each run says so, keeps
 // the old set and leaves no file of its own behind.
 TEST(BatchRunFiles, AListNameThatIsAFolderKeepsTheOldSetAndLeavesNothing) {
-    TempFolder folder;
-    BatchEnvironment env;
-    Copy_Example("fin_plate", folder, "POS1", 1);
-    ASSERT_EQ(mkdir(folder.file("POS1_01.VUZ").c_str(), 0700), 0);
-    ASSERT_TRUE(folder.write("POS1_01.VUZ/kept", "in the folder\n"));
-    for (const char* d : kDrawings) ASSERT_TRUE(folder.write(d, "an old drawing\n"));
-    for (int run = 0; run < 5; ++run) {
-        TempFolder out_folder;
-        EXPECT_EQ(Run_Batch(folder.file("POS1"), 1, out_folder.file("out.txt")), 1);
-        EXPECT_EQ(File_Content(out_folder.file("out.txt")),
-                  "gelenkanschl: cannot write the printed list " + folder.file("POS1_01.VUZ") + ": " +
-                      folder.file("POS1_01.VUZ") + " is a folder; a list already under that name is kept\n");
+    for (const std::string blocked : {"POS1_01.VUZ", "POS1001a.SPF"}) {
+        SCOPED_TRACE(blocked);
+        TempFolder folder;
+        BatchEnvironment env;
+        Copy_Example("fin_plate", folder, "POS1", 1);
+        ASSERT_TRUE(folder.write("POS1_01.VUZ", "the old list\n"));
+        for (const char* d : kDrawings) ASSERT_TRUE(folder.write(d, "an old drawing\n"));
+        std::filesystem::remove(folder.file(blocked));
+        ASSERT_TRUE(folder.write(blocked + "/kept", "in the folder\n"));
+        const std::string reason = blocked == "POS1_01.VUZ" ? "Is a directory" : folder.file(blocked) + " is a folder";
+        for (int run = 0; run < 5; ++run) {
+            TempFolder out_folder;
+            EXPECT_EQ(Run_Batch(folder.file("POS1"), 1, out_folder.file("out.txt")), 1);
+            EXPECT_EQ(File_Content(out_folder.file("out.txt")),
+                      "gelenkanschl: cannot write the printed list " + folder.file("POS1_01.VUZ") + ": " + reason +
+                          "; a list already under that name is kept\n");
+        }
+        if (blocked != "POS1_01.VUZ") EXPECT_EQ(File_Content(folder.file("POS1_01.VUZ")), "the old list\n");
+        for (const char* d : kDrawings) {
+            if (d != blocked) EXPECT_EQ(File_Content(folder.file(d)), "an old drawing\n") << d;
+        }
+        EXPECT_EQ(folder.names(), (std::vector<std::string>{"POS10001.SPF", "POS1001a.SPF", "POS1001b.SPF",
+                                                            "POS1_01.INP", "POS1_01.TXT", "POS1_01.VUZ"}));
+        EXPECT_EQ(File_Content(folder.file(blocked + "/kept")), "in the folder\n");
     }
-    for (const char* d : kDrawings) EXPECT_EQ(File_Content(folder.file(d)), "an old drawing\n") << d;
-    EXPECT_EQ(folder.names(), (std::vector<std::string>{"POS10001.SPF", "POS1001a.SPF", "POS1001b.SPF",
-                                                        "POS1_01.INP", "POS1_01.TXT", "POS1_01.VUZ"}));
-    EXPECT_EQ(File_Content(folder.file("POS1_01.VUZ/kept")), "in the folder\n");
 }
 
 // Many runs of one File-Id side by side while the input is replaced all the

@@ -464,6 +464,35 @@ TEST_F(RunFileSet, ACommitThatCannotTakeTheFoldersLockKeepsTheOldSet) {
     EXPECT_EQ(Names(), Member_Names());
 }
 
+// A start-up that cannot take the lock within the bound says so and leaves
+// what it found for a later run.
+TEST(RunFileSetRecovery, ARecoveryThatCannotTakeTheFoldersLockLeavesTheJournal) {
+    TempFolder folder;
+    const std::string journal = "gelenkanschl run file set 1\ngk999999999_aaaaaa.TMP\tPOS1_01.VUZ\nend\n";
+    ASSERT_TRUE(folder.write("POS1_01.VUZ", "old list\n"));
+    ASSERT_TRUE(folder.write("gk999999999_aaaaaa.TMP", "new list\n"));
+    ASSERT_TRUE(folder.write("gkj999999999_abcdef.TMP", journal));
+    const int held = open(folder.file("gkl.LCK").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    Set_Run_Set_Lock_Wait_Ms(50);
+    int kept = 0;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run_Set_Recover(folder.path().c_str(), &kept), 0);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    Set_Run_Set_Lock_Wait_Ms(30000);
+    close(held);
+    EXPECT_EQ(kept, -1);
+    EXPECT_EQ(errors, "gelenkanschl: the lock " + folder.file("gkl.LCK") +
+                          " was not free within 0 s; what runs that are gone left there is left for a later run\n");
+    EXPECT_EQ(File_Content(folder.file("POS1_01.VUZ")), "old list\n");
+    EXPECT_EQ(File_Content(folder.file("gkj999999999_abcdef.TMP")), journal);
+    // Free again, the next start-up finishes the set.
+    EXPECT_EQ(Run_Set_Recover(folder.path().c_str()), 1);
+    EXPECT_EQ(File_Content(folder.file("POS1_01.VUZ")), "new list\n");
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"POS1_01.VUZ"});
+}
+
 // A name of the set that is a folder fails the commit before anything is
 // renamed: the old set stays whole, and no new file or journal is left.
 TEST_F(RunFileSet, ANameOfTheSetThatIsAFolderKeepsTheOldSetAndLeavesNothing) {
