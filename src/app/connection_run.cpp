@@ -266,6 +266,8 @@ static void Report_List_Failure(const char* reason) {
         why = "another run held the lock " + name + " of the folder for longer than 30 s";
     } else if (errno == EISDIR && !name.empty() && name != list) {
         why = name + " is a folder";  // a drawing's name
+    } else if (name.size() > 8 && name.compare(name.size() - 8, 8, "/gkl.LCK") == 0) {
+        why = "the folder's lock " + name + ": " + why;
     }
     std::fprintf(stderr, "%s: cannot write the printed list %s: %s; a list already under that name is kept\n",
                  Program_Name(), list.c_str(), why.c_str());

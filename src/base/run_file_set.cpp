@@ -388,6 +388,7 @@ struct Recovery {
     int finished = 0;
     int kept = 0;
     std::vector<std::string> needed;  // new files a kept journal still renames
+    std::vector<long> refused;        // the processes of journals not acted on
 };
 
 void Report(const char* program, const std::string& text) {
@@ -412,6 +413,8 @@ Recovery Recover_Locked(const std::string& folder, const char* program) {
                 DeleteFileA(f.path.c_str());
                 break;
             case Journal::refused:
+                // Its process's new files stay with it: nothing it may name is touched.
+                done.refused.push_back(f.pid);
                 Report(program, "the journal " + f.path + " is not acted on and stays: " + why +
                                     "; no file was changed by it");
                 break;
@@ -737,13 +740,16 @@ int Run_Set_Clean_Up(const char* folder, const char* program) {
     // A killed run's set of list and drawings is finished or rolled back
     // first: a finished set's new files are still to be renamed. A set
     // whose rename failed again keeps its journal, and the new files it
-    // names, for the run after; every other new file and backup of a run
-    // that is gone goes.
+    // names, for the run after, and a journal not acted on keeps its
+    // process's; every other new file and backup of a run that is gone goes.
     const Recovery done = Recover_Locked(folder, program);
     int removed = 0;
     for (const char* prefix : {kNewFilePrefix, kBackupPrefix}) {
         for (const OwnFile& f : Own_Files(folder, prefix, true)) {
-            if (std::find(done.needed.begin(), done.needed.end(), f.path) != done.needed.end()) continue;
+            if (std::find(done.needed.begin(), done.needed.end(), f.path) != done.needed.end() ||
+                std::find(done.refused.begin(), done.refused.end(), f.pid) != done.refused.end()) {
+                continue;
+            }
             removed += DeleteFileA(f.path.c_str()) != 0;
         }
     }

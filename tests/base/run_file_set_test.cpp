@@ -362,11 +362,13 @@ TEST(RunFileSetRecovery, ARefusedJournalIsNamedWithItsControlBytesEscaped) {
 
 // The start-up clean-up removes the new files and backup copies of every run
 // that is gone, beside a refused journal too; only the new files a journal
-// kept for the next run still names stay with it.
+// kept for the next run still names stay with it, and those of a refused
+// journal's process (nothing it may name is touched).
 TEST(RunFileSetRecovery, TheCleanUpOfRunsThatAreGoneIsNeverSkipped) {
     TempFolder folder;
     ASSERT_TRUE(folder.write("POS1_01.VUZ", "old list\n"));
     ASSERT_TRUE(folder.write("gkj999999999_abcdef.TMP", "gelenkanschl run file set 1\n-\tPOS1_01.INP\nend\n"));
+    ASSERT_TRUE(folder.write("gk999999999_ffffff.TMP", "the refused journal's process's new file\n"));
     ASSERT_TRUE(folder.write("gk999999998_aaaaaa.TMP", "a killed run's new file\n"));
     ASSERT_TRUE(folder.write("gkk999999998_bbbbbb.TMP", "a killed run's backup\n"));
     // A kept journal: its new list cannot go under the name (a folder stands there).
@@ -384,7 +386,8 @@ TEST(RunFileSetRecovery, TheCleanUpOfRunsThatAreGoneIsNeverSkipped) {
     EXPECT_NE(errors.find("gkj999999997_cccccc.TMP cannot be finished yet"), std::string::npos) << errors;
     EXPECT_EQ(Names_In(folder.path()),
               (std::vector<std::string>{"POS1_01.VUZ", "POS2_01.VUZ", "gk999999997_dddddd.TMP",
-                                        "gkj999999997_cccccc.TMP", "gkj999999999_abcdef.TMP", own}));
+                                        "gk999999999_ffffff.TMP", "gkj999999997_cccccc.TMP",
+                                        "gkj999999999_abcdef.TMP", own}));
 }
 
 // A lock file that a run killed while it held the lock left goes with the
