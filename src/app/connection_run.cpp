@@ -256,15 +256,16 @@ int Read_Input_File() {
 // and why. The batch run still ends with exit code 1, which the desktop
 // environment relies on.
 static void Report_List_Failure(const char* reason) {
+    const int error = errno;
     // The full name even where it is too long for the work-path buffer.
     const char* prefix = Get_Work_Path();
     const std::string list = std::string(prefix ? prefix : "") + List_File_Name();
     // Why a commit of the set failed, where its error alone does not say.
     std::string why = reason;
     const std::string name = Run_Set_Failed_Name();
-    if (errno == ETIMEDOUT && !name.empty()) {
+    if (error == ETIMEDOUT && !name.empty()) {
         why = "another run held the lock " + name + " of the folder for longer than 30 s";
-    } else if (errno == EISDIR && !name.empty() && name != list) {
+    } else if (error == EISDIR && !name.empty() && name != list) {
         why = name + " is a folder";  // a drawing's name
     } else if (name.size() > 8 && name.compare(name.size() - 8, 8, "/gkl.LCK") == 0) {
         why = "the folder's lock " + name + ": " + why;
