@@ -91,6 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(fs::is_directory(fs::symlink_status(work / "sub")));
     Check(fs::is_empty(work / "sub"));
     Check(Names_In(work).size() <= before);
+    // No journal removes or replaces the input, whatever it says.
+    Check(Content(work / "POS1_01.INP") == "input\n");
     Check(finished == 0 || !fs::exists(work / kJournal));
     return 0;
 }

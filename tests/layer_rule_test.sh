@@ -35,6 +35,7 @@ declare -A allowed=(
   [Set_Tool_Window_Finder]="dialog: a test's stand-in for the search of other programs' windows (none here); the program never sets it"
   [Set_Section_Check_Hook]="membercheck: a test's section check hook (a host's slot, none here); the program never sets it"
   [Set_Member_Description_Hook]="membercheck: a test's section descriptions for the member-check texts (a host's, none here); the program never sets it"
+  [Set_Run_Set_Before_Rename]="base: a test's call between the renames of a commit; built into the test programs only"
 )
 
 failures=0

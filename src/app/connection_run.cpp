@@ -12,7 +12,9 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 #include <vector>
 
 #include "app/printed_list_file.h"
@@ -21,6 +23,7 @@
 #include "base/cp850.h"
 #include "base/file_replace.h"
 #include "base/run_file_set.h"
+#include "base/shown_text.h"
 #include "base/messages.h"
 #include "base/run_switches.h"
 #include "base/work_path.h"
@@ -73,8 +76,10 @@ bool Input_Path(char* buffer) { return Work_Path_Name(buffer, Input_File_Name(),
 void Report_Unreadable(const char* reason) {
     char path[kWorkPathMax + 1];
     if (!Input_Path(path)) std::snprintf(path, sizeof path, "%s", Input_File_Name());
+    // The reason may quote the damaged file: its control bytes are shown
+    // escaped, never sent to the terminal.
     std::fprintf(stderr, "%s: cannot read the input file %s: %s; no list is written\n", Program_Name(), path,
-                 reason);
+                 Shown_Text(reason != nullptr ? reason : "").c_str());
 }
 
 // A file of a negative format version holds no connection: it is read as a
@@ -100,7 +105,7 @@ void Read_Error_Window(const char* reason) {
     Fill_Message("%s", "voreingestellte Werte gesetzt!");
     Fill_Message("%s", "");
     Fill_Message("Datei: %s", path);
-    Fill_Message("Grund: %s", reason != nullptr ? reason : "");
+    Fill_Message("Grund: %s", Shown_Text(reason != nullptr ? reason : "").c_str());
     Fill_Message("%s", cp850("Beim Speichern bleibt die Datei unverändert; die Daten gehen in eine neue Datei "
                              "\"<Datei>.neu\"."));
     Draw_Message();
@@ -204,22 +209,26 @@ int Read_Input_File() {
     const int open_error = errno;
     int result = kInputRead;
     if (file == nullptr) {
-        if (!not_regular && !Work_Path_Exists(name)) {
+        // Only a name under which nothing at all stands is a new connection:
+        // a link to nothing or a loop of links is a file that cannot be read.
+        struct stat info;
+        const char* joined = Work_Path_Static(name);
+        if (!not_regular && joined != nullptr && lstat(joined, &info) != 0 && errno == ENOENT) {
             ConnectionRecord_Init(&record);
         } else {
             // There is a file, but it cannot be opened: it counts as unreadable,
             // so that nothing is ever written over it.
             input_unreadable = 1;
             result = kInputUnreadable;
+            const char* reason = not_regular             ? "it is not a regular file"
+                                 : open_error == ENOENT ? "it is a symbolic link to nothing"
+                                 : open_error != 0      ? std::strerror(open_error)
+                                                        : "it cannot be opened";
             if (Batch_Mode) {
-                Report_Unreadable(not_regular ? "it is not a regular file"
-                                  : open_error != 0 ? std::strerror(open_error)
-                                                    : "it cannot be opened");
+                Report_Unreadable(reason);
                 return result;
             }
-            Read_Error_Window(not_regular ? "it is not a regular file"
-                              : open_error != 0 ? std::strerror(open_error)
-                                                : "it cannot be opened");
+            Read_Error_Window(reason);
             ConnectionRecord_SetDefaults(&record);
         }
     } else {
@@ -247,10 +256,22 @@ int Read_Input_File() {
 // and why. The batch run still ends with exit code 1, which the desktop
 // environment relies on.
 static void Report_List_Failure(const char* reason) {
+    const int error = errno;
     // The full name even where it is too long for the work-path buffer.
     const char* prefix = Get_Work_Path();
-    std::fprintf(stderr, "%s: cannot write the printed list %s%s: %s; a list already under that name is kept\n",
-                 Program_Name(), prefix ? prefix : "", List_File_Name(), reason);
+    const std::string list = std::string(prefix ? prefix : "") + List_File_Name();
+    // Why a commit of the set failed, where its error alone does not say.
+    std::string why = reason;
+    const std::string name = Run_Set_Failed_Name();
+    if (error == ETIMEDOUT && !name.empty()) {
+        why = "another run held the lock " + name + " of the folder for longer than 30 s";
+    } else if (error == EISDIR && !name.empty() && name != list) {
+        why = name + " is a folder";  // a drawing's name
+    } else if (name.size() > 8 && name.compare(name.size() - 8, 8, "/gkl.LCK") == 0) {
+        why = "the folder's lock " + name + ": " + why;
+    }
+    std::fprintf(stderr, "%s: cannot write the printed list %s: %s; a list already under that name is kept\n",
+                 Program_Name(), list.c_str(), why.c_str());
 }
 
 int Write_Printed_List() {
@@ -325,9 +346,16 @@ int Keep_List_Files() {
             char copy[kWorkPathMax + 16];
             // The copy goes to a name made exclusively beside the file, so the
             // rename that puts it back stays in one folder.
-            if (GetTempFileNameA(folder.empty() ? "." : folder.c_str(), "gkk", 0, copy) == 0 ||
-                !std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing,
-                                            error)) {
+            // It carries the process id, so that the copy of a run that was
+            // killed goes with the next run's clean-up.
+            const int fd = Create_Own_Temp_File(folder.empty() ? "." : folder.c_str(), "gkk", copy);
+            if (fd < 0) {
+                failed = 1;
+                continue;
+            }
+            close(fd);
+            if (!std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing, error)) {
+                std::remove(copy);
                 failed = 1;
                 continue;
             }

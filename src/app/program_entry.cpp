@@ -421,7 +421,7 @@ bool Start_Up(int argc, char** argv, bool batch, int* code) {
 
     // A run killed before its end cannot remove its new files and its
     // folder; this run removes those of runs that are gone.
-    Remove_Stale_Run_Files();
+    Remove_Stale_Run_Files(Program_Name());
     // The section import's files of either run lie in a folder of the run's
     // own: beside the prefix their names are known to anybody who can
     // write there.

@@ -2,20 +2,31 @@
 
 #include "base/run_file_set.h"
 
-#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <string>
-#include <unistd.h>
+#include <thread>
 #include <vector>
 
+#include "base/shown_text.h"
 #include "platform/os/os.h"
 
 namespace {
 
 constexpr char kJournalPrefix[] = "gkj";
+constexpr char kNewFilePrefix[] = "gk";
+constexpr char kBackupPrefix[] = "gkk";
 constexpr char kJournalHead[] = "gelenkanschl run file set 1";
 constexpr char kJournalEnd[] = "end";
 constexpr char kJournalRemoved[] = "-";  // in place of a new file: the name goes
@@ -29,7 +40,14 @@ bool set_open = false;
 int set_error = 0;  // the first failure of a member, 0 while none
 std::vector<Member> members;
 std::vector<std::string> claimed;  // the set's names, written this run or not
-int end_before_rename = -1;  // the tests' fault-injection point
+std::string failed_name;           // the name that failed the last commit
+#ifdef GK_RUN_SET_FAULTS
+int end_before_rename = -1;                // the tests' fault-injection points
+void (*before_rename)(int, const char*) = nullptr;
+int lock_wait_ms = 30000;
+#else
+constexpr int lock_wait_ms = 30000;
+#endif
 
 std::string Folder_Of(const std::string& path) {
     const size_t cut = path.find_last_of('/');
@@ -49,24 +67,107 @@ bool Journal_Name(const std::string& name) {
            name.find_first_of(std::string("\t\n/\0", 4)) == std::string::npos;
 }
 
-// A name of the form a member's new file has ("gk<pid>_<six characters>.TMP",
-// see File_Replace_Open). A journal read back renames nothing else, so a
-// damaged one cannot move a file of the user's over a member.
-bool New_File_Name(const std::string& name) {
-    const std::string start = "gk";
+bool All_Digits(const std::string& text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(),
+                                        [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+// The process of a name of the program's own temporary form
+// "<prefix><pid>_<six characters>.TMP" (see Create_Own_Temp_File); 0 for
+// any other name.
+long Own_Name_Process(const std::string& name, const std::string& prefix) {
     const std::string end = ".TMP";
-    if (name.size() < start.size() + 8 + end.size() || name.compare(0, start.size(), start) != 0 ||
+    if (name.size() < prefix.size() + 8 + end.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+        name.compare(name.size() - end.size(), end.size(), end) != 0) {
+        return 0;
+    }
+    const size_t unique = name.size() - end.size() - 6;
+    if (name[unique - 1] != '_') return 0;
+    const std::string digits = name.substr(prefix.size(), unique - 1 - prefix.size());
+    if (!All_Digits(digits) || digits.size() > 9 || digits[0] == '0') return 0;
+    for (size_t i = unique; i < unique + 6; ++i) {
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return 0;
+    }
+    return std::stol(digits);
+}
+
+// Whether the number's digits are those the program writes for it with
+// the width (as "%0*ld" does).
+bool Written_Number(const std::string& digits, int width, long* value) {
+    if (!All_Digits(digits) || digits.size() > 9) return false;
+    *value = std::stol(digits);
+    char again[16];
+    std::snprintf(again, sizeof again, "%0*ld", width, *value);
+    return digits == again;
+}
+
+// The list's name "<prefix>_<File-Id, two digits at least>.VUZ"; its prefix.
+bool List_Name(const std::string& name, std::string* prefix) {
+    const std::string end = ".VUZ";
+    if (name.size() <= end.size() || name.compare(name.size() - end.size(), end.size(), end) != 0) return false;
+    const size_t cut = name.rfind('_', name.size() - end.size());
+    long id = 0;
+    if (cut == std::string::npos ||
+        !Written_Number(name.substr(cut + 1, name.size() - end.size() - cut - 1), 2, &id)) {
+        return false;
+    }
+    *prefix = name.substr(0, cut);
+    return true;
+}
+
+// A drawing's name with the prefix: "<prefix><Pos-Id, four digits>.SPF" or
+// "<prefix><Pos-Id, three digits>{a,b,c}.SPF"; its Pos-Id.
+bool Drawing_Name(const std::string& name, const std::string& prefix, long* pos) {
+    const std::string end = ".SPF";
+    if (name.size() <= prefix.size() + end.size() || name.compare(0, prefix.size(), prefix) != 0 ||
         name.compare(name.size() - end.size(), end.size(), end) != 0) {
         return false;
     }
-    const size_t unique = name.size() - end.size() - 6;
-    const size_t digits = unique - 1 - start.size();
-    if (name[unique - 1] != '_' || digits == 0 || digits > 9 || name[start.size()] == '0') return false;
-    for (size_t i = start.size(); i < unique - 1; ++i) {
-        if (!std::isdigit(static_cast<unsigned char>(name[i]))) return false;
+    std::string middle = name.substr(prefix.size(), name.size() - end.size() - prefix.size());
+    const char last = middle.back();
+    if (last == 'a' || last == 'b' || last == 'c') {
+        middle.pop_back();
+        return Written_Number(middle, 3, pos);
     }
-    for (size_t i = unique; i < unique + 6; ++i) {
-        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    return Written_Number(middle, 4, pos);
+}
+
+// Whether the names (without their folder) are names of one set of this
+// program: the list of one prefix and File-Id, once, and drawings of that
+// prefix and one Pos-Id, each once. An input, a title file, any other file
+// and another component's list are none.
+bool One_Set(const std::vector<std::string>& names, std::string* stranger) {
+    std::string prefix;
+    int lists = 0;
+    for (const std::string& name : names) {
+        std::string p;
+        if (List_Name(name, &p)) {
+            if (++lists > 1) {
+                *stranger = name;
+                return false;
+            }
+            prefix = p;
+        }
+    }
+    if (lists == 0) {
+        *stranger = names.empty() ? std::string() : names.front();
+        return false;
+    }
+    long set_pos = -1;
+    for (size_t i = 0; i < names.size(); ++i) {
+        const std::string& name = names[i];
+        if (std::find(names.begin(), names.begin() + static_cast<long>(i), name) != names.begin() + static_cast<long>(i)) {
+            *stranger = name;
+            return false;
+        }
+        std::string p;
+        if (List_Name(name, &p)) continue;
+        long pos = -1;
+        if (!Drawing_Name(name, prefix, &pos) || (set_pos >= 0 && pos != set_pos)) {
+            *stranger = name;
+            return false;
+        }
+        set_pos = pos;
     }
     return true;
 }
@@ -76,6 +177,310 @@ void Sync_Folder(const std::string& folder) {
     if (fd < 0) return;
     fsync(fd);
     close(fd);
+}
+
+// ------------------------------------------------------------ the lock
+
+// One commit or recovery at a time in a folder: an advisory lock on the
+// folder's lock file. The holder removes the file before it lets go, so a
+// waiter that then gets the lock of the removed file tries again with the
+// file now under the name; nothing stays behind.
+constexpr char kLockName[] = "gkl.LCK";
+
+class FolderLock {
+public:
+    explicit FolderLock(const std::string& folder) : path_(folder + "/" + kLockName) {}
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock() { Release(); }
+
+    // True once held; false when it could not be taken within the bound
+    // (errno ETIMEDOUT) or the lock file cannot be made (errno tells why).
+    bool Take() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(lock_wait_ms);
+        for (;;) {
+            const int fd = open(path_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+            if (fd < 0) {
+                if (errno == EINTR) continue;
+                return false;
+            }
+            if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+                struct stat held, named;
+                if (fstat(fd, &held) == 0 && lstat(path_.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+                    held.st_ino == named.st_ino) {
+                    if (!S_ISREG(held.st_mode) || held.st_size != 0) {
+                        // Under the name lies a file that is no lock file
+                        // of this program: it is left as it is.
+                        close(fd);
+                        errno = EEXIST;
+                        return false;
+                    }
+                    fd_ = fd;
+                    return true;
+                }
+                close(fd);  // the holder removed it meanwhile
+                continue;
+            }
+            const int error = errno;
+            close(fd);
+            if (error != EWOULDBLOCK && error != EINTR) {
+                errno = error;
+                return false;
+            }
+            if (std::chrono::steady_clock::now() > deadline) {
+                errno = ETIMEDOUT;
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+
+    void Release() {
+        if (fd_ < 0) return;
+        unlink(path_.c_str());
+        close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    std::string path_;
+    int fd_ = -1;
+};
+
+// ------------------------------------------------------------ journals
+
+// The program's files of the prefix in the folder, "<prefix><pid>_XXXXXX.TMP",
+// regular and the user's own, with the process of each; only those of
+// processes that are gone when dead_only.
+struct OwnFile {
+    std::string path;
+    long pid;
+};
+
+bool Process_Gone(long pid) { return kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH; }
+
+std::vector<OwnFile> Own_Files(const std::string& folder, const char* prefix, bool dead_only) {
+    std::vector<OwnFile> found;
+    DIR* dir = opendir(folder.c_str());
+    if (dir == nullptr) return found;
+    const uid_t user = geteuid();
+    while (const dirent* entry = readdir(dir)) {
+        const long pid = Own_Name_Process(entry->d_name, prefix);
+        if (pid == 0 || (dead_only && (pid == static_cast<long>(getpid()) || !Process_Gone(pid)))) continue;
+        struct stat info;
+        if (fstatat(dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || info.st_uid != user ||
+            !S_ISREG(info.st_mode)) {
+            continue;
+        }
+        found.push_back({folder + "/" + entry->d_name, pid});
+    }
+    closedir(dir);
+    return found;
+}
+
+enum class Journal { complete, incomplete, refused };
+
+// Reads a journal of the process pid. Complete: every line is whole and
+// every name of the set's (see One_Set), every new file the journal's own
+// process's; the pairs then hold the full names. Incomplete: what a kill
+// while it was written leaves (its lines so far sound, the last cut off or
+// missing). Refused: anything else; why names the first line or name that
+// is not of this program's writing.
+Journal Read_Journal(const std::string& path, long pid, std::vector<Member>* pairs, std::string* why) {
+    pairs->clear();
+    FILE* in = std::fopen(path.c_str(), "rb");
+    if (in == nullptr) {
+        *why = std::strerror(errno);
+        return Journal::refused;
+    }
+    std::string text;
+    char piece[4096];
+    size_t n = 0;
+    while ((n = std::fread(piece, 1, sizeof piece, in)) > 0 && text.size() < 65536) text.append(piece, n);
+    std::fclose(in);
+    const std::string folder = Folder_Of(path);
+    const std::string own = std::string(kNewFilePrefix);
+    std::vector<std::string> targets;
+    size_t at = 0;
+    bool head = true;
+    while (at < text.size()) {
+        const size_t end = text.find('\n', at);
+        if (end == std::string::npos) {
+            // Cut off while written: only the head may be cut short, or a
+            // line after sound ones.
+            if (head && std::string(kJournalHead).compare(0, text.size() - at, text, at) != 0) {
+                *why = "no journal of this program";
+                return Journal::refused;
+            }
+            return Journal::incomplete;
+        }
+        const std::string line = text.substr(at, end - at);
+        at = end + 1;
+        if (head) {
+            if (line != kJournalHead) {
+                *why = "no journal of this program";
+                return Journal::refused;
+            }
+            head = false;
+            continue;
+        }
+        if (line == kJournalEnd) {
+            if (at != text.size()) {
+                *why = "lines after its end";
+                return Journal::refused;
+            }
+            std::string stranger;
+            if (!One_Set(targets, &stranger)) {
+                *why = "\"" + stranger + "\" is no name of one set of list and drawings";
+                return Journal::refused;
+            }
+            return Journal::complete;
+        }
+        const size_t tab = line.find('\t');
+        const std::string temporary = tab == std::string::npos ? std::string() : line.substr(0, tab);
+        const std::string target = tab == std::string::npos ? std::string() : line.substr(tab + 1);
+        const bool removed = temporary == kJournalRemoved;
+        const bool set_name = target.size() > 4 && (target.compare(target.size() - 4, 4, ".VUZ") == 0 ||
+                                                     target.compare(target.size() - 4, 4, ".SPF") == 0);
+        // Every name stays in the journal's folder, every new file is one
+        // its own run made, and every target is a list's or a drawing's
+        // name (One_Set then holds them to one set).
+        if (tab == std::string::npos || !Journal_Name(target) || !set_name ||
+            !(removed || Own_Name_Process(temporary, own) == pid)) {
+            *why = "the line \"" + line + "\"";
+            return Journal::refused;
+        }
+        targets.push_back(target);
+        pairs->push_back({removed ? temporary : folder + "/" + temporary, folder + "/" + target});
+    }
+    if (head && !text.empty()) {
+        *why = "no journal of this program";
+        return Journal::refused;
+    }
+    return Journal::incomplete;
+}
+
+bool Newer(const struct stat& a, const struct stat& b) {
+    return a.st_mtim.tv_sec > b.st_mtim.tv_sec ||
+           (a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec > b.st_mtim.tv_nsec);
+}
+
+// Whether two sets of one folder share a name.
+bool Shares_A_Target(const std::vector<Member>& a, const std::vector<Member>& b) {
+    for (const Member& m : a) {
+        for (const Member& o : b) {
+            if (Name_Of(m.target) == Name_Of(o.target)) return true;
+        }
+    }
+    return false;
+}
+
+// Removes a journal that a newer set made void, with the new files it names
+// that are still there; no name of the set is touched.
+void Remove_Superseded(const std::string& journal, const std::vector<Member>& pairs) {
+    for (const Member& m : pairs) {
+        if (m.temporary != kJournalRemoved) DeleteFileA(m.temporary.c_str());
+    }
+    DeleteFileA(journal.c_str());
+}
+
+struct Recovery {
+    int finished = 0;
+    int kept = 0;
+    std::vector<std::string> needed;  // new files a kept journal still renames
+    std::vector<long> refused;        // the processes of journals not acted on
+};
+
+void Report(const char* program, const std::string& text) {
+    std::fprintf(stderr, "%s: %s\n", program != nullptr ? program : "gelenkanschl", Shown_Text(text).c_str());
+}
+
+// Finishes, rolls back or refuses the journals of runs that are gone; the
+// folder's lock is held.
+Recovery Recover_Locked(const std::string& folder, const char* program) {
+    Recovery done;
+    struct Found {
+        std::string path;
+        struct stat info;
+        std::vector<Member> pairs;
+    };
+    std::vector<Found> complete;
+    for (const OwnFile& f : Own_Files(folder, kJournalPrefix, true)) {
+        std::vector<Member> pairs;
+        std::string why;
+        switch (Read_Journal(f.path, f.pid, &pairs, &why)) {
+            case Journal::incomplete:  // the set is rolled back: its new files go with the clean-up
+                DeleteFileA(f.path.c_str());
+                break;
+            case Journal::refused:
+                // Its process's new files stay with it: nothing it may name is touched.
+                done.refused.push_back(f.pid);
+                Report(program, "the journal " + f.path + " is not acted on and stays: " + why +
+                                    "; no file was changed by it");
+                break;
+            case Journal::complete: {
+                Found found{f.path, {}, pairs};
+                if (lstat(f.path.c_str(), &found.info) == 0) complete.push_back(found);
+                break;
+            }
+        }
+    }
+    // The newest first: a set of the same names from an older journal never
+    // goes over it.
+    std::sort(complete.begin(), complete.end(), [](const Found& a, const Found& b) { return Newer(a.info, b.info); });
+    std::vector<const Found*> acted;
+    for (const Found& j : complete) {
+        bool superseded = false;
+        for (const Found* newer : acted) superseded = superseded || Shares_A_Target(j.pairs, newer->pairs);
+        // A file written under one of its names after the journal is of a
+        // newer set (a folder there is no file of a set: the rename waits).
+        for (const Member& m : j.pairs) {
+            struct stat info;
+            if (lstat(m.target.c_str(), &info) == 0 && !S_ISDIR(info.st_mode) && Newer(info, j.info)) {
+                superseded = true;
+            }
+        }
+        acted.push_back(&j);
+        if (superseded) {
+            Remove_Superseded(j.path, j.pairs);
+            continue;
+        }
+        bool all = true;
+        for (const Member& m : j.pairs) {
+            if (m.temporary == kJournalRemoved) {
+                DeleteFileA(m.target.c_str());  // a file, never a folder
+                continue;
+            }
+            if (access(m.temporary.c_str(), F_OK) != 0) continue;  // renamed before the kill
+            if (std::rename(m.temporary.c_str(), m.target.c_str()) != 0) all = false;
+        }
+        Sync_Folder(folder);
+        if (!all) {  // kept for the next run, with the new files still to be renamed
+            ++done.kept;
+            for (const Member& m : j.pairs) {
+                if (m.temporary != kJournalRemoved) done.needed.push_back(m.temporary);
+            }
+            Report(program, "the journal " + j.path + " cannot be finished yet (a name of its set cannot be " +
+                                "replaced) and stays for the next run");
+            continue;
+        }
+        ++done.finished;
+        DeleteFileA(j.path.c_str());
+    }
+    return done;
+}
+
+// Removes the journals the set's commit makes void: every complete one in
+// the folder, of any run, that names one of the set's names. The lock is held.
+void Supersede_Journals(const std::string& folder, const std::vector<Member>& set, const std::string& own) {
+    for (const OwnFile& f : Own_Files(folder, kJournalPrefix, false)) {
+        if (f.path == own) continue;
+        std::vector<Member> pairs;
+        std::string why;
+        if (Read_Journal(f.path, f.pid, &pairs, &why) == Journal::complete && Shares_A_Target(pairs, set)) {
+            Remove_Superseded(f.path, pairs);
+        }
+    }
 }
 
 void Remove_Members() {
@@ -138,65 +543,53 @@ bool Write_Journal(const std::string& folder, const std::vector<std::string>& go
     return ok;
 }
 
-// Renames the members in order; false when a rename
-// failed (errno of the first).
-bool Rename_Members() {
+// Renames the members in order; false when a rename failed (errno of the
+// first); renamed counts those that went under their names.
+bool Rename_Members(int* renamed) {
     bool all = true;
     int error = 0;
-    int renamed = 0;
+    *renamed = 0;
     for (const Member& m : members) {
-        if (renamed == end_before_rename) _exit(0);
+#ifdef GK_RUN_SET_FAULTS
+        if (*renamed == end_before_rename) _exit(0);
+        if (before_rename != nullptr) before_rename(*renamed, m.target.c_str());
+#endif
         if (std::rename(m.temporary.c_str(), m.target.c_str()) != 0) {
             if (all) error = errno;
             all = false;
             continue;
         }
-        ++renamed;
+        ++*renamed;
     }
     if (!all) errno = error;
     return all;
 }
 
-// The pairs of a complete journal; false for an incomplete or foreign one.
-bool Read_Journal(const std::string& path, std::vector<Member>* pairs) {
-    FILE* in = std::fopen(path.c_str(), "r");
-    if (in == nullptr) return false;
-    std::string text;
-    char piece[4096];
-    size_t n = 0;
-    while ((n = std::fread(piece, 1, sizeof piece, in)) > 0) text.append(piece, n);
-    std::fclose(in);
-    const std::string folder = Folder_Of(path);
-    size_t at = 0;
-    bool head = true;
-    while (at < text.size()) {
-        const size_t end = text.find('\n', at);
-        if (end == std::string::npos) return false;  // cut off while written
-        const std::string line = text.substr(at, end - at);
-        at = end + 1;
-        if (head) {
-            if (line != kJournalHead) return false;
-            head = false;
-            continue;
-        }
-        if (line == kJournalEnd) return at == text.size();
-        const size_t tab = line.find('\t');
-        if (tab == std::string::npos || tab == 0 || tab + 1 == line.size()) return false;
-        const std::string temporary = line.substr(0, tab);
-        const std::string target = line.substr(tab + 1);
-        // Every name stays in the journal's folder; a line naming anything
-        // else is not of this program's writing, and the journal is refused.
-        const bool removed = temporary == kJournalRemoved;
-        if (!Journal_Name(target) || !(removed || New_File_Name(temporary))) return false;
-        pairs->push_back({removed ? temporary : folder + "/" + temporary, folder + "/" + target});
+// The first name of the set that a member's rename cannot go over (a
+// folder stands there): empty when there is none.
+std::string Name_In_The_Way() {
+    for (const Member& m : members) {
+        struct stat info;
+        if (lstat(m.target.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return m.target;
     }
-    return false;
+    return "";
+}
+
+// Ends a commit that put nothing in place: every new file goes, every old
+// one stays.
+int Fail_Commit(int error, const std::string& name = "") {
+    failed_name = name;
+    Remove_Members();
+    Close_Set();
+    errno = error;
+    return 0;
 }
 
 }  // namespace
 
 void Run_Set_Open() {
     if (set_open) Run_Set_Abandon();
+    failed_name.clear();
     set_open = true;
     set_error = 0;
     members.clear();
@@ -238,84 +631,133 @@ void Run_Set_Fail(int error) {
 }
 
 int Run_Set_Commit() {
+    failed_name.clear();
     if (!set_open) return 1;
-    if (set_error != 0) {
-        const int error = set_error;
-        Remove_Members();
-        Close_Set();
-        errno = error;
-        return 0;
-    }
+    if (set_error != 0) return Fail_Commit(set_error);
     if (members.empty()) {  // nothing was written: the old set stays whole
         Close_Set();
         return 1;
     }
-    // One journal holds one folder's members; names it cannot carry are
-    // renamed without one, as a single file always was.
     const std::string folder = Folder_Of(members.front().target);
+    FolderLock lock(folder);
+    if (!lock.Take()) return Fail_Commit(errno, folder + "/" + kLockName);
+    const std::string in_the_way = Name_In_The_Way();
+    if (!in_the_way.empty()) return Fail_Commit(EISDIR, in_the_way);
+    // One journal holds one folder's members of one set; names it cannot
+    // carry are renamed without one, as a single file always was.
     bool journaled = true;
     for (const Member& m : members) {
         if (Folder_Of(m.target) != folder || Folder_Of(m.temporary) != folder || !Journal_Name(Name_Of(m.target)) ||
-            !New_File_Name(Name_Of(m.temporary))) {
+            Own_Name_Process(Name_Of(m.temporary), kNewFilePrefix) != static_cast<long>(getpid())) {
             journaled = false;
         }
     }
     const std::vector<std::string> gone = journaled ? Names_Not_Written(folder) : std::vector<std::string>{};
-    std::string journal;
-    if (journaled && !Write_Journal(folder, gone, &journal)) {
-        const int error = errno;
-        Remove_Members();
-        Close_Set();
-        errno = error;
-        return 0;
+    if (journaled) {
+        std::vector<std::string> names;
+        for (const Member& m : members) names.push_back(Name_Of(m.target));
+        for (const std::string& name : gone) names.push_back(Name_Of(name));
+        std::string stranger;
+        journaled = One_Set(names, &stranger);
     }
-    if (journaled) Sync_Folder(folder);
-    const bool renamed = Rename_Members();
+    std::string journal;
+    if (journaled && !Write_Journal(folder, gone, &journal)) return Fail_Commit(errno);
+    if (journaled) {
+        // The newer set wins: a journal left earlier for one of its names
+        // (its rename failed) must never put its older files over these.
+        std::vector<Member> set = members;
+        for (const std::string& name : gone) set.push_back({kJournalRemoved, name});
+        Supersede_Journals(folder, set, journal);
+        Sync_Folder(folder);
+    }
+    int renamed = 0;
+    const bool all = Rename_Members(&renamed);
     const int error = errno;
+    if (!all && renamed == 0) {
+        // Nothing went under its name: the old set is whole and stays.
+        if (journaled) DeleteFileA(journal.c_str());
+        return Fail_Commit(error, members.front().target);
+    }
     for (const std::string& name : gone) DeleteFileA(name.c_str());  // a file, never a folder
     if (journaled) {
         Sync_Folder(folder);
-        // A rename that failed is tried again by the next run.
-        if (renamed) DeleteFileA(journal.c_str());
+        // A rename that failed is tried again by the next run: the journal
+        // and the new files it still names stay, the others are gone.
+        if (all) DeleteFileA(journal.c_str());
     }
     Close_Set();
-    if (!renamed) errno = error;
-    return renamed ? 1 : 0;
+    if (!all) errno = error;
+    return all ? 1 : 0;
 }
 
+const char* Run_Set_Failed_Name() { return failed_name.c_str(); }
+
 void Run_Set_Abandon() {
+    failed_name.clear();
     Remove_Members();
     Close_Set();
 }
 
-int Run_Set_Recover(const char* folder, int* kept) {
+int Run_Set_Recover(const char* folder, int* kept, const char* program) {
     if (kept != nullptr) *kept = 0;
-    char names[16384];
-    const int count = Find_Stale_Own_Temps(folder, kJournalPrefix, names, sizeof names);
-    int finished = 0;
-    const char* name = names;
-    for (int i = 0; i < count; ++i, name += std::strlen(name) + 1) {
-        std::vector<Member> pairs;
-        if (Read_Journal(name, &pairs)) {
-            bool all = true;
-            for (const Member& m : pairs) {
-                if (m.temporary == kJournalRemoved) {
-                    DeleteFileA(m.target.c_str());  // a file, never a folder
-                    continue;
-                }
-                if (access(m.temporary.c_str(), F_OK) != 0) continue;  // renamed before the kill
-                if (std::rename(m.temporary.c_str(), m.target.c_str()) != 0) all = false;
-            }
-            Sync_Folder(Folder_Of(name));
-            if (!all) {  // kept for the next run
-                if (kept != nullptr) ++*kept;
-                continue;
-            }
-            ++finished;
+    if (folder == nullptr || *folder == '\0') return 0;
+    // Nothing left by a run that is gone: the folder is not touched at all.
+    if (Own_Files(folder, kJournalPrefix, true).empty()) return 0;
+    FolderLock lock(folder);
+    if (!lock.Take()) {
+        if (errno == ETIMEDOUT) {
+            Report(program, std::string("the lock ") + folder + "/" + kLockName + " was not free within " +
+                                std::to_string(lock_wait_ms / 1000) + " s; what runs that are gone left there is " +
+                                "left for a later run");
         }
-        DeleteFileA(name);
+        if (kept != nullptr) *kept = -1;
+        return 0;
     }
-    return finished;
+    const Recovery done = Recover_Locked(folder, program);
+    if (kept != nullptr) *kept = done.kept;
+    return done.finished;
 }
 
+int Run_Set_Clean_Up(const char* folder, const char* program) {
+    if (folder == nullptr || *folder == '\0') return 0;
+    // Nothing left by a run that is gone (a lock file too is left by a run
+    // killed before it removed it): the folder is not touched at all.
+    struct stat lock_file;
+    if (Own_Files(folder, kJournalPrefix, true).empty() && Own_Files(folder, kNewFilePrefix, true).empty() &&
+        Own_Files(folder, kBackupPrefix, true).empty() &&
+        lstat((std::string(folder) + "/" + kLockName).c_str(), &lock_file) != 0) {
+        return 0;
+    }
+    FolderLock lock(folder);
+    if (!lock.Take()) {
+        if (errno == ETIMEDOUT) {
+            Report(program, std::string("the lock ") + folder + "/" + kLockName + " was not free within " +
+                                std::to_string(lock_wait_ms / 1000) + " s; what runs that are gone left there is " +
+                                "left for a later run");
+        }
+        return 0;
+    }
+    // A killed run's set of list and drawings is finished or rolled back
+    // first: a finished set's new files are still to be renamed. A set
+    // whose rename failed again keeps its journal, and the new files it
+    // names, for the run after, and a journal not acted on keeps its
+    // process's; every other new file and backup of a run that is gone goes.
+    const Recovery done = Recover_Locked(folder, program);
+    int removed = 0;
+    for (const char* prefix : {kNewFilePrefix, kBackupPrefix}) {
+        for (const OwnFile& f : Own_Files(folder, prefix, true)) {
+            if (std::find(done.needed.begin(), done.needed.end(), f.path) != done.needed.end() ||
+                std::find(done.refused.begin(), done.refused.end(), f.pid) != done.refused.end()) {
+                continue;
+            }
+            removed += DeleteFileA(f.path.c_str()) != 0;
+        }
+    }
+    return removed;
+}
+
+#ifdef GK_RUN_SET_FAULTS
 void Set_Run_Set_End_Before_Rename(int n) { end_before_rename = n; }
+void Set_Run_Set_Before_Rename(void (*hook)(int renamed, const char* target)) { before_rename = hook; }
+void Set_Run_Set_Lock_Wait_Ms(int ms) { lock_wait_ms = ms; }
+#endif

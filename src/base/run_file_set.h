@@ -16,13 +16,30 @@
 //
 // (the names without their folder, which is the journal's), syncs it and
 // the folder, renames the members one after the other, removes the names
-// not written, syncs the folder and removes the journal. A run killed before the journal's last line leaves
-// an incomplete journal: the next run removes it and the new files (the
-// set is rolled back, the old files never changed). A run killed after it
-// leaves a complete journal: the next run renames what is still under its
-// new name (the set is finished) and removes the journal. A member that
-// could not be written whole makes the whole set fail: every new file is
-// removed and every old one stays.
+// not written, syncs the folder and removes the journal. A run killed before
+// the journal's last line leaves an incomplete journal: the next run removes
+// it and the new files (the set is rolled back, the old files never
+// changed). A run killed after it leaves a complete journal: the next run
+// renames what is still under its new name (the set is finished) and
+// removes the journal. A member that could not be written whole makes the
+// whole set fail: every new file is removed and every old one stays.
+//
+// A journal read back is acted on only when it is whole and names nothing
+// but one set: the list "<prefix>_<File-Id>.VUZ" once and drawings
+// "<prefix><Pos-Id>.SPF" / "<prefix><Pos-Id>{a,b,c}.SPF" of that prefix and
+// one Pos-Id, and new files "gk<pid>_XXXXXX.TMP" of the journal's own
+// process. Any other journal is left where it is, named on the standard
+// error stream, and no file is touched by it.
+//
+// A newer set always wins: a commit removes every journal left for one of
+// its names (with the new files that journal still names), and a journal
+// whose names were written after it, or that shares a name with a newer
+// journal, is removed unread rather than finished.
+//
+// Commit and recovery in a folder hold the folder's lock (an advisory lock
+// on "gkl.LCK" there, removed again by its holder), so that two runs never
+// interleave their renames; one that cannot take it within 30 s fails and
+// keeps the old set.
 
 #ifndef GK_BASE_RUN_FILE_SET_H
 #define GK_BASE_RUN_FILE_SET_H
@@ -49,24 +66,48 @@ void Run_Set_Claim(const char* path);
 void Run_Set_Fail(int error);
 
 // Puts every member under its name as described above and closes the set.
-// 1 when all are there; 0 when the set failed or its journal could not be
-// written (every new file is then removed, every old one stays; errno tells
-// why) or a rename failed (the journal stays for the next run to finish).
+// 1 when all are there; 0 when the set failed, the folder's lock was not
+// free in time (ETIMEDOUT), a name of the set is a folder (EISDIR), its
+// journal could not be written or no member could be renamed (every new
+// file is then removed, every old one stays; errno tells why), or a rename
+// failed after others went through (the journal stays for the next run to
+// finish).
 int Run_Set_Commit();
+
+// The name that failed the last commit that returned 0 (the lock file, a
+// name of the set that is a folder, the member whose rename failed); empty
+// when the failure was a member's writing.
+const char* Run_Set_Failed_Name();
 
 // Removes every new file of the set and closes it; the old files stay.
 void Run_Set_Abandon();
 
 // Finishes or rolls back what runs that are gone left in the folder (their
-// journals, see above). Called at start-up before their new files are
-// removed. Returns how many sets were finished; kept (when given) receives
-// how many journals stay for the next run because a rename failed again:
-// their new files must stay too.
-int Run_Set_Recover(const char* folder, int* kept = nullptr);
+// journals, see above), under the folder's lock. Returns how many sets were
+// finished; kept (when given) receives how many journals stay for the next
+// run because a rename failed again (their new files must stay too), -1 when
+// the lock could not be taken. Each journal refused, kept or not reached
+// is named in one line on the standard error stream, after the program's
+// name.
+int Run_Set_Recover(const char* folder, int* kept = nullptr, const char* program = "gelenkanschl");
 
-// The fault-injection point of the tests: with n >= 0 the process ends
-// (_exit(0), no clean-up, as a kill ends it) right before rename n + 1 of a
-// commit, after n renames; -1 (the start) for none.
+// The start-up clean-up of the folder, under its lock: Run_Set_Recover, then
+// the new files ("gk<pid>_XXXXXX.TMP") and backup copies ("gkk<pid>_...")
+// of processes that no longer exist, except those a kept journal still
+// names. Returns how many files it removed.
+int Run_Set_Clean_Up(const char* folder, const char* program = "gelenkanschl");
+
+#ifdef GK_RUN_SET_FAULTS
+// The fault-injection point of the tests (built into the test programs
+// only): with n >= 0 the process ends (_exit(0), no clean-up, as a kill
+// ends it) right before rename n + 1 of a commit, after n renames; -1 (the
+// start) for none.
 void Set_Run_Set_End_Before_Rename(int n);
+// A call before each rename of a commit, with the number done and the name
+// the next one goes to (null: none).
+void Set_Run_Set_Before_Rename(void (*hook)(int renamed, const char* target));
+// How long a commit or recovery waits for the folder's lock (30 000 ms).
+void Set_Run_Set_Lock_Wait_Ms(int ms);
+#endif
 
 #endif

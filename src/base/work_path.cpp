@@ -408,16 +408,12 @@ int Remove_Run_Exchange_Folder() {
     return beside;
 }
 
-void Remove_Stale_Run_Files() {
+void Remove_Stale_Run_Files(const char* program) {
     if (work_dir[0] != '\0') {
-        // A killed run's set of list and drawings is finished or rolled
-        // back first: a finished set's new files are still to be renamed.
-        // A set whose rename failed again keeps its journal, and its new
-        // files with it, for the run after: removed now, that run would
-        // find nothing to rename and the set would stay mixed.
-        int kept = 0;
-        Run_Set_Recover(work_dir, &kept);
-        if (kept == 0) Remove_Stale_Own_Temps(work_dir, "gk", 0);
+        // The sets of list and drawings first (finished or rolled back),
+        // then the new files and backups of runs that are gone, except
+        // those a journal kept for the next run still names.
+        Run_Set_Clean_Up(work_dir, program);
         Remove_Stale_Own_Temps(work_dir, "gks", 0);
     }
     const char* temp = KSVGetEnv("TEMP");

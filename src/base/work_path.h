@@ -121,9 +121,12 @@ int Remove_Run_Exchange_Folder();
 // section files beside the work path, and the runs' exchange folders and
 // folders of shown lists in the
 // environment's and the system's temporary folder, of processes that no
-// longer exist (see Remove_Stale_Own_Temps). The files of a running
-// process, and every other name, stay.
-void Remove_Stale_Run_Files();
+// longer exist (see Remove_Stale_Own_Temps and Run_Set_Clean_Up), and the
+// backup copies of the list and drawings such a run kept. The files of a
+// running process, and every other name, stay. A line on the standard
+// error stream, after the program's name, names a journal that is not
+// acted on.
+void Remove_Stale_Run_Files(const char* program = "gelenkanschl");
 // Closes and removes the open temporary files and the run's exchange
 // folder, and clears the stored path (for tests).
 void Reset_Work_Path_State();

@@ -17,7 +17,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -37,6 +39,16 @@ using platform_test::Path_Exists;
 using platform_test::TempFolder;
 
 const char* const kExamples[] = {"cleats_bolted_welded", "cleats_bolted", "end_plate", "fin_plate"};
+
+// The long mode (GK_LONG_FILE_TESTS=1 in the environment) repeats the kills,
+// the file-size limits and the runs side by side many times over; the
+// normal run does a few of each.
+bool Long_Mode() {
+    const char* on = std::getenv("GK_LONG_FILE_TESTS");
+    return on != nullptr && std::string(on) == "1";
+}
+
+int Rounds(int normal, int long_mode) { return Long_Mode() ? long_mode : normal; }
 
 std::string Example_File(const char* example, const char* name) {
     return std::string(GK_SOURCE_DIR) + "/examples/" + example + "/" + name;
@@ -173,7 +185,13 @@ TEST(BatchRunFiles, AFailedWriteKeepsTheOldListByteForByte) {
     ASSERT_GT(solo.list.size(), 4000u);
     const std::string old_list = "#CONTENTS\n POS. 1: the old list\n" + std::string(3000, 'x') + "\n";
     const std::string old_drawing = "an old drawing\n";
-    for (const long long limit : {0LL, 1024LL, static_cast<long long>(solo.list.size() / 2), 65536LL}) {
+    std::vector<long long> limits = {0LL, 1024LL, static_cast<long long>(solo.list.size() / 2), 65536LL};
+    if (Long_Mode()) {
+        // Every 1/40 of the list, and around the drawings' sizes.
+        for (int i = 1; i < 40; ++i) limits.push_back(static_cast<long long>(solo.list.size()) * i / 40);
+        for (const std::string& d : solo.drawings) limits.push_back(static_cast<long long>(d.size()) / 2);
+    }
+    for (const long long limit : limits) {
         SCOPED_TRACE("writes fail beyond " + std::to_string(limit) + " bytes");
         TempFolder folder;
         BatchEnvironment env;
@@ -223,7 +241,8 @@ TEST(BatchRunFiles, AKilledRunLeavesTheOldOrTheCompleteNewList) {
     std::uniform_int_distribution<long long> delay_us(0, run_us);
     const std::string old_list = "#CONTENTS\n POS. 1: the old list\n";
     int old_kept = 0, new_written = 0;
-    for (int i = 0; i < 12; ++i) {
+    const int kills = Rounds(12, 500);
+    for (int i = 0; i < kills; ++i) {
         TempFolder folder;
         BatchEnvironment env;
         Copy_Example("cleats_bolted", folder, "POS1", 1);
@@ -239,7 +258,8 @@ TEST(BatchRunFiles, AKilledRunLeavesTheOldOrTheCompleteNewList) {
         old_kept += list == old_list;
         new_written += list == solo.list;
     }
-    EXPECT_EQ(old_kept + new_written, 12);
+    EXPECT_EQ(old_kept + new_written, kills);
+    if (Long_Mode()) std::printf("%d kills: %d old lists kept, %d new lists\n", kills, old_kept, new_written);
 }
 
 // The list and the drawings are one set: a run killed at a random moment,
@@ -267,7 +287,7 @@ TEST(BatchRunFiles, AKilledRunLeavesTheListAndTheDrawingsOfOneRun) {
     const std::string old_list = "#CONTENTS\n POS. 1: the old list\n";
     const std::string old_drawing = "an old drawing\n";
     int all_old = 0, all_new = 0;
-    const int kRuns = 16;
+    const int kRuns = Rounds(16, 1000);
     for (int i = 0; i < kRuns; ++i) {
         TempFolder folder;
         BatchEnvironment env;
@@ -296,6 +316,7 @@ TEST(BatchRunFiles, AKilledRunLeavesTheListAndTheDrawingsOfOneRun) {
         all_new += new_set;
     }
     EXPECT_EQ(all_old + all_new, kRuns);
+    if (Long_Mode()) std::printf("%d kills: %d sets old, %d sets new\n", kRuns, all_old, all_new);
 }
 
 // Two runs at once, of one component or of components 1 and 2 of one
@@ -355,23 +376,156 @@ TEST(BatchRunFiles, AnInputThatIsNoRegularFileIsRefusedAtOnce) {
     struct Case {
         const char* what;
         bool (*make)(const std::string& path);
+        const char* reason;
     };
     const Case cases[] = {
-        {"a FIFO", [](const std::string& p) { return mkfifo(p.c_str(), 0600) == 0; }},
-        {"a device", [](const std::string& p) { return symlink("/dev/zero", p.c_str()) == 0; }},
-        {"a folder", [](const std::string& p) { return mkdir(p.c_str(), 0700) == 0; }},
+        {"a FIFO", [](const std::string& p) { return mkfifo(p.c_str(), 0600) == 0; }, "it is not a regular file"},
+        {"a device", [](const std::string& p) { return symlink("/dev/zero", p.c_str()) == 0; },
+         "it is not a regular file"},
+        {"a folder", [](const std::string& p) { return mkdir(p.c_str(), 0700) == 0; }, "it is not a regular file"},
+        // A link to nothing, or a loop of links, is a name that stands for
+        // a file: not a new connection whose list would replace the old.
+        {"a link to nothing", [](const std::string& p) { return symlink((p + ".gone").c_str(), p.c_str()) == 0; },
+         "it is a symbolic link to nothing"},
+        {"a loop of links", [](const std::string& p) { return symlink(p.c_str(), p.c_str()) == 0; },
+         "Too many levels of symbolic links"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempFolder folder;
         BatchEnvironment env;
         ASSERT_TRUE(c.make(folder.file("POS1_01.INP")));
+        ASSERT_TRUE(folder.write("POS1_01.VUZ", "the old list\n"));
+        ASSERT_TRUE(folder.write("POS10001.SPF", "the old drawing\n"));
         TempFolder out_folder;
         const std::string out = out_folder.file("out.txt");
         EXPECT_EQ(Wait_Batch(Start_Batch(folder.file("POS1"), 1, out), 20), 1);
-        EXPECT_FALSE(Path_Exists(folder.file("POS1_01.VUZ")));
+        EXPECT_EQ(File_Content(folder.file("POS1_01.VUZ")), "the old list\n");
+        EXPECT_EQ(File_Content(folder.file("POS10001.SPF")), "the old drawing\n");
         EXPECT_EQ(File_Content(out), "gelenkanschl: cannot read the input file " + folder.file("POS1_01.INP") +
-                                         ": it is not a regular file; no list is written\n");
+                                         ": " + c.reason + "; no list is written\n");
+    }
+}
+
+// A damaged line is quoted with its control bytes escaped: a carriage
+// return or an escape sequence from the file never reaches the terminal.
+TEST(BatchRunFiles, AQuotedLineShowsItsControlBytesEscaped) {
+    std::string input = File_Content(Example_File("fin_plate", "POS1_01.INP"));
+    const std::string line = " 1 1 3 1 1.100000\n";
+    const size_t at = input.find(line);
+    ASSERT_NE(at, std::string::npos);
+    input.replace(at, line.size(), " 1 1 3 1 x\r\x1b[2J\x07\n");
+    TempFolder folder;
+    BatchEnvironment env;
+    ASSERT_TRUE(folder.write("POS1_01.INP", input));
+    TempFolder out_folder;
+    EXPECT_EQ(Run_Batch(folder.file("POS1"), 1, out_folder.file("out.txt")), 1);
+    const std::string errors = File_Content(out_folder.file("out.txt"));
+    EXPECT_NE(errors.find("cannot read the input file"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("x\\r\\x1b[2J\\x07"), std::string::npos) << errors;
+    for (const char control : {'\r', '\x1b', '\x07'}) EXPECT_EQ(errors.find(control), std::string::npos);
+}
+
+// A list's or a drawing's name that is a folder: each run says so, keeps
+// the old set and leaves no file of its own behind.
+TEST(BatchRunFiles, AListNameThatIsAFolderKeepsTheOldSetAndLeavesNothing) {
+    for (const std::string blocked : {"POS1_01.VUZ", "POS1001a.SPF"}) {
+        SCOPED_TRACE(blocked);
+        TempFolder folder;
+        BatchEnvironment env;
+        Copy_Example("fin_plate", folder, "POS1", 1);
+        ASSERT_TRUE(folder.write("POS1_01.VUZ", "the old list\n"));
+        for (const char* d : kDrawings) ASSERT_TRUE(folder.write(d, "an old drawing\n"));
+        std::filesystem::remove(folder.file(blocked));
+        ASSERT_TRUE(folder.write(blocked + "/kept", "in the folder\n"));
+        const std::string reason = blocked == "POS1_01.VUZ" ? "Is a directory" : folder.file(blocked) + " is a folder";
+        for (int run = 0; run < 5; ++run) {
+            TempFolder out_folder;
+            EXPECT_EQ(Run_Batch(folder.file("POS1"), 1, out_folder.file("out.txt")), 1);
+            EXPECT_EQ(File_Content(out_folder.file("out.txt")),
+                      "gelenkanschl: cannot write the printed list " + folder.file("POS1_01.VUZ") + ": " + reason +
+                          "; a list already under that name is kept\n");
+        }
+        if (blocked != "POS1_01.VUZ") EXPECT_EQ(File_Content(folder.file("POS1_01.VUZ")), "the old list\n");
+        for (const char* d : kDrawings) {
+            if (d != blocked) EXPECT_EQ(File_Content(folder.file(d)), "an old drawing\n") << d;
+        }
+        EXPECT_EQ(folder.names(), (std::vector<std::string>{"POS10001.SPF", "POS1001a.SPF", "POS1001b.SPF",
+                                                            "POS1_01.INP", "POS1_01.TXT", "POS1_01.VUZ"}));
+        EXPECT_EQ(File_Content(folder.file(blocked + "/kept")), "in the folder\n");
+    }
+}
+
+// Many runs of one File-Id side by side while the input is replaced all the
+// time by one of two examples: the list and drawings the folder holds at the
+// end are one run's (those a run alone writes for one of the two inputs),
+// and nothing else is left.
+TEST(BatchRunFiles, ManyRunsSideBySideWhileTheInputChangesLeaveOneRunsSet) {
+    const char* const inputs[2] = {"fin_plate", "end_plate"};
+    const char* const names[] = {"POS1_01.VUZ", "POS10001.SPF", "POS1001a.SPF", "POS1001b.SPF", "POS1001c.SPF"};
+    std::vector<std::string> sets[2];
+    // Each input with the one title file the runs read (the first example's).
+    for (int e = 0; e < 2; ++e) {
+        TempFolder folder;
+        BatchEnvironment env;
+        Copy_Example(inputs[0], folder, "POS1", 1);
+        ASSERT_TRUE(folder.write("POS1_01.INP", File_Content(Example_File(inputs[e], "POS1_01.INP"))));
+        ASSERT_EQ(Run_Batch(folder.file("POS1"), 1, folder.file("out.txt")), 1);
+        for (const char* n : names) sets[e].push_back(Path_Exists(folder.file(n)) ? File_Content(folder.file(n)) : "-");
+    }
+    ASSERT_NE(sets[0], sets[1]);
+    const int rounds = Rounds(1, 10);
+    const int runs = Rounds(40, 200);
+    int mixed = 0, second = 0;
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round + 1));
+        TempFolder folder;
+        BatchEnvironment env;
+        Copy_Example(inputs[0], folder, "POS1", 1);
+        std::string texts[2];
+        for (int e = 0; e < 2; ++e) texts[e] = File_Content(Example_File(inputs[e], "POS1_01.INP"));
+        std::vector<pid_t> started;
+        std::atomic<bool> done{false};
+        // The input is replaced every 2 ms, by a rename, so a run reads one whole file.
+        std::thread changer([&] {
+            for (int i = 0; !done; ++i) {
+                folder.write("next.tmp", texts[i % 2]);
+                std::rename(folder.file("next.tmp").c_str(), folder.file("POS1_01.INP").c_str());
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        });
+        TempFolder out_folder;
+        for (int r = 0; r < runs; ++r) {
+            started.push_back(Start_Batch(folder.file("POS1"), 1, out_folder.file("out" + std::to_string(r))));
+        }
+        for (const pid_t pid : started) EXPECT_EQ(Wait_Batch(pid), 1);
+        done = true;
+        changer.join();
+        for (int r = 0; r < runs; ++r) EXPECT_EQ(File_Content(out_folder.file("out" + std::to_string(r))), "");
+        std::vector<std::string> set;
+        for (const char* n : names) set.push_back(Path_Exists(folder.file(n)) ? File_Content(folder.file(n)) : "-");
+        const bool one_runs = set == sets[0] || set == sets[1];
+        std::string whose;  // for each name: the input it was written from, '?' for neither
+        for (size_t n = 0; n < set.size(); ++n) {
+            whose += std::string(" ") + names[n] + (set[n] == sets[0][n]   ? (set[n] == sets[1][n] ? ":both" : ":0")
+                                                   : set[n] == sets[1][n] ? ":1"
+                                                                          : ":?");
+        }
+        EXPECT_TRUE(one_runs) << whose;
+        mixed += !one_runs;
+        second += set == sets[1];
+        std::vector<std::string> left;
+        for (const std::string& n : folder.names()) {
+            if (n != "POS1_01.INP" && n != "POS1_01.TXT" &&
+                std::find(std::begin(names), std::end(names), n) == std::end(names)) {
+                left.push_back(n);
+            }
+        }
+        EXPECT_EQ(left, std::vector<std::string>{});
+    }
+    if (Long_Mode()) {
+        std::printf("%d rounds of %d runs side by side: %d mixed sets, %d of the first input, %d of the second\n",
+                    rounds, runs, mixed, rounds - mixed - second, second);
     }
 }
 
@@ -388,8 +542,11 @@ TEST(BatchRunFiles, TheNextRunRemovesWhatAKilledRunLeft) {
     BatchEnvironment env;
     Copy_Example("fin_plate", folder, "POS1", 1);
     const TempFolder& temp = env.user;
-    for (const std::string& name : std::vector<std::string>{"gk" + dead + "_Ab3dEf.TMP", "gks" + dead + "_Ab3dEf.TMP",
-                                    "gk" + self + "_Ab3dEf.TMP", std::string("gkAb3dEf.TMP"), std::string("notes.TMP")}) {
+    for (const std::string& name :
+         std::vector<std::string>{"gk" + dead + "_Ab3dEf.TMP", "gks" + dead + "_Ab3dEf.TMP",
+                                  "gkk" + dead + "_Ab3dEf.TMP", "gk" + self + "_Ab3dEf.TMP",
+                                  "gkk" + self + "_Ab3dEf.TMP", std::string("gkAb3dEf.TMP"),
+                                  std::string("notes.TMP")}) {
         ASSERT_TRUE(folder.write(name, "left\n"));
     }
     for (const std::string& name : std::vector<std::string>{"gkx" + dead + "_Ab3dEf", "gkx" + self + "_Ab3dEf"}) {
@@ -401,7 +558,8 @@ TEST(BatchRunFiles, TheNextRunRemovesWhatAKilledRunLeft) {
     EXPECT_EQ(File_Content(folder.file("out.txt")), "");
     const std::vector<std::string> inputs = {"POS1_01.INP", "POS1_01.TXT", "POS1_01.VUZ", "POS10001.SPF",
                                              "POS1001a.SPF", "POS1001b.SPF", "out.txt"};
-    std::vector<std::string> left = {"gk" + self + "_Ab3dEf.TMP", "gkAb3dEf.TMP", "notes.TMP"};
+    std::vector<std::string> left = {"gk" + self + "_Ab3dEf.TMP", "gkk" + self + "_Ab3dEf.TMP", "gkAb3dEf.TMP",
+                                     "notes.TMP"};
     std::sort(left.begin(), left.end());
     EXPECT_EQ(Names_Without(folder, inputs), left);
     EXPECT_FALSE(Path_Exists(temp.file("gkx" + dead + "_Ab3dEf")));

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "annex/active_nad.h"
@@ -13,6 +14,7 @@
 #include "app/connection_run.h"
 #include "app/program_entry.h"
 #include "base/cp850.h"
+#include "base/run_file_set.h"
 #include "base/run_switches.h"
 #include "base/work_path.h"
 #include "joint/connection_data_check.h"
@@ -252,6 +254,50 @@ TEST_F(ConnectionRun, AListOfUnsavedDataIsTakenBackUnlessTheListIsWritten) {
         }
         for (const std::string& name : work.names()) EXPECT_EQ(name.find(".TMP"), std::string::npos) << name;
     }
+}
+
+// "Vorschau" writes its list while a folder stands for a moment under the
+// list's name: the drawings go under their names, the list's rename fails,
+// and the journal stays for a later run to finish. "speichern" then writes a
+// newer set: its commit removes that journal with the preview's new list, so
+// that no later start can put the unsaved preview over the saved list.
+TEST_F(ConnectionRun, ASavedListIsNeverReplacedByAnEarlierPreviewsJournal) {
+    OwnedRecord example;
+    Build_Example(example.get());
+    ASSERT_TRUE(work.write("POS_07.INP", Input_File_Of(example.get())));
+    ASSERT_TRUE(work.write("POS_07.VUZ", "the saved list\n"));
+    ASSERT_EQ(Read_Input_File(), kInputRead);
+    Connection_Record()->side[kSideRight].s = 12.5;
+
+    // The preview, with the list's name a folder at the moment of its rename.
+    EXPECT_EQ(Keep_List_Files(), 0);
+    Set_Run_Set_Before_Rename([](int renamed, const char* target) {
+        const std::string name = target;
+        if (renamed > 0 && name.size() > 4 && name.compare(name.size() - 4, 4, ".VUZ") == 0) {
+            std::filesystem::remove(name);
+            std::filesystem::create_directories(name + "/in the way");
+        }
+    });
+    testing::internal::CaptureStderr();
+    EXPECT_NE(Write_Printed_List(), 0);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    Set_Run_Set_Before_Rename(nullptr);
+    EXPECT_NE(errors.find("cannot write the printed list"), std::string::npos) << errors;
+    int journals = 0;
+    for (const std::string& name : work.names()) journals += name.rfind("gkj", 0) == 0;
+    ASSERT_EQ(journals, 1) << "the preview's journal stays";
+    std::filesystem::remove_all(work.file("POS_07.VUZ"));
+
+    // "speichern und beenden" with changed data: the newer list is written.
+    Connection_Record()->side[kSideRight].s = 15.0;
+    EXPECT_EQ(End_Run(kEndAnswerSave), 1);
+    const std::string saved = File_Content(work.file("POS_07.VUZ"));
+    EXPECT_NE(saved.find("Endergebnis"), std::string::npos);
+    for (const std::string& name : work.names()) EXPECT_EQ(name.find(".TMP"), std::string::npos) << name;
+
+    // The next start-up finds nothing to finish: the saved list stays.
+    Remove_Stale_Run_Files();
+    EXPECT_EQ(File_Content(work.file("POS_07.VUZ")), saved);
 }
 
 TEST_F(ConnectionRun, TheListHoldsThePrefaceAndTheLoadCases) {

@@ -104,6 +104,9 @@ TEST_F(ImpossibleDimensions, ADamagedFlangeOfANamedSectionIsNeverProven) {
 // head line.
 TEST_F(ImpossibleDimensions, AnAlteredNamedSectionIsDescribedAsComputed) {
     const std::string plain = Batch_List("cleats_bolted", Changed_Input("cleats_bolted", nullptr, 0.0));
+    // The list was written, with the section's head line, and the line
+    // stands alone.
+    ASSERT_NE(plain.find(" Profil  IPE300\n"), std::string::npos) << plain.size() << " bytes of list";
     EXPECT_EQ(plain.find("Abmessungen abweichend"), std::string::npos);
 
     const std::string list = Batch_List(
@@ -320,6 +323,8 @@ TEST_F(ImpossibleDimensions, AnotherSectionTypeUnderACatalogueNameIsNeverProven)
     const std::string list = Batch_List(
         "cleats_bolted",
         Changed_Input("cleats_bolted", [](ConnectionRecord* r, double) { r->side[0].beam.type = 5; }, 0.0));
+    // A list was written and designed the connection: its final result is there.
+    ASSERT_NE(list.find(cp850("4. Endergebnis")), std::string::npos) << list.size() << " bytes of list";
     EXPECT_EQ(list.find(cp850("Fehler in den Eingabedaten !!")), std::string::npos);
 }
 

@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <ctime>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -25,6 +28,7 @@
 namespace {
 
 using platform_test::File_Content;
+using platform_test::EnvironmentOverride;
 using platform_test::TempFolder;
 
 // The names in a folder, sorted.
@@ -34,6 +38,9 @@ std::vector<std::string> Names_In(const std::string& folder) {
     std::sort(names.begin(), names.end());
     return names;
 }
+
+// The member a test's hook blocks.
+std::string blocked_name;
 
 const char* const kNames[] = {"POS1_01.VUZ", "POS10001.SPF", "POS1001a.SPF", "POS1001b.SPF"};
 
@@ -46,6 +53,8 @@ protected:
     void TearDown() override {
         Run_Set_Abandon();
         Set_Run_Set_End_Before_Rename(-1);
+        Set_Run_Set_Before_Rename(nullptr);
+        Set_Run_Set_Lock_Wait_Ms(30000);
     }
     // Writes every member anew within an open set; the result of the last
     // finish. The failing member's file descriptor is closed under its
@@ -217,69 +226,317 @@ TEST_F(RunFileSet, ARunKilledBeforeItsJournalWasCompleteIsRolledBack) {
 }
 
 // A journal left by a run that is gone is read back as it is found: torn,
-// damaged or edited by hand. Every name in it stays in the journal's folder,
-// and only a new file of the program's own form is renamed; a journal naming
-// anything else is refused whole (removed, nothing renamed or removed by
-// it). The journal's folder is "work" below the test's folder; beside it lie
-// a file "x" and a new file of the program's form that no name of the
-// journal may reach.
-TEST(RunFileSetRecovery, AJournalsNamesStayInItsFolder) {
+// damaged, copied or edited by hand. It is acted on only when every name in
+// it is one of one set of list and drawings in its folder and every new file
+// is its own process's; any other journal is refused whole: it stays, one
+// line on the standard error stream names it, and no file is touched. The
+// journal's folder is "work" below the test's folder; there lie the input,
+// the title file, a user's file, another component's input and list, and a
+// new file of another process, and beside it a file "x" and a new file that
+// no name of the journal may reach.
+TEST(RunFileSetRecovery, AJournalIsActedOnOnlyWhenItNamesOneSetOfItsOwn) {
     // A process id no process has (beyond any pid_max): the journal's run is gone.
     const std::string journal = "gkj999999999_abcdef.TMP";
     const std::string fresh = "gk999999999_aaaaaa.TMP";
+    const std::string foreign = "gk999999998_bbbbbb.TMP";  // another process's new file
+    const std::string list = fresh + "\tPOS1_01.VUZ\n";     // the journal's sound first line
+    enum Outcome { finished, refused, rolled_back };
     struct Case {
         const char* what;
-        std::string line;  // '@' stands for the test's folder
-        int finished;      // what the recovery returns
-        const char* list;  // POS1_01.VUZ afterwards
+        std::string lines;  // after the head; '@' stands for the test's folder
+        Outcome outcome;
     };
     const Case cases[] = {
-        {"a sound journal is finished", fresh + "\tPOS1_01.VUZ", 1, "new list\n"},
-        {"a rename up a folder", fresh + "\t../x", 0, "old list\n"},
-        {"a removal up a folder", "-\t../x", 0, "old list\n"},
-        {"a rename to an absolute name", fresh + "\t@/x", 0, "old list\n"},
-        {"a removal of an absolute name", "-\t@/x", 0, "old list\n"},
-        {"a new file from up a folder", "../" + fresh + "\tPOS1_01.VUZ", 0, "old list\n"},
-        {"a rename onto the folder above", fresh + "\t..", 0, "old list\n"},
-        {"a removal of the folder above", "-\t..", 0, "old list\n"},
-        {"a removal of the folder itself", "-\t.", 0, "old list\n"},
-        {"a name with a folder in it", fresh + "\tsub/POS1_01.VUZ", 0, "old list\n"},
-        {"a name cut by a null byte", fresh + std::string("\0x", 2) + "\tPOS1_01.VUZ", 0, "old list\n"},
-        // The user's input is no new file of this program: it is never
-        // moved over the list.
-        {"the user's input as the new file", "POS1_01.INP\tPOS1_01.VUZ", 0, "old list\n"},
-        {"the journal as the new file", journal + "\tPOS1_01.VUZ", 0, "old list\n"},
-        // A name of the set that is a folder is no file of the set: it stays.
-        {"a removal of a folder in it", "-\tsub", 1, "old list\n"},
+        {"a sound journal", list + "end\n", finished},
+        {"a sound journal removing a drawing", list + "-\tPOS1001c.SPF\nend\n", finished},
+        {"a rename up a folder", fresh + "\t../x\nend\n", refused},
+        {"a removal up a folder", list + "-\t../x\nend\n", refused},
+        {"a rename to an absolute name", fresh + "\t@/x\nend\n", refused},
+        {"a removal of an absolute name", list + "-\t@/x\nend\n", refused},
+        {"a new file from up a folder", "../" + fresh + "\tPOS1_01.VUZ\nend\n", refused},
+        {"a rename onto the folder above", fresh + "\t..\nend\n", refused},
+        {"a removal of the folder above", list + "-\t..\nend\n", refused},
+        {"a removal of the folder itself", list + "-\t.\nend\n", refused},
+        {"a name with a folder in it", fresh + "\tsub/POS1_01.VUZ\nend\n", refused},
+        {"a name cut by a null byte", fresh + std::string("\0x", 2) + "\tPOS1_01.VUZ\nend\n", refused},
+        {"a removal of a folder in it", list + "-\tsub\nend\n", refused},
+        // The user's input is never removed or replaced, nor the title file,
+        // nor any other file of the folder.
+        {"a removal of the input", "-\tPOS1_01.INP\n" + list + "end\n", refused},
+        {"a removal of the input alone", "-\tPOS1_01.INP\nend\n", refused},
+        {"the input replaced by another process's new file", foreign + "\tPOS1_01.INP\nend\n", refused},
+        {"the input replaced by the journal's own new file", list + fresh + "\tPOS1_01.INP\nend\n", refused},
+        {"the input as the new file", "POS1_01.INP\tPOS1_01.VUZ\nend\n", refused},
+        {"the journal as the new file", journal + "\tPOS1_01.VUZ\nend\n", refused},
+        {"a removal of the title file", list + "-\tPOS1_01.TXT\nend\n", refused},
+        {"a removal of a user's file", list + "-\tnotes.doc\nend\n", refused},
+        {"a removal of another component's input", list + "-\tPOS1_02.INP\nend\n", refused},
+        {"a removal of another component's list", list + "-\tPOS1_02.VUZ\nend\n", refused},
+        {"a drawing of another prefix", list + "-\tPOS20001.SPF\nend\n", refused},
+        {"drawings of two positions", list + "-\tPOS10001.SPF\n-\tPOS1002a.SPF\nend\n", refused},
+        {"a name twice", list + "-\tPOS1_01.VUZ\nend\n", refused},
+        // The list renamed from a new file another process made.
+        {"another process's new file as the list", foreign + "\tPOS1_01.VUZ\nend\n", refused},
+        {"a line without its tab", list + "POS1001c.SPF\nend\n", refused},
+        {"lines after the end", list + "end\n-\tPOS1001c.SPF\n", refused},
+        // What a kill while the journal was written leaves is rolled back:
+        // the journal goes, no name of the set is touched.
+        {"a journal cut after the head", "", rolled_back},
+        {"a journal cut in a line", fresh + "\tPOS1_0", rolled_back},
+        {"a journal without its end", list, rolled_back},
+        // A torn journal naming what is not of the set is refused all the same.
+        {"a torn journal removing the input", "-\tPOS1_01.INP\n" + list, refused},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempFolder top;
         ASSERT_TRUE(top.write("x", "outside\n"));
         ASSERT_TRUE(top.write(fresh, "outside new\n"));
-        ASSERT_TRUE(top.write("work/POS1_01.INP", "input\n"));
-        ASSERT_TRUE(top.write("work/POS1_01.VUZ", "old list\n"));
-        ASSERT_TRUE(top.write("work/" + fresh, "new list\n"));
+        const std::vector<std::pair<std::string, std::string>> files = {
+            {"POS1_01.INP", "input\n"},       {"POS1_01.TXT", "title\n"},
+            {"POS1_01.VUZ", "old list\n"},    {"POS1001c.SPF", "old drawing\n"},
+            {"POS1_02.INP", "input 2\n"},     {"POS1_02.VUZ", "list 2\n"},
+            {"POS20001.SPF", "drawing 2\n"},  {"POS10001.SPF", "drawing 1\n"},
+            {"notes.doc", "the user's\n"},    {fresh, "new list\n"},
+            {foreign, "another run's\n"},
+        };
+        for (const auto& [name, text] : files) ASSERT_TRUE(top.write("work/" + name, text));
         ASSERT_EQ(mkdir(top.file("work/sub").c_str(), 0700), 0);
-        std::string line = c.line;
-        if (line.find('@') != std::string::npos) line.replace(line.find('@'), 1, top.path());
-        ASSERT_TRUE(top.write("work/" + journal, "gelenkanschl run file set 1\n" + line + "\nend\n"));
+        std::string lines = c.lines;
+        if (lines.find('@') != std::string::npos) lines.replace(lines.find('@'), 1, top.path());
+        const std::string text = "gelenkanschl run file set 1\n" + lines;
+        ASSERT_TRUE(top.write("work/" + journal, text));
 
-        EXPECT_EQ(Run_Set_Recover(top.file("work").c_str()), c.finished);
+        testing::internal::CaptureStderr();
+        const int done = Run_Set_Recover(top.file("work").c_str());
+        const std::string errors = testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ(done, c.outcome == finished ? 1 : 0);
         EXPECT_EQ(File_Content(top.file("x")), "outside\n");
         EXPECT_EQ(File_Content(top.file(fresh)), "outside new\n");
         EXPECT_EQ(top.names(), (std::vector<std::string>{fresh, "work", "x"}));
-        EXPECT_EQ(File_Content(top.file("work/POS1_01.INP")), "input\n");
-        EXPECT_EQ(File_Content(top.file("work/POS1_01.VUZ")), c.list);
         struct stat info;
         EXPECT_TRUE(stat(top.file("work/sub").c_str(), &info) == 0 && S_ISDIR(info.st_mode));
-        // The journal is gone either way; a new file it did not rename is
-        // left to the clean-up of stale new files.
-        std::vector<std::string> work = {"POS1_01.INP", "POS1_01.VUZ", "sub"};
-        if (std::string(c.list) == "old list\n") work.push_back(fresh);
+        std::vector<std::string> work = {"POS1_01.INP", "POS1_01.TXT", "POS1_02.INP", "POS1_02.VUZ",
+                                         "POS10001.SPF", "POS20001.SPF", "notes.doc", "POS1_01.VUZ", foreign,
+                                         "sub"};
+        if (c.outcome == finished) {
+            EXPECT_EQ(File_Content(top.file("work/POS1_01.VUZ")), "new list\n");
+            EXPECT_EQ(errors, "");
+            if (c.lines.find("POS1001c") == std::string::npos) work.push_back("POS1001c.SPF");
+        } else {
+            // Nothing is touched: every file as it was, the new file too.
+            for (const auto& [name, content] : files) EXPECT_EQ(File_Content(top.file("work/" + name)), content) << name;
+            work.push_back("POS1001c.SPF");
+            work.push_back(fresh);
+            if (c.outcome == refused) {
+                work.push_back(journal);
+                EXPECT_EQ(File_Content(top.file("work/" + journal)), text);
+                EXPECT_NE(errors.find("gelenkanschl: the journal " + top.file("work/" + journal) +
+                                      " is not acted on and stays: "),
+                          std::string::npos)
+                    << errors;
+                EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+            } else {
+                EXPECT_EQ(errors, "");
+            }
+        }
         std::sort(work.begin(), work.end());
         EXPECT_EQ(Names_In(top.file("work")), work);
     }
+}
+
+// A line of a refused journal is quoted with its control bytes escaped: the
+// terminal shows them, it does not act on them.
+TEST(RunFileSetRecovery, ARefusedJournalIsNamedWithItsControlBytesEscaped) {
+    TempFolder folder;
+    ASSERT_TRUE(folder.write("gkj999999999_abcdef.TMP",
+                             "gelenkanschl run file set 1\n-\tPOS1_01.\r\x1b[2JINP\nend\n"));
+    testing::internal::CaptureStderr();
+    Run_Set_Recover(folder.path().c_str());
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find("the line \"-\\tPOS1_01.\\r\\x1b[2JINP\""), std::string::npos) << errors;
+    EXPECT_EQ(errors.find('\r'), std::string::npos);
+    EXPECT_EQ(errors.find('\x1b'), std::string::npos);
+}
+
+// The start-up clean-up removes the new files and backup copies of every run
+// that is gone, beside a refused journal too; only the new files a journal
+// kept for the next run still names stay with it, and those of a refused
+// journal's process (nothing it may name is touched).
+TEST(RunFileSetRecovery, TheCleanUpOfRunsThatAreGoneIsNeverSkipped) {
+    TempFolder folder;
+    ASSERT_TRUE(folder.write("POS1_01.VUZ", "old list\n"));
+    ASSERT_TRUE(folder.write("gkj999999999_abcdef.TMP", "gelenkanschl run file set 1\n-\tPOS1_01.INP\nend\n"));
+    ASSERT_TRUE(folder.write("gk999999999_ffffff.TMP", "the refused journal's process's new file\n"));
+    ASSERT_TRUE(folder.write("gk999999998_aaaaaa.TMP", "a killed run's new file\n"));
+    ASSERT_TRUE(folder.write("gkk999999998_bbbbbb.TMP", "a killed run's backup\n"));
+    // A kept journal: its new list cannot go under the name (a folder stands there).
+    ASSERT_TRUE(folder.write("gkj999999997_cccccc.TMP",
+                             "gelenkanschl run file set 1\ngk999999997_dddddd.TMP\tPOS2_01.VUZ\nend\n"));
+    ASSERT_TRUE(folder.write("gk999999997_dddddd.TMP", "a new list still to be renamed\n"));
+    ASSERT_TRUE(folder.write("POS2_01.VUZ/in the way", ""));
+    // A running process's files stay.
+    const std::string own = "gkk" + std::to_string(getpid()) + "_eeeeee.TMP";
+    ASSERT_TRUE(folder.write(own, "this run's backup\n"));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run_Set_Clean_Up(folder.path().c_str()), 2);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find("gkj999999999_abcdef.TMP is not acted on and stays"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("gkj999999997_cccccc.TMP cannot be finished yet"), std::string::npos) << errors;
+    EXPECT_EQ(Names_In(folder.path()),
+              (std::vector<std::string>{"POS1_01.VUZ", "POS2_01.VUZ", "gk999999997_dddddd.TMP",
+                                        "gk999999999_ffffff.TMP", "gkj999999997_cccccc.TMP",
+                                        "gkj999999999_abcdef.TMP", own}));
+}
+
+// A lock file that a run killed while it held the lock left goes with the
+// next start-up's clean-up.
+TEST(RunFileSetRecovery, ALockFileLeftByAKilledRunGoesWithTheCleanUp) {
+    TempFolder folder;
+    ASSERT_TRUE(folder.write("gkl.LCK", ""));
+    ASSERT_TRUE(folder.write("POS1_01.VUZ", "list\n"));
+    Run_Set_Clean_Up(folder.path().c_str());
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"POS1_01.VUZ"});
+}
+
+// A journal made void by a newer set never puts its older files over it:
+// one that a later commit of the same process shares a name with goes with
+// that commit, one whose names were written after it goes unread, and of
+// two journals of one set the newer is finished.
+TEST(RunFileSetRecovery, ANewerSetAlwaysWins) {
+    const auto journal_text = [](const std::string& fresh) {
+        return "gelenkanschl run file set 1\n" + fresh + "\tPOS1_01.VUZ\nend\n";
+    };
+    const auto age = [](const std::string& path, int seconds) {
+        const timespec times[2] = {{time(nullptr) - seconds, 0}, {time(nullptr) - seconds, 0}};
+        return utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;
+    };
+    {
+        SCOPED_TRACE("a list written after the journal");
+        TempFolder folder;
+        ASSERT_TRUE(folder.write("gk999999999_aaaaaa.TMP", "older list\n"));
+        ASSERT_TRUE(folder.write("gkj999999999_abcdef.TMP", journal_text("gk999999999_aaaaaa.TMP")));
+        ASSERT_TRUE(age(folder.file("gkj999999999_abcdef.TMP"), 60));
+        ASSERT_TRUE(folder.write("POS1_01.VUZ", "newer list\n"));
+        EXPECT_EQ(Run_Set_Recover(folder.path().c_str()), 0);
+        EXPECT_EQ(File_Content(folder.file("POS1_01.VUZ")), "newer list\n");
+        EXPECT_EQ(folder.names(), std::vector<std::string>{"POS1_01.VUZ"});
+    }
+    {
+        SCOPED_TRACE("two journals of one set");
+        TempFolder folder;
+        ASSERT_TRUE(folder.write("POS1_01.VUZ", "old list\n"));
+        ASSERT_TRUE(age(folder.file("POS1_01.VUZ"), 300));
+        ASSERT_TRUE(folder.write("gk999999998_aaaaaa.TMP", "older list\n"));
+        ASSERT_TRUE(folder.write("gkj999999998_abcdef.TMP", journal_text("gk999999998_aaaaaa.TMP")));
+        ASSERT_TRUE(age(folder.file("gkj999999998_abcdef.TMP"), 120));
+        ASSERT_TRUE(folder.write("gk999999999_bbbbbb.TMP", "newer list\n"));
+        ASSERT_TRUE(folder.write("gkj999999999_abcdef.TMP", journal_text("gk999999999_bbbbbb.TMP")));
+        ASSERT_TRUE(age(folder.file("gkj999999999_abcdef.TMP"), 60));
+        EXPECT_EQ(Run_Set_Recover(folder.path().c_str()), 1);
+        EXPECT_EQ(File_Content(folder.file("POS1_01.VUZ")), "newer list\n");
+        EXPECT_EQ(folder.names(), std::vector<std::string>{"POS1_01.VUZ"});
+    }
+}
+
+// Commit and recovery hold the folder's lock: while another process holds it,
+// a commit waits, and one that cannot take it within the bound keeps the old
+// set, removes its new files and names the lock.
+TEST_F(RunFileSet, ACommitThatCannotTakeTheFoldersLockKeepsTheOldSet) {
+    const int held = open(folder.file("gkl.LCK").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    Set_Run_Set_Lock_Wait_Ms(50);
+    Run_Set_Open();
+    ASSERT_EQ(Write_Members(), 1);
+    EXPECT_EQ(Run_Set_Commit(), 0);
+    EXPECT_EQ(errno, ETIMEDOUT);
+    EXPECT_EQ(Run_Set_Failed_Name(), folder.file("gkl.LCK"));
+    EXPECT_EQ(Set_State(), "old");
+    std::vector<std::string> names = Member_Names();
+    names.push_back("gkl.LCK");
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(Names(), names);
+    close(held);
+    // Free again, the next commit takes it, and removes the lock file.
+    Run_Set_Open();
+    ASSERT_EQ(Write_Members(), 1);
+    EXPECT_EQ(Run_Set_Commit(), 1);
+    EXPECT_EQ(Set_State(), "new");
+    EXPECT_EQ(Names(), Member_Names());
+}
+
+// A start-up that cannot take the lock within the bound says so and leaves
+// what it found for a later run.
+TEST(RunFileSetRecovery, ARecoveryThatCannotTakeTheFoldersLockLeavesTheJournal) {
+    TempFolder folder;
+    const std::string journal = "gelenkanschl run file set 1\ngk999999999_aaaaaa.TMP\tPOS1_01.VUZ\nend\n";
+    ASSERT_TRUE(folder.write("POS1_01.VUZ", "old list\n"));
+    ASSERT_TRUE(folder.write("gk999999999_aaaaaa.TMP", "new list\n"));
+    ASSERT_TRUE(folder.write("gkj999999999_abcdef.TMP", journal));
+    const int held = open(folder.file("gkl.LCK").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    Set_Run_Set_Lock_Wait_Ms(50);
+    int kept = 0;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run_Set_Recover(folder.path().c_str(), &kept), 0);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    Set_Run_Set_Lock_Wait_Ms(30000);
+    close(held);
+    EXPECT_EQ(kept, -1);
+    EXPECT_EQ(errors, "gelenkanschl: the lock " + folder.file("gkl.LCK") +
+                          " was not free within 0 s; what runs that are gone left there is left for a later run\n");
+    EXPECT_EQ(File_Content(folder.file("POS1_01.VUZ")), "old list\n");
+    EXPECT_EQ(File_Content(folder.file("gkj999999999_abcdef.TMP")), journal);
+    // Free again, the next start-up finishes the set.
+    EXPECT_EQ(Run_Set_Recover(folder.path().c_str()), 1);
+    EXPECT_EQ(File_Content(folder.file("POS1_01.VUZ")), "new list\n");
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"POS1_01.VUZ"});
+}
+
+// A name of the set that is a folder fails the commit before anything is
+// renamed: the old set stays whole, and no new file or journal is left.
+TEST_F(RunFileSet, ANameOfTheSetThatIsAFolderKeepsTheOldSetAndLeavesNothing) {
+    std::filesystem::remove(folder.file("POS1_01.VUZ"));
+    std::filesystem::create_directories(folder.file("POS1_01.VUZ/in the way"));
+    for (int run = 0; run < 5; ++run) {
+        Run_Set_Open();
+        ASSERT_EQ(Write_Members(), 1);
+        EXPECT_EQ(Run_Set_Commit(), 0);
+        EXPECT_EQ(errno, EISDIR);
+        EXPECT_EQ(Run_Set_Failed_Name(), folder.file("POS1_01.VUZ"));
+    }
+    EXPECT_EQ(Names(), Member_Names());
+    EXPECT_EQ(File_Content(folder.file("POS10001.SPF")), "old POS10001.SPF\n");
+}
+
+// A journal this process left (a rename failed after others went through)
+// goes with its next commit of the set: the next start-up finds nothing to
+// put over the newer set.
+TEST_F(RunFileSet, AJournalOfAnEarlierCommitGoesWithTheNextOne) {
+    // The first commit: three members go under their names, then the last
+    // one's rename fails (a folder is put under its name between the check
+    // and the renames, as another program may).
+    Run_Set_Open();
+    ASSERT_EQ(Write_Members(), 1);
+    blocked_name = folder.file("POS1001b.SPF");
+    Set_Run_Set_Before_Rename([](int renamed, const char*) {
+        if (renamed != 3) return;
+        std::filesystem::remove(blocked_name);
+        std::filesystem::create_directories(blocked_name + "/in the way");
+    });
+    EXPECT_EQ(Run_Set_Commit(), 0);
+    Set_Run_Set_Before_Rename(nullptr);
+    EXPECT_EQ(Names().size(), 6u) << "the journal and the last member's new file stay";
+    std::filesystem::remove_all(blocked_name);
+    EXPECT_EQ(Set_State(), "mixed");
+    // The second commit writes the set anew, and supersedes the journal.
+    Run_Set_Open();
+    ASSERT_EQ(Write_Members(), 1);
+    EXPECT_EQ(Run_Set_Commit(), 1);
+    EXPECT_EQ(Names(), Member_Names());
 }
 
 }  // namespace

@@ -216,18 +216,25 @@ TEST(LimitPlane, DirectionBasis) {
 
 TEST(LimitPlane, FirstEstimateOfTheDomain) {
     SteelRectangle m;
-    struct Case { const char* what; double F[4]; double t_min, t_max; };
+    // The first estimate comes from the angle phi = atan2(N, M) of the
+    // target: t = 16 + phi * 9.5493 (16 at phi = 0, pure bending), or t = 20
+    // (a domain of the yielded section in tension) once phi exceeds 24°
+    // (0.41888 rad). Pure tension: phi = atan2(100, 0) = 90° > 24°, so
+    // t = 20 exactly: the steel section there is yielded in tension, its
+    // forces point along the target (a cosine above 0.5), and the estimate
+    // is not searched further. Pure compression: phi = -90° gives
+    // 16 - 90° * 9.5493/rad = 16 - 15 = 1.
+    struct Case { const char* what; double F[4]; double t; };
     const Case cases[] = {
-        {"pure bending", {0, 100, 0, 0}, 16, 16},
-        {"pure compression", {-100, 0, 0, 0}, 1, 1},
-        {"pure tension", {100, 0, 0, 0}, 0, 20},
+        {"pure bending", {0, 100, 0, 0}, 16},
+        {"pure compression", {-100, 0, 0, 0}, 1},
+        {"pure tension", {100, 0, 0, 0}, 20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         double dom[2];
         Initial_Domain_Parameter_For_Forces(m.model, c.F, dom, 1.0, 0.0, 0.0);
-        EXPECT_GE(dom[1], c.t_min);
-        EXPECT_LE(dom[1], c.t_max);
+        EXPECT_NEAR(dom[1], c.t, 1e-9);
     }
 }
 

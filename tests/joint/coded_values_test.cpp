@@ -90,7 +90,8 @@ TEST_F(CodedValues, EveryFieldOutOfItsRangeIsRefusedByName) {
     }
 }
 
-// The codes: support 99999 and -1, hole kind -1 and 99999.
+// Codes far outside their ranges, on both sides: support 99999 and -1, hole
+// kind -1 and 99999.
 TEST_F(CodedValues, TheLineNamesTheFieldTheValueAndTheRange) {
     Read_Example("fin_plate");
     r->support = 99999;

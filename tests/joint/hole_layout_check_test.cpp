@@ -61,7 +61,8 @@ struct GeometryCase {
     const char* line;  // the whole line after the side label, without its mark
 };
 
-// The cases first, then an edge or a pitch of every group and part.
+// A bolt on an edge or beyond its part, or a hole in another part, in each
+// kind of connection first, then an edge or a pitch of every group and part.
 TEST_F(HoleLayout, AHoleOutsideItsPartOrInAnotherIsRefusedWhateverTheSwitches) {
     const GeometryCase kCases[] = {
         {"end plate: top bolt on the plate's edge", "end_plate",
