@@ -7,6 +7,7 @@
 
 #include "listout/report_markup.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -218,6 +219,13 @@ void Print_Not_Calculated_Line(FILE* stream, const char* text) {
     text = Text_Or_Empty(text);
     VuzWrt_Printf(stream, cp850("%s%s%sBerechnung nicht durchgeführt %s\n"), kLinePrefix, text, *text ? ": " : "",
                   Mark_Note());
+}
+
+void Print_Tolerance_Band(FILE* stream, double band) {
+    if (!stream) return;
+    const double percent = band * 100.0;
+    if (std::fabs(percent - std::round(percent)) < 1e-9) VuzWrt_Printf(stream, "(%.0lf%% Toleranz)", percent);
+    else VuzWrt_Printf(stream, "(%.1lf%% Toleranz)", percent);
 }
 
 void Set_No_Colour(int flag) { g_no_colour = flag; }

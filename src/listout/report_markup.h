@@ -55,6 +55,9 @@ void Print_DI3_Condition_Hint(FILE* stream);
 void Print_Ok_Line(FILE* stream, const char* text);
 void Print_Not_Proven_Line(FILE* stream, const char* reference);
 void Print_Not_Calculated_Line(FILE* stream, const char* text);
+// The band a utilisation above 1 passes by, as "(1% Toleranz)" for 0.01; a
+// band that is no whole percent keeps its first decimal ("(0.1% Toleranz)").
+void Print_Tolerance_Band(FILE* stream, double band);
 
 // Raised by the constructive checks of welds and basic components when an
 // EC 3-1-8 condition is not met; Print_DI3_Condition_Hint prints its hint
