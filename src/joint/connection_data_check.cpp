@@ -900,6 +900,40 @@ CheckKey before_key;
 CheckKey after_key;
 unsigned checks_run = 0;
 
+// The partial factors the EC 3 design of the connection divides by (cross
+// sections, bolts, welds and bearing, slip, preload): each one at or below 0,
+// or no finite number, would turn every resistance it divides into a
+// meaningless one (a negative or infinite resistance), so it is refused by
+// name.
+int Check_Partial_Factors(const ConnectionRecord* r, FILE* list, int show) {
+    struct Factor {
+        const char* list_name;
+        const char* screen_name;
+        double value;
+    };
+    const SafetyFactorSet& f = r->safety;
+    const Factor factors[] = {
+        {cp850("γ╬\\M0╬r"), cp850("γM0"), f.gamma_M0},
+        {cp850("γ╬\\M2╬r"), cp850("γM2"), f.gamma_M2},
+        {cp850("γ╬\\M3╬r"), cp850("γM3"), f.gamma_M3},
+        {cp850("γ╬\\M7╬r"), cp850("γM7"), f.gamma_M7},
+    };
+    int result = 0;
+    for (const Factor& g : factors) {
+        if (g.value > 0.0 && std::isfinite(g.value)) continue;
+        result = 1;
+        if (list) {
+            VuzWrt_Printf(list, cp850("%sFehler Kennwert: Teilsicherheitsbeiwert %s = %.2lf, zulässig > 0 %s\n"),
+                          Lib_Line_Prefix, g.list_name, g.value, Mark_Error());
+        }
+        if (show != 0 && !Batch_Mode) {
+            PrintMessage(cp850("Fehler Kennwert: Teilsicherheitsbeiwert %s = %.2lf, zulässig > 0 !!"), g.screen_name,
+                         g.value);
+        }
+    }
+    return result;
+}
+
 // loads_refused: set when a force of the load cases was refused (the check
 // of the forces reads the loads, which the silent check's key leaves out).
 int Run_Check(int code, ConnectionRecord* r, FILE* list, int level, int show, bool* loads_refused = nullptr) {
@@ -939,6 +973,7 @@ int Run_Check(int code, ConnectionRecord* r, FILE* list, int level, int show, bo
     for (int index : {kSideRight, kSideLeft}) {
         if (r->side[index].present) Check_Side(&run, index);
     }
+    if (code != kCodeDin18800 && Check_Partial_Factors(r, list, show)) run.result = 1;
     Check_Fasteners(&run);
     Check_Uniform_Bolt_Values(&run);
     if (run.result == 0) Check_Bolt_Layout_Closing(&run);

@@ -35,6 +35,7 @@
 #include "base/cp850.h"
 #include "joint/connection_exchange.h"
 #include "joint/connection_record.h"
+#include "joint/joint_loads.h"
 #include "listout/report_markup.h"
 #include "support/connection_fixture.h"
 #include "support/printed_relations.h"
@@ -51,7 +52,8 @@ struct Variant {
     double load_factor;  // on every load of the bundled input
     int results_level = -1;   // the bundled one when negative
     int intermediate = -1;    // "Zwischenergebnisse": the bundled one when negative
-    double V_y = 0.0;         // N, added as the lateral shear of each side that carries V_z
+    double V_y = 0.0;         // N, added as the lateral shear of each side that carries V_z, where the
+                              // design takes one (the data check refuses it elsewhere)
     double fin_plate_t = 0.0; // mm, the fin plate's thickness on both sides when above 0
     double V_y_alone = 0.0;   // N, when not 0 the first case carries only this V_y on the right side
     int bolt_columns = 0;     // bolt columns at the secondary beam when above 0,
@@ -88,8 +90,9 @@ std::string Variant_List(const Variant& v) {
         for (JointLoadCase* c : {&r->loads.cases_a[i], &r->loads.cases_b[i]}) {
             c->N1 *= v.load_factor, c->V1z *= v.load_factor, c->V1y *= v.load_factor;
             c->N2 *= v.load_factor, c->V2z *= v.load_factor, c->V2y *= v.load_factor;
-            if (c->V1z != 0.0) c->V1y += v.V_y, c->N1 += v.N;
-            if (c->V2z != 0.0) c->V2y += v.V_y, c->N2 += v.N;
+            const double V_y = JointLoads_DesignTakesLateralShear(r) ? v.V_y : 0.0;
+            if (c->V1z != 0.0) c->V1y += V_y, c->N1 += v.N;
+            if (c->V2z != 0.0) c->V2y += V_y, c->N2 += v.N;
         }
     }
     if (v.V_y_alone != 0.0 && r->loads.count > 0) {
@@ -670,57 +673,24 @@ TEST(RelationSignCheck, CatchesASignOrAMarkAgainstItsNumbers) {
     }
 }
 
-// A lateral shear entered for a connection whose design does not take it:
-// the end plate at 3 · 40 = 120 kN with V_1,y = 12 kN. The list names the
-// 12.00 kN (12 000 N · 0.001) of the case, in the load cases and among its
-// design forces, as not considered, and designs exactly as without it.
-TEST_F(PrintedLines, ALateralShearTheDesignDoesNotTakeIsPrintedAsNotConsidered) {
-    Variant with{"end_plate", false, 3.0};
-    with.V_y = 12000.0;
-    with.results_level = kResultsStandard;
-    Variant without = with;
-    without.V_y = 0.0;
-    const std::string list = Variant_List(with);
-    const std::string plain = Variant_List(without);
-    ASSERT_FALSE(list.empty());
-    const std::string note = Mark_Purple_Text(cp850("nicht berücksichtigt"));
-    int named = 0;
-    for (const std::string& line : Lines_Of(list)) {
-        if (!Has(line, note)) continue;
-        double V_y = 0.0;
-        EXPECT_TRUE(Number_After(Plain(line), "V_1y,Ed", &V_y) || Number_After(Plain(line), "V_1y,Ed = ", &V_y) ||
-                    Has(line, cp850("V╬\\1y,Ed╬r"))) << line;
-        EXPECT_TRUE(Has(line, "12.00 kN")) << line;
-        ++named;
+// A lateral shear entered for a connection whose design does not take it
+// (the end plate and the bolted cleats), or without the shear force it goes
+// with (the fin plate), would be left out under a proof: the first case
+// with V_1y = 12 kN alone is refused by the data check, which names it, and
+// nothing is designed.
+TEST_F(PrintedLines, ALateralShearTheDesignDoesNotTakeIsRefused) {
+    for (const char* folder : {"end_plate", "cleats_bolted", "fin_plate"}) {
+        SCOPED_TRACE(folder);
+        Variant v{folder, false, 1.0};
+        v.V_y_alone = 12000.0;
+        v.results_level = kResultsStandard;
+        const std::string list = Variant_List(v);
+        ASSERT_FALSE(list.empty());
+        EXPECT_TRUE(Has(list, cp850("Fehler Schnittgröße Lk 1: seitliche Querkraft V╬\\1y,Ed╬r = 12.0 kN")));
+        EXPECT_TRUE(Has(list, cp850("Fehler in den Eingabedaten !!")));
+        EXPECT_FALSE(Has(list, Verdict_Proven()));
+        EXPECT_FALSE(Has(list, Mark_Purple_Text(cp850("nicht berücksichtigt"))));
     }
-    EXPECT_EQ(named, 2) << "the load case's line and its design forces";
-    // The same utilisations, line for line.
-    std::vector<std::string> ratios_with, ratios_without;
-    for (const std::string& line : Lines_Of(list)) {
-        if (Has(line, cp850(" / min V╬\\Rd╬r = "))) ratios_with.push_back(line);
-    }
-    for (const std::string& line : Lines_Of(plain)) {
-        if (Has(line, cp850(" / min V╬\\Rd╬r = "))) ratios_without.push_back(line);
-    }
-    EXPECT_FALSE(ratios_with.empty());
-    EXPECT_EQ(ratios_with, ratios_without);
-}
-
-// The first of the two cases of the bolted cleats with V_1,y = 12 kN and no
-// V_1,z (the other case keeps the run going): the notes say that without V_z
-// the V_y is ignored, and the case's V_y is named as not considered.
-TEST_F(PrintedLines, ALateralShearWithoutItsShearForceIsNoted) {
-    Variant v{"cleats_bolted", false, 1.0};
-    v.V_y_alone = 12000.0;
-    v.results_level = kResultsStandard;
-    const std::string list = Variant_List(v);
-    ASSERT_FALSE(list.empty());
-    EXPECT_TRUE(Has(list, cp850("Bezugsgröße für die Querkrafttragfähigkeit ist V╬\\z╬r. Bei V╬\\z╬r = 0 wird "
-                                "V╬\\y╬r ignoriert.")));
-    EXPECT_TRUE(Has(list, Mark_Purple_Text(cp850("nicht berücksichtigt"))));
-    Variant bundled = v;
-    bundled.V_y_alone = 0.0;
-    EXPECT_FALSE(Has(Variant_List(bundled), cp850("Bei V╬\\z╬r = 0 wird V╬\\y╬r ignoriert.")));
 }
 
 // The welded legs of the bolted/welded cleats under a normal force, at the
