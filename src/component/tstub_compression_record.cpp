@@ -359,6 +359,7 @@ void CompressionCalc::Summary() const {
         VuzWrt_Printf(list, cp850("%s╬B%s\n"), Lib_Line_Prefix, Verdict_Capacity_Exceeded());
     }
     Print_DI3_Condition_Hint(list);
+    Print_Remark_Legend(list);
 }
 
 }  // namespace

@@ -819,6 +819,7 @@ void Summary(const Design& d) {
         VuzWrt_Printf(list, cp850("%s╬B%s\n"), Lib_Line_Prefix, Verdict_Capacity_Exceeded());
     }
     Print_DI3_Condition_Hint(list);
+    Print_Remark_Legend(list);
 }
 
 // The partial factors the design divides by; false when one is missing.

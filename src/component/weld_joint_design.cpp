@@ -363,6 +363,7 @@ void Print_Summary(const WeldJointRecord* j, FILE* list, int level) {
         VuzWrt_Printf(list, cp850("%s╬B%s\n"), Lib_Line_Prefix, failed ? Verdict_Capacity_Exceeded() : Verdict_Proven());
     }
     Print_DI3_Condition_Hint(list);
+    Print_Remark_Legend(list);
 }
 
 // ---- printout ------------------------------------------------------------------

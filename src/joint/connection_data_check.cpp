@@ -558,9 +558,9 @@ void Check_Flange_Fit(SideCheck* c, const FlangeFit& f) {
         }
     } else if (list && f.h + f.e < f.T_f + f.R / 2.0 - 0.001) {
         VuzWrt_Printf(list,
-                      f.top ? cp850("%s%sDas Anschlussblech ragt oben in die Ausrundung des Hauptträgers %s\n")
-                            : cp850("%s%sDas Anschlussblech ragt unten in die Ausrundung des Hauptträgers %s\n"),
-                      Lib_Line_Prefix, c->label, Mark_Note());
+                      f.top ? cp850("%s%s%sDas Anschlussblech ragt oben in die Ausrundung des Hauptträgers %s\n")
+                            : cp850("%s%s%sDas Anschlussblech ragt unten in die Ausrundung des Hauptträgers %s\n"),
+                      Lib_Line_Prefix, c->label, Remark_Prefix(), Mark_Note());
     }
 }
 

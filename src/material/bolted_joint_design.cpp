@@ -361,6 +361,7 @@ void Summary(Design& d) {
         VuzWrt_Printf(list, cp850("%s╬B%s\n"), Lib_Line_Prefix, Verdict_Proven());
     }
     Print_DI3_Condition_Hint(list);
+    Print_Remark_Legend(list);
 }
 
 // The fastener's preload flag, cleared while the tension checks of category D

@@ -247,6 +247,7 @@ void Print_Summary(FILE* list, int results_level) {
 
     Print_Verdict(list, results_level, r, shown);
     Print_DI3_Condition_Hint(list);
+    Print_Remark_Legend(list);
     VuzWrt_AddSpaceBefore(0.3);
 }
 

@@ -371,6 +371,15 @@ void Check_Relations(const std::string& list, Seen* seen) {
     }
 }
 
+// A list that says proven carries no mark of a failure: only a remark
+// ("Hinweis: ...") may carry one.
+void Check_Marks_Under_Proof(const std::string& list, Seen* seen) {
+    if (relations::Says_Proven(list)) (*seen)["proven list"] += 1;
+    for (const std::string& line : relations::Marks_Under_Proof(list)) {
+        ADD_FAILURE() << "a mark under a proof: " << relations::Plain(line);
+    }
+}
+
 struct Reach {
     const char* folder;
     bool eccs;
@@ -411,10 +420,12 @@ TEST_P(RelationSigns, EachSignIsTheRelationOfItsNumbersAndEachMarkItsDecision) {
                 const std::string list = Variant_List(v);
                 ASSERT_FALSE(list.empty()) << "the run wrote no list";
                 Check_Relations(list, &total);
+                Check_Marks_Under_Proof(list, &total);
             }
         }
     }
     EXPECT_GT(total["marked relation"], 0) << "no marked relation was read";
+    EXPECT_GT(total["proven list"], 0) << "no proven list was read";
 }
 
 // Type 0 (bolted/welded cleats) has no ECCS method: it falls back.
@@ -553,7 +564,7 @@ TEST_P(RedistributionCondition, FollowsFromThePrintedResistancesOnBothSidesOfIts
         EXPECT_GE(A.value + A.half_unit, a.lo);
         EXPECT_LE(A.value - A.half_unit, a.hi);
         const bool ok = Has(line, " ok");
-        EXPECT_NE(ok, Has(line, "!!")) << "one mark";
+        EXPECT_NE(ok, Has(line, cp850("nicht erfüllt"))) << "one mark";
         // The sign states the decision, and the printed sums agree with it.
         const char* sign = ok ? (C.value > A.value ? " > max(" : " \xF2 max(") : (C.value < A.value ? " < max(" : " \xF3 max(");
         EXPECT_TRUE(Has(line, sign)) << "expected" << sign;
@@ -579,6 +590,59 @@ INSTANTIATE_TEST_SUITE_P(FinPlateTwoColumns, RedistributionCondition, ::testing:
                          [](const ::testing::TestParamInfo<TwoColumns>& info) {
                              return Two_Column_Name(info.param.t_F, info.param.pitch);
                          });
+
+// Marks beside a proof, on every road: a list that says proven carries a
+// "!!", "<====", "nicht ok" or "unzulässig" only on a remark ("Hinweis").
+TEST(MarksUnderProof, OnlyARemarkCarriesAMarkUnderAProof) {
+    const std::string proven = std::string(" \xCE" "B") + Verdict_Proven() + "\n";
+    struct Case {
+        const char* what;
+        std::string list;
+        size_t found;
+    };
+    const Case cases[] = {
+        {"a failure mark", std::string(" V = 1.0 kN ") + Mark_Error() + "\n" + proven, 1},
+        {"a note mark", std::string(" Beulen ist gesondert zu untersuchen ") + Mark_Note() + "\n" + proven, 1},
+        {"a remark", std::string(" Hinweis: Beulen ist gesondert zu untersuchen ") + Mark_Note() + "\n" + proven, 0},
+        {"a remark after the side label",
+         cp850(" Träger rechts: Hinweis: Das Anschlussblech ragt oben in die Ausrundung ") + std::string(Mark_Note()) +
+             "\n" + proven,
+         0},
+        {"nicht ok", std::string(" U = 1.2 > 1 ") + Mark_Not_Ok() + "\n" + proven, 1},
+        {"an arrow", cp850(" Ausnutzung V/V = 1.49 > 1 <====\n") + proven, 1},
+        {"unzulässig", cp850(" Achtung, unzulässige Schraubenabstände!\n") + proven, 1},
+        {"the typified words of a proof", cp850(" Achtung, unzulässige Schraubenabstände!\n Nachweis erfüllt!\n"), 1},
+        {"no proof", std::string(" V = 1.0 kN ") + Mark_Error() + "\n Nachweis nicht erbracht\n", 0},
+        {"a remark mark beside its relation", cp850(" p = 250.0 mm > 140.0 mm  ") + std::string(Mark_Remark()) +
+                                                  "\n" + proven,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(relations::Marks_Under_Proof(c.list).size(), c.found);
+    }
+}
+
+// The remarks the EC 3 road writes beside a proof, each reached: the fin
+// plate of 5 mm under its 5 mm weld (a_max = 0.7 · 5 = 3.5 mm) at 0.3 times
+// its load, and the bolted cleats by ECCS (the rotation capacity). Each list says proven,
+// names its remarks as such, and explains them once.
+TEST_F(PrintedLines, TheRemarksBesideAProofSayTheyAreRemarks) {
+    Variant thin{"fin_plate", false, 0.3};
+    thin.fin_plate_t = 5.0;
+    thin.results_level = kResultsDetailed;
+    Variant eccs{"cleats_bolted", true, 1.0};
+    eccs.results_level = kResultsDetailed;
+    eccs.intermediate = 1;
+    for (const Variant& v : {thin, eccs}) {
+        SCOPED_TRACE(v.folder);
+        const std::string list = Variant_List(v);
+        ASSERT_TRUE(relations::Says_Proven(list)) << list;
+        EXPECT_TRUE(Has(list, "Hinweis: ")) << "no remark reached";
+        EXPECT_TRUE(Has(list, cp850("Hinweis: eine Anmerkung, keine Bedingung des Nachweises")));
+        EXPECT_TRUE(relations::Marks_Under_Proof(list).empty());
+    }
+}
 
 // The check reads the marks as the list writer writes them.
 TEST(RelationSignCheck, KnowsTheMarksTheListWrites) {

@@ -281,7 +281,7 @@ TEST_F(ConnectionDataCheck, TheElementReachingIntoTheFilletOfTheMainBeamIsNoted)
     right().beam.rolled = 0;
     right().beam.a_o = right().beam.a_u = 3.0;
     EXPECT_EQ(Check(), 0);
-    EXPECT_TRUE(Has_Line(std::string(kRight) + cp850("Das Anschlussblech ragt oben in die Ausrundung des Hauptträgers ") +
+    EXPECT_TRUE(Has_Line(std::string(kRight) + cp850("Hinweis: Das Anschlussblech ragt oben in die Ausrundung des Hauptträgers ") +
                          Mark_Note()));
 }
 
