@@ -125,12 +125,16 @@ void Show_Page_Loads(int area, int dx, int dy, int last_column, int) {
     Add_Text_to_View_Area(area, x, y, cp850("Schnittgrößen im Gelenk"), c.font_bold, c.black, 0);
     if (lateral_shear_switch > 0) {
         // The note says what the design does with the V_y columns: only a
-        // fin plate verified conventionally to EC 3 takes them; for every
-        // other connection an entered V_y would otherwise vanish unseen.
+        // fin plate verified conventionally to EC 3 takes them, with their
+        // V_z; on the EC 3 road the data check refuses every other V_y, so
+        // that none is left out under a proof.
         y += 14;
         const char* note = JointLoads_DesignTakesLateralShear(r)
                                ? cp850("Ist die Querkraft Vz,Ed (Bezugsgröße) definiert, wird die zugehörige "
-                                       "Querkraft Vy,Ed berücksichtigt.")
+                                       "Querkraft Vy,Ed berücksichtigt; ohne Vz,Ed weist der Datencheck sie ab.")
+                           : r->code != kCodeDin18800
+                               ? cp850("Die Querkraft Vy,Ed wird bei diesem Anschluss nicht berücksichtigt (nur "
+                                       "beim Fahnenblech, konventionell nach EC 3); der Datencheck weist sie ab.")
                                : cp850("Die Querkraft Vy,Ed wird bei diesem Anschluss nicht berücksichtigt (nur "
                                        "beim Fahnenblech, konventionell nach EC 3).");
         Add_Text_to_View_Area(area, x, y, note, c.font_small, c.brown, 0);

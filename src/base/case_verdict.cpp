@@ -3,6 +3,7 @@
 
 #include "base/case_verdict.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "base/cp850.h"
@@ -11,7 +12,6 @@ namespace {
 
 CaseVerdict* open_verdict = nullptr;
 
-constexpr double kMarker = -0.001;
 constexpr double kZero = 0.001;
 
 void Name(CaseVerdict* v, int side, const char* check, const char* what) {
@@ -25,10 +25,18 @@ void Hard(CaseVerdict* v, int side, const char* check, const char* what) {
     Name(v, side, check, what);
 }
 
-// Beyond the band: above 1 and not below 1 + band.
-bool Beyond(double U, double band) { return U > 1.0 && !(U < 1.0 + band); }
-
 }  // namespace
+
+bool Verdict_Not_Determinable(double U) { return !std::isfinite(U) || U < kVerdictNotDeterminable; }
+
+bool Verdict_Beyond(double U, double band) { return !std::isfinite(U) || (U > 1.0 && !(U < 1.0 + band)); }
+
+bool Verdict_Proves(double U, double limit) { return !Verdict_Not_Determinable(U) && U <= limit; }
+
+double Verdict_Raise(double U_max, double U) {
+    if (!std::isfinite(U_max)) return U_max;
+    return !std::isfinite(U) || U > U_max ? U : U_max;
+}
 
 void Verdict_Open(CaseVerdict* verdict) { open_verdict = verdict; }
 void Verdict_Close() { open_verdict = nullptr; }
@@ -37,7 +45,7 @@ void Reset_Case_Verdict() { open_verdict = nullptr; }
 
 void Verdict_Record_Utilisation(CaseVerdict* v, int side, const char* check, double U, double band) {
     if (v == nullptr) return;
-    if (U < kMarker) {
+    if (Verdict_Not_Determinable(U)) {
         ++v->markers;
         Hard(v, side, check, ": nicht ermittelbar");
         return;
@@ -51,7 +59,7 @@ void Verdict_Record_Utilisation(CaseVerdict* v, int side, const char* check, dou
             v->band[s] = band;
         }
     }
-    if (Beyond(U, band) && U > v->U_beyond) {
+    if (Verdict_Beyond(U, band) && U > v->U_beyond) {
         v->U_beyond = U;
         if (!v->named_hard) Name(v, side, check, "");
     }
@@ -59,7 +67,7 @@ void Verdict_Record_Utilisation(CaseVerdict* v, int side, const char* check, dou
 
 void Verdict_Record_Resistance(CaseVerdict* v, int side, const char* check, double R) {
     if (v == nullptr) return;
-    if (R < -kZero) {
+    if (Verdict_Not_Determinable(R)) {
         ++v->markers;
         Hard(v, side, check, ": nicht ermittelbar");
     } else if (R <= kZero) {
@@ -103,10 +111,15 @@ bool Verdict_Has_Hard_Failure(const CaseVerdict* v) {
 bool Verdict_Fails(const CaseVerdict* v, double tolerance) {
     if (v == nullptr) return false;
     if (Verdict_Has_Hard_Failure(v)) return true;
-    return Beyond(v->U_beyond, tolerance);
+    return Verdict_Beyond(v->U_beyond, tolerance);
 }
 
 double Verdict_Max(const CaseVerdict* v, double* band, int* side) {
+    if (v == nullptr) {
+        if (band) *band = 0.0;
+        if (side) *side = 0;
+        return 0.0;
+    }
     int s = v->U_max[1] > v->U_max[0] ? 1 : 0;
     if (band) *band = v->band[s];
     if (side) *side = s;

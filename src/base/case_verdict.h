@@ -25,6 +25,29 @@
 inline constexpr int kVerdictCheckName = 96;
 inline constexpr int kVerdictBothSides = -1;  // a result of no one side
 
+// A utilisation or resistance below it is the marker of a result that could
+// not be determined. The verdict, the summary and the final result read
+// the markers by this one threshold.
+inline constexpr double kVerdictNotDeterminable = -0.001;
+
+// The comparisons every decision is made of. Each is written so that a value
+// that is not a finite number (NaN, +inf, -inf) can never pass: a NaN
+// compares false with everything, so a test "U > limit" would let it
+// through where "!(U <= limit)" does not.
+//
+// True when U is no finite number or lies below kVerdictNotDeterminable: a
+// result that could not be determined.
+bool Verdict_Not_Determinable(double U);
+// True when a utilisation lies beyond its band: above 1 and not below
+// 1 + band; a value that is no finite number always does.
+bool Verdict_Beyond(double U, double band);
+// True when a largest utilisation proves its check: a determinable, finite
+// value not above limit.
+bool Verdict_Proves(double U, double limit);
+// The larger of a running maximum and a new value, where a value that is
+// no finite number wins and stays (std::max would drop a NaN).
+double Verdict_Raise(double U_max, double U);
+
 // Zero-initialised, it is the record of a case in which nothing was found.
 struct CaseVerdict {
     double U_max[2];  // largest utilisation computed at each side (right, left), before any band
@@ -48,10 +71,11 @@ CaseVerdict* Verdict_Current();
 void Reset_Case_Verdict();
 
 // A utilisation U of the check at a side (kVerdictBothSides for both); band
-// is what its check lets pass above 1 (0.01 for 1 %). Below -0.001 it is a
-// marker of a result that could not be determined.
+// is what its check lets pass above 1 (0.01 for 1 %). Below -0.001, or no
+// finite number, it is a marker of a result that could not be determined.
 void Verdict_Utilisation(int side, const char* check, double U, double band);
-// A resistance: 0 (within ±0.001) fails, a negative one is a marker.
+// A resistance: 0 (within ±0.001) fails, a negative one or one that is no
+// finite number is a marker.
 void Verdict_Resistance(int side, const char* check, double R);
 // A resistance as its list line shows it: one that the line rounds to 0
 // (a positive R below least_shown, half the line's last digit in R's unit)
@@ -78,7 +102,8 @@ bool Verdict_Has_Hard_Failure(const CaseVerdict* v);
 // could not be determined.
 bool Verdict_Has_Error(const CaseVerdict* v);
 // The largest utilisation of both sides and the band it passes by; side
-// gets its index (right first on equal values). 0 when none was recorded.
+// gets its index (right first on equal values). 0 when none was recorded
+// or the record is null.
 double Verdict_Max(const CaseVerdict* v, double* band, int* side);
 
 #endif

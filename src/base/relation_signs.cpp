@@ -21,23 +21,29 @@ char static_text[kStaticChars + 1];
 
 const char* Compare_Sign_LE(float a, float b) {
     if (a < b) return "<";
-    if (a > b) return ">";
-    return kLessEqual;
+    if (a == b) return kLessEqual;
+    return ">";  // a > b, or a NaN
 }
 
 const char* Compare_Sign_GE(float a, float b) {
     if (a > b) return ">";
-    if (a < b) return "<";
-    return kGreaterEqual;
+    if (a == b) return kGreaterEqual;
+    return "<";  // a < b, or a NaN
 }
 
+namespace {
+
+bool Finite(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
+
+}  // namespace
+
 const char* Decided_Sign_LE(bool holds, float a, float b) {
-    if (holds) return a < b ? "<" : kLessEqual;
+    if (holds && Finite(a, b)) return a < b ? "<" : kLessEqual;
     return a > b ? ">" : kGreaterEqual;
 }
 
 const char* Decided_Sign_GE(bool holds, float a, float b) {
-    if (holds) return a > b ? ">" : kGreaterEqual;
+    if (holds && Finite(a, b)) return a > b ? ">" : kGreaterEqual;
     return a < b ? "<" : kLessEqual;
 }
 
@@ -60,6 +66,7 @@ int Printed_Order(double a, int a_decimals, double b, int b_decimals) {
 }  // namespace
 
 const char* Printed_Sign_LE(bool holds, double a, int a_decimals, double b, int b_decimals) {
+    holds = holds && Finite(a, b);
     const int order = Printed_Order(a, a_decimals, b, b_decimals);
     if (order > 0) return ">";
     // A failing a can print below b only by its coarser rounding ("10.0"
@@ -69,7 +76,7 @@ const char* Printed_Sign_LE(bool holds, double a, int a_decimals, double b, int 
 }
 
 const char* Utilisation_Band_Note(bool holds, double a, int a_decimals, double b, int b_decimals) {
-    if (!holds || Printed_Order(a, a_decimals, b, b_decimals) <= 0) return "";
+    if (!holds || !Finite(a, b) || Printed_Order(a, a_decimals, b, b_decimals) <= 0) return "";
     return "  (0.1% Toleranz)";
 }
 

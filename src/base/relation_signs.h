@@ -14,10 +14,25 @@
 #define GK_PRINTF(fmt_index, first_arg) __attribute__((format(printf, fmt_index, first_arg)))
 #endif
 
-// "<" when a < b, ">" when a > b, otherwise (equal, or NaN) the byte 0xF3.
+// Which sign a line prints:
+//   - a relation whose check decides (a verification, its ok / nicht ok,
+//     a requirement of the standard): the check's own decision gives the
+//     sign. Printed_Sign_LE where the line prints both values with known
+//     decimals (the reader compares what is printed), Decided_Sign_LE/_GE
+//     otherwise. Never Compare_Sign_* for such a line: its sign could say
+//     "≤" beside "nicht ok".
+//   - a relation that decides nothing (a utilisation against 1 where the
+//     mark beside it follows the verdict's decision, a value stated beside
+//     its bound): Compare_Sign_LE/_GE.
+// None of them prints a sign that says the relation holds for a value
+// that is no finite number.
+
+// "<" when a < b, ">" when a > b, the byte 0xF3 when they are equal; for a
+// NaN ">", the relation not holding.
 const char* Compare_Sign_LE(float a, float b);
 
-// ">" when a > b, "<" when a < b, otherwise the byte 0xF2.
+// ">" when a > b, "<" when a < b, the byte 0xF2 when they are equal; for a
+// NaN "<", the relation not holding.
 const char* Compare_Sign_GE(float a, float b);
 
 // The sign of a relation a check has already decided, so that a line never
@@ -27,7 +42,7 @@ const char* Compare_Sign_GE(float a, float b);
 // else the sign with the equality bar (equal within the tolerance); a failed
 // one prints the strict opposite sign when a and b differ that way, else
 // the opposite sign with the equality bar (equal, but the check asked for a
-// margin).
+// margin). A relation of a value that is no finite number never holds.
 const char* Decided_Sign_LE(bool holds, float a, float b);
 const char* Decided_Sign_GE(bool holds, float a, float b);
 
@@ -37,7 +52,8 @@ const char* Decided_Sign_GE(bool holds, float a, float b);
 // only the printed values, so the sign is theirs: the strict sign where the
 // printed numbers differ, else the sign of the verdict with the equality bar
 // (≤ when it holds, ≥ when it fails); a failing a printed below b by its
-// coarser rounding gets ≥ as well.
+// coarser rounding gets ≥ as well. A relation of a value that is no finite
+// number never holds.
 const char* Printed_Sign_LE(bool holds, double a, int a_decimals, double b, int b_decimals);
 
 // A utilisation between 1 and 1.001 counts as 1: the check passes by this

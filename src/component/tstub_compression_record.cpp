@@ -21,6 +21,7 @@
 #include <cmath>
 
 #include "annex/active_nad.h"
+#include "base/case_verdict.h"
 #include "base/checked_scan.h"
 #include "base/cp850.h"
 #include "base/file_version.h"
@@ -296,6 +297,16 @@ void CompressionCalc::Print_Resistance() const {
 // and the summary alike; 1 < U < 1.001 counts as 1.
 void CompressionCalc::Verification() {
     if (rec->F_c_Rd < -0.001) rec->status |= kTStubCompressionFailed;
+    if (rec->check_loads && !std::isfinite(rec->F_c_Ed)) {
+        // A force that is no number proves nothing.
+        rec->status |= kTStubCompressionFailed;
+        rec->U_max = Verdict_Raise(rec->U_max, rec->F_c_Ed);
+        if (list) {
+            VuzWrt_Printf(list, cp850("%s╬HFehler╬r: F╬\\c,Ed╬r ist keine endliche Zahl %s\n"), Lib_Line_Prefix,
+                          Mark_Error());
+        }
+        return;
+    }
     if (!rec->check_loads || rec->F_c_Ed <= 0.001) return;
     if (Standard()) {
         VuzWrt_Printf(list, cp850("%s╬HNachweis\n"), Lib_Line_Prefix);
@@ -310,8 +321,8 @@ void CompressionCalc::Verification() {
     } else {
         double U = rec->F_c_Ed / rec->F_c_Rd;
         if (U > 1.0 && U < 1.001) U = 1.0;
-        rec->U_max = std::max(rec->U_max, U);
-        const bool fails = U >= 1.001;
+        rec->U_max = Verdict_Raise(rec->U_max, U);
+        const bool fails = !(U < 1.001);
         if (fails) rec->status |= kTStubCompressionFailed;
         if (list) {
             // The forces' sign is the one of their printed values; a pass by
@@ -329,7 +340,7 @@ void CompressionCalc::Verification() {
 
 void CompressionCalc::Summary() const {
     if (!rec->check_loads || !rec->print_summary || list == nullptr) return;
-    const bool failed = rec->U_max < -0.001 || rec->U_max >= 1.001 || (rec->status & kTStubCompressionFailed);
+    const bool failed = !Verdict_Proves(rec->U_max, 1.0) || (rec->status & kTStubCompressionFailed);
     if (level >= 1) {
         if (rec->U_max > 0.001 && rec->U_max < 999.999) {
             VuzWrt_AddSpaceBefore(0.3);
@@ -339,7 +350,7 @@ void CompressionCalc::Summary() const {
             if (level >= 2) VuzWrt_Printf(list, cp850("╬H"));
             VuzWrt_Printf(list, " = %.3lf  %s  1  %s\n", rec->U_max,
                           Compare_Sign_LE(static_cast<float>(rec->U_max), 1.0f),
-                          rec->U_max >= 1.001 ? Mark_Not_Ok() : Mark_Ok());
+                          failed ? Mark_Not_Ok() : Mark_Ok());
         }
         VuzWrt_AddSpaceBefore(0.3);
         VuzWrt_Printf(list, cp850("%s╬B%s\n"), Lib_Line_Prefix, failed ? Verdict_Capacity_Exceeded() : Verdict_Proven());
@@ -348,6 +359,7 @@ void CompressionCalc::Summary() const {
         VuzWrt_Printf(list, cp850("%s╬B%s\n"), Lib_Line_Prefix, Verdict_Capacity_Exceeded());
     }
     Print_DI3_Condition_Hint(list);
+    Print_Remark_Legend(list);
 }
 
 }  // namespace

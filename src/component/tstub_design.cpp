@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/case_verdict.h"
 #include "base/cp850.h"
 #include "base/relation_signs.h"
 #include "base/run_switches.h"
@@ -749,6 +750,16 @@ void Utilisation(Design& d) {
     if (!rec->check_loads) return;
     double F_T_Ed = 0.0;
     for (int i = 0; i < d.n_b && i < kTStubMaxRows; ++i) F_T_Ed += rec->F_t_Ed[i] * d.n_sr;
+    if (!std::isfinite(F_T_Ed)) {
+        // A force that is no number proves nothing.
+        rec->status |= 1u;
+        rec->U_max = Verdict_Raise(rec->U_max, F_T_Ed);
+        if (d.print) {
+            VuzWrt_Printf(list, cp850("%s╬HFehler╬r: F╬\\T,Ed╬r ist keine endliche Zahl %s\n"), Lib_Line_Prefix,
+                          Mark_Error());
+        }
+        return;
+    }
     if (F_T_Ed <= 0.001) return;
     const int count = (Overhang(d) && d.n_sr == 2 && rec->one_bolt_overhang) ? 1 : d.n_sr;
     if (d.print) {
@@ -767,15 +778,15 @@ void Utilisation(Design& d) {
     } else {
         double U = F_T_Ed / F_Rd;
         if (U > 1.0 && U < 1.001) U = 1.0;
-        if (U >= 1.001) rec->status |= 1u;
-        rec->U_max = std::max(rec->U_max, U);
+        if (!(U < 1.001)) rec->status |= 1u;
+        rec->U_max = Verdict_Raise(rec->U_max, U);
         if (d.print) {
             const double share = static_cast<double>(count) / d.n_sr;
             VuzWrt_Printf(list, cp850("%sF╬\\T,Ed╬r = "), Lib_Line_Prefix);
             VuzWrt_Printf(list, cp850("%d%s%sF╬\\t,Ed╬r = "), count, Lib_Mult_Dot, d.n_b >= 2 ? cp850("Σ") : "");
             // The forces' sign is the one of their printed values; a pass by
             // the band of a utilisation counted as 1 names the band.
-            const bool holds = U <= 1.0;
+            const bool holds = Verdict_Proves(U, 1.0);
             const double E = Kn(F_T_Ed * share), R = Kn(F_Rd * share);
             VuzWrt_Printf(list, "%.1lf kN", E);
             VuzWrt_Printf(list, cp850("  %s  F╬\\T,Rd╬r"), Printed_Sign_LE(holds, E, 1, R, 2));
@@ -792,14 +803,14 @@ void Summary(const Design& d) {
     TStubRecord* rec = d.rec;
     FILE* list = d.list;
     if (!rec->check_loads || !rec->print_summary || list == nullptr) return;
-    const bool failing = rec->U_max > 1.0 || rec->U_max < -0.001 || (rec->status & 1u);
+    const bool failing = !Verdict_Proves(rec->U_max, 1.0) || (rec->status & 1u);
     if (d.level >= 1) {
         if (rec->U_max > 0.001 && rec->U_max < 999.999) {
             VuzWrt_AddSpaceBefore(0.3);
             VuzWrt_Printf(list, "%s", Lib_Line_Prefix);
             VuzWrt_Printf(list, d.level >= 2 ? cp850("╬Hmaximale Ausnutzung U╬\\max╬r╬H") : cp850("maximale Ausnutzung U╬\\max╬r"));
             VuzWrt_Printf(list, " = %.3lf  %s  1  %s\n", rec->U_max, Compare_Sign_LE(rec->U_max, 1.0),
-                          rec->U_max <= 1.0 ? Mark_Ok() : Mark_Not_Ok());
+                          failing ? Mark_Not_Ok() : Mark_Ok());
         }
         VuzWrt_AddSpaceBefore(0.3);
         VuzWrt_Printf(list, cp850("%s╬B%s\n"), Lib_Line_Prefix, failing ? Verdict_Capacity_Exceeded() : Verdict_Proven());
@@ -808,6 +819,7 @@ void Summary(const Design& d) {
         VuzWrt_Printf(list, cp850("%s╬B%s\n"), Lib_Line_Prefix, Verdict_Capacity_Exceeded());
     }
     Print_DI3_Condition_Hint(list);
+    Print_Remark_Legend(list);
 }
 
 // The partial factors the design divides by; false when one is missing.

@@ -16,6 +16,7 @@
 // the moment ΔM = t2 N/2 ∓ 1000 M_p (Nmm) over its throat.
 
 #include "component/weld_joint_check.h"
+#include "component/weld_joint_design.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "base/case_verdict.h"
 #include "base/cp850.h"
 #include "base/relation_signs.h"
 #include "component/weld_resistance.h"
@@ -316,7 +318,7 @@ int Directional_Condition(WeldJointRecord* j, FILE* list, const char* label, dou
         return 1;
     }
     const double U = Snap_Utilisation(sigma / f_wd);
-    const bool holds = U <= 1.0;
+    const bool holds = Verdict_Proves(U, 1.0);
     if (list) {
         // The stresses' sign is the one of their printed values; a pass by
         // the band of a utilisation counted as 1 names the band.
@@ -325,7 +327,8 @@ int Directional_Condition(WeldJointRecord* j, FILE* list, const char* label, dou
                       label, U, Compare_Sign_LE(U, 1.0), Utilisation_Band_Note(holds, sigma, 1, f_wd, 1));
         Print_Mark(j, list, holds);
     }
-    j->U_max = std::max(j->U_max, U);
+    j->U_max = Verdict_Raise(j->U_max, U);
+    if (!std::isfinite(U)) j->status |= kWeldStatusFailed;
     return 0;
 }
 
@@ -689,7 +692,7 @@ double Weld_Simplified_Utilisation(WeldJointRecord* joint, FILE* list, const cha
     if (joint == nullptr) return 0.0;
     if (label == nullptr) label = "";
     const double U = Snap_Utilisation(Weld_Divide_Or_Zero(joint->F_w_Ed_res, joint->F_w_Rd));
-    const bool holds = U <= 1.0;
+    const bool holds = Verdict_Proves(U, 1.0);
     if (list) {
         const double F_Ed = joint->F_w_Ed_res * 0.001, F_Rd = joint->F_w_Rd * 0.001;  // kN/m, as printed
         VuzWrt_Printf(list, cp850("%sF╬\\w,Ed╬r = %.2lf kN/m  %s  F╬\\w,Rd╬r = %.2lf kN/m  ⇒  U╬\\%s╬r = %.3lf  %s  1%s"),
@@ -697,7 +700,8 @@ double Weld_Simplified_Utilisation(WeldJointRecord* joint, FILE* list, const cha
                       Compare_Sign_LE(U, 1.0), Utilisation_Band_Note(holds, F_Ed, 2, F_Rd, 2));
         Print_Mark(joint, list, holds);
     }
-    joint->U_max = std::max(joint->U_max, U);
+    joint->U_max = Verdict_Raise(joint->U_max, U);
+    if (!std::isfinite(U)) joint->status |= kWeldStatusFailed;
     return U;
 }
 

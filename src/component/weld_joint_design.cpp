@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/case_verdict.h"
 #include "base/cp850.h"
 #include "base/relation_signs.h"
 #include "base/run_switches.h"
@@ -354,14 +355,15 @@ void Print_Summary(const WeldJointRecord* j, FILE* list, int level) {
         VuzWrt_Printf(list, cp850("maximale Ausnutzung U╬\\max╬r"));
         if (level >= 2) VuzWrt_Printf(list, cp850("╬H"));
         VuzWrt_Printf(list, " = %.3lf  %s  1", j->U_max, Compare_Sign_LE(j->U_max, 1.0));
-        VuzWrt_Printf(list, "  %s\n", j->U_max <= 1.0 ? Mark_Ok() : Mark_Not_Ok());
+        VuzWrt_Printf(list, "  %s\n", Verdict_Proves(j->U_max, 1.0) ? Mark_Ok() : Mark_Not_Ok());
     }
-    const bool failed = j->U_max < -0.001 || j->U_max > 1.0 || (j->status & kWeldStatusFailed);
+    const bool failed = !Verdict_Proves(j->U_max, 1.0) || (j->status & kWeldStatusFailed);
     if (level >= 1 || failed) {
         VuzWrt_AddSpaceBefore(0.3);
         VuzWrt_Printf(list, cp850("%s╬B%s\n"), Lib_Line_Prefix, failed ? Verdict_Capacity_Exceeded() : Verdict_Proven());
     }
     Print_DI3_Condition_Hint(list);
+    Print_Remark_Legend(list);
 }
 
 // ---- printout ------------------------------------------------------------------

@@ -99,8 +99,11 @@ int Check_Fillet_Throat(const CheckContext& c, const WeldRecord* w, double t1, d
             const double a_max = 0.7 * t_thin;
             const bool thick = a > a_max + 0.001;
             if (c.list && (a > a_max + 0.1 || c.passing)) {
-                VuzWrt_Printf(c.list, cp850("%s%sNahtdicke a = %.1lf mm %s a╬\\max╬r = 0.7%st╬\\min╬r = %.1lf mm"),
-                              Lib_Line_Prefix, c.prefix, a, Decided_Sign_LE(!thick, a, a_max), Lib_Mult_Dot, a_max);
+                // Above it the throat is a recommendation of welding
+                // practice not met, no rule of the resistance: a remark.
+                VuzWrt_Printf(c.list, cp850("%s%s%sNahtdicke a = %.1lf mm %s a╬\\max╬r = 0.7%st╬\\min╬r = %.1lf mm"),
+                              Lib_Line_Prefix, c.prefix, thick ? Remark_Prefix() : "", a,
+                              Decided_Sign_LE(!thick, a, a_max), Lib_Mult_Dot, a_max);
                 if (thick) {
                     VuzWrt_Printf(c.list, cp850(" (Schweißtechnik, s. DIN 18800)  %s\n"), Mark_Note());
                 } else {

@@ -439,9 +439,9 @@ int Check_Bolt_Spacings(DataCheckRun* run) {
     FILE* list = run->list;
     if (outcome.maximum_exceeded && list) {
         VuzWrt_Printf(list,
-                      cp850("%s╬SMaximale Rand- und Lochabstände sollten zur Vermeidung von Korrosion "
+                      cp850("%s╬S%sMaximale Rand- und Lochabstände sollten zur Vermeidung von Korrosion "
                             "sowie zur Verhinderung lokalen Beulens eingehalten werden.\n"),
-                      Lib_Line_Prefix);
+                      Lib_Line_Prefix, Remark_Prefix());
     }
     if (!outcome.minimum_violated) return 0;
     if (list) {

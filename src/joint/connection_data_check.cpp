@@ -559,9 +559,9 @@ void Check_Flange_Fit(SideCheck* c, const FlangeFit& f) {
         }
     } else if (list && f.h + f.e < f.T_f + f.R / 2.0 - 0.001) {
         VuzWrt_Printf(list,
-                      f.top ? cp850("%s%sDas Anschlussblech ragt oben in die Ausrundung des Hauptträgers %s\n")
-                            : cp850("%s%sDas Anschlussblech ragt unten in die Ausrundung des Hauptträgers %s\n"),
-                      Lib_Line_Prefix, c->label, Mark_Note());
+                      f.top ? cp850("%s%s%sDas Anschlussblech ragt oben in die Ausrundung des Hauptträgers %s\n")
+                            : cp850("%s%s%sDas Anschlussblech ragt unten in die Ausrundung des Hauptträgers %s\n"),
+                      Lib_Line_Prefix, c->label, Remark_Prefix(), Mark_Note());
     }
 }
 
@@ -901,6 +901,40 @@ CheckKey before_key;
 CheckKey after_key;
 unsigned checks_run = 0;
 
+// The partial factors the EC 3 design of the connection divides by (cross
+// sections, bolts, welds and bearing, slip, preload): each one at or below 0,
+// or no finite number, would turn every resistance it divides into a
+// meaningless one (a negative or infinite resistance), so it is refused by
+// name.
+int Check_Partial_Factors(const ConnectionRecord* r, FILE* list, int show) {
+    struct Factor {
+        const char* list_name;
+        const char* screen_name;
+        double value;
+    };
+    const SafetyFactorSet& f = r->safety;
+    const Factor factors[] = {
+        {cp850("γ╬\\M0╬r"), cp850("γM0"), f.gamma_M0},
+        {cp850("γ╬\\M2╬r"), cp850("γM2"), f.gamma_M2},
+        {cp850("γ╬\\M3╬r"), cp850("γM3"), f.gamma_M3},
+        {cp850("γ╬\\M7╬r"), cp850("γM7"), f.gamma_M7},
+    };
+    int result = 0;
+    for (const Factor& g : factors) {
+        if (g.value > 0.0 && std::isfinite(g.value)) continue;
+        result = 1;
+        if (list) {
+            VuzWrt_Printf(list, cp850("%sFehler Kennwert: Teilsicherheitsbeiwert %s = %.2lf, zulässig > 0 %s\n"),
+                          Lib_Line_Prefix, g.list_name, g.value, Mark_Error());
+        }
+        if (show != 0 && !Batch_Mode) {
+            PrintMessage(cp850("Fehler Kennwert: Teilsicherheitsbeiwert %s = %.2lf, zulässig > 0 !!"), g.screen_name,
+                         g.value);
+        }
+    }
+    return result;
+}
+
 // loads_refused: set when a force of the load cases was refused (the check
 // of the forces reads the loads, which the silent check's key leaves out).
 int Run_Check(int code, ConnectionRecord* r, FILE* list, int level, int show, bool* loads_refused = nullptr) {
@@ -946,6 +980,7 @@ int Run_Check(int code, ConnectionRecord* r, FILE* list, int level, int show, bo
         run.result = 1;
         if (loads_refused != nullptr) *loads_refused = true;
     }
+    if (code != kCodeDin18800 && Check_Partial_Factors(r, list, show)) run.result = 1;
     Check_Fasteners(&run);
     Check_Uniform_Bolt_Values(&run);
     if (run.result == 0) Check_Bolt_Layout_Closing(&run);

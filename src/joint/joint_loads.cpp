@@ -214,6 +214,10 @@ int JointLoads_DesignTakesLateralShear(const ConnectionRecord* r) {
                : 0;
 }
 
+int JointLoads_LateralShearTaken(const ConnectionRecord* r, double V_z) {
+    return JointLoads_DesignTakesLateralShear(r) && !(std::fabs(V_z) * 0.001 < 0.01) ? 1 : 0;
+}
+
 // ---------------------------------------------------------------- printout
 
 namespace {

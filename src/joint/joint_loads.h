@@ -109,6 +109,13 @@ int JointLoads_HasLateralShear(const ConnectionRecord* record);
 // drops the V_y values, and the loads page and the list say so.
 int JointLoads_DesignTakesLateralShear(const ConnectionRecord* record);
 
+// 1 when the design takes a lateral shear V_y beside the shear force V_z of
+// its cut: the design takes lateral shears at all (above) and V_z is
+// defined (at least 0.01 kN in magnitude), V_z being the reference of the
+// shear resistance. Every other V_y the design would leave out, so the data
+// check refuses it.
+int JointLoads_LateralShearTaken(const ConnectionRecord* record, double V_z);
+
 // Prints the load cases that carry a force into the list under
 // "Schnittgrößen im Gelenk": more than four as a table, otherwise line by
 // line (without the names for the tabular extent of the results). Nothing for a null record or list, a

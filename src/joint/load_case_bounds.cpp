@@ -65,6 +65,9 @@ std::string Force_Text(double newton) {
     return text;
 }
 
+// A force above it in magnitude (N) counts, as a load case counts it.
+constexpr double kForceCounts = 0.001;
+
 const std::string kBoundText = Force_Text(kConnectionForceMax);
 const std::string kLowerBoundText = Force_Text(-kConnectionForceMax);
 
@@ -114,6 +117,40 @@ void Report(Findings* out, const char* label, int number, int force, int cut, bo
     out->screen.emplace_back(line);
 }
 
+// A force's value as a finding names it: "keine Zahl", "unendlich" or its
+// kN.
+std::string Value_Text(double value) {
+    if (std::isnan(value)) return "keine Zahl";
+    if (std::isinf(value)) return value < 0.0 ? "-unendlich" : "unendlich";
+    return Force_Text(value);
+}
+
+// A force the road would not design: the list line and the window's line
+// name the side, the case, the force, its value and why.
+void Report_Not_Designed(Findings* out, const char* label, int number, int force, int cut, bool lateral,
+                         double value, const char* reason, const char* screen_reason = nullptr) {
+    out->result = 1;
+    const char* name = kForces[force].name;
+    if (out->list) {
+        VuzWrt_Printf(out->list, cp850("%s%sFehler Schnittgröße Lk %d: %s %s = %s %s %s\n"), Lib_Line_Prefix, label,
+                      number, name, List_Symbol(force, cut, lateral).c_str(), Value_Text(value).c_str(), reason,
+                      Mark_Error());
+    }
+    char line[320];
+    std::snprintf(line, sizeof line, cp850("%sLk %d: %s %s = %s %s."), label, number, name,
+                  Screen_Symbol(force, cut, lateral).c_str(), Value_Text(value).c_str(),
+                  screen_reason != nullptr ? screen_reason : reason);
+    out->screen.emplace_back(line);
+}
+
+const char* const kNoBeam = cp850("auf einer Seite ohne Träger wird nicht nachgewiesen");
+const char* const kLateralNotTaken =
+    cp850("wird bei diesem Anschluss nicht berücksichtigt (nur beim Fahnenblech, konventionell nach EC 3)");
+const char* const kLateralWithoutShear =
+    cp850("wird ohne Querkraft V╬\\z,Ed╬r nicht berücksichtigt (Bezugsgröße der Querkrafttragfähigkeit)");
+const char* const kLateralWithoutShearScreen =
+    cp850("wird ohne Querkraft Vz,Ed nicht berücksichtigt (Bezugsgröße der Querkrafttragfähigkeit)");
+
 void Show_Window(const Findings& out) {
     Init_Message();
     Fill_Message("%s", cp850("Fehler in den Schnittgrößen !!"));
@@ -127,6 +164,8 @@ void Show_Window(const Findings& out) {
 
 }  // namespace
 
+bool Refused_Lateral_Shear(double V_y) { return !(std::fabs(V_y) <= kForceCounts); }
+
 int Check_Load_Case_Forces(const ConnectionRecord* r, FILE* list, int show, const char* const side_labels[2]) {
     if (r == nullptr) return 0;
     const JointLoadCase* table = Table_In_Force(r->loads);
@@ -135,13 +174,30 @@ int Check_Load_Case_Forces(const ConnectionRecord* r, FILE* list, int show, cons
     Findings out{list, {}, 0};
     for (int c = 0; c < r->loads.count; ++c) {
         for (int s : {kSideRight, kSideLeft}) {
-            if (!r->side[s].present) continue;
             const int cut = s == kSideRight ? 1 : 2;
+            const int at = s == kSideRight ? 0 : 1;
             for (int f = 0; f < 3; ++f) {
-                const double value = table[c].*kForces[f].field[s == kSideRight ? 0 : 1];
+                const double value = table[c].*kForces[f].field[at];
                 // Also true for a value that is no number.
                 if (!(std::fabs(value) <= kConnectionForceMax)) {
-                    Report(&out, side_labels[s], c + 1, f, cut, lateral, value);
+                    if (r->side[s].present) Report(&out, side_labels[s], c + 1, f, cut, lateral, value);
+                    else Report_Not_Designed(&out, side_labels[s], c + 1, f, cut, lateral, value, kNoBeam);
+                } else if (!r->side[s].present && std::fabs(value) > kForceCounts) {
+                    Report_Not_Designed(&out, side_labels[s], c + 1, f, cut, lateral, value, kNoBeam);
+                }
+            }
+            // The lateral shear the design would leave out (the DIN road
+            // decides its own forces).
+            const double V_y = table[c].*kForces[2].field[at];
+            const double V_z = table[c].*kForces[1].field[at];
+            if (r->side[s].present && r->code != kCodeDin18800 && std::fabs(V_y) <= kConnectionForceMax &&
+                Refused_Lateral_Shear(V_y) && !JointLoads_LateralShearTaken(r, V_z)) {
+                const bool without_shear = JointLoads_DesignTakesLateralShear(r) != 0;
+                if (without_shear) {
+                    Report_Not_Designed(&out, side_labels[s], c + 1, 2, cut, lateral, V_y, kLateralWithoutShear,
+                                        kLateralWithoutShearScreen);
+                } else {
+                    Report_Not_Designed(&out, side_labels[s], c + 1, 2, cut, lateral, V_y, kLateralNotTaken);
                 }
             }
         }

@@ -216,9 +216,9 @@ void Rotation_Capacity(const ConnectionSide* sd, SafetyList* out, double b_F, do
                             "arctan((z-s)/(b╬\\F╬r/2+(ü╬\\u╬r-e╬\\u╬r))) = %.3lf\n"),
                       Print_Prefix, phi);
         VuzWrt_Printf(list,
-                      cp850("%sEine ausreichende Rotationskapazität ist zu gewährleisten  ê  Ñ╬\\vorh╬r = %.3lf ‗ "
+                      cp850("%s%sEine ausreichende Rotationskapazität ist zu gewährleisten  ê  Ñ╬\\vorh╬r = %.3lf ‗ "
                             "Ñ╬\\erf╬r %s\n"),
-                      Print_Prefix, phi, Mark_Note());
+                      Print_Prefix, Remark_Prefix(), phi, Mark_Note());
     } else {
         VuzWrt_Printf(list, cp850("%sRotationskapazität Ñ╬\\vorh╬r = ý\n"), Print_Prefix);
     }
@@ -259,9 +259,9 @@ int Check_ModelSafetyHT(ConnectionRecord* r, int side, FILE* stream, int interme
         if (!Plate_Within_Web(&out, cp850("l╬\\p╬r"), l_p, sd->beam.d_w) && !sizing) result = 1;
         if (out.full && sd->ue_u > sd->e_u + 0.001) {
             VuzWrt_Printf(out.Always(),
-                          cp850("%sEine ausreichende Rotationskapazität ist zu gewährleisten  ê  Ñ╬\\vorh╬r = "
+                          cp850("%s%sEine ausreichende Rotationskapazität ist zu gewährleisten  ê  Ñ╬\\vorh╬r = "
                                 "t╬\\p╬r/(ü╬\\u╬r-e╬\\u╬r) = %.3lf ‗ Ñ╬\\erf╬r %s\n"),
-                          Print_Prefix, t_p / (sd->ue_u - sd->e_u), Mark_Note());
+                          Print_Prefix, Remark_Prefix(), t_p / (sd->ue_u - sd->e_u), Mark_Note());
         }
         if (!Ductility_Given(r, side, &out, t_p, Yield_At(m, t_p), plate ? "p" : "2")) result = 1;
     }

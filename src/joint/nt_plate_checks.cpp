@@ -610,7 +610,8 @@ bool NT_Element_Buckling(NtPlateCheck* c, int number, int bending_number, double
     if (z_F > limit) {
         // Left to a verification of its own; never governs here.
         if (list != nullptr) {
-            VuzWrt_Printf(list, cp850("%sBeulen ist gesondert zu untersuchen %s\n"), Print_Prefix, Mark_Note());
+            VuzWrt_Printf(list, cp850("%s%sBeulen ist gesondert zu untersuchen %s\n"), Print_Prefix, Remark_Prefix(),
+                          Mark_Note());
         }
         *V_Rd = kNotLimited;
         return true;

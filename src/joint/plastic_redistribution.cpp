@@ -25,6 +25,11 @@
 namespace {
 
 constexpr double kAbsent = 0.1;
+
+// The mark of one alternative condition not met: the others may still
+// ensure the redistribution, so it is no failure mark (the red line says
+// when none is met).
+const char* Not_Met() { return Mark_Purple_Text(cp850("nicht erfüllt")); }
 constexpr double kUnlimited = 1e20;
 // Two resistances that agree to this share count as equal: what two roads
 // of rounding to the same value can leave between them.
@@ -82,7 +87,7 @@ int Bearing_Condition(Printer* p, int k_plate, double V_h, double V_v, bool reci
                           Decided_Sign_GE(holds, static_cast<float>(C), static_cast<float>(A)));
             if (Present(parts.V1v)) VuzWrt_Printf(p->stream, cp850("+1/V╬\\Rd,1,v╬r²"));
             VuzWrt_Printf(p->stream, cp850(", 1/V╬\\Rd,7╬r²) = %.4lf%s10╬/%d╬r %s\n"), A * scale, dot, k,
-                          holds ? Mark_Ok() : Mark_Note());
+                          holds ? Mark_Ok() : Not_Met());
             p->printed = true;
         }
         return holds ? 1 : 0;
@@ -92,7 +97,7 @@ int Bearing_Condition(Printer* p, int k_plate, double V_h, double V_v, bool reci
     if (p->Wants(holds)) {
         VuzWrt_Printf(p->stream, cp850("%sV╬\\Rd,%d,h╬r = %.1lf kN %s min(V╬\\Rd,1,h╬r, V╬\\Rd,7╬r) = %.1lf kN %s\n"),
                       Lib_Line_Prefix, k_plate, V_h * 0.001, Decided_Sign_LE(holds, V_h, limit), limit * 0.001,
-                      holds ? Mark_Ok() : Mark_Note());
+                      holds ? Mark_Ok() : Not_Met());
         p->printed = true;
     }
     return holds ? 1 : 0;
@@ -167,7 +172,7 @@ bool Check_PlasticRedistribution(const double V_Rd[12], int g, const char* label
         if (p.Wants(bending_holds)) {
             VuzWrt_Printf(stream, cp850("%sV╬\\Rd,6╬r = %.1lf kN %s 2/3%smin(V╬\\Rd,1╬r, V╬\\Rd,7╬r) = %.1lf kN %s\n"),
                           Lib_Line_Prefix, V6 * 0.001, Decided_Sign_LE(bending_holds, V6, limit), dot, limit * 0.001,
-                          bending_holds ? Mark_Ok() : Mark_Note());
+                          bending_holds ? Mark_Ok() : Not_Met());
             p.printed = true;
         }
     }

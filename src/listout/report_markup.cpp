@@ -7,6 +7,7 @@
 
 #include "listout/report_markup.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -16,6 +17,7 @@
 #include "listout/print_stream.h"
 
 int DI3_Hint_Flag = 0;
+int Remark_Flag = 0;
 int Design_Option = 0;
 
 namespace {
@@ -199,6 +201,27 @@ void Print_DI3_Condition_Hint(FILE* stream) {
     VuzWrt_Printf(stream, "%s%s%s%s\n", kLinePrefix, Colour_On_Purple(),
                   "Bedingung nach EC 3-1-8 sollte eingehalten werden", Colour_Off());
     DI3_Hint_Flag = 0;
+    Remark_Flag = 0;
+}
+
+const char* Remark_Prefix() {
+    Remark_Flag = 1;
+    return "Hinweis: ";
+}
+
+const char* Mark_Remark() {
+    static char buffer[128];
+    Remark_Flag = 1;
+    if (g_no_colour) return "(Hinweis)";
+    return Format_Into(buffer, "%s%s%s", Colour_On_Purple(), "(Hinweis)", Colour_Off());
+}
+
+void Print_Remark_Legend(FILE* stream) {
+    if (!stream || !Remark_Flag) return;
+    VuzWrt_Printf(stream, cp850("%s%sHinweis: eine Anmerkung, keine Bedingung des Nachweises; sie lässt das "
+                                "Ergebnis unberührt%s\n"),
+                  kLinePrefix, Colour_On_Purple(), Colour_Off());
+    Remark_Flag = 0;
 }
 
 void Print_Ok_Line(FILE* stream, const char* text) {
@@ -220,6 +243,13 @@ void Print_Not_Calculated_Line(FILE* stream, const char* text) {
                   Mark_Note());
 }
 
+void Print_Tolerance_Band(FILE* stream, double band) {
+    if (!stream) return;
+    const double percent = band * 100.0;
+    if (std::fabs(percent - std::round(percent)) < 1e-9) VuzWrt_Printf(stream, "(%.0lf%% Toleranz)", percent);
+    else VuzWrt_Printf(stream, "(%.1lf%% Toleranz)", percent);
+}
+
 void Set_No_Colour(int flag) { g_no_colour = flag; }
 
 void Get_18_And_24(int /*unused*/, double* width, double* height) {
@@ -238,4 +268,5 @@ int Standards_Edition_Flag() { return g_edition_2025; }
 void Reset_Report_Markup() {
     g_no_colour = 0;
     DI3_Hint_Flag = 0;
+    Remark_Flag = 0;
 }

@@ -55,6 +55,20 @@ void Print_DI3_Condition_Hint(FILE* stream);
 void Print_Ok_Line(FILE* stream, const char* text);
 void Print_Not_Proven_Line(FILE* stream, const char* reference);
 void Print_Not_Calculated_Line(FILE* stream, const char* text);
+// The band a utilisation above 1 passes by, as "(1% Toleranz)" for 0.01; a
+// band that is no whole percent keeps its first decimal ("(0.1% Toleranz)").
+void Print_Tolerance_Band(FILE* stream, double band);
+
+// A remark beside a proof: a line that tells the engineer something the
+// proof does not cover or a recommendation not met, and that fails nothing.
+// Such a line begins with Remark_Prefix() ("Hinweis: "), or a relation it
+// states ends with Mark_Remark() (purple "(Hinweis)") in place of a mark.
+// Either raises Remark_Flag; Print_Remark_Legend prints the list's legend of
+// the remarks once and lowers it.
+const char* Remark_Prefix();
+const char* Mark_Remark();
+void Print_Remark_Legend(FILE* stream);
+extern int Remark_Flag;
 
 // Raised by the constructive checks of welds and basic components when an
 // EC 3-1-8 condition is not met; Print_DI3_Condition_Hint prints its hint

@@ -211,7 +211,8 @@ DistanceResult Check_Distance(Checker& c, const DistanceRule& r, double d0, doub
         if (result.below_minimum) {
             VuzWrt_Printf(c.list, "  %s\n", Mark_Error());
         } else if (result.above_maximum) {
-            VuzWrt_Printf(c.list, "  %s\n", Mark_Note());
+            // A recommendation (the note below says when it holds): a remark.
+            VuzWrt_Printf(c.list, "  %s\n", Mark_Remark());
         } else {
             VuzWrt_Printf(c.list, "\n");
         }
@@ -291,8 +292,8 @@ int Check_Distances(Checker& c) {
         above = above || r.above_maximum;
     }
     if (c.list && above) {
-        VuzWrt_Printf(c.list, cp850("%s╬SMaximale Rand- und Lochabstände sollten zur Vermeidung von Korrosion "),
-                      Lib_Line_Prefix);
+        VuzWrt_Printf(c.list, cp850("%s╬S%sMaximale Rand- und Lochabstände sollten zur Vermeidung von Korrosion "),
+                      Lib_Line_Prefix, Remark_Prefix());
         VuzWrt_Printf(c.list, "sowie zur Verhinderung lokalen Beulens eingehalten werden.\n");
     }
     if (below) {

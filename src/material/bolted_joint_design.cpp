@@ -9,8 +9,10 @@
 
 #include "material/bolted_joint_design.h"
 
+#include <cmath>
 #include <string>
 
+#include "base/case_verdict.h"
 #include "base/cp850.h"
 #include "base/relation_signs.h"
 #include "listout/print_stream.h"
@@ -52,7 +54,9 @@ struct Design {
     bool double_shear() const { return joint->shear_planes == 2; }
 
     void Raise(double u) {
-        if (joint->u_max > -0.1 && u > joint->u_max) joint->u_max = u;
+        // An error (u_max -1) stays; a value that is no finite number is kept.
+        if (joint->u_max > -0.1) joint->u_max = Verdict_Raise(joint->u_max, u);
+        if (!std::isfinite(u)) joint->result_flags |= kJointFailed;
     }
 
     // The title of a check in its plain form (or, heading set, with "╬H" at
@@ -95,7 +99,7 @@ struct Design {
                 // E with one decimal and R with two, in kN: the sign is the
                 // one of the printed values, and a pass by the band of a
                 // utilisation counted as 1 names the band.
-                const bool holds = u <= 1.0;
+                const bool holds = Verdict_Proves(u, 1.0);
                 const char* half = double_shear() ? "/2" : "";
                 const char* sign = Printed_Sign_LE(holds, E * 0.001, 1, R * 0.001, 2);
                 if (t.half_text) {
@@ -340,7 +344,7 @@ void Summary(Design& d) {
         VuzWrt_Printf(list, "%s%sMaximale Ausnutzung", Lib_Line_Prefix, d.level >= 2 ? cp850("╬H") : "");
         if (j->u_max > 0.001 && j->u_max < 999.999) {
             VuzWrt_Printf(list, cp850(" U╬\\max╬r = %.3lf  %s  1  %s\n"), j->u_max, Compare_Sign_LE(j->u_max, 1.0),
-                          j->u_max <= 1.0 ? Mark_Ok() : Mark_Not_Ok());
+                          Verdict_Proves(j->u_max, 1.0) ? Mark_Ok() : Mark_Not_Ok());
             if (j->result_flags & 0x200) Print_Red_Line(list, cp850("Voraussetzungen nicht erfüllt (Geometrie)"));
             if (j->result_flags & kJointThreadFailed) {
                 Print_Red_Line(list, cp850("Voraussetzungen nicht erfüllt (Einschraubtiefe)"));
@@ -349,7 +353,7 @@ void Summary(Design& d) {
             VuzWrt_Printf(list, " nicht ermittelbar\n");
         }
     }
-    if (j->u_max < -0.001 || j->u_max > 1.0 || failed) {
+    if (!Verdict_Proves(j->u_max, 1.0) || failed) {
         VuzWrt_AddSpaceBefore(0.3);
         VuzWrt_Printf(list, cp850("%s╬B%s\n"), Lib_Line_Prefix, Verdict_Capacity_Exceeded());
     } else if (d.level >= 1) {
@@ -357,6 +361,7 @@ void Summary(Design& d) {
         VuzWrt_Printf(list, cp850("%s╬B%s\n"), Lib_Line_Prefix, Verdict_Proven());
     }
     Print_DI3_Condition_Hint(list);
+    Print_Remark_Legend(list);
 }
 
 // The fastener's preload flag, cleared while the tension checks of category D

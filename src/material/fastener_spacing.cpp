@@ -48,7 +48,9 @@ void End_Line(FILE* list, bool printed, bool min_failed, bool max_failed_printed
     if (min_failed) {
         VuzWrt_Printf(list, "  %s\n", Mark_Error());
     } else if (max_failed_printed) {
-        VuzWrt_Printf(list, "  %s\n", Mark_Note());
+        // The greatest spacings hold for members in compression and exposed
+        // ones: a remark beside the proof, not a failure.
+        VuzWrt_Printf(list, "  %s\n", Mark_Remark());
     } else {
         VuzWrt_Printf(list, "\n");
     }

@@ -11,6 +11,7 @@
 #include "base/cp850.h"
 #include "joint/connection_record.h"
 #include "joint/joint_loads.h"
+#include "joint/load_case_bounds.h"
 #include "platform/window/messages.h"
 #include "report/calc_connection_record.h"
 
@@ -40,26 +41,35 @@ void Side_Message(int show, const char* prefix, const char* text) {
     if (show) PrintMessage("%s%s", prefix, text);
 }
 
+// The lateral shears the design does not take. Those of the table in force
+// that count as a force stay, for the data check refuses them by name; the
+// rest, too small to count or in the other table, are cleared.
 void Remove_Lateral_Shear(ConnectionRecord* r) {
-    const bool all = !JointLoads_DesignTakesLateralShear(r);
     dropped.assign(2 * static_cast<size_t>(std::max(r->loads.count, 0)), 0.0);
     any_dropped = false;
     // The DIN 18800 road designs no lateral shear: its data check refuses
     // one, which must find it as entered (unless the loads page's
     // lateral-shear columns are switched off, as on every road).
     if (r->code == kCodeDin18800 && !lateral_shear_off) return;
-    if (const JointLoadCase* table = Active_Load_Table(&r->loads)) {
+    const JointLoadCase* in_force = Active_Load_Table(&r->loads);
+    for (JointLoadCase* table : {r->loads.cases_a, r->loads.cases_b}) {
+        if (table == nullptr) continue;
         for (int i = 0; i < r->loads.count; ++i) {
-            const JointLoadCase& c = table[i];
-            if (all || std::fabs(c.V1z) * 0.001 < 0.01) dropped[2 * i] = c.V1y;
-            if (all || std::fabs(c.V2z) * 0.001 < 0.01) dropped[2 * i + 1] = c.V2y;
-            if (dropped[2 * i] != 0.0 || dropped[2 * i + 1] != 0.0) any_dropped = true;
+            JointLoadCase& c = table[i];
+            // Hidden columns hold no entry; a counting lateral shear of the
+            // table in force stays for the data check to refuse by name.
+            const bool refused = table == in_force && !lateral_shear_off;
+            if (!JointLoads_LateralShearTaken(r, c.V1z) && !(refused && Refused_Lateral_Shear(c.V1y))) {
+                if (table == in_force) dropped[2 * i] = c.V1y;
+                c.V1y = 0.0;
+            }
+            if (!JointLoads_LateralShearTaken(r, c.V2z) && !(refused && Refused_Lateral_Shear(c.V2y))) {
+                if (table == in_force) dropped[2 * i + 1] = c.V2y;
+                c.V2y = 0.0;
+            }
+            if (table == in_force && (dropped[2 * i] != 0.0 || dropped[2 * i + 1] != 0.0)) any_dropped = true;
         }
     }
-    For_All_Cases(&r->loads, [all](JointLoadCase& c) {
-        if (all || std::fabs(c.V1z) * 0.001 < 0.01) c.V1y = 0.0;
-        if (all || std::fabs(c.V2z) * 0.001 < 0.01) c.V2y = 0.0;
-    });
 }
 
 void Din_Restrictions(ConnectionRecord* r, int show) {

@@ -16,14 +16,14 @@
 
 namespace {
 
-constexpr double kErrorMarker = -0.1;
+bool Error(double U) { return Verdict_Not_Determinable(U); }
 
 // The governing value of a side: an error of the section check wins, then one
 // of the connection; otherwise the largest of 0, U_sigma and U_a.
 double Governing(const CombinationResult* r, int s) {
     double U = 0.0;
-    if (r->U_sigma[s] > U || r->U_sigma[s] < kErrorMarker) U = r->U_sigma[s];
-    if (U > kErrorMarker && (r->U_a[s] > U || r->U_a[s] < kErrorMarker)) U = r->U_a[s];
+    if (r->U_sigma[s] > U || Error(r->U_sigma[s])) U = r->U_sigma[s];
+    if (!Error(U) && (r->U_a[s] > U || Error(r->U_a[s]))) U = r->U_a[s];
     return U;
 }
 
@@ -54,17 +54,17 @@ void Print_Failures(const CombinationResult* r, FILE* stream, int s) {
 
 void Print_Errors(const CombinationResult* r, FILE* stream, int s) {
     const char* where = s == kSideRight ? "rechts" : "links";
-    if (r->U_v[s] < kErrorMarker) VuzWrt_Printf(stream, "%sFehler beim beim Querkraftnachweis (%s)\n", Print_Prefix, where);
-    if (r->U_t[s] < kErrorMarker) {
+    if (Error(r->U_v[s])) VuzWrt_Printf(stream, "%sFehler beim beim Querkraftnachweis (%s)\n", Print_Prefix, where);
+    if (Error(r->U_t[s])) {
         VuzWrt_Printf(stream, "%sFehler beim beim Normalkraftnachweis (%s)\n", Print_Prefix, where);
     }
-    if (r->U_vt[s] < kErrorMarker) {
+    if (Error(r->U_vt[s])) {
         VuzWrt_Printf(stream, "%sFehler beim beim Nachweis Abscheren mit Zug (%s)\n", Print_Prefix, where);
     }
-    if (r->U_sigma[s] < kErrorMarker) {
+    if (Error(r->U_sigma[s])) {
         VuzWrt_Printf(stream, "%sFehler beim Querschnittsnachweis (%s)\n", Print_Prefix, where);
     }
-    if (r->U_w[s] < kErrorMarker) {
+    if (Error(r->U_w[s])) {
         VuzWrt_Printf(stream, cp850("%sFehler beim Schweißnahtnachweis (%s)\n"), Print_Prefix, where);
     }
 }
@@ -88,13 +88,6 @@ const StoredField kStoredFields[] = {
     {&CombinationResult::U_v_bolts, cp850("Schrauben am Hauptträger mit Abscheren")},
     {&CombinationResult::U_t_bolts, cp850("Schrauben am Hauptträger mit Zug")},
 };
-
-// "1%" for 0.01; a band below one percent keeps its first decimal.
-void Print_Band(FILE* stream, double band) {
-    const double percent = band * 100.0;
-    if (std::fabs(percent - std::round(percent)) < 1e-9) VuzWrt_Printf(stream, "(%.0lf%% Toleranz)  ", percent);
-    else VuzWrt_Printf(stream, "(%.1lf%% Toleranz)  ", percent);
-}
 
 }  // namespace
 
@@ -136,7 +129,7 @@ void Print_Final_Result(const CombinationResult* result, FILE* stream, int resul
     VuzWrt_Heading(stream, Report_Heading_Level, "Nachweisergebnis");
     VuzWrt_AddSpaceBefore(0.3);
     const CaseVerdict* v = &result->verdict;
-    if (right > kErrorMarker && left > kErrorMarker && !Verdict_Has_Error(v)) {
+    if (!Error(right) && !Error(left) && !Verdict_Has_Error(v)) {
         // The utilisation as computed, which the stored values may show
         // as 1 where a check's band lets it pass.
         double max_U = right > left ? right : left;
@@ -144,10 +137,13 @@ void Print_Final_Result(const CombinationResult* result, FILE* stream, int resul
         const double computed = Verdict_Max(v, &band, nullptr);
         if (computed > max_U) max_U = computed;
         else band = 0.0;
-        const bool beyond = max_U > 1.0 && !(max_U < 1.0 + band);
+        const bool beyond = Verdict_Beyond(max_U, band);
         VuzWrt_Printf(stream, "%sMaximale Ausnutzung: max U = %.3lf", Print_Prefix, max_U);
         VuzWrt_Printf(stream, "  %s  1  ", Compare_Sign_LE(max_U, 1.0));
-        if (!beyond && static_cast<float>(max_U) > 1.0f) Print_Band(stream, band);
+        if (!beyond && static_cast<float>(max_U) > 1.0f) {
+            Print_Tolerance_Band(stream, band);
+            VuzWrt_Printf(stream, "  ");
+        }
         VuzWrt_Printf(stream, "%s\n", beyond ? Mark_Not_Ok() : Mark_Ok());
         VuzWrt_SetParaMode(3);
         Print_Failures(result, stream, kSideLeft);

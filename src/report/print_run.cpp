@@ -270,6 +270,7 @@ int Detail_Case(const PrintControl& caller, int governing) {
 // stopped it before the load cases were designed.
 bool Run_Report(ConnectionRecord* record, FILE* list, const ReportServices& services) {
     const int show = Show_Messages() ? 1 : 0;
+    if (list) Remark_Flag = 0;  // the legend follows this list's remarks only
 
     // Preparation: the caller's record gets its derived values and a result
     // array that follows its cases.
@@ -361,6 +362,16 @@ void Fill_Sides_Alone(ConnectionRecord* record, const ReportServices& services) 
         ConnectionRecord_Init(&alone[s]);
         ConnectionRecord_Copy(record, &alone[s]);
         alone[s].side[1 - s].present = 0;
+        // The other side's forces go with it: a force on a side without a
+        // beam is refused.
+        for (JointLoadCase* table : {alone[s].loads.cases_a, alone[s].loads.cases_b}) {
+            if (table == nullptr) continue;
+            for (int i = 0; i < alone[s].loads.count; ++i) {
+                JointLoadCase& c = table[i];
+                if (s == kSideRight) c.N2 = c.V2z = c.V2y = 0.0;
+                else c.N1 = c.V1z = c.V1y = 0.0;
+            }
+        }
         side_alone = true;
         passed[s] = Run_Report(&alone[s], nullptr, services) && alone[s].results != nullptr &&
                     std::max(1, alone[s].loads.count) == count;

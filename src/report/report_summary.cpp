@@ -22,24 +22,27 @@
 
 namespace {
 
-constexpr double kFailed = -0.001;
+constexpr double kFailed = kVerdictNotDeterminable;
 constexpr unsigned kStopBits =
     kResultRedistributionNotEnsured | kResultLeftNotVerified | kResultRightNotVerified | kResultWeldAbovePlate;
+
+// A stored value as the summary reads it: one that is no finite number is
+// the marker of a result that could not be determined.
+double Determinable(double u) { return std::isfinite(u) ? u : -1.0; }
 
 // The utilisation of side s in a case: U_sigma, U_a and U_both, a failed
 // value winning.
 double Side_Value(const CombinationResult& res, int s) {
-    double u = res.U_sigma[s];
+    double u = Determinable(res.U_sigma[s]);
+    const double U_a = Determinable(res.U_a[s]), U_both = Determinable(res.U_both_sided);
     if (u > kFailed && u < 0.0) u = 0.0;
-    if (u >= kFailed) u = res.U_a[s] < kFailed ? res.U_a[s] : std::max(u, res.U_a[s]);
-    if (u > kFailed) u = res.U_both_sided < kFailed ? res.U_both_sided : std::max(u, res.U_both_sided);
+    if (u >= kFailed) u = U_a < kFailed ? U_a : std::max(u, U_a);
+    if (u > kFailed) u = U_both < kFailed ? U_both : std::max(u, U_both);
     return u;
 }
 
-const char* Relation_Mark(double U) { return U <= 1.0 ? Mark_Ok() : Mark_Not_Ok(); }
+const char* Relation_Mark(double U) { return Verdict_Proves(U, 1.0) ? Mark_Ok() : Mark_Not_Ok(); }
 
-// Above 1 and not below 1 + band.
-bool Beyond(double U, double band) { return U > 1.0 && !(U < 1.0 + band); }
 
 // The cases that have a result: a record whose load table grew since its
 // run (the caller's, on the results page) has results for the old count only.
@@ -80,12 +83,6 @@ double Passing_Band(const ShownMaximum& m, double tolerance) {
     return m.U < 1.0 + m.band ? m.band : tolerance;
 }
 
-void Print_Band(FILE* list, double band) {
-    const double percent = band * 100.0;
-    if (std::fabs(percent - std::round(percent)) < 1e-9) VuzWrt_Printf(list, "(%.0lf%% Toleranz)", percent);
-    else VuzWrt_Printf(list, "(%.1lf%% Toleranz)", percent);
-}
-
 // True when a load case's verdict record fails under the tolerance.
 bool Any_Case_Fails(const ConnectionRecord& r, double tolerance) {
     if (r.results == nullptr) return false;
@@ -103,8 +100,8 @@ bool Any_Case_Fails(const ConnectionRecord& r, double tolerance) {
 // tolerance.
 bool Proven(const ConnectionRecord& r, const ShownMaximum& m) {
     const double t = r.print_control.tolerance * 0.01;
-    return !r.not_provable && r.U_max >= kFailed && !Beyond(r.U_max, t) && !Beyond(m.U, std::max(m.band, t)) &&
-           !Beyond(r.U_ct_max, t) && !Any_Case_Fails(r, t);
+    return !r.not_provable && !Verdict_Not_Determinable(r.U_max) && !Verdict_Beyond(r.U_max, t) &&
+           !Verdict_Beyond(m.U, std::max(m.band, t)) && !Verdict_Beyond(r.U_ct_max, t) && !Any_Case_Fails(r, t);
 }
 
 void Print_Verdict(FILE* list, int results_level, const ConnectionRecord& r, const ShownMaximum& m) {
@@ -114,7 +111,7 @@ void Print_Verdict(FILE* list, int results_level, const ConnectionRecord& r, con
         VuzWrt_AddSpaceBefore(0.3);
         if (static_cast<float>(m.U) > 1.0f) {
             VuzWrt_Printf(list, cp850("%s╬B%s╬r  "), Print_Prefix, Verdict_Proven());
-            Print_Band(list, Passing_Band(m, t));
+            Print_Tolerance_Band(list, Passing_Band(m, t));
             VuzWrt_Printf(list, "\n");
         } else {
             VuzWrt_Printf(list, cp850("%s╬B%s\n"), Print_Prefix, Verdict_Proven());
@@ -180,13 +177,14 @@ void Summarise_Results() {
     double maxct = 0.0;
     for (int n = 0; n < count; ++n) {
         const CombinationResult& res = r.results[n];
-        if (res.U_ct[kSideRight] < kFailed || res.U_ct[kSideLeft] < kFailed) {
+        const double right = Determinable(res.U_ct[kSideRight]), left = Determinable(res.U_ct[kSideLeft]);
+        if (right < kFailed || left < kFailed) {
             // A failed c/t computation ends the search, the right side first.
-            maxct = res.U_ct[kSideRight] < kFailed ? res.U_ct[kSideRight] : res.U_ct[kSideLeft];
+            maxct = right < kFailed ? right : left;
             failed = true;
             break;
         }
-        maxct = std::max({maxct, res.U_ct[kSideRight], res.U_ct[kSideLeft]});
+        maxct = std::max({maxct, right, left});
     }
     // A zero resistance, a marker or an error recorded anywhere in a case
     // is a failed computation of the run, even where no stored value says so.
@@ -232,10 +230,10 @@ void Print_Summary(FILE* list, int results_level) {
         VuzWrt_Printf(list, cp850("╬tTragfähigkeit  ╬tmax U = "));
         // The utilisation as computed; one that passes above 1 names the
         // band it passes by, and its mark follows that decision.
-        const bool beyond = Beyond(shown.U, std::max(shown.band, t));
+        const bool beyond = Verdict_Beyond(shown.U, std::max(shown.band, t));
         VuzWrt_Printf(list, "%.3lf  %s  1  ", shown.U, Compare_Sign_LE(static_cast<float>(shown.U), 1.0f));
         if (!beyond && static_cast<float>(shown.U) > 1.0f) {
-            Print_Band(list, Passing_Band(shown, t));
+            Print_Tolerance_Band(list, Passing_Band(shown, t));
             VuzWrt_Printf(list, "  ");
         }
         VuzWrt_Printf(list, "%s\n", beyond ? Mark_Not_Ok() : Mark_Ok());
@@ -243,12 +241,13 @@ void Print_Summary(FILE* list, int results_level) {
             VuzWrt_Printf(list, cp850("╬tc/t-Verhältnis ╬tmax U = %.3lf  %s  1  %s\n"), maxct,
                           Compare_Sign_LE(static_cast<float>(maxct), 1.0f), Relation_Mark(maxct));
         }
-    } else if (maxU < -0.1) {
+    } else if (Verdict_Not_Determinable(maxU)) {
         Print_Calc_Error_Line(list, "der maximalen Ausnutzung");
     }
 
     Print_Verdict(list, results_level, r, shown);
     Print_DI3_Condition_Hint(list);
+    Print_Remark_Legend(list);
     VuzWrt_AddSpaceBefore(0.3);
 }
 

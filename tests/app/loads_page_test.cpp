@@ -115,12 +115,13 @@ TEST_F(LoadsPage, ThePageShowsTheRecordsCasesWithTheTextImportAndClearButtons) {
 
 // The note over the V_y columns says what the design does with them: a fin
 // plate verified conventionally to EC 3 takes V_y with its V_z; every other
-// connection (and the ECCS method) leaves it out, and the page says so.
+// connection (and the ECCS method) cannot, and the page says that the data
+// check refuses such a V_y, as it does.
 TEST_F(LoadsPage, TheNoteSaysWhetherTheDesignTakesTheLateralShear) {
     const std::string taken = cp850("Ist die Querkraft Vz,Ed (Bezugsgröße) definiert, wird die zugehörige "
-                                    "Querkraft Vy,Ed berücksichtigt.");
+                                    "Querkraft Vy,Ed berücksichtigt; ohne Vz,Ed weist der Datencheck sie ab.");
     const std::string left_out = cp850("Die Querkraft Vy,Ed wird bei diesem Anschluss nicht berücksichtigt (nur "
-                                       "beim Fahnenblech, konventionell nach EC 3).");
+                                       "beim Fahnenblech, konventionell nach EC 3); der Datencheck weist sie ab.");
     struct Case { int type; int method; bool takes; };
     const Case cases[] = {{kTypeFinPlate, kMethodConventional, true},
                           {kTypeFinPlate, kMethodEccs, false},

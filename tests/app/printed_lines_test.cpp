@@ -35,6 +35,7 @@
 #include "base/cp850.h"
 #include "joint/connection_exchange.h"
 #include "joint/connection_record.h"
+#include "joint/joint_loads.h"
 #include "listout/report_markup.h"
 #include "support/connection_fixture.h"
 #include "support/printed_relations.h"
@@ -51,7 +52,8 @@ struct Variant {
     double load_factor;  // on every load of the bundled input
     int results_level = -1;   // the bundled one when negative
     int intermediate = -1;    // "Zwischenergebnisse": the bundled one when negative
-    double V_y = 0.0;         // N, added as the lateral shear of each side that carries V_z
+    double V_y = 0.0;         // N, added as the lateral shear of each side that carries V_z, where the
+                              // design takes one (the data check refuses it elsewhere)
     double fin_plate_t = 0.0; // mm, the fin plate's thickness on both sides when above 0
     double V_y_alone = 0.0;   // N, when not 0 the first case carries only this V_y on the right side
     int bolt_columns = 0;     // bolt columns at the secondary beam when above 0,
@@ -88,8 +90,9 @@ std::string Variant_List(const Variant& v) {
         for (JointLoadCase* c : {&r->loads.cases_a[i], &r->loads.cases_b[i]}) {
             c->N1 *= v.load_factor, c->V1z *= v.load_factor, c->V1y *= v.load_factor;
             c->N2 *= v.load_factor, c->V2z *= v.load_factor, c->V2y *= v.load_factor;
-            if (c->V1z != 0.0) c->V1y += v.V_y, c->N1 += v.N;
-            if (c->V2z != 0.0) c->V2y += v.V_y, c->N2 += v.N;
+            const double V_y = JointLoads_DesignTakesLateralShear(r) ? v.V_y : 0.0;
+            if (c->V1z != 0.0) c->V1y += V_y, c->N1 += v.N;
+            if (c->V2z != 0.0) c->V2y += V_y, c->N2 += v.N;
         }
     }
     if (v.V_y_alone != 0.0 && r->loads.count > 0) {
@@ -368,6 +371,15 @@ void Check_Relations(const std::string& list, Seen* seen) {
     }
 }
 
+// A list that says proven carries no mark of a failure: only a remark
+// ("Hinweis: ...") may carry one.
+void Check_Marks_Under_Proof(const std::string& list, Seen* seen) {
+    if (relations::Says_Proven(list)) (*seen)["proven list"] += 1;
+    for (const std::string& line : relations::Marks_Under_Proof(list)) {
+        ADD_FAILURE() << "a mark under a proof: " << relations::Plain(line);
+    }
+}
+
 struct Reach {
     const char* folder;
     bool eccs;
@@ -408,10 +420,12 @@ TEST_P(RelationSigns, EachSignIsTheRelationOfItsNumbersAndEachMarkItsDecision) {
                 const std::string list = Variant_List(v);
                 ASSERT_FALSE(list.empty()) << "the run wrote no list";
                 Check_Relations(list, &total);
+                Check_Marks_Under_Proof(list, &total);
             }
         }
     }
     EXPECT_GT(total["marked relation"], 0) << "no marked relation was read";
+    EXPECT_GT(total["proven list"], 0) << "no proven list was read";
 }
 
 // Type 0 (bolted/welded cleats) has no ECCS method: it falls back.
@@ -550,7 +564,7 @@ TEST_P(RedistributionCondition, FollowsFromThePrintedResistancesOnBothSidesOfIts
         EXPECT_GE(A.value + A.half_unit, a.lo);
         EXPECT_LE(A.value - A.half_unit, a.hi);
         const bool ok = Has(line, " ok");
-        EXPECT_NE(ok, Has(line, "!!")) << "one mark";
+        EXPECT_NE(ok, Has(line, cp850("nicht erfüllt"))) << "one mark";
         // The sign states the decision, and the printed sums agree with it.
         const char* sign = ok ? (C.value > A.value ? " > max(" : " \xF2 max(") : (C.value < A.value ? " < max(" : " \xF3 max(");
         EXPECT_TRUE(Has(line, sign)) << "expected" << sign;
@@ -576,6 +590,59 @@ INSTANTIATE_TEST_SUITE_P(FinPlateTwoColumns, RedistributionCondition, ::testing:
                          [](const ::testing::TestParamInfo<TwoColumns>& info) {
                              return Two_Column_Name(info.param.t_F, info.param.pitch);
                          });
+
+// Marks beside a proof, on every road: a list that says proven carries a
+// "!!", "<====", "nicht ok" or "unzulässig" only on a remark ("Hinweis").
+TEST(MarksUnderProof, OnlyARemarkCarriesAMarkUnderAProof) {
+    const std::string proven = std::string(" \xCE" "B") + Verdict_Proven() + "\n";
+    struct Case {
+        const char* what;
+        std::string list;
+        size_t found;
+    };
+    const Case cases[] = {
+        {"a failure mark", std::string(" V = 1.0 kN ") + Mark_Error() + "\n" + proven, 1},
+        {"a note mark", std::string(" Beulen ist gesondert zu untersuchen ") + Mark_Note() + "\n" + proven, 1},
+        {"a remark", std::string(" Hinweis: Beulen ist gesondert zu untersuchen ") + Mark_Note() + "\n" + proven, 0},
+        {"a remark after the side label",
+         cp850(" Träger rechts: Hinweis: Das Anschlussblech ragt oben in die Ausrundung ") + std::string(Mark_Note()) +
+             "\n" + proven,
+         0},
+        {"nicht ok", std::string(" U = 1.2 > 1 ") + Mark_Not_Ok() + "\n" + proven, 1},
+        {"an arrow", cp850(" Ausnutzung V/V = 1.49 > 1 <====\n") + proven, 1},
+        {"unzulässig", cp850(" Achtung, unzulässige Schraubenabstände!\n") + proven, 1},
+        {"the typified words of a proof", cp850(" Achtung, unzulässige Schraubenabstände!\n Nachweis erfüllt!\n"), 1},
+        {"no proof", std::string(" V = 1.0 kN ") + Mark_Error() + "\n Nachweis nicht erbracht\n", 0},
+        {"a remark mark beside its relation", cp850(" p = 250.0 mm > 140.0 mm  ") + std::string(Mark_Remark()) +
+                                                  "\n" + proven,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(relations::Marks_Under_Proof(c.list).size(), c.found);
+    }
+}
+
+// The remarks the EC 3 road writes beside a proof, each reached: the fin
+// plate of 5 mm under its 5 mm weld (a_max = 0.7 · 5 = 3.5 mm) at 0.3 times
+// its load, and the bolted cleats by ECCS (the rotation capacity). Each list says proven,
+// names its remarks as such, and explains them once.
+TEST_F(PrintedLines, TheRemarksBesideAProofSayTheyAreRemarks) {
+    Variant thin{"fin_plate", false, 0.3};
+    thin.fin_plate_t = 5.0;
+    thin.results_level = kResultsDetailed;
+    Variant eccs{"cleats_bolted", true, 1.0};
+    eccs.results_level = kResultsDetailed;
+    eccs.intermediate = 1;
+    for (const Variant& v : {thin, eccs}) {
+        SCOPED_TRACE(v.folder);
+        const std::string list = Variant_List(v);
+        ASSERT_TRUE(relations::Says_Proven(list)) << list;
+        EXPECT_TRUE(Has(list, "Hinweis: ")) << "no remark reached";
+        EXPECT_TRUE(Has(list, cp850("Hinweis: eine Anmerkung, keine Bedingung des Nachweises")));
+        EXPECT_TRUE(relations::Marks_Under_Proof(list).empty());
+    }
+}
 
 // The check reads the marks as the list writer writes them.
 TEST(RelationSignCheck, KnowsTheMarksTheListWrites) {
@@ -670,57 +737,24 @@ TEST(RelationSignCheck, CatchesASignOrAMarkAgainstItsNumbers) {
     }
 }
 
-// A lateral shear entered for a connection whose design does not take it:
-// the end plate at 3 · 40 = 120 kN with V_1,y = 12 kN. The list names the
-// 12.00 kN (12 000 N · 0.001) of the case, in the load cases and among its
-// design forces, as not considered, and designs exactly as without it.
-TEST_F(PrintedLines, ALateralShearTheDesignDoesNotTakeIsPrintedAsNotConsidered) {
-    Variant with{"end_plate", false, 3.0};
-    with.V_y = 12000.0;
-    with.results_level = kResultsStandard;
-    Variant without = with;
-    without.V_y = 0.0;
-    const std::string list = Variant_List(with);
-    const std::string plain = Variant_List(without);
-    ASSERT_FALSE(list.empty());
-    const std::string note = Mark_Purple_Text(cp850("nicht berücksichtigt"));
-    int named = 0;
-    for (const std::string& line : Lines_Of(list)) {
-        if (!Has(line, note)) continue;
-        double V_y = 0.0;
-        EXPECT_TRUE(Number_After(Plain(line), "V_1y,Ed", &V_y) || Number_After(Plain(line), "V_1y,Ed = ", &V_y) ||
-                    Has(line, cp850("V╬\\1y,Ed╬r"))) << line;
-        EXPECT_TRUE(Has(line, "12.00 kN")) << line;
-        ++named;
+// A lateral shear entered for a connection whose design does not take it
+// (the end plate and the bolted cleats), or without the shear force it goes
+// with (the fin plate), would be left out under a proof: the first case
+// with V_1y = 12 kN alone is refused by the data check, which names it, and
+// nothing is designed.
+TEST_F(PrintedLines, ALateralShearTheDesignDoesNotTakeIsRefused) {
+    for (const char* folder : {"end_plate", "cleats_bolted", "fin_plate"}) {
+        SCOPED_TRACE(folder);
+        Variant v{folder, false, 1.0};
+        v.V_y_alone = 12000.0;
+        v.results_level = kResultsStandard;
+        const std::string list = Variant_List(v);
+        ASSERT_FALSE(list.empty());
+        EXPECT_TRUE(Has(list, cp850("Fehler Schnittgröße Lk 1: seitliche Querkraft V╬\\1y,Ed╬r = 12.0 kN")));
+        EXPECT_TRUE(Has(list, cp850("Fehler in den Eingabedaten !!")));
+        EXPECT_FALSE(Has(list, Verdict_Proven()));
+        EXPECT_FALSE(Has(list, Mark_Purple_Text(cp850("nicht berücksichtigt"))));
     }
-    EXPECT_EQ(named, 2) << "the load case's line and its design forces";
-    // The same utilisations, line for line.
-    std::vector<std::string> ratios_with, ratios_without;
-    for (const std::string& line : Lines_Of(list)) {
-        if (Has(line, cp850(" / min V╬\\Rd╬r = "))) ratios_with.push_back(line);
-    }
-    for (const std::string& line : Lines_Of(plain)) {
-        if (Has(line, cp850(" / min V╬\\Rd╬r = "))) ratios_without.push_back(line);
-    }
-    EXPECT_FALSE(ratios_with.empty());
-    EXPECT_EQ(ratios_with, ratios_without);
-}
-
-// The first of the two cases of the bolted cleats with V_1,y = 12 kN and no
-// V_1,z (the other case keeps the run going): the notes say that without V_z
-// the V_y is ignored, and the case's V_y is named as not considered.
-TEST_F(PrintedLines, ALateralShearWithoutItsShearForceIsNoted) {
-    Variant v{"cleats_bolted", false, 1.0};
-    v.V_y_alone = 12000.0;
-    v.results_level = kResultsStandard;
-    const std::string list = Variant_List(v);
-    ASSERT_FALSE(list.empty());
-    EXPECT_TRUE(Has(list, cp850("Bezugsgröße für die Querkrafttragfähigkeit ist V╬\\z╬r. Bei V╬\\z╬r = 0 wird "
-                                "V╬\\y╬r ignoriert.")));
-    EXPECT_TRUE(Has(list, Mark_Purple_Text(cp850("nicht berücksichtigt"))));
-    Variant bundled = v;
-    bundled.V_y_alone = 0.0;
-    EXPECT_FALSE(Has(Variant_List(bundled), cp850("Bei V╬\\z╬r = 0 wird V╬\\y╬r ignoriert.")));
 }
 
 // The welded legs of the bolted/welded cleats under a normal force, at the

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "base/case_verdict.h"
@@ -122,6 +124,56 @@ TEST(CaseVerdict, AResistanceShownAsZeroFailsAsZero) {
         EXPECT_EQ(Verdict_Fails(&v, 0.0), c.fails);
         EXPECT_EQ(Verdict_Has_Hard_Failure(&v), c.fails);
     }
+}
+
+// A value that is no finite number is no result: whatever the band and the
+// tolerance, recorded as a utilisation or a resistance, it fails the case
+// as a result that could not be determined, and none of the comparisons
+// the other writers decide by lets it pass.
+TEST(CaseVerdict, NoNaNOrInfinityEverPasses) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const double x : {nan, inf, -inf}) {
+        SCOPED_TRACE(x);
+        CaseVerdict u{};
+        Verdict_Record_Utilisation(&u, 0, "Probe", x, 0.01);
+        EXPECT_TRUE(Verdict_Fails(&u, 0.1));
+        EXPECT_TRUE(Verdict_Has_Error(&u));
+        EXPECT_EQ(std::string(u.failed_check), "Probe (rechts): nicht ermittelbar");
+        EXPECT_EQ(u.U_max[0], 0.0) << "kept out of the maxima";
+        CaseVerdict r{};
+        Verdict_Record_Resistance(&r, 1, "Probe", x);
+        EXPECT_TRUE(Verdict_Fails(&r, 0.1));
+        EXPECT_TRUE(Verdict_Has_Error(&r));
+        CaseVerdict shown{};
+        Verdict_Open(&shown);
+        Verdict_Shown_Resistance(0, "Probe", x, 50.0);
+        Verdict_Close();
+        EXPECT_TRUE(Verdict_Has_Error(&shown));
+
+        EXPECT_TRUE(Verdict_Not_Determinable(x));
+        EXPECT_TRUE(Verdict_Beyond(x, 0.1));
+        EXPECT_FALSE(Verdict_Proves(x, 1.0));
+        // A running maximum keeps the value, before and after others.
+        EXPECT_FALSE(std::isfinite(Verdict_Raise(0.5, x)));
+        EXPECT_FALSE(std::isfinite(Verdict_Raise(Verdict_Raise(0.5, x), 2.0)));
+    }
+    EXPECT_TRUE(Verdict_Proves(1.0, 1.0));
+    EXPECT_FALSE(Verdict_Proves(1.0005, 1.0));
+    EXPECT_FALSE(Verdict_Proves(-0.002, 1.0));
+    EXPECT_TRUE(Verdict_Proves(-0.0005, 1.0));
+    EXPECT_DOUBLE_EQ(Verdict_Raise(0.5, 0.7), 0.7);
+    EXPECT_DOUBLE_EQ(Verdict_Raise(0.7, 0.5), 0.7);
+}
+
+// A null record has no maximum, as its siblings have no failure.
+TEST(CaseVerdict, ANullRecordHasNoMaximum) {
+    double band = 1.0;
+    int side = 5;
+    EXPECT_EQ(Verdict_Max(nullptr, &band, &side), 0.0);
+    EXPECT_EQ(band, 0.0);
+    EXPECT_EQ(side, 0);
+    EXPECT_FALSE(Verdict_Fails(nullptr, 0.0));
 }
 
 }  // namespace

@@ -21,7 +21,10 @@ TEST(RelationSigns, ChooseSignInSinglePrecision) {
         {"greater", Compare_Sign_LE, 2.0, 1.0, ">"},
         {"equal: less or equal", Compare_Sign_LE, 1.0, 1.0, "\xF3"},
         {"equal as floats", Compare_Sign_LE, 1.0, 1.0 + 1e-12, "\xF3"},
-        {"no number compares as equal", Compare_Sign_LE, 0.0, NAN, "\xF3"},
+        {"no number does not hold", Compare_Sign_LE, NAN, 1.0, ">"},
+        {"no number as the limit does not hold", Compare_Sign_LE, 0.0, NAN, ">"},
+        {"no number does not hold, the other way", Compare_Sign_GE, NAN, 1.0, "<"},
+        {"infinity above", Compare_Sign_LE, INFINITY, 1.0, ">"},
         {"equal: greater or equal", Compare_Sign_GE, 1.0, 1.0, "\xF2"},
         {"greater, the other way", Compare_Sign_GE, 3.0, 1.0, ">"},
         {"smaller, the other way", Compare_Sign_GE, 1.0, 3.0, "<"},
@@ -49,6 +52,13 @@ TEST(RelationSigns, DecidedSignFollowsTheDecision) {
         {"GE holds within the tolerance below", Decided_Sign_GE, true, 5.0, 5.08, "\xF2"},
         {"GE fails, below", Decided_Sign_GE, false, 0.03146, 0.03171, "<"},
         {"GE fails for want of a margin", Decided_Sign_GE, false, 1.0, 1.0, "\xF3"},
+        // A value that is no finite number never holds, whatever the caller found.
+        {"no number never holds", Decided_Sign_LE, true, NAN, 1.0, "\xF2"},
+        {"no number as the limit never holds", Decided_Sign_LE, true, 1.0, NAN, "\xF2"},
+        {"infinity never holds", Decided_Sign_LE, true, INFINITY, 1.0, ">"},
+        {"minus infinity never holds", Decided_Sign_LE, true, -INFINITY, 1.0, "\xF2"},
+        {"GE: no number never holds", Decided_Sign_GE, true, NAN, 1.0, "\xF3"},
+        {"GE: infinity never holds", Decided_Sign_GE, true, 1.0, INFINITY, "<"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -85,6 +95,11 @@ TEST(RelationSigns, PrintedSignIsTheOneOfThePrintedValues) {
         // 10.04 / 10.03 = 1.001 fails, yet "10.0" reads below "10.03".
         {"failing, printing below by the coarser rounding", false, 10.04, 1, 10.03, 2, "\xF2", false},
         {"below with one decimal", true, 9.8, 1, 10.0, 2, "<", false},
+        // A value that is no finite number never holds, nor names a band.
+        {"no number", true, NAN, 1, 10.0, 2, "\xF2", false},
+        {"no number as the limit", true, 9.8, 1, NAN, 2, "\xF2", false},
+        {"infinity", true, INFINITY, 1, 10.0, 2, ">", false},
+        {"minus infinity", true, -INFINITY, 1, 10.0, 2, "\xF2", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

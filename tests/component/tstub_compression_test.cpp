@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "annex/active_nad.h"
@@ -422,6 +423,23 @@ TEST_F(TStubCompression, SpreadRatioIsLimitedByTheCalculationToo) {
     const std::string text = Lines([&](FILE* list) { TStubCompressionRecord_Calc(&r, list, 1); });
     EXPECT_EQ(r.spread_ratio, 9.0);
     EXPECT_NE(text.find(cp850(" = 28.33 N/mm²,  (A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = 3.000\n")), std::string::npos) << text;
+}
+
+// A force that is no finite number proves nothing: the check fails and the
+// summary never says proven.
+TEST_F(TStubCompression, NoNaNOrInfinityIsProven) {
+    for (const double x : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                           -std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(x);
+        TStubCompressionRecord& r = Flange();
+        r.F_c_Ed = x;
+        int result = -1;
+        const std::string text = Lines([&](FILE* list) { result = TStubCompressionRecord_Calc(&r, list, 1); });
+        EXPECT_EQ(result, 1);
+        EXPECT_EQ(r.status & kTStubCompressionFailed, kTStubCompressionFailed);
+        EXPECT_EQ(text.find(Verdict_Proven()), std::string::npos) << text;
+        EXPECT_NE(text.find(Verdict_Capacity_Exceeded()), std::string::npos) << text;
+    }
 }
 
 }  // namespace

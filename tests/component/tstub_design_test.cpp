@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "base/cp850.h"
@@ -329,6 +330,22 @@ TEST_F(TStubDesign, InputErrors) {
     EXPECT_EQ(TStubRecord_Design(&q, nullptr, 0, 0), 1);
     EXPECT_EQ(q.status & 1u, 1u);
     EXPECT_EQ(q.U_max, -1.0);
+}
+
+// A row force that is no finite number proves nothing.
+TEST_F(TStubDesign, NoNaNOrInfinityIsProven) {
+    for (const double x : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                           -std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(x);
+        TStubRecord r = Given(10.0);
+        r.check_loads = 1;
+        r.print_summary = 1;
+        r.F_t_Ed[0] = x;
+        int result = -1;
+        const std::string text = Design_Lines(&r, 1, &result);
+        EXPECT_EQ(text.find(Verdict_Proven()), std::string::npos) << text;
+        EXPECT_NE(text.find(Verdict_Capacity_Exceeded()), std::string::npos) << text;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "base/cp850.h"
@@ -235,6 +236,27 @@ TEST_F(WeldJointDesign, PrintoutOfTheJoint) {
     EXPECT_NE(text.find(cp850("beidseitige Schweißnaht, Nachweisführung nur für die linke Seite\n")),
               std::string::npos)
         << text;
+}
+
+// A force that is no finite number proves nothing, by either method.
+TEST_F(WeldJointDesign, NoNaNOrInfinityIsProven) {
+    for (int flags : {0, kWeldJointDirectional}) {
+        for (const double x : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                               -std::numeric_limits<double>::infinity()}) {
+            SCOPED_TRACE(std::string(flags ? "directional " : "simplified ") + std::to_string(x));
+            WeldJointRecord j = Joint(kWeldFillet, 4, 10, 10);
+            j.flags = flags;
+            j.verify = 1;
+            j.print_summary = 1;
+            j.N_Ed = x;
+            ListCapture cap;
+            Design_Weld_Joint(&j, cap.stream(), 1, 0, "");
+            VuzWrt_EndText(cap.stream());
+            const std::string text = Text_Lines(cap.bytes());
+            EXPECT_EQ(text.find(Verdict_Proven()), std::string::npos) << text;
+            EXPECT_NE(text.find(Verdict_Capacity_Exceeded()), std::string::npos) << text;
+        }
+    }
 }
 
 }  // namespace

@@ -69,9 +69,9 @@ TEST_F(WeldLimits, FilletThroatMarksTheListAndFailsOnlyBelowTheGermanMinimum) {
     EXPECT_EQ(Check_Lines(Fillet(5), 35, 12, 0, &result), "");
     EXPECT_EQ(result, 0);
 
-    // a_max = 0.7 · 10 = 7 mm exceeded: a note, no failure.
+    // a_max = 0.7 · 10 = 7 mm exceeded: a remark, no failure.
     EXPECT_EQ(Check_Lines(Fillet(7.5), 10, 20, 0, &result),
-              cp850("Nahtdicke a = 7.5 mm > a╬\\max╬r = 0.7╬/.╬rt╬\\min╬r = 7.0 mm (Schweißtechnik, s. DIN 18800)  ") +
+              cp850("Hinweis: Nahtdicke a = 7.5 mm > a╬\\max╬r = 0.7╬/.╬rt╬\\min╬r = 7.0 mm (Schweißtechnik, s. DIN 18800)  ") +
                   std::string(Mark_Note()) + "\n");
     EXPECT_EQ(result, 0);
 }

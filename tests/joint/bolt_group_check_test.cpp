@@ -711,7 +711,7 @@ TEST(PlasticRedistribution, LargeResistancesPrintTheirBearingCondition) {
     const std::string violated = std::string(Lib_Line_Prefix) +
                                  cp850("1/V╬\\Rd,2,h╬r²+1/V╬\\Rd,2,v╬r² = 0.6778╬/.╬r10╬/-11╬r < max(1/V╬\\Rd,1,h╬r²"
                                        "+1/V╬\\Rd,1,v╬r², 1/V╬\\Rd,7╬r²) = 1.1188╬/.╬r10╬/-11╬r ") +
-                                 Mark_Note() + "\n";
+                                 Mark_Purple_Text(cp850("nicht erfüllt")) + "\n";
     ListCapture fails;
     EXPECT_TRUE(Check_PlasticRedistribution(V, 1, "F", 350000, {400000, 450000, 500000, 600000, 0, 0},
                                             fails.stream(), false, 0));
@@ -733,7 +733,8 @@ TEST(PlasticRedistribution, EveryConditionPrintsTheRelationItDecided) {
     EXPECT_TRUE(Check_PlasticRedistribution(V, 1, "F", 500000, {600000, 900000, 610000, 900000, 0, 0},
                                             short_by.stream(), true, 0));
     EXPECT_TRUE(Contains(short_by.bytes(), sums + cp850("3.9220╬/.╬r10╬/-12╬r <") + brittle +
-                                               cp850("4.0123╬/.╬r10╬/-12╬r ") + Mark_Note() + "\n"))
+                                               cp850("4.0123╬/.╬r10╬/-12╬r ") +
+                                               Mark_Purple_Text(cp850("nicht erfüllt")) + "\n"))
         << short_by.bytes();
     ListCapture equal;
     EXPECT_FALSE(Check_PlasticRedistribution(V, 1, "F", 500000, {600000, 900000, 600000.06, 900000, 0, 0},

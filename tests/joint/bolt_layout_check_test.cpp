@@ -228,15 +228,15 @@ TEST_F(BoltLayoutCheck, MaximaExceededOnlyWriteTheirNote) {
     EXPECT_EQ(Check(1, 1), 0);
     EXPECT_EQ(Lines_Starting(cp850("╬_Schraubenabstände am Hauptträger (rechts)")).size(), 1u);
     EXPECT_EQ(Lines_Starting(cp850("╬_Schraubenabstände am Nebenträger (rechts)")).size(), 1u);
-    EXPECT_TRUE(Has_Line(cp850("╬SMaximale Rand- und Lochabstände sollten zur Vermeidung von Korrosion sowie zur "
+    EXPECT_TRUE(Has_Line(cp850("╬SHinweis: Maximale Rand- und Lochabstände sollten zur Vermeidung von Korrosion sowie zur "
                                "Verhinderung lokalen Beulens eingehalten werden.")));
     EXPECT_TRUE(Windows().empty());
     // The check passes: its "ok" stands, and the line of the maximum carries
-    // the note mark.
+    // the remark mark, no failure mark.
     EXPECT_TRUE(Has_Line(Mark_Ok()));
     const std::vector<std::string> across = Lines_Starting(cp850("horizontal: ╬tp╬\\2╬r = 127.1 mm"));
     ASSERT_EQ(across.size(), 1u);
-    const std::string note = std::string("  ") + Mark_Note();
+    const std::string note = std::string("  ") + Mark_Remark();
     EXPECT_EQ(across[0].substr(across[0].size() - note.size()), note) << across[0];
 }
 

@@ -281,7 +281,7 @@ TEST_F(ConnectionDataCheck, TheElementReachingIntoTheFilletOfTheMainBeamIsNoted)
     right().beam.rolled = 0;
     right().beam.a_o = right().beam.a_u = 3.0;
     EXPECT_EQ(Check(), 0);
-    EXPECT_TRUE(Has_Line(std::string(kRight) + cp850("Das Anschlussblech ragt oben in die Ausrundung des Hauptträgers ") +
+    EXPECT_TRUE(Has_Line(std::string(kRight) + cp850("Hinweis: Das Anschlussblech ragt oben in die Ausrundung des Hauptträgers ") +
                          Mark_Note()));
 }
 
@@ -615,5 +615,35 @@ TEST_F(ConnectionDataCheck, TheCataloguesAngleKeepsItsRootRadius) {
 }
 
 TEST_F(ConnectionDataCheck, ANullRecordIsAnError) { EXPECT_EQ(Check_Connection_Data(0, nullptr, nullptr, 0, 0), 1); }
+
+// A partial factor the design divides by, at or below 0 or no finite
+// number, is refused by name whatever the annex says; the quiet check of
+// the input-file reader refuses it as well.
+TEST_F(ConnectionDataCheck, APartialFactorAtOrBelowZeroIsRefused) {
+    struct Case {
+        double SafetyFactorSet::*factor;
+        double value;
+        const char* line;
+    };
+    const Case cases[] = {
+        {&SafetyFactorSet::gamma_M0, 0.0, cp850("Fehler Kennwert: Teilsicherheitsbeiwert γ╬\\M0╬r = 0.00, zulässig > 0 ")},
+        {&SafetyFactorSet::gamma_M2, -1.25, cp850("Fehler Kennwert: Teilsicherheitsbeiwert γ╬\\M2╬r = -1.25, zulässig > 0 ")},
+        {&SafetyFactorSet::gamma_M3, NAN, cp850("Fehler Kennwert: Teilsicherheitsbeiwert γ╬\\M3╬r = nan, zulässig > 0 ")},
+        {&SafetyFactorSet::gamma_M7, -INFINITY, cp850("Fehler Kennwert: Teilsicherheitsbeiwert γ╬\\M7╬r = -inf, zulässig > 0 ")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        SetUp();
+        r->safety.normed = 0;
+        r->safety.gamma_M0 = 1.0, r->safety.gamma_M2 = 1.25, r->safety.gamma_M3 = 1.25, r->safety.gamma_M7 = 1.1;
+        EXPECT_EQ(Check(), 0) << "the user's set as it stands";
+        cap.clear();
+        r->safety.*c.factor = c.value;
+        EXPECT_EQ(Check(), 1);
+        EXPECT_TRUE(Has_Line(std::string(c.line) + Mark_Error())) << cap.bytes();
+        cap.clear();
+        EXPECT_EQ(Check_Quietly(), 1);
+    }
+}
 
 }  // namespace

@@ -87,6 +87,11 @@ TEST_F(LoadCaseBounds, AForceThatCannotBeIsRefusedWithItsCaseValueAndBound) {
 
 // 100 000 kN either way is a force a connection may be asked to carry.
 TEST_F(LoadCaseBounds, TheBoundItselfPasses) {
+    // A lateral shear only where the design takes it: a fin plate by the
+    // conventional method, beside its V_z.
+    r->type = kTypeFinPlate;
+    r->method = kMethodConventional;
+    lateral_shear_off = 0;
     Case(0).V1z = kConnectionForceMax;
     Case(1).N1 = -kConnectionForceMax;
     Case(2).V1y = kConnectionForceMax;
@@ -94,12 +99,21 @@ TEST_F(LoadCaseBounds, TheBoundItselfPasses) {
     EXPECT_TRUE(Force_Lines().empty());
 }
 
-// The left cut's forces count only while the left beam is there.
-TEST_F(LoadCaseBounds, AnAbsentSideIsNotLookedAt) {
+// A force on the left cut while there is no left beam would be designed by
+// nothing: it is refused as such, a value that is no number too. With the
+// beam there, the same forces are checked against the bounds.
+TEST_F(LoadCaseBounds, AForceOnAnAbsentSideIsRefused) {
     Case(0).N2 = kNaN;
     Case(2).V2z = 1e12;
-    EXPECT_EQ(Check(), 0);
-    EXPECT_TRUE(Force_Lines().empty());
+    Case(1).V2y = 0.001;  // too small to count, as a load case counts a force
+    EXPECT_EQ(Check(), 1);
+    EXPECT_EQ(Force_Lines(),
+              (std::vector<std::string>{
+                  Error_Line(kLeft, cp850("Fehler Schnittgröße Lk 1: Normalkraft N╬\\2,Ed╬r = keine Zahl auf einer "
+                                          "Seite ohne Träger wird nicht nachgewiesen")),
+                  Error_Line(kLeft, cp850("Fehler Schnittgröße Lk 3: Querkraft V╬\\2,Ed╬r = 1000000000.0 kN auf "
+                                          "einer Seite ohne Träger wird nicht nachgewiesen"))}));
+    EXPECT_EQ(Check_Quietly(), 1);
 
     left() = right();
     left().present = 1;

@@ -213,7 +213,7 @@ TEST_F(ModelSafetyCheck, RotationCapacityAboutTheBoltGroup) {
                               "((70.0-10.0)² + (200.0/2+30.0-0.0)²)╬/1/2╬r = 143.2 mm\n") +
                         cp850("Rotationskapazität Ñ╬\\vorh╬r = arcsin(z/z╬\\lim╬r) - "
                               "arctan((z-s)/(b╬\\F╬r/2+(ü╬\\u╬r-e╬\\u╬r))) = 0.078\n") +
-                        cp850("Eine ausreichende Rotationskapazität ist zu gewährleisten  ê  Ñ╬\\vorh╬r = 0.078 ‗ "
+                        cp850("Hinweis: Eine ausreichende Rotationskapazität ist zu gewährleisten  ê  Ñ╬\\vorh╬r = 0.078 ‗ "
                               "Ñ╬\\erf╬r ") +
                         kNote + "\n");
     EXPECT_EQ(Run(false, 0, &text), 0);  // a note, printed in full only

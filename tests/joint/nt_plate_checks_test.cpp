@@ -412,7 +412,7 @@ TEST_F(NtPlateChecks, BucklingOfTheElement) {
     EXPECT_EQ(V, kNotLimited);
     auto lines = Printed();
     EXPECT_TRUE(Has_Line(lines, cp850("z╬\\F╬r = 150.0 mm > t╬\\F╬r/0.15 = 53.3 mm:\n")));
-    EXPECT_TRUE(Has_Line(lines, std::string("Beulen ist gesondert zu untersuchen ") + Mark_Note() + "\n"));
+    EXPECT_TRUE(Has_Line(lines, std::string("Hinweis: Beulen ist gesondert zu untersuchen ") + Mark_Note() + "\n"));
     // t 7.5: z_F = 50 = t/0.15 passes and takes the bending value.
     Fin_Plate(7.5, 100.0);
     Setup();

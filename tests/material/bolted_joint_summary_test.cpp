@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "base/cp850.h"
@@ -163,6 +164,22 @@ TEST_F(JointSummary, TheInputLinesOfTheChecks) {
     EXPECT_TRUE(Has(Lines(), "Scherverbindung Kategorie A:\n"));
     Print_Bolted_Joint(nullptr, cap.stream(), 1);
     EXPECT_EQ(Lines(), "");
+}
+
+// A force that is no finite number proves nothing: the joint fails and the
+// summary never says proven.
+TEST_F(JointSummary, NoNaNOrInfinityIsProven) {
+    for (const double x : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                           -std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(x);
+        joint.with_loads = 1;
+        joint.print_summary = 1;
+        joint.f_v_ed = x;
+        EXPECT_EQ(Design_Bolted_Joint(&joint, cap.stream(), 1), 1);
+        const std::string text = Lines();
+        EXPECT_FALSE(Has(text, Verdict_Proven())) << text;
+        EXPECT_TRUE(Has(text, Verdict_Capacity_Exceeded())) << text;
+    }
 }
 
 }  // namespace

@@ -112,7 +112,7 @@ TEST_F(Spacing, Maxima) {
     VuzWrt_EndText(cap.stream());
     EXPECT_EQ(Text_Lines(cap.bytes()),
               cp850("e╬\\╬r = 85.0 mm > 1.2╬/.╬rd╬\\0╬r = 26.4 mm,  ╬te╬\\╬r = 85.0 mm > 4╬/.╬rt + 40 mm = 80.0 mm  ") +
-                  kNote + "\n");
+                  std::string(Mark_Remark()) + "\n");  // a greatest distance: a remark, no failure
 
     bolt.hole_kind = kHoleShortSlotAcross;  // slotted holes have no maximum edge distance
     EXPECT_EQ(Check_Fastener_Spacing(&bolt, 10, 85, 0, 1, 0, nullptr, nullptr, 0, 0, 1), 0);

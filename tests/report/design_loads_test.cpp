@@ -30,13 +30,21 @@ protected:
     }
 };
 
+// A lateral shear the design does not take stays in the table in force, so
+// that the data check that follows refuses it by name; in the other table,
+// or too small to count as a force (0.001 N), it is cleared.
 TEST_F(DesignLoads, AFinPlateKeepsLateralShearOnlyWithAShearForce) {
     calc.type = kTypeFinPlate;
-    Case(0).V1z = 5.0, Case(0).V1y = 20000.0;      // 0.005 kN: lost
-    Case(1).V1z = 20.0, Case(1).V1y = 20000.0;     // 0.02 kN: kept
+    Case(0).V1z = 5.0, Case(0).V1y = 20000.0;      // 0.005 kN: not taken, kept for the refusal
+    Case(1).V1z = 20.0, Case(1).V1y = 20000.0;     // 0.02 kN: taken
     Case(0, true).V2z = -20.0, Case(0, true).V2y = 300.0;
+    Case(0, true).V1y = 300.0;                     // the other table, without V_1z: cleared
     Prepare_Design_Loads(1);
-    EXPECT_EQ(Case(0).V1y, 0.0);
+    EXPECT_EQ(Case(0).V1y, 20000.0);
+    EXPECT_EQ(Case(0, true).V1y, 0.0);
+    Case(0).V1y = 0.001;
+    Prepare_Design_Loads(1);
+    EXPECT_EQ(Case(0).V1y, 0.0) << "too small to count";
     EXPECT_EQ(Case(1).V1y, 20000.0);
     EXPECT_EQ(Case(0, true).V2y, 300.0);
     EXPECT_TRUE(Messages().empty());
@@ -51,15 +59,16 @@ TEST_F(DesignLoads, OtherConnectionsAndTheEccsMethodDropEveryLateralShear) {
         Case(1).V1z = Case(1, true).V2z = 50000.0;
         Case(1).V1y = Case(1, true).V2y = 20000.0;
         Prepare_Design_Loads(0);
-        EXPECT_EQ(Case(1).V1y, 0.0);
+        EXPECT_EQ(Case(1).V1y, 20000.0) << "kept for the refusal";
         EXPECT_EQ(Case(1, true).V2y, 0.0);
     }
 }
 
-// What the step removes is kept for the list, which names each entered
-// lateral shear the design does not take: per case of the table in force,
-// right and left, in N.
+// What the step removes on the DIN 18800 road is kept for the list, which
+// names each entered lateral shear the design does not take: per case of
+// the table in force, right and left, in N.
 TEST_F(DesignLoads, EachRemovedLateralShearIsKeptForTheList) {
+    calc.code = kCodeDin18800;
     calc.type = kTypeEndPlate;
     calc.side[kSideLeft].present = 1;
     Case(0).V1z = 120000.0, Case(0).V1y = 12000.0;
@@ -72,7 +81,9 @@ TEST_F(DesignLoads, EachRemovedLateralShearIsKeptForTheList) {
     EXPECT_EQ(Dropped_Lateral_Shear(2, kSideRight), 0.0);  // outside the set
     EXPECT_EQ(Case(0).V1y, 0.0);
 
-    // A fin plate keeps a lateral shear with its shear force: nothing removed.
+    // An EC 3 fin plate keeps a lateral shear with its shear force: nothing removed.
+    calc.code = kCodeEc3;
+    calc.side[kSideLeft].present = 1;
     calc.type = kTypeFinPlate;
     Case(0).V1y = 12000.0;
     Case(1).V2y = 0.0;

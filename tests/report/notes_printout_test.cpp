@@ -115,7 +115,7 @@ TEST_F(Notes, NoConnectionUnderDin) {
 }
 
 // The note reads the lateral shear the user entered, which the design load
-// preparation has removed from the copy by the time the notes are written:
+// preparation keeps in the table in force for the data check to refuse:
 // an end plate (whose design takes no V_y) and a fin plate (which keeps V_y
 // only beside a shear force), each with a case of V_1,y = 12 kN and V_1,z =
 // 0. Beside a V_1,z, or with no V_1,y, there is no note.
@@ -128,7 +128,7 @@ TEST_F(Notes, LateralShearWithoutShearAsEntered) {
         rec.loads.cases_b[0].V1z = 50000.0;
         rec.loads.cases_b[1].V1y = 12000.0;
         Prepare_Design_Loads(0);
-        ASSERT_EQ(rec.loads.cases_b[1].V1y, 0.0) << "removed from the copy";
+        ASSERT_EQ(rec.loads.cases_b[1].V1y, 12000.0) << "kept for the data check, which refuses it";
         EXPECT_NE(Text_Lines(Printed()).find(kNote12), std::string::npos);
 
         Set_Cases(2, kLoadTableSecond);

@@ -397,7 +397,10 @@ TEST_F(PrintRunRecord, AnInputErrorWritesNoLoadCaseButTheClosingChapters) {
     record->print_control.regulations = 1;
     const std::string text = Text_Lines(Run());
     EXPECT_TRUE(Contains(text, kRed + "Fehler in den Eingabedaten !!"));
-    EXPECT_FALSE(Contains(text, "Lk 1"));
+    // Its load on the side without a beam is refused by name; no case is designed.
+    for (const std::string& line : Lines_Of(text)) {
+        if (Contains(line, "Lk 1")) EXPECT_TRUE(Contains(line, cp850("Fehler Schnittgröße Lk 1"))) << line;
+    }
     EXPECT_TRUE(Contains(text, "Vorschriften"));
     EXPECT_EQ(record->not_provable, 1);
     EXPECT_EQ(record->governing, -1);
@@ -481,6 +484,11 @@ TEST_F(PrintRunRecord, AFailedSideIsMarkedAndTheOtherSideKeepsItsResults) {
         ConnectionRecord_Init(alone.get());
         ConnectionRecord_Copy(record.get(), alone.get());
         alone->side[c.failing].present = 0;
+        for (int k = 0; k < 2; ++k) {
+            JointLoadCase& lc = alone->loads.cases_a[k];
+            if (c.failing == kSideLeft) lc.N2 = lc.V2z = lc.V2y = 0.0;
+            else lc.N1 = lc.V1z = lc.V1y = 0.0;
+        }
         Print_Connection_Report(alone.get(), nullptr, &checks);
         ASSERT_EQ(alone->not_provable, 0);
         ASSERT_GT(alone->results[1].U_a[passing], 0.01);

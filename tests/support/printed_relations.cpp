@@ -349,4 +349,37 @@ std::vector<Fault> Relation_Faults(const std::string& list, Seen* seen) {
     return faults;
 }
 
+bool Says_Proven(const std::string& list) {
+    for (const char* words : {"Nachweis erbracht", "Nachweis erf\x81llt!", "Alle Nachweise wurden erfolgreich gef\x81hrt!"}) {
+        if (list.find(words) != std::string::npos) return true;
+    }
+    return false;
+}
+
+std::vector<std::string> Marks_Under_Proof(const std::string& list) {
+    std::vector<std::string> found;
+    if (!Says_Proven(list)) return found;
+    size_t start = 0;
+    while (start < list.size()) {
+        size_t end = list.find('\n', start);
+        if (end == std::string::npos) end = list.size();
+        const std::string line = list.substr(start, end - start);
+        start = end + 1;
+        const std::string plain = Plain(line);
+        bool marked = false;
+        for (const char* mark : {"!!", "<====", "nicht ok", "unzul\x84ssig"}) {
+            if (plain.find(mark) != std::string::npos) marked = true;
+        }
+        if (!marked) continue;
+        size_t text = plain.find_first_not_of(' ');
+        if (text == std::string::npos) text = plain.size();
+        for (const char* label : {"Tr\x84ger rechts: ", "Tr\x84ger links: ", "Haupttr\x84ger: "}) {
+            if (plain.compare(text, std::strlen(label), label) == 0) text += std::strlen(label);
+        }
+        if (plain.compare(text, 7, "Hinweis") == 0) continue;
+        found.push_back(line);
+    }
+    return found;
+}
+
 }  // namespace relations

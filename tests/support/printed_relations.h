@@ -70,6 +70,19 @@ using Seen = std::map<std::string, int>;
 // rule; seen (may be null) counts what was read.
 std::vector<Fault> Relation_Faults(const std::string& list, Seen* seen = nullptr);
 
+// The words of a proof, on every road: "Nachweis erbracht" (EC 3), the
+// typified connections' "Nachweis erfüllt!" and "Alle Nachweise wurden
+// erfolgreich geführt!" (code page 850 bytes).
+bool Says_Proven(const std::string& list);
+
+// A list that says proven may carry no mark of a failure: every line that
+// holds "!!", "<====", "nicht ok" or "unzulässig" under the words of a proof
+// must be a remark, its plain text beginning "Hinweis" (after the line's
+// blank and the data check's side label "Träger rechts: ", "Träger links: ",
+// "Hauptträger: "). The lines that break it, as printed; none for a list that
+// does not say proven.
+std::vector<std::string> Marks_Under_Proof(const std::string& list);
+
 }  // namespace relations
 
 #endif
