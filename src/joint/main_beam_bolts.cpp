@@ -92,7 +92,8 @@ void Shear_Per_Bolt(SideCheck* c, double F_v) {
             VuzWrt_Printf(list, cp850("%sGesamt: ╬tU╬\\v╬r = ▓U╬\\i╬r / (%.1lf%s%d) = %.3lf\n"), Print_Prefix, 0.8,
                           Times_Sign, c->n, U);
         } else {
-            VuzWrt_Printf(list, cp850("%sGesamt: ╬t%s U╬\\i╬r = %.3lf\n"), Print_Prefix, c->eccs ? "mid" : "max", U);
+            // With ECCS and no mean to form, U is the sum of the U_i.
+            VuzWrt_Printf(list, cp850("%sGesamt: ╬t%s U╬\\i╬r = %.3lf\n"), Print_Prefix, c->eccs ? cp850("▓") : "max", U);
         }
     }
     const double V_Rd = U != 0.0 ? V_Ed / U : 0.0;

@@ -57,6 +57,7 @@ struct Variant {
     int bolt_columns = 0;     // bolt columns at the secondary beam when above 0,
     double column_pitch = 0.0;  // mm, spaced so, the fin plate longer by the added pitches
     double N = 0.0;             // N, added as the normal force of each side that carries V_z
+    double tolerance = -1.0;    // %, the final result's tolerance when not negative
 };
 
 // The batch list of the bundled example, changed as the variant says.
@@ -73,6 +74,7 @@ std::string Variant_List(const Variant& v) {
     ConnectionRecord* r = record.get();
     if (v.eccs) r->method = kMethodEccs;
     if (v.results_level >= 0) r->print_control.results_level = v.results_level;
+    if (v.tolerance >= 0.0) r->print_control.tolerance = v.tolerance;
     if (v.intermediate >= 0) r->print_control.intermediate_results = v.intermediate;
     if (v.fin_plate_t > 0.0) {
         for (ConnectionSide& s : r->side) s.plates[kFinPlate].t = v.fin_plate_t;
@@ -892,6 +894,74 @@ TEST_F(PrintedLines, TheTStubModesAndTheGroupMomentFollowFromTheValuesPrintedWit
     EXPECT_GT(seen["mode 1"], 0);
     EXPECT_GT(seen["mode 2"], 0);
     EXPECT_GT(seen["group moment"], 0);
+}
+
+// One judgement of each number in a list. The bundled cleats' second load
+// case at V = 45 · 1.7956 = 80.8 kN: the bearing of the beam web (band
+// 0.1 %) fails at V_Ed / min V_Rd = 1.004, so the ratio line that judges the
+// same value by its own 1 % must not call it ok. The fin plate at 40 · 1.67125
+// = 66.85 kN: a bolt fails at U = 1.001 beyond its 0.1 %, and the governing
+// 1.009 (within 1 % on its own) does not stand as ok above the failure. With
+// a final tolerance of 5 %, 40 · 1.68 = 67.2 kN gives 1.015: the case is
+// accepted, and its lines say so with the 5 % named and no red mark.
+TEST_F(PrintedLines, AListJudgesEachNumberOnce) {
+    struct Case {
+        Variant variant;
+        bool proven;
+    };
+    Variant cleats{"cleats_bolted", false, 80.8 / 45.0};
+    Variant fin{"fin_plate", false, 1.67125};
+    Variant fin_5{"fin_plate", false, 1.68};
+    fin_5.tolerance = 5.0;
+    const Case cases[] = {{cleats, false}, {fin, false}, {fin_5, true}};
+    for (const Case& c : cases) {
+        for (int level : {kResultsStandard, kResultsDetailed, kResultsTabular}) {
+            Variant v = c.variant;
+            v.results_level = level;
+            SCOPED_TRACE(std::string(v.folder) + " x" + std::to_string(v.load_factor) + " level " + std::to_string(level));
+            const std::string list = Variant_List(v);
+            ASSERT_FALSE(list.empty());
+            EXPECT_EQ(Has(list, Verdict_Proven()), c.proven);
+            int ratios_above_1 = 0;
+            for (const std::string& raw : Lines_Of(list)) {
+                const std::string line = Plain(raw);
+                double U = 0.0;
+                const bool ratio = Number_After(line, "/ min V_Rd = ", &U) || Number_After(line, "max U = ", &U);
+                if (c.proven) {
+                    // Under a proof nothing is red: no "nicht ok", no failure.
+                    EXPECT_FALSE(Has(raw, Mark_Not_Ok())) << raw;
+                    EXPECT_FALSE(Has(line, "Versagen")) << raw;
+                    if (ratio && U > 1.0005) {
+                        EXPECT_TRUE(Has(line, "(5% Toleranz)")) << "the accepting band is named: " << raw;
+                        ++ratios_above_1;
+                    }
+                } else if (ratio && U > 1.0005) {
+                    // The failing case's ratios above 1 are not ok, by any band.
+                    EXPECT_TRUE(Has(raw, Mark_Not_Ok())) << raw;
+                    EXPECT_FALSE(Has(line, "Toleranz")) << raw;
+                    ++ratios_above_1;
+                }
+                // A band note below the table names only a value that passes.
+                if (!c.proven && Has(line, "Lk ") && Has(line, "Toleranz")) ADD_FAILURE() << raw;
+            }
+            EXPECT_GT(ratios_above_1, 0);
+        }
+    }
+}
+
+// The tolerance note of a value its band lets pass names the band, a
+// stress just above its resistance among them (0.1 %, the section check's).
+TEST_F(PrintedLines, AStressAboveItsResistanceNamesTheBandThatCountsItAsOne) {
+    // The relation rule: a stress above its resistance beside U = 1 ok
+    // needs its band.
+    const std::string bare = cp850(" ╬tσ╬\\v╬r = 235.23 N/mm²  >  σ╬\\v,Rd╬r = 235.00 N/mm²  ⇒  U╬\\σ╬r = 1.000  ≤  1  ") +
+                             std::string(Mark_Ok()) + "\n";
+    const std::string named = cp850(" ╬tσ╬\\v╬r = 235.23 N/mm²  >  σ╬\\v,Rd╬r = 235.00 N/mm²  ⇒  U╬\\σ╬r = 1.000  ≤  1  "
+                                    "(0.1% Toleranz)  ") +
+                              std::string(Mark_Ok()) + "\n";
+    Seen seen;
+    EXPECT_FALSE(relations::Relation_Faults(bare, &seen).empty());
+    EXPECT_TRUE(relations::Relation_Faults(named, &seen).empty());
 }
 
 }  // namespace
