@@ -370,6 +370,110 @@ void Check_Relations(const std::string& list, Seen* seen) {
     }
 }
 
+// The printed number after `key` in a plain line, with its rounding.
+bool Printed_After(const std::string& plain, const std::string& key, Printed* n, size_t from = 0) {
+    const size_t k = plain.find(key, from);
+    if (k == std::string::npos) return false;
+    size_t end = 0;
+    return Read_Number(plain, k + key.size(), n, &end);
+}
+
+// The lines that state a formula with its values, each worked again from
+// what it prints:
+//   h_net = e + Σp - k·d_0 = a + b - k·d = a + b - k·d
+//   p_22 = 2·e_x,n + (n_x/2-1)·p_x = 2·e + m·p
+//   B_p,Rd = (0.6·π·d_m·t_p·f_u) / γ_M2 with d_m and t_p printed beside it
+//   I_p' = Σy_i'² + Σz_i'² over the bolts' printed coordinates from the
+//          contact point, and T_z,i = V_z'/A' + M_x'/I_p'·y_i',
+//          T_y,i = V_y'/A' - M_x'/I_p'·z_i'
+// and the texts: a cleat list names no end plate's overhang, and a total of
+// bolt utilisations names the sum or the largest.
+void Work_Formulas(const std::string& list, bool cleats, Seen* seen) {
+    double I_p = -1.0, A = 0.0, V_y = 0.0, V_z = 0.0, M = 0.0, sum_r2 = 0.0, sum_abs = 0.0;
+    int bolts = 0;
+    auto close_group = [&](const std::string& at) {
+        if (I_p >= 0.0 && bolts > 0) {
+            // cm² to 2 places from coordinates to 1 place (mm): each r² within 2·|r|·0.05.
+            Expect_Worked("I_p' = Σy_i'² + Σz_i'²", I_p, sum_r2 / 100.0, 0.006 + 0.1 * sum_abs / 100.0, at);
+            (*seen)["contact I_p"] += 1;
+        }
+        I_p = -1.0, bolts = 0, sum_r2 = 0.0, sum_abs = 0.0;
+    };
+    for (const std::string& raw : Lines_Of(list)) {
+        const std::string line = Plain(raw);
+        Printed a, b, k, d, x;
+        size_t end = 0;
+        if (Has(line, "h_net = e + ")) {
+            const size_t eq = line.find(" = ", line.find("d_0 = "));
+            ASSERT_NE(eq, std::string::npos) << raw;
+            ASSERT_TRUE(Read_Number(line, eq + 3, &a, &end)) << raw;
+            ASSERT_TRUE(Printed_After(line, " + ", &b, end)) << raw;
+            ASSERT_TRUE(Printed_After(line, " - ", &k, end)) << raw;
+            ASSERT_TRUE(Printed_After(line, "*", &d, line.find(" - ", end))) << raw;
+            ASSERT_TRUE(Printed_After(line, " = ", &x, line.find("*", line.find(" - ", end)))) << raw;
+            Expect_Worked("h_net = e + Σp - k·d_0", x.value, a.value + b.value - k.value * d.value, 0.2, raw);
+            (*seen)["h_net"] += 1;
+        }
+        if (Has(line, "p_22 = 2*e_x,n + (n_x/2-1)*p_x = 2*")) {
+            const size_t at = line.find("p_x = 2*") + 8;
+            ASSERT_TRUE(Read_Number(line, at, &a, &end)) << raw;
+            ASSERT_TRUE(Printed_After(line, " + ", &k, end)) << raw;
+            ASSERT_TRUE(Printed_After(line, "*", &b, line.find(" + ", end))) << raw;
+            ASSERT_TRUE(Printed_After(line, " = ", &x, line.find("*", line.find(" + ", end)))) << raw;
+            Expect_Worked("p_22 = 2·e_x,n + m·p_x", x.value, 2.0 * a.value + k.value * b.value, 0.15 + 0.05 * k.value, raw);
+            (*seen)["p_22"] += 1;
+        }
+        if (Has(line, "B_p,Rd = (0.6*")) {
+            EXPECT_EQ(std::count(line.begin(), line.end(), '('), std::count(line.begin(), line.end(), ')')) << raw;
+            EXPECT_TRUE(Has(line, "d_m = ") && Has(line, "t_p = ")) << "the formula's d_m and t_p: " << raw;
+            (*seen)["B_p,Rd"] += 1;
+        }
+        if (cleats) EXPECT_FALSE(Has(line, "des Stirnblechs")) << "a cleat list: " << raw;
+        EXPECT_FALSE(Has(line, "mid U")) << raw;
+        // The contact-point group.
+        if (Has(line, "I_p' = ") && Has(line, "Kontaktpunkt")) {
+            close_group(raw);
+            ASSERT_TRUE(Printed_After(line, "A' = n_x*n_z = ", &a)) << raw;
+            const size_t eq = line.rfind(" = ");
+            ASSERT_TRUE(Read_Number(line, eq + 3, &x, &end)) << raw;
+            I_p = x.value, A = a.value;
+            continue;
+        }
+        if (I_p >= 0.0 && Has(line, "V_y' = ") && Has(line, "M_x' = ")) {
+            Printed vy, vz, m;
+            ASSERT_TRUE(Printed_After(line, "V_y' = ", &vy) && Printed_After(line, "V_z' = ", &vz)) << raw;
+            const size_t eq = line.rfind(" = ", line.find(" kNm"));
+            ASSERT_TRUE(Read_Number(line, eq + 3, &m, &end)) << raw;
+            V_y = vy.value, V_z = vz.value, M = m.value;
+        }
+        if (I_p >= 0.0 && Has(line, "Schraube ") && Has(line, "' = ")) {
+            Printed y, z;
+            const size_t y_at = line.find("y_");
+            ASSERT_TRUE(Printed_After(line, "' = ", &y, y_at)) << raw;
+            ASSERT_TRUE(Printed_After(line, "' = ", &z, line.find("z_", y_at))) << raw;
+            sum_r2 += y.value * y.value + z.value * z.value;
+            sum_abs += std::fabs(y.value) + std::fabs(z.value);
+            ++bolts;
+            Printed T_y, T_z;
+            if (I_p > 0.001 && Printed_After(line, "T_y,", &T_y) && Printed_After(line, "T_z,", &T_z)) {
+                Printed ty, tz;
+                ASSERT_TRUE(Printed_After(line, " = ", &ty, line.find("T_y,"))) << raw;
+                ASSERT_TRUE(Printed_After(line, " = ", &tz, line.find("T_z,"))) << raw;
+                // kNm / cm² · mm: M·10³ / (I_p·10²) · y kN.
+                const double r = M * 10.0 / I_p;
+                Expect_Worked("T_z,i = V_z'/A' + M_x'/I_p'·y_i'", tz.value, V_z / A + r * y.value,
+                              0.006 + 0.005 * std::fabs(y.value) / I_p * 10.0 + std::fabs(r) * 0.05 + 0.05 / A, raw);
+                Expect_Worked("T_y,i = V_y'/A' - M_x'/I_p'·z_i'", ty.value, V_y / A - r * z.value,
+                              0.006 + 0.005 * std::fabs(z.value) / I_p * 10.0 + std::fabs(r) * 0.05 + 0.05 / A, raw);
+                (*seen)["contact T"] += 1;
+            }
+            continue;
+        }
+        if (I_p >= 0.0 && !Has(line, "Schraube ") && Has(line, "Punktequerschnitt")) close_group(raw);
+    }
+    close_group("the list's end");
+}
+
 struct Reach {
     const char* folder;
     bool eccs;
@@ -410,10 +514,34 @@ TEST_P(RelationSigns, EachSignIsTheRelationOfItsNumbersAndEachMarkItsDecision) {
                 const std::string list = Variant_List(v);
                 ASSERT_FALSE(list.empty()) << "the run wrote no list";
                 Check_Relations(list, &total);
+                Work_Formulas(list, std::string(reach.folder).find("cleats") == 0 || std::string(reach.folder) == "work",
+                              &total);
             }
         }
     }
     EXPECT_GT(total["marked relation"], 0) << "no marked relation was read";
+}
+
+// The formula lines the sweep above works are reached: each kind in some
+// bundled list at the detailed level with intermediate results.
+TEST_F(PrintedLines, TheFormulaLinesWithTheirValuesAreReached) {
+    Seen seen;
+    for (const char* folder : {"cleats_bolted", "end_plate", "work", "fin_plate"}) {
+        for (bool eccs : {false, true}) {
+            for (double added : {0.0, 1.0}) {
+                Variant v{folder, eccs, 1.0};
+                v.results_level = kResultsDetailed;
+                v.intermediate = 1;
+                v.N = 5000.0 * added, v.V_y = 2000.0 * added;
+                SCOPED_TRACE(std::string(folder) + (eccs ? " ECCS" : "") + (added != 0.0 ? " with N and V_y" : ""));
+                Work_Formulas(Variant_List(v), std::string(folder) != "end_plate" && std::string(folder) != "fin_plate",
+                              &seen);
+            }
+        }
+    }
+    for (const char* kind : {"h_net", "p_22", "B_p,Rd", "contact I_p", "contact T"}) {
+        EXPECT_GT(seen[kind], 0) << "no line of the kind: " << kind;
+    }
 }
 
 // Type 0 (bolted/welded cleats) has no ECCS method: it falls back.
@@ -805,13 +933,6 @@ TEST_F(PrintedLines, TheMainBeamBearingLinesPrintTheValuesTheyDivide) {
     }
 }
 
-// The printed number after `key` in a plain line, with its rounding.
-bool Printed_After(const std::string& plain, const std::string& key, Printed* n, size_t from = 0) {
-    const size_t k = plain.find(key, from);
-    if (k == std::string::npos) return false;
-    size_t end = 0;
-    return Read_Number(plain, k + key.size(), n, &end);
-}
 
 // Whether `printed` (rounded to half_unit) can be f of values within the
 // rounding of its printed arguments: f is worked at every corner of their
