@@ -1070,6 +1070,26 @@ TEST_F(PrintedLines, AListJudgesEachNumberOnce) {
     }
 }
 
+// A bolt's bearing that its 0.1 % counts as 1 says so: the fin plate at
+// 40 · 1.67 = 66.8 kN loads the beam web's bolts horizontally with T_y =
+// 61.36 kN, just above their F_b,Rd, and the line "U_y,k = T_y,k / F_b,Rd =
+// 1.000" names the band that made the 1.
+TEST_F(PrintedLines, ABoltCountedAsOneNamesItsBand) {
+    Variant v{"fin_plate", false, 1.67};
+    v.results_level = kResultsDetailed;
+    const std::string list = Variant_List(v);
+    ASSERT_FALSE(list.empty());
+    int named = 0;
+    for (const std::string& raw : Lines_Of(list)) {
+        const std::string line = Plain(raw);
+        if (Has(line, "/ F_b,Rd = 1.000")) {
+            EXPECT_TRUE(Has(line, "= 1.000  (0.1% Toleranz)")) << raw;
+            ++named;
+        }
+    }
+    EXPECT_GT(named, 0);
+}
+
 // The tolerance note of a value its band lets pass names the band, a
 // stress just above its resistance among them (0.1 %, the section check's).
 TEST_F(PrintedLines, AStressAboveItsResistanceNamesTheBandThatCountsItAsOne) {
