@@ -428,6 +428,12 @@ void Work_Formulas(const std::string& list, bool cleats, Seen* seen) {
             EXPECT_TRUE(Has(line, "d_m = ") && Has(line, "t_p = ")) << "the formula's d_m and t_p: " << raw;
             (*seen)["B_p,Rd"] += 1;
         }
+        // The web's section shear area is the section's value, with no
+        // height behind it that the section does not have.
+        if (Has(line, "A_v = A_v,z = ")) {
+            EXPECT_FALSE(Has(line, "h = ")) << raw;
+            (*seen)["section A_v"] += 1;
+        }
         if (cleats) EXPECT_FALSE(Has(line, "des Stirnblechs")) << "a cleat list: " << raw;
         EXPECT_FALSE(Has(line, "mid U")) << raw;
         // The contact-point group.
@@ -539,7 +545,7 @@ TEST_F(PrintedLines, TheFormulaLinesWithTheirValuesAreReached) {
             }
         }
     }
-    for (const char* kind : {"h_net", "p_22", "B_p,Rd", "contact I_p", "contact T"}) {
+    for (const char* kind : {"h_net", "p_22", "B_p,Rd", "contact I_p", "contact T", "section A_v"}) {
         EXPECT_GT(seen[kind], 0) << "no line of the kind: " << kind;
     }
 }
