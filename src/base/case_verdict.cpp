@@ -59,6 +59,11 @@ void Verdict_Record_Utilisation(CaseVerdict* v, int side, const char* check, dou
             v->band[s] = band;
         }
     }
+    if (Verdict_Beyond(U, band)) {
+        for (int s = 0; s < 2; ++s) {
+            if ((side == s || side == kVerdictBothSides) && U > v->U_beyond_at[s]) v->U_beyond_at[s] = U;
+        }
+    }
     if (Verdict_Beyond(U, band) && U > v->U_beyond) {
         v->U_beyond = U;
         if (!v->named_hard) Name(v, side, check, "");
@@ -112,6 +117,11 @@ bool Verdict_Fails(const CaseVerdict* v, double tolerance) {
     if (v == nullptr) return false;
     if (Verdict_Has_Hard_Failure(v)) return true;
     return Verdict_Beyond(v->U_beyond, tolerance);
+}
+
+bool Verdict_Side_Fails_Beyond(const CaseVerdict* v, int side, double tolerance) {
+    if (v == nullptr || side < 0 || side > 1) return false;
+    return Verdict_Beyond(v->U_beyond_at[side], tolerance);
 }
 
 double Verdict_Max(const CaseVerdict* v, double* band, int* side) {

@@ -59,6 +59,7 @@ struct CaseVerdict {
     int failures;          // requirements not met that have no utilisation
     int named_hard;        // failed_check names a zero, a marker, an error or a requirement
     char failed_check[kVerdictCheckName];  // the check that failed (hard failures first, else the most utilised)
+    double U_beyond_at[2];  // largest utilisation beyond its own band at each side (0 when none)
 };
 
 // Results go into the record from now on (null: into none).
@@ -101,6 +102,10 @@ bool Verdict_Has_Hard_Failure(const CaseVerdict* v);
 // True when a zero, a marker or an error was recorded: a result of the case
 // could not be determined.
 bool Verdict_Has_Error(const CaseVerdict* v);
+// True when a utilisation recorded at side (a result of both sides counts
+// at each) lies beyond its own band and the tolerance: a line about the
+// side's ratios must not let such a value pass by a wider band.
+bool Verdict_Side_Fails_Beyond(const CaseVerdict* v, int side, double tolerance);
 // The largest utilisation of both sides and the band it passes by; side
 // gets its index (right first on equal values). 0 when none was recorded
 // or the record is null.

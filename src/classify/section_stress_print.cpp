@@ -23,6 +23,12 @@ constexpr std::uint32_t kPartialForces = 0x100000;
 const char* Verdict(double U) { return U > 1.0 ? Mark_Not_Ok() : Mark_Ok(); }
 const char* Sign(double a, double b) { return Compare_Sign_LE(static_cast<float>(a), static_cast<float>(b)); }
 
+// A utilisation the check counted as 1 though its stress lies above the
+// resistance (within 0.1 %) names that band.
+const char* Band(double U, double stress, double resistance) {
+    return !(U > 1.0) && static_cast<float>(stress) > static_cast<float>(resistance) ? "(0.1% Toleranz)  " : "";
+}
+
 void One_Tab(double position) { VuzWrt_SetTabs(2, nullptr, &position, 1); }
 void Two_Tabs(double a, double b) {
     const double positions[] = {a, b};
@@ -104,19 +110,21 @@ void Print_Stresses(FILE* list, int level, const SectionStressReport& r) {
     if (level >= 2) {
         if (normal) {
             const double s = std::fabs(m.points[kPointSigmaAbs][kPointSigma]);
-            VuzWrt_Printf(list, cp850("╬tmax |σ╬\\x╬r| = %.2lf N/mm²  %s  σ╬\\x,Rd╬r = %.2lf N/mm²  ⇒  U╬\\σx╬r = %.3lf  %s  1  %s\n"),
-                          10.0 * s, Sign(s, m.f_yd), 10.0 * m.f_yd, m.U_sigma, Sign(m.U_sigma, 1.0), Verdict(m.U_sigma));
+            VuzWrt_Printf(list, cp850("╬tmax |σ╬\\x╬r| = %.2lf N/mm²  %s  σ╬\\x,Rd╬r = %.2lf N/mm²  ⇒  U╬\\σx╬r = %.3lf  %s  1  %s%s\n"),
+                          10.0 * s, Sign(s, m.f_yd), 10.0 * m.f_yd, m.U_sigma, Sign(m.U_sigma, 1.0),
+                          Band(m.U_sigma, s, m.f_yd), Verdict(m.U_sigma));
         }
         if (shear) {
             const double t = std::fabs(m.points[kPointTauAbs][kPointTau]);
-            VuzWrt_Printf(list, cp850("╬tmax Í = %.2lf N/mm²  %s  Í╬\\Rd╬r = %.2lf N/mm²  ⇒  U╬\\Í╬r = %.3lf  %s  1  %s\n"),
-                          10.0 * t, Sign(t, m.tau_Rd), 10.0 * m.tau_Rd, m.U_tau, Sign(m.U_tau, 1.0), Verdict(m.U_tau));
+            VuzWrt_Printf(list, cp850("╬tmax Í = %.2lf N/mm²  %s  Í╬\\Rd╬r = %.2lf N/mm²  ⇒  U╬\\Í╬r = %.3lf  %s  1  %s%s\n"),
+                          10.0 * t, Sign(t, m.tau_Rd), 10.0 * m.tau_Rd, m.U_tau, Sign(m.U_tau, 1.0),
+                          Band(m.U_tau, t, m.tau_Rd), Verdict(m.U_tau));
         }
     }
     const double sv = m.points[kPointSigmaVAbs][kPointSigmaV];
-    VuzWrt_Printf(list, cp850("╬tσ╬\\v╬r = %.2lf N/mm²  %s  σ╬\\v,Rd╬r = %.2lf N/mm²  ⇒  U╬\\σ%s╬r = %.3lf  %s  1  %s\n"),
+    VuzWrt_Printf(list, cp850("╬tσ╬\\v╬r = %.2lf N/mm²  %s  σ╬\\v,Rd╬r = %.2lf N/mm²  ⇒  U╬\\σ%s╬r = %.3lf  %s  1  %s%s\n"),
                   10.0 * sv, Sign(sv, m.sigma_v_Rd), 10.0 * m.sigma_v_Rd, level >= 2 && (normal || shear) ? "v" : "",
-                  m.U_v, Sign(m.U_v, 1.0), Verdict(m.U_v));
+                  m.U_v, Sign(m.U_v, 1.0), Band(m.U_v, sv, m.sigma_v_Rd), Verdict(m.U_v));
     if (level >= 2 && (normal || shear)) {
         VuzWrt_Printf(list, cp850("╬tGesamt: U╬\\σ╬r = %.3lf  %s  1  %s\n"), m.U_el, Sign(m.U_el, 1.0), Verdict(m.U_el));
     }

@@ -175,6 +175,7 @@ void EndPlateCalc::Template(int kind) {
     ts_.mode1_method = rec->bolts_per_row == 4 ? 1 : rec->tstub_method;
     ts_.factors = &factors_;
     ts_.use_f_u = rec->use_f_u;
+    ts_.cleat_leg = rec->cleat_leg;
     ts_.weld_both_sides = rec->weld_both_sides;
     ts_.check_loads = 0;
     ts_.no_weld_check = rec->welds_ignored;
@@ -208,10 +209,11 @@ int EndPlateCalc::Overhang_Row() {
     EndPlateBendingComponent* rec = rec_;
     const double d_p = bolt_.d_p;
     if (print_) {
-        VuzWrt_Printf(list_, cp850("%s╬HÜberstehender Teil des Stirnblechs\n"), Lib_Line_Prefix);
+        const char* plate = rec->cleat_leg ? "Winkelschenkels" : "Stirnblechs";
+        VuzWrt_Printf(list_, cp850("%s╬HÜberstehender Teil des %s\n"), Lib_Line_Prefix, plate);
         VuzWrt_Printf(list_,
-                      cp850("%s╬SIm überstehenden Teil des Stirnblechs wird nur eine Schraubenreihe (n╬\\b╬r╬S = 1) betrachtet"),
-                      Lib_Line_Prefix);
+                      cp850("%s╬SIm überstehenden Teil des %s wird nur eine Schraubenreihe (n╬\\b╬r╬S = 1) betrachtet"),
+                      Lib_Line_Prefix, plate);
         if (rec->bolts_per_row == 4) VuzWrt_Printf(list_, " (%d Schrauben je Reihe)", Row_Bolts(0));
         VuzWrt_Printf(list_, ".\n");
     }
@@ -276,8 +278,9 @@ int EndPlateCalc::Overhang_Row() {
     rec->zeta_row[0] = ts_.zeta_F;
     if (list_) {
         const double l = rec->l_eff_row[0];
-        VuzWrt_Printf(list_, cp850("%s%sTragfähigkeit%s eines Stirnblechs mit Biegung (Überstand)\n"), Lib_Line_Prefix,
-                      detail_ ? cp850("╬H") : "", l > 0.001 ? cp850(" und effektive Länge") : "");
+        VuzWrt_Printf(list_, cp850("%s%sTragfähigkeit%s eines %s mit Biegung (Überstand)\n"), Lib_Line_Prefix,
+                      detail_ ? cp850("╬H") : "", l > 0.001 ? cp850(" und effektive Länge") : "",
+                      rec->cleat_leg ? "Winkelschenkels" : "Stirnblechs");
         TStub_Indent(0.3);
         VuzWrt_Printf(list_, cp850("%sF╬\\t,ep,Rd,%d╬r = %.2lf kN"), Lib_Line_Prefix, 1, Kn(rec->F_row[0]));
         if (l > 0.001) VuzWrt_Printf(list_, cp850(",  l╬\\eff,%d╬r = %.1lf mm"), 1, l);
@@ -569,6 +572,7 @@ void EndPlateBendingComponent_Init(EndPlateBendingComponent* rec) {
     rec->a_R = rec->c_R = 0.0;
     EndPlateBendingComponent_ClearResults(rec);
     rec->use_f_u = 0;
+    rec->cleat_leg = 0;
     rec->weld_both_sides = 1;
     rec->only_row = -1;
     rec->distance_check = 1;

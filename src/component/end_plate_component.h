@@ -77,6 +77,7 @@ struct EndPlateBendingComponent {
     int group_last[kMaxBoltRows];
     // Options of the caller, not stored.
     int use_f_u;
+    int cleat_leg;                // the model stands for a cleat leg: its lines name the leg
     int weld_both_sides;
     int only_row;                 // -1 every row, 0 the overhang row only, k > 0 row k only
     int distance_check;

@@ -308,7 +308,9 @@ void TStub_Effective_Lengths(TStubRecord* rec, int kind, double d_p, FILE* list,
 
     const bool single = rec->rows <= 1;
     const bool headed = list && level >= 1 && !(quiet_single_row && single);
-    const char* plate = kind == kTStubColumnFlange ? cp850("(Stützenflansch)") : "(Stirnblech)";
+    const char* plate = kind == kTStubColumnFlange ? cp850("(Stützenflansch)")
+                        : rec->cleat_leg                ? "(Winkelschenkel)"
+                                                        : "(Stirnblech)";
     bool raised = false;
     if (headed) {
         if (level >= 2) {

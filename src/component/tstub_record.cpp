@@ -47,6 +47,7 @@ void TStubRecord_Init(TStubRecord* rec) {
     Init_Plate(&rec->flange);
     Init_Plate(&rec->stiffener);
     rec->backing = 0;
+    rec->cleat_leg = 0;
     rec->t_bp = 0.0;
     Init_Fastener(&rec->bolt);
     rec->kind = kTStubColumnFlange;

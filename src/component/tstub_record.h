@@ -60,6 +60,7 @@ struct TStubRecord {
     PlateRecord flange;     // material, t_f, length l_f
     PlateRecord stiffener;  // tension stiffener, overhang stiffener or web plate
     int backing;            // column flange: backing plates present
+    int cleat_leg;          // an end plate's model that stands for a cleat leg
     double t_bp;            // thickness of the backing plates
     FastenerRecord bolt;
     int kind;               // kTStubColumnFlange, kTStubEndPlate, kTStubOverhang

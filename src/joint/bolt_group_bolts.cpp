@@ -288,21 +288,24 @@ void Print_Bearing_Direction(const BoltGroupCheck* c, GroupPart part, bool verti
                              double F_b, double U) {
     FILE* list = c->list;
     const char axis = vertical_dir ? 'z' : 'y';
+    const double planes = part == GroupPart::Element ? c->n_s : 1.0;
+    const char* band = F_b > 0.0 ? Group_Snap_Note(std::fabs(T) / (planes * F_b)) : "";
     if (c->level < 2) {
         VuzWrt_Printf(list, cp850("F╬\\b,%c,%d╬r = %.2lf kN╬t"), axis, k, F_b * 0.001);
-        VuzWrt_Printf(list, cp850("U╬\\%c,%d╬r = %.3lf%s%s╬t"), axis, k, U, U < -0.001 ? " " : "", Failure_Mark(U));
+        VuzWrt_Printf(list, cp850("U╬\\%c,%d╬r = %.3lf%s%s%s╬t"), axis, k, U, band, U < -0.001 ? " " : "",
+                      Failure_Mark(U));
         return;
     }
     const char* word = vertical_dir ? "vertikal" : "horizontal";
     if (part == GroupPart::Element) {
         VuzWrt_Printf(list,
-                      cp850("%s%s:  ╬tU╬\\%c,%d╬r = T╬\\%c,%d╬r / (%d%sF╬\\b,Rd╬r) = %.3lf%s%s,  T╬\\%c,%d╬r = %.2lf kN\n"),
-                      Lib_Line_Prefix, word, axis, k, axis, k, c->n_s, Dot(), U, U < -0.001 ? " " : "", Failure_Mark(U),
-                      axis, k, std::fabs(T) * 0.001);
+                      cp850("%s%s:  ╬tU╬\\%c,%d╬r = T╬\\%c,%d╬r / (%d%sF╬\\b,Rd╬r) = %.3lf%s%s%s,  T╬\\%c,%d╬r = %.2lf kN\n"),
+                      Lib_Line_Prefix, word, axis, k, axis, k, c->n_s, Dot(), U, band, U < -0.001 ? " " : "",
+                      Failure_Mark(U), axis, k, std::fabs(T) * 0.001);
     } else {
-        VuzWrt_Printf(list, cp850("%s%s:  ╬tU╬\\%c,%d╬r = T╬\\%c,%d╬r / F╬\\b,Rd╬r = %.3lf%s%s,  T╬\\%c,%d╬r = %.2lf kN\n"),
-                      Lib_Line_Prefix, word, axis, k, axis, k, U, U < -0.001 ? " " : "", Failure_Mark(U), axis, k,
-                      std::fabs(T) * 0.001);
+        VuzWrt_Printf(list, cp850("%s%s:  ╬tU╬\\%c,%d╬r = T╬\\%c,%d╬r / F╬\\b,Rd╬r = %.3lf%s%s%s,  T╬\\%c,%d╬r = %.2lf kN\n"),
+                      Lib_Line_Prefix, word, axis, k, axis, k, U, band, U < -0.001 ? " " : "", Failure_Mark(U), axis,
+                      k, std::fabs(T) * 0.001);
     }
 }
 
@@ -422,15 +425,16 @@ void Check_Group_Bolt_Shear(BoltGroupCheck* c) {
             U_z = std::fabs(T_z) / (planes * F_v);
         }
         if (!c->detail) continue;
+        const char* band = F_v > 0.0 ? Group_Snap_Note(T / (planes * F_v)) : "";
         if (c->level < 2) {
-            VuzWrt_Printf(list, cp850("%sSchraube %d: ╬tU╬\\%d╬r = %.3lf"), Lib_Line_Prefix, i + 1, i + 1, U_i);
+            VuzWrt_Printf(list, cp850("%sSchraube %d: ╬tU╬\\%d╬r = %.3lf%s"), Lib_Line_Prefix, i + 1, i + 1, U_i, band);
             if (U_i > 0.0 && !combined) {
                 VuzWrt_Printf(list, cp850("╬t%c╬\\Rd,%d╬r = %.1lf kN"), sym, i + 1, load / U_i * 0.001);
             }
             VuzWrt_Printf(list, "\n");
         } else {
-            VuzWrt_Printf(list, cp850("%sSchraube %d: ╬tU╬\\%d╬r = T╬\\%d╬r / (%d%sF╬\\v,Rd╬r) = %.3lf,  T╬\\%d╬r = %.2lf%s\n"),
-                          Lib_Line_Prefix, i + 1, i + 1, i + 1, c->n_s, Dot(), U_i, i + 1, T * 0.001,
+            VuzWrt_Printf(list, cp850("%sSchraube %d: ╬tU╬\\%d╬r = T╬\\%d╬r / (%d%sF╬\\v,Rd╬r) = %.3lf%s,  T╬\\%d╬r = %.2lf%s\n"),
+                          Lib_Line_Prefix, i + 1, i + 1, i + 1, c->n_s, Dot(), U_i, band, i + 1, T * 0.001,
                           normal ? " kN" : "");
         }
     }

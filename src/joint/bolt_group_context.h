@@ -123,6 +123,9 @@ void Group_Update_Utilisation(double* stored, double U);
 
 // A utilisation in the window (1, 1.001) counts as exactly 1.
 inline double Group_Snap(double U) { return (U > 1.0 && U < 1.001) ? 1.0 : U; }
+// Beside a utilisation that Group_Snap counted as 1 (raw, as computed): the
+// band that did it.
+inline const char* Group_Snap_Note(double raw) { return (raw > 1.0 && raw < 1.001) ? "  (0.1% Toleranz)" : ""; }
 
 // The point cross-section. Group_Build_Points fills the coordinates and the
 // reference point; false (with a data-check error line) when the layout

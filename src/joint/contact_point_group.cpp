@@ -49,21 +49,28 @@ void Bolt_Components(const GroupValues& g, double y_j, double z_j, double y_0, d
 
 double Unresisted(const GroupValues& g) { return (g.I_p <= 0.001 && std::fabs(g.M) > 0.001) ? -g.M : 0.0; }
 
-void Print_Header(FILE* stream, const GroupValues& g, double V_y, double V_z, double e_y, double e_z) {
+void Print_Header(FILE* stream, const GroupValues& g, double V_y, double V_z, double e_y, double e_z, double y_0,
+                  double z_0) {
     VuzWrt_Printf(stream,
                   cp850("%sQuerschnittsfläche bzgl. Kontaktpunkt  A' = n╬\\x╬r%sn╬\\z╬r = %.0lf,  polares "
-                        "Trägheitsmoment I╬\\p╬r' = ▓y╬\\i╬r² + ▓z╬\\i╬r² = %.2lf cm²\n"),
+                        "Trägheitsmoment I╬\\p╬r' = ▓y╬\\i╬r'² + ▓z╬\\i╬r'² = %.2lf cm²\n"),
                   Print_Prefix, Times_Sign, g.A, g.I_p / 100.0);
+    // The bolts' coordinates y_i', z_i' below are measured from the contact
+    // point, as I_p' and the moment's shares are.
+    VuzWrt_Printf(stream,
+                  cp850("%sKontaktpunkt  y╬\\0╬r = %.1lf mm,  z╬\\0╬r = %.1lf mm;  y╬\\i╬r' = y╬\\i╬r - y╬\\0╬r,  "
+                        "z╬\\i╬r' = z╬\\i╬r - z╬\\0╬r\n"),
+                  Print_Prefix, y_0, z_0);
     VuzWrt_Printf(stream,
                   cp850("%sSchwerpunktskoordinaten bzgl. Kontaktpunkt  y╬\\s╬r' = %.1lf mm,  z╬\\s╬r' = %.1lf mm\n"),
-                  Print_Prefix, g.y_s, g.z_s);
+                  Print_Prefix, g.y_s - y_0, g.z_s - z_0);
     // The moment about the contact point with the lever arms it is made of.
     VuzWrt_Printf(stream, cp850("%sSchnittgrößen im Schwerpunkt  V╬\\y╬r' = %.1lf kN,  V╬\\z╬r' = %.1lf kN,  "),
                   Print_Prefix, V_y * 0.001, V_z * 0.001);
     Print_Group_Moment(stream, V_y, V_z, e_y, e_z, 0.0, g.M);
     VuzWrt_Printf(stream,
-                  cp850("%sBeanspruchung  T╬\\y,i╬r╬r = V╬\\y╬r'/A' - M╬\\x╬r'/I╬\\p╬r'%sz╬\\i╬r,  T╬\\z,i╬r╬r = "
-                        "V╬\\z╬r'/A' + M╬\\x╬r'/I╬\\p╬r'%sy╬\\i╬r,  T╬\\i╬r╬r = (T╬\\y,i╬r² + "
+                  cp850("%sBeanspruchung  T╬\\y,i╬r╬r = V╬\\y╬r'/A' - M╬\\x╬r'/I╬\\p╬r'%sz╬\\i╬r',  T╬\\z,i╬r╬r = "
+                        "V╬\\z╬r'/A' + M╬\\x╬r'/I╬\\p╬r'%sy╬\\i╬r',  T╬\\i╬r╬r = (T╬\\y,i╬r² + "
                         "T╬\\z,i╬r²)╬/1/2╬r\n"),
                   Print_Prefix, Times_Sign, Times_Sign);
 }
@@ -72,7 +79,7 @@ void Print_Bolt(FILE* stream, int i, double y_i, double z_i, double V_y, double 
                 double T_z, double T) {
     const int k = i + 1;
     VuzWrt_Printf(stream, cp850("%sSchraube %d: ╬t"), Print_Prefix, k);
-    VuzWrt_Printf(stream, cp850("y╬\\%d╬r = %.1lf mm ╬tz╬\\%d╬r = %.1lf mm ╬t"), k, y_i, k, z_i);
+    VuzWrt_Printf(stream, cp850("y╬\\%d╬r' = %.1lf mm ╬tz╬\\%d╬r' = %.1lf mm ╬t"), k, y_i, k, z_i);
     if (std::fabs(V_y) >= 0.001 && std::fabs(V_z) < 0.001 && std::fabs(M) < 0.001) {
         VuzWrt_Printf(stream, cp850("T╬\\%d╬r = T╬\\y,%d╬r = %.2lf kN\n"), k, k, T * 0.001);
     } else if (std::fabs(V_y) < 0.001 && std::fabs(M) < 0.001) {
@@ -126,12 +133,12 @@ double Bolt_Group_About_Contact_Point(int n, const double y[], const double z[],
     const double result = i >= 0 ? T_i : largest;
 
     if (stream) {
-        if (mode == kContactGroupHeader) Print_Header(stream, g, V_y, V_z, y_V - y_0, z_0 - z_V);
+        if (mode == kContactGroupHeader) Print_Header(stream, g, V_y, V_z, y_V - y_0, z_0 - z_V, y_0, z_0);
         if (i < 0) {
             VuzWrt_Printf(stream, cp850("%sMaximale Beanspruchung  T╬\\max╬r = %.2lf kN\n"), Print_Prefix,
                           largest * 0.001);
         } else {
-            Print_Bolt(stream, i, y[i], z[i], V_y, V_z, g.M, Ty_i, Tz_i, T_i);
+            Print_Bolt(stream, i, y[i] - y_0, z[i] - z_0, V_y, V_z, g.M, Ty_i, Tz_i, T_i);
         }
         if (rest != 0.0) {
             char note[300];

@@ -210,8 +210,9 @@ void Bearing_Per_Bolt(SideCheck* c, BearingPlate plate, double t, const Material
             if (vertical) {
                 if (long_form) {
                     VuzWrt_Printf(list,
-                                  cp850("%svertikal:  ╬tU╬\\z,%d╬r = T╬\\z,%d╬r / F╬\\b,Rd╬r = %.2lf / %.2lf = %.3lf\n"),
-                                  Print_Prefix, i + 1, i + 1, std::fabs(T_z) * 0.001, F_bz * 0.001, U_z);
+                                  cp850("%svertikal:  ╬tU╬\\z,%d╬r = T╬\\z,%d╬r / F╬\\b,Rd╬r = %.2lf / %.2lf = %.3lf%s\n"),
+                                  Print_Prefix, i + 1, i + 1, std::fabs(T_z) * 0.001, F_bz * 0.001, U_z,
+                                  F_bz > 0.0 ? Snap_Note(std::fabs(T_z) / F_bz) : "");
                 } else {
                     VuzWrt_Printf(list, cp850("F╬\\b,z,Rd╬r = %.2lf kN╬t"), F_bz * 0.001);
                 }
@@ -221,8 +222,9 @@ void Bearing_Per_Bolt(SideCheck* c, BearingPlate plate, double t, const Material
             if (horizontal) {
                 if (long_form) {
                     VuzWrt_Printf(list,
-                                  cp850("%shorizontal:  ╬tU╬\\y,%d╬r = T╬\\y,%d╬r / F╬\\b,Rd╬r = %.2lf / %.2lf = %.3lf\n"),
-                                  Print_Prefix, i + 1, i + 1, std::fabs(T_y) * 0.001, F_by * 0.001, U_y);
+                                  cp850("%shorizontal:  ╬tU╬\\y,%d╬r = T╬\\y,%d╬r / F╬\\b,Rd╬r = %.2lf / %.2lf = %.3lf%s\n"),
+                                  Print_Prefix, i + 1, i + 1, std::fabs(T_y) * 0.001, F_by * 0.001, U_y,
+                                  F_by > 0.0 ? Snap_Note(std::fabs(T_y) / F_by) : "");
                 } else {
                     VuzWrt_Printf(list, cp850("F╬\\b,y,Rd╬r = %.2lf kN╬t"), F_by * 0.001);
                 }

@@ -67,13 +67,14 @@ void Shear_Per_Bolt(SideCheck* c, double F_v) {
             U = U_i;
         }
         if (!detail) continue;
+        const char* band = Snap_Note(T / F_v);
         if (c->level < 2) {
-            VuzWrt_Printf(list, cp850("%sSchraube %d: ╬tU╬\\%d╬r = %.3lf"), Print_Prefix, i + 1, i + 1, U_i);
+            VuzWrt_Printf(list, cp850("%sSchraube %d: ╬tU╬\\%d╬r = %.3lf%s"), Print_Prefix, i + 1, i + 1, U_i, band);
             if (U_i != 0.0) VuzWrt_Printf(list, cp850("╬tV╬\\Rd,%d╬r = %.1lf kN"), i + 1, V_Ed / U_i * 0.001);
             VuzWrt_Printf(list, "\n");
         } else {
-            VuzWrt_Printf(list, cp850("%sSchraube %d: ╬tU╬\\%d╬r = T╬\\%d╬r / F╬\\v,Rd╬r = %.3lf\n"), Print_Prefix,
-                          i + 1, i + 1, i + 1, U_i);
+            VuzWrt_Printf(list, cp850("%sSchraube %d: ╬tU╬\\%d╬r = T╬\\%d╬r / F╬\\v,Rd╬r = %.3lf%s\n"), Print_Prefix,
+                          i + 1, i + 1, i + 1, U_i, band);
         }
     }
     if (c->eccs) {
@@ -92,7 +93,8 @@ void Shear_Per_Bolt(SideCheck* c, double F_v) {
             VuzWrt_Printf(list, cp850("%sGesamt: ╬tU╬\\v╬r = ▓U╬\\i╬r / (%.1lf%s%d) = %.3lf\n"), Print_Prefix, 0.8,
                           Times_Sign, c->n, U);
         } else {
-            VuzWrt_Printf(list, cp850("%sGesamt: ╬t%s U╬\\i╬r = %.3lf\n"), Print_Prefix, c->eccs ? "mid" : "max", U);
+            // With ECCS and no mean to form, U is the sum of the U_i.
+            VuzWrt_Printf(list, cp850("%sGesamt: ╬t%s U╬\\i╬r = %.3lf\n"), Print_Prefix, c->eccs ? cp850("▓") : "max", U);
         }
     }
     const double V_Rd = U != 0.0 ? V_Ed / U : 0.0;

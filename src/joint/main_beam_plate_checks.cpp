@@ -54,8 +54,11 @@ void Print_Gauge_Relation(const SideCheck* c, double p_22) {
 }
 
 void Print_Gauge_Formula(const SideCheck* c, double p_22) {
-    VuzWrt_Printf(c->list, cp850(",  p╬\\22╬r = 2%se╬\\x,n╬r + (n╬\\x╬r/2-1)%sp╬\\x╬r = %.1lf mm"), Times_Sign,
-                  Times_Sign, p_22);
+    // With the values it takes: the inner columns' distance from the web and
+    // the columns' pitch.
+    VuzWrt_Printf(c->list,
+                  cp850(",  p╬\\22╬r = 2%se╬\\x,n╬r + (n╬\\x╬r/2-1)%sp╬\\x╬r = 2%s%.1lf + %d%s%.1lf = %.1lf mm"),
+                  Times_Sign, Times_Sign, Times_Sign, c->y_in, c->n_x / 2 - 1, Times_Sign, c->p_x, p_22);
 }
 
 // The net section through the bolt rows, both legs or halves:
@@ -229,9 +232,10 @@ void Check_Element_Bending_Shear(SideCheck* c) {
     }
     if (list != nullptr && c->level > 1) {
         VuzWrt_Printf(list,
-                      cp850("%sb' = (w'-t╬\\w╬r)/2 = %.1lf mm,  w' = 2%se╬\\x,n╬r + (n╬\\x╬r/2-1)%sp╬\\x╬r = %.1lf mm,  "
-                            "A = l╬\\p╬r%st╬\\p╬r%s2/3 = %.2lf cm²\n"),
-                      Print_Prefix, b, Times_Sign, Times_Sign, p_22, Times_Sign, Times_Sign, A_shear * 0.01);
+                      cp850("%sb' = (w'-t╬\\w╬r)/2 = %.1lf mm,  w' = 2%se╬\\x,n╬r + (n╬\\x╬r/2-1)%sp╬\\x╬r = 2%s%.1lf + "
+                            "%d%s%.1lf = %.1lf mm,  A = l╬\\p╬r%st╬\\p╬r%s2/3 = %.2lf cm²\n"),
+                      Print_Prefix, b, Times_Sign, Times_Sign, Times_Sign, c->y_in, c->n_x / 2 - 1, Times_Sign, c->p_x,
+                      p_22, Times_Sign, Times_Sign, A_shear * 0.01);
     }
     const double V_s = Elastic_Shear_Resistance(Formula_Stream(c), c->level, 0, W_el, b, 0.0, 0.0, 0.0, c->f_y,
                                                 gamma_M0, cp850(",╠"));

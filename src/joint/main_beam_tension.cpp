@@ -184,6 +184,7 @@ void Check_Element_Bending_Tension(SideCheck* c) {
     ep.auto_groups = 0;
     ep.only_row = 0;
     ep.use_f_u = c->eccs;
+    ep.cleat_leg = c->element != SideElement::EndPlate;
 
     if (EndPlateBendingComponent_Check(&ep, list, 0, Component_Messages(c)) != 0) {
         Side_Print_Data_Check_Error(c);

@@ -85,6 +85,9 @@ struct TearingBlock {
     double l_nt = 0.0;   // tension length
     double l_nv = 0.0;   // net shear length
     double l_gv = 0.0;   // gross shear length
+    double lead = 0.0;   // of l_gv, the edge distance beyond the outer row (0: not printed)
+    double pitches = 0.0;  // of l_gv, the sum of the pitches
+    double holes = 0.0;  // holes deducted from l_gv for l_nv
 };
 
 TearingBlock Shear_Block(const NtPlateCheck* c, NtPart part) {
@@ -103,13 +106,19 @@ TearingBlock Shear_Block(const NtPlateCheck* c, NtPart part) {
         b.l_nt = (c->a_p - s->s - c->d_y[0]) - (c->n_y - 0.5) * c->d_0_y;
         if (!c->flat_bar) {
             // A web tears towards the edge the bolts pull to.
-            b.l_gv = (c->V_z < 0.0 ? e_bottom : e_top) + sum_z;
-            b.l_nv = b.l_gv - (c->n_z - 0.5) * c->d_0;
+            b.lead = c->V_z < 0.0 ? e_bottom : e_top;
+            b.pitches = sum_z;
+            b.holes = c->n_z - 0.5;
+            b.l_gv = b.lead + sum_z;
+            b.l_nv = b.l_gv - b.holes * c->d_0;
             return b;
         }
     }
-    b.l_gv = std::min(e_top, e_bottom) + sum_z;
-    b.l_nv = b.l_gv - (c->n_z - 0.5) * c->d_0;
+    b.lead = std::min(e_top, e_bottom);
+    b.pitches = sum_z;
+    b.holes = c->n_z - 0.5;
+    b.l_gv = b.lead + sum_z;
+    b.l_nv = b.l_gv - b.holes * c->d_0;
     return b;
 }
 
@@ -135,8 +144,15 @@ void Print_Block_Areas(const NtPlateCheck* c, NtPart part, double t, const Teari
     const char* t_sub = part == NtPart::Element ? "p" : "w";
     VuzWrt_Printf(c->list, cp850("%sZug: A╬\\nt╬r = t╬\\%s╬r%s%s╬\\net╬r = %.2lf cm²,  %s╬\\net╬r = %.1lf mm\n"),
                   Print_Prefix, t_sub, Times_Sign, nt_name, b.l_nt * t * 0.01, nt_name, b.l_nt);
-    VuzWrt_Printf(c->list, cp850("%sSchub%s: A╬\\nv╬r = t╬\\%s╬r%s%s╬\\net╬r = %.2lf cm²,  %s╬\\net╬r = %.1lf mm\n"),
-                  Print_Prefix, " netto", t_sub, Times_Sign, nv_name, b.l_nv * t * 0.01, nv_name, b.l_nv);
+    VuzWrt_Printf(c->list, cp850("%sSchub%s: A╬\\nv╬r = t╬\\%s╬r%s%s╬\\net╬r = %.2lf cm²,  %s╬\\net╬r"), Print_Prefix,
+                  " netto", t_sub, Times_Sign, nv_name, b.l_nv * t * 0.01, nv_name);
+    // The shear plane's length from the edge distance beyond the outer row,
+    // the pitches and the holes it crosses.
+    if (b.lead > 0.0) {
+        VuzWrt_Printf(c->list, cp850(" = e + ▓p - %.1lf%sd╬\\0╬r = %.1lf + %.1lf - %.1lf%s%.1lf"), b.holes, Times_Sign,
+                      b.lead, b.pitches, b.holes, Times_Sign, c->d_0);
+    }
+    VuzWrt_Printf(c->list, " = %.1lf mm\n", b.l_nv);
 }
 
 struct PartValues {
@@ -325,8 +341,18 @@ bool NT_Net_Shear_Element(NtPlateCheck* c, int number, double* V_Rd) {
 bool NT_Gross_Shear_Web(NtPlateCheck* c, int number, double* V_Rd) {
     if (!c->eccs || c->hollow) return false;
     Open_Subsection(c, "%s mit Schub (Brutto)", c->part2);
+    // The shear area is the section's own A_v,z; a height A_v,z/t_w would
+    // name a web that the section does not have.
     const double h = c->t_w > kPresent ? c->A_vz / c->t_w : 0.0;
-    *V_Rd = Plate_Shear_Resistance(c->f_y_w, 0.0, c->t_w, h, 0.0, c->gamma_M0, 0.0, c->list, c->level, nullptr);
+    *V_Rd = Plate_Shear_Resistance(c->f_y_w, 0.0, c->t_w, h, 0.0, c->gamma_M0, 0.0, nullptr, c->level, nullptr);
+    if (c->list != nullptr) {
+        VuzWrt_Printf(c->list, cp850("%sSchubtragfähigkeit V╬\\Rd╬r = (A╬\\v╬r%sf╬\\y╬r) / (3╬/1/2╬r%sγ╬\\M0╬r) = %.2lf kN"),
+                      Print_Prefix, Lib_Mult_Dot, Lib_Mult_Dot, *V_Rd * 0.001);
+        if (c->level > 1) {
+            VuzWrt_Printf(c->list, cp850(",  A╬\\v╬r = A╬\\v,z╬r = %.2lf cm² (Querschnittswert)"), c->A_vz * 0.01);
+        }
+        VuzWrt_Printf(c->list, "\n");
+    }
     Shear_Total(c, number, *V_Rd);
     Value_kN(c, *V_Rd);
     return true;
@@ -555,7 +581,15 @@ double Element_Bending_Shear(NtPlateCheck* c, int number) {
     const double W_el = n.formed ? n.W_el_net : e.W_el;
     const double A_shear = n.formed ? n.A_shear : e.A_shear;
     if (list != nullptr && n.formed && c->level >= 2 && c->inter) {
-        VuzWrt_Printf(list, cp850("%sQuerschnittswerte bei Lochabzug:  "), Print_Prefix);
+        // Under a lateral shear the values are those left for V_z beside it
+        // (A/(1 + |V_y/V_z|), W_el likewise reduced), and the line says so.
+        if (std::fabs(c->V_y) > 0.01 && std::fabs(c->V_z) > 0.0) {
+            VuzWrt_Printf(list, cp850("%sQuerschnittswerte bei Lochabzug, wirksam für V╬\\z╬r neben V╬\\y╬r "
+                                      "(|V╬\\y╬r/V╬\\z╬r| = %.3lf):  "),
+                          Print_Prefix, std::fabs(c->V_y / c->V_z));
+        } else {
+            VuzWrt_Printf(list, cp850("%sQuerschnittswerte bei Lochabzug:  "), Print_Prefix);
+        }
         if (n.W_el_net > kPresent) VuzWrt_Printf(list, cp850("W╬\\el╬r = %.2lf cm·"), n.W_el_net * 0.001);
         if (n.W_el_net > kPresent && n.A_net > kPresent) VuzWrt_Printf(list, ",  ");
         if (n.A_net > kPresent) VuzWrt_Printf(list, cp850("A = %.2lf cm²"), n.A_net * 0.01);

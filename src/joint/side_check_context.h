@@ -111,6 +111,9 @@ double Side_Bolt_Force_Vertical(const SideCheck* c, int i, double* T_y, double* 
 
 // A utilisation in the window (1, 1.001) counts as exactly 1.
 inline double Snap_Utilisation(double U) { return (U > 1.0 && U < 1.001) ? 1.0 : U; }
+// Beside a utilisation that Snap_Utilisation counted as 1 (raw, as
+// computed): the band that did it.
+inline const char* Snap_Note(double raw) { return (raw > 1.0 && raw < 1.001) ? "  (0.1% Toleranz)" : ""; }
 
 // The first steps of the flow: the element with its names and method
 // constants (false for a side without element at the main beam), then the

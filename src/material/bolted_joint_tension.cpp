@@ -122,12 +122,11 @@ int Punching_Shear_Resistance(BoltedJoint* joint, FILE* list, int level) {
             VuzWrt_Printf(list, cp850("Durchstanztragfähigkeit %s%s "),
                           f->kind == kFastenerBolt ? "einer Schraube" : "eines Niets", level >= 2 ? ": " : "");
             VuzWrt_Printf(list, cp850("B╬\\p,Rd╬r"));
-            VuzWrt_Printf(list, cp850(" = (0.6%sπ%sd╬\\m╬r%st╬\\p╬r%sf╬\\u╬r)) / γ╬\\M2╬r"), dot, dot, dot, dot);
+            VuzWrt_Printf(list, cp850(" = (0.6%sπ%sd╬\\m╬r%st╬\\p╬r%sf╬\\u╬r) / γ╬\\M2╬r"), dot, dot, dot, dot);
             VuzWrt_Printf(list, " = %.2lf kN", joint->B_p_Rd * 0.001);
-            if (level >= 2) {
-                VuzWrt_Printf(list, cp850(",  d╬\\m╬r = %.1lf mm"), d_m);
-                VuzWrt_Printf(list, cp850(",  t╬\\p╬r = %.1lf mm"), t_p);
-            }
+            // The values the formula takes, wherever it is printed.
+            VuzWrt_Printf(list, cp850(",  d╬\\m╬r = %.1lf mm"), d_m);
+            VuzWrt_Printf(list, cp850(",  t╬\\p╬r = %.1lf mm"), t_p);
         }
         VuzWrt_Printf(list, "\n");
     }

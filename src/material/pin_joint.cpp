@@ -549,7 +549,7 @@ void Shear_Tension_Interaction(Design& d, double k) {
         VuzWrt_Printf(d.list, cp850("%sF╬\\v,Ed╬r/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4%sF╬\\t,Rd╬r)"), Lib_Line_Prefix,
                       Lib_Mult_Dot);
         VuzWrt_Printf(d.list, " = %.3lf  %s  1  %s\n", u, Compare_Sign_LE(u, 1.0),
-                      (u < -0.1 || u > 1.0) ? Mark_Not_Ok() : Mark_Ok());
+                      !(u >= -0.1 && u <= 1.0) ? Mark_Not_Ok() : Mark_Ok());
     }
     d.Raise(u);
 }

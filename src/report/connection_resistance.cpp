@@ -2,6 +2,7 @@
 
 #include "report/connection_resistance.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -35,18 +36,27 @@ bool Carries_Force(const CombinationResult* r, int s) {
     return false;
 }
 
-const char* Verdict(double U) { return (U < -0.1 || U > 1.0) ? Mark_Not_Ok() : Mark_Ok(); }
+// The band a ratio line of side s passes by: the ratio's own band, widened
+// to the final result's tolerance; none where a check of the side already
+// failed beyond its band, so that the line does not say ok where the case
+// fails on the value the ratio is made of.
+double Ratio_Band(int s) {
+    const double tolerance = CalcConnectionRecord.print_control.tolerance * 0.01;
+    if (Verdict_Side_Fails_Beyond(Verdict_Current(), s, tolerance)) return 0.0;
+    return std::max(kRatioTolerance, tolerance);
+}
 
-// "... = U  <  1  ok" with the ratio as computed; one that the tolerance
-// lets pass as 1 says so: "= 1.009  >  1  (1% Toleranz)  ok".
-void Print_Ratio_End(FILE* stream, double computed) {
-    const double U = Snap_Ratio(computed);
+// "... = U  <  1  ok" with the ratio as computed; one that a band lets pass
+// says so: "= 1.009  >  1  (1% Toleranz)  ok".
+void Print_Ratio_End(FILE* stream, double computed, double band) {
+    const bool fails = Verdict_Not_Determinable(computed) || Verdict_Beyond(computed, band);
     VuzWrt_Printf(stream, " = %.3lf  %s  1  ", computed, Compare_Sign_LE(computed, 1.0));
     // The signs compare in single precision: a ratio that is 1 there needs no note.
-    if (U != computed && static_cast<float>(computed) > 1.0f) {
-        VuzWrt_Printf(stream, "(%.0lf%% Toleranz)  ", kRatioTolerance * 100.0);
+    if (!fails && static_cast<float>(computed) > 1.0f) {
+        Print_Tolerance_Band(stream, band);
+        VuzWrt_Printf(stream, "  ");
     }
-    VuzWrt_Printf(stream, "%s\n", Verdict(U));
+    VuzWrt_Printf(stream, "%s\n", fails ? Mark_Not_Ok() : Mark_Ok());
 }
 
 // The load against its resistance as computed; -1 without resistance.
@@ -71,9 +81,9 @@ double Side_Ratio(double load, double minimum, int undetermined) {
     return undetermined > 0 ? -1.0 : Raw_Ratio(load, minimum);
 }
 
-void Print_Comparison_End(FILE* stream, double U, char symbol, int undetermined) {
+void Print_Comparison_End(FILE* stream, double U, char symbol, int undetermined, double band) {
     if (U < 0.0) Print_Undetermined_End(stream, symbol, undetermined);
-    else Print_Ratio_End(stream, U);
+    else Print_Ratio_End(stream, U, band);
 }
 
 // The ratio as computed, for those who show it beside the stored one that
@@ -90,6 +100,8 @@ void Verify_Side(CombinationResult* result, int s, FILE* stream, int level, bool
         VuzWrt_Printf(stream, cp850("╬_Anschluss %s:\n"), s == kSideRight ? "rechts" : "links");
         if (level > 1) VuzWrt_AddSpaceBefore(0.3);
     }
+    // Judged on the checks recorded before the side's own ratios.
+    const double band = Ratio_Band(s);
     const double V = result->V_z_Ed[s];
     if (std::fabs(V) > 0.01) {
         const double U = Side_Ratio(V, result->min_V_Rd[s], result->V_Rd_undetermined[s]);
@@ -100,7 +112,7 @@ void Verify_Side(CombinationResult* result, int s, FILE* stream, int level, bool
             VuzWrt_Printf(stream, "%s", Print_Prefix);
             if (level > 0) VuzWrt_Printf(stream, cp850("V╬\\Ed╬r = %.1lf kN: ╬t"), std::fabs(V) * 0.001);
             VuzWrt_Printf(stream, cp850("V╬\\Ed╬r / min V╬\\Rd╬r"));
-            Print_Comparison_End(stream, U, 'V', result->V_Rd_undetermined[s]);
+            Print_Comparison_End(stream, U, 'V', result->V_Rd_undetermined[s], band);
         }
     }
     const double N = result->N_Ed[s];
@@ -122,7 +134,7 @@ void Verify_Side(CombinationResult* result, int s, FILE* stream, int level, bool
                 VuzWrt_Printf(stream, "Druck: ");
             }
             VuzWrt_Printf(stream, "%s", compression ? cp850("|N╬\\Ed╬r| / min N╬\\Rd╬r") : cp850("N╬\\Ed╬r / min N╬\\Rd╬r"));
-            Print_Comparison_End(stream, U, 'N', result->N_Rd_undetermined[s]);
+            Print_Comparison_End(stream, U, 'N', result->N_Rd_undetermined[s], band);
         }
     }
     const double U_v = result->U_v_bolts[s];
@@ -135,7 +147,7 @@ void Verify_Side(CombinationResult* result, int s, FILE* stream, int level, bool
             VuzWrt_Printf(stream, "%s", Print_Prefix);
             if (level > 0) VuzWrt_Printf(stream, cp850("Abscheren mit Zug: ╬t"));
             VuzWrt_Printf(stream, cp850("U╬\\v╬r + U╬\\t╬r/1.4 = %.3lf + %.3lf/1.4"), U_v, U_t);
-            Print_Ratio_End(stream, U);
+            Print_Ratio_End(stream, U, band);
         }
     }
     // The bolts under shear and normal force together were judged by their

@@ -2,6 +2,7 @@
 
 #include "report/final_result.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/case_verdict.h"
@@ -12,6 +13,7 @@
 #include "listout/report_heading_level.h"
 #include "listout/report_markup.h"
 #include "platform/listlib/listlib.h"
+#include "report/calc_connection_record.h"
 #include "report/print_prefix.h"
 
 namespace {
@@ -27,26 +29,30 @@ double Governing(const CombinationResult* r, int s) {
     return U;
 }
 
-void Print_Failures(const CombinationResult* r, FILE* stream, int s) {
+// The stored values of a side that fail (above 1 and not within the final
+// result's tolerance), each with its check; a value the tolerance accepts is
+// no failure and is not listed as one.
+void Print_Failures(const CombinationResult* r, FILE* stream, int s, double tolerance) {
     const char* where = s == kSideRight ? "rechts" : "links";
-    if (!(r->U_sigma[s] > 1.0 || r->U_ct[s] > 1.0 || r->U_a[s] > 1.0)) return;
-    if (r->U_v[s] > 1.0) {
+    const auto fails = [tolerance](double U) { return U > 1.0 && !(U < 1.0 + tolerance); };
+    if (!(fails(r->U_sigma[s]) || fails(r->U_ct[s]) || fails(r->U_a[s]))) return;
+    if (fails(r->U_v[s])) {
         VuzWrt_Printf(stream, "%sVersagen beim Querkraftnachweis (%s): U = %.3lf\n", Print_Prefix, where, r->U_v[s]);
     }
-    if (r->U_t[s] > 1.0) {
+    if (fails(r->U_t[s])) {
         VuzWrt_Printf(stream, "%sVersagen beim Normalkraftnachweis (%s): U = %.3lf\n", Print_Prefix, where, r->U_t[s]);
     }
-    if (r->U_vt[s] > 1.0) {
+    if (fails(r->U_vt[s])) {
         VuzWrt_Printf(stream, "%sVersagen beim Nachweis Abscheren mit Zug (%s): U = %.3lf\n", Print_Prefix, where,
                       r->U_vt[s]);
     }
-    if (r->U_sigma[s] > 1.0 || r->U_ct[s] > 1.0) {
+    if (fails(r->U_sigma[s]) || fails(r->U_ct[s])) {
         VuzWrt_Printf(stream, "%sVersagen beim Querschnittsnachweis (%s): U = %.3lf", Print_Prefix, where,
                       r->U_sigma[s]);
         if (r->U_ct[s] > 0.1) VuzWrt_Printf(stream, cp850(",  U╬\\c/t╬r = %.3lf"), r->U_ct[s]);
         VuzWrt_Printf(stream, "\n");
     }
-    if (r->U_w[s] > 1.0) {
+    if (fails(r->U_w[s])) {
         VuzWrt_Printf(stream, cp850("%sVersagen beim Schweißnahtnachweis (%s): U = %.3lf\n"), Print_Prefix, where,
                       r->U_w[s]);
     }
@@ -137,18 +143,27 @@ void Print_Final_Result(const CombinationResult* result, FILE* stream, int resul
         const double computed = Verdict_Max(v, &band, nullptr);
         if (computed > max_U) max_U = computed;
         else band = 0.0;
-        const bool beyond = Verdict_Beyond(max_U, band);
+        // The case as the final result judges it: a value beyond its band
+        // and the final result's tolerance fails the case, and the line of
+        // its largest value says so even where that value's own band would
+        // let it pass; a case the tolerance accepts names the band it
+        // passes by, and its values are not listed as failures.
+        const double tolerance = CalcConnectionRecord.print_control.tolerance * 0.01;
+        const bool case_fails = Verdict_Fails(v, tolerance);
+        const bool beyond = max_U > 1.0 && (Verdict_Side_Fails_Beyond(v, kSideRight, tolerance) ||
+                                            Verdict_Side_Fails_Beyond(v, kSideLeft, tolerance) ||
+                                            !(max_U < 1.0 + std::max(band, tolerance)));
         VuzWrt_Printf(stream, "%sMaximale Ausnutzung: max U = %.3lf", Print_Prefix, max_U);
         VuzWrt_Printf(stream, "  %s  1  ", Compare_Sign_LE(max_U, 1.0));
         if (!beyond && static_cast<float>(max_U) > 1.0f) {
-            Print_Tolerance_Band(stream, band);
+            Print_Tolerance_Band(stream, max_U < 1.0 + band ? band : tolerance);
             VuzWrt_Printf(stream, "  ");
         }
         VuzWrt_Printf(stream, "%s\n", beyond ? Mark_Not_Ok() : Mark_Ok());
         VuzWrt_SetParaMode(3);
-        Print_Failures(result, stream, kSideLeft);
-        Print_Failures(result, stream, kSideRight);
-        if (Verdict_Fails(v, 0.0) && v->failed_check[0] != '\0') {
+        Print_Failures(result, stream, kSideLeft, tolerance);
+        Print_Failures(result, stream, kSideRight, tolerance);
+        if (case_fails && v->failed_check[0] != '\0') {
             VuzWrt_Printf(stream, "%sVersagen bei: %s\n", Print_Prefix, v->failed_check);
         }
         VuzWrt_SetParaMode(4);

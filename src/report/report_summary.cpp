@@ -221,7 +221,19 @@ void Print_Summary(FILE* list, int results_level) {
     const double t = r.print_control.tolerance * 0.01;
     const ShownMaximum shown = Shown_Maximum(r);
 
-    if (shown.U > 0.001) {
+    // A case with a result that could not be determined has no largest
+    // utilisation to call ok.
+    bool undetermined = false;
+    bool any_beyond = false;
+    for (int n = 0; n < Result_Cases(r); ++n) {
+        const CaseVerdict& v = r.results[n].verdict;
+        if (Verdict_Has_Error(&v)) undetermined = true;
+        for (int s = 0; s < 2; ++s) any_beyond = any_beyond || Verdict_Side_Fails_Beyond(&v, s, t);
+    }
+
+    if (undetermined) {
+        Print_Calc_Error_Line(list, "der maximalen Ausnutzung");
+    } else if (shown.U > 0.001) {
         const double tabs[2] = {23.0, 34.0};
         VuzWrt_SetTabs(2, nullptr, tabs, 2);
         VuzWrt_Printf(list, "%s%sMaximale Ausnutzung", Print_Prefix, B);
@@ -230,7 +242,9 @@ void Print_Summary(FILE* list, int results_level) {
         VuzWrt_Printf(list, cp850("╬tTragfähigkeit  ╬tmax U = "));
         // The utilisation as computed; one that passes above 1 names the
         // band it passes by, and its mark follows that decision.
-        const bool beyond = Verdict_Beyond(shown.U, std::max(shown.band, t));
+        // A value of any case beyond its band and the tolerance fails the
+        // largest one too, whatever band that one would pass by.
+        const bool beyond = Verdict_Beyond(shown.U, std::max(shown.band, t)) || (any_beyond && shown.U > 1.0);
         VuzWrt_Printf(list, "%.3lf  %s  1  ", shown.U, Compare_Sign_LE(static_cast<float>(shown.U), 1.0f));
         if (!beyond && static_cast<float>(shown.U) > 1.0f) {
             Print_Tolerance_Band(list, Passing_Band(shown, t));

@@ -14,6 +14,7 @@
 
 #include <cmath>
 
+#include "base/case_verdict.h"
 #include "base/cp850.h"
 #include "base/relation_signs.h"
 #include "base/stream_print.h"
@@ -67,7 +68,18 @@ const char* const kLegend[kGroupCount] = {
     cp850("U╬\\a╬r: Ausnutzung des Anschlusses"),
 };
 
-double Value(const CombinationResult& r, const Column& c) { return (r.*(c.field))[c.side]; }
+// The value the verdict used: a ratio that its band let pass is stored as 1
+// and shown as computed (an error in the stored value stays).
+double Value(const CombinationResult& r, const Column& c) {
+    const double stored = (r.*(c.field))[c.side];
+    if (stored < -0.0001) return stored;
+    if (c.group == kGroupV) return std::fmax(stored, r.U_v_computed[c.side]);
+    if (c.group == kGroupT) return std::fmax(stored, r.U_t_computed[c.side]);
+    if (c.group == kGroupA) {
+        return std::fmax(stored, std::fmax(r.U_v_computed[c.side], r.U_t_computed[c.side]));
+    }
+    return stored;
+}
 
 // What the results hold: the shown columns, the side maxima and the counts.
 struct TableShape {
@@ -150,18 +162,24 @@ double Side_Total(const CombinationResult& r, const TableShape& shape, int side)
 // Below the table, each total above 1 that passes by its check's band:
 // "Lk 1: U = 1.006  >  1  (1% Toleranz)".
 void Write_Band_Notes(FILE* list, const CombinationResult* results, int count, const TableShape& shape,
-                      const bool present[2]) {
+                      const bool present[2], double tolerance) {
     const bool both = present[0] && present[1];
     for (int i = 0; i < count; ++i) {
         for (int side = 0; side < 2; ++side) {
             if (!present[side]) continue;
             const double U = Side_Total(results[i], shape, side);
             const double band = results[i].verdict.band[side];
-            if (!(static_cast<float>(U) > 1.0f) || U != results[i].verdict.U_max[side] || !(U < 1.0 + band)) continue;
+            // A case the final result fails has no value that passes.
+            if (!(static_cast<float>(U) > 1.0f) || Verdict_Fails(&results[i].verdict, tolerance)) continue;
+            const double passing = U == results[i].verdict.U_max[side] && U < 1.0 + band ? band : tolerance;
+            if (!(U < 1.0 + passing)) continue;
             VuzWrt_Printf(list, "%sLk %d: ", Print_Prefix, i + 1);
             if (both) VuzWrt_Printf(list, cp850("U╬\\%d╬r"), side + 1);
             else VuzWrt_Printf(list, "U");
-            VuzWrt_Printf(list, " = %.3lf  %s  1  (%.0lf%% Toleranz)\n", U, Compare_Sign_LE(U, 1.0), band * 100.0);
+            const double percent = passing * 100.0;
+            VuzWrt_Printf(list, std::fabs(percent - std::round(percent)) < 1e-9 ? " = %.3lf  %s  1  (%.0lf%% Toleranz)\n"
+                                                                              : " = %.3lf  %s  1  (%.1lf%% Toleranz)\n",
+                          U, Compare_Sign_LE(U, 1.0), percent);
         }
     }
 }
@@ -211,5 +229,5 @@ void Print_Utilisation_Table(FILE* list) {
     Table_Block_End(list);
     Write_Legend(list, shape, present);
     Table_Legend_End(list);
-    Write_Band_Notes(list, r.results, count, shape, present);
+    Write_Band_Notes(list, r.results, count, shape, present, r.print_control.tolerance * 0.01);
 }

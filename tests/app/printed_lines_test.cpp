@@ -59,6 +59,7 @@ struct Variant {
     int bolt_columns = 0;     // bolt columns at the secondary beam when above 0,
     double column_pitch = 0.0;  // mm, spaced so, the fin plate longer by the added pitches
     double N = 0.0;             // N, added as the normal force of each side that carries V_z
+    double tolerance = -1.0;    // %, the final result's tolerance when not negative
 };
 
 // The batch list of the bundled example, changed as the variant says.
@@ -75,6 +76,7 @@ std::string Variant_List(const Variant& v) {
     ConnectionRecord* r = record.get();
     if (v.eccs) r->method = kMethodEccs;
     if (v.results_level >= 0) r->print_control.results_level = v.results_level;
+    if (v.tolerance >= 0.0) r->print_control.tolerance = v.tolerance;
     if (v.intermediate >= 0) r->print_control.intermediate_results = v.intermediate;
     if (v.fin_plate_t > 0.0) {
         for (ConnectionSide& s : r->side) s.plates[kFinPlate].t = v.fin_plate_t;
@@ -380,6 +382,116 @@ void Check_Marks_Under_Proof(const std::string& list, Seen* seen) {
     }
 }
 
+// The printed number after `key` in a plain line, with its rounding.
+bool Printed_After(const std::string& plain, const std::string& key, Printed* n, size_t from = 0) {
+    const size_t k = plain.find(key, from);
+    if (k == std::string::npos) return false;
+    size_t end = 0;
+    return Read_Number(plain, k + key.size(), n, &end);
+}
+
+// The lines that state a formula with its values, each worked again from
+// what it prints:
+//   h_net = e + Σp - k·d_0 = a + b - k·d = a + b - k·d
+//   p_22 = 2·e_x,n + (n_x/2-1)·p_x = 2·e + m·p
+//   B_p,Rd = (0.6·π·d_m·t_p·f_u) / γ_M2 with d_m and t_p printed beside it
+//   I_p' = Σy_i'² + Σz_i'² over the bolts' printed coordinates from the
+//          contact point, and T_z,i = V_z'/A' + M_x'/I_p'·y_i',
+//          T_y,i = V_y'/A' - M_x'/I_p'·z_i'
+// and the texts: a cleat list names no end plate's overhang, and a total of
+// bolt utilisations names the sum or the largest.
+void Work_Formulas(const std::string& list, bool cleats, Seen* seen) {
+    double I_p = -1.0, A = 0.0, V_y = 0.0, V_z = 0.0, M = 0.0, sum_r2 = 0.0, sum_abs = 0.0;
+    int bolts = 0;
+    auto close_group = [&](const std::string& at) {
+        if (I_p >= 0.0 && bolts > 0) {
+            // cm² to 2 places from coordinates to 1 place (mm): each r² within 2·|r|·0.05.
+            Expect_Worked("I_p' = Σy_i'² + Σz_i'²", I_p, sum_r2 / 100.0, 0.006 + 0.1 * sum_abs / 100.0, at);
+            (*seen)["contact I_p"] += 1;
+        }
+        I_p = -1.0, bolts = 0, sum_r2 = 0.0, sum_abs = 0.0;
+    };
+    for (const std::string& raw : Lines_Of(list)) {
+        const std::string line = Plain(raw);
+        Printed a, b, k, d, x;
+        size_t end = 0;
+        if (Has(line, "h_net = e + ")) {
+            const size_t eq = line.find(" = ", line.find("d_0 = "));
+            ASSERT_NE(eq, std::string::npos) << raw;
+            ASSERT_TRUE(Read_Number(line, eq + 3, &a, &end)) << raw;
+            ASSERT_TRUE(Printed_After(line, " + ", &b, end)) << raw;
+            ASSERT_TRUE(Printed_After(line, " - ", &k, end)) << raw;
+            ASSERT_TRUE(Printed_After(line, "*", &d, line.find(" - ", end))) << raw;
+            ASSERT_TRUE(Printed_After(line, " = ", &x, line.find("*", line.find(" - ", end)))) << raw;
+            Expect_Worked("h_net = e + Σp - k·d_0", x.value, a.value + b.value - k.value * d.value, 0.2, raw);
+            (*seen)["h_net"] += 1;
+        }
+        if (Has(line, "p_22 = 2*e_x,n + (n_x/2-1)*p_x = 2*")) {
+            const size_t at = line.find("p_x = 2*") + 8;
+            ASSERT_TRUE(Read_Number(line, at, &a, &end)) << raw;
+            ASSERT_TRUE(Printed_After(line, " + ", &k, end)) << raw;
+            ASSERT_TRUE(Printed_After(line, "*", &b, line.find(" + ", end))) << raw;
+            ASSERT_TRUE(Printed_After(line, " = ", &x, line.find("*", line.find(" + ", end)))) << raw;
+            Expect_Worked("p_22 = 2·e_x,n + m·p_x", x.value, 2.0 * a.value + k.value * b.value, 0.15 + 0.05 * k.value, raw);
+            (*seen)["p_22"] += 1;
+        }
+        if (Has(line, "B_p,Rd = (0.6*")) {
+            EXPECT_EQ(std::count(line.begin(), line.end(), '('), std::count(line.begin(), line.end(), ')')) << raw;
+            EXPECT_TRUE(Has(line, "d_m = ") && Has(line, "t_p = ")) << "the formula's d_m and t_p: " << raw;
+            (*seen)["B_p,Rd"] += 1;
+        }
+        // The web's section shear area is the section's value, with no
+        // height behind it that the section does not have.
+        if (Has(line, "A_v = A_v,z = ")) {
+            EXPECT_FALSE(Has(line, "h = ")) << raw;
+            (*seen)["section A_v"] += 1;
+        }
+        if (cleats) EXPECT_FALSE(Has(line, "des Stirnblechs")) << "a cleat list: " << raw;
+        EXPECT_FALSE(Has(line, "mid U")) << raw;
+        // The contact-point group.
+        if (Has(line, "I_p' = ") && Has(line, "Kontaktpunkt")) {
+            close_group(raw);
+            ASSERT_TRUE(Printed_After(line, "A' = n_x*n_z = ", &a)) << raw;
+            const size_t eq = line.rfind(" = ");
+            ASSERT_TRUE(Read_Number(line, eq + 3, &x, &end)) << raw;
+            I_p = x.value, A = a.value;
+            continue;
+        }
+        if (I_p >= 0.0 && Has(line, "V_y' = ") && Has(line, "M_x' = ")) {
+            Printed vy, vz, m;
+            ASSERT_TRUE(Printed_After(line, "V_y' = ", &vy) && Printed_After(line, "V_z' = ", &vz)) << raw;
+            const size_t eq = line.rfind(" = ", line.find(" kNm"));
+            ASSERT_TRUE(Read_Number(line, eq + 3, &m, &end)) << raw;
+            V_y = vy.value, V_z = vz.value, M = m.value;
+        }
+        if (I_p >= 0.0 && Has(line, "Schraube ") && Has(line, "' = ")) {
+            Printed y, z;
+            const size_t y_at = line.find("y_");
+            ASSERT_TRUE(Printed_After(line, "' = ", &y, y_at)) << raw;
+            ASSERT_TRUE(Printed_After(line, "' = ", &z, line.find("z_", y_at))) << raw;
+            sum_r2 += y.value * y.value + z.value * z.value;
+            sum_abs += std::fabs(y.value) + std::fabs(z.value);
+            ++bolts;
+            Printed T_y, T_z;
+            if (I_p > 0.001 && Printed_After(line, "T_y,", &T_y) && Printed_After(line, "T_z,", &T_z)) {
+                Printed ty, tz;
+                ASSERT_TRUE(Printed_After(line, " = ", &ty, line.find("T_y,"))) << raw;
+                ASSERT_TRUE(Printed_After(line, " = ", &tz, line.find("T_z,"))) << raw;
+                // kNm / cm² · mm: M·10³ / (I_p·10²) · y kN.
+                const double r = M * 10.0 / I_p;
+                Expect_Worked("T_z,i = V_z'/A' + M_x'/I_p'·y_i'", tz.value, V_z / A + r * y.value,
+                              0.006 + 0.005 * std::fabs(y.value) / I_p * 10.0 + std::fabs(r) * 0.05 + 0.05 / A, raw);
+                Expect_Worked("T_y,i = V_y'/A' - M_x'/I_p'·z_i'", ty.value, V_y / A - r * z.value,
+                              0.006 + 0.005 * std::fabs(z.value) / I_p * 10.0 + std::fabs(r) * 0.05 + 0.05 / A, raw);
+                (*seen)["contact T"] += 1;
+            }
+            continue;
+        }
+        if (I_p >= 0.0 && !Has(line, "Schraube ") && Has(line, "Punktequerschnitt")) close_group(raw);
+    }
+    close_group("the list's end");
+}
+
 struct Reach {
     const char* folder;
     bool eccs;
@@ -421,11 +533,35 @@ TEST_P(RelationSigns, EachSignIsTheRelationOfItsNumbersAndEachMarkItsDecision) {
                 ASSERT_FALSE(list.empty()) << "the run wrote no list";
                 Check_Relations(list, &total);
                 Check_Marks_Under_Proof(list, &total);
+                Work_Formulas(list, std::string(reach.folder).find("cleats") == 0 || std::string(reach.folder) == "work",
+                              &total);
             }
         }
     }
     EXPECT_GT(total["marked relation"], 0) << "no marked relation was read";
     EXPECT_GT(total["proven list"], 0) << "no proven list was read";
+}
+
+// The formula lines the sweep above works are reached: each kind in some
+// bundled list at the detailed level with intermediate results.
+TEST_F(PrintedLines, TheFormulaLinesWithTheirValuesAreReached) {
+    Seen seen;
+    for (const char* folder : {"cleats_bolted", "end_plate", "work", "fin_plate"}) {
+        for (bool eccs : {false, true}) {
+            for (double added : {0.0, 1.0}) {
+                Variant v{folder, eccs, 1.0};
+                v.results_level = kResultsDetailed;
+                v.intermediate = 1;
+                v.N = 5000.0 * added, v.V_y = 2000.0 * added;
+                SCOPED_TRACE(std::string(folder) + (eccs ? " ECCS" : "") + (added != 0.0 ? " with N and V_y" : ""));
+                Work_Formulas(Variant_List(v), std::string(folder) != "end_plate" && std::string(folder) != "fin_plate",
+                              &seen);
+            }
+        }
+    }
+    for (const char* kind : {"h_net", "p_22", "B_p,Rd", "contact I_p", "contact T", "section A_v"}) {
+        EXPECT_GT(seen[kind], 0) << "no line of the kind: " << kind;
+    }
 }
 
 // Type 0 (bolted/welded cleats) has no ECCS method: it falls back.
@@ -837,13 +973,6 @@ TEST_F(PrintedLines, TheMainBeamBearingLinesPrintTheValuesTheyDivide) {
     }
 }
 
-// The printed number after `key` in a plain line, with its rounding.
-bool Printed_After(const std::string& plain, const std::string& key, Printed* n, size_t from = 0) {
-    const size_t k = plain.find(key, from);
-    if (k == std::string::npos) return false;
-    size_t end = 0;
-    return Read_Number(plain, k + key.size(), n, &end);
-}
 
 // Whether `printed` (rounded to half_unit) can be f of values within the
 // rounding of its printed arguments: f is worked at every corner of their
@@ -926,6 +1055,94 @@ TEST_F(PrintedLines, TheTStubModesAndTheGroupMomentFollowFromTheValuesPrintedWit
     EXPECT_GT(seen["mode 1"], 0);
     EXPECT_GT(seen["mode 2"], 0);
     EXPECT_GT(seen["group moment"], 0);
+}
+
+// One judgement of each number in a list. The bundled cleats' second load
+// case at V = 45 · 1.7956 = 80.8 kN: the bearing of the beam web (band
+// 0.1 %) fails at V_Ed / min V_Rd = 1.004, so the ratio line that judges the
+// same value by its own 1 % must not call it ok. The fin plate at 40 · 1.67125
+// = 66.85 kN: a bolt fails at U = 1.001 beyond its 0.1 %, and the governing
+// 1.009 (within 1 % on its own) does not stand as ok above the failure. With
+// a final tolerance of 5 %, 40 · 1.68 = 67.2 kN gives 1.015: the case is
+// accepted, and its lines say so with the 5 % named and no red mark.
+TEST_F(PrintedLines, AListJudgesEachNumberOnce) {
+    struct Case {
+        Variant variant;
+        bool proven;
+    };
+    Variant cleats{"cleats_bolted", false, 80.8 / 45.0};
+    Variant fin{"fin_plate", false, 1.67125};
+    Variant fin_5{"fin_plate", false, 1.68};
+    fin_5.tolerance = 5.0;
+    const Case cases[] = {{cleats, false}, {fin, false}, {fin_5, true}};
+    for (const Case& c : cases) {
+        for (int level : {kResultsStandard, kResultsDetailed, kResultsTabular}) {
+            Variant v = c.variant;
+            v.results_level = level;
+            SCOPED_TRACE(std::string(v.folder) + " x" + std::to_string(v.load_factor) + " level " + std::to_string(level));
+            const std::string list = Variant_List(v);
+            ASSERT_FALSE(list.empty());
+            EXPECT_EQ(Has(list, Verdict_Proven()), c.proven);
+            int ratios_above_1 = 0;
+            for (const std::string& raw : Lines_Of(list)) {
+                const std::string line = Plain(raw);
+                double U = 0.0;
+                const bool ratio = Number_After(line, "/ min V_Rd = ", &U) || Number_After(line, "max U = ", &U);
+                if (c.proven) {
+                    // Under a proof nothing is red: no "nicht ok", no failure.
+                    EXPECT_FALSE(Has(raw, Mark_Not_Ok())) << raw;
+                    EXPECT_FALSE(Has(line, "Versagen")) << raw;
+                    if (ratio && U > 1.0005) {
+                        EXPECT_TRUE(Has(line, "(5% Toleranz)")) << "the accepting band is named: " << raw;
+                        ++ratios_above_1;
+                    }
+                } else if (ratio && U > 1.0005) {
+                    // The failing case's ratios above 1 are not ok, by any band.
+                    EXPECT_TRUE(Has(raw, Mark_Not_Ok())) << raw;
+                    EXPECT_FALSE(Has(line, "Toleranz")) << raw;
+                    ++ratios_above_1;
+                }
+                // A band note below the table names only a value that passes.
+                if (!c.proven && Has(line, "Lk ") && Has(line, "Toleranz")) ADD_FAILURE() << raw;
+            }
+            EXPECT_GT(ratios_above_1, 0);
+        }
+    }
+}
+
+// A bolt's bearing that its 0.1 % counts as 1 says so: the fin plate at
+// 40 · 1.67 = 66.8 kN loads the beam web's bolts horizontally with T_y =
+// 61.36 kN, just above their F_b,Rd, and the line "U_y,k = T_y,k / F_b,Rd =
+// 1.000" names the band that made the 1.
+TEST_F(PrintedLines, ABoltCountedAsOneNamesItsBand) {
+    Variant v{"fin_plate", false, 1.67};
+    v.results_level = kResultsDetailed;
+    const std::string list = Variant_List(v);
+    ASSERT_FALSE(list.empty());
+    int named = 0;
+    for (const std::string& raw : Lines_Of(list)) {
+        const std::string line = Plain(raw);
+        if (Has(line, "/ F_b,Rd = 1.000")) {
+            EXPECT_TRUE(Has(line, "= 1.000  (0.1% Toleranz)")) << raw;
+            ++named;
+        }
+    }
+    EXPECT_GT(named, 0);
+}
+
+// The tolerance note of a value its band lets pass names the band, a
+// stress just above its resistance among them (0.1 %, the section check's).
+TEST_F(PrintedLines, AStressAboveItsResistanceNamesTheBandThatCountsItAsOne) {
+    // The relation rule: a stress above its resistance beside U = 1 ok
+    // needs its band.
+    const std::string bare = cp850(" ╬tσ╬\\v╬r = 235.23 N/mm²  >  σ╬\\v,Rd╬r = 235.00 N/mm²  ⇒  U╬\\σ╬r = 1.000  ≤  1  ") +
+                             std::string(Mark_Ok()) + "\n";
+    const std::string named = cp850(" ╬tσ╬\\v╬r = 235.23 N/mm²  >  σ╬\\v,Rd╬r = 235.00 N/mm²  ⇒  U╬\\σ╬r = 1.000  ≤  1  "
+                                    "(0.1% Toleranz)  ") +
+                              std::string(Mark_Ok()) + "\n";
+    Seen seen;
+    EXPECT_FALSE(relations::Relation_Faults(bare, &seen).empty());
+    EXPECT_TRUE(relations::Relation_Faults(named, &seen).empty());
 }
 
 }  // namespace

@@ -176,4 +176,32 @@ TEST(CaseVerdict, ANullRecordHasNoMaximum) {
     EXPECT_FALSE(Verdict_Fails(nullptr, 0.0));
 }
 
+// Which side holds a value beyond its band: a bolt's 1.004 beyond its
+// 0.1 % at the right side fails the right side's lines under no tolerance,
+// not under 1 %, and never the left side's; a result of both sides counts
+// at each.
+TEST(CaseVerdict, ASideKnowsAValueBeyondItsBand) {
+    struct Case {
+        const char* what;
+        int side;
+        double U, band, tolerance;
+        bool right, left;
+    };
+    const Case cases[] = {
+        {"beyond its 0.1 % at the right", 0, 1.004, 0.001, 0.0, true, false},
+        {"accepted by a 1 % tolerance", 0, 1.004, 0.001, 0.01, false, false},
+        {"within its own band", 1, 1.004, 0.01, 0.0, false, false},
+        {"beyond at the left", 1, 1.02, 0.01, 0.0, false, true},
+        {"a result of both sides", kVerdictBothSides, 1.02, 0.0, 0.0, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CaseVerdict v{};
+        Verdict_Record_Utilisation(&v, c.side, "Probe", c.U, c.band);
+        EXPECT_EQ(Verdict_Side_Fails_Beyond(&v, 0, c.tolerance), c.right);
+        EXPECT_EQ(Verdict_Side_Fails_Beyond(&v, 1, c.tolerance), c.left);
+    }
+    EXPECT_FALSE(Verdict_Side_Fails_Beyond(nullptr, 0, 0.0));
+}
+
 }  // namespace

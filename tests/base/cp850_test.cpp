@@ -96,11 +96,12 @@ TEST(Cp850, EveryCharacterALiteralEncodesIsDrawnAsItself) {
         if (symbol) continue;
         SCOPED_TRACE(static_cast<int>(byte));
         // The fonts draw a few more bytes as symbols than literals write
-        // (second bytes of α and ζ, ψ, ϑ, ≲): those the program reads from
-        // files and old texts only.
+        // (second bytes of α, ζ and Φ, ψ, ϑ, ≲): those the program reads
+        // from files and old texts, and the rotation capacity's Φ, which
+        // its lines write as the byte 0xA5.
         const char32_t drawn = Font_Char(byte);
         if (drawn != kUpperHalf[i]) {
-            EXPECT_TRUE(byte == 0xB8 || byte == 0xBD || byte == 0xCA || byte == 0xD3 || byte == 0xE0 ||
+            EXPECT_TRUE(byte == 0xA5 || byte == 0xB8 || byte == 0xBD || byte == 0xCA || byte == 0xD3 || byte == 0xE0 ||
                         byte == 0xF7)
                 << std::hex << static_cast<std::uint32_t>(drawn);
         }

@@ -222,6 +222,28 @@ TEST_F(SectionStressCheckTest, StressPointsByLibraryKind) {
     }
 }
 
+// A stress just above its resistance that the check counts as U = 1 (within
+// its 0.1 %) names that band: σ_v = 235.23 N/mm² against σ_v,Rd = 235.00.
+TEST_F(SectionStressCheckTest, AStressCountedAsOneNamesItsBand) {
+    MemberCheckResult m{};
+    m.points[kPointSigmaVAbs][kPointSigmaV] = 23.523;
+    m.sigma_v_Rd = 23.5;
+    m.U_v = 1.0;  // 235.23 / 235.00 = 1.00098, counted as 1
+    int options[10] = {};
+    CrossSectionRecord section{};
+    section.kind = 10;
+    SectionStressReport r{&section, options, 1, 0, 0x100, &m, 1.0, 0, 0, true};
+    ListCapture cap;
+    Print_Section_Stress_Result(cap.stream(), 1, r);
+    VuzWrt_EndText(cap.stream());
+    const std::string text = Stress_Text_Lines(cap.bytes());
+    EXPECT_NE(text.find(cp850("σ╬\\v╬r = 235.23 N/mm²  >  σ╬\\v,Rd╬r = 235.00 N/mm²  ⇒  U╬\\σ╬r = 1.000  ≤  1  "
+                              "(0.1% Toleranz)  ")),
+              std::string::npos)
+        << text;
+    VuzWrt_ResetPrintStream();
+}
+
 // M_y 100 kNm on a rolled IPE 300 of S235, γ_M0 1: σ = M / W_el,y =
 // 100e6 / 557.1e3 = 179.5 N/mm² (W_el,y = 8356 cm⁴ / 15 cm), U_σ = 179.5/235 = 0.764.
 TEST_F(SectionStressCheckTest, RolledIpe300ThroughTheMemberCheck) {

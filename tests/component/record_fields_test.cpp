@@ -155,6 +155,7 @@ TEST(RecordFields, TStub) {
                           RECORD_NESTED(T, stiffener, Plate_Fields(), kCW),
                           {
                               RECORD_FIELD(T, backing, kCW),
+                              RECORD_FIELD(T, cleat_leg, kCopied),
                               RECORD_FIELD(T, t_bp, kCW),
                           },
                           RECORD_NESTED(T, bolt, Fastener_Fields(), kCW),
@@ -616,6 +617,7 @@ TEST(RecordFields, EndPlateBendingComponent) {
                               RECORD_FIELD(E, group_first, kNone),
                               RECORD_FIELD(E, group_last, kNone),
                               RECORD_FIELD(E, use_f_u, kC),
+                              RECORD_FIELD(E, cleat_leg, kC),
                               RECORD_FIELD(E, weld_both_sides, kC),
                               RECORD_FIELD(E, only_row, kC),
                               RECORD_FIELD(E, distance_check, kC),

@@ -50,7 +50,8 @@ TEST_F(ContactPointGroup, ASingleBoltAtTheContactPointCannotTakeTheMoment) {
     EXPECT_DOUBLE_EQ(T_z, 10000.0);
     EXPECT_DOUBLE_EQ(M, -500000.0);
     EXPECT_EQ(Text_Lines(bytes),
-              cp850("Schraube 1: ╬ty╬\\1╬r = 0.0 mm ╬tz╬\\1╬r = 100.0 mm ╬tT╬\\y,1╬r = 0.00 kN  ╬tT╬\\z,1╬r = 10.00 kN  "
+              // The bolt's coordinates from the contact point, which it stands on.
+              cp850("Schraube 1: ╬ty╬\\1╬r' = 0.0 mm ╬tz╬\\1╬r' = 0.0 mm ╬tT╬\\y,1╬r = 0.00 kN  ╬tT╬\\z,1╬r = 10.00 kN  "
                     "╬tT╬\\1╬r = 10.00 kN\n") +
                   kPurple +
                   cp850("I╬\\p╬r' = 0: Das Exzentrizitätsmoment M' = -0.50 kNm kann nicht aufgenommen werden "
@@ -83,12 +84,14 @@ TEST_F(ContactPointGroup, TwoBoltsTurnAboutThePointBetweenThem) {
     EXPECT_EQ(T_z, 0.0);
     EXPECT_EQ(Text_Lines(bytes),
               cp850("Querschnittsfläche bzgl. Kontaktpunkt  A' = n╬\\x╬r╬/.╬rn╬\\z╬r = 2,  polares Trägheitsmoment "
-                    "I╬\\p╬r' = ▓y╬\\i╬r² + ▓z╬\\i╬r² = 72.00 cm²\n"
-                    "Schwerpunktskoordinaten bzgl. Kontaktpunkt  y╬\\s╬r' = 0.0 mm,  z╬\\s╬r' = 100.0 mm\n"
+                    "I╬\\p╬r' = ▓y╬\\i╬r'² + ▓z╬\\i╬r'² = 72.00 cm²\n"
+                    "Kontaktpunkt  y╬\\0╬r = 0.0 mm,  z╬\\0╬r = 100.0 mm;  y╬\\i╬r' = y╬\\i╬r - y╬\\0╬r,  "
+                    "z╬\\i╬r' = z╬\\i╬r - z╬\\0╬r\n"
+                    "Schwerpunktskoordinaten bzgl. Kontaktpunkt  y╬\\s╬r' = 0.0 mm,  z╬\\s╬r' = 0.0 mm\n"
                     "Schnittgrößen im Schwerpunkt  V╬\\y╬r' = 0.0 kN,  V╬\\z╬r' = 10.0 kN,  M╬\\x╬r' = V╬\\z╬r'╬/.╬re╬\\y╬r = "
                     "0.50 kNm,  e╬\\y╬r = 50.0 mm\n"
-                    "Beanspruchung  T╬\\y,i╬r╬r = V╬\\y╬r'/A' - M╬\\x╬r'/I╬\\p╬r'╬/.╬rz╬\\i╬r,  T╬\\z,i╬r╬r = "
-                    "V╬\\z╬r'/A' + M╬\\x╬r'/I╬\\p╬r'╬/.╬ry╬\\i╬r,  T╬\\i╬r╬r = (T╬\\y,i╬r² + "
+                    "Beanspruchung  T╬\\y,i╬r╬r = V╬\\y╬r'/A' - M╬\\x╬r'/I╬\\p╬r'╬/.╬rz╬\\i╬r',  T╬\\z,i╬r╬r = "
+                    "V╬\\z╬r'/A' + M╬\\x╬r'/I╬\\p╬r'╬/.╬ry╬\\i╬r',  T╬\\i╬r╬r = (T╬\\y,i╬r² + "
                     "T╬\\z,i╬r²)╬/1/2╬r\n"
                     "Maximale Beanspruchung  T╬\\max╬r = 6.51 kN\n"));
 }
@@ -103,7 +106,37 @@ TEST_F(ContactPointGroup, WithoutMomentEveryBoltTakesItsShare) {
     EXPECT_DOUBLE_EQ(T_y, 0.0);
     EXPECT_DOUBLE_EQ(T_z, 4000.0);
     EXPECT_EQ(Text_Lines(bytes),
-              cp850("Schraube 2: ╬ty╬\\2╬r = 30.0 mm ╬tz╬\\2╬r = 50.0 mm ╬tT╬\\2╬r = T╬\\z,2╬r = 4.00 kN\n"));
+              cp850("Schraube 2: ╬ty╬\\2╬r' = 30.0 mm ╬tz╬\\2╬r' = 0.0 mm ╬tT╬\\2╬r = T╬\\z,2╬r = 4.00 kN\n"));
+}
+
+// The group's lines recompute from what they print. Two bolts in one column
+// at y = 53.5 mm, z = 40 and 110 mm, the contact point at the lower edge of a
+// 150 mm plate (y_0 = 53.5, z_0 = 150), V_z = 30 kN at y_V = 117.8 mm:
+//   y_i' = 0, z_1' = 40 - 150 = -110, z_2' = 110 - 150 = -40 mm
+//   I_p' = Σy_i'² + Σz_i'² = 110² + 40² = 13 700 mm² = 137.00 cm²
+//   M_x' = 30 kN · (117.8 - 53.5) mm = 1.93 kNm
+//   T_y,1 = 0 - 1 929 000/13 700 · (-110) = 15 488 N, T_z,1 = 30/2 + 0 = 15.00 kN,
+//   T_1 = (15.488² + 15²)^½ = 21.56 kN; T_y,2 = 140.80 · 40 = 5.63 kN, T_2 = 16.02 kN.
+TEST_F(ContactPointGroup, TheBoltLinesPrintTheCoordinatesTheirForcesFollowFrom) {
+    const double y[] = {53.5, 53.5}, z[] = {40.0, 110.0};
+    const std::string bytes = Printed([&](FILE* list) {
+        for (int i = 0; i < 2; ++i) {
+            double T_y = 0.0, T_z = 0.0;
+            Bolt_Group_About_Contact_Point(2, y, z, i, &T_y, 0.0, 30000.0, 117.8, 0.0, 53.5, 150.0, &T_z, nullptr, list,
+                                           i == 0 ? kContactGroupHeader : 0);
+        }
+    });
+    const std::string text = Text_Lines(bytes);
+    EXPECT_NE(text.find(cp850("I╬\\p╬r' = ▓y╬\\i╬r'² + ▓z╬\\i╬r'² = 137.00 cm²\n")), std::string::npos) << text;
+    EXPECT_NE(text.find(cp850("Kontaktpunkt  y╬\\0╬r = 53.5 mm,  z╬\\0╬r = 150.0 mm;")), std::string::npos) << text;
+    EXPECT_NE(text.find(cp850("Schraube 1: ╬ty╬\\1╬r' = 0.0 mm ╬tz╬\\1╬r' = -110.0 mm ╬tT╬\\y,1╬r = 15.49 kN  "
+                              "╬tT╬\\z,1╬r = 15.00 kN  ╬tT╬\\1╬r = 21.56 kN\n")),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(cp850("Schraube 2: ╬ty╬\\2╬r' = 0.0 mm ╬tz╬\\2╬r' = -40.0 mm ╬tT╬\\y,2╬r = 5.63 kN  "
+                              "╬tT╬\\z,2╬r = 15.00 kN  ╬tT╬\\2╬r = 16.02 kN\n")),
+              std::string::npos)
+        << text;
 }
 
 // ---- contact pressure ---------------------------------------------------------

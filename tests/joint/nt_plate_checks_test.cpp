@@ -245,7 +245,9 @@ TEST_F(NtPlateChecks, BlockTearingOfAWebUpToItsFreeEdge) {
     EXPECT_NEAR(V, 500724.5, 0.5);
     const auto lines = Printed();
     EXPECT_TRUE(Has_Line(lines, cp850("Zug: A╬\\nt╬r = t╬\\w╬r╬/.╬rb╬\\net╬r = 2.61 cm²,  b╬\\net╬r = 29.0 mm\n")));
-    EXPECT_TRUE(Has_Line(lines, cp850("Schub netto: A╬\\nv╬r = t╬\\w╬r╬/.╬rh╬\\net╬r = 28.71 cm²,  h╬\\net╬r = 319.0 mm\n")));
+    // h_net with the edge distance above the top row it starts from: 90 + 350 - 5.5·22 = 319 mm.
+    EXPECT_TRUE(Has_Line(lines, cp850("Schub netto: A╬\\nv╬r = t╬\\w╬r╬/.╬rh╬\\net╬r = 28.71 cm²,  h╬\\net╬r = e + ▓p - "
+                                      "5.5╬/.╬rd╬\\0╬r = 90.0 + 350.0 - 5.5╬/.╬r22.0 = 319.0 mm\n")));
     EXPECT_TRUE(Has_Line(lines, cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,6╬r = 500.7 kN\n")));
 }
 

@@ -37,6 +37,27 @@ TEST_F(FinalResult, TheSlendernessCheckIsListedButDoesNotDecide) {
                                cp850("Versagen beim Querschnittsnachweis (links): U = 0.800,  U╬\\c/t╬r = 1.300\n")}));
 }
 
+// A case the final result's tolerance (5 %) accepts at 1.03 says so, names
+// the tolerance and lists no failure; at 1.06 it fails and lists it.
+TEST_F(FinalResult, ACaseTheToleranceAcceptsIsListedAsAccepted) {
+    calc.print_control.tolerance = 5.0;
+    result.U_a[kSideRight] = 1.03, result.U_v[kSideRight] = 1.03;
+    Close_Case_Verdict(&result, false);
+    EXPECT_EQ(Body(Run()), (std::vector<std::string>{std::string("Maximale Ausnutzung: max U = 1.030  >  1  "
+                                                                 "(5% Toleranz)  ") +
+                                                     Mark_Ok() + "\n"}));
+}
+
+TEST_F(FinalResult, ACaseBeyondTheToleranceListsItsFailure) {
+    calc.print_control.tolerance = 5.0;
+    result.U_a[kSideRight] = 1.06, result.U_v[kSideRight] = 1.06;
+    Close_Case_Verdict(&result, false);
+    const std::vector<std::string> lines = Body(Run());
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], std::string("Maximale Ausnutzung: max U = 1.060  >  1  ") + Mark_Not_Ok() + "\n");
+    EXPECT_EQ(lines[1], "Versagen beim Querkraftnachweis (rechts): U = 1.060\n");
+}
+
 TEST_F(FinalResult, AnErrorOfASideListsTheChecksWithoutResult) {
     result.U_sigma[kSideRight] = -1.0;
     result.U_a[kSideLeft] = 0.5, result.U_v[kSideLeft] = -1.0;  // the left values do not matter

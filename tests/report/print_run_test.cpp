@@ -285,6 +285,33 @@ TEST_F(ReportSummaryTest, TheFinalResultReadsTheCasesVerdictRecords) {
     EXPECT_TRUE(Contains(text, Verdict_Capacity_Exceeded()));
 }
 
+// One judgement of the largest value: a case whose bolt failed beyond its
+// 0.1 % at 1.004 leaves no "ok" for the 1.004 its ratio passes by 1 %; a
+// case with a result that could not be determined has no largest value to
+// call ok.
+TEST_F(ReportSummaryTest, TheLargestValueIsNotOkWhereACaseFailsOnIt) {
+    Two_Cases();
+    calc.results[1].U_a[kSideRight] = 1.0;
+    Verdict_Record_Utilisation(&calc.results[1].verdict, kSideRight, "Querkraftnachweis", 1.004, 0.01);
+    Verdict_Record_Utilisation(&calc.results[1].verdict, kSideRight, "Lochleibung", 1.004, 0.001);
+    Summarise_Results();
+    Print_Summary(cap.stream(), 1);
+    std::string text = Text();
+    EXPECT_TRUE(Contains(text, std::string("max U = 1.004  >  1  ") + Mark_Not_Ok())) << text;
+    EXPECT_FALSE(Contains(text, "Toleranz")) << text;
+
+    Two_Cases();
+    calc.results[0].U_a[kSideRight] = 0.677;
+    Verdict_Record_Utilisation(&calc.results[0].verdict, kSideRight, "Querkraftnachweis", 0.677, 0.01);
+    Verdict_Record_Error(&calc.results[0].verdict, kSideRight, "Anschlusstragfähigkeit");
+    Summarise_Results();
+    cap.clear();
+    Print_Summary(cap.stream(), 1);
+    text = Text();
+    EXPECT_FALSE(Contains(text, "max U = 0.677")) << text;
+    EXPECT_TRUE(Contains(text, "Fehler bei der Berechnung")) << text;
+}
+
 // A c/t utilisation above 1 is a failed check: no proof past it.
 TEST_F(ReportSummaryTest, ASlendernessAboveOneIsNoProof) {
     Two_Cases();

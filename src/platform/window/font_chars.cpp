@@ -23,6 +23,7 @@ constexpr FontSymbol kFontSymbols[] = {
     {0x89, 0x2030},  // ‰ per-mille sign of strains
     {0x8C, 0x2300},  // ⌀ diameter sign
     {0xA3, 0x0394},  // Δ difference
+    {0xA5, 0x03A6},  // Φ rotation of the rotation capacity
     {0xB0, 0x03B8},  // θ
     {0xB2, 0x03A3},  // Σ sum sign
     {0xB8, 0x03C8},  // ψ combination factor

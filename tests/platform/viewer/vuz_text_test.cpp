@@ -19,7 +19,7 @@ std::string Show(unsigned char byte) {
 TEST(ListCharacters, SymbolBytesShowTheFormulaSymbolsTheTextsUseThemFor) {
     struct Case { unsigned char byte; const char* want; };
     const Case cases[] = {
-        {0x88, "⇒"}, {0x89, "‰"}, {0x8C, "⌀"}, {0xA3, "Δ"}, {0xB0, "θ"}, {0xB2, "Σ"}, {0xB8, "ψ"},
+        {0x88, "⇒"}, {0x89, "‰"}, {0x8C, "⌀"}, {0xA3, "Δ"}, {0xA5, "Φ"}, {0xB0, "θ"}, {0xB2, "Σ"}, {0xB8, "ψ"},
         {0xBA, "α"}, {0xBB, "β"}, {0xBC, "χ"}, {0xBD, "ζ"}, {0xBE, "ε"}, {0xC0, "γ"}, {0xC1, "η"},
         {0xC5, "λ"}, {0xC6, "μ"}, {0xC7, "ν"}, {0xC9, "π"}, {0xCA, "ϑ"}, {0xCB, "ρ"}, {0xCC, "σ"},
         {0xD0, "ω"}, {0xD3, "ζ"}, {0xD6, "τ"}, {0xDA, "Φ"}, {0xE0, "α"}, {0xEC, "∞"}, {0xF2, "≥"},
