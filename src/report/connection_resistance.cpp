@@ -164,7 +164,10 @@ void Verify_Side(CombinationResult* result, int s, FILE* stream, int level, bool
             if (U_vN < 0.0) {
                 VuzWrt_Printf(stream, "%s  %s\n", Mark_Red_Text(" nicht ermittelbar"), Mark_Not_Ok());
             } else {
-                VuzWrt_Printf(stream, " = %.3lf  %s  1  %s\n", U_vN, Compare_Sign_LE(U_vN, 1.0), Verdict(U_vN));
+                // The bolts' own band of 0.1 %, widened to the final result's
+                // tolerance, unless a check of the side failed beyond its own.
+                const double tolerance = CalcConnectionRecord.print_control.tolerance * 0.01;
+                Print_Ratio_End(stream, U_vN, Ratio_Band(s) > 0.0 ? std::max(0.001, tolerance) : 0.0);
             }
         }
         Keep_Maximum(&result->U_a[s], U_vN);
