@@ -36,6 +36,7 @@ void Dimension_Line(int area, int x, int y, const Dimension& d, double* value, c
         Add_Text_to_View_Area(area, symbol_x + suffix_dx, y + 2, suffix, sc.font_small, colour, 0);
     Add_Float_Field_to_View_Area(area, x + field_offset, y, value, "%6.1f", 0, colour, word);
     Set_Item_Change_Callback(area, Clamp_Non_Negative_Field);
+    Set_Float_Field_Limits(area, kPlateDimensionMin, kPlateDimensionMax);
     Add_Text_to_View_Area(area, x + field_offset + 65, y, "mm", sc.font_normal, unit_colour, 0);
 }
 

@@ -82,7 +82,7 @@ int Left_Column(ConnectionRecord* r, const page::Frame& f, int y, int* flag) {
         page::Text(f, x, y, "Materialsicherheitsbeiwert", page::Bold_Font(), colour);
         page::Text(f, x + 190, y, cp850("γ"), page::Normal_Font(), colour);
         page::Text(f, x + 198, y + 2, "M", page::Small_Font(), colour);
-        page::Number(f, x + 220, y, &r->gamma_M, "%6.2f", colour, flag, page::Non_Negative);
+        page::Number(f, x + 220, y, &r->gamma_M, "%6.2f", colour, flag, page::Partial_Factor);
         y += f.line;
     } else {
         page::Safety_Factors(&r->safety, f, x, &y, f.enabled, 7, 1);
