@@ -154,6 +154,28 @@ void Type_Row(ConnectionRecord* r, const page::Frame& f, int y, int* flag) {
 }
 
 // The fixed options of DIN 18800.
+// The EC 3 options the DIN 18800 road overwrites: kept when the page first
+// shows DIN 18800, given back when it shows EC 3 again.
+void Keep_Or_Restore_Ec3_Options(ConnectionRecord* r) {
+    ConnectionDialogState::Ec3Options& k = Dialog_State.ec3_options;
+    if (r->code == kCodeDin18800 && !k.kept) {
+        k = {1, r->check_spacings, r->model_safety, r->method, r->check_welds, r->weld_method,
+             r->check_section, r->section_method, r->notch_region_only, r->uniform_grade, r->uniform_bolts};
+    } else if (r->code != kCodeDin18800 && k.kept) {
+        r->check_spacings = k.check_spacings;
+        r->model_safety = k.model_safety;
+        r->method = k.method;
+        r->check_welds = k.check_welds;
+        r->weld_method = k.weld_method;
+        r->check_section = k.check_section;
+        r->section_method = k.section_method;
+        r->notch_region_only = k.notch_region_only;
+        r->uniform_grade = k.uniform_grade;
+        r->uniform_bolts = k.uniform_bolts;
+        k.kept = 0;
+    }
+}
+
 void Din_Options(ConnectionRecord* r) {
     r->check_spacings = 0;
     r->model_safety = 0;
@@ -285,6 +307,7 @@ int Ec3_Options(ConnectionRecord* r, const page::Frame& f, int y, int* flag) {
 void Build_General_Page(ConnectionRecord* r, int area, int x, int* y_io, int line_step, int small_step, int width,
                         int enabled) {
     if (r == nullptr || y_io == nullptr) return;
+    Keep_Or_Restore_Ec3_Options(r);
     const page::Frame f{area, x, line_step, small_step, width, enabled};
     const int half = width / 2;
     const int xr = x + half;

@@ -916,3 +916,43 @@ TEST_F(InputPages, EveryNumberFieldHoldsItsWholeRangeWhenTyped) {
         *v = kept;
     }
 }
+
+// EC 3 → DIN 18800 → EC 3 on the general page gives back every option the
+// DIN road fixes, as the user set it (cleats_bolted: spacings and the
+// secondary beam's section check, elastic, only at the notches, ticked).
+TEST_F(InputPages, ARoundTripThroughDinGivesBackTheEc3Options) {
+    Reset_Connection_Dialog_State();
+    OwnedRecord record;
+    Load_Example("cleats_bolted", record.get());
+    ConnectionRecord* r = record.get();
+    r->check_spacings = 1;
+    r->check_section = 1;
+    r->section_method = 0;
+    r->notch_region_only = 1;
+    r->model_safety = 1;
+    r->uniform_grade = 0;
+    r->weld_method = 1;
+    OwnedRecord before;
+    ASSERT_EQ(ConnectionRecord_Copy(r, before.get()), 0);
+    r->code = kCodeDin18800;
+    Build(kGeneral, r);
+    EXPECT_EQ(r->check_spacings, 0);  // the DIN road's own
+    EXPECT_EQ(r->check_section, 0);
+    Build(kGeneral, r);  // a second pass under DIN keeps what was kept
+    r->code = kCodeEc3;
+    Build(kGeneral, r);
+    EXPECT_EQ(r->check_spacings, 1);
+    EXPECT_EQ(r->check_section, 1);
+    EXPECT_EQ(r->section_method, 0);
+    EXPECT_EQ(r->notch_region_only, 1);
+    EXPECT_EQ(r->model_safety, 1);
+    EXPECT_EQ(r->uniform_grade, 0);
+    EXPECT_EQ(r->method, before.get()->method);
+    EXPECT_EQ(r->check_welds, before.get()->check_welds);
+    EXPECT_EQ(r->weld_method, 1);
+    EXPECT_EQ(r->uniform_bolts, before.get()->uniform_bolts);
+    // Only what the DIN road corrects for good stays (its uniform grade and
+    // bolts are the page's own rule, given back here too).
+    EXPECT_EQ(Line_Differences(before.get(), r), "");
+    Reset_Connection_Dialog_State();
+}
