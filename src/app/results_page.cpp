@@ -344,7 +344,7 @@ void Show_Page_Results(const ConnectionRecord* r, int area, int, int, int, int) 
             std::snprintf(reason, sizeof reason, "%s %s", Verdict_Has_Error(&c.verdict) ? "Fehler bei:" : "Versagen bei:",
                           c.verdict.failed_check);
             last += 18;
-            Add_Text_to_View_Area(area, 130, last, reason, sc.font_small, Nearest_RGB_Color(255, 0, 0), 0);
+            Add_Text_to_View_Area(area, 360, last, reason, sc.font_small, Nearest_RGB_Color(255, 0, 0), 0);
         }
         y = last + kCombinationGap;
     }

@@ -148,9 +148,14 @@ percents=$(state results_percents)
 [[ -n "$percents" ]] || fail "the results page shows no percentage"
 for p in $percents; do [[ "$p" == '>9999%' ]] || fail "the results page shows $p among \"$percents\""; done
 # The strip from the titles' end to the column's line (x 347 of the page),
-# over the rows of the table: blank on both pages.
+# over the rows of the table: blank on both pages. The failing case says
+# why in the list's words.
+LC_ALL=C grep -a -q "page_text .*Versagen bei: " "$work/state" ||
+  fail "the overloaded case does not say which check failed"
 read -r ox oy <<<"$(state page_origin)"
-over=$(differing_pixels "$out/page6.png" "$out/page6_overloaded.png" $((ox + 270)) $((oy + 60)) $((ox + 345)) $((oy + 180)))
+# (The rows of the first case only: below them the failing case names its
+# failed check, which moves what follows.)
+over=$(differing_pixels "$out/page6.png" "$out/page6_overloaded.png" $((ox + 270)) $((oy + 60)) $((ox + 345)) $((oy + 135)))
 [[ "$over" == 0 ]] || fail "a number runs over the results column ($over pixels left of its line changed)"
 
 # 6. The end without saving.
