@@ -56,7 +56,7 @@ void Plate_Form(PlateRecord* plate, int area, int x, int* y, int line_height, in
     const ScreenColours& sc = Screen_Colours;
     int* word = Take_Sheet_Field_Id(editable ? 1 : 0);
     const int text_colour = editable ? colour : sc.light_grey;
-    const int unit_colour = editable ? sc.mid_grey : sc.light_grey;
+    const int unit_colour = editable ? colour : sc.light_grey;  // as every other unit of the pages
     int line_y = *y;
     if (flags & kPlateThickness) {
         Dimension_Line(area, x, line_y, {"Blechdicke", "Dicke", "t", 6}, &plate->t, suffix, text_colour, unit_colour,
