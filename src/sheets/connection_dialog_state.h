@@ -44,6 +44,8 @@ struct ConnectionDialogState {
     // back as the user set them.
     struct Ec3Options {
         int kept = 0;
+        const ConnectionRecord* owner = nullptr;  // the record and position they were kept from
+        char position[32] = "";
         int check_spacings = 0, model_safety = 0, method = 0, check_welds = 0, weld_method = 0;
         int check_section = 0, section_method = 0, notch_region_only = 0, uniform_grade = 0, uniform_bolts = 0;
     } ec3_options;

@@ -13,9 +13,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "annex/standards.h"
 #include "base/cp850.h"
+#include "base/position_info.h"
 #include "dialog/text_width.h"
 #include "drawing/screen_colours.h"
 #include "joint/connection_record.h"
@@ -158,9 +160,23 @@ void Type_Row(ConnectionRecord* r, const page::Frame& f, int y, int* flag) {
 // shows DIN 18800, given back when it shows EC 3 again.
 void Keep_Or_Restore_Ec3_Options(ConnectionRecord* r) {
     ConnectionDialogState::Ec3Options& k = Dialog_State.ec3_options;
+    // Kept options belong to one record of one position: another position
+    // opened in the same run never gets them.
+    if (k.kept && (k.owner != r || std::strcmp(k.position, Position_Number()) != 0)) k.kept = 0;
     if (r->code == kCodeDin18800 && !k.kept) {
-        k = {1, r->check_spacings, r->model_safety, r->method, r->check_welds, r->weld_method,
-             r->check_section, r->section_method, r->notch_region_only, r->uniform_grade, r->uniform_bolts};
+        k.kept = 1;
+        k.owner = r;
+        std::snprintf(k.position, sizeof k.position, "%s", Position_Number());
+        k.check_spacings = r->check_spacings;
+        k.model_safety = r->model_safety;
+        k.method = r->method;
+        k.check_welds = r->check_welds;
+        k.weld_method = r->weld_method;
+        k.check_section = r->check_section;
+        k.section_method = r->section_method;
+        k.notch_region_only = r->notch_region_only;
+        k.uniform_grade = r->uniform_grade;
+        k.uniform_bolts = r->uniform_bolts;
     } else if (r->code != kCodeDin18800 && k.kept) {
         r->check_spacings = k.check_spacings;
         r->model_safety = k.model_safety;

@@ -954,5 +954,16 @@ TEST_F(InputPages, ARoundTripThroughDinGivesBackTheEc3Options) {
     // Only what the DIN road corrects for good stays (its uniform grade and
     // bolts are the page's own rule, given back here too).
     EXPECT_EQ(Line_Differences(before.get(), r), "");
+
+    // Options kept from one record are never given to another.
+    r->code = kCodeDin18800;
+    Build(kGeneral, r);
+    OwnedRecord other;
+    Load_Example("cleats_bolted", other.get());
+    other.get()->check_spacings = 0;
+    other.get()->model_safety = 0;
+    Build(kGeneral, other.get());
+    EXPECT_EQ(other.get()->check_spacings, 0);
+    EXPECT_EQ(other.get()->model_safety, 0);
     Reset_Connection_Dialog_State();
 }
