@@ -347,7 +347,11 @@ int Run_Interactive() {
     Init_Grafik_Mode();
     Init_Prop_Sheets();
     char title[128];
-    std::snprintf(title, sizeof title, "Position %s: %s", Position_Number(), Position_Title());
+    // The title as the file holds it may begin with blanks: one space after
+    // the colon, as in the viewer's title.
+    const char* position_title = Position_Title();
+    while (*position_title == ' ') ++position_title;
+    std::snprintf(title, sizeof title, "Position %s: %s", Position_Number(), position_title);
     KSVSetFrameTitle(title);
     WHITE_CI = Nearest_Color_Index(255, 255, 255);
     Init_Mouse_Move_Restriction(0, 0, NPIXEL_X() - 1, NPIXEL_Y() - 1);

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "base/case_verdict.h"
 #include "base/cp850.h"
 #include "component/bolt_group.h"
 #include "dialog/view_area.h"
@@ -339,6 +340,14 @@ void Show_Page_Results(const ConnectionRecord* r, int area, int, int, int, int) 
         std::snprintf(title, sizeof title, "Lastkombination %d", by_table ? table_rows[k] : k + 1);
         Add_Combination_Row(area, c, cols, n, y, title);
         last = Add_Check_Rows(area, r, k, c, cols, n, y);
+        // Why a case fails or shows no utilisation, in the list's words.
+        if (Verdict_Fails(&c.verdict, r->print_control.tolerance * 0.01) && c.verdict.failed_check[0] != '\0') {
+            char reason[sizeof c.verdict.failed_check + 32];
+            std::snprintf(reason, sizeof reason, "%s %s", Verdict_Has_Error(&c.verdict) ? "Fehler bei:" : "Versagen bei:",
+                          c.verdict.failed_check);
+            last += 18;
+            Add_Text_to_View_Area(area, 360, last, reason, sc.font_small, Nearest_RGB_Color(255, 0, 0), 0);
+        }
         y = last + kCombinationGap;
     }
 

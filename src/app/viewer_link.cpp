@@ -50,8 +50,10 @@ int Send_3D_Model(const ConnectionRecord* record) {
     ++scenes_sent;
     if (stand_in_pid > 0) return 1;
     char title[200];
+    const char* position_title = Position_Title();
+    while (*position_title == ' ') ++position_title;
     std::snprintf(title, sizeof title, cp850("Q8-DI3 - Gelenkiger Trägeranschluss [Position %s: %s]"),
-                  Position_Number(), Position_Title());
+                  Position_Number(), position_title);
     Viewer_Start(archive, title);
     return 1;
 }

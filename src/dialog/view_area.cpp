@@ -679,6 +679,10 @@ void Set_Float_Field_Limits(int id, double low, double high) {
     }
 }
 
+void Set_Float_Field_Whole(int id) {
+    if (AreaItem* item = Last_Of(id, {kItemFloatField})) item->whole = true;
+}
+
 void Set_Float_Field_Name(int id, const char* name) {
     if (AreaItem* item = Last_Of(id, {kItemFloatField})) {
         std::free(item->field_name);

@@ -107,6 +107,7 @@ struct AreaItem {
     ItemChangeCallback change_callback = nullptr;
     // A number field's limits: a typed value outside them is refused.
     double low = -HUGE_VAL, high = HUGE_VAL;
+    bool whole = false;  // a count: a value with a fraction is refused
     void* user_data = nullptr;  // drawn box's data, the mask image, the "on" image of a toggle
     int number = 0;             // click value, tree image id, "off" image of a toggle
     int* target = nullptr;      // where a click stores number
@@ -231,6 +232,9 @@ void Set_Bitmap_Fixed(int id);                                                  
 // field keeps its value. The clamps of field_clamps.h set theirs as change
 // callbacks.
 void Set_Float_Field_Limits(int id, double low, double high);
+// The last number field holds a count: a value typed with a fraction is
+// refused as the limits are, never cut.
+void Set_Float_Field_Whole(int id);
 // The name of the last number field in its refusals, where the texts left of
 // it on its row do not name it (a table's cell: its column and row).
 void Set_Float_Field_Name(int id, const char* name);

@@ -23,6 +23,7 @@
 #include "dialog/view_area_input.h"
 
 #include <cstdio>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -346,7 +347,8 @@ std::string Number_Text(double v) {
 void Refuse_Out_Of_Limits(const Scrollable_View_Area* area, const AreaItem* item, double before) {
     const char* typed = Short_Edit_Float_Refused();
     const double v = *item->value;
-    if (typed == nullptr && v >= item->low && v <= item->high) return;
+    const bool fraction = item->whole && std::isfinite(v) && v != std::floor(v);
+    if (typed == nullptr && !fraction && v >= item->low && v <= item->high) return;
     const std::string name = Field_Name(area, item);
     *item->value = before;
     Init_Message();
@@ -355,6 +357,8 @@ void Refuse_Out_Of_Limits(const Scrollable_View_Area* area, const AreaItem* item
     } else if (v < item->low) {
         Fill_Message(cp850("%s = %s ist kleiner als der kleinste zulässige Wert %s."), name.c_str(),
                      Number_Text(v).c_str(), Number_Text(item->low).c_str());
+    } else if (v <= item->high) {
+        Fill_Message(cp850("%s = %s ist keine ganze Zahl."), name.c_str(), Number_Text(v).c_str());
     } else {
         Fill_Message(cp850("%s = %s ist größer als der größte zulässige Wert %s."), name.c_str(),
                      Number_Text(v).c_str(), Number_Text(item->high).c_str());

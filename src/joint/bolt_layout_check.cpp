@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "base/cp850.h"
 #include "joint/connection_record.h"
@@ -44,6 +46,13 @@ double Pitch_Sum(int count, const double* slots) {
 bool Is_Cleat_Type(int type) { return type == kTypeCleatsBoltedWelded || type == kTypeCleatsBolted; }
 
 const char* Side_Word(int index) { return index == kSideRight ? "rechts" : "links"; }
+
+// The page's symbol of the pitch between rows i and i + 1: "p_z,1-2".
+std::string Pitch_Symbol(int i, const char* axis = "z") {
+    char text[32];
+    std::snprintf(text, sizeof text, "p_%s,%d-%d", axis, i, i + 1);
+    return text;
+}
 
 double Mean(int n, const double* values) {
     if (n < 1) return 0.0;
@@ -89,6 +98,7 @@ void Count_Line(SideCheck* c, const char* screen, const char* format, int count)
 struct SpacingOutcome {
     bool minimum_violated = false;
     bool maximum_exceeded = false;
+    std::string first_minimum;  // the first distance below its minimum, as the message names it
     void Add(int result) {
         if (result & 1) minimum_violated = true;
         if (result & 2) maximum_exceeded = true;
@@ -102,20 +112,41 @@ struct SpacingCall {
     FILE* list;
     int print;
     SpacingOutcome* outcome;
-    int din18800;  // the maxima of DIN 18800-1 for a connection designed to it
+    const char* where;  // the side and the member: "rechts, am Nebenträger"
+    int din18800;       // the maxima of DIN 18800-1 for a connection designed to it
     // Every distance handed over is one of the layout's, so an edge distance
     // or a pitch of 0 is tested as the value it is (a bolt on the edge, two
     // bolts in one hole), never passed over as one that is not there.
-    void Both(double e, double p, int along, const char* label) const {
-        Call(e, p, along, label, kSpacingEdgeGiven | kSpacingPitchGiven);
+    // The symbols name the distances as the pages do, for the message.
+    void Both(double e, double p, int along, const char* label, const char* e_symbol, const char* p_symbol) const {
+        Call(e, p, along, label, kSpacingEdgeGiven | kSpacingPitchGiven, e_symbol, p_symbol);
     }
-    void Edge(double e, int along, const char* label) const { Call(e, 0.0, along, label, kSpacingEdgeGiven); }
-    void Pitch(double p, int along, const char* label) const { Call(0.0, p, along, label, kSpacingPitchGiven); }
+    void Edge(double e, int along, const char* label, const char* symbol) const {
+        Call(e, 0.0, along, label, kSpacingEdgeGiven, symbol, nullptr);
+    }
+    void Pitch(double p, int along, const char* label, const char* symbol) const {
+        Call(0.0, p, along, label, kSpacingPitchGiven, nullptr, symbol);
+    }
 
 private:
-    void Call(double e, double p, int along, const char* label, int given) const {
-        outcome->Add(
-            Check_Fastener_Spacing(fastener, t, e, p, along, weathering, label, list, 0, print, print, given, din18800));
+    void Call(double e, double p, int along, const char* label, int given, const char* e_symbol,
+              const char* p_symbol) const {
+        const int result = Check_Fastener_Spacing(fastener, t, e, p, along, weathering, label, list, 0, print, print, given,
+                                                  din18800);
+        if ((result & 1) && outcome->first_minimum.empty()) {
+            const double e_min = along ? Fastener_Min_e1(fastener) : Fastener_Min_e2(fastener);
+            const double p_min = along ? Fastener_Min_p1(fastener) : Fastener_Min_p2(fastener);
+            char text[200];
+            if (e_symbol != nullptr && e < e_min - 0.001) {
+                std::snprintf(text, sizeof text, cp850("%s: %s = %.1lf mm < %s,min = %.1lf mm"), where, e_symbol, e,
+                              along ? "e_1" : "e_2", e_min);
+            } else {
+                std::snprintf(text, sizeof text, cp850("%s: %s = %.1lf mm < %s,min = %.1lf mm"), where,
+                              p_symbol != nullptr ? p_symbol : "p", p, along ? "p_1" : "p_2", p_min);
+            }
+            outcome->first_minimum = text;
+        }
+        outcome->Add(result);
     }
 };
 
@@ -135,7 +166,8 @@ void Main_Beam_Spacings(DataCheckRun* run, int index, SpacingOutcome* outcome) {
     const double t = std::min(Side_Element_Thickness_HT(r->type, &s), t_main);
     const MaterialRecord& element = r->type == kTypeEndPlate ? s.plates[kEndPlate].material : s.cleat.material;
     const int weathering = (Is_Weathering_Grade(element.ref_index) || Is_Weathering_Grade(main.material.ref_index)) ? 1 : 0;
-    const SpacingCall call{&s.fastener_a, t, weathering, run->list, print ? 1 : 0, outcome,
+    const std::string where = std::string(Side_Word(index)) + cp850(", am Hauptträger");
+    const SpacingCall call{&s.fastener_a, t, weathering, run->list, print ? 1 : 0, outcome, where.c_str(),
                            r->code == kCodeDin18800 ? 1 : 0};
 
     const double HW = Side_Element_HalfWidth(r->type, &s);
@@ -143,18 +175,18 @@ void Main_Beam_Spacings(DataCheckRun* run, int index, SpacingOutcome* outcome) {
     const double c_2 = s.p_x_ht;
     if (r->support == kSupportColumnFlange) {
         const float e = Single(main.b_fu) / 2.0f + Single(c_1) - Single(HW);
-        call.Edge(static_cast<double>(e), 0, kHorizontalLabel);
+        call.Edge(static_cast<double>(e), 0, kHorizontalLabel, cp850("Randabstand zum Flansch"));
     }
     if (s.n_x_ht == 4) {
-        call.Both(c_1, 2.0 * (HW - c_1) - 2.0 * c_2, 0, kHorizontalLabel);
-        call.Pitch(c_2, 0, kHorizontalLabel);
+        call.Both(c_1, 2.0 * (HW - c_1) - 2.0 * c_2, 0, kHorizontalLabel, "e_x,0", cp850("Abstand über den Steg"));
+        call.Pitch(c_2, 0, kHorizontalLabel, "p_x");
     } else {
-        call.Both(c_1, 2.0 * (HW - c_1), 0, kHorizontalLabel);
+        call.Both(c_1, 2.0 * (HW - c_1), 0, kHorizontalLabel, "e_x,0", cp850("Abstand über den Steg"));
     }
-    call.Edge(s.e_z_ht[0], 1, kVerticalLabel);
-    for (int i = 1; i < rows; ++i) call.Pitch(s.e_z_ht[i], 1, kVerticalLabel);
+    call.Edge(s.e_z_ht[0], 1, kVerticalLabel, "e_z,0");
+    for (int i = 1; i < rows; ++i) call.Pitch(s.e_z_ht[i], 1, kVerticalLabel, Pitch_Symbol(i).c_str());
     const double L = Side_Element_Height(r->type, &s);
-    call.Edge(L - s.e_z_ht[0] - Pitch_Sum(rows, s.e_z_ht), 1, kVerticalLabel);
+    call.Edge(L - s.e_z_ht[0] - Pitch_Sum(rows, s.e_z_ht), 1, kVerticalLabel, "e_z,n");
 }
 
 void Secondary_Beam_Spacings(DataCheckRun* run, int index, SpacingOutcome* outcome) {
@@ -173,20 +205,24 @@ void Secondary_Beam_Spacings(DataCheckRun* run, int index, SpacingOutcome* outco
     const int weathering =
         (Is_Weathering_Grade(element.ref_index) || Is_Weathering_Grade(s.beam.material.ref_index)) ? 1 : 0;
     const FastenerRecord& f = s.fastener_b;
-    const SpacingCall call{&f, t, weathering, run->list, print ? 1 : 0, outcome, r->code == kCodeDin18800 ? 1 : 0};
+    const std::string where = std::string(Side_Word(index)) + cp850(", am Nebenträger");
+    const SpacingCall call{&f, t, weathering, run->list, print ? 1 : 0, outcome, where.c_str(),
+                           r->code == kCodeDin18800 ? 1 : 0};
 
     const bool slot_across = f.hole_kind == kHoleShortSlotAcross || f.hole_kind == kHoleLongSlotAcross;
     const bool slot_along = f.hole_kind == kHoleShortSlotAlong || f.hole_kind == kHoleLongSlotAlong;
     const double P = Side_Element_Projection(r->type, &s);
     const double L = Side_Element_Height(r->type, &s);
-    call.Edge(Edge_To_Slot_End(s.d_y[0], f, slot_across), 0, kHorizontalLabel);
-    for (int i = 1; i < horizontal; ++i) call.Pitch(s.d_y[i], 0, kHorizontalLabel);
+    call.Edge(Edge_To_Slot_End(s.d_y[0], f, slot_across), 0, kHorizontalLabel, "e_x,0");
+    for (int i = 1; i < horizontal; ++i) {
+        call.Pitch(s.d_y[i], 0, kHorizontalLabel, Pitch_Symbol(i, "x").c_str());
+    }
     const double e_x1 = P - (s.d_y[0] + s.s) - Pitch_Sum(horizontal, s.d_y);
-    call.Edge(Edge_To_Slot_End(e_x1, f, slot_across), 0, kHorizontalLabel);
-    call.Edge(Edge_To_Slot_End(s.d_z[0], f, slot_along), 1, kVerticalLabel);
-    for (int i = 1; i < vertical; ++i) call.Pitch(s.d_z[i], 1, kVerticalLabel);
+    call.Edge(Edge_To_Slot_End(e_x1, f, slot_across), 0, kHorizontalLabel, "e_x,n");
+    call.Edge(Edge_To_Slot_End(s.d_z[0], f, slot_along), 1, kVerticalLabel, "e_z,0");
+    for (int i = 1; i < vertical; ++i) call.Pitch(s.d_z[i], 1, kVerticalLabel, Pitch_Symbol(i).c_str());
     const double e_z1 = L - s.d_z[0] - Pitch_Sum(vertical, s.d_z);
-    call.Edge(Edge_To_Slot_End(e_z1, f, slot_along), 1, kVerticalLabel);
+    call.Edge(Edge_To_Slot_End(e_z1, f, slot_along), 1, kVerticalLabel, "e_z,n");
 }
 
 // ---------------------------------------------------------------- positions
@@ -341,18 +377,25 @@ void Check_Secondary_Beam_Bolt_Rows(SideCheck* c) {
         }
     }
     const char* edge_screen = cp850("Fehler beim Schraubenrandabstand am Nebenträger !!");
-    const char* vertical_edge = cp850("%s%sFehler Schraubenrandabstand am Nebenträger: e╬\\z,1╬r = %.1lf mm ≤ 0 %s\n");
+    // Each edge named as the page names it: e_z,0 the top, e_z,n the bottom
+    // edge distance, e_x,n the one to the beam's end.
     if (vertical > 0) {
-        const double e_z1 = Side_Element_Height(type, s) - s->d_z[0] - Pitch_Sum(vertical, s->d_z);
-        if (e_z1 < 0.01) Edge_Line(c, edge_screen, vertical_edge, "e_z,1", e_z1);
-        if (s->d_z[0] < 0.01) Edge_Line(c, edge_screen, vertical_edge, "e_z,1", s->d_z[0]);
+        const double e_zn = Side_Element_Height(type, s) - s->d_z[0] - Pitch_Sum(vertical, s->d_z);
+        if (e_zn < 0.01) {
+            Edge_Line(c, edge_screen, cp850("%s%sFehler Schraubenrandabstand am Nebenträger: e╬\\z,n╬r = %.1lf mm ≤ 0 %s\n"),
+                      "e_z,n", e_zn);
+        }
+        if (s->d_z[0] < 0.01) {
+            Edge_Line(c, edge_screen, cp850("%s%sFehler Schraubenrandabstand am Nebenträger: e╬\\z,0╬r = %.1lf mm ≤ 0 %s\n"),
+                      "e_z,0", s->d_z[0]);
+        }
     }
     const int horizontal = Rows(s->n_y);
     if (horizontal > 0) {
         const double e_x1 = Side_Element_Projection(type, s) - (s->d_y[0] + s->s) - Pitch_Sum(horizontal, s->d_y);
         if (e_x1 < 0.01) {
             Edge_Line(c, edge_screen,
-                      cp850("%s%sFehler Schraubenrandabstand am Nebenträger: e╬\\x,1╬r = %.1lf mm ≤ 0 %s\n"), "e_x,1",
+                      cp850("%s%sFehler Schraubenrandabstand am Nebenträger: e╬\\x,n╬r = %.1lf mm ≤ 0 %s\n"), "e_x,n",
                       e_x1);
         }
     }
@@ -449,7 +492,12 @@ int Check_Bolt_Spacings(DataCheckRun* run) {
                       Lib_Line_Prefix, Mark_Error());
         VuzWrt_Printf(list, cp850("%sSchraubenabstände überprüfen %s\n"), Lib_Line_Prefix, Mark_Error());
     }
-    if (Data_Check_Windows(run)) PrintMessage("%s", cp850("Fehler bei den Schraubenabständen !!"));
+    if (Data_Check_Windows(run)) {
+        Init_Message();
+        Fill_Message("%s", cp850("Fehler bei den Schraubenabständen !!"));
+        if (!outcome.first_minimum.empty()) Fill_Message("%s", outcome.first_minimum.c_str());
+        Draw_Message();
+    }
     return 1;
 }
 

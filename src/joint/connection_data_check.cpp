@@ -346,7 +346,9 @@ void Check_Cleat_Gap_And_Reinforcement(SideCheck* c, int code) {
         if (code != kCodeDin18800) return;
         const float limit = 4.0f * Single(cleat.t_fo);
         if (Single(s->s) > limit + 0.001f) {
-            Side_Fail(c, "Fehler in den Abmessungen (s) !!");
+            Side_Fail_Because(c, "Fehler in den Abmessungen (s) !!",
+                              cp850("Abstand zum Hauptträger s = %.1lf mm > 4 · t = %.1lf mm (Winkelschenkel)"), s->s,
+                              static_cast<double>(limit));
             if (list) {
                 VuzWrt_Printf(list, cp850("%s%sFehler in den Abmessungen: s = %.1lf mm > 4%st╬\\2╬r = %.1lf mm %s\n"),
                               Lib_Line_Prefix, c->label, s->s, Lib_Mult_Dot, static_cast<double>(limit), Mark_Error());
@@ -538,8 +540,11 @@ void Check_Flange_Fit(SideCheck* c, const FlangeFit& f) {
         const float limit = Single(f.R) / 2.0f + Single(f.T_f);
         const double tolerance = f.top ? 0.0 : 0.001;
         if (s + f.a < reach - 0.001 && f.h < static_cast<double>(limit) - tolerance) {
-            Side_Fail(c, f.top ? "Fehler in den Abmessungen von NT an HT (ho) !!"
-                               : "Fehler in den Abmessungen von NT an HT (hu) !!");
+            Side_Fail_Because(c, f.top ? "Fehler in den Abmessungen von NT an HT (ho) !!"
+                                       : "Fehler in den Abmessungen von NT an HT (hu) !!",
+                              f.top ? cp850("Höhenlage h_o = %.1lf mm < t_fo + r_o/2 = %.1lf mm des Hauptträgers")
+                                    : cp850("Höhenlage h_u = %.1lf mm < t_fu + r_u/2 = %.1lf mm des Hauptträgers"),
+                              f.h, static_cast<double>(limit));
             if (list) {
                 VuzWrt_Printf(list,
                               f.top ? cp850("%s%sFehler NT an HT: h╬\\o╬r = %.1lf mm < t╬\\fo╬r+r╬\\o╬r/2 = %.1lf mm %s\n")
@@ -549,8 +554,13 @@ void Check_Flange_Fit(SideCheck* c, const FlangeFit& f) {
         }
     }
     if (f.h + f.e < f.T_f - 0.001) {
-        Side_Fail(c, f.top ? "Fehler in den Abmessungen von NT an HT (ho+eo) !!"
-                           : "Fehler in den Abmessungen von NT an HT (hu+eu) !!");
+        Side_Fail_Because(c, f.top ? "Fehler in den Abmessungen von NT an HT (ho+eo) !!"
+                                   : "Fehler in den Abmessungen von NT an HT (hu+eu) !!",
+                          f.top ? cp850("Höhenlage h_o + Tiefe der Ausklinkung e_o = %.1lf mm < Flanschdicke des "
+                                        "Hauptträgers t_fo = %.1lf mm")
+                                : cp850("Höhenlage h_u + Tiefe der Ausklinkung e_u = %.1lf mm < Flanschdicke des "
+                                        "Hauptträgers t_fu = %.1lf mm"),
+                          f.h + f.e, f.T_f);
         if (list) {
             VuzWrt_Printf(list,
                           f.top ? cp850("%s%sFehler NT an HT: h╬\\o╬r+e╬\\o╬r = %.1lf mm < t╬\\fo╬r = %.1lf mm %s\n")
@@ -572,12 +582,13 @@ void Check_Fit_At_Main_Beam(SideCheck* c) {
     Check_Flange_Fit(c, FlangeFit{false, m.b_fu, m.t_w, m.t_fu, c->main.lower, s->h_u, s->e_u, s->a_u, s->notch_u != 0});
 }
 
-void Check_Throat(SideCheck* c, double a, const char* screen, const char* format) {
-    if (a >= kMinimumThroat - kThroatTolerance) return;
-    Side_Fail(c, screen);
+bool Check_Throat(SideCheck* c, double a, const char* screen, const char* symbol, const char* format) {
+    if (a >= kMinimumThroat - kThroatTolerance) return false;
+    Side_Fail_Because(c, screen, cp850("Dicke je Naht %s = %.1lf mm < a_min = %.0lf mm"), symbol, a, kMinimumThroat);
     if (c->run->list) {
         VuzWrt_Printf(c->run->list, format, Lib_Line_Prefix, c->label, a, kMinimumThroat, Mark_Error());
     }
+    return true;
 }
 
 // EC 3: every weld the connection is made with is there and at least the
@@ -586,30 +597,36 @@ void Check_Throat(SideCheck* c, double a, const char* screen, const char* format
 // web; a_w,h of the element in a slotted hollow beam. A throat of 0 is a
 // weld left out, which the weld checks would pass over. The typified
 // connections of DIN 18800 size their own welds.
-void Check_Required_Welds(SideCheck* c, int type) {
+// True when the element's throat a_w is refused.
+bool Check_Required_Welds(SideCheck* c, int type) {
     const ConnectionSide* s = c->side;
-    if (c->run->record->code != kCodeEc3) return;
+    if (c->run->record->code != kCodeEc3) return false;
+    bool element_refused = false;
     const bool hollow = Side_Is_Hollow(s) != 0;
     const bool element_weld = type == kTypeEndPlate || type == kTypeFinPlate ||
                               (type == kTypeCleatsBoltedWelded && !hollow);
     if (element_weld) {
-        Check_Throat(c, s->a_w, cp850("Fehler in der Nahtdicke (aw) !!"),
+        element_refused = Check_Throat(c, s->a_w, cp850("Fehler in der Nahtdicke (aw) !!"), "a_w",
                      cp850("%s%sFehler Nahtdicke: a╬\\w╬r = %.1lf mm < a╬\\min╬r = %.0lf mm %s\n"));
     }
     if (type == kTypeCleatsBoltedWelded && !hollow && s->web_reinforced) {
-        Check_Throat(c, s->a_w2, cp850("Fehler in der Nahtdicke (aw,s) !!"),
+        Check_Throat(c, s->a_w2, cp850("Fehler in der Nahtdicke (aw,s) !!"), "a_w,s",
                      cp850("%s%sFehler Nahtdicke: a╬\\w,s╬r = %.1lf mm < a╬\\min╬r = %.0lf mm %s\n"));
     }
     if (hollow && type != kTypeEndPlate && type != kTypeNone) {
-        Check_Throat(c, s->a_w2, cp850("Fehler in der Nahtdicke (aw,h) !!"),
+        Check_Throat(c, s->a_w2, cp850("Fehler in der Nahtdicke (aw,h) !!"), "a_w,h",
                      cp850("%s%sFehler Nahtdicke: a╬\\w,h╬r = %.1lf mm < a╬\\min╬r = %.0lf mm %s\n"));
     }
+    return element_refused;
 }
 
 // The weld of the element: fin plate to the main member, end plate or
 // cleat legs to the secondary beam's web.
-void Check_Element_Weld(SideCheck* c, int type) {
+// A throat already refused as too small is one finding: its weld check
+// writes its lines to the list but opens no second message window.
+void Check_Element_Weld(SideCheck* c, int type, bool throat_refused) {
     DataCheckRun* run = c->run;
+    const int show = throat_refused ? 0 : run->show;
     const ConnectionRecord* r = run->record;
     const ConnectionSide* s = c->side;
     WeldRecord weld;
@@ -621,15 +638,15 @@ void Check_Element_Weld(SideCheck* c, int type) {
         case kTypeFinPlate: {
             double t_main = r->main_beam.t_w;
             if (r->support != kSupportBeamWeb) t_main = c->index == kSideRight ? r->main_beam.t_fu : r->main_beam.t_fo;
-            failed = Check_Weld(&weld, t_main, s->plates[kFinPlate].t, 1, 0, run->list, run->show, c->label, details);
+            failed = Check_Weld(&weld, t_main, s->plates[kFinPlate].t, 1, 0, run->list, show, c->label, details);
             break;
         }
         case kTypeEndPlate:
-            failed = Check_Weld(&weld, s->plates[kEndPlate].t, s->beam.t_w, 0, 0, run->list, run->show, c->label,
+            failed = Check_Weld(&weld, s->plates[kEndPlate].t, s->beam.t_w, 0, 0, run->list, show, c->label,
                                 details);
             break;
         case kTypeCleatsBoltedWelded:
-            failed = Check_Weld(&weld, s->cleat.t_w, s->beam.t_w, 0, 0, run->list, run->show, c->label, details);
+            failed = Check_Weld(&weld, s->cleat.t_w, s->beam.t_w, 0, 0, run->list, show, c->label, details);
             break;
         default: break;
     }
@@ -672,7 +689,10 @@ void Check_Side(DataCheckRun* run, int index) {
     }
     Check_Notches(c);
     if (type == kTypeFinPlate && s->a_w > 0.01 && s->s < s->a_w - 0.001) {
-        Side_Fail(c, "Fehler in den Abmessungen (s) !!");
+        Side_Fail_Because(c, "Fehler in den Abmessungen (s) !!",
+                          cp850("Abstand zum Hauptträger s = %.1lf mm < Dicke je Naht am Hauptträger a_w = %.1lf mm: "
+                                "die Naht hat keinen Platz"),
+                          s->s, s->a_w);
         if (run->list) {
             VuzWrt_Printf(run->list, cp850("%s%sFehler in den Abmessungen: s = %.1lf mm < a╬\\w╬r = %.1lf mm %s\n"),
                           Lib_Line_Prefix, c->label, s->s, s->a_w, Mark_Error());
@@ -693,9 +713,9 @@ void Check_Side(DataCheckRun* run, int index) {
     if (type == kTypeCleatsBolted) Check_Hole_To_Cleat_Fillet(c);
     Check_Element_Clearances(c, type);
     if (r->support == kSupportBeamWeb) Check_Fit_At_Main_Beam(c);
-    Check_Required_Welds(c, type);
+    const bool throat_refused = Check_Required_Welds(c, type);
     if (windows && c->errors > 0) Draw_Message();
-    Check_Element_Weld(c, type);
+    Check_Element_Weld(c, type, throat_refused);
 }
 
 // The bolts of each present side (left first): those at the secondary beam

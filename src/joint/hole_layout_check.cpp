@@ -152,7 +152,7 @@ void Secondary_Beam_Chains(const ConnectionRecord* r, int index, std::vector<Hol
     for (int i = 1; i < vertical; ++i) {
         Pitch(&z, cp850("vertikaler Schraubenabstand am Nebenträger ") + Pitch_Index("z", i), s.d_z[i]);
     }
-    Edge(&z, cp850("unterer Randabstand am Nebenträger ") + Indexed("e", "z,1"), L - s.d_z[0] - pitches_z);
+    Edge(&z, cp850("unterer Randabstand am Nebenträger ") + Indexed("e", "z,n"), L - s.d_z[0] - pitches_z);
     chains->push_back(z);
 
     HoleChain x = Chain(part + cp850(" und Steg des Nebenträgers"), f, 0);
@@ -160,7 +160,7 @@ void Secondary_Beam_Chains(const ConnectionRecord* r, int index, std::vector<Hol
     for (int i = 1; i < horizontal; ++i) {
         Pitch(&x, cp850("horizontaler Schraubenabstand am Nebenträger ") + Pitch_Index("x", i), s.d_y[i]);
     }
-    Edge(&x, cp850("Randabstand zum Trägerende ") + Indexed("e", "x,1"), P - (s.d_y[0] + s.s) - pitches_x);
+    Edge(&x, cp850("Randabstand zum Trägerende ") + Indexed("e", "x,n"), P - (s.d_y[0] + s.s) - pitches_x);
     chains->push_back(x);
     if (r->type == kTypeCleatsBolted) {
         // The angle's other leg stands on the main beam.

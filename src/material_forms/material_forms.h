@@ -24,6 +24,17 @@
 
 #include "material/material_record.h"
 #include "material/plate_record.h"
+#include "section/section_dimensions.h"
+
+// The range a partial safety factor γ_M takes when it is typed: no national
+// annex sets a resistance factor below 1.0 (a smaller one would raise the
+// resistance above its characteristic value), none as high as 2.0.
+inline constexpr double kPartialFactorMin = 1.0;
+inline constexpr double kPartialFactorMax = 2.0;
+// The smallest plate dimension the plate check takes, mm, and the largest
+// length of a connection (section_dimensions.h), held at entry as well.
+inline constexpr double kPlateDimensionMin = 0.1;
+inline constexpr double kPlateDimensionMax = kLengthMax;
 #include "material/safety_factor_set.h"
 
 // Slots of the material form, and the positions of the steel choice list:

@@ -36,6 +36,7 @@ void Dimension_Line(int area, int x, int y, const Dimension& d, double* value, c
         Add_Text_to_View_Area(area, symbol_x + suffix_dx, y + 2, suffix, sc.font_small, colour, 0);
     Add_Float_Field_to_View_Area(area, x + field_offset, y, value, "%6.1f", 0, colour, word);
     Set_Item_Change_Callback(area, Clamp_Non_Negative_Field);
+    Set_Float_Field_Limits(area, kPlateDimensionMin, kPlateDimensionMax);
     Add_Text_to_View_Area(area, x + field_offset + 65, y, "mm", sc.font_normal, unit_colour, 0);
 }
 
@@ -55,7 +56,7 @@ void Plate_Form(PlateRecord* plate, int area, int x, int* y, int line_height, in
     const ScreenColours& sc = Screen_Colours;
     int* word = Take_Sheet_Field_Id(editable ? 1 : 0);
     const int text_colour = editable ? colour : sc.light_grey;
-    const int unit_colour = editable ? sc.mid_grey : sc.light_grey;
+    const int unit_colour = editable ? colour : sc.light_grey;  // as every other unit of the pages
     int line_y = *y;
     if (flags & kPlateThickness) {
         Dimension_Line(area, x, line_y, {"Blechdicke", "Dicke", "t", 6}, &plate->t, suffix, text_colour, unit_colour,

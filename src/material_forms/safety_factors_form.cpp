@@ -7,6 +7,7 @@
 #include "material_forms/material_forms.h"
 
 #include <algorithm>
+#include <string>
 
 #include "base/cp850.h"
 #include "dialog/field_clamps.h"
@@ -129,6 +130,16 @@ void Safety_Factors_Form(SafetyFactorSet* set, int area, int x, int* y, int line
         Add_Text_to_View_Area(area, x + col.symbol + 8, line_y + 2, line.subscript, sc.font_small, colour, 0);
         Add_Float_Field_to_View_Area(area, x + col.field, line_y, &(set->*line.field), "%6.2f", 0, colour, word);
         Set_Item_Change_Callback(area, Clamp_Non_Negative_Field);
+        // Refused when typed outside its range (the range's lower end is
+        // above 0, so no factor of 0 or below is ever taken); the refusal
+        // names the factor by its symbol and label, without the leaders.
+        Set_Float_Field_Limits(area, kPartialFactorMin, kPartialFactorMax);
+        {
+            std::string name = line.long_label;
+            while (!name.empty() && name.back() == ' ') name.pop_back();
+            name += cp850(" γ_") + std::string(line.subscript);
+            Set_Float_Field_Name(area, name.c_str());
+        }
         Add_Text_to_View_Area(area, x + col.unit, line_y, "", sc.font_normal, sc.mid_grey, 0);
         line_y += line_height;
     }

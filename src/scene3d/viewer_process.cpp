@@ -201,6 +201,7 @@ int Viewer_Start(const char* scene_name, const char* title) {
     // started, as if the start had failed.
     const int started = X_Display_Available() ? KSVSpawnv(2, program, argv) : -1;
     viewer_id = started;
+    SetKSVProcessGivingWay(started);
     if (started > 0) {
         if (!exit_handler_registered) {
             std::atexit(Viewer_Shutdown);
@@ -222,6 +223,7 @@ void Viewer_Close() {
     Close_Buffer(true);
     if (viewer_id > 0) TerminateKSVProcess(viewer_id, 0);
     viewer_id = 0;
+    SetKSVProcessGivingWay(0);
 }
 
 void Viewer_Shutdown() { Viewer_Close(); }

@@ -39,6 +39,16 @@ struct ConnectionDialogState {
     int req_export = 0;         // "Daten exportieren"
     int req_import = 0;         // "Daten importieren"
     int right_governs = 1;      // the right side's main-beam bolts are edited and copied to the left
+    // The options of EC 3 that the DIN 18800 road fixes, kept from the
+    // moment DIN 18800 is chosen, so that choosing EC 3 again gives them
+    // back as the user set them.
+    struct Ec3Options {
+        int kept = 0;
+        const ConnectionRecord* owner = nullptr;  // the record and position they were kept from
+        char position[32] = "";
+        int check_spacings = 0, model_safety = 0, method = 0, check_welds = 0, weld_method = 0;
+        int check_section = 0, section_method = 0, notch_region_only = 0, uniform_grade = 0, uniform_bolts = 0;
+    } ec3_options;
 };
 
 extern ConnectionDialogState Dialog_State;

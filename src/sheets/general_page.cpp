@@ -13,9 +13,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "annex/standards.h"
 #include "base/cp850.h"
+#include "base/position_info.h"
 #include "dialog/text_width.h"
 #include "drawing/screen_colours.h"
 #include "joint/connection_record.h"
@@ -82,7 +84,7 @@ int Left_Column(ConnectionRecord* r, const page::Frame& f, int y, int* flag) {
         page::Text(f, x, y, "Materialsicherheitsbeiwert", page::Bold_Font(), colour);
         page::Text(f, x + 190, y, cp850("γ"), page::Normal_Font(), colour);
         page::Text(f, x + 198, y + 2, "M", page::Small_Font(), colour);
-        page::Number(f, x + 220, y, &r->gamma_M, "%6.2f", colour, flag, page::Non_Negative);
+        page::Number(f, x + 220, y, &r->gamma_M, "%6.2f", colour, flag, page::Partial_Factor);
         y += f.line;
     } else {
         page::Safety_Factors(&r->safety, f, x, &y, f.enabled, 7, 1);
@@ -154,6 +156,42 @@ void Type_Row(ConnectionRecord* r, const page::Frame& f, int y, int* flag) {
 }
 
 // The fixed options of DIN 18800.
+// The EC 3 options the DIN 18800 road overwrites: kept when the page first
+// shows DIN 18800, given back when it shows EC 3 again.
+void Keep_Or_Restore_Ec3_Options(ConnectionRecord* r) {
+    ConnectionDialogState::Ec3Options& k = Dialog_State.ec3_options;
+    // Kept options belong to one record of one position: another position
+    // opened in the same run never gets them.
+    if (k.kept && (k.owner != r || std::strcmp(k.position, Position_Number()) != 0)) k.kept = 0;
+    if (r->code == kCodeDin18800 && !k.kept) {
+        k.kept = 1;
+        k.owner = r;
+        std::snprintf(k.position, sizeof k.position, "%s", Position_Number());
+        k.check_spacings = r->check_spacings;
+        k.model_safety = r->model_safety;
+        k.method = r->method;
+        k.check_welds = r->check_welds;
+        k.weld_method = r->weld_method;
+        k.check_section = r->check_section;
+        k.section_method = r->section_method;
+        k.notch_region_only = r->notch_region_only;
+        k.uniform_grade = r->uniform_grade;
+        k.uniform_bolts = r->uniform_bolts;
+    } else if (r->code != kCodeDin18800 && k.kept) {
+        r->check_spacings = k.check_spacings;
+        r->model_safety = k.model_safety;
+        r->method = k.method;
+        r->check_welds = k.check_welds;
+        r->weld_method = k.weld_method;
+        r->check_section = k.check_section;
+        r->section_method = k.section_method;
+        r->notch_region_only = k.notch_region_only;
+        r->uniform_grade = k.uniform_grade;
+        r->uniform_bolts = k.uniform_bolts;
+        k.kept = 0;
+    }
+}
+
 void Din_Options(ConnectionRecord* r) {
     r->check_spacings = 0;
     r->model_safety = 0;
@@ -285,6 +323,7 @@ int Ec3_Options(ConnectionRecord* r, const page::Frame& f, int y, int* flag) {
 void Build_General_Page(ConnectionRecord* r, int area, int x, int* y_io, int line_step, int small_step, int width,
                         int enabled) {
     if (r == nullptr || y_io == nullptr) return;
+    Keep_Or_Restore_Ec3_Options(r);
     const page::Frame f{area, x, line_step, small_step, width, enabled};
     const int half = width / 2;
     const int xr = x + half;

@@ -19,6 +19,7 @@
 #include "dialog/table_editor.h"
 #include "dialog/view_area.h"
 #include "joint/joint_loads.h"
+#include "joint/load_case_bounds.h"
 #include "platform/window/colours.h"
 #include "platform/window/messages.h"
 
@@ -344,8 +345,13 @@ int Load_Table_Cell(int mode, int area, int x, int y, void* record) {
         int colour = blue;
         if (offset == kCut1.Vy && std::fabs(row->V1z) < kNoForce) colour = grey;
         if (offset == kCut2.Vy && std::fabs(row->V2z) < kNoForce) colour = grey;
+        // A grey cell (a lateral shear without the shear it goes with) is
+        // shown, not typed into.
         Add_Float_Field_to_View_Area(area, x + kFirstField + kFieldStep * k, y + 10, &Field(row, offset), "%8.2f",
-                                     c.font_normal, colour, &Screen_Colours.enabled);
+                                     c.font_normal, colour,
+                                     colour == grey ? &Screen_Colours.disabled : &Screen_Colours.enabled);
+        // The data check's bound, held when the value is typed.
+        Set_Float_Field_Limits(area, -kConnectionForceMax * 1e-3, kConnectionForceMax * 1e-3);
         // A refusal names the cell: the table's header is a picture.
         char name[64];
         std::snprintf(name, sizeof name, "Lastkombination %d, Spalte %s [kN]", row_number, Column_Symbol(offset));

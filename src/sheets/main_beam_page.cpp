@@ -278,7 +278,7 @@ int Main_Beam_Welds(ConnectionRecord* r, const page::Frame& f, int y, int* flag)
     for (int side : kOrder) {
         if (!r->side[side].present) continue;
         page::Number(f, side == kSideLeft ? x + kFieldDx : x + kFieldDx + offset, y, &r->side[side].a_w, "%6.1f", colour, flag,
-                     page::Non_Negative);
+                     r->code == kCodeEc3 ? page::Throat : page::Non_Negative);
     }
     page::Text(f, x + kUnitDx + offset, y, "mm", page::Normal_Font(), colour);
     return y + f.line;

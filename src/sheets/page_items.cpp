@@ -12,6 +12,7 @@
 #include "drawing/screen_colours.h"
 #include "material_forms/fastener_form.h"
 #include "material_forms/material_forms.h"
+#include "section/section_dimensions.h"
 #include "section/section_record.h"
 #include "section/section_types.h"
 #include "sheets/section_page.h"
@@ -88,6 +89,10 @@ void Percent(int, double* value) {
     if (*value > 100.0) *value = 100.0;
 }
 
+void Position(int, double*) {}
+void Throat(int, double*) {}
+void Partial_Factor(int, double*) {}
+
 void Row_Count(int, double* value) {
     if (value != nullptr) Clamp_Row_Count(value);
 }
@@ -102,11 +107,18 @@ void Number(const Frame& f, int x, int y, double* value, const char* format, int
     if (change == nullptr) return;
     Set_Item_Change_Callback(f.area, change);
     // The range a clamp keeps a value in is the field's limits: a value
-    // typed outside it is refused with a message, not changed.
-    if (change == Non_Negative) Set_Float_Field_Limits(f.area, 0.0, HUGE_VAL);
+    // typed outside it is refused with a message, not changed. The upper
+    // ends are those of the data check, so that what a page takes the
+    // design does not refuse for its size.
+    if (change == Non_Negative) Set_Float_Field_Limits(f.area, 0.0, kLengthMax);
     if (change == Percent) Set_Float_Field_Limits(f.area, 0.0, 100.0);
-    if (change == Row_Count) Set_Float_Field_Limits(f.area, 1.0, 20.0);
-    if (change == Count_Min_One) Set_Float_Field_Limits(f.area, 1.0, HUGE_VAL);
+    if (change == Position) Set_Float_Field_Limits(f.area, -kLengthMax, kLengthMax);
+    if (change == Throat) Set_Float_Field_Limits(f.area, kThroatMin, kLengthMax);
+    if (change == Partial_Factor) Set_Float_Field_Limits(f.area, kPartialFactorMin, kPartialFactorMax);
+    if (change == Row_Count || change == Count_Min_One) {
+        Set_Float_Field_Limits(f.area, 1.0, 20.0);
+        Set_Float_Field_Whole(f.area);
+    }
 }
 
 int Count_Of(double value) { return static_cast<int>(value + 0.1); }

@@ -49,11 +49,21 @@ void Symbol(const Frame& f, int x, int y, const char* letter, const char* index,
 void Number(const Frame& f, int x, int y, double* value, const char* format, int colour, int* enabled,
             ItemChangeCallback change);
 
-// Change callbacks of number fields.
-void Non_Negative(int, double* value);   // below 0 becomes 0
+// Change callbacks of number fields. Each also names the field's range: a
+// value typed outside it is refused with a message when it is typed (the
+// range the design's own data check would hold it to), and a count typed
+// with a fraction is refused, not cut.
+void Non_Negative(int, double* value);   // a length: 0 .. kLengthMax mm
 void Percent(int, double* value);        // to 0 .. 100
-void Row_Count(int, double* value);      // to 1 .. 20
-void Count_Min_One(int, double* value);  // below 1 becomes 1
+void Row_Count(int, double* value);      // a count, 1 .. 20
+void Count_Min_One(int, double* value);  // a count, 1 .. 20
+void Position(int, double* value);       // a place that may be negative: -kLengthMax .. kLengthMax mm
+void Throat(int, double* value);         // a weld throat: kThroatMin .. kLengthMax mm
+void Partial_Factor(int, double* value); // a partial factor γ_M: kPartialFactorMin .. kPartialFactorMax
+
+// The smallest weld throat EC 3 takes (the data check refuses a smaller
+// one), mm.
+inline constexpr double kThroatMin = 3.0;
 
 // The count a number field holds: its integer part after + 0.1.
 int Count_Of(double value);

@@ -122,6 +122,10 @@ int Beam_Bolts(const SidePage& p, int y, const char* hint, int hint_dx) {
 int Material_Mode(const ConnectionRecord* r) { return r->uniform_grade ? 0 : r->check_welds ? 3 : 1; }
 int Plate_Mode(const ConnectionRecord* r) { return r->uniform_grade ? 0x70 : r->check_welds ? 0x73 : 0x71; }
 
+// A weld throat: on the EC 3 road at least the smallest throat the design
+// takes, refused below it when it is typed.
+ItemChangeCallback Throat_Of(const SidePage& p) { return p.r->code == kCodeEc3 ? page::Throat : page::Non_Negative; }
+
 int Welds(const SidePage& p, int y) {
     const int x = p.f.x;
     y += 5;
@@ -129,16 +133,16 @@ int Welds(const SidePage& p, int y) {
     y += p.f.line;
     if (p.r->type == kTypeCleatsBoltedWelded) {
         Row(p, x, y, "Dicke je Naht am Winkelschenkel", "a", "w", &p.s->a_w, "%6.1f", p.colour, p.flag,
-            page::Non_Negative);
+            Throat_Of(p));
         y += p.f.line;
         if (p.s->web_reinforced) {
             const bool red = p.s->a_w2 > p.s->beam.t_w + kTol;
             Row(p, x, y, "Dicke je Stirnnaht", "a", "w,s", &p.s->a_w2, "%6.1f", red ? Screen_Colours.red : p.colour,
-                p.flag, page::Non_Negative);
+                p.flag, Throat_Of(p));
             y += p.f.line;
         }
     } else {
-        Row(p, x, y, "Dicke je Naht", "a", "w", &p.s->a_w, "%6.1f", p.colour, p.flag, page::Non_Negative);
+        Row(p, x, y, "Dicke je Naht", "a", "w", &p.s->a_w, "%6.1f", p.colour, p.flag, Throat_Of(p));
         y += p.f.line;
     }
     return y;
@@ -150,7 +154,7 @@ int Hollow_Weld(const SidePage& p, int y) {
     page::Heading(p.f, x, y, cp850("Schweißnähte am Nebenträger"));
     y += p.f.line;
     Row(p, x, y, "Dicke je Naht am Hohlprofil", "a", "w,h", &p.s->a_w2, "%6.1f", p.colour, p.flag,
-        page::Non_Negative);
+        Throat_Of(p));
     y += p.f.line + 5;
     page::Heading(p.f, x, y, "Konstruktion");
     return y + p.f.line;
@@ -239,7 +243,7 @@ int Position_Rows(SidePage& p, int y) {
     const bool column = r->support == kSupportColumnFlange;
     const bool top_red = !column && !Top_Notch_In_Use(*s) && Cuts_Into_Fillet(s->s, s->h_o, M.b_fo, M.t_w, M.t_fo, Corner_Top(M));
     Row(p, x, y, nullptr, "h", "o", &s->h_o, "%6.1f", top_red ? red : p.colour, p.flag,
-        column ? page::Non_Negative : nullptr);
+        column ? page::Non_Negative : page::Position);
     y += p.f.line;
 
     // ü_o
@@ -259,7 +263,7 @@ int Position_Rows(SidePage& p, int y) {
         colour = s->ue_o > 0.0 ? red : s->centred ? blue : p.colour;
         enabled = s->centred ? page::Always_Off() : p.flag;
     }
-    Row(p, x, y, nullptr, cp850("ü"), "o", &s->ue_o, "%6.1f", colour, enabled, nullptr);
+    Row(p, x, y, nullptr, cp850("ü"), "o", &s->ue_o, "%6.1f", colour, enabled, page::Position);
     y += p.f.line;
 
     // ü_u, derived

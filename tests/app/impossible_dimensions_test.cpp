@@ -252,7 +252,7 @@ TEST_F(ImpossibleDimensions, HolesThatCannotBeMadeAreNeverProven) {
          }},
         {"bolted cleats, the bolt at the secondary beam on its end", "cleats_bolted",
          cp850("Fehler Lochbild Winkelschenkel am Nebenträger und Steg des Nebenträgers: Randabstand zum Trägerende "
-               "e╬\\x,1╬r = 0.0 mm"),
+               "e╬\\x,n╬r = 0.0 mm"),
          [](ConnectionRecord* r, double) {
              const ConnectionSide& s = r->side[0];
              r->side[0].d_y[0] = s.cleat.h - s.s;  // e_x,1 = P - (e_x,0 + s) = 0

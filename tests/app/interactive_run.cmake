@@ -1,18 +1,21 @@
 # The interactive program in a real window (Xvfb), one test for each
 # scenario of screen_runs/ (interactive_run.NAME), driven with xdotool.
 # Screenshots stay in interactive_out/NAME/. The viewer's scenario has a
-# screen wide enough for the sheet and the viewer side by side.
+# screen wide enough for the sheet and the viewer side by side; that of the
+# viewer and the program's boxes one too small for both.
 find_program(GK_XVFB_RUN xvfb-run)
 if(GK_XVFB_RUN)
   file(GLOB gk_screen_runs CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/screen_runs/*.sh)
   foreach(script IN LISTS gk_screen_runs)
     get_filename_component(run ${script} NAME_WE)
     set(screen "1400x1100x24")
-    if(run STREQUAL "viewer")
+    if(run STREQUAL "viewer" OR run STREQUAL "viewer_boxes")
       if(NOT TARGET Lumagram)
         continue()
       endif()
       add_dependencies(test_app Lumagram)
+    endif()
+    if(run STREQUAL "viewer")
       set(screen "2240x1100x24")
     endif()
     add_test(NAME interactive_run.${run}

@@ -328,6 +328,40 @@ TEST_F(ResultsPage, TheWarningFollowsTheCasesVerdictRecords) {
     }
 }
 
+// A case that fails says why under its rows, in the list's words: "Fehler
+// bei:" for a check that could not be made, "Versagen bei:" for a
+// requirement not met; a case that passes says nothing.
+TEST_F(ResultsPage, AFailingCaseNamesTheCheckThatFailed) {
+    struct Row {
+        const char* what;
+        void (*record)(CaseVerdict* v);
+        const char* reason;  // null: none shown
+    };
+    const Row rows[] = {
+        {"nothing recorded", [](CaseVerdict*) {}, nullptr},
+        {"a requirement not met",
+         [](CaseVerdict* v) { Verdict_Record_Failure(v, kVerdictBothSides, "Schweissnaht 4.9(6)"); },
+         "Versagen bei: Schweissnaht 4.9(6)"},
+        {"a check not made", [](CaseVerdict* v) { Verdict_Record_Error(v, 0, "Datencheck"); },
+         "Fehler bei: Datencheck (rechts)"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        record->print_control.tolerance = 0.0;
+        Case().U_a[0] = 0.5;
+        Case().verdict = CaseVerdict{};
+        row.record(&Case().verdict);
+        Build();
+        int reasons = 0;
+        for (const AreaItem* i : Items(kItemText)) {
+            if (i->text && (std::strncmp(i->text, "Fehler bei:", 11) == 0 || std::strncmp(i->text, "Versagen bei:", 13) == 0))
+                ++reasons;
+        }
+        EXPECT_EQ(reasons, row.reason != nullptr ? 1 : 0);
+        if (row.reason != nullptr) EXPECT_NE(Text(row.reason), nullptr);
+    }
+}
+
 // A load table grown since the run has no results for its new cases: the
 // warning reads the cases that were computed.
 TEST_F(ResultsPage, TheWarningReadsOnlyTheComputedCases) {

@@ -254,7 +254,7 @@ TEST_F(ViewAreaInput, ANumberOutsideItsFieldsLimitsIsRefusedWithAMessage) {
     using Lines = std::vector<std::string>;
     struct Case {
         const char* keys;
-        int field;  // 0 clamped to at least 0, 1 from 1 to 20, 2 no limits and no label
+        int field;  // 0 clamped to at least 0, 1 a count from 1 to 20, 2 no limits and no label
         double want;
         Lines lines;
     };
@@ -269,6 +269,10 @@ TEST_F(ViewAreaInput, ANumberOutsideItsFieldsLimitsIsRefusedWithAMessage) {
         {"0.5\r", 1, 10.0,
          {cp850("Anzahl n_z = 0.5 ist kleiner als der kleinste zulässige Wert 1."), "Der Wert bleibt 10."}},
         {"20\r", 1, 20.0, {}},
+        // A count is whole: a fraction is refused, never cut.
+        {"3.7\r", 1, 10.0, {"Anzahl n_z = 3.7 ist keine ganze Zahl.", "Der Wert bleibt 10."}},
+        {"2.5\r", 1, 10.0, {"Anzahl n_z = 2.5 ist keine ganze Zahl.", "Der Wert bleibt 10."}},
+        {"3\r", 1, 3.0, {}},
         {"x1\r", 2, 10.0, {"Eingabe: die Eingabe \"x1\" ist keine Zahl.", "Der Wert bleibt 10."}},
         {"-1e9\r", 2, -1e9, {}},
         // A table's cell is named by the caller: its header is a picture.
@@ -291,6 +295,7 @@ TEST_F(ViewAreaInput, ANumberOutsideItsFieldsLimitsIsRefusedWithAMessage) {
         Add_Text_to_View_Area(id, 88, 102, "z", 4096, 0, 0);
         Add_Float_Field_to_View_Area(id, 150, 100, &values[1], "%6.0f", 4096, 0, &on);
         Set_Float_Field_Limits(id, 1.0, 20.0);
+        Set_Float_Field_Whole(id);
         Add_Float_Field_to_View_Area(id, 150, 150, &values[2], "%6.1f", 4096, 0, &on);
         Add_Float_Field_to_View_Area(id, 150, 200, &values[3], "%6.1f", 4096, 0, &on);
         Set_Float_Field_Name(id, "Lastkombination 3, Spalte V1z,Ed [kN]");

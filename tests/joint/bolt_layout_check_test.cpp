@@ -86,8 +86,9 @@ TEST_F(BoltLayoutCheck, SecondaryBeamRows) {
     const std::vector<std::string> errors = Error_Lines();
     const std::vector<std::string> expected = {
         Error_Line(kRight, cp850("Fehler Schraubenabstand am Nebenträger: p╬\\z,1-2╬r ≤ 0")),
-        Error_Line(kRight, cp850("Fehler Schraubenrandabstand am Nebenträger: e╬\\z,1╬r = 0.0 mm ≤ 0")),
-        Error_Line(kRight, cp850("Fehler Schraubenrandabstand am Nebenträger: e╬\\x,1╬r = -5.0 mm ≤ 0")),
+        // The top edge distance, named e_z,0 as on the page.
+        Error_Line(kRight, cp850("Fehler Schraubenrandabstand am Nebenträger: e╬\\z,0╬r = 0.0 mm ≤ 0")),
+        Error_Line(kRight, cp850("Fehler Schraubenrandabstand am Nebenträger: e╬\\x,n╬r = -5.0 mm ≤ 0")),
     };
     for (const std::string& line : expected) {
         EXPECT_EQ(std::count(errors.begin(), errors.end(), line), 1) << line;
@@ -248,7 +249,10 @@ TEST_F(BoltLayoutCheck, AMinimumNotMetIsAnError) {
     EXPECT_TRUE(Has_Line(std::string(cp850("╬SMinimale Rand- und Lochabstände müssen immer eingehalten werden ")) +
                          Mark_Error()));
     EXPECT_TRUE(Has_Line(std::string(cp850("Schraubenabstände überprüfen ")) + Mark_Error()));
-    EXPECT_EQ(Windows(), (std::vector<std::string>{cp850("Fehler bei den Schraubenabständen !!")}));
+    // The window names the side, the member, the distance as the page names
+    // it, its value and its minimum (1.2 · 22 = 26.4 mm).
+    EXPECT_EQ(Windows(), (std::vector<std::string>{cp850(
+                             "Fehler bei den Schraubenabständen !!|rechts, am Hauptträger: e_x,0 = 25.0 mm < e_2,min = 26.4 mm")}));
 }
 
 TEST_F(BoltLayoutCheck, WithoutTheSwitchNoSpacingIsLookedAt) {

@@ -647,3 +647,58 @@ TEST_F(ConnectionDataCheck, APartialFactorAtOrBelowZeroIsRefused) {
 }
 
 }  // namespace
+
+// A refusal's message window names what it refuses: the side (the window's
+// first line), the field as the page names it, its value and the limit; one
+// finding opens one window with one limit (a throat below the smallest is
+// not refused a second time by the weld's own rule with another minimum).
+TEST_F(ConnectionDataCheck, EveryRefusalWindowNamesFieldValueAndLimit) {
+    using Lines = std::vector<std::string>;
+    struct Case {
+        const char* what;
+        void (*change)(ConnectionRecord*);
+        Lines windows;
+    };
+    const std::string right_label = kRight;
+    const Case cases[] = {
+        {"an end plate without weld",
+         [](ConnectionRecord* r) {
+             r->type = kTypeEndPlate;
+             r->side[0].a_w = 0.0;
+         },
+         {right_label + cp850("|Fehler in der Nahtdicke (aw) !!|   Dicke je Naht a_w = 0.0 mm < a_min = 3 mm")}},
+        {"an end plate weld of 0.5 mm: one window, one minimum",
+         [](ConnectionRecord* r) {
+             r->type = kTypeEndPlate;
+             r->side[0].a_w = 0.5;
+         },
+         {right_label + cp850("|Fehler in der Nahtdicke (aw) !!|   Dicke je Naht a_w = 0.5 mm < a_min = 3 mm")}},
+        {"a fin plate weld wider than the gap",
+         [](ConnectionRecord* r) {
+             r->type = kTypeFinPlate;
+             r->side[0].a_w = 12.0;
+             r->side[0].s = 10.0;
+         },
+         {right_label + cp850("|Fehler in den Abmessungen (s) !!|   Abstand zum Hauptträger s = 10.0 mm < Dicke je "
+                              "Naht am Hauptträger a_w = 12.0 mm: die Naht hat keinen Platz")}},
+        {"DIN 18800: a gap above 4 t of plain cleats",
+         [](ConnectionRecord* r) {
+             r->code = kCodeDin18800;
+             r->type = kTypeCleatsBoltedWelded;
+             r->side[0].s = 41.0;
+             r->side[0].a_o = 120.0;
+         },
+         {right_label + cp850("|Fehler in den Abmessungen (s) !!|   Abstand zum Hauptträger s = 41.0 mm > 4 · t = "
+                              "40.0 mm (Winkelschenkel)")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ConnectionRecord_SetDefaults(r.get());
+        Apply_Uniform_Grade_And_Bolts(r.get());
+        c.change(r.get());
+        messages.Clear();
+        cap.clear();
+        EXPECT_EQ(Check(1, 1), 1);
+        EXPECT_EQ(Windows(), c.windows);
+    }
+}

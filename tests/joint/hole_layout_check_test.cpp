@@ -101,7 +101,7 @@ TEST_F(HoleLayout, AHoleOutsideItsPartOrInAnotherIsRefusedWhateverTheSwitches) {
              r->side[0].n_y = 2;
              r->side[0].d_y[1] = 45.0;
          },
-         cp850("Fehler Lochbild Fahnenblech und Steg des Nebenträgers: Randabstand zum Trägerende e╬\\x,1╬r = 5.0 mm ≤ "
+         cp850("Fehler Lochbild Fahnenblech und Steg des Nebenträgers: Randabstand zum Trägerende e╬\\x,n╬r = 5.0 mm ≤ "
                "d╬\\0╬r/2 = 11.0 mm")},
         // 150 mm plate: 40 + 70 + 35 = 145, 5 mm left below the last row.
         {"fin plate: rows that do not fit the plate's height", "fin_plate",
@@ -109,7 +109,7 @@ TEST_F(HoleLayout, AHoleOutsideItsPartOrInAnotherIsRefusedWhateverTheSwitches) {
              r->side[0].n_z = 3;
              r->side[0].d_z[2] = 35.0;
          },
-         cp850("Fehler Lochbild Fahnenblech: unterer Randabstand am Nebenträger e╬\\z,1╬r = 5.0 mm ≤ d╬\\0╬r/2 = 11.0 mm")},
+         cp850("Fehler Lochbild Fahnenblech: unterer Randabstand am Nebenträger e╬\\z,n╬r = 5.0 mm ≤ d╬\\0╬r/2 = 11.0 mm")},
         {"fin plate: a vertical pitch of 21 mm", "fin_plate", [](ConnectionRecord* r) { r->side[0].d_z[1] = 21.0; },
          cp850("Fehler Lochbild Fahnenblech: vertikaler Schraubenabstand am Nebenträger p╬\\z,1-2╬r = 21.0 mm ≤ "
                "d╬\\0╬r = 22.0 mm")},

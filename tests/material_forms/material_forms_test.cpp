@@ -208,6 +208,27 @@ TEST_F(SafetyForm, NegativeFactorIsClampedToZero) {
     EXPECT_EQ(set.gamma_M1, 0.0);
 }
 
+// A factor typed at or below 0, or outside the annexes' range, is refused
+// when it is typed (the field's limits); the refusal names the factor by its
+// label and symbol, without the row's leader dots.
+TEST_F(SafetyForm, EveryFactorIsHeldToTheAnnexRangeAndNamedWithoutLeaders) {
+    int y = 0;
+    Safety_Factors_Form(&set, area, kX, &y, kLine, 5, 0, 1, 0, 1);
+    const AreaItem* field = Field_Of(&set.gamma_M0);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->low, kPartialFactorMin);
+    EXPECT_EQ(field->high, kPartialFactorMax);
+    EXPECT_GT(field->low, 0.0);
+    ASSERT_NE(field->field_name, nullptr);
+    EXPECT_STREQ(field->field_name, cp850("Beanspruchbarkeit von Querschnitten γ_M0"));
+    for (const double* factor : {&set.gamma_M1, &set.gamma_M2, &set.gamma_M_fi}) {
+        const AreaItem* f = Field_Of(factor);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->low, kPartialFactorMin);
+        EXPECT_EQ(f->high, kPartialFactorMax);
+    }
+}
+
 namespace {
 
 class MaterialForm : public FormTest {

@@ -32,6 +32,8 @@
 #include "sheets/connection_dialog_state.h"
 #include "sheets/input_pages.h"
 #include "sheets/page_items.h"
+#include "material_forms/material_forms.h"
+#include "joint/connection_dimensions.h"
 #include "support/connection_fixture.h"
 
 namespace {
@@ -295,9 +297,9 @@ TEST_F(InputPages, DinShowsGammaMAndFixesTheOptions) {
         const AreaItem* gamma = Field_Of(&r->gamma_M);
         ASSERT_NE(gamma, nullptr);
         ASSERT_NE(gamma->change_callback, nullptr);
-        r->gamma_M = -1.1;
-        gamma->change_callback(0, &r->gamma_M);
-        EXPECT_EQ(r->gamma_M, 0.0);
+        // A factor typed outside its range is refused when it is typed.
+        EXPECT_EQ(gamma->low, kPartialFactorMin);
+        EXPECT_EQ(gamma->high, kPartialFactorMax);
         EXPECT_EQ(r->method, kMethodConventional);
         EXPECT_EQ(r->check_welds, c.want_welds);
         EXPECT_EQ(r->check_section, 0);
@@ -849,3 +851,119 @@ TEST_F(InputPages, CentredTheTopOverhangIsFixed) {
 }
 
 }  // namespace
+
+// Every number field of the pages holds its whole range when a value is
+// typed: the limits the design's data check would hold the value to, a count
+// whole (3.7 rows are refused, not cut to 3), a partial factor above 0 and
+// within the range of the annexes. The table: the example, the page, the
+// field's value, its range and whether it is a count. For a length the data
+// check takes the field's upper limit and refuses a value beyond it, so what
+// the page takes is never refused for its size at design time.
+TEST_F(InputPages, EveryNumberFieldHoldsItsWholeRangeWhenTyped) {
+    struct Case {
+        const char* example;
+        Page page;
+        const char* what;
+        double* (*value)(ConnectionRecord*);
+        double low, high;
+        bool whole;
+        bool length;  // a length the dimension check bounds
+    };
+    using R = ConnectionRecord*;
+    const double L = kLengthMax;
+    const Case cases[] = {
+        {"fin_plate", kRight, "t_F", [](R r) { return &r->side[0].plates[kFinPlate].t; }, kPlateDimensionMin, L, false,
+         true},
+        {"fin_plate", kRight, "b_F", [](R r) { return &r->side[0].plates[kFinPlate].b; }, kPlateDimensionMin, L, false,
+         true},
+        {"fin_plate", kRight, "l_F", [](R r) { return &r->side[0].plates[kFinPlate].l; }, kPlateDimensionMin, L, false,
+         true},
+        {"fin_plate", kRight, "h_o", [](R r) { return &r->side[0].h_o; }, -L, L, false, true},
+        {"fin_plate", kRight, cp850("ü_o"), [](R r) { return &r->side[0].ue_o; }, -L, L, false, true},
+        {"fin_plate", kRight, "s", [](R r) { return &r->side[0].s; }, 0.0, L, false, true},
+        {"fin_plate", kRight, "e_o", [](R r) { return &r->side[0].e_o; }, 0.0, L, false, true},
+        {"fin_plate", kRight, "n_z", [](R) { return &Dialog_State.sb_rows_vertical[0]; }, 1.0, 20.0, true, false},
+        {"fin_plate", kRight, "n_x", [](R) { return &Dialog_State.sb_rows_horizontal[0]; }, 1.0, 20.0, true, false},
+        {"fin_plate", kMainBeam, "a_w", [](R r) { return &r->side[0].a_w; }, page::kThroatMin, L, false, false},
+        {"end_plate", kRight, "a_w", [](R r) { return &r->side[0].a_w; }, page::kThroatMin, L, false, false},
+        {"end_plate", kRight, "t_S", [](R r) { return &r->side[0].plates[kEndPlate].t; }, kPlateDimensionMin, L, false,
+         true},
+        {"fin_plate", kGeneral, cp850("γ_M0"), [](R r) { return &r->safety.gamma_M0; }, kPartialFactorMin,
+         kPartialFactorMax, false, false},
+        {"fin_plate", kGeneral, cp850("γ_M2"), [](R r) { return &r->safety.gamma_M2; }, kPartialFactorMin,
+         kPartialFactorMax, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.example) + " " + kPageNames[c.page] + " " + c.what);
+        OwnedRecord record;
+        Load_Example(c.example, record.get());
+        ConnectionRecord* r = record.get();
+        r->safety.normed = 0;  // the factors editable
+        r->side[0].notch_ep_o = 1;
+        Build(c.page, r);
+        const AreaItem* field = Field_Of(c.value(r));
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->low, c.low);
+        EXPECT_EQ(field->high, c.high);
+        EXPECT_EQ(field->whole, c.whole);
+        if (!c.length) continue;
+        double* v = c.value(r);
+        const double kept = *v;
+        *v = c.high;
+        EXPECT_TRUE(Connection_Dimensions_Possible(r)) << "the data check refuses the field's upper limit";
+        *v = c.high * 1.5;
+        EXPECT_FALSE(Connection_Dimensions_Possible(r)) << "the data check takes what the field refuses";
+        *v = kept;
+    }
+}
+
+// EC 3 → DIN 18800 → EC 3 on the general page gives back every option the
+// DIN road fixes, as the user set it (cleats_bolted: spacings and the
+// secondary beam's section check, elastic, only at the notches, ticked).
+TEST_F(InputPages, ARoundTripThroughDinGivesBackTheEc3Options) {
+    Reset_Connection_Dialog_State();
+    OwnedRecord record;
+    Load_Example("cleats_bolted", record.get());
+    ConnectionRecord* r = record.get();
+    r->check_spacings = 1;
+    r->check_section = 1;
+    r->section_method = 0;
+    r->notch_region_only = 1;
+    r->model_safety = 1;
+    r->uniform_grade = 0;
+    r->weld_method = 1;
+    OwnedRecord before;
+    ASSERT_EQ(ConnectionRecord_Copy(r, before.get()), 0);
+    r->code = kCodeDin18800;
+    Build(kGeneral, r);
+    EXPECT_EQ(r->check_spacings, 0);  // the DIN road's own
+    EXPECT_EQ(r->check_section, 0);
+    Build(kGeneral, r);  // a second pass under DIN keeps what was kept
+    r->code = kCodeEc3;
+    Build(kGeneral, r);
+    EXPECT_EQ(r->check_spacings, 1);
+    EXPECT_EQ(r->check_section, 1);
+    EXPECT_EQ(r->section_method, 0);
+    EXPECT_EQ(r->notch_region_only, 1);
+    EXPECT_EQ(r->model_safety, 1);
+    EXPECT_EQ(r->uniform_grade, 0);
+    EXPECT_EQ(r->method, before.get()->method);
+    EXPECT_EQ(r->check_welds, before.get()->check_welds);
+    EXPECT_EQ(r->weld_method, 1);
+    EXPECT_EQ(r->uniform_bolts, before.get()->uniform_bolts);
+    // Only what the DIN road corrects for good stays (its uniform grade and
+    // bolts are the page's own rule, given back here too).
+    EXPECT_EQ(Line_Differences(before.get(), r), "");
+
+    // Options kept from one record are never given to another.
+    r->code = kCodeDin18800;
+    Build(kGeneral, r);
+    OwnedRecord other;
+    Load_Example("cleats_bolted", other.get());
+    other.get()->check_spacings = 0;
+    other.get()->model_safety = 0;
+    Build(kGeneral, other.get());
+    EXPECT_EQ(other.get()->check_spacings, 0);
+    EXPECT_EQ(other.get()->model_safety, 0);
+    Reset_Connection_Dialog_State();
+}

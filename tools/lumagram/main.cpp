@@ -290,7 +290,8 @@ int Run(const char* settings_path) {
     vtkNew<vtkRenderWindow> window;
     ScreenRect screen, sheet;
     bool sheet_found = false;
-    if (X11_Screen_And_Sheet(&screen, &sheet, &sheet_found)) {
+    unsigned long sheet_window = 0;
+    if (X11_Screen_And_Sheet(&screen, &sheet, &sheet_found, &sheet_window)) {
         ScreenRect saved;
         const bool have_saved = Read_Saved_Window_Place(viewer.settings.settings_path, &saved);
         const ScreenRect at = Viewer_Window_Place(screen, sheet_found ? &sheet : nullptr, have_saved ? &saved : nullptr,
@@ -317,7 +318,8 @@ int Run(const char* settings_path) {
         X11_Name_Process(window->GetGenericDisplayId(), reinterpret_cast<unsigned long>(window->GetGenericWindowId()));
         X11_Keep_Focus_Away(window->GetGenericDisplayId(),
                             reinterpret_cast<unsigned long>(window->GetGenericWindowId()));
-        X11_Keep_Above(window->GetGenericDisplayId(), reinterpret_cast<unsigned long>(window->GetGenericWindowId()));
+        X11_Keep_Over_Sheet(window->GetGenericDisplayId(),
+                            reinterpret_cast<unsigned long>(window->GetGenericWindowId()), sheet_window);
     }
     window->SetShowWindow(true);
     viewer.Reload();

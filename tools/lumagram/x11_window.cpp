@@ -4,6 +4,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -30,15 +31,17 @@ bool Names_Process(Display* display, Window window, Atom pid_atom, unsigned long
     return found;
 }
 
-bool Holds_Process_Window(Display* display, Window window, Atom pid_atom, unsigned long pid, int depth) {
-    if (Names_Process(display, window, pid_atom, pid)) return true;
-    if (depth <= 0) return false;
+// The window, or one of its children down to depth levels, that names the
+// process; None when there is none.
+Window Process_Window(Display* display, Window window, Atom pid_atom, unsigned long pid, int depth) {
+    if (Names_Process(display, window, pid_atom, pid)) return window;
+    if (depth <= 0) return None;
     Window root = 0, parent = 0, *children = nullptr;
     unsigned int count = 0;
-    if (!XQueryTree(display, window, &root, &parent, &children, &count)) return false;
-    bool found = false;
-    for (unsigned int i = 0; i < count && !found; ++i) {
-        found = Holds_Process_Window(display, children[i], pid_atom, pid, depth - 1);
+    if (!XQueryTree(display, window, &root, &parent, &children, &count)) return None;
+    Window found = None;
+    for (unsigned int i = 0; i < count && found == None; ++i) {
+        found = Process_Window(display, children[i], pid_atom, pid, depth - 1);
     }
     if (children != nullptr) XFree(children);
     return found;
@@ -50,8 +53,9 @@ int Ignore_Errors(Display*, XErrorEvent*) { return 0; }
 
 }  // namespace
 
-bool X11_Screen_And_Sheet(ScreenRect* screen, ScreenRect* sheet, bool* sheet_found) {
+bool X11_Screen_And_Sheet(ScreenRect* screen, ScreenRect* sheet, bool* sheet_found, unsigned long* sheet_window) {
     *sheet_found = false;
+    if (sheet_window != nullptr) *sheet_window = 0;
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) return false;
     XErrorHandler previous = XSetErrorHandler(Ignore_Errors);
@@ -70,13 +74,15 @@ bool X11_Screen_And_Sheet(ScreenRect* screen, ScreenRect* sheet, bool* sheet_fou
             if (!XGetWindowAttributes(display, tops[i], &a) || a.map_state != IsViewable || a.c_class != InputOutput) {
                 continue;
             }
-            if (!Holds_Process_Window(display, tops[i], pid_atom, parent_pid, kClientDepth)) continue;
+            const Window client = Process_Window(display, tops[i], pid_atom, parent_pid, kClientDepth);
+            if (client == None) continue;
             const int width = a.width + 2 * a.border_width, height = a.height + 2 * a.border_width;
             const long area = static_cast<long>(width) * height;
             if (area > best_area) {
                 best_area = area;
                 *sheet = {a.x, a.y, width, height};
                 *sheet_found = true;
+                if (sheet_window != nullptr) *sheet_window = client;
             }
         }
     }
@@ -174,12 +180,12 @@ bool X11_Window_Place(void* display_id, unsigned long window, ScreenRect* place)
     return true;
 }
 
-void X11_Keep_Above(void* display_id, unsigned long window) {
+void X11_Keep_Over_Sheet(void* display_id, unsigned long window, unsigned long sheet) {
     Display* display = static_cast<Display*>(display_id);
-    if (display == nullptr || window == 0) return;
-    // Read by the window manager when the window is mapped.
-    const Atom above = XInternAtom(display, "_NET_WM_STATE_ABOVE", False);
-    XChangeProperty(display, window, XInternAtom(display, "_NET_WM_STATE", False), XA_ATOM, 32, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(&above), 1);
+    if (display == nullptr || window == 0 || sheet == 0) return;
+    // Read by the window manager when the window is mapped: it keeps the
+    // window above the sheet, and the sheet's own boxes (transient for the
+    // sheet as well, and opened later) above the window.
+    XSetTransientForHint(display, window, static_cast<Window>(sheet));
     XFlush(display);
 }

@@ -13,9 +13,11 @@
 
 #include "window_place.h"
 
-// The screen's size and, when found, the sheet's place (frame included).
-// False when no X display can be opened.
-bool X11_Screen_And_Sheet(ScreenRect* screen, ScreenRect* sheet, bool* sheet_found);
+// The screen's size and, when found, the sheet's place (frame included) and
+// its own window (sheet_window may be null). False when no X display can be
+// opened.
+bool X11_Screen_And_Sheet(ScreenRect* screen, ScreenRect* sheet, bool* sheet_found,
+                          unsigned long* sheet_window = nullptr);
 
 // For a window that is made but not shown yet: no focus when it appears, no
 // focus when the pointer enters it.
@@ -26,10 +28,12 @@ void X11_Keep_Focus_Away(void* display, unsigned long window);
 // front.
 void X11_Name_Process(void* display, unsigned long window);
 // Asks the window manager to keep the window, not yet mapped, above the
-// other windows (_NET_WM_STATE_ABOVE): a click on the sheet raises the
-// sheet, which would otherwise hide the viewer where the two overlap. The
-// keyboard focus is not touched.
-void X11_Keep_Above(void* display, unsigned long window);
+// sheet (the window transient for it): a click on the sheet raises the
+// sheet, which would otherwise hide the viewer where the two overlap. Not
+// above every window: the questions, messages and file choosers the
+// program opens over its sheet stand above the viewer. The keyboard focus
+// is not touched.
+void X11_Keep_Over_Sheet(void* display, unsigned long window, unsigned long sheet);
 
 // The window's title as X11 window managers read it: UTF-8 in _NET_WM_NAME
 // and _NET_WM_ICON_NAME (UTF8_STRING), and Latin-1 in WM_NAME for those that

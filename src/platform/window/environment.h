@@ -101,6 +101,16 @@ void CurOb_Set_Work_Folder(const char* folder);
 // front, 0 without a display or a window.
 int FindKSVWindow(const char* title, int length);
 int ShowKSVProcessWindow(int handle, int mode);
+// The process (a handle as above; 0: none) whose windows give way to the
+// boxes the program draws on its sheet (the end sheet, the forms): while
+// one is shown, the process's shown windows over it are withdrawn, and
+// shown again where they were once the last box has closed. A window kept
+// above the sheet would otherwise hide the box that has the keyboard.
+// Setting another process (or none) forgets the windows withdrawn.
+void SetKSVProcessGivingWay(int handle);
+// Called by the sheets: whether boxes are shown, and the rectangle on the
+// display's root window that holds them all.
+void KSVProcessWindowsGiveWay(bool boxes_shown, int x1, int y1, int x2, int y2);
 
 // Waits the given milliseconds while keeping the program alive: the due
 // timers (Pump_Timers) run during the wait. The wait goes by the monotonic

@@ -17,6 +17,7 @@
 #include "platform/window/colours.h"
 #include "platform/window/drawing.h"
 #include "platform/window/font_chars.h"
+#include "platform/window/gtk_focus.h"
 #include "platform/window/input.h"
 #include "platform/window/prop_sheets.h"
 #include "platform/window/messages.h"
@@ -158,6 +159,25 @@ void Run_Pending() {
     while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
 }
 
+// Without a window manager nobody gives a window the keyboard when it
+// appears: the program's boxes take it themselves once they are shown, and
+// hand it back to the sheet when they close. Only the focus moves (no
+// raise): a window kept above the sheet (the 3D viewer) stays above it.
+gboolean On_Box_Mapped(GtkWidget* w, GdkEvent*, gpointer) {
+    Focus_Without_Window_Manager(w);
+    return FALSE;
+}
+
+// A box of the program over its sheet: the keyboard comes to it when it is
+// shown (see above).
+void Takes_Keyboard(GtkWidget* box) { g_signal_connect(box, "map-event", G_CALLBACK(On_Box_Mapped), nullptr); }
+
+// After a box: the keyboard back to the sheet.
+void Keyboard_Back_To_Sheet() {
+    Run_Pending();
+    Focus_Without_Window_Manager(window);
+}
+
 // --- message windows -----------------------------------------------------
 
 class GtkMessages : public MessageBackend {
@@ -173,7 +193,7 @@ public:
         Add_Button(d, "_OK", GTK_RESPONSE_OK, true);
         gtk_dialog_run(GTK_DIALOG(d));
         gtk_widget_destroy(d);
-        Run_Pending();
+        Keyboard_Back_To_Sheet();
     }
     int Ask(const MessageWindow& m) override {
         if (window == nullptr) return 0;
@@ -182,7 +202,7 @@ public:
         Add_Button(d, "_Ja", GTK_RESPONSE_YES, m.flag != 0);
         const int r = gtk_dialog_run(GTK_DIALOG(d));
         gtk_widget_destroy(d);
-        Run_Pending();
+        Keyboard_Back_To_Sheet();
         return r == GTK_RESPONSE_YES ? 1 : 0;
     }
     void Quit() override {
@@ -221,6 +241,7 @@ private:
                                               GTK_BUTTONS_NONE, "%s", text.c_str());
         const std::string title = Font_Text_Utf8(m.title.c_str(), static_cast<int>(m.title.size()));
         gtk_window_set_title(GTK_WINDOW(d), title.empty() ? "Meldung" : title.c_str());
+        Takes_Keyboard(d);
         return d;
     }
     // A message shown until Quit_Message is drawn by the layer on the screen,
@@ -353,12 +374,13 @@ void Gtk_Table_Sheet(const char* title, int, const VUZTable* table, const int* p
                                        GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
         g_object_unref(provider);
     }
+    Takes_Keyboard(d);
     gtk_widget_show_all(d);
     gtk_widget_grab_focus(close);
     gtk_dialog_run(GTK_DIALOG(d));
     gtk_widget_destroy(d);
     VuzDoc_Free(view.doc);
-    Run_Pending();
+    Keyboard_Back_To_Sheet();
 }
 
 // The cursor of a desktop name. GDK stands the arrow in for a name that the
@@ -507,6 +529,14 @@ void Window_Warp_Pointer(int x, int y) {
     if (seat && gdk_seat_get_pointer(seat)) gdk_device_warp(gdk_seat_get_pointer(seat), gdk_screen_get_default(), rx, ry);
 }
 
+bool Window_Root_Point(int x, int y, int* root_x, int* root_y) {
+    if (canvas == nullptr) return false;
+    GdkWindow* w = gtk_widget_get_window(canvas);
+    if (w == nullptr) return false;
+    gdk_window_get_root_coords(w, x, y, root_x, root_y);
+    return true;
+}
+
 void Window_Set_Cursor(const char* name) {
     if (canvas == nullptr) return;
     GdkWindow* w = gtk_widget_get_window(canvas);
@@ -536,6 +566,7 @@ int Window_Choose_File(const char* title, const char* filter_name, const char* f
         gtk_file_chooser_add_filter(GTK_FILE_CHOOSER(d), filter);
     }
     if (folder && *folder) gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(d), folder);
+    Takes_Keyboard(d);
     int chosen = 0;
     if (gtk_dialog_run(GTK_DIALOG(d)) == GTK_RESPONSE_ACCEPT) {
         char* name = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(d));
@@ -546,7 +577,7 @@ int Window_Choose_File(const char* title, const char* filter_name, const char* f
         g_free(name);
     }
     gtk_widget_destroy(d);
-    Run_Pending();
+    Keyboard_Back_To_Sheet();
     return chosen;
 }
 

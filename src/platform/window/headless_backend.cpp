@@ -52,6 +52,7 @@ void Window_Size_Hints_Changed() {}
 void Window_Damage(int, int, int, int) {}
 void Window_Flush() {}
 void Window_Warp_Pointer(int, int) {}
+bool Window_Root_Point(int, int, int*, int*) { return false; }
 void Window_Set_Cursor(const char*) {}
 int Window_Choose_File(const char*, const char*, const char*, const char*, char*, int, int) { return 0; }
 void Window_Set_Clipboard(const char*) {}

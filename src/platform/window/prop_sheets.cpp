@@ -13,6 +13,7 @@
 #include "platform/window/prop_sheets.h"
 
 #include "platform/window/drawing.h"
+#include "platform/window/environment.h"
 #include "platform/window/input.h"
 #include "platform/window/messages.h"
 #include "platform/window/screen.h"
@@ -118,6 +119,26 @@ std::string clipboard;
 PSEditScript edit_script = nullptr;  // sheet_script.h
 
 Sheet* Current() { return sheets.empty() ? nullptr : sheets.back().get(); }
+
+// The framed sheets shown over the page are boxes: windows of a helper kept
+// above the program's window (the 3D viewer) give way to them.
+void Boxes_Changed() {
+    bool shown = false;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    for (const auto& s : sheets) {
+        if (!s->active || !s->framed) continue;
+        const int l = s->x1 + s->dx, t = s->y1 + s->dy, r = s->x2 + s->dx, b = s->y2 + s->dy;
+        if (!shown) {
+            x1 = l, y1 = t, x2 = r, y2 = b;
+        } else {
+            x1 = std::min(x1, l), y1 = std::min(y1, t), x2 = std::max(x2, r), y2 = std::max(y2, b);
+        }
+        shown = true;
+    }
+    int rx1 = 0, ry1 = 0, rx2 = 0, ry2 = 0;
+    if (shown && (!Window_Root_Point(x1, y1, &rx1, &ry1) || !Window_Root_Point(x2, y2, &rx2, &ry2))) return;
+    KSVProcessWindowsGiveWay(shown, rx1, ry1, rx2, ry2);
+}
 
 Element* Find(int handle, Sheet** owner = nullptr) {
     for (auto& s : sheets)
@@ -466,6 +487,7 @@ void Drag(Sheet& s) {
     }
     if (s.dx_var) *s.dx_var = s.dx;
     if (s.dy_var) *s.dy_var = s.dy;
+    if (s.dx != dx0 || s.dy != dy0) Boxes_Changed();
 }
 
 // A left press; returns the code that ends the edit, or 0 to go on.
@@ -663,7 +685,9 @@ int Undefine_Prop_Sheet() {
         pxFlsh();
     }
     s.under = nullptr;
+    const bool box = s.active && s.framed;
     sheets.pop_back();
+    if (box) Boxes_Changed();
     return static_cast<int>(sheets.size());
 }
 
@@ -671,8 +695,10 @@ int Activate_Prop_Sheet() {
     Sheet* s = Current();
     if (s == nullptr) return 0;
     if (s->under == nullptr) s->under = Save_Screen_Rectangle(s->x1 + s->dx, s->y1 + s->dy, s->x2 + s->dx, s->y2 + s->dy);
+    const bool was_active = s->active;
     s->active = true;
     Draw_Sheet(*s);
+    if (!was_active && s->framed) Boxes_Changed();
     return 1;
 }
 

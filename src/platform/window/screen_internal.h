@@ -157,6 +157,9 @@ void Window_Size_Hints_Changed();
 void Window_Damage(int x1, int y1, int x2, int y2);
 void Window_Flush();
 void Window_Warp_Pointer(int x, int y);
+// The screen's point (x, y) on the root window of the display: false
+// without a window.
+bool Window_Root_Point(int x, int y, int* root_x, int* root_y);
 // The pointer's shape over the window by its desktop name ("pointer",
 // "wait", "none"); null or empty: the window's default arrow.
 void Window_Set_Cursor(const char* name);

@@ -13,7 +13,8 @@ pkg_check_modules(GK_GTK REQUIRED IMPORTED_TARGET gtk+-3.0)
 pkg_check_modules(GK_X11 REQUIRED IMPORTED_TARGET x11)
 
 add_library(gk_platform_painted_screen STATIC
-            ${CMAKE_CURRENT_LIST_DIR}/painted_screen.cpp ${CMAKE_CURRENT_LIST_DIR}/gtk_backend.cpp)
+            ${CMAKE_CURRENT_LIST_DIR}/painted_screen.cpp ${CMAKE_CURRENT_LIST_DIR}/gtk_backend.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/gtk_focus.cpp)
 target_link_libraries(gk_platform_painted_screen PUBLIC gk_platform_window PkgConfig::GK_GTK
                       PkgConfig::GK_LIST_VIEWER PkgConfig::GK_X11)
 add_library(gk_platform_batch_screen STATIC ${CMAKE_CURRENT_LIST_DIR}/headless_backend.cpp)

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -175,4 +176,73 @@ int ShowKSVProcessWindow(int handle, int /*mode*/) {
     XSetErrorHandler(previous);
     XCloseDisplay(display);
     return shown;
+}
+
+namespace {
+
+// The process whose windows give way to the boxes on the sheet, and its
+// windows withdrawn for them (to be shown again).
+int giving_way = 0;
+std::vector<Window> withdrawn;
+
+// The outer rectangle of a top-level window (its frame's, where a window
+// manager put it into one).
+bool Outer_Overlaps(Display* display, Window top, int x1, int y1, int x2, int y2) {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(display, top, &a)) return false;
+    const int w = a.width + 2 * a.border_width, h = a.height + 2 * a.border_width;
+    return a.x <= x2 && x1 < a.x + w && a.y <= y2 && y1 < a.y + h;
+}
+
+void Show_Withdrawn(Display* display) {
+    for (const Window client : withdrawn) XMapWindow(display, client);
+    withdrawn.clear();
+}
+
+}  // namespace
+
+void SetKSVProcessGivingWay(int handle) {
+    if (handle != giving_way) withdrawn.clear();
+    giving_way = handle > 0 ? handle : 0;
+}
+
+// A window is withdrawn as ICCCM has its client do it: unmapped, and the
+// window manager told by a synthetic UnmapNotify on the root window; shown
+// again it is mapped (a window manager manages it anew, where it was).
+void KSVProcessWindowsGiveWay(bool boxes_shown, int x1, int y1, int x2, int y2) {
+    if (giving_way <= 0 || (!boxes_shown && withdrawn.empty())) return;
+    const char* name = std::getenv("DISPLAY");
+    if (name == nullptr || *name == '\0') return;
+    Display* display = XOpenDisplay(name);
+    if (display == nullptr) return;
+    XErrorHandler previous = XSetErrorHandler(Ignore_X_Error);
+    if (!boxes_shown) {
+        Show_Withdrawn(display);
+    } else {
+        const Atom pid_atom = XInternAtom(display, "_NET_WM_PID", True);
+        const Window root_window = DefaultRootWindow(display);
+        Window root = 0, up = 0;
+        Window* tops = nullptr;
+        unsigned int count = 0;
+        if (pid_atom != None && XQueryTree(display, root_window, &root, &up, &tops, &count)) {
+            for (unsigned int k = 0; k < count; ++k) {
+                if (!Is_Viewable(display, tops[k]) || !Outer_Overlaps(display, tops[k], x1, y1, x2, y2)) continue;
+                const Window client =
+                    Process_Window(display, tops[k], pid_atom, static_cast<unsigned long>(giving_way), 3);
+                if (client == None || !Is_Viewable(display, client)) continue;
+                XUnmapWindow(display, client);
+                XEvent ev = {};
+                ev.xunmap.type = UnmapNotify;
+                ev.xunmap.event = root_window;
+                ev.xunmap.window = client;
+                ev.xunmap.from_configure = False;
+                XSendEvent(display, root_window, False, SubstructureRedirectMask | SubstructureNotifyMask, &ev);
+                withdrawn.push_back(client);
+            }
+        }
+        if (tops) XFree(tops);
+    }
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    XCloseDisplay(display);
 }

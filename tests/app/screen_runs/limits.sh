@@ -1,20 +1,18 @@
 # Values outside what a field or the data check takes, typed into the right
 # side's page of the fin-plate example (the plate thickness's refusals are
 # save_and_quit's, the huge shear is huge_shear's).
-#   1. the vertical bolt-row count n_z: 50 (its limit is 20) and -1 (it is 1)
-#      are refused, each with a message window that names the field, the
+#   1. the vertical bolt-row count n_z: 50 (its limit is 20), -1 (it is 1)
+#      and 3.7 (a count is whole, never cut) are refused, each with a message window that names the field, the
 #      value and the limit; the count stays 2 with its one spacing;
 #   2. the horizontal count n_x: "abc" is refused as no number; it stays 1;
-#   3. a fin plate 1 000 000 mm long: the page gives its length no upper
-#      limit, so the field takes it without a message and shows "1e+06"
-#      (never a number cut short); the sketch and the side view stay in their
+#   3. a fin plate 1 000 000 mm long: refused when it is typed, with a
+#      message window that names the field, the value and the data check's
+#      limit of 10 000 mm (refused_long_plate.png); the length stays 100;
+#   4. a fin plate 9 999 mm long, within the limit: taken without a message
+#      and shown whole ("9999.0"); the sketch and the side view stay in their
 #      frames: around them the right column is bare page, and the left part
 #      of the page, the length's label and unit beside its field included, is
 #      as it was (screenshots page4_before.png, page4_long_plate.png);
-#   4. the results tab: the data check refuses the length in a message window
-#      that names the field, the value and the limit; the side is marked
-#      failed; the preview's list names the finding and says "Fehler in den
-#      Eingabedaten", never "Nachweis erbracht";
 #   5. the plate back to 100 mm and a shear of 99 999 kN (within the data
 #      check's bound, far beyond the connection): every percentage the
 #      results page shows reads ">9999%", and the strip left of the results
@@ -84,6 +82,9 @@ message_has "Anzahl der Schraubenreihen vertikal n_z = 50 ist gr" "Wert 20." "De
 type_into field_n_z_right -1
 refused refused_n_z_negative.png
 message_has "Anzahl der Schraubenreihen vertikal n_z = -1 ist kleiner als der kleinste zul" "Wert 1." "Der Wert bleibt 2."
+type_into field_n_z_right 3.7
+refused refused_n_z_fraction.png
+message_has "Anzahl der Schraubenreihen vertikal n_z = 3.7 ist keine ganze Zahl" "Der Wert bleibt 2."
 [[ "$(state n_z_right) $(state p_z_right)" == "2 70.0" ]] ||
   fail "the refused counts changed the rows: n_z = $(state n_z_right), p_z = $(state p_z_right)"
 
@@ -93,15 +94,21 @@ refused refused_n_x_letters.png
 message_has "Anzahl der Schraubenreihen horizontal n_x: die Eingabe \"abc\" ist keine Zahl." "Der Wert bleibt 1."
 [[ "$(state n_x_right)" == "1" ]] || fail "the letters changed n_x to $(state n_x_right)"
 
-# 3. The plate 1 000 000 mm long: taken, shown in its field, the drawings
-# in their frames.
-handed=$(state messages)
+# 3. The plate 1 000 000 mm long: refused when typed.
 type_into field_l_fin_right 1000000
-wait_state l_fin_right 1000000.00
+refused refused_long_plate.png
+message_has "Blechl" "nge l_F = 1000000 ist gr" "Wert 10000." "Der Wert bleibt 100."
+[[ "$(state l_fin_right)" == "100.00" ]] || fail "the refused length changed the plate to $(state l_fin_right)"
+
+# 4. The plate 9 999 mm long: taken, shown in its field, the drawings in
+# their frames.
+handed=$(state messages)
+type_into field_l_fin_right 9999
+wait_state l_fin_right 9999.00
 sleep 0.8
 shot page4_long_plate.png
 [[ "$(state messages)" == "$handed" ]] || fail "the plate length was refused on the page: $(state message)"
-[[ "$(state shown_l_fin_right)" == "1e+06" ]] || fail "the length field shows \"$(state shown_l_fin_right)\""
+[[ "$(state shown_l_fin_right)" == "9999.0" ]] || fail "the length field shows \"$(state shown_l_fin_right)\""
 [[ "$(state drawn_boxes)" == 2 ]] || fail "the page has $(state drawn_boxes) drawn boxes, not the sketch and the side view"
 read -r s1x1 s1y1 s1x2 s1y2 <<<"$(state drawn_box_1)"
 read -r s2x1 s2y1 s2x2 s2y2 <<<"$(state drawn_box_2)"
@@ -122,16 +129,6 @@ timeout 20 convert "$out/page4_long_plate.png" -fill black -draw "rectangle $((l
 moved=$(differing_pixels "$work/before_masked.png" "$work/after_masked.png" "$ox" "$oy" $((s1x1 - 25)) $((oy + vh - 5)))
 [[ "$moved" == 0 ]] || fail "the left part of the page changed in $moved pixels beside the length's field"
 
-# 4. The results tab: the data check's refusal names field, value and limit.
-tab 6
-refused long_plate_refused.png
-message_has "Fehler in den Abmessungen: Blechl" "des Fahnenblechs l = 1000000.0 mm, zul" "10000.0 mm !!"
-wait_state page 6
-sleep 0.5
-shot page6_long_plate.png
-data_check_refused "the 1 000 000 mm plate" 'Fehler Abmessung: Blechl.*nge des Fahnenblechs l = 1000000.0 mm, zul' \
-  long_plate_preview.png
-
 # 5. The plate back, a shear the connection cannot carry by far: the
 # percentages stay in their column.
 tab 3
@@ -151,9 +148,14 @@ percents=$(state results_percents)
 [[ -n "$percents" ]] || fail "the results page shows no percentage"
 for p in $percents; do [[ "$p" == '>9999%' ]] || fail "the results page shows $p among \"$percents\""; done
 # The strip from the titles' end to the column's line (x 347 of the page),
-# over the rows of the table: blank on both pages.
+# over the rows of the table: blank on both pages. The failing case says
+# why in the list's words.
+LC_ALL=C grep -a -q "page_text .*Versagen bei: " "$work/state" ||
+  fail "the overloaded case does not say which check failed"
 read -r ox oy <<<"$(state page_origin)"
-over=$(differing_pixels "$out/page6.png" "$out/page6_overloaded.png" $((ox + 270)) $((oy + 60)) $((ox + 345)) $((oy + 180)))
+# (The rows of the first case only: below them the failing case names its
+# failed check, which moves what follows.)
+over=$(differing_pixels "$out/page6.png" "$out/page6_overloaded.png" $((ox + 270)) $((oy + 60)) $((ox + 345)) $((oy + 135)))
 [[ "$over" == 0 ]] || fail "a number runs over the results column ($over pixels left of its line changed)"
 
 # 6. The end without saving.

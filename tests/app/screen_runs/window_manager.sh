@@ -11,8 +11,9 @@
 #      shows "Gelenkiger Trägeranschluss" (viewer_title.png, the title bar);
 #      with no room beside the sheet the viewer lies over it below its tab
 #      row and button bar, its frame on the screen (viewer_place.png); the
-#      the sheet raised, the viewer stays above it and the keyboard with the
-#      sheet (viewer_above.png); the viewer's window closed (Alt+F4): the
+#      the sheet raised, the viewer stays above it (transient for it, not
+#      above every window) and the keyboard with the sheet
+#      (viewer_above.png); the viewer's window closed (Alt+F4): the
 #      viewer flag goes off;
 #   4. "Ende", Return takes the default "speichern und beenden": exit code 1.
 need_tools xdotool import xprop xwininfo
@@ -78,8 +79,8 @@ if [[ -x "$binary_dir/_QT_2/Lumagram" ]]; then
     +repage "$out/viewer_title.png" || fail "cropping the title"
   # The sheet raised (as a click on it raises it): the viewer stays above
   # it, and the keyboard stays with the sheet.
-  [[ "$(timeout 5 xprop -id "$VWIN" _NET_WM_STATE)" == *_NET_WM_STATE_ABOVE* ]] ||
-    fail "the viewer is not kept above: $(timeout 5 xprop -id "$VWIN" _NET_WM_STATE)"
+  [[ "$(timeout 5 xprop -id "$VWIN" WM_TRANSIENT_FOR)" == *"$(printf '0x%x' "$window")"* ]] ||
+    fail "the viewer is not kept above the sheet: $(timeout 5 xprop -id "$VWIN" WM_TRANSIENT_FOR)"
   timeout 5 xdotool windowraise "$window"
   focus_window "$window"
   sleep 0.5
