@@ -182,7 +182,8 @@ int Check_Load_Case_Forces(const ConnectionRecord* r, FILE* list, int show, cons
                 if (!(std::fabs(value) <= kConnectionForceMax)) {
                     if (r->side[s].present) Report(&out, side_labels[s], c + 1, f, cut, lateral, value);
                     else Report_Not_Designed(&out, side_labels[s], c + 1, f, cut, lateral, value, kNoBeam);
-                } else if (!r->side[s].present && std::fabs(value) > kForceCounts) {
+                } else if (!r->side[s].present && std::fabs(value) > kForceCounts && r->code != kCodeDin18800) {
+                    // (The DIN 18800 road's own check names such a force.)
                     Report_Not_Designed(&out, side_labels[s], c + 1, f, cut, lateral, value, kNoBeam);
                 }
             }

@@ -200,8 +200,9 @@ TEST_F(LoadCases, EveryExampleUnderAFewNewtons) {
                 work, example, Example_Input_Changed(example, [&load](ConnectionRecord* r) {
                     for (JointLoadCase* cases : {r->loads.cases_a, r->loads.cases_b}) {
                         for (int c = 0; cases != nullptr && c < r->loads.count; ++c) {
-                            cases[c].N1 = load.N, cases[c].V1z = load.V;
-                            cases[c].N2 = load.N, cases[c].V2z = load.V;
+                            // Only a side with a beam can carry a force.
+                            if (r->side[kSideRight].present) cases[c].N1 = load.N, cases[c].V1z = load.V;
+                            if (r->side[kSideLeft].present) cases[c].N2 = load.N, cases[c].V2z = load.V;
                         }
                     }
                     return true;

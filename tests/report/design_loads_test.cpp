@@ -59,14 +59,16 @@ TEST_F(DesignLoads, OtherConnectionsAndTheEccsMethodDropEveryLateralShear) {
         Case(1).V1z = Case(1, true).V2z = 50000.0;
         Case(1).V1y = Case(1, true).V2y = 20000.0;
         Prepare_Design_Loads(0);
-        EXPECT_EQ(Case(1).V1y, 20000.0) << "kept for the refusal";
+        // Hidden columns hold no entry: what they keep is left out, not refused.
+        EXPECT_EQ(Case(1).V1y, k.off ? 0.0 : 20000.0) << "kept for the refusal";
         EXPECT_EQ(Case(1, true).V2y, 0.0);
     }
 }
 
-// What the step removes on the DIN 18800 road is kept for the list, which
-// names each entered lateral shear the design does not take: per case of
-// the table in force, right and left, in N.
+// On the DIN 18800 road every entered lateral shear stays for its data
+// check, which refuses it by name; only hidden columns are left out, and
+// what the step removes is kept for the list: per case of the table in
+// force, right and left, in N.
 TEST_F(DesignLoads, EachRemovedLateralShearIsKeptForTheList) {
     calc.code = kCodeDin18800;
     calc.type = kTypeEndPlate;
@@ -74,6 +76,11 @@ TEST_F(DesignLoads, EachRemovedLateralShearIsKeptForTheList) {
     Case(0).V1z = 120000.0, Case(0).V1y = 12000.0;
     Case(1).V2z = 30000.0, Case(1).V2y = -4000.0;
     Prepare_Design_Loads(0);
+    EXPECT_EQ(Dropped_Lateral_Shears(), nullptr);
+    EXPECT_EQ(Case(0).V1y, 12000.0) << "kept for the refusal";
+    lateral_shear_off = 1;
+    Prepare_Design_Loads(0);
+    lateral_shear_off = 0;
     ASSERT_NE(Dropped_Lateral_Shears(), nullptr);
     EXPECT_EQ(Dropped_Lateral_Shear(0, kSideRight), 12000.0);
     EXPECT_EQ(Dropped_Lateral_Shear(0, kSideLeft), 0.0);

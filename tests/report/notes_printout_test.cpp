@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/cp850.h"
+#include "joint/joint_loads.h"
 #include "report/design_loads.h"
 #include "report/notes_printout.h"
 #include "report_fixture.h"
@@ -120,6 +121,8 @@ TEST_F(Notes, NoConnectionUnderDin) {
 // only beside a shear force), each with a case of V_1,y = 12 kN and V_1,z =
 // 0. Beside a V_1,z, or with no V_1,y, there is no note.
 TEST_F(Notes, LateralShearWithoutShearAsEntered) {
+    // As after reading a file: the lateral-shear columns are shown.
+    lateral_shear_off = 0;
     for (const int type : {kTypeEndPlate, kTypeFinPlate}) {
         SCOPED_TRACE(type);
         rec.type = type;
@@ -137,6 +140,7 @@ TEST_F(Notes, LateralShearWithoutShearAsEntered) {
         Prepare_Design_Loads(0);
         EXPECT_EQ(Text_Lines(Printed()).find(kNote12), std::string::npos);
     }
+    lateral_shear_off = 1;
 }
 
 // An end plate without the model-safety and the weld check: the
