@@ -316,6 +316,7 @@ void Check_Notches(SideCheck* c) {
     }
     const double overhang_o = (main.b_fo - main.t_w) / 2.0;
     if (s->notch_o && s->s + s->a_o < overhang_o + 0.01 && s->h_o < depth_o - 0.01) {
+        c->notch_too_short[0] = true;
         Side_Fail(c, "Fehler in den Abmessungen der Ausklinkung (ao) !!");
         if (list) {
             VuzWrt_Printf(list,
@@ -325,6 +326,7 @@ void Check_Notches(SideCheck* c) {
     }
     const double overhang_u = (main.b_fu - main.t_w) / 2.0;
     if (s->notch_u && s->s + s->a_u < overhang_u + 0.01 && s->h_u < depth_u - 0.01) {
+        c->notch_too_short[1] = true;
         Side_Fail(c, "Fehler in den Abmessungen der Ausklinkung (au) !!");
         if (list) {
             VuzWrt_Printf(list,
@@ -427,6 +429,24 @@ void Print_Fitting_Height(FILE* list, int type, double height) {
 
 // The element stays within the web: below the top flange or notch, above
 // the bottom ones; at a hollow beam it must not stand out at all.
+// An end plate may stand out above and below the beam, but one that runs
+// past a notch's edge stands free beside the notched web: a note of how far.
+void End_Plate_Past_Notches(FILE* list, const SideCheck* c) {
+    const ConnectionSide* s = c->side;
+    if (s->notch_o && s->ue_o < s->e_o - 0.001) {
+        VuzWrt_Printf(list,
+                      cp850("%s%sDie Stirnplatte ragt um %.1lf mm über die obere Ausklinkung hinaus: "
+                            "ü╬\\o╬r = %.1lf mm < e╬\\o╬r = %.1lf mm %s\n"),
+                      Lib_Line_Prefix, c->label, s->e_o - s->ue_o, s->ue_o, s->e_o, Mark_Note());
+    }
+    if (s->notch_u && s->ue_u < s->e_u - 0.001) {
+        VuzWrt_Printf(list,
+                      cp850("%s%sDie Stirnplatte ragt um %.1lf mm über die untere Ausklinkung hinaus: "
+                            "ü╬\\u╬r = %.1lf mm < e╬\\u╬r = %.1lf mm %s\n"),
+                      Lib_Line_Prefix, c->label, s->e_u - s->ue_u, s->ue_u, s->e_u, Mark_Note());
+    }
+}
+
 void Check_Element_Clearances(SideCheck* c, int type) {
     FILE* list = c->run->list;
     const ConnectionSide* s = c->side;
@@ -502,6 +522,7 @@ void Check_Element_Clearances(SideCheck* c, int type) {
             }
         }
     }
+    if (type == kTypeEndPlate && list) End_Plate_Past_Notches(list, c);
 }
 
 // One flange of the main beam (top or bottom) and the secondary beam's end
@@ -536,7 +557,9 @@ void Check_Flange_Fit(SideCheck* c, const FlangeFit& f) {
                               Lib_Line_Prefix, c->label, distance, f.R, Mark_Error());
             }
         }
-    } else {
+    } else if (!c->notch_too_short[f.top ? 0 : 1]) {
+        // A notch refused as too short is that finding already; the height
+        // it would have to clear is no second one.
         const float limit = Single(f.R) / 2.0f + Single(f.T_f);
         const double tolerance = f.top ? 0.0 : 0.001;
         if (s + f.a < reach - 0.001 && f.h < static_cast<double>(limit) - tolerance) {

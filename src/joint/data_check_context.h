@@ -40,6 +40,7 @@ struct SideCheck {
     int errors;            // findings that went into the side's message window
     CornerFillets beam;    // r_o, r_u of the secondary beam
     CornerFillets main;    // R_o, R_u of the main beam
+    bool notch_too_short[2];  // the top (0) or bottom (1) notch refused as too short
 };
 
 // True when message windows are to be shown in this run.

@@ -80,6 +80,12 @@ double Fastener_Min_p1(const FastenerRecord* f) { return 2.2 * Fastener_Hole_Dia
 double Fastener_Min_p2(const FastenerRecord* f) { return 2.4 * Fastener_Hole_Diameter(f); }
 double Fastener_Min_e_Unslotted(const FastenerRecord* f) { return 1.2 * Fastener_Hole_Diameter(f); }
 
+double Fastener_Max_e(const FastenerRecord* f, double t, int weathering) {
+    if (f == nullptr || Slotted(f)) return HUGE_VAL;
+    const float tf = static_cast<float>(t);
+    return static_cast<double>(weathering ? (tf <= 15.625f ? 125.0f : 8.0f * tf) : 4.0f * tf + 40.0f);
+}
+
 int Check_Fastener_Spacing(const FastenerRecord* f, double t, double e, double p, int along, int weathering,
                            const char* label, FILE* list, int show, int print_all, int check_max, int given,
                            int din18800) {
@@ -121,8 +127,7 @@ int Check_Fastener_Spacing(const FastenerRecord* f, double t, double e, double p
                 max_failed_printed = max_failed;
             }
         } else if (check_max && !Slotted(f)) {
-            const float tf = static_cast<float>(t);
-            const float e_max = weathering ? (tf <= 15.625f ? 125.0f : 8.0f * tf) : 4.0f * tf + 40.0f;
+            const float e_max = static_cast<float>(Fastener_Max_e(f, t, weathering));
             const bool max_failed = static_cast<float>(e) > e_max + 0.001f;
             if (max_failed) result |= 2;
             // Printed with every check only, after the minimum on its line.

@@ -28,6 +28,12 @@ double Fastener_Min_p1(const FastenerRecord* f);
 double Fastener_Min_p2(const FastenerRecord* f);
 double Fastener_Min_e_Unslotted(const FastenerRecord* f);  // 1.2·d_0 for every hole kind
 
+// The largest end or edge distance in a plate of thickness t (EN 1993-1-8,
+// Table 3.3): 4·t + 40 mm, for unprotected weathering steel max(8·t,
+// 125 mm); a slotted hole has none (HUGE_VAL). In single precision, as the
+// spacing check forms it.
+double Fastener_Max_e(const FastenerRecord* f, double t, int weathering);
+
 // Bits of the given mask of Check_Fastener_Spacing.
 inline constexpr int kSpacingEdgeGiven = 1;
 inline constexpr int kSpacingPitchGiven = 2;

@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "base/cp850.h"
@@ -33,6 +34,7 @@ std::string default_name;
 bool has_default = false;
 std::string filter_text;
 bool has_filter = false;
+std::string current_name;  // blanks as '~'; empty: none
 char result[kProfileManagerResultMax + 1] = "";
 int skizzobau_presence = -1;  // -1 not probed
 
@@ -182,6 +184,12 @@ void Set_Profile_Manager_Default(const char* name) {
         if (c == ' ') c = '~';
 }
 
+void Set_Profile_Manager_Current(const char* name) {
+    current_name = name ? name : "";
+    for (char& c : current_name)
+        if (c == ' ') c = '~';
+}
+
 void Set_Profile_Manager_Filter(const char* filter) {
     has_filter = filter != nullptr;
     filter_text = filter ? filter : "";
@@ -232,7 +240,11 @@ const char* Run_Profile_Manager(int transfer) {
     std::vector<const char*> argv;
     for (const std::string& arg : args) argv.push_back(arg.c_str());
     argv.push_back(nullptr);
+    if (!generation.takes_arguments && !current_name.empty()) {
+        setenv(kProfileManagerDefaultVariable, current_name.c_str(), 1);
+    }
     const int handle = KSVSpawnv(2, argv[0], argv.data());
+    unsetenv(kProfileManagerDefaultVariable);
     if (handle <= 0) return nullptr;
 
     Wait_For_Manager(handle, generation.title);
@@ -251,6 +263,7 @@ int Skizzobau_Present() {
 void Reset_Profile_Manager_Link() {
     Set_Profile_Manager_Default(nullptr);
     Set_Profile_Manager_Filter(nullptr);
+    Set_Profile_Manager_Current(nullptr);
     result[0] = '\0';
     skizzobau_presence = -1;
 }

@@ -32,6 +32,10 @@ inline constexpr char kProfileManagerProgram[] = "Tubilox";
 inline constexpr char kOldProfileManagerProgram[] = "PROFILE";
 // The answer file in the temporary folder.
 inline constexpr char kProfileManagerAnswerFile[] = "PROFIL";
+// The older manager's command line carries no default: the section to
+// preselect goes to it in this environment variable (blanks as '~'), set
+// only while it runs.
+inline constexpr char kProfileManagerDefaultVariable[] = "GK_PROFILE_DEFAULT";
 
 // Longest argument texts, keyword included: "DEFAULT=..." and "FILTER=...".
 // A longer default or filter is not passed at all (the manager then starts
@@ -44,6 +48,12 @@ constexpr int kProfileManagerResultMax = 100;
 // Replaces the default name by a copy with every blank turned into '~';
 // null clears it.
 void Set_Profile_Manager_Default(const char* name);
+
+// The section shown where the manager is started, for the older manager,
+// whose command line carries no default: it gets the name (blanks as '~')
+// in the environment variable kProfileManagerDefaultVariable while it runs.
+// Null clears it. The newer manager's command line is not changed by it.
+void Set_Profile_Manager_Current(const char* name);
 
 // Replaces the filter by a copy; null clears it.
 void Set_Profile_Manager_Filter(const char* filter);

@@ -3,11 +3,13 @@
 #include "sheets/connection_dialog_state.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 #include "joint/connection_data_check.h"
 #include "joint/connection_exchange.h"
 #include "joint/connection_record.h"
+#include "material/fastener_spacing.h"
 #include "material_forms/fastener_form.h"
 #include "material_forms/material_forms.h"
 #include "sheets/load_table.h"
@@ -85,9 +87,16 @@ void Record_To_Dialog(ConnectionRecord* r) {
 }
 
 namespace {
+// A spacing a new bolt row or column starts at when there is none before it:
+// the smallest spacing rounded up to whole 5 mm, so that the new bolts stand
+// apart from the others instead of on them.
+double First_Pitch(double minimum) { return 5.0 * std::ceil(minimum / 5.0 - 1e-9); }
+
 // Rows added to a bolt layout: each new spacing that is still empty starts at
-// the spacing of the row before it (the first spacing has none before it).
-void Fill_New_Pitches(double* spacing, int old_rows, int new_rows) {
+// the spacing of the row before it, the first spacing at First_Pitch of the
+// smallest one.
+void Fill_New_Pitches(double* spacing, int old_rows, int new_rows, double minimum) {
+    if (old_rows < 2 && new_rows >= 2 && spacing[1] < 0.001) spacing[1] = First_Pitch(minimum);
     const int last = std::min(new_rows, kLayoutSlots);
     for (int k = std::max(old_rows, 2); k < last; ++k) {
         if (spacing[k] < 0.001) spacing[k] = spacing[k - 1];
@@ -106,15 +115,19 @@ void Dialog_To_Record(ConnectionRecord* r) {
         side.bolt_opts_ht = d.mb_thread_in_shear[s] != 0 ? 1 : 0;
         const int old_n_z_ht = side.n_z_ht, old_n_z = side.n_z, old_n_y = side.n_y;
         side.n_z_ht = Count_Of(d.mb_rows[s]);
+        const int old_n_x_ht = side.n_x_ht;
         side.n_x_ht = d.mb_four_bolts[s] == 1 ? 4 : 2;
+        if (old_n_x_ht < 4 && side.n_x_ht == 4 && side.p_x_ht < 0.001) {
+            side.p_x_ht = First_Pitch(Fastener_Min_p2(&side.fastener_a));
+        }
         side.bolt_opts_nt = d.sb_thread_in_shear[s] != 0 ? 1 : 0;
         side.n_z = Count_Of(d.sb_rows_vertical[s]);
         // The layout holds 20 horizontal spacings: a larger count would
         // reach past them.
         side.n_y = std::clamp(Count_Of(d.sb_rows_horizontal[s]), 1, kLayoutMaxRows);
-        Fill_New_Pitches(side.e_z_ht, old_n_z_ht, side.n_z_ht);
-        Fill_New_Pitches(side.d_z, old_n_z, side.n_z);
-        Fill_New_Pitches(side.d_y, old_n_y, side.n_y);
+        Fill_New_Pitches(side.e_z_ht, old_n_z_ht, side.n_z_ht, Fastener_Min_p1(&side.fastener_a));
+        Fill_New_Pitches(side.d_z, old_n_z, side.n_z, Fastener_Min_p1(&side.fastener_b));
+        Fill_New_Pitches(side.d_y, old_n_y, side.n_y, Fastener_Min_p2(&side.fastener_b));
     }
 }
 

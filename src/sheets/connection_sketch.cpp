@@ -338,7 +338,13 @@ void Main_Member_Bolts(const Frame& f) {
     // Through the web or the plate: one set from the right side's copy of
     // the shared layout, from one element's outer face to the other's.
     const int xa = f.xc + f.m + t_right;
-    Main_Bolt_Set(f, right, xa, f.xc - f.m - t_left, 0, xa + 2 * k.px(right.fastener_a.t_k) + 3);
+    const int xb = f.xc - f.m - t_left;
+    // The row labels go beside the nuts while no left beam stands there: on
+    // the heads' side they would lie on the bolts of the right element.
+    const FastenerRecord& b = right.fastener_a;
+    const int label_x = left.present ? xa + 2 * k.px(b.t_k) + 3
+                                     : xb - 2 * k.px(b.t_m) - (b.washer_sides == 2 ? k.px(b.t_p) : 0) - 17;
+    Main_Bolt_Set(f, right, xa, xb, 0, label_x);
 }
 
 bool Photo_Present() {

@@ -23,6 +23,7 @@
 #include "drawing/screen_colours.h"
 #include "joint/connection_record.h"
 #include "material/fastener_spacing.h"
+#include "material/material_grades.h"
 #include "section/section_types.h"
 #include "sheets/connection_dialog_state.h"
 #include "sheets/connection_sketch.h"
@@ -228,7 +229,16 @@ int Main_Beam_Bolts(ConnectionRecord* r, const page::Frame& f, int y, int* flag)
             const double b = side == kSideLeft ? r->main_beam.b_fo : r->main_beam.b_fu;
             e += std::min(0.0, b / 2.0 - Side_Element_HalfWidth(r->type, &s));
         }
-        return e < Fastener_Min_e2(&s.fastener_a) - kTolerance;
+        if (e < Fastener_Min_e2(&s.fastener_a) - kTolerance) return true;
+        // Above the largest edge distance of the thinner plate, as the
+        // list's spacing check marks it.
+        double t_main = r->main_beam.t_w;
+        if (r->support != kSupportBeamWeb) t_main = side == kSideRight ? r->main_beam.t_fu : r->main_beam.t_fo;
+        const double t = std::min(Side_Element_Thickness_HT(r->type, &s), t_main);
+        const MaterialRecord& element = r->type == kTypeEndPlate ? s.plates[kEndPlate].material : s.cleat.material;
+        const int weathering =
+            (Is_Weathering_Grade(element.ref_index) || Is_Weathering_Grade(r->main_beam.material.ref_index)) ? 1 : 0;
+        return static_cast<float>(s.e_x0_ht) > static_cast<float>(Fastener_Max_e(&s.fastener_a, t, weathering)) + 0.001f;
     };
     Field_Row(f, c, y, "%6.1f", [&](int s) { return &r->side[s].e_x0_ht; }, edge_red, page::Non_Negative, false);
     unit(y);

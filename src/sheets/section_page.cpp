@@ -143,10 +143,11 @@ bool Apply_Type_Rule(SectionPageSlot* slot, SectionRecord* record, int* types, i
 // Starts the profile manager and takes its answer into the slot's lookup.
 void Call_Profile_Manager(SectionPageSlot* slot, SectionRecord* record, int* types, int count, const char* text) {
     type_message_shown = 0;
+    char shown[kSectionNameSize];
+    std::snprintf(shown, sizeof shown, "%s", slot->lookup.name);
+    Trim_Blanks_In_Place(shown);
+    Set_Profile_Manager_Current(shown);
     if (record->profile_manager == 1) {
-        char shown[kSectionNameSize];
-        std::snprintf(shown, sizeof shown, "%s", slot->lookup.name);
-        Trim_Blanks_In_Place(shown);
         Set_Profile_Manager_Default(shown);
         char filter[16];
         Section_Filter_Letters(types, filter, sizeof filter);

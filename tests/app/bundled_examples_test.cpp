@@ -18,6 +18,7 @@
 #include <string>
 
 #include "base/cp850.h"
+#include "joint/connection_data_check.h"
 #include "joint/connection_exchange.h"
 #include "joint/connection_record.h"
 #include "listout/report_markup.h"
@@ -209,6 +210,38 @@ TEST_F(BundledExamples, TheCleatRecordsHoldTheCataloguesAngle) {
         ASSERT_EQ(ConnectionRecord_Read(in, back.get()), 0);
         std::fclose(in);
         for (const ConnectionSide& s : back->side) expect_catalogue_angle(s.cleat);
+    }
+}
+
+// Each example is what a save of it writes: read, taken over by the pages
+// as at the program's start, checked and written as "speichern" writes it,
+// it comes back byte for byte. So a save changes only what was edited and
+// what follows from it (the absent side's copy of the main-beam bolts keeps
+// their lateral position: with the fin plate's thickness from 10 to 12 mm
+// the left side's e_x,0 goes with it from 42 to 40 mm).
+TEST_F(BundledExamples, EachInputIsWhatASaveWrites) {
+    for (const Example& e : kExamples) {
+        SCOPED_TRACE(e.folder);
+        const std::string input = Folder_Of(e) + "/POS1_01.INP";
+        OwnedRecord record;
+        FILE* in = std::fopen(input.c_str(), "r");
+        ASSERT_NE(in, nullptr);
+        ASSERT_EQ(ConnectionRecord_Read(in, record.get()), 0);
+        Read_Connection_Annex_Block(in);
+        std::fclose(in);
+        Reset_Connection_Dialog_State();
+        Record_To_Dialog(record.get());
+        Apply_Dialog_Change(record.get());
+        Dialog_To_Record(record.get());
+        Check_Connection_Data(record->code, record.get(), nullptr, 0, 0);
+
+        TempFolder work;
+        FILE* out = std::fopen(work.file("saved.INP").c_str(), "w");
+        ASSERT_NE(out, nullptr);
+        ASSERT_EQ(ConnectionRecord_Write(out, record.get()), 0);
+        Write_Connection_Annex_Block(out);
+        ASSERT_EQ(std::fclose(out), 0);
+        EXPECT_EQ(File_Content(work.file("saved.INP")), File_Content(input));
     }
 }
 

@@ -245,6 +245,48 @@ TEST_F(ConnectionDataCheck, NotchLengthUnderTheMainBeamFlange) {
         Error_Line(kRight, cp850("Fehler Ausklinkung: s+a╬\\o╬r = 80.0 mm < (b╬\\fo╬r-t╬\\w╬r)/2 = 85.7 mm"))));
 }
 
+// A notch too short under the main beam's flange is one finding: the (ao)
+// refusal, not also the height h_o it would have to clear (h_o 10 < T_fo +
+// R_o / 2 = 13.5 + 10.5 = 24 with s + a_o = 80 < B_o / 2 - T_w = 81.4).
+TEST_F(ConnectionDataCheck, ANotchTooShortIsOneFinding) {
+    right().a_o = 70.0;
+    right().h_o = 10.0;
+    EXPECT_EQ(Check(1, 1), 1);
+    EXPECT_EQ(Windows(), (std::vector<std::string>{std::string(kRight) +
+                                                   "|Fehler in den Abmessungen der Ausklinkung (ao) !!"}));
+    for (const std::string& line : Error_Lines()) EXPECT_EQ(line.find("Fehler NT an HT"), std::string::npos) << line;
+    // A notch long enough clears both: s + a_o = 86 past 85.7 and 81.4.
+    cap.clear();
+    messages.Clear();
+    right().a_o = 76.0;
+    EXPECT_EQ(Check(1, 1), 0);
+    EXPECT_TRUE(Windows().empty());
+}
+
+// An end plate may stand out beyond the beam, but one that runs past a
+// notch's edge gets a note of how far: e_u 40, ü_u = 300 - (60 + 260) = -20,
+// so 60 mm past the bottom notch; with ü_u 20 it runs 20 mm past.
+TEST_F(ConnectionDataCheck, AnEndPlatePastANotchIsNoted) {
+    r->type = kTypeEndPlate;
+    right().plates[kEndPlate].l = 220.0;
+    right().plates[kEndPlate].b = 170.0;
+    right().notch_ep_o = 0;
+    right().e_o = right().a_o = 0.0;
+    right().notch_ep_u = 1;
+    right().e_u = 40.0;
+    right().a_u = 90.0;
+    Check();
+    EXPECT_TRUE(Has_Line(std::string(kRight) +
+                         cp850("Die Stirnplatte ragt um 20.0 mm über die untere Ausklinkung hinaus: "
+                               "ü╬\\u╬r = 20.0 mm < e╬\\u╬r = 40.0 mm ") +
+                         Mark_Note()));
+    cap.clear();
+    right().plates[kEndPlate].l = 200.0;  // ü_u = 40: ends at the notch
+    Check();
+    for (const std::string& line : Error_Lines()) EXPECT_EQ(line.find("Stirnplatte ragt"), std::string::npos) << line;
+    EXPECT_EQ(cap.bytes().find("Stirnplatte ragt"), std::string::npos);
+}
+
 TEST_F(ConnectionDataCheck, AColumnFlangeClearsTheNotchesAndSkipsTheFitAtTheWeb) {
     // At a beam web the beam's top 5 mm below the main beam's top with a
     // 5 mm notch overlaps the flange: h_o + e_o = 10 < T_fo = 13.5.

@@ -73,6 +73,52 @@ TEST_F(DialogTransferTest, ANewBoltRowStartsAtThePitchOfTheRowBefore) {
     }
 }
 
+// A second row or column has no spacing before it to start at: it starts at
+// the smallest spacing rounded up to 5 mm, never on the first one. M20 in
+// holes of d_0 = 22: p_1 = 2.2 * 22 = 48.4 -> 50 mm (rows one above the
+// other), p_2 = 2.4 * 22 = 52.8 -> 55 mm (columns side by side); a spacing
+// the layout still holds stays.
+TEST_F(DialogTransferTest, ASecondRowOrColumnStartsAtTheSmallestSpacing) {
+    ConnectionSide& side = record->side[kSideRight];
+    struct Layout {
+        const char* name;
+        double* spacing;
+        int* count;
+        double* rows;
+        double first;
+    };
+    const Layout layouts[] = {
+        {"main beam", side.e_z_ht, &side.n_z_ht, &Dialog_State.mb_rows[kSideRight], 50.0},
+        {"vertical", side.d_z, &side.n_z, &Dialog_State.sb_rows_vertical[kSideRight], 50.0},
+        {"horizontal", side.d_y, &side.n_y, &Dialog_State.sb_rows_horizontal[kSideRight], 55.0},
+    };
+    for (const Layout& l : layouts) {
+        SCOPED_TRACE(l.name);
+        for (const double held : {0.0, 80.0}) {
+            *l.count = 1;
+            for (int k = 1; k < kLayoutSlots; ++k) l.spacing[k] = 0.0;
+            l.spacing[1] = held;
+            Record_To_Dialog(record.get());
+            *l.rows = 3;
+            Dialog_To_Record(record.get());
+            const double first = held > 0.0 ? held : l.first;
+            EXPECT_EQ(l.spacing[1], first);
+            EXPECT_EQ(l.spacing[2], first);
+        }
+    }
+    // Four bolts per main-beam row: the inner bolts start p_x = 55 mm inside
+    // the outer ones; a p_x the record holds stays.
+    for (const double held : {0.0, 60.0}) {
+        side.n_x_ht = 2;
+        side.p_x_ht = held;
+        Record_To_Dialog(record.get());
+        Dialog_State.mb_four_bolts[kSideRight] = 1;
+        Dialog_To_Record(record.get());
+        EXPECT_EQ(side.n_x_ht, 4);
+        EXPECT_EQ(side.p_x_ht, held > 0.0 ? held : 55.0);
+    }
+}
+
 TEST_F(DialogTransferTest, FlagsAndChoicesGoBothWays) {
     record->verify = 0;
     record->side[kSideLeft].n_x_ht = 4;

@@ -21,6 +21,7 @@
 #include <gtk/gtk.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -70,6 +71,91 @@ std::string Compact_Upper(const std::string& text) {
     return out;
 }
 
+// A section name read as a person reads it: its letters in order (the
+// family and its series, "HEB" of HE400B) and its numbers in order, each
+// number whole ("54.1"), so that HEB400, HE 400 B and HE400B are one name.
+struct NameKey {
+    std::string letters;
+    std::vector<std::string> numbers;
+};
+
+NameKey Key_Of(const std::string& name) {
+    NameKey key;
+    const std::string text = Compact_Upper(name);
+    for (size_t k = 0; k < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[k]);
+        if (std::isdigit(c)) {
+            size_t end = k;
+            while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) ||
+                                         (text[end] == '.' && end + 1 < text.size() &&
+                                          std::isdigit(static_cast<unsigned char>(text[end + 1]))))) {
+                ++end;
+            }
+            key.numbers.push_back(text.substr(k, end - k));
+            k = end;
+        } else {
+            if (std::isalpha(c)) key.letters += static_cast<char>(c);
+            ++k;
+        }
+    }
+    return key;
+}
+
+// The search text finds a section when the name holds it as typed (without
+// blanks and letter case), or when the name's letters hold its letters and
+// the name's numbers, in order, hold its numbers (the last one may be
+// begun: "HEB40" finds HE400B).
+bool Search_Finds(const std::string& wanted, const std::string& name) {
+    if (wanted.empty()) return true;
+    const std::string compact = Compact_Upper(name);
+    if (compact.find(wanted) != std::string::npos) return true;
+    const NameKey want = Key_Of(wanted), have = Key_Of(name);
+    if (want.letters.empty() || have.letters.find(want.letters) == std::string::npos) return false;
+    if (want.numbers.size() > have.numbers.size()) return false;
+    for (size_t start = 0; start + want.numbers.size() <= have.numbers.size(); ++start) {
+        bool all = true;
+        for (size_t k = 0; k < want.numbers.size() && all; ++k) {
+            const std::string& w = want.numbers[k];
+            const std::string& h = have.numbers[start + k];
+            all = k + 1 < want.numbers.size() ? w == h : h.compare(0, w.size(), w) == 0;
+        }
+        if (all) return true;
+    }
+    return false;
+}
+
+// Sections of one family in the catalogue's order of series (a series is
+// the name's letters: IPE, HEA, HEB, HDXX …), within a series by their
+// numbers as numbers (HD260X260X54.1 before HD260X260X114).
+void Sort_By_Numbers(std::vector<Section>* sections) {
+    std::vector<std::string> series;
+    std::vector<size_t> rank(sections->size());
+    std::vector<NameKey> keys(sections->size());
+    for (size_t k = 0; k < sections->size(); ++k) {
+        keys[k] = Key_Of((*sections)[k].name);
+        size_t r = 0;
+        while (r < series.size() && series[r] != keys[k].letters) ++r;
+        if (r == series.size()) series.push_back(keys[k].letters);
+        rank[k] = r;
+    }
+    std::vector<size_t> order(sections->size());
+    for (size_t k = 0; k < order.size(); ++k) order[k] = k;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        if (rank[a] != rank[b]) return rank[a] < rank[b];
+        const std::vector<std::string>& x = keys[a].numbers;
+        const std::vector<std::string>& y = keys[b].numbers;
+        for (size_t k = 0; k < x.size() && k < y.size(); ++k) {
+            const double u = std::atof(x[k].c_str()), v = std::atof(y[k].c_str());
+            if (u != v) return u < v;
+        }
+        return x.size() < y.size();
+    });
+    std::vector<Section> sorted;
+    sorted.reserve(sections->size());
+    for (size_t k : order) sorted.push_back((*sections)[k]);
+    *sections = std::move(sorted);
+}
+
 bool Allowed(const Picker& p, char letter) {
     return !p.has_filter || p.filter.find(letter) != std::string::npos;
 }
@@ -87,6 +173,7 @@ void Read_Sections(Picker* p) {
         if (name[0] != '\0' && Allowed(*p, code[3])) p->sections.push_back({name, code[3]});
     }
     std::fclose(in);
+    Sort_By_Numbers(&p->sections);
 }
 
 // The temporary folder: TEMP, else the system's, as the section input reads it.
@@ -125,7 +212,7 @@ void Fill_Store(Picker* p) {
         bool has_parent = false;
         for (const Section& s : p->sections) {
             if (s.letter != family.letter) continue;
-            if (!wanted.empty() && Compact_Upper(s.name).find(wanted) == std::string::npos) continue;
+            if (!Search_Finds(wanted, s.name)) continue;
             if (!has_parent) {
                 gtk_tree_store_append(p->store, &parent, nullptr);
                 gtk_tree_store_set(p->store, &parent, 0, family.title, 1, FALSE, -1);
@@ -212,7 +299,15 @@ gboolean On_Key(GtkWidget*, GdkEventKey* event, gpointer data) {
     return TRUE;
 }
 
+// The section to preselect: DEFAULT= of the newer manager's command line,
+// else the one the section input names in the environment for the older
+// manager's command line, which carries none.
 void Parse_Arguments(Picker* p, int argc, char** argv) {
+    if (const char* current = std::getenv(kProfileManagerDefaultVariable)) {
+        p->preselect = current;
+        for (char& c : p->preselect)
+            if (c == '~') c = ' ';
+    }
     for (int k = 1; k < argc; ++k) {
         const std::string arg = argv[k];
         if (arg.rfind("DEFAULT=", 0) == 0) {

@@ -9,13 +9,15 @@
 // Usage: sketchgen <pictures folder>
 // Writes gelenkanschl_<kind><sides><x>.png for kind f and s, sides 1, 2 and
 // both (no digit), with and without x: twelve pictures. Exit code 1 when a
-// picture cannot be written.
+// picture cannot be written. It writes also the five bolt-layout pictures
+// of the cleats bolted on both legs, STHLW123.png to STHLW523.png.
 
 #include <cairo.h>
 
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -188,6 +190,156 @@ int Write(const Sketch& k, const std::string& folder) {
     return 0;
 }
 
+// ------------------------------------------------ bolt layouts of the cleats
+//
+// The pictures beside the bolt tables of the DIN 18800 list of a cleat
+// connection bolted on both legs (STHLW123 to STHLW523): the legs with
+// their bolts and the dimensions the table beside them names. They are
+// drawn in a frame of 120 x 90 units (the list's box of 4.0 x 3.0 cm).
+
+constexpr double kLayoutHeight = 90.0;
+constexpr double kLegTop = 22.0, kLegBottom = 76.0;
+constexpr double kDimensionY = 14.0;  // the horizontal dimensions above the legs
+
+// A dimension between two points of one line (horizontal or vertical) with
+// its extension ticks and its symbol beside the middle.
+void Dimension(cairo_t* cr, double x1, double y1, double x2, double y2, const char* base, const char* index,
+               double label_shift = 0.0) {
+    cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+    cairo_set_line_width(cr, 0.45);
+    Line(cr, x1, y1, x2, y2);
+    const bool horizontal = std::fabs(y2 - y1) < 1e-9;
+    for (double t : {0.0, 1.0}) {
+        const double x = x1 + t * (x2 - x1), y = y1 + t * (y2 - y1);
+        if (horizontal) {
+            Line(cr, x, y - 2.2, x, y + 2.2);
+        } else {
+            Line(cr, x - 2.2, y, x + 2.2, y);
+        }
+        // the oblique stroke of a dimension's end
+        Line(cr, x - 1.3, y + 1.3, x + 1.3, y - 1.3);
+    }
+    if (horizontal) {
+        Symbol(cr, (x1 + x2) / 2 - 3.5 + label_shift, y1 - 2.0, base, index, 0);
+    } else {
+        Symbol(cr, x1 + 2.5, (y1 + y2) / 2 + 3.0, base, index, 0);
+    }
+}
+
+void Bolt(cairo_t* cr, double x, double y) {
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_new_path(cr);
+    cairo_arc(cr, x, y, 2.6, 0, 2 * M_PI);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_set_line_width(cr, 0.6);
+    cairo_stroke(cr);
+    cairo_set_line_width(cr, 0.4);
+    Line(cr, x - 4.0, y, x + 4.0, y);
+    Line(cr, x, y - 4.0, x, y + 4.0);
+}
+
+void Filled_Rectangle(cairo_t* cr, double x, double y, double w, double h, double r, double g, double b) {
+    cairo_set_source_rgb(cr, r, g, b);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_set_line_width(cr, 0.6);
+    cairo_stroke(cr);
+}
+
+// The rows of the bolts: one at the leg's middle, or two at e_1 and e_1 + e.
+std::vector<double> Bolt_Rows(int rows) {
+    if (rows < 2) return {(kLegTop + kLegBottom) / 2};
+    return {kLegTop + 16.0, kLegBottom - 16.0};
+}
+
+// The row dimensions on the right: e_1 from the leg's top to the first row
+// and e between the rows (one row: e_1 to the middle).
+void Row_Dimensions(cairo_t* cr, double x, int rows) {
+    const std::vector<double> y = Bolt_Rows(rows);
+    Dimension(cr, x, kLegTop, x, y[0], "e", "1");
+    if (rows >= 2) Dimension(cr, x, y[0], x, y[1], "e", "");
+}
+
+// The leg on the secondary beam seen from the side: the heel at the main
+// beam's web (left), the bolts w_1 from the heel and, with two columns, e_x
+// further; the leg's length h_wi.
+void Beam_Leg(cairo_t* cr, int columns, int rows) {
+    const double heel = 30.0, toe = 84.0;
+    Filled_Rectangle(cr, heel - 6.0, kDimensionY + 3.0, 4.0, kLayoutHeight - kDimensionY - 5.0, 0.47, 0.55, 0.85);
+    Filled_Rectangle(cr, heel, kLegTop - 3.0, 118.0 - heel, kLegBottom - kLegTop + 8.0, 0.86, 0.89, 0.97);
+    Filled_Rectangle(cr, heel, kLegTop, toe - heel, kLegBottom - kLegTop, 0.72, 0.78, 0.94);  // the cleat's leg
+    const double first = heel + 20.0, second = heel + 40.0;
+    for (double y : Bolt_Rows(rows)) {
+        Bolt(cr, first, y);
+        if (columns >= 2) Bolt(cr, second, y);
+    }
+    Dimension(cr, heel, kDimensionY, first, kDimensionY, "w", "1");
+    if (columns >= 2) Dimension(cr, first, kDimensionY, second, kDimensionY, "e", "x");
+    Row_Dimensions(cr, toe + 5.0, rows);
+    Dimension(cr, 5.0, kLegTop, 5.0, kLegBottom, "h", "wi");
+}
+
+// The legs on the main beam seen from the front: the secondary beam's web
+// s_t between the two legs, a bolt column in each, w_t apart.
+void Main_Legs(cairo_t* cr, int rows) {
+    const double c = 56.0, web = 3.0, leg = 32.0, gauge = 22.0;
+    Filled_Rectangle(cr, c - web - leg, kLegTop, leg, kLegBottom - kLegTop, 0.72, 0.78, 0.94);
+    Filled_Rectangle(cr, c + web, kLegTop, leg, kLegBottom - kLegTop, 0.72, 0.78, 0.94);
+    Filled_Rectangle(cr, c - web, kLegTop - 4.0, 2 * web, kLegBottom - kLegTop + 8.0, 0.62, 0.68, 0.90);
+    for (double y : Bolt_Rows(rows)) {
+        Bolt(cr, c - gauge, y);
+        Bolt(cr, c + gauge, y);
+    }
+    Dimension(cr, c - gauge, kDimensionY, c + gauge, kDimensionY, "w", "t", 9.0);
+    // s_t: the web's thickness, its arrows from outside at the bottom
+    cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+    cairo_set_line_width(cr, 0.45);
+    const double y = kLegBottom + 7.0;
+    Arrow(cr, c - web - 9.0, y, c - web, y);
+    Arrow(cr, c + web + 9.0, y, c + web, y);
+    Symbol(cr, c + web + 10.0, y + 2.5, "s", "t", 0);
+    Row_Dimensions(cr, c + web + leg + 6.0, rows);
+}
+
+struct Layout {
+    const char* name;
+    bool main_legs;
+    int columns, rows;
+};
+
+int Write_Layout(const Layout& k, const std::string& folder) {
+    const int w = static_cast<int>(kWidth * kPixelsPerUnit), h = static_cast<int>(kLayoutHeight * kPixelsPerUnit);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, kPixelsPerUnit, kPixelsPerUnit);
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    if (k.main_legs) {
+        Main_Legs(cr, k.rows);
+    } else {
+        Beam_Leg(cr, k.columns, k.rows);
+    }
+    cairo_destroy(cr);
+    const std::string path = folder + "/" + k.name + ".png";
+    const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS) {
+        std::fprintf(stderr, "sketchgen: %s cannot be written: %s\n", path.c_str(), cairo_status_to_string(status));
+        return 1;
+    }
+    return 0;
+}
+
+// The list's choice: the beam leg by its columns and rows (one column
+// whatever the rows, two columns in one row, two columns in rows), the main
+// legs by the rows of the beam leg.
+constexpr Layout kLayouts[] = {
+    {"STHLW123", true, 2, 1},  {"STHLW223", true, 2, 2},  {"STHLW323", false, 2, 1},
+    {"STHLW423", false, 2, 2}, {"STHLW523", false, 1, 2},
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -204,5 +356,6 @@ int main(int argc, char** argv) {
             }
         }
     }
+    for (const Layout& k : kLayouts) failed |= Write_Layout(k, argv[1]);
     return failed;
 }

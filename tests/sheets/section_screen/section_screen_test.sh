@@ -4,7 +4,8 @@
 #  2. A picker is opened by hand first: a click on the block's manager
 #     button then gives the "already open" message and no result. The picker
 #     is cancelled with Escape and writes no answer file.
-#  3. A second click starts the picker through the block; the script types
+#  3. A second click starts the picker through the block, HE280A preselected
+#     (picker_start.png); the script types
 #     "IPE 3" into its search field (picker_search.png), moves into the list,
 #     where IPE300 is selected, and confirms with Enter.
 #  4. The block shows IPE300 with its values from PROFIL (shot.png); the
@@ -12,6 +13,8 @@
 #  5. The picker as the newer manager (its own name, DEFAULT= and FILTER=):
 #     the newer title, only the I sections (picker_filter.png), the default
 #     preselected; Enter writes it as the answer.
+#  6. The older manager, the section to preselect in the environment
+#     (GK_PROFILE_DEFAULT): preselected; "HEB400" finds HE400B.
 # Every xdotool call and the driver run under timeout. Without a display the
 # test is skipped (exit code 77).
 # Usage: section_screen_test.sh DRIVER BINDIR DATADIR OUTDIR
@@ -121,4 +124,27 @@ timeout 10 import -window root "$out/picker_filter.png" || fail "no screenshot"
 press_key Return
 wait "$newer_pid" || fail "the picker ended with an error"
 [[ "$(cat "$out/tmp/PROFIL" 2>/dev/null)" == "HE280A" ]] || fail "the preselected default was not the answer"
+
+# 6. The older manager gets the section to preselect in the environment:
+#    Enter answers it at once (picker_preselected.png). Typed the family
+#    letters together ("HEB400" for the catalogue's HE400B) the search
+#    still finds it (picker_heb400.png).
+picker_answer() {  # shot [text typed]
+  rm -f "$out/tmp/PROFIL"
+  GK_PROFILE_DEFAULT='HE~400~B' timeout 60 "$bindir/PROFILE" TRANSFER &
+  local p=$!
+  pids+=("$p")
+  find_window "$picker_title" || fail "the older picker did not appear"
+  focus_window "$WIN"
+  sleep 0.3
+  [[ -n "${2:-}" ]] && type_text "$2" 60
+  sleep 0.5
+  timeout 10 import -window root "$out/$1" || fail "no screenshot"
+  press_key Return
+  wait "$p" || fail "the picker ended with an error"
+}
+picker_answer picker_preselected.png
+[[ "$(cat "$out/tmp/PROFIL" 2>/dev/null)" == "HE400B" ]] || fail "the older picker did not preselect HE400B"
+picker_answer picker_heb400.png HEB400
+[[ "$(cat "$out/tmp/PROFIL" 2>/dev/null)" == "HE400B" ]] || fail "\"HEB400\" did not find HE400B"
 echo "ok: $out/shot.png"
