@@ -166,20 +166,21 @@ std::string Road::Describe() const {
     static const char* const kMethods[] = {"conventional", "ECCS"};
     static const char* const kTypes[] = {"cleats bolted/welded", "cleats bolted", "end plate", "fin plate"};
     static const char* const kSupports[] = {"main-beam web", "column flange", "plate"};
-    static const char* const kSides[] = {"sides as given", "left side present and loaded", "left side absent but loaded"};
+    static const char* const kSides[] = {"sides as given", "left side present and loaded", "left side absent but loaded",
+                                         "the load only on the absent left side"};
     std::string out = "road:";
     if (code >= 0 && code < 2) out += std::string(" ") + kCodes[code] + ",";
     if (method >= 0 && method < 2) out += std::string(" ") + kMethods[method] + ",";
     if (type >= 0 && type < 4) out += std::string(" ") + kTypes[type] + ",";
     if (support >= 0 && support < 3) out += std::string(" ") + kSupports[support] + ",";
-    if (second_side >= 0 && second_side < 3) out += std::string(" ") + kSides[second_side] + ",";
+    if (second_side >= 0 && second_side < 4) out += std::string(" ") + kSides[second_side] + ",";
     char loads[96];
     std::snprintf(loads, sizeof loads, " V_z x%g, N = %g |V_z|, V_y = %g |V_z|", scale, normal, lateral);
     return out + loads;
 }
 
 namespace {
-constexpr int kRoadCodes = 2, kRoadMethods = 2, kRoadTypes = 4, kRoadSupports = 3, kRoadSides = 3;
+constexpr int kRoadCodes = 2, kRoadMethods = 2, kRoadTypes = 4, kRoadSupports = 3, kRoadSides = 4;
 }  // namespace
 
 int Road_Crossings() { return kRoadCodes * kRoadMethods * kRoadTypes * kRoadSupports * kRoadSides; }
@@ -274,7 +275,7 @@ std::vector<Mutation> Road_Mutations(const InputLines& example, const Road& road
     if (road.method >= 0) out.push_back(Token_Change(method_line, 1, std::to_string(road.method)));
     if (road.support >= 0) out.push_back(Token_Change(method_line, 2, std::to_string(road.support)));
     if (road.second_side == 1) out.push_back(Token_Change(left, 0, "1"));
-    if (road.second_side == 2) out.push_back(Token_Change(left, 0, "0"));
+    if (road.second_side >= 2) out.push_back(Token_Change(left, 0, "0"));
     for (int c = 0; c < 2 * loads.count; ++c) {
         const int line = loads.first + 2 * c + 1;
         const std::vector<Token> t = Tokens_Of(example.lines[line], line);
@@ -284,11 +285,12 @@ std::vector<Mutation> Road_Mutations(const InputLines& example, const Road& road
         // N1 V1z N2 V2z V1y V2y
         double v1 = f[1] * road.scale, v2 = f[3] * road.scale;
         if (road.second_side != 0 && v2 == 0.0) v2 = v1;
-        const double n1 = road.normal * std::fabs(v1), n2 = road.normal * std::fabs(v2);
-        const double y1 = road.lateral * std::fabs(v1), y2 = road.lateral * std::fabs(v2);
-        const double values[6] = {road.normal != 0.0 ? n1 : f[0], v1, road.normal != 0.0 ? n2 : f[2],
-                                  v2,                             road.lateral != 0.0 ? y1 : f[4],
-                                  road.lateral != 0.0 ? y2 : f[5]};
+        double n1 = road.normal != 0.0 ? road.normal * std::fabs(v1) : f[0];
+        double n2 = road.normal != 0.0 ? road.normal * std::fabs(v2) : f[2];
+        double y1 = road.lateral != 0.0 ? road.lateral * std::fabs(v1) : f[4];
+        double y2 = road.lateral != 0.0 ? road.lateral * std::fabs(v2) : f[5];
+        if (road.second_side == 3) n1 = v1 = y1 = 0.0;  // every force on the side that is not there
+        const double values[6] = {n1, v1, n2, v2, y1, y2};
         for (int k = 0; k < 6; ++k) {
             const std::string token = As_Token(values[k], true);
             if (token != t[k].text) out.push_back(Token_Change(line, k, token));
@@ -508,7 +510,11 @@ std::vector<Case> Seeded_Cases(const std::map<std::string, InputLines>& examples
         std::mt19937_64 drawing(seed ^ (0xc2b2ae3d27d4eb4fULL * (number + 1)));
         const size_t r = roads++;
         const std::string& name = names[r % names.size()];
-        Road road = Road_Crossing(static_cast<int>(r / names.size()));
+        // Each example runs through the crossings in turn from a start of its
+        // own, so that a short run already meets every crossing on some
+        // example and the first Road_Crossings() of an example meet all.
+        const size_t crossing = r / names.size() + (r % names.size()) * 37;
+        Road road = Road_Crossing(static_cast<int>(crossing % static_cast<size_t>(Road_Crossings())));
         road.scale = kScales[drawing() % std::size(kScales)];
         road.normal = kShares[drawing() % std::size(kShares)];
         road.lateral = kShares[drawing() % std::size(kShares)];
@@ -1358,12 +1364,11 @@ bool Says_Proven(const std::string& list) {
 }
 
 // A line that marks a failure on either road: the DIN road's "<====",
-// "unzulässig", "Achtung, ..." and a force "nicht berücksichtigt". A line
-// worded as a note ("Hinweis: ...") marks none.
+// "unzulässig" and "Achtung, ...". (A force or part "nicht berücksichtigt"
+// is a finding of its own; a line worded as a note, "Hinweis: ...", is
+// neither.)
 bool Failure_Mark(const std::string& t) {
-    if (t.rfind("Hinweis", 0) == 0) return false;
-    return Contains(t, "<====") || Contains(t, "unzul\x84" "ssig") || Contains(t, "Achtung") ||
-           Contains(t, "nicht ber\x81" "cksichtigt");
+    return Contains(t, "<====") || Contains(t, "unzul\x84" "ssig") || Contains(t, "Achtung");
 }
 
 // The shape group of a section type, as the section page groups them: the
@@ -1546,7 +1551,13 @@ std::vector<Finding> Check(const Outcome& o, const InputLines& file, const EchoM
     for (const std::string& line : lines) {
         const std::string t = Trim(line);
         if (Contains(t, "nicht ok")) Add(&out, "proof with an error mark", t);
-        if (Failure_Mark(t)) Add(&out, "proof with a failure mark", t);
+        if (t.rfind("Hinweis", 0) == 0) {
+            // A note, which the legend explains.
+        } else if (Contains(t, "nicht ber\x81" "cksichtigt")) {
+            Add(&out, "proof with a force or part left out", t);
+        } else if (Failure_Mark(t)) {
+            Add(&out, "proof with a failure mark", t);
+        }
         if (Contains(t, "?\?\?")) Add(&out, "proof of a connection with an unknown code (?\?\?)", t);
         const bool note = noted.count(t) > 0;
         for (const Printed& p : Printed_Values(t)) {
@@ -1556,6 +1567,11 @@ std::vector<Finding> Check(const Outcome& o, const InputLines& file, const EchoM
     }
     for (const std::string& line : Red_Marks(o.list)) Add(&out, "proof with an error mark", line);
     Table_Utilisations(lines, &utilisations);
+    // A proof rests on the utilisations of the load cases designed; a list
+    // that prints none designed no load case.
+    if (utilisations.empty()) {
+        Add(&out, "proof without a utilisation (no load case designed)", "no utilisation printed above the proof");
+    }
     for (const auto& [u, line] : utilisations) {
         if (u > allowed + 1e-9) Add(&out, "proof with a utilisation above 1", line);
         if (u < 0.0) Add(&out, "proof with a utilisation of -1 (no resistance)", line);

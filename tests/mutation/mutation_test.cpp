@@ -87,6 +87,8 @@ TEST(MutationChecks, EachBrokenGuaranteeIsSeen) {
                                       kBolts,
                                       "Datencheck"};
         text.insert(text.end(), more.begin(), more.end());
+        // A proof rests on the utilisations of its load cases.
+        text.push_back("Maximale Ausnutzung: max U = 0.604  <  1  ok");
         text.push_back(kProof);
         return text;
     };
@@ -161,9 +163,11 @@ TEST(MutationChecks, EachBrokenGuaranteeIsSeen) {
         {"a DIN arrangement refused", record({"Die vertikale Schraubenanordnung im langen Winkelschenkel ist unzul\x84" "ssig."}),
          "proof with a failure mark"},
         {"a force left out", record({"Lk 1:  V_1,Ed = 20.00 kN  V_1y,Ed = 20.00 kN (nicht ber\x81" "cksichtigt)"}),
-         "proof with a failure mark"},
+         "proof with a force or part left out"},
         {"a tension left out", record({"Achtung: Zugkr\x84" "fte werden nicht ber\x81" "cksichtigt!"}),
-         "proof with a failure mark"},
+         "proof with a force or part left out"},
+        {"a proof without a load case designed", {"Schnittgr\x94\xe1" "en im Gelenk", kProof},
+         "proof without a utilisation (no load case designed)"},
         {"a note worded as one", record({"Hinweis: die Ausklinkung wird nicht ber\x81" "cksichtigt"}), nullptr},
         {"the DIN failure marks without a proof",
          {"\xCE" "bAusnutzung V_l,d/V_R,d = 1.49 > 1  <==== ",
@@ -321,7 +325,7 @@ TEST(MutationChecks, AListOfADamagedFileIsSeen) {
 TEST(MutationChecks, ACatalogueNameOverAnotherShapeIsSeen) {
     const mutation::InputLines example =
         mutation::Split_Lines(" 1 5 300.0 7.1 150.0 10.7 150.0 10.7 1 15.0 0.0 0.0\n IPE300~~~~\n");
-    const std::string list = List_Of({"Profil  IPE300",
+    const std::string list = List_Of({"Profil  IPE300", "max U = 0.604  <  1  ok",
                                       "\xCE"
                                       "B\xCE{C 1 40 140 255}Nachweis erbracht\xCE{C 768}"});
     for (const auto& [type, seen] :
