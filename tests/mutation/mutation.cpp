@@ -166,8 +166,8 @@ std::string Road::Describe() const {
     static const char* const kMethods[] = {"conventional", "ECCS"};
     static const char* const kTypes[] = {"cleats bolted/welded", "cleats bolted", "end plate", "fin plate"};
     static const char* const kSupports[] = {"main-beam web", "column flange", "plate"};
-    static const char* const kSides[] = {"sides as given", "left side present and loaded", "left side absent but loaded",
-                                         "the load only on the absent left side"};
+    static const char* const kSides[] = {"sides as given", "left side present and loaded",
+                                         "left side absent but loaded", "the load only on the absent left side"};
     std::string out = "road:";
     if (code >= 0 && code < 2) out += std::string(" ") + kCodes[code] + ",";
     if (method >= 0 && method < 2) out += std::string(" ") + kMethods[method] + ",";

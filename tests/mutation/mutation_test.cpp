@@ -160,7 +160,8 @@ TEST(MutationChecks, EachBrokenGuaranteeIsSeen) {
          {"Achtung, unzul\x84ssige Schrauben-/ Randabst\x84nde im Fahnenblech!",
           "Alle Nachweise wurden erfolgreich gef\x81hrt!"},
          "proof with a failure mark"},
-        {"a DIN arrangement refused", record({"Die vertikale Schraubenanordnung im langen Winkelschenkel ist unzul\x84" "ssig."}),
+        {"a DIN arrangement refused",
+         record({"Die vertikale Schraubenanordnung im langen Winkelschenkel ist unzul\x84" "ssig."}),
          "proof with a failure mark"},
         {"a force left out", record({"Lk 1:  V_1,Ed = 20.00 kN  V_1y,Ed = 20.00 kN (nicht ber\x81" "cksichtigt)"}),
          "proof with a force or part left out"},
@@ -304,11 +305,10 @@ TEST(MutationChecks, AListOfADamagedFileIsSeen) {
     // may read as the example did.
     {
         const mutation::InputLines sub = mutation::Split_Lines(" 5\n 1 2\n 10\n 3 4\n\nANNEX\n");
-        const mutation::InputLines older =
-            mutation::Apply(sub, {{mutation::Kind::SetToken, 2, 0, "9", ""}, {mutation::Kind::DeleteLine, 3, 0, "", ""}});
+        const mutation::Mutation deleted{mutation::Kind::DeleteLine, 3, 0, "", ""};
+        const mutation::InputLines older = mutation::Apply(sub, {{mutation::Kind::SetToken, 2, 0, "9", ""}, deleted});
         EXPECT_TRUE(mutation::Check(Ended_With(list), older, {}, &sub).empty());
-        const mutation::InputLines same =
-            mutation::Apply(sub, {{mutation::Kind::SetToken, 2, 0, "11", ""}, {mutation::Kind::DeleteLine, 3, 0, "", ""}});
+        const mutation::InputLines same = mutation::Apply(sub, {{mutation::Kind::SetToken, 2, 0, "11", ""}, deleted});
         const auto kinds = Kinds(mutation::Check(Ended_With(list), same, {}, &sub));
         EXPECT_NE(std::find(kinds.begin(), kinds.end(), "list written for a damaged file"), kinds.end());
     }
