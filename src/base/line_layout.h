@@ -37,8 +37,8 @@ struct ForeignByte {
 };
 ForeignByte First_Foreign_Byte(std::string_view text);
 
-// The foreign byte for a reader's error: its code and, for the white-space
-// ones, its name ("0x0B (a vertical tab)").
+// The foreign byte for a reader's error: its code and, for the ones a user
+// may know by name, that name ("0x0B (a vertical tab)").
 std::string Foreign_Byte_Text(unsigned char byte);
 
 // One entry per line: the values it holds (a foreign byte counts as a

@@ -6,13 +6,14 @@
 // " %lf" and read back with "%d" and "%lf". Before any value is read, every
 // byte of the file must be a value's, a separator or a line end as
 // Line_Byte_Kind splits a line (see Check_Line_Bytes): the scanner then
-// takes exactly the values the line check counts. The values are read regardless
-// of lines, as files of every older version need; a file of this version is
-// then held to the lines this writer lays out for the values read (see
-// Check_Record_Lines), so that a value lost or added, a count changed or a
-// line deleted is a read error naming its line instead of shifting every
-// following value into another field. Two numbers version it: the format
-// version V on the first line (5) and the sub-version S on the third (10).
+// takes exactly the values the line check counts. The values are read
+// regardless of lines, as files of every older version need; a file of this
+// version is then held to the lines this writer lays out for the values
+// read (see Check_Record_Lines), so that a value lost or added, a count
+// changed or a line deleted is a read error naming its line instead of
+// shifting every following value into another field. Two numbers version
+// it: the format version V on the first line (5) and the sub-version S on
+// the third (10).
 // The connection block, as ConnectionRecord_Write writes it (rows 8 to 15
 // for the right side, then again for the left side):
 //
