@@ -1,5 +1,7 @@
-// The bundled examples mutated a few thousand times, each run through the
-// batch program, each list held to the guarantees of mutation/mutation.h.
+// The bundled examples mutated a few thousand times (a quarter of the cases
+// on another road: design code, method, connection type, support, second
+// side and loads crossed), each run through the batch program, each list
+// held to the guarantees of mutation/mutation.h.
 // The cases are the first ones of the order of a fixed seed, so a failure is
 // repeated by the next run; scripts/mutate.sh runs the same cases of each
 // example (with the same seed and count) and more, keeping each failing input
