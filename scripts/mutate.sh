@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The long run of the mutated examples: the first N cases of the seeded order
-# (every single mutation of every bundled example, then cases of two or
-# three mutations), each run through the batch program of build/ and its
-# list held to the guarantees of tests/mutation/mutation.h.
+# (every single mutation of every bundled example, cases of two or three
+# mutations, and road cases: each example on every crossing of design code,
+# method, connection type, support and second side, with scaled loads and
+# mutations), each run through the batch program of build/ and its list held
+# to the guarantees of tests/mutation/mutation.h.
 #
 #     scripts/mutate.sh --cases N [--seed S] [--jobs J] [--out DIR] [--build DIR]
 #

@@ -8,8 +8,6 @@
 
 namespace {
 
-bool Is_Separator(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-
 // The buffers of the open memory streams, handed over on close.
 struct TextBuffer {
     char* bytes = nullptr;
@@ -19,13 +17,58 @@ std::map<FILE*, TextBuffer*> open_buffers;
 
 }  // namespace
 
+LineByte Line_Byte_Kind(unsigned char c) {
+    if (c == '\n') return LineByte::kLineEnd;
+    if (c == ' ' || c == '\t' || c == '\r') return LineByte::kSeparator;
+    if ((c > 0x20 && c < 0x7F) || (c >= 0x80 && c < 0xFF)) return LineByte::kValue;
+    return LineByte::kForeign;
+}
+
+ForeignByte First_Foreign_Byte(std::string_view text) {
+    ForeignByte found;
+    int line = 1;
+    int column = 0;
+    for (const char c : text) {
+        ++column;
+        const LineByte kind = Line_Byte_Kind(static_cast<unsigned char>(c));
+        if (kind == LineByte::kForeign) {
+            found.line = line;
+            found.column = column;
+            found.byte = static_cast<unsigned char>(c);
+            return found;
+        }
+        if (kind == LineByte::kLineEnd) {
+            ++line;
+            column = 0;
+        }
+    }
+    return found;
+}
+
+std::string Foreign_Byte_Text(unsigned char byte) {
+    char code[8];
+    std::snprintf(code, sizeof code, "0x%02X", static_cast<unsigned>(byte));
+    const char* name = nullptr;
+    switch (byte) {
+        case 0x00: name = "a null byte"; break;
+        case 0x0B: name = "a vertical tab"; break;
+        case 0x0C: name = "a form feed"; break;
+        case 0x1A: name = "an end-of-file mark"; break;
+        case 0x7F: name = "a delete character"; break;
+        case 0xFF: name = "a no-break space"; break;
+        default: break;
+    }
+    return name == nullptr ? std::string(code) : std::string(code) + " (" + name + ")";
+}
+
 std::vector<int> Line_Value_Counts(std::string_view text) {
     std::vector<int> counts;
     int values = 0;
     bool in_value = false;
     bool line_open = false;
     for (const char c : text) {
-        if (c == '\n') {
+        const LineByte kind = Line_Byte_Kind(static_cast<unsigned char>(c));
+        if (kind == LineByte::kLineEnd) {
             counts.push_back(values);
             values = 0;
             in_value = false;
@@ -33,7 +76,7 @@ std::vector<int> Line_Value_Counts(std::string_view text) {
             continue;
         }
         line_open = true;
-        if (Is_Separator(c)) {
+        if (kind != LineByte::kValue) {
             in_value = false;
         } else if (!in_value) {
             in_value = true;

@@ -7,6 +7,8 @@
 #include <cctype>
 #include <cstring>
 
+#include "base/line_layout.h"
+
 int Tilde_To_Blank(char* text) {
     if (text == nullptr || text[0] == '\0') return 0;
     int other = 0;
@@ -23,7 +25,8 @@ int Tilde_To_Blank(char* text) {
 int Blank_To_Tilde(char* text) {
     if (text == nullptr) return 0;
     for (char* p = text; *p != '\0'; ++p) {
-        if (*p == ' ') *p = '~';
+        const LineByte kind = Line_Byte_Kind(static_cast<unsigned char>(*p));
+        if (kind == LineByte::kSeparator || kind == LineByte::kForeign) *p = '~';
     }
     return 1;
 }

@@ -9,7 +9,11 @@
 // '~', else 1.
 int Tilde_To_Blank(char* text);
 
-// Every blank becomes '~'; 1 (0 for no text).
+// Every blank, and every other byte that is neither a value's nor a line end
+// in the program's text files (a tab, a control byte, 0xFF; see
+// Line_Byte_Kind), becomes '~', so that a name is written as one token that
+// reads back; a line end stays (a text of several lines is written with them
+// and read by its length). 1 (0 for no text).
 int Blank_To_Tilde(char* text);
 
 // Removes leading and trailing blanks; 0 for no text or an empty one, else 1

@@ -3,13 +3,17 @@
 // and the text form of the input and exchange files.
 //
 // The text form is a sequence of lines of numbers, written with " %d" and
-// " %lf" and read back with "%d" and "%lf". The values are read regardless
-// of lines, as files of every older version need; a file of this version is
-// then held to the lines this writer lays out for the values read (see
-// Check_Record_Lines), so that a value lost or added, a count changed or a
-// line deleted is a read error naming its line instead of shifting every
-// following value into another field. Two numbers version it: the format
-// version V on the first line (5) and the sub-version S on the third (10).
+// " %lf" and read back with "%d" and "%lf". Before any value is read, every
+// byte of the file must be a value's, a separator or a line end as
+// Line_Byte_Kind splits a line (see Check_Line_Bytes): the scanner then
+// takes exactly the values the line check counts. The values are read
+// regardless of lines, as files of every older version need; a file of this
+// version is then held to the lines this writer lays out for the values
+// read (see Check_Record_Lines), so that a value lost or added, a count
+// changed or a line deleted is a read error naming its line instead of
+// shifting every following value into another field. Two numbers version
+// it: the format version V on the first line (5) and the sub-version S on
+// the third (10).
 // The connection block, as ConnectionRecord_Write writes it (rows 8 to 15
 // for the right side, then again for the left side):
 //
@@ -1043,6 +1047,27 @@ int Check_Rest_After_Record(std::string_view text, long end) {
     return 0;
 }
 
+// Every byte of the file is a value's, a separator or a line end, as the
+// line check splits a line (Line_Byte_Kind). The value reader's scanner
+// would skip a vertical tab or a form feed as white space where the line
+// check counts a value, and take a control byte into a name: a file holding
+// one is refused before any value is read, in every version, since no
+// writer of any version puts one there. 0 when none, else 1 with the line
+// named.
+int Check_Line_Bytes(FILE* file) {
+    std::string text;
+    if (!Read_Whole_Stream(file, &text)) {
+        Set_Read_Error("the file cannot be read to check its lines");
+        return 1;
+    }
+    const ForeignByte foreign = First_Foreign_Byte(text);
+    if (foreign.line == 0) return 0;
+    Set_Read_Error("line %d holds the byte %s at column %d, which is neither part of a value nor a blank, tab "
+                   "or line end",
+                   foreign.line, Foreign_Byte_Text(foreign.byte).c_str(), foreign.column);
+    return 1;
+}
+
 // The checks of a record read whole: its lines (files of this version) and
 // what follows it. The stream stays where the record ended.
 int Check_Lines_Read(FILE* file, ConnectionRecord* r, bool own_version) {
@@ -1063,7 +1088,7 @@ int ConnectionRecord_Read(FILE* file, ConnectionRecord* r) {
     int result = 1;
     if (file == nullptr || r == nullptr) {
         Set_Read_Error("no file or record");
-    } else {
+    } else if (Check_Line_Bytes(file) == 0) {
         Reset_Record(r);
         int version = -1, sub = -1;
         result = Read_Body(file, r, &version, &sub);

@@ -21,6 +21,7 @@
 #include "base/checked_scan.h"
 #include "base/cp850.h"
 #include "base/file_version.h"
+#include "base/line_layout.h"
 #include "base/run_switches.h"
 #include "base/stream_print.h"
 #include "base/text_fields.h"
@@ -215,13 +216,14 @@ void Check_User_Steel(MaterialRecord* m, double tc, CheckReport* r) {
     if (m->E < 1.0) Modulus_Error(r, m->E);
 }
 
-// The name as one token of the text block: blank-padded, white space as '~'.
+// The name as one token of the text block: blank-padded, every byte that is
+// not a value's (white space, a control byte) as '~'.
 void Name_Token(const char* name, char token[kMaterialNameSize]) {
     std::memcpy(token, name, kMaterialNameSize);
     token[kMaterialNameSize - 1] = '\0';
     Pad_Blanks_In_Place(token, kMaterialNameSize);
     for (char* c = token; *c; ++c) {
-        if (std::isspace(static_cast<unsigned char>(*c))) *c = '~';
+        if (Line_Byte_Kind(static_cast<unsigned char>(*c)) != LineByte::kValue) *c = '~';
     }
 }
 

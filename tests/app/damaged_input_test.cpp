@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,70 @@ TEST(DamagedInput, EachDamagedFileIsRefusedNamingTheFileTheLineAndWhatTheRecordH
         EXPECT_EQ(line.find('\n'), line.size() - 1) << errors;
         EXPECT_NE(line.find("; no list is written\n"), std::string::npos) << errors;
         EXPECT_EQ(File_Content(work.file("run/POS1_01.INP")), input);
+    }
+}
+
+// A byte that is neither a value's nor a blank, tab, carriage return or
+// line end, in a value's place or beside it. The scanner of the values
+// skips a vertical tab or a form feed as white space where the line check
+// counted a value, so the fin plate's type (line 4's third value) replaced
+// by one read every later value one place on; a control byte would be read
+// into a name. Each is refused before any value is read, naming its line.
+struct ByteDamage {
+    const char* line;  // the fin plate's line, as the example holds it
+    int nth;
+    std::string text;  // the line with the byte
+    const char* where;  // what the error says after the byte's code: its line and column
+};
+
+std::string With_Byte(const char* before, unsigned char byte, const char* after) {
+    return std::string(before) + static_cast<char>(byte) + after;
+}
+
+TEST(DamagedInput, AByteThatIsNeitherAValuesNorASeparatorIsRefusedNamingItsLine) {
+    TempFolder work;
+    const platform_test::EnvironmentOverride data("DATA", GK_SOURCE_DIR "/data");
+    const std::string original = File_Content(std::string(GK_SOURCE_DIR) + "/examples/fin_plate/POS1_01.INP");
+    std::vector<unsigned char> bytes;
+    for (int b = 0x00; b < 0x20; ++b) {
+        if (b != '\t' && b != '\n' && b != '\r') bytes.push_back(static_cast<unsigned char>(b));
+    }
+    bytes.push_back(0x7F);
+    bytes.push_back(0xFF);
+    for (const unsigned char byte : bytes) {
+        char code[8];
+        std::snprintf(code, sizeof code, "0x%02X", static_cast<unsigned>(byte));
+        const ByteDamage damages[] = {
+            // In the type's place, beside a value and at the line's end.
+            {" 1 1 3 1 1.100000", 1, With_Byte(" 1 1 ", byte, " 1 1.100000"), "at column 6"},
+            {" 1 1 3 1 1.100000", 1, With_Byte(" 1 1 3", byte, " 1 1.100000"), "at column 7"},
+            {" 1 1 3 1 1.100000", 1, With_Byte(" 1 1 3 1 1.100000", byte, ""), "at column 18"},
+            // In the format version's place, in a name and in the last line.
+            {" 5", 1, With_Byte(" ", byte, ""), "at column 2"},
+            {" G~+~S~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~", 1, With_Byte(" G~+~S", byte, "~~~~~~~~~~~~~~~~"),
+             "at column 7"},
+            {" 1 0", 1, With_Byte(" 1", byte, "0"), "at column 3"},
+        };
+        for (const ByteDamage& d : damages) {
+            SCOPED_TRACE(std::string(code) + " in \"" + d.line + "\" " + d.where);
+            std::vector<std::string> lines = Lines(original);
+            const int at = Find_Line(lines, d.line, d.nth);
+            ASSERT_GE(at, 0) << "the example has no line \"" << d.line << "\"";
+            lines[at] = d.text;
+            const std::string input = Joined(lines);
+            EXPECT_TRUE(Example_Batch_List(work, "fin_plate", input).empty()) << "a list was written";
+            const std::string errors = File_Content(work.file("out.txt"));
+            const std::string want = "gelenkanschl: cannot read the input file " + work.file("run/POS1_01.INP") +
+                                     ": line " + std::to_string(at + 1) + " holds the byte " + code;
+            const size_t line_start = errors.find("gelenkanschl: cannot read");
+            ASSERT_NE(line_start, std::string::npos) << errors;
+            const std::string line = errors.substr(line_start);
+            EXPECT_EQ(line.substr(0, want.size()), want) << errors;
+            EXPECT_NE(line.find(d.where), std::string::npos) << errors;
+            EXPECT_EQ(line.find('\n'), line.size() - 1) << errors;
+            EXPECT_NE(line.find("; no list is written\n"), std::string::npos) << errors;
+            EXPECT_EQ(File_Content(work.file("run/POS1_01.INP")), input);
+        }
     }
 }
 

@@ -87,6 +87,11 @@ TEST(TextFields, TildesAndBlanks) {
     EXPECT_EQ(r, 0);
     EXPECT_EQ(Apply(Blank_To_Tilde, "S 355 J2", &r), "S~355~J2");
     EXPECT_EQ(r, 1);
+    // A name is written as one token the reader takes back: a tab, a
+    // vertical tab, a form feed, another control byte, DEL and the code
+    // page's no-break space would each split it or make the file refused;
+    // the code page's letters stay.
+    EXPECT_EQ(Apply(Blank_To_Tilde, "a\tb\vc\fd\x01" "e\x7f" "f\xff" "g\x84" "h\r", &r), "a~b~c~d~e~f~g\x84h~");
 }
 
 TEST(TextFields, TrimAndRemove) {

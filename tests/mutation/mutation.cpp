@@ -141,9 +141,63 @@ std::vector<Token> Tokens_Of(const std::string& line, int line_number) {
 
 std::string Case::Describe() const {
     std::string out = example + ":";
-    for (const Mutation& m : mutations) out += " " + m.what + ";";
+    for (const Mutation& m : mutations) {
+        if (!m.what.empty()) out += " " + m.what + ";";
+    }
     out.pop_back();
     return out;
+}
+
+const std::vector<unsigned char>& Place_Bytes() {
+    static const std::vector<unsigned char> bytes = [] {
+        std::vector<unsigned char> b;
+        for (int c = 0x00; c < 0x20; ++c) {
+            if (c != '\n') b.push_back(static_cast<unsigned char>(c));
+        }
+        b.push_back(0x7F);
+        b.push_back(0xFF);
+        return b;
+    }();
+    return bytes;
+}
+
+std::string Road::Describe() const {
+    static const char* const kCodes[] = {"EC 3", "DIN 18800"};
+    static const char* const kMethods[] = {"conventional", "ECCS"};
+    static const char* const kTypes[] = {"cleats bolted/welded", "cleats bolted", "end plate", "fin plate"};
+    static const char* const kSupports[] = {"main-beam web", "column flange", "plate"};
+    static const char* const kSides[] = {"sides as given", "left side present and loaded",
+                                         "left side absent but loaded", "the load only on the absent left side"};
+    std::string out = "road:";
+    if (code >= 0 && code < 2) out += std::string(" ") + kCodes[code] + ",";
+    if (method >= 0 && method < 2) out += std::string(" ") + kMethods[method] + ",";
+    if (type >= 0 && type < 4) out += std::string(" ") + kTypes[type] + ",";
+    if (support >= 0 && support < 3) out += std::string(" ") + kSupports[support] + ",";
+    if (second_side >= 0 && second_side < 4) out += std::string(" ") + kSides[second_side] + ",";
+    char loads[96];
+    std::snprintf(loads, sizeof loads, " V_z x%g, N = %g |V_z|, V_y = %g |V_z|", scale, normal, lateral);
+    return out + loads;
+}
+
+namespace {
+constexpr int kRoadCodes = 2, kRoadMethods = 2, kRoadTypes = 4, kRoadSupports = 3, kRoadSides = 4;
+}  // namespace
+
+int Road_Crossings() { return kRoadCodes * kRoadMethods * kRoadTypes * kRoadSupports * kRoadSides; }
+
+Road Road_Crossing(int k) {
+    Road r;
+    k = ((k % Road_Crossings()) + Road_Crossings()) % Road_Crossings();
+    r.code = k % kRoadCodes;
+    k /= kRoadCodes;
+    r.type = k % kRoadTypes;
+    k /= kRoadTypes;
+    r.second_side = k % kRoadSides;
+    k /= kRoadSides;
+    r.support = k % kRoadSupports;
+    k /= kRoadSupports;
+    r.method = k % kRoadMethods;
+    return r;
 }
 
 namespace {
@@ -174,7 +228,77 @@ int Line_Of_Origin(const InputLines& file, int origin) {
     return -1;
 }
 
+// The load block: its version line " 1", then " active count 0", then the
+// cases of the first table and of the second, each a name line and a line
+// of N1 V1z N2 V2z V1y V2y. False when the file has none.
+struct LoadBlock {
+    int selector_line = -1;  // " active count 0"
+    int first = -1;          // the first table's first name line
+    int count = 0;
+};
+
+bool Load_Block(const InputLines& file, LoadBlock* block) {
+    for (size_t i = 0; i + 2 < file.lines.size(); ++i) {
+        const std::vector<Token> v = Tokens_Of(file.lines[i], static_cast<int>(i));
+        if (v.size() != 1 || v[0].text != "1") continue;
+        const std::vector<Token> h = Tokens_Of(file.lines[i + 1], static_cast<int>(i + 1));
+        if (h.size() != 3 || !h[0].number || !h[1].number || h[2].text != "0") continue;
+        const std::vector<Token> n = Tokens_Of(file.lines[i + 2], static_cast<int>(i + 2));
+        if (n.size() != 1 || n[0].number || n[0].text.back() != '~') continue;
+        block->selector_line = static_cast<int>(i + 1);
+        block->first = static_cast<int>(i + 2);
+        block->count = std::max(0, std::atoi(h[1].text.c_str()));
+        return block->first + 4 * block->count <= static_cast<int>(file.lines.size());
+    }
+    return false;
+}
+
+Mutation Token_Change(int line, int index, const std::string& value) {
+    return {Kind::SetToken, line, index, value, ""};
+}
+
 }  // namespace
+
+std::vector<Mutation> Road_Mutations(const InputLines& example, const Road& road) {
+    std::vector<Mutation> out;
+    int right = 0, left = 0, length = 0;
+    LoadBlock loads;
+    if (example.lines.size() < 4 || !Side_Blocks(example, &right, &left, &length) || !Load_Block(example, &loads)) {
+        return out;
+    }
+    // The line of uniform_thread, method, support, check_spacings: four
+    // lines above the load block's version line.
+    const int method_line = loads.selector_line - 5;
+    if (method_line < 0 || Tokens_Of(example.lines[method_line], method_line).size() != 4) return out;
+    if (road.code >= 0) out.push_back(Token_Change(1, 0, std::to_string(road.code)));
+    if (road.type >= 0) out.push_back(Token_Change(3, 2, std::to_string(road.type)));
+    if (road.method >= 0) out.push_back(Token_Change(method_line, 1, std::to_string(road.method)));
+    if (road.support >= 0) out.push_back(Token_Change(method_line, 2, std::to_string(road.support)));
+    if (road.second_side == 1) out.push_back(Token_Change(left, 0, "1"));
+    if (road.second_side >= 2) out.push_back(Token_Change(left, 0, "0"));
+    for (int c = 0; c < 2 * loads.count; ++c) {
+        const int line = loads.first + 2 * c + 1;
+        const std::vector<Token> t = Tokens_Of(example.lines[line], line);
+        if (t.size() != 6) continue;
+        double f[6];
+        for (int k = 0; k < 6; ++k) f[k] = std::strtod(t[k].text.c_str(), nullptr);
+        // N1 V1z N2 V2z V1y V2y
+        double v1 = f[1] * road.scale, v2 = f[3] * road.scale;
+        if (road.second_side != 0 && v2 == 0.0) v2 = v1;
+        double n1 = road.normal != 0.0 ? road.normal * std::fabs(v1) : f[0];
+        double n2 = road.normal != 0.0 ? road.normal * std::fabs(v2) : f[2];
+        double y1 = road.lateral != 0.0 ? road.lateral * std::fabs(v1) : f[4];
+        double y2 = road.lateral != 0.0 ? road.lateral * std::fabs(v2) : f[5];
+        if (road.second_side == 3) n1 = v1 = y1 = 0.0;  // every force on the side that is not there
+        const double values[6] = {n1, v1, n2, v2, y1, y2};
+        for (int k = 0; k < 6; ++k) {
+            const std::string token = As_Token(values[k], true);
+            if (token != t[k].text) out.push_back(Token_Change(line, k, token));
+        }
+    }
+    if (!out.empty()) out.front().what = road.Describe();
+    return out;
+}
 
 InputLines Apply(const InputLines& example, const std::vector<Mutation>& mutations) {
     InputLines file = example;
@@ -229,6 +353,17 @@ std::vector<Mutation> Single_Mutations(const InputLines& example) {
     const int lines = static_cast<int>(example.lines.size());
     for (int l = 0; l < lines; ++l) {
         const std::vector<Token> tokens = Tokens_Of(example.lines[l], l);
+        // Each token once in turn a white-space or control byte, the bytes
+        // taken in turn along the file.
+        for (const Token& t : tokens) {
+            const std::vector<unsigned char>& bytes = Place_Bytes();
+            const unsigned char byte = bytes[static_cast<size_t>(l * 7 + t.index) % bytes.size()];
+            char code[8];
+            std::snprintf(code, sizeof code, "0x%02X", static_cast<unsigned>(byte));
+            out.push_back({Kind::SetToken, l, t.index, std::string(1, static_cast<char>(byte)),
+                           "line " + std::to_string(l + 1) + " token " + std::to_string(t.index + 1) + " " +
+                               t.text + " -> the byte " + code});
+        }
         for (const Token& t : tokens) {
             if (!t.number) continue;
             const double v = std::strtod(t.text.c_str(), nullptr);
@@ -365,10 +500,38 @@ std::vector<Case> Seeded_Cases(const std::map<std::string, InputLines>& examples
         for (int k = 0; k < n; ++k) c.mutations.push_back(list[combining() % list.size()]);
         return c;
     };
+    // A road case: the examples in turn, each through the crossings of the
+    // road switches in turn, with loads and none, one or two of the
+    // example's mutations drawn from a generator of its own.
+    static const double kScales[] = {0.5, 1.0, 2.0, 4.0, 10.0, -0.5, -1.0, -4.0, -10.0};
+    static const double kShares[] = {0.0, 0.0, 0.5, -0.5, 1.0, -1.0, 2.0, -2.0};
+    size_t roads = 0;
+    auto road_case = [&](size_t number) {
+        std::mt19937_64 drawing(seed ^ (0xc2b2ae3d27d4eb4fULL * (number + 1)));
+        const size_t r = roads++;
+        const std::string& name = names[r % names.size()];
+        // Each example runs through the crossings in turn from a start of its
+        // own, so that a short run already meets every crossing on some
+        // example and the first Road_Crossings() of an example meet all.
+        const size_t crossing = r / names.size() + (r % names.size()) * 37;
+        Road road = Road_Crossing(static_cast<int>(crossing % static_cast<size_t>(Road_Crossings())));
+        road.scale = kScales[drawing() % std::size(kScales)];
+        road.normal = kShares[drawing() % std::size(kShares)];
+        road.lateral = kShares[drawing() % std::size(kShares)];
+        Case c{name, Road_Mutations(examples.at(name), road)};
+        const std::vector<Token> type = Tokens_Of(examples.at(name).lines[3], 3);
+        c.echo = type.size() > 2 && type[2].text == std::to_string(road.type);
+        const std::vector<Mutation>& list = by_example[name];
+        const int n = static_cast<int>(drawing() % 3);
+        for (int k = 0; k < n; ++k) c.mutations.push_back(list[drawing() % list.size()]);
+        return c;
+    };
     std::vector<Case> cases;
     size_t next_single = 0;
     while (cases.size() < count && !names.empty()) {
-        if (cases.size() % 4 == 3 || next_single >= singles.size()) {
+        if (cases.size() % 4 == 1) {
+            cases.push_back(road_case(cases.size()));
+        } else if (cases.size() % 4 == 3 || next_single >= singles.size()) {
             cases.push_back(combined(cases.size()));
         } else {
             cases.push_back(singles[next_single++]);
@@ -1133,7 +1296,79 @@ std::string Record_Damage(const InputLines& file, const InputLines& example) {
     for (int k = 0; k < record_end; ++k) {
         if (!present[static_cast<size_t>(k)]) return "line " + std::to_string(k + 1) + " deleted";
     }
+    // A value lost or gained within a line (a blank, tab or carriage return
+    // put in a value's place splits its line otherwise).
+    for (size_t i = 0; i < file.lines.size(); ++i) {
+        const int origin = file.origin[i];
+        if (origin < 0 || origin >= record_end) continue;
+        const size_t have = Tokens_Of(file.lines[i], static_cast<int>(i)).size();
+        const size_t want = Tokens_Of(example.lines[static_cast<size_t>(origin)], origin).size();
+        if (have != want) {
+            return "line " + std::to_string(i + 1) + " holds " + std::to_string(have) + " values where the example's " +
+                   std::to_string(want);
+        }
+    }
     return "";
+}
+
+// The first byte of the file that is neither a value's (the visible ASCII
+// characters, 0x80 to 0xFE) nor a blank, tab, carriage return or line end:
+// "line N holds the byte 0xNN"; empty when none.
+std::string Foreign_Byte(const InputLines& file) {
+    for (size_t i = 0; i < file.lines.size(); ++i) {
+        for (const char ch : file.lines[i]) {
+            const unsigned char c = static_cast<unsigned char>(ch);
+            const bool value = (c > 0x20 && c < 0x7F) || (c >= 0x80 && c < 0xFF);
+            if (value || c == ' ' || c == '\t' || c == '\r') continue;
+            char code[8];
+            std::snprintf(code, sizeof code, "0x%02X", static_cast<unsigned>(c));
+            return "line " + std::to_string(i + 1) + " holds the byte " + code;
+        }
+    }
+    return "";
+}
+
+// The integer of a line's first token; fallback when it has none.
+long First_Integer(const InputLines& file, size_t line, long fallback) {
+    if (line >= file.lines.size()) return fallback;
+    const std::vector<Token> t = Tokens_Of(file.lines[line], static_cast<int>(line));
+    if (t.empty() || !t[0].number || t[0].decimal) return fallback;
+    return std::strtol(t[0].text.c_str(), nullptr, 10);
+}
+
+// The integer the file holds where the example's line of that origin stood
+// (a version number changed in its place); fallback when that line is gone
+// or holds none.
+long Integer_At_Origin(const InputLines& file, int origin, long fallback) {
+    const int at = Line_Of_Origin(file, origin);
+    return at < 0 ? fallback : First_Integer(file, static_cast<size_t>(at), fallback);
+}
+
+// Whether the file's format version (line 1) or sub-version (line 3),
+// changed in its place, is older than the example's: such a file is read by
+// values, as files of every older version are, and its lines are not held
+// to the writer's layout (the echo of its values judges it).
+bool Older_Version(const InputLines& file, const InputLines& example) {
+    const long ev = First_Integer(example, 0, -1), esub = First_Integer(example, 2, -1);
+    const long v = Integer_At_Origin(file, 0, ev), sub = Integer_At_Origin(file, 2, esub);
+    return v < ev || (v == ev && sub < esub);
+}
+
+// The words of a proof, on either road: the EC 3 list's "Nachweis erbracht"
+// and the typified connections' "Nachweis erfüllt!" and "Alle Nachweise
+// wurden erfolgreich geführt!" (code page 850).
+bool Says_Proven(const std::string& list) {
+    return list.find("Nachweis erbracht") != std::string::npos ||
+           list.find("Nachweis erf\x81" "llt!") != std::string::npos ||
+           list.find("Alle Nachweise wurden erfolgreich gef\x81hrt!") != std::string::npos;
+}
+
+// A line that marks a failure on either road: the DIN road's "<====",
+// "unzulässig" and "Achtung, ...". (A force or part "nicht berücksichtigt"
+// is a finding of its own; a line worded as a note, "Hinweis: ...", is
+// neither.)
+bool Failure_Mark(const std::string& t) {
+    return Contains(t, "<====") || Contains(t, "unzul\x84" "ssig") || Contains(t, "Achtung");
 }
 
 // The shape group of a section type, as the section page groups them: the
@@ -1219,9 +1454,11 @@ std::vector<Finding> Check(const Outcome& o, const InputLines& file, const EchoM
     const std::vector<Token> first = file.lines.empty() ? std::vector<Token>{} : Tokens_Of(file.lines[0], 0);
     const bool read = first.empty() || !first[0].number || std::strtod(first[0].text.c_str(), nullptr) >= 0.0;
     if (example != nullptr && read) {
-        const std::string damage = Record_Damage(file, *example);
+        const std::string damage = Older_Version(file, *example) ? "" : Record_Damage(file, *example);
         if (!damage.empty()) Add(&out, "list written for a damaged file", damage);
     }
+    const std::string foreign = Foreign_Byte(file);
+    if (!foreign.empty()) Add(&out, "list written for a damaged file", foreign);
 
     const std::vector<std::string> lines = Text_Lines(o.list);
     for (const std::string& line : lines) {
@@ -1244,6 +1481,8 @@ std::vector<Finding> Check(const Outcome& o, const InputLines& file, const EchoM
 
     // The input record against the file, where the file was read.
     const std::map<std::string, EchoValue> echoed = Echoed_Input(lines);
+    LoadBlock example_loads;
+    if (example == nullptr || !Load_Block(*example, &example_loads)) example_loads = LoadBlock{};
     int right = 0, left = 0, length = 0;
     const bool sides = Side_Blocks(file, &right, &left, &length);
     for (const auto& [key, source] : echo) {
@@ -1256,7 +1495,24 @@ std::vector<Finding> Check(const Outcome& o, const InputLines& file, const EchoM
         if (at >= static_cast<int>(file.lines.size())) continue;
         const std::vector<Token> tokens = Tokens_Of(file.lines[at], at);
         if (source.index >= static_cast<int>(tokens.size()) || !tokens[source.index].number) continue;
-        const double v = std::strtod(tokens[source.index].text.c_str(), nullptr) * source.scale;
+        double v = std::strtod(tokens[source.index].text.c_str(), nullptr) * source.scale;
+        // A load echoes the table the file's selector puts in force, at the
+        // same place of that table.
+        if (example != nullptr && example_loads.count > 0 && at >= example_loads.first &&
+            at < example_loads.first + 4 * example_loads.count) {
+            const int table_lines = 2 * example_loads.count;
+            const int in_table = (at - example_loads.first) / table_lines;
+            const long was = First_Integer(*example, static_cast<size_t>(example_loads.selector_line), 0);
+            const long now = First_Integer(file, static_cast<size_t>(example_loads.selector_line), was);
+            const int selected = now == 1 ? 1 : (now == 0 ? 0 : in_table);
+            if (was != now && selected != in_table) {
+                const int there = at + (selected - in_table) * table_lines;
+                if (there >= static_cast<int>(file.lines.size())) continue;
+                const std::vector<Token> other = Tokens_Of(file.lines[static_cast<size_t>(there)], there);
+                if (source.index >= static_cast<int>(other.size()) || !other[source.index].number) continue;
+                v = std::strtod(other[source.index].text.c_str(), nullptr) * source.scale;
+            }
+        }
         // A list of one side does not name it: the value may be the other
         // side's, at the same place of its block.
         bool other_side = false;
@@ -1287,7 +1543,7 @@ std::vector<Finding> Check(const Outcome& o, const InputLines& file, const EchoM
         Add(&out, f.kind, Trim(relations::Plain(f.line)) + "  (" + f.detail + ")");
     }
 
-    if (!Contains(o.list, "Nachweis erbracht")) return out;
+    if (!Says_Proven(o.list)) return out;
 
     const double allowed = 1.0 + Named_Band(lines);
     std::vector<std::pair<double, std::string>> utilisations;
@@ -1295,6 +1551,13 @@ std::vector<Finding> Check(const Outcome& o, const InputLines& file, const EchoM
     for (const std::string& line : lines) {
         const std::string t = Trim(line);
         if (Contains(t, "nicht ok")) Add(&out, "proof with an error mark", t);
+        if (t.rfind("Hinweis", 0) == 0) {
+            // A note, which the legend explains.
+        } else if (Contains(t, "nicht ber\x81" "cksichtigt")) {
+            Add(&out, "proof with a force or part left out", t);
+        } else if (Failure_Mark(t)) {
+            Add(&out, "proof with a failure mark", t);
+        }
         if (Contains(t, "?\?\?")) Add(&out, "proof of a connection with an unknown code (?\?\?)", t);
         const bool note = noted.count(t) > 0;
         for (const Printed& p : Printed_Values(t)) {
@@ -1304,6 +1567,11 @@ std::vector<Finding> Check(const Outcome& o, const InputLines& file, const EchoM
     }
     for (const std::string& line : Red_Marks(o.list)) Add(&out, "proof with an error mark", line);
     Table_Utilisations(lines, &utilisations);
+    // A proof rests on the utilisations of the load cases designed; a list
+    // that prints none designed no load case.
+    if (utilisations.empty()) {
+        Add(&out, "proof without a utilisation (no load case designed)", "no utilisation printed above the proof");
+    }
     for (const auto& [u, line] : utilisations) {
         if (u > allowed + 1e-9) Add(&out, "proof with a utilisation above 1", line);
         if (u < 0.0) Add(&out, "proof with a utilisation of -1 (no resistance)", line);
@@ -1340,7 +1608,8 @@ void Run_Cases(const Programs& programs, const std::map<std::string, InputLines>
         r.file = files[i];
         r.outcome = o;
         auto e = echo.find(cases[i].example);
-        r.findings = Check(o, files[i], e == echo.end() ? kNone : e->second, &examples.at(cases[i].example));
+        r.findings = Check(o, files[i], e == echo.end() || !cases[i].echo ? kNone : e->second,
+                           &examples.at(cases[i].example));
         done(i, r);
     });
 }

@@ -15,13 +15,19 @@
 //     each "a = b" of two printed numbers sets equal values, and each mark
 //     after a relation follows the decision the relation states
 //     (support/printed_relations.h);
-//   - a list that says "Nachweis erbracht" prints no utilisation above 1
-//     (beyond the tolerance band the list names), no negative utilisation
-//     (the -1 of a missing resistance), no resistance of 0, no "!!" and no
-//     "nicht ok", and every bolt it prints lies inside its plate (edge
-//     distances above d_0/2, pitches above d_0, no two bolts in one place);
+//   - a list that says it is proven ("Nachweis erbracht", on the DIN road
+//     also "Nachweis erfüllt!" and "Alle Nachweise wurden erfolgreich
+//     geführt!") prints no utilisation above 1 (beyond the tolerance band
+//     the list names), no negative utilisation (the -1 of a missing
+//     resistance), no resistance of 0, no "!!", no "nicht ok", no failure
+//     mark of either road ("<====", "unzulässig", "Achtung", a force "nicht
+//     berücksichtigt"; a line worded "Hinweis" is a note), and every bolt it
+//     prints lies inside its plate (edge distances above d_0/2, pitches above
+//     d_0, no two bolts in one place);
 //   - no list is written for a file whose connection record has lost, gained
-//     or emptied a line;
+//     or emptied a line or a value, or that holds a byte that is neither a
+//     value's nor a separator (a file that an older version number makes be
+//     read by values is judged by its echo, not its lines);
 //   - the input record it prints holds the values of the file where the file
 //     was read: each printed input value is compared with the file's token
 //     that a probe run showed it echoes; a catalogue section whose record
@@ -81,8 +87,44 @@ struct Mutation {
 struct Case {
     std::string example;  // folder under examples/
     std::vector<Mutation> mutations;
+    // Whether the example's echo map still ties the printed input to the
+    // file's tokens: not once a road switch gives the file another
+    // connection type, whose input record prints other fields.
+    bool echo = true;
     std::string Describe() const;
 };
+
+// The bytes put in a value's place: every white-space and control byte but
+// the line end (tab and carriage return, which split the value's line, the
+// vertical tab, the form feed, the null byte and the others), DEL and the
+// code page's no-break space 0xFF.
+const std::vector<unsigned char>& Place_Bytes();
+
+// A road through the design: the switches that select it and the loads it
+// carries. -1 keeps the example's switch.
+struct Road {
+    int code = -1;     // 0 EC 3, 1 DIN 18800
+    int method = -1;   // 0 conventional, 1 ECCS
+    int type = -1;     // 0 cleats bolted/welded, 1 cleats bolted, 2 end plate, 3 fin plate
+    int support = -1;  // 0 main-beam web, 1 column flange, 2 plate
+    // 0 the sides as in the example; 1 the left side present and loaded as
+    // the right; 2 the left side absent but loaded as the right.
+    int second_side = 0;
+    double scale = 1.0;    // every V_z times this
+    double normal = 0.0;   // N set to this share of the side's |V_z|
+    double lateral = 0.0;  // V_y set to this share of the side's |V_z|
+    std::string Describe() const;
+};
+
+// The number of crossings of the road switches (code, method, type,
+// support, second side) and the crossing of number k (every switch set).
+int Road_Crossings();
+Road Road_Crossing(int k);
+
+// The token changes that put the example's file on the road: the switches
+// at their places and both load tables scaled. Empty when the file has no
+// such places.
+std::vector<Mutation> Road_Mutations(const InputLines& example, const Road& road);
 
 // Applies the mutations to the example's file, token changes first (they
 // name places of the example's own file), then the line changes in order.
@@ -95,9 +137,14 @@ std::vector<Mutation> Single_Mutations(const InputLines& example);
 std::vector<std::string> Bundled_Examples(const std::string& source_dir);
 
 // The first count cases of the seeded order: the single mutations of every
-// example in an order shuffled by the seed, every fourth case one of two or
-// three mutations drawn from the seed; once the single ones are used up,
-// only such combinations.
+// example in an order shuffled by the seed; every fourth case one of two or
+// three mutations drawn from the seed, and every fourth a road case: the
+// example put on a crossing of the road switches (the crossings in turn, so
+// that the first Road_Crossings() road cases of each example cross every
+// switch) with loads drawn from the seed (V_z x0.5 to x10, either sign, N
+// and V_y of either sign up to twice V_z) and none, one or two of the
+// example's mutations. Once the single ones are used up, only combined and
+// road cases.
 //
 // switches (may be null) names, for each example, the switches that turn a
 // check off (see Check_Switches); half of the combined cases then turn one

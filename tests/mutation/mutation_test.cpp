@@ -1,5 +1,7 @@
-// The bundled examples mutated a few thousand times, each run through the
-// batch program, each list held to the guarantees of mutation/mutation.h.
+// The bundled examples mutated a few thousand times (a quarter of the cases
+// on another road: design code, method, connection type, support, second
+// side and loads crossed), each run through the batch program, each list
+// held to the guarantees of mutation/mutation.h.
 // The cases are the first ones of the order of a fixed seed, so a failure is
 // repeated by the next run; scripts/mutate.sh runs the same cases of each
 // example (with the same seed and count) and more, keeping each failing input
@@ -87,6 +89,8 @@ TEST(MutationChecks, EachBrokenGuaranteeIsSeen) {
                                       kBolts,
                                       "Datencheck"};
         text.insert(text.end(), more.begin(), more.end());
+        // A proof rests on the utilisations of its load cases.
+        text.push_back("Maximale Ausnutzung: max U = 0.604  <  1  ok");
         text.push_back(kProof);
         return text;
     };
@@ -149,6 +153,29 @@ TEST(MutationChecks, EachBrokenGuaranteeIsSeen) {
          "proof with a bolt hole outside its plate"},
         {"nan", record({"F_v,Rd = nan kN"}), "nan or inf in the list"},
         {"an unknown support", record({"Anschluss an  ?\?\?"}), "proof of a connection with an unknown code (?\?\?)"},
+        // The DIN road's failure marks, beside its own words of a proof.
+        {"a DIN utilisation marked as failing beside the typified proof",
+         {"\xCE" "bAusnutzung V_l,d/V_R,d = 0.98 < 1  <==== ",
+          "\xCE" "bMaximale Ausnutzung  0.98  <  1 Nachweis erf\x81" "llt!"},
+         "proof with a failure mark"},
+        {"a DIN distance refused beside all checks done",
+         {"Achtung, unzul\x84ssige Schrauben-/ Randabst\x84nde im Fahnenblech!",
+          "Alle Nachweise wurden erfolgreich gef\x81hrt!"},
+         "proof with a failure mark"},
+        {"a DIN arrangement refused",
+         record({"Die vertikale Schraubenanordnung im langen Winkelschenkel ist unzul\x84" "ssig."}),
+         "proof with a failure mark"},
+        {"a force left out", record({"Lk 1:  V_1,Ed = 20.00 kN  V_1y,Ed = 20.00 kN (nicht ber\x81" "cksichtigt)"}),
+         "proof with a force or part left out"},
+        {"a tension left out", record({"Achtung: Zugkr\x84" "fte werden nicht ber\x81" "cksichtigt!"}),
+         "proof with a force or part left out"},
+        {"a proof without a load case designed", {"Schnittgr\x94\xe1" "en im Gelenk", kProof},
+         "proof without a utilisation (no load case designed)"},
+        {"a note worded as one", record({"Hinweis: die Ausklinkung wird nicht ber\x81" "cksichtigt"}), nullptr},
+        {"the DIN failure marks without a proof",
+         {"\xCE" "bAusnutzung V_l,d/V_R,d = 1.49 > 1  <==== ",
+          "Achtung, einzelne Nachweise konnten nicht gef\x81hrt werden!"},
+         nullptr},
         {"a hole kind without its name", record({"(null) (Lochl\x84nge d_L = 20.0 mm)"}), "a code printed as (null)"},
     };
     for (const Row& row : rows) {
@@ -218,6 +245,28 @@ TEST(MutationChecks, AnInputRecordThatIsNotTheFilesIsSeen) {
     EXPECT_EQ(Kinds(findings), std::vector<std::string>{"list echoes another input than the file's"});
 }
 
+// A load echoes the table the file's selector puts in force: a selector
+// changed reads the other table's loads at the same place.
+TEST(MutationChecks, ALoadEchoesTheTableInForce) {
+    const mutation::InputLines example = mutation::Split_Lines(
+        " 5\n 1\n 0 1 0\n A~~~~\n 0.000000 40000.000000 0.000000 0.000000 0.000000 0.000000\n"
+        " A~~~~\n 0.000000 70000.000000 0.000000 0.000000 0.000000 0.000000\n 7\n");
+    const mutation::EchoMap echo{{"|Belastung|Lk 1|V_1,Ed#0", {4, 1, 0.001}}};
+    auto list = [](const char* shear) {
+        return List_Of({"\xCE@1. Eingabeprotokoll", "Belastung", std::string("Lk 1:  V_1,Ed = ") + shear + " kN",
+                        "Datencheck"});
+    };
+    auto kinds = [&](const mutation::InputLines& file, const char* shear) {
+        return Kinds(mutation::Check(Ended_With(list(shear)), file, echo, &example));
+    };
+    const std::vector<std::string> wrong{"list echoes another input than the file's"};
+    EXPECT_TRUE(kinds(example, "40.00").empty());
+    EXPECT_EQ(kinds(example, "70.00"), wrong);
+    const mutation::InputLines second = mutation::Apply(example, {{mutation::Kind::SetToken, 2, 0, "1", ""}});
+    EXPECT_TRUE(kinds(second, "70.00").empty());
+    EXPECT_EQ(kinds(second, "40.00"), wrong);
+}
+
 // A file whose record has lost, gained or emptied a line is a damaged file:
 // no list may be written for it. Two lines swapped may be a file of another
 // connection, read as it stands (the echo of its values judges it).
@@ -243,6 +292,28 @@ TEST(MutationChecks, AListOfADamagedFileIsSeen) {
         const auto kinds = Kinds(mutation::Check(Ended_With(list), file, {}, &example));
         EXPECT_EQ(std::find(kinds.begin(), kinds.end(), "list written for a damaged file") != kinds.end(), row.damaged);
     }
+    // A byte in a value's place: one that is neither a value's nor a
+    // separator damages the file; a tab or carriage return splits its line
+    // into a value fewer.
+    for (const unsigned char byte : mutation::Place_Bytes()) {
+        SCOPED_TRACE(static_cast<int>(byte));
+        const mutation::InputLines file =
+            mutation::Apply(example, {{mutation::Kind::SetToken, 1, 1, std::string(1, static_cast<char>(byte)), ""}});
+        const auto kinds = Kinds(mutation::Check(Ended_With(list), file, {}, &example));
+        EXPECT_NE(std::find(kinds.begin(), kinds.end(), "list written for a damaged file"), kinds.end());
+    }
+    // A file made an older sub-version is read by values, as every older
+    // version's file is: its lines are not the writer's, and a line deleted
+    // may read as the example did.
+    {
+        const mutation::InputLines sub = mutation::Split_Lines(" 5\n 1 2\n 10\n 3 4\n\nANNEX\n");
+        const mutation::Mutation deleted{mutation::Kind::DeleteLine, 3, 0, "", ""};
+        const mutation::InputLines older = mutation::Apply(sub, {{mutation::Kind::SetToken, 2, 0, "9", ""}, deleted});
+        EXPECT_TRUE(mutation::Check(Ended_With(list), older, {}, &sub).empty());
+        const mutation::InputLines same = mutation::Apply(sub, {{mutation::Kind::SetToken, 2, 0, "11", ""}, deleted});
+        const auto kinds = Kinds(mutation::Check(Ended_With(list), same, {}, &sub));
+        EXPECT_NE(std::find(kinds.begin(), kinds.end(), "list written for a damaged file"), kinds.end());
+    }
     // A line doubled and then deleted leaves the file as it was.
     const mutation::InputLines again = mutation::Apply(
         example, {{mutation::Kind::DoubleLine, 1, 0, "", ""}, {mutation::Kind::DeleteLine, 1, 0, "", ""}});
@@ -256,7 +327,7 @@ TEST(MutationChecks, AListOfADamagedFileIsSeen) {
 TEST(MutationChecks, ACatalogueNameOverAnotherShapeIsSeen) {
     const mutation::InputLines example =
         mutation::Split_Lines(" 1 5 300.0 7.1 150.0 10.7 150.0 10.7 1 15.0 0.0 0.0\n IPE300~~~~\n");
-    const std::string list = List_Of({"Profil  IPE300",
+    const std::string list = List_Of({"Profil  IPE300", "max U = 0.604  <  1  ok",
                                       "\xCE"
                                       "B\xCE{C 1 40 140 255}Nachweis erbracht\xCE{C 768}"});
     for (const auto& [type, seen] :
