@@ -435,15 +435,15 @@ void End_Plate_Past_Notches(FILE* list, const SideCheck* c) {
     const ConnectionSide* s = c->side;
     if (s->notch_o && s->ue_o < s->e_o - 0.001) {
         VuzWrt_Printf(list,
-                      cp850("%s%sDie Stirnplatte ragt um %.1lf mm über die obere Ausklinkung hinaus: "
+                      cp850("%s%s%sDie Stirnplatte ragt um %.1lf mm über die obere Ausklinkung hinaus: "
                             "ü╬\\o╬r = %.1lf mm < e╬\\o╬r = %.1lf mm %s\n"),
-                      Lib_Line_Prefix, c->label, s->e_o - s->ue_o, s->ue_o, s->e_o, Mark_Note());
+                      Lib_Line_Prefix, c->label, Remark_Prefix(), s->e_o - s->ue_o, s->ue_o, s->e_o, Mark_Remark());
     }
     if (s->notch_u && s->ue_u < s->e_u - 0.001) {
         VuzWrt_Printf(list,
-                      cp850("%s%sDie Stirnplatte ragt um %.1lf mm über die untere Ausklinkung hinaus: "
+                      cp850("%s%s%sDie Stirnplatte ragt um %.1lf mm über die untere Ausklinkung hinaus: "
                             "ü╬\\u╬r = %.1lf mm < e╬\\u╬r = %.1lf mm %s\n"),
-                      Lib_Line_Prefix, c->label, s->e_u - s->ue_u, s->ue_u, s->e_u, Mark_Note());
+                      Lib_Line_Prefix, c->label, Remark_Prefix(), s->e_u - s->ue_u, s->ue_u, s->e_u, Mark_Remark());
     }
 }
 
