@@ -407,9 +407,9 @@ TEST(BatchRunFiles, AnInputThatIsNoRegularFileIsRefusedAtOnce) {
     }
 }
 
-// A damaged line is quoted with its control bytes escaped: a carriage
-// return or an escape sequence from the file never reaches the terminal.
-TEST(BatchRunFiles, AQuotedLineShowsItsControlBytesEscaped) {
+// A carriage return or an escape sequence inside a line of the file never
+// reaches the terminal: the message names the byte instead.
+TEST(BatchRunFiles, AControlByteFromTheFileNeverReachesTheTerminal) {
     std::string input = File_Content(Example_File("fin_plate", "POS1_01.INP"));
     const std::string line = " 1 1 3 1 1.100000\n";
     const size_t at = input.find(line);
@@ -422,7 +422,8 @@ TEST(BatchRunFiles, AQuotedLineShowsItsControlBytesEscaped) {
     EXPECT_EQ(Run_Batch(folder.file("POS1"), 1, out_folder.file("out.txt")), 1);
     const std::string errors = File_Content(out_folder.file("out.txt"));
     EXPECT_NE(errors.find("cannot read the input file"), std::string::npos) << errors;
-    EXPECT_NE(errors.find("x\\r\\x1b[2J\\x07"), std::string::npos) << errors;
+    // The first foreign byte is named by its value, the line is not echoed raw.
+    EXPECT_NE(errors.find("line 4 holds the byte 0x1B"), std::string::npos) << errors;
     for (const char control : {'\r', '\x1b', '\x07'}) EXPECT_EQ(errors.find(control), std::string::npos);
 }
 
