@@ -44,8 +44,10 @@ constexpr double kDrillableNotch = 0.1;  // depth and length from which a notch 
 double Corner_Top(const SectionRecord& s) { return s.rolled ? s.r_o : s.a_o * kSqrt2; }
 double Corner_Bottom(const SectionRecord& s) { return s.rolled ? s.r_u : s.a_u * kSqrt2; }
 
-bool Top_Notch_In_Use(const ConnectionSide& s) { return s.notch_ep_o && s.e_o >= kTol && s.a_o >= kTol; }
-bool Bottom_Notch_In_Use(const ConnectionSide& s) { return s.notch_ep_u && s.e_u >= kTol && s.a_u >= kTol; }
+// As the data check finds them: a notch kept ticked on a column flange or a
+// plate is not in use.
+bool Top_Notch_In_Use(const ConnectionSide& s) { return s.notch_o && s.e_o >= kTol && s.a_o >= kTol; }
+bool Bottom_Notch_In_Use(const ConnectionSide& s) { return s.notch_u && s.e_u >= kTol && s.a_u >= kTol; }
 
 // The beam's end cuts into the main member's fillet at one flange: gap s,
 // offset h (h_o or h_u), the main member's flange width b_M, web t_wM,
@@ -186,7 +188,7 @@ int Element(SidePage& p, int y) {
         page::Section_Block(&s->cleat, p.f, x, &y, *p.flag, angle_types, Material_Mode(r), 2);
         const bool reinforced = type == kTypeCleatsBoltedWelded && s->web_reinforced;
         bool clears = true;
-        if (s->notch_ep_u && s->e_u >= kTol && s->a_u >= kTol)
+        if (Bottom_Notch_In_Use(*s))
             clears = s->ue_u >= s->e_u + p.r_n - kTol;
         else
             clears = s->ue_u >= s->beam.t_fu + Corner_Bottom(s->beam) - kTol;
@@ -412,8 +414,8 @@ int Common_Rows(SidePage& p, int y) {
                    p.colour);
     }
 
-    const bool top = s->notch_ep_o && s->e_o > kDrillableNotch && s->a_o > kDrillableNotch;
-    const bool bottom = s->notch_ep_u && s->e_u > kDrillableNotch && s->a_u > kDrillableNotch;
+    const bool top = s->notch_o && s->e_o > kDrillableNotch && s->a_o > kDrillableNotch;
+    const bool bottom = s->notch_u && s->e_u > kDrillableNotch && s->a_u > kDrillableNotch;
     if (!p.hollow && (top || bottom)) {
         Add_Checkbox_to_View_Area(p.f.area, x + 20, y, cp850("Ausführung der Ausklinkungen mit Bohrung"),
                                   page::Normal_Font(), p.colour, &s->notch_drilled, page::Always_On());

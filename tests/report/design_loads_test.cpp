@@ -207,6 +207,23 @@ TEST_F(DesignLoads, DinChecksOneSideAtAWeb) {
                               "DIN 18800: Es wird nur der Anschluss an einen Tr\x84gersteg nachgewiesen."}));
 }
 
+// Notches kept ticked on a column flange or a plate are designed on no road.
+TEST_F(DesignLoads, NoNotchIsDesignedOffAWeb) {
+    for (int code : {kCodeEc3, kCodeDin18800}) {
+        for (int support : {kSupportColumnFlange, kSupportPlate}) {
+            SCOPED_TRACE(std::to_string(code) + "/" + std::to_string(support));
+            calc.code = code;
+            calc.type = kTypeEndPlate;
+            calc.support = support;
+            ConnectionSide& s = calc.side[kSideRight];
+            s.notch_ep_o = s.notch_ep_u = 1;
+            s.e_o = 30.0, s.a_o = 100.0, s.e_u = 30.0, s.a_u = 100.0;
+            Prepare_Design_Loads(0);
+            EXPECT_EQ(s.e_o + s.a_o + s.e_u + s.a_u, 0.0);
+        }
+    }
+}
+
 TEST_F(DesignLoads, WithoutMessagesTheChangesAreTheSame) {
     calc.code = kCodeDin18800;
     calc.type = kTypeFinPlate;
