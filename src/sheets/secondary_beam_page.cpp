@@ -364,6 +364,12 @@ int Notches(SidePage& p, int y) {
                            M.b_fu, s->h_u};
     y = Notch(p, y, top, notch_flag, both);
     y = Notch(p, y, bottom, notch_flag, both && s->notch_ep_o);
+    if (p.r->support != kSupportBeamWeb && (s->notch_ep_o || s->notch_ep_u)) {
+        // Kept for a switch back to the web; say why they are grey.
+        page::Text(p.f, p.f.x + 262, y - 6, cp850("Ausklinkungen nur beim Anschluss am Trägersteg"),
+                   page::Small_Font(), Screen_Colours.grey);
+        y += p.f.small;
+    }
     p.flag = page::Take_Flag(p.f.enabled);
     return y;
 }
