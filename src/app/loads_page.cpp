@@ -128,7 +128,11 @@ void Show_Page_Loads(int area, int dx, int dy, int last_column, int) {
         // fin plate verified conventionally to EC 3 takes them; for every
         // other connection an entered V_y would otherwise vanish unseen.
         y += 14;
-        const char* note = JointLoads_DesignTakesLateralShear(r)
+        // The DIN 18800 road takes neither V_y nor the normal force.
+        const char* note = r->code == kCodeDin18800
+                               ? cp850("DIN 18800: Es wird nur die Querkraft Vz,Ed nachgewiesen; die Normalkraft "
+                                       "N,Ed und die Querkraft Vy,Ed werden nicht berücksichtigt.")
+                           : JointLoads_DesignTakesLateralShear(r)
                                ? cp850("Ist die Querkraft Vz,Ed (Bezugsgröße) definiert, wird die zugehörige "
                                        "Querkraft Vy,Ed berücksichtigt.")
                                : cp850("Die Querkraft Vy,Ed wird bei diesem Anschluss nicht berücksichtigt (nur "

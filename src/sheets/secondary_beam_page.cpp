@@ -498,6 +498,10 @@ void Build_Secondary_Beam_Page(ConnectionRecord* r, int side, int area, int x, i
                                int small_step, int width, int enabled) {
     if (r == nullptr || y_io == nullptr || (side != kSideRight && side != kSideLeft)) return;
     ConnectionSide* s = &r->side[side];
+    // DIN 18800 designs the right side only: the left side's values are
+    // shown, not edited, and the page says why.
+    const bool din_left = side == kSideLeft && r->code == kCodeDin18800;
+    if (din_left) enabled = 0;
     const page::Frame f{area, x, line_step, small_step, width, enabled};
     const int half = width / 2;
     const int xr = x + half;
@@ -520,6 +524,10 @@ void Build_Secondary_Beam_Page(ConnectionRecord* r, int side, int area, int x, i
                                              Text_Pixel_Width_In_Font(" ", page::Bold_Font()));
     const char* name = side == kSideRight ? "rechts" : "links";
     page::Text(f, name_x, y, name, page::Bold_Font(), brown);
+    if (din_left && s->present) {
+        page::Text(f, x + 40, y + 16, cp850("DIN 18800: Es werden nur einseitige Anschlüsse (rechts) nachgewiesen."),
+                   page::Small_Font(), Screen_Colours.brown);
+    }
     if (!s->present) {
         page::Take_Flag(enabled);
         *y_io = y_top;

@@ -1071,3 +1071,33 @@ TEST_F(InputPages, TheMainMemberPutAsideForAPlateStaysWithItsRecord) {
 }
 
 }  // namespace
+
+namespace {
+
+// DIN 18800 designs the right side only: with the left beam on, its page
+// shows the values read-only and says why; under EC 3 the same page edits.
+TEST_F(InputPages, UnderDinTheLeftPageIsReadOnlyAndSaysWhy) {
+    const std::string note = cp850("DIN 18800: Es werden nur einseitige Anschlüsse (rechts) nachgewiesen.");
+    for (int code : {kCodeEc3, kCodeDin18800}) {
+        SCOPED_TRACE(code);
+        OwnedRecord record;
+        Load_Example("end_plate", record.get());
+        ConnectionRecord* r = record.get();
+        r->code = code;
+        r->side[kSideLeft].present = 1;
+        Apply_Dialog_Change(r);
+        Build(kLeft, r);
+        const AreaItem* thickness = Field_Of(&r->side[kSideLeft].plates[kEndPlate].t);
+        ASSERT_NE(thickness, nullptr);
+        ASSERT_NE(thickness->enabled, nullptr);
+        EXPECT_EQ(*thickness->enabled != 0, code == kCodeEc3);
+        EXPECT_EQ(With_Text(note.c_str()) != nullptr, code == kCodeDin18800);
+        // The right side stays editable.
+        Build(kRight, r);
+        const AreaItem* right = Field_Of(&r->side[kSideRight].plates[kEndPlate].t);
+        ASSERT_NE(right, nullptr);
+        EXPECT_NE(*right->enabled, 0);
+    }
+}
+
+}  // namespace
