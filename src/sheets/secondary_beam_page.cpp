@@ -524,10 +524,6 @@ void Build_Secondary_Beam_Page(ConnectionRecord* r, int side, int area, int x, i
                                              Text_Pixel_Width_In_Font(" ", page::Bold_Font()));
     const char* name = side == kSideRight ? "rechts" : "links";
     page::Text(f, name_x, y, name, page::Bold_Font(), brown);
-    if (din_left && s->present) {
-        page::Text(f, x + 40, y + 16, cp850("DIN 18800: Es werden nur einseitige Anschlüsse (rechts) nachgewiesen."),
-                   page::Small_Font(), Screen_Colours.brown);
-    }
     if (!s->present) {
         page::Take_Flag(enabled);
         *y_io = y_top;
@@ -545,6 +541,12 @@ void Build_Secondary_Beam_Page(ConnectionRecord* r, int side, int area, int x, i
                           copy, 0);
     }
 
+    if (din_left) {
+        // A line of its own, clear of the copy band and the section's buttons.
+        y += small_step + 2;
+        page::Text(f, x + 40, y, cp850("DIN 18800: Es werden nur einseitige Anschlüsse (rechts) nachgewiesen."),
+                   page::Small_Font(), Screen_Colours.brown);
+    }
     y += line_step + (s->beam.kind == 1 ? 10 : 0) + 5;
     static int beam_types[] = {4, 5, 7, 10, 13, 1, 9, 8, -1};
     page::Section_Block(&s->beam, f, x, &y, *p.flag, beam_types, Material_Mode(r), 1);
