@@ -129,7 +129,11 @@ void Show_Page_Loads(int area, int dx, int dy, int last_column, int) {
         // V_z; on the EC 3 road the data check refuses every other V_y, so
         // that none is left out under a proof.
         y += 14;
-        const char* note = JointLoads_DesignTakesLateralShear(r)
+        // The DIN 18800 road takes neither V_y nor the normal force.
+        const char* note = r->code == kCodeDin18800
+                               ? cp850("DIN 18800: Es wird nur die Querkraft Vz,Ed nachgewiesen; die Normalkraft "
+                                       "N,Ed und die Querkraft Vy,Ed werden nicht berücksichtigt.")
+                           : JointLoads_DesignTakesLateralShear(r)
                                ? cp850("Ist die Querkraft Vz,Ed (Bezugsgröße) definiert, wird die zugehörige "
                                        "Querkraft Vy,Ed berücksichtigt; ohne Vz,Ed weist der Datencheck sie ab.")
                            : r->code != kCodeDin18800

@@ -125,16 +125,35 @@ void Add_Row_Label(int area, int x, int y, const char* label, double band, int f
     Add_Text_to_View_Area(area, x, y, text, font, Screen_Colours.black, 0);
 }
 
+// Whether the combination loads the side (N, V_z or V_y of its cut). A side
+// without a load was not checked: what its columns would show is the main
+// beam's web check both sides share, no utilisation of its own connection.
+bool Side_Loaded(const ConnectionRecord* r, int k, int side) {
+    const JointLoadCase* table = r->loads.active == kLoadTableFirst    ? r->loads.cases_a
+                                 : r->loads.active == kLoadTableSecond ? r->loads.cases_b
+                                                                       : nullptr;
+    if (table == nullptr || k < 0 || k >= r->loads.count) return true;
+    const JointLoadCase& c = table[k];
+    constexpr double kNoForce = 0.001;  // N
+    const bool right = std::fabs(c.N1) > kNoForce || std::fabs(c.V1z) > kNoForce || std::fabs(c.V1y) > kNoForce;
+    const bool left = std::fabs(c.N2) > kNoForce || std::fabs(c.V2z) > kNoForce || std::fabs(c.V2y) > kNoForce;
+    // A combination without any load tells no side from the other.
+    if (!right && !left) return true;
+    return side == 0 ? right : left;
+}
+
 // The row of the combination itself: the larger of the cross-section and
-// the connection utilisation of each side, as computed.
-void Add_Combination_Row(int area, const CombinationResult& c, const Column* cols, int n, int y, const char* title) {
+// the connection utilisation of each side, as computed; none for a side the
+// combination does not load (its failure bar stays).
+void Add_Combination_Row(int area, const ConnectionRecord* r, int k, const CombinationResult& c, const Column* cols,
+                         int n, int y, const char* title) {
     Shown values[2];
     bool failed[2] = {false, false};
     double band = 0.0;
     for (int i = 0; i < n; ++i) {
         const int s = cols[i].side;
         failed[i] = Side_Not_Verified(c, s) || c.U_sigma[s] <= kNoResult || c.U_a[s] <= kNoResult;
-        if (failed[i]) continue;
+        if (failed[i] || !Side_Loaded(r, k, s)) continue;
         values[i] = Case_Value(c, s);
         if (std::fabs(values[i].u) > kShown) band = std::fmax(band, values[i].band);
     }
@@ -245,6 +264,7 @@ int Add_Check_Rows(int area, const ConnectionRecord* r, int k, const Combination
         Shown values[2];
         for (int i = 0; i < n; ++i) {
             values[i] = Check_Value(c, row, cols[i].side);
+            if (values[i].u > kNoResult && !Side_Loaded(r, k, cols[i].side)) values[i] = Shown{};
             if (std::fabs(values[i].u) <= kShown) continue;
             shown = true;
             band = std::fmax(band, values[i].band);
@@ -338,7 +358,7 @@ void Show_Page_Results(const ConnectionRecord* r, int area, int, int, int, int) 
         char title[40];
         const bool by_table = static_cast<int>(table_rows.size()) == cases;
         std::snprintf(title, sizeof title, "Lastkombination %d", by_table ? table_rows[k] : k + 1);
-        Add_Combination_Row(area, c, cols, n, y, title);
+        Add_Combination_Row(area, r, k, c, cols, n, y, title);
         last = Add_Check_Rows(area, r, k, c, cols, n, y);
         // Why a case fails or shows no utilisation, in the list's words.
         if (Verdict_Fails(&c.verdict, r->print_control.tolerance * 0.01) && c.verdict.failed_check[0] != '\0') {
@@ -362,6 +382,9 @@ void Show_Page_Results(const ConnectionRecord* r, int area, int, int, int, int) 
     double band = 0.0;
     for (int i = 0; i < n; ++i) {
         overall[i] = Overall_Value(r, cols[i].side, cases, tolerance * 0.01);
+        bool loaded = false;
+        for (int k = 0; k < cases && !loaded; ++k) loaded = Side_Loaded(r, k, cols[i].side);
+        if (!loaded && overall[i].u > kNoResult) overall[i] = Shown{};
         if (overall[i].u <= kShown) continue;
         shown = true;
         band = std::fmax(band, overall[i].band);

@@ -694,9 +694,11 @@ void Check_Side(DataCheckRun* run, int index) {
     Synchronise_Elements(type, s);
     Check_Element(c, type);
     Drop_Reinforcement_Without_End_Weld(c, type);
-    if (r->support == kSupportColumnFlange || r->support == kSupportPlate) s->notch_ep_o = s->notch_ep_u = 0;
-    s->notch_o = (s->notch_ep_o && s->e_o > 0.01 && s->a_o > 0.01) ? 1 : 0;
-    s->notch_u = (s->notch_ep_u && s->e_u > 0.01 && s->a_u > 0.01) ? 1 : 0;
+    // A beam on a column flange or a plate is not notched: its ticks and
+    // values stay for a switch back to the web, and nothing takes them.
+    const bool notchable = r->support == kSupportBeamWeb;
+    s->notch_o = (notchable && s->notch_ep_o && s->e_o > 0.01 && s->a_o > 0.01) ? 1 : 0;
+    s->notch_u = (notchable && s->notch_ep_u && s->e_u > 0.01 && s->a_u > 0.01) ? 1 : 0;
     Place_Element(c, type);
 
     const bool hollow = Side_Is_Hollow(s) != 0;

@@ -564,9 +564,12 @@ void Apply_Uniform_Grade_And_Bolts(ConnectionRecord* r) {
     if (r->uniform_grade) {
         Check_Material(&r->uniform_material, 0.0, nullptr, 0, "");
         const MaterialRecord* m = &r->uniform_material;
-        Material_For_Thickness(m, &r->main_beam.material, Section_Max_Thickness(&r->main_beam));
+        // Values of its own ("Vorgabe") the form gives to the connection
+        // plates it names only; the beams keep the grade they show.
+        const bool beams_too = !m->user_values;
+        if (beams_too) Material_For_Thickness(m, &r->main_beam.material, Section_Max_Thickness(&r->main_beam));
         for (ConnectionSide& s : r->side) {
-            Material_For_Thickness(m, &s.beam.material, Section_Max_Thickness(&s.beam));
+            if (beams_too) Material_For_Thickness(m, &s.beam.material, Section_Max_Thickness(&s.beam));
             Material_For_Thickness(m, &s.cleat.material, Section_Max_Thickness(&s.cleat));
             for (PlateRecord& p : s.plates) Material_For_Thickness(m, &p.material, p.t);
         }

@@ -139,6 +139,15 @@ double Dropped_Lateral_Shear(int c, int side) {
 
 void Prepare_Design_Loads(int show_messages) {
     ConnectionRecord* r = &CalcConnectionRecord;
+    // A beam on a column flange or a plate is not notched: the notches it
+    // keeps ticked for a switch back to the web are not designed (the DIN
+    // road below takes any support for a web).
+    if (r->support != kSupportBeamWeb) {
+        for (ConnectionSide& s : r->side) {
+            Clear_Upper(&s);
+            Clear_Lower(&s);
+        }
+    }
     Remove_Lateral_Shear(r);
     if (r->code == kCodeDin18800) Din_Restrictions(r, show_messages);
     if (r->code == kCodeEc3 && r->method == kMethodEccs && r->type == kTypeCleatsBoltedWelded) {

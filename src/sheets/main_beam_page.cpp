@@ -17,8 +17,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "base/cp850.h"
+#include "base/position_info.h"
 #include "dialog/text_width.h"
 #include "drawing/screen_colours.h"
 #include "joint/connection_record.h"
@@ -48,18 +50,54 @@ constexpr int kHintGap = 7;  // one blank of the small font
 ChoiceEntry bolts_per_row_choices[2];
 ConnectionRecord* built_record = nullptr;  // the record of the page built last
 
+// The main member a switch to "Blech" put aside for its flat bar: given back
+// on the switch back to a web or a column flange while the flat bar is still
+// there. It belongs to one record of one position.
+struct PutAsideMember {
+    bool kept = false;
+    const ConnectionRecord* owner = nullptr;
+    char position[32] = "";
+    SectionRecord section;
+};
+PutAsideMember put_aside;
+
+void Forget_Put_Aside_Member() {
+    if (put_aside.kept) Release_Section_Record(&put_aside.section);
+    put_aside.kept = false;
+    put_aside.owner = nullptr;
+}
+
+bool Is_Switched_Flat_Bar(const SectionRecord& m) { return m.kind == 0 && m.type == kFlatBar; }
+
 // The support radio buttons: a plate takes a parametrised flat bar as its
-// main member; a beam web or a column flange an I-like section.
+// main member; a beam web or a column flange an I-like section, the one the
+// member had before a switch to the plate when there was one.
 void Support_Chosen(int value, double*) {
     ConnectionRecord* r = built_record;
     if (r == nullptr) return;
     SectionRecord& m = r->main_beam;
+    if (put_aside.kept && (put_aside.owner != r || std::strcmp(put_aside.position, Position_Number()) != 0))
+        Forget_Put_Aside_Member();
     if (value == kSupportPlate) {
+        if (!Is_Switched_Flat_Bar(m)) {
+            if (!put_aside.kept) Init_Section_Record(&put_aside.section);
+            Copy_Section_Record(&m, &put_aside.section);
+            put_aside.kept = true;
+            put_aside.owner = r;
+            std::snprintf(put_aside.position, sizeof put_aside.position, "%s", Position_Number());
+        }
         m.kind = 0;
         m.type = kFlatBar;
-    } else if (!Section_Type_In_Group(kIBeam, m.type)) {
-        m.type = kIBeam;
+        return;
     }
+    if (put_aside.kept && Is_Switched_Flat_Bar(m)) {
+        // The grade stays as the user last set it.
+        const MaterialRecord material = m.material;
+        Copy_Section_Record(&put_aside.section, &m);
+        m.material = material;
+    }
+    Forget_Put_Aside_Member();
+    if (!Section_Type_In_Group(kIBeam, m.type)) m.type = kIBeam;
 }
 
 struct Columns {

@@ -44,8 +44,10 @@ constexpr double kDrillableNotch = 0.1;  // depth and length from which a notch 
 double Corner_Top(const SectionRecord& s) { return s.rolled ? s.r_o : s.a_o * kSqrt2; }
 double Corner_Bottom(const SectionRecord& s) { return s.rolled ? s.r_u : s.a_u * kSqrt2; }
 
-bool Top_Notch_In_Use(const ConnectionSide& s) { return s.notch_ep_o && s.e_o >= kTol && s.a_o >= kTol; }
-bool Bottom_Notch_In_Use(const ConnectionSide& s) { return s.notch_ep_u && s.e_u >= kTol && s.a_u >= kTol; }
+// As the data check finds them: a notch kept ticked on a column flange or a
+// plate is not in use.
+bool Top_Notch_In_Use(const ConnectionSide& s) { return s.notch_o && s.e_o >= kTol && s.a_o >= kTol; }
+bool Bottom_Notch_In_Use(const ConnectionSide& s) { return s.notch_u && s.e_u >= kTol && s.a_u >= kTol; }
 
 // The beam's end cuts into the main member's fillet at one flange: gap s,
 // offset h (h_o or h_u), the main member's flange width b_M, web t_wM,
@@ -186,7 +188,7 @@ int Element(SidePage& p, int y) {
         page::Section_Block(&s->cleat, p.f, x, &y, *p.flag, angle_types, Material_Mode(r), 2);
         const bool reinforced = type == kTypeCleatsBoltedWelded && s->web_reinforced;
         bool clears = true;
-        if (s->notch_ep_u && s->e_u >= kTol && s->a_u >= kTol)
+        if (Bottom_Notch_In_Use(*s))
             clears = s->ue_u >= s->e_u + p.r_n - kTol;
         else
             clears = s->ue_u >= s->beam.t_fu + Corner_Bottom(s->beam) - kTol;
@@ -362,6 +364,12 @@ int Notches(SidePage& p, int y) {
                            M.b_fu, s->h_u};
     y = Notch(p, y, top, notch_flag, both);
     y = Notch(p, y, bottom, notch_flag, both && s->notch_ep_o);
+    if (p.r->support != kSupportBeamWeb && (s->notch_ep_o || s->notch_ep_u)) {
+        // Kept for a switch back to the web; say why they are grey.
+        page::Text(p.f, p.f.x + 262, y - 6, cp850("Ausklinkungen nur beim Anschluss am Trägersteg"),
+                   page::Small_Font(), Screen_Colours.grey);
+        y += p.f.small;
+    }
     p.flag = page::Take_Flag(p.f.enabled);
     return y;
 }
@@ -412,8 +420,8 @@ int Common_Rows(SidePage& p, int y) {
                    p.colour);
     }
 
-    const bool top = s->notch_ep_o && s->e_o > kDrillableNotch && s->a_o > kDrillableNotch;
-    const bool bottom = s->notch_ep_u && s->e_u > kDrillableNotch && s->a_u > kDrillableNotch;
+    const bool top = s->notch_o && s->e_o > kDrillableNotch && s->a_o > kDrillableNotch;
+    const bool bottom = s->notch_u && s->e_u > kDrillableNotch && s->a_u > kDrillableNotch;
     if (!p.hollow && (top || bottom)) {
         Add_Checkbox_to_View_Area(p.f.area, x + 20, y, cp850("Ausführung der Ausklinkungen mit Bohrung"),
                                   page::Normal_Font(), p.colour, &s->notch_drilled, page::Always_On());
@@ -490,6 +498,10 @@ void Build_Secondary_Beam_Page(ConnectionRecord* r, int side, int area, int x, i
                                int small_step, int width, int enabled) {
     if (r == nullptr || y_io == nullptr || (side != kSideRight && side != kSideLeft)) return;
     ConnectionSide* s = &r->side[side];
+    // DIN 18800 designs the right side only: the left side's values are
+    // shown, not edited, and the page says why.
+    const bool din_left = side == kSideLeft && r->code == kCodeDin18800;
+    if (din_left) enabled = 0;
     const page::Frame f{area, x, line_step, small_step, width, enabled};
     const int half = width / 2;
     const int xr = x + half;
@@ -529,6 +541,12 @@ void Build_Secondary_Beam_Page(ConnectionRecord* r, int side, int area, int x, i
                           copy, 0);
     }
 
+    if (din_left) {
+        // A line of its own, clear of the copy band and the section's buttons.
+        y += small_step + 2;
+        page::Text(f, x + 40, y, cp850("DIN 18800: Es werden nur einseitige Anschlüsse (rechts) nachgewiesen."),
+                   page::Small_Font(), Screen_Colours.brown);
+    }
     y += line_step + (s->beam.kind == 1 ? 10 : 0) + 5;
     static int beam_types[] = {4, 5, 7, 10, 13, 1, 9, 8, -1};
     page::Section_Block(&s->beam, f, x, &y, *p.flag, beam_types, Material_Mode(r), 1);

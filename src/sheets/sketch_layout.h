@@ -47,12 +47,10 @@ struct Scale {
     int weld(double a) const { return Round_Int(S * kSqrt2 * a); }
 };
 
-inline bool Top_Notch_Active(const ConnectionSide& s) {
-    return s.notch_ep_o != 0 && s.e_o > 0.01 && s.a_o > 0.01;
-}
-inline bool Bottom_Notch_Active(const ConnectionSide& s) {
-    return s.notch_ep_u != 0 && s.e_u > 0.01 && s.a_u > 0.01;
-}
+// The notches the data check found in use (none on a column flange or a
+// plate, whatever stays ticked for a switch back to the web).
+inline bool Top_Notch_Active(const ConnectionSide& s) { return s.notch_o != 0 && s.e_o > 0.01 && s.a_o > 0.01; }
+inline bool Bottom_Notch_Active(const ConnectionSide& s) { return s.notch_u != 0 && s.e_u > 0.01 && s.a_u > 0.01; }
 
 // The highest top among the present sides: 0 or a negative h_o.
 inline double Highest_Top(const ConnectionRecord& r) {

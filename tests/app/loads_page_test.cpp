@@ -141,6 +141,23 @@ TEST_F(LoadsPage, TheNoteSaysWhetherTheDesignTakesTheLateralShear) {
         EXPECT_EQ(Shows(left_out), !c.takes);
         Shell_Dialog_To_Record(r);
     }
+    // DIN 18800 takes neither V_y nor the normal force, and says both.
+    const std::string din = cp850("DIN 18800: Es wird nur die Querkraft Vz,Ed nachgewiesen; die Normalkraft N,Ed und "
+                                  "die Querkraft Vy,Ed werden nicht berücksichtigt.");
+    r->code = kCodeDin18800;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type * 10 + c.method);
+        r->type = c.type;
+        r->method = c.method;
+        Reset_View_Areas();
+        area = Define_Scrollable_View_Area(9, 55, 1266, 1010, 1, 1);
+        Show_Page_Loads(area, 0, 0, 1279, 1023);
+        EXPECT_TRUE(Shows(din));
+        EXPECT_FALSE(Shows(taken));
+        EXPECT_FALSE(Shows(left_out));
+        Shell_Dialog_To_Record(r);
+    }
+    r->code = kCodeEc3;
 }
 
 // A file whose first array is in force and alone holds the loads (the

@@ -393,6 +393,39 @@ TEST_F(ResultsPage, OnlyTheLeftSideStandsInTheFirstColumn) {
     EXPECT_NE(Text("Gesamt"), nullptr);
 }
 
+// A side the combination does not load was not checked: the main beam's web
+// check both sides share gives it no utilisation of its own, in the
+// combination's rows or "Gesamt"; a failure of the side still shows.
+TEST_F(ResultsPage, ASideWithoutALoadShowsNoUtilisation) {
+    record->side[1].present = 1;
+    record->loads.cases_a[0].V1z = 40000.0;  // right only
+    for (int s : {0, 1}) {
+        Case().U_a[s] = 0.11;   // the shared web check
+        Case().U_v[s] = 0.07;
+        record->side[s].U_max = 0.11;
+    }
+    Case().U_a[0] = 0.55;
+    record->side[0].U_max = 0.55;
+    Build();
+    EXPECT_NE(Text("55%"), nullptr);
+    EXPECT_EQ(Text("11%"), nullptr);
+    for (const AreaItem* i : Items(kItemText)) {
+        if (i->text && std::string(i->text) == "7%") EXPECT_NE(Right(i), 392) << "a value in the left column";
+    }
+    EXPECT_EQ(Bar_Length(400, 80), 0);
+
+    // With a load on the left side its values stand.
+    record->loads.cases_a[0].V2z = 20000.0;
+    Build();
+    EXPECT_NE(Text("11%"), nullptr);
+
+    // A failure of the unloaded side stays red.
+    record->loads.cases_a[0].V2z = 0.0;
+    Case().flags |= kResultLeftNotVerified;
+    Build();
+    EXPECT_TRUE(Red_Field(400, 80));
+}
+
 // A ratio that its check's band lets pass is stored as 1; the case's verdict
 // record keeps it as computed. The page shows the computed value, as the
 // list does, names the band in the row's label and draws the full bar, not

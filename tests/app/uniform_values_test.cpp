@@ -159,9 +159,11 @@ TEST_F(UniformValues, AUniformGradeOrBoltThatCannotBeDesignedWithIsAnInputError)
     };
     const Case cases[] = {
         {"steel of f_y = f_u = 0", [](ConnectionRecord* r) { User_Steel(&r->uniform_material, 0.0, 0.0); },
-         cp850("Hauptträger: Streckgrenze f╬\\y╬r = 0.0 N/mm² < 1 N/mm²  ")},
+         // The uniform grade is the connection plates' own: the first side's
+         // plates name the refusal, the beams keep their grade.
+         cp850("Träger rechts: Streckgrenze f╬\\y╬r = 0.0 N/mm² < 1 N/mm²  ")},
         {"steel of f_u = 0", [](ConnectionRecord* r) { User_Steel(&r->uniform_material, 235.0, 0.0); },
-         cp850("Hauptträger: Zugfestigkeit f╬\\u╬r = 0.0 N/mm² < Streckgrenze f╬\\y╬r = 235.0 N/mm²  ")},
+         cp850("Träger rechts: Zugfestigkeit f╬\\u╬r = 0.0 N/mm² < Streckgrenze f╬\\y╬r = 235.0 N/mm²  ")},
         {"bolt of the free size d = 0",
          [](ConnectionRecord* r) {
              r->fastener.nonstandard_size = 1;

@@ -308,8 +308,11 @@ TEST_F(ConnectionDataCheck, AColumnFlangeClearsTheNotchesAndSkipsTheFitAtTheWeb)
     right().notch_ep_u = 1;
     EXPECT_EQ(Check(), 0);
     EXPECT_TRUE(Error_Lines().empty());
-    EXPECT_EQ(right().notch_ep_o, 0);
-    EXPECT_EQ(right().notch_ep_u, 0);
+    // The ticks stay for a switch back to the web; no notch is in use.
+    EXPECT_EQ(right().notch_ep_o, 1);
+    EXPECT_EQ(right().notch_ep_u, 1);
+    EXPECT_EQ(right().notch_o, 0);
+    EXPECT_EQ(right().notch_u, 0);
     // D1 = 2 h_o + h = 310, D2 = H / 2 = 200.
     EXPECT_EQ(r->main_height, 310.0);
     EXPECT_EQ(r->e_HT, 200.0);

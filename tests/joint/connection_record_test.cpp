@@ -229,6 +229,30 @@ TEST_F(ConnectionRecordTest, UniformBoltsAndGradeReachEveryPart) {
     EXPECT_EQ(r->main_beam.material.index, r->uniform_material.index);
 }
 
+// The uniform grade's own values ("Vorgabe", f_y,40 = 275) reach the
+// connection plates and cleats it names, never the beams: their grade stays
+// what they show.
+TEST_F(ConnectionRecordTest, UniformGradeValuesOfItsOwnReachTheConnectionPlatesOnly) {
+    OwnedRecord r;
+    ConnectionRecord_SetDefaults(r.get());
+    Apply_Uniform_Grade_And_Bolts(r.get());
+    const MaterialRecord main_before = r->main_beam.material;
+    const MaterialRecord beam_before = r->side[kSideRight].beam.material;
+    ASSERT_NE(main_before.fy, 275.0);
+    r->uniform_material.user_values = 1;
+    r->uniform_material.fy1 = 275.0;
+    Apply_Uniform_Grade_And_Bolts(r.get());
+    EXPECT_EQ(r->main_beam.material.fy, main_before.fy);
+    EXPECT_EQ(r->main_beam.material.user_values, main_before.user_values);
+    EXPECT_EQ(r->main_beam.material.index, main_before.index);
+    for (const ConnectionSide& s : r->side) {
+        EXPECT_EQ(s.beam.material.fy, beam_before.fy);
+        EXPECT_EQ(s.beam.material.user_values, 0);
+        EXPECT_EQ(s.plates[kEndPlate].material.fy, 275.0);
+        EXPECT_EQ(s.plates[kFinPlate].material.fy, 275.0);
+    }
+}
+
 // ------------------------------------------------------------ text form
 
 TEST_F(ConnectionRecordTest, DefaultsWrittenAndReadBackAreEqual) {

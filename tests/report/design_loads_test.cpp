@@ -234,6 +234,23 @@ TEST_F(DesignLoads, DinLeavesTheLeftBeamAndTheSupportToTheDataCheck) {
     EXPECT_TRUE(Messages().empty());
 }
 
+// Notches kept ticked on a column flange or a plate are designed on no road.
+TEST_F(DesignLoads, NoNotchIsDesignedOffAWeb) {
+    for (int code : {kCodeEc3, kCodeDin18800}) {
+        for (int support : {kSupportColumnFlange, kSupportPlate}) {
+            SCOPED_TRACE(std::to_string(code) + "/" + std::to_string(support));
+            calc.code = code;
+            calc.type = kTypeEndPlate;
+            calc.support = support;
+            ConnectionSide& s = calc.side[kSideRight];
+            s.notch_ep_o = s.notch_ep_u = 1;
+            s.e_o = 30.0, s.a_o = 100.0, s.e_u = 30.0, s.a_u = 100.0;
+            Prepare_Design_Loads(0);
+            EXPECT_EQ(s.e_o + s.a_o + s.e_u + s.a_u, 0.0);
+        }
+    }
+}
+
 // A fin plate's active notch stays for the data check to refuse; one that
 // is not active goes, with or without messages.
 TEST_F(DesignLoads, DinFinPlateNotchStaysWhenActive) {

@@ -640,7 +640,10 @@ TEST_F(InputPages, ChoosingThePlateSupportMakesTheMainMemberAFlatBar) {
     ASSERT_NE(web, nullptr);
     r->support = kSupportBeamWeb;
     web->change_callback(kSupportBeamWeb, nullptr);
-    EXPECT_EQ(r->main_beam.type, 4);
+    // Back on the web the member the flat bar replaced comes back.
+    EXPECT_EQ(r->main_beam.type, before->main_beam.type);
+    EXPECT_EQ(r->main_beam.kind, before->main_beam.kind);
+    EXPECT_STREQ(r->main_beam.name, before->main_beam.name);
 }
 
 // Every I-like type fits an I-like library section; showing the page keeps
@@ -967,3 +970,134 @@ TEST_F(InputPages, ARoundTripThroughDinGivesBackTheEc3Options) {
     EXPECT_EQ(other.get()->model_safety, 0);
     Reset_Connection_Dialog_State();
 }
+
+namespace {
+
+// A switch of the support and back gives back every value, tick and section
+// name: the notches a column flange or a plate does not take stay in the
+// record, unused while it lasts, and the rolled main beam the plate's flat
+// bar replaced comes back. The table: what the user set on the pages (the
+// main-beam page's boxes and choices, the notches of the beam) × each support
+// switched to and back to the web.
+TEST_F(InputPages, ASwitchOfTheSupportAndBackGivesBackEveryValueTickAndSection) {
+    using R = ConnectionRecord*;
+    struct Setting {
+        const char* what;
+        void (*set)(R);
+    };
+    const Setting settings[] = {
+        {"as shipped", [](R) {}},
+        {"both notches", [](R r) {
+             ConnectionSide& s = r->side[kSideRight];
+             s.notch_ep_o = s.notch_ep_u = 1;
+             s.e_o = s.e_u = 40.0;
+             s.a_o = s.a_u = 90.0;
+         }},
+        {"bottom notch drilled", [](R r) {
+             ConnectionSide& s = r->side[kSideRight];
+             s.notch_ep_u = 1;
+             s.e_u = 35.0;
+             s.a_u = 80.0;
+             s.notch_drilled = 1;
+             s.r_notch = 15.0;
+         }},
+        {"thread in the shear plane at the main beam", [](R r) { r->side[kSideRight].bolt_opts_ht = 1; }},
+        {"four bolts per row", [](R r) {
+             r->side[kSideRight].n_x_ht = 4;
+             r->side[kSideRight].p_x_ht = 60.0;
+         }},
+        {"grade set per part", [](R r) { r->uniform_grade = 0; }},
+    };
+    auto Switch = [&](R r, int support) {
+        Build(kMainBeam, r);
+        const AreaItem* button = Toggle_Of(&r->support, support);
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(button->change_callback, nullptr);
+        r->support = support;
+        button->change_callback(support, nullptr);
+        Apply_Dialog_Change(r);
+        Build(kMainBeam, r);
+        Build(kRight, r);
+    };
+    for (int support : {kSupportColumnFlange, kSupportPlate}) {
+        for (const Setting& setting : settings) {
+            SCOPED_TRACE(std::string(setting.what) + (support == kSupportPlate ? ", plate" : ", column flange"));
+            OwnedRecord record, before;
+            Load_Example("end_plate", record.get());
+            R r = record.get();
+            setting.set(r);
+            Record_To_Dialog(r);
+            Apply_Dialog_Change(r);
+            ASSERT_EQ(ConnectionRecord_Copy(r, before.get()), 0);
+            const std::string name = r->main_beam.name;
+
+            Switch(r, support);
+            // Nothing is notched on a column flange or a plate, whatever
+            // stays ticked for the way back.
+            EXPECT_EQ(r->side[kSideRight].notch_o, 0);
+            EXPECT_EQ(r->side[kSideRight].notch_u, 0);
+            EXPECT_EQ(r->side[kSideRight].notch_ep_o, before.get()->side[kSideRight].notch_ep_o);
+            EXPECT_EQ(r->side[kSideRight].notch_ep_u, before.get()->side[kSideRight].notch_ep_u);
+
+            Switch(r, kSupportBeamWeb);
+            EXPECT_EQ(r->main_beam.name, name);
+            EXPECT_EQ(r->main_beam.kind, before.get()->main_beam.kind);
+            EXPECT_EQ(r->side[kSideRight].notch_o, before.get()->side[kSideRight].notch_o);
+            EXPECT_EQ(r->side[kSideRight].notch_u, before.get()->side[kSideRight].notch_u);
+            EXPECT_EQ(Line_Differences(before.get(), r), "");
+        }
+    }
+}
+
+// The main member put aside for the plate's flat bar belongs to its record:
+// another record switched from the plate to a web never gets it.
+TEST_F(InputPages, TheMainMemberPutAsideForAPlateStaysWithItsRecord) {
+    OwnedRecord first, second;
+    Load_Example("end_plate", first.get());
+    Load_Example("end_plate", second.get());
+    ConnectionRecord* a = first.get();
+    ConnectionRecord* b = second.get();
+    b->support = kSupportPlate;
+    b->main_beam.kind = 0;
+    b->main_beam.type = 1;
+    Build(kMainBeam, a);
+    a->support = kSupportPlate;
+    Toggle_Of(&a->support, kSupportPlate)->change_callback(kSupportPlate, nullptr);
+    Build(kMainBeam, b);
+    b->support = kSupportBeamWeb;
+    Toggle_Of(&b->support, kSupportBeamWeb)->change_callback(kSupportBeamWeb, nullptr);
+    EXPECT_EQ(b->main_beam.kind, 0);
+    EXPECT_EQ(b->main_beam.type, 4);
+}
+
+}  // namespace
+
+namespace {
+
+// DIN 18800 designs the right side only: with the left beam on, its page
+// shows the values read-only and says why; under EC 3 the same page edits.
+TEST_F(InputPages, UnderDinTheLeftPageIsReadOnlyAndSaysWhy) {
+    const std::string note = cp850("DIN 18800: Es werden nur einseitige Anschlüsse (rechts) nachgewiesen.");
+    for (int code : {kCodeEc3, kCodeDin18800}) {
+        SCOPED_TRACE(code);
+        OwnedRecord record;
+        Load_Example("end_plate", record.get());
+        ConnectionRecord* r = record.get();
+        r->code = code;
+        r->side[kSideLeft].present = 1;
+        Apply_Dialog_Change(r);
+        Build(kLeft, r);
+        const AreaItem* thickness = Field_Of(&r->side[kSideLeft].plates[kEndPlate].t);
+        ASSERT_NE(thickness, nullptr);
+        ASSERT_NE(thickness->enabled, nullptr);
+        EXPECT_EQ(*thickness->enabled != 0, code == kCodeEc3);
+        EXPECT_EQ(With_Text(note.c_str()) != nullptr, code == kCodeDin18800);
+        // The right side stays editable.
+        Build(kRight, r);
+        const AreaItem* right = Field_Of(&r->side[kSideRight].plates[kEndPlate].t);
+        ASSERT_NE(right, nullptr);
+        EXPECT_NE(*right->enabled, 0);
+    }
+}
+
+}  // namespace
