@@ -843,6 +843,12 @@ TEST(RelationSignCheck, CatchesASignOrAMarkAgainstItsNumbers) {
          cp850(" Hauptträger: E-Modul E = -210000.0 N/mm² < 1.0 N/mm²  ") + not_ok, false},
         {"a modulus below the least value marked ok",
          cp850(" Hauptträger: E-Modul E = -210000.0 N/mm² < 1.0 N/mm²  ") + ok, true},
+        // The ductility condition: the thinnest part at most the largest
+        // thickness it requires.
+        {"a thickness above the largest it may have",
+         cp850(" keine Bedingung erfüllt ") + error + cp850("  ê  min t = 8.6 mm > max erf t = 3.68 mm"), false},
+        {"a thickness above the largest it may have marked ok",
+         cp850(" keine Bedingung erfüllt ") + ok + cp850("  ê  min t = 8.6 mm > max erf t = 3.68 mm"), true},
         // a_max = 0.7·t_min names a greatest value, though its formula holds a least one.
         {"a throat above its greatest value",
          cp850(" Nahtdicke a = 8.0 mm > a╬\\max╬r = 0.7╬/.╬rt╬\\min╬r = 7.0 mm  ") + error, false},

@@ -179,6 +179,9 @@ Sense Sense_Of(const std::string& left_text, const std::string& right_text) {
     if (name_end != std::string::npos && right_text.substr(0, name_end).find("_max") != std::string::npos) {
         return Sense::AtMost;
     }
+    // The largest thickness the ductility conditions require ("min t = 8.6 mm
+    // > max erf t = 3.68 mm") is a greatest value, though it is required.
+    if (right_text.find("max erf ") != std::string::npos) return Sense::AtMost;
     // The ECCS ductility conditions: d/t above 2.8·(f_y/f_ub)^½, the bolts'
     // shear resistance above the bearing resistances "min(V_Rd,2, V_Rd,8)".
     for (const char* least : {"erf ", "_min", "*d_0", "max(", "max (", "2.8*(", "min(V_Rd,2,"}) {
