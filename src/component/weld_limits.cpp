@@ -40,14 +40,21 @@ double Sin_Degrees(double degrees) { return std::sin(degrees * kPi / 180.0); }
 
 // Minimum thickness of one plate (step 3 of the check). Returns 1 when the
 // plate is too thin.
-int Check_Plate_Thickness(const CheckContext& c, int number, double t, double t_min, const char* hollow_text) {
+int Check_Plate_Thickness(const CheckContext& c, int number, double t, double t_min, const char* hollow_text,
+                          const char* name) {
     const bool thin = t < t_min - 0.001;
     if (c.list && (thin || c.passing)) {
         VuzWrt_Printf(c.list, cp850("%s%s%sBlechdicke t╬\\%d╬r = %.1lf mm %s %.1lf mm  %s\n"), Lib_Line_Prefix, c.prefix,
                       hollow_text, number, t, Decided_Sign_GE(!thin, t, t_min), t_min, thin ? Mark_Not_Ok() : Mark_Ok_Purple());
     }
     if (!thin) return 0;
-    if (c.Messages()) PrintMessage("%sBlechdicke t%d = %.1lf mm < %.1lf mm", hollow_text, number, t, t_min);
+    if (c.Messages()) {
+        if (name != nullptr) {
+            PrintMessage("%s%s%s = %.1lf mm < %.1lf mm", c.prefix, hollow_text, name, t, t_min);
+        } else {
+            PrintMessage("%s%sBlechdicke t%d = %.1lf mm < %.1lf mm", c.prefix, hollow_text, number, t, t_min);
+        }
+    }
     return 1;
 }
 
@@ -204,7 +211,7 @@ int Check_Partial_Butt(const CheckContext& c, const WeldRecord* w, double t1, do
 }  // namespace
 
 int Check_Weld(WeldRecord* weld, double t1, double t2, int form, int hollow, FILE* list, int show,
-               const char* prefix, int print_passing) {
+               const char* prefix, int print_passing, const char* const* names) {
     if (weld == nullptr) return 0;
     const CheckContext c{list, show, prefix ? prefix : "", print_passing};
     const double t_min_pl = hollow ? 2.5 : 4.0;
@@ -219,8 +226,10 @@ int Check_Weld(WeldRecord* weld, double t1, double t2, int form, int hollow, FIL
     }
 
     int error = 0;
-    if (t1 > 0.01) error |= Check_Plate_Thickness(c, 1, t1, t_min_pl, hollow_text);
-    if (t2 > 0.01) error |= Check_Plate_Thickness(c, 2, t2, t_min_pl, hollow_text);
+    const char* name1 = names ? names[0] : nullptr;
+    const char* name2 = names ? names[1] : nullptr;
+    if (t1 > 0.01) error |= Check_Plate_Thickness(c, 1, t1, t_min_pl, hollow_text, name1);
+    if (t2 > 0.01) error |= Check_Plate_Thickness(c, 2, t2, t_min_pl, hollow_text, name2);
 
     switch (weld->kind) {
     case kWeldFillet:

@@ -26,9 +26,12 @@
 // prefix of every line; passing lines are printed only with print_passing.
 // Normalises theta (slot and plug welds 90; fillet welds below 0.1 become
 // 90 and, between given plates, are held to 60..120) and a plug weld's l.
+// names (null, or a null entry: "Blechdicke t1"/"t2") name the two plates
+// in the message of a plate too thin, as the input pages name them with
+// their symbol, e.g. "Blechdicke des Fahnenblechs t".
 // Returns 1 when a limit is violated, else 0 (also for a null weld).
 int Check_Weld(WeldRecord* weld, double t1, double t2, int form, int hollow, FILE* list, int show,
-               const char* prefix, int print_passing);
+               const char* prefix, int print_passing, const char* const* names = nullptr);
 
 // The minimum effective length of a fillet or partially penetrated butt
 // weld: 1 when l_eff is below 30 mm or below 6a; 0 otherwise, for every

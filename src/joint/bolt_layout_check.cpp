@@ -80,9 +80,22 @@ void Row_Pitch_Line(SideCheck* c, const char* screen, const char* format, int ro
     if (c->run->list) VuzWrt_Printf(c->run->list, format, Lib_Line_Prefix, c->label, row, row + 1, Mark_Error());
 }
 
+// A length with one decimal, or with its significant digits where a huge
+// entry elsewhere made it huge (an edge distance left over from a top edge
+// distance of 1e30 is -1e30, not a number of 31 digits).
+std::string Length_Text(double value) {
+    char text[48];
+    if (std::fabs(value) < 1e7) std::snprintf(text, sizeof text, "%.1lf", value);
+    else std::snprintf(text, sizeof text, "%.3g", value);
+    return text;
+}
+
+// format takes the length as a text (%s).
 void Edge_Line(SideCheck* c, const char* screen, const char* format, const char* symbol, double value) {
-    Side_Fail_Because(c, screen, cp850("%s = %.1lf mm; der Randabstand muss größer als 0 mm sein."), symbol, value);
-    if (c->run->list) VuzWrt_Printf(c->run->list, format, Lib_Line_Prefix, c->label, value, Mark_Error());
+    const std::string shown = Length_Text(value);
+    Side_Fail_Because(c, screen, cp850("%s = %s mm; der Randabstand muss größer als 0 mm sein."), symbol,
+                      shown.c_str());
+    if (c->run->list) VuzWrt_Printf(c->run->list, format, Lib_Line_Prefix, c->label, shown.c_str(), Mark_Error());
 }
 
 // A bolted member without a bolt: a count below one leaves nothing to hold
@@ -320,7 +333,7 @@ void Check_Main_Beam_Bolt_Rows(SideCheck* c) {
     const double e_zn = Side_Element_Height(c->run->record->type, s) - s->e_z_ht[0] - Pitch_Sum(rows, s->e_z_ht);
     if (e_zn < 0.01) {
         Edge_Line(c, cp850("Fehler beim Schraubenrandabstand am Hauptträger !!"),
-                  cp850("%s%sFehler Schraubenrandabstand am Hauptträger: e╬\\z,n╬r = %.1lf mm ≤ 0 %s\n"), "e_z,n",
+                  cp850("%s%sFehler Schraubenrandabstand am Hauptträger: e╬\\z,n╬r = %s mm ≤ 0 %s\n"), "e_z,n",
                   e_zn);
     }
 }
@@ -348,8 +361,8 @@ void Check_Bolt_Distance_Across_Web(SideCheck* c) {
     if (available < q + 0.01) {
         Side_Fail(c, cp850("Fehler beim Schraubenabstand am Hauptträger !!"));
         if (c->run->list) {
-            VuzWrt_Printf(c->run->list, cp850("%s%sFehler Schraubenabstand am Hauptträger: p╬\\x,HT╬r = %.1lf mm ≤ %.1lf %s\n"),
-                          Lib_Line_Prefix, c->label, 2.0 * available, 2.0 * q, Mark_Error());
+            VuzWrt_Printf(c->run->list, cp850("%s%sFehler Schraubenabstand am Hauptträger: p╬\\x,HT╬r = %s mm ≤ %.1lf %s\n"),
+                          Lib_Line_Prefix, c->label, Length_Text(2.0 * available).c_str(), 2.0 * q, Mark_Error());
         }
     }
 }
@@ -382,11 +395,11 @@ void Check_Secondary_Beam_Bolt_Rows(SideCheck* c) {
     if (vertical > 0) {
         const double e_zn = Side_Element_Height(type, s) - s->d_z[0] - Pitch_Sum(vertical, s->d_z);
         if (e_zn < 0.01) {
-            Edge_Line(c, edge_screen, cp850("%s%sFehler Schraubenrandabstand am Nebenträger: e╬\\z,n╬r = %.1lf mm ≤ 0 %s\n"),
+            Edge_Line(c, edge_screen, cp850("%s%sFehler Schraubenrandabstand am Nebenträger: e╬\\z,n╬r = %s mm ≤ 0 %s\n"),
                       "e_z,n", e_zn);
         }
         if (s->d_z[0] < 0.01) {
-            Edge_Line(c, edge_screen, cp850("%s%sFehler Schraubenrandabstand am Nebenträger: e╬\\z,0╬r = %.1lf mm ≤ 0 %s\n"),
+            Edge_Line(c, edge_screen, cp850("%s%sFehler Schraubenrandabstand am Nebenträger: e╬\\z,0╬r = %s mm ≤ 0 %s\n"),
                       "e_z,0", s->d_z[0]);
         }
     }
@@ -395,7 +408,7 @@ void Check_Secondary_Beam_Bolt_Rows(SideCheck* c) {
         const double e_x1 = Side_Element_Projection(type, s) - (s->d_y[0] + s->s) - Pitch_Sum(horizontal, s->d_y);
         if (e_x1 < 0.01) {
             Edge_Line(c, edge_screen,
-                      cp850("%s%sFehler Schraubenrandabstand am Nebenträger: e╬\\x,n╬r = %.1lf mm ≤ 0 %s\n"), "e_x,n",
+                      cp850("%s%sFehler Schraubenrandabstand am Nebenträger: e╬\\x,n╬r = %s mm ≤ 0 %s\n"), "e_x,n",
                       e_x1);
         }
     }

@@ -660,17 +660,29 @@ void Check_Element_Weld(SideCheck* c, int type, bool throat_refused) {
     switch (type) {
         case kTypeFinPlate: {
             double t_main = r->main_beam.t_w;
-            if (r->support != kSupportBeamWeb) t_main = c->index == kSideRight ? r->main_beam.t_fu : r->main_beam.t_fo;
-            failed = Check_Weld(&weld, t_main, s->plates[kFinPlate].t, 1, 0, run->list, show, c->label, details);
+            const char* main_name = cp850("Stegdicke des Hauptträgers t_w");
+            if (r->support != kSupportBeamWeb) {
+                const bool lower = c->index == kSideRight;
+                t_main = lower ? r->main_beam.t_fu : r->main_beam.t_fo;
+                main_name = lower ? cp850("Flanschdicke unten des Hauptträgers t_fu")
+                                  : cp850("Flanschdicke oben des Hauptträgers t_fo");
+            }
+            const char* const names[2] = {main_name, "Blechdicke des Fahnenblechs t"};
+            failed = Check_Weld(&weld, t_main, s->plates[kFinPlate].t, 1, 0, run->list, show, c->label, details,
+                                names);
             break;
         }
-        case kTypeEndPlate:
+        case kTypeEndPlate: {
+            const char* const names[2] = {"Blechdicke der Stirnplatte t", cp850("Stegdicke des Nebenträgers t_w")};
             failed = Check_Weld(&weld, s->plates[kEndPlate].t, s->beam.t_w, 0, 0, run->list, show, c->label,
-                                details);
+                                details, names);
             break;
-        case kTypeCleatsBoltedWelded:
-            failed = Check_Weld(&weld, s->cleat.t_w, s->beam.t_w, 0, 0, run->list, show, c->label, details);
+        }
+        case kTypeCleatsBoltedWelded: {
+            const char* const names[2] = {"Schenkeldicke der Winkel t", cp850("Stegdicke des Nebenträgers t_w")};
+            failed = Check_Weld(&weld, s->cleat.t_w, s->beam.t_w, 0, 0, run->list, show, c->label, details, names);
             break;
+        }
         default: break;
     }
     if (failed) run->result = 1;

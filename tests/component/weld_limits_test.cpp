@@ -110,6 +110,18 @@ TEST_F(WeldLimits, MinimumPlateThickness) {
     ASSERT_EQ(messages.messages().size(), 1u);
     EXPECT_EQ(messages.messages()[0].lines[0], "Blechdicke t1 = 3.9 mm < 4.0 mm");
 
+    // With the plates' names the message names the side and the plate as
+    // the pages do; the list line keeps its relation and mark.
+    messages.Clear();
+    const char* const names[2] = {cp850("Stegdicke des Hauptträgers t_w"), "Blechdicke des Fahnenblechs t"};
+    ListCapture named;
+    EXPECT_EQ(Check_Weld(&w, 10, 0.1, 1, 0, named.stream(), 1, cp850("Träger rechts: "), 0, names), 1);
+    VuzWrt_EndText(named.stream());
+    EXPECT_EQ(Text_Lines(named.bytes()), cp850("Träger rechts: Blechdicke t╬\\2╬r = 0.1 mm < 4.0 mm  ") +
+                                             std::string(Mark_Not_Ok()) + "\n");
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.messages()[0].lines[0], cp850("Träger rechts: Blechdicke des Fahnenblechs t = 0.1 mm < 4.0 mm"));
+
     EXPECT_EQ(Check_Weld(&w, 3.9995, 10, 0, 0, nullptr, 0, "", 0), 0);
     EXPECT_EQ(Check_Weld(&w, 3.0, 10, 0, 1, nullptr, 0, "", 0), 0);  // hollow sections: 2.5 mm
 

@@ -97,6 +97,17 @@ TEST_F(BoltLayoutCheck, SecondaryBeamRows) {
     EXPECT_TRUE(Window_Has(cp850("|Fehler beim Schraubenrandabstand am Nebenträger !!")));
 }
 
+// A top edge distance of 1e30 leaves a bottom one of -1e30: the line and the
+// window give its significant digits, never a number of 31 digits.
+TEST_F(BoltLayoutCheck, AHugeEdgeDistanceIsShownByItsDigits) {
+    right().d_z[0] = 1e30;
+    EXPECT_EQ(Check(1, 1), 1);
+    EXPECT_TRUE(Has_Line(
+        Error_Line(kRight, cp850("Fehler Schraubenrandabstand am Nebenträger: e╬\\z,n╬r = -1e+30 mm ≤ 0"))));
+    EXPECT_TRUE(Window_Has("e_z,n = -1e+30 mm;"));
+    for (const std::string& w : Windows()) EXPECT_EQ(w.find("00000000000"), std::string::npos) << w;
+}
+
 // A bolted member without a bolt row is an input error: the row tests alone
 // find nothing in a layout that has no rows, and the design would pass over
 // the missing bolts.

@@ -394,6 +394,31 @@ TEST_F(ConnectionDataCheck, AFinPlateNeedsAGapOfAtLeastTheWeld) {
         Has_Line(Error_Line(kRight, cp850("Fehler in den Abmessungen: s = 10.0 mm < a╬\\w╬r = 12.0 mm"))));
 }
 
+// A plate too thin for its weld: the message names the side and the plate as
+// the pages do, for each element.
+TEST_F(ConnectionDataCheck, APlateTooThinForItsWeldIsNamed) {
+    struct Case {
+        int type;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {kTypeFinPlate, "Blechdicke des Fahnenblechs t = 0.1 mm < 4.0 mm"},
+        {kTypeEndPlate, "Blechdicke der Stirnplatte t = 0.1 mm < 4.0 mm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        messages.Clear();
+        r->type = c.type;
+        right().a_w = 4.0;
+        right().plates[c.type == kTypeFinPlate ? kFinPlate : kEndPlate].t = 0.1;
+        EXPECT_EQ(Check(1, 1), 1);
+        const std::string wanted = std::string(kRight) + c.expected;
+        bool found = false;
+        for (const std::string& w : Windows()) found = found || w.find(wanted) != std::string::npos;
+        EXPECT_TRUE(found);
+    }
+}
+
 TEST_F(ConnectionDataCheck, DinLimitsTheGapOfPlainCleats) {
     r->code = kCodeDin18800;
     r->type = kTypeCleatsBoltedWelded;
