@@ -69,6 +69,16 @@ double Hole_Extra_Length(const FastenerRecord& f) {
     return std::max(0.0, f.enlarged_clearance - f.clearance);
 }
 
+// A length with one decimal, or with its significant digits where a huge
+// entry elsewhere made it huge (an edge distance left over from a top edge
+// distance of 1e30 is -1e30, not a number of 31 digits).
+std::string Length_Text(double value) {
+    char text[48];
+    if (std::fabs(value) < 1e7) std::snprintf(text, sizeof text, "%.1lf", value);
+    else std::snprintf(text, sizeof text, "%.3g", value);
+    return text;
+}
+
 // An edge distance measured to the end of a slot lying in that direction.
 double Edge_To_Slot_End(double e, const FastenerRecord& f, bool slot_in_direction) {
     if (!slot_in_direction) return e;
@@ -78,16 +88,6 @@ double Edge_To_Slot_End(double e, const FastenerRecord& f, bool slot_in_directio
 void Row_Pitch_Line(SideCheck* c, const char* screen, const char* format, int row) {
     Side_Fail(c, screen);
     if (c->run->list) VuzWrt_Printf(c->run->list, format, Lib_Line_Prefix, c->label, row, row + 1, Mark_Error());
-}
-
-// A length with one decimal, or with its significant digits where a huge
-// entry elsewhere made it huge (an edge distance left over from a top edge
-// distance of 1e30 is -1e30, not a number of 31 digits).
-std::string Length_Text(double value) {
-    char text[48];
-    if (std::fabs(value) < 1e7) std::snprintf(text, sizeof text, "%.1lf", value);
-    else std::snprintf(text, sizeof text, "%.3g", value);
-    return text;
 }
 
 // format takes the length as a text (%s).
@@ -151,11 +151,12 @@ private:
             const double p_min = along ? Fastener_Min_p1(fastener) : Fastener_Min_p2(fastener);
             char text[200];
             if (e_symbol != nullptr && e < e_min - 0.001) {
-                std::snprintf(text, sizeof text, cp850("%s: %s = %.1lf mm < %s,min = %.1lf mm"), where, e_symbol, e,
-                              along ? "e_1" : "e_2", e_min);
+                std::snprintf(text, sizeof text, cp850("%s: %s = %s mm < %s,min = %.1lf mm"), where, e_symbol,
+                              Length_Text(e).c_str(), along ? "e_1" : "e_2", e_min);
             } else {
-                std::snprintf(text, sizeof text, cp850("%s: %s = %.1lf mm < %s,min = %.1lf mm"), where,
-                              p_symbol != nullptr ? p_symbol : "p", p, along ? "p_1" : "p_2", p_min);
+                std::snprintf(text, sizeof text, cp850("%s: %s = %s mm < %s,min = %.1lf mm"), where,
+                              p_symbol != nullptr ? p_symbol : "p", Length_Text(p).c_str(), along ? "p_1" : "p_2",
+                              p_min);
             }
             outcome->first_minimum = text;
         }

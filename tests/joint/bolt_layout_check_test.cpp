@@ -106,6 +106,15 @@ TEST_F(BoltLayoutCheck, AHugeEdgeDistanceIsShownByItsDigits) {
         Error_Line(kRight, cp850("Fehler Schraubenrandabstand am Nebenträger: e╬\\z,n╬r = -1e+30 mm ≤ 0"))));
     EXPECT_TRUE(Window_Has("e_z,n = -1e+30 mm;"));
     for (const std::string& w : Windows()) EXPECT_EQ(w.find("00000000000"), std::string::npos) << w;
+
+    // At the main beam, with the spacings checked.
+    right().d_z[0] = 40.0;
+    right().e_z_ht[0] = 1e30;
+    r->check_spacings = 1;
+    messages.Clear();
+    EXPECT_EQ(Check(1, 1), 1);
+    EXPECT_TRUE(Window_Has("e_z,n = -1e+30 mm"));
+    for (const std::string& w : Windows()) EXPECT_EQ(w.find("00000000000"), std::string::npos) << w;
 }
 
 // A bolted member without a bolt row is an input error: the row tests alone
