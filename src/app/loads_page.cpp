@@ -111,7 +111,10 @@ void Show_Page_Loads(int area, int dx, int dy, int last_column, int) {
     const int x = dx + 10;
     int y = dy + 20;
     const int mode = Side_Mode(r);
-    const int type = r->hinge_at_main_beam == 1 ? 0 : r->type;
+    // The sign picture draws and names the record's own connecting element,
+    // whatever the hinge position: a fin plate with its hinge at the main
+    // beam is still a fin plate, never "Stirnplatte" or "Winkel".
+    const int type = r->type;
     // The page edits the second array and puts it in force, except for a
     // record whose first array is in force and holds loads: those are the
     // loads the design reads, so the page edits them where they are.

@@ -94,6 +94,16 @@ void Write_Load_Table(FILE* file) {
     int fx = -1, fy = -1;
     if (last != nullptr) Field_Position(&last->V1z, &fx, &fy);
     Stream_Printf(file, "loads_rows %d\nloads_append %d %d\nloads_last_V1z %d %d\n", rows, ax, ay, fx, fy);
+    // The sign sketch beside the table: its picture and screen rectangle.
+    const Scrollable_View_Area* area = table >= 0 ? View_Area(Main_Page_Area()) : nullptr;
+    for (const AreaItem* item = area ? area->first_item : nullptr; item != nullptr; item = item->next) {
+        const std::string name = item->kind == kItemBitmap && item->text ? item->text : "";
+        if (name.size() < 8 || name.compare(name.size() - 8, 8, "_pic.bmp") != 0) continue;
+        int ox = 0, oy = 0;
+        Get_View_Area_Screen_Origin(Main_Page_Area(), &ox, &oy);
+        Stream_Printf(file, "loads_sign %s %d %d %d %d\n", name.c_str(), ox + item->x1 - area->scroll_x,
+                      oy + item->y1 - area->scroll_y, ox + item->x2 - area->scroll_x, oy + item->y2 - area->scroll_y);
+    }
 }
 
 // The first load case's shear force of the right cut in the record, kN.

@@ -18,6 +18,7 @@
 #include "drawing/screen_colours.h"
 #include "dialog/table_editor.h"
 #include "dialog/view_area.h"
+#include "joint/connection_record.h"
 #include "joint/joint_loads.h"
 #include "joint/load_case_bounds.h"
 #include "platform/window/colours.h"
@@ -252,23 +253,43 @@ const char* Load_Header_Picture(int side_mode, int no_normal, int no_shear) {
     }
 }
 
-const char* Load_Sign_Picture(int side_mode, int no_normal, int no_shear, int fin_plate) {
-    const bool x = Lateral_Shown() && !no_shear;
-    const bool f = fin_plate != 0;
+const char* Sign_Picture_Of(int side_mode, bool lateral, int connection_type) {
+    // One set per connecting element, by cut: both sides, right, left; each
+    // without and with the lateral shear.
+    static const char* const fin[] = {"DI3_gelenkiglasten_f_pic.bmp",  "DI3_gelenkiglasten_fx_pic.bmp",
+                                      "DI3_gelenkiglasten_f1_pic.bmp", "DI3_gelenkiglasten_f1x_pic.bmp",
+                                      "DI3_gelenkiglasten_f2_pic.bmp", "DI3_gelenkiglasten_f2x_pic.bmp"};
+    static const char* const end_plate[] = {"DI3_gelenkiglasten_s_pic.bmp",  "DI3_gelenkiglasten_sx_pic.bmp",
+                                            "DI3_gelenkiglasten_s1_pic.bmp", "DI3_gelenkiglasten_s1x_pic.bmp",
+                                            "DI3_gelenkiglasten_s2_pic.bmp", "DI3_gelenkiglasten_s2x_pic.bmp"};
+    static const char* const cleats[] = {"DI3_gelenkiglasten_w_pic.bmp",  "DI3_gelenkiglasten_wx_pic.bmp",
+                                         "DI3_gelenkiglasten_w1_pic.bmp", "DI3_gelenkiglasten_w1x_pic.bmp",
+                                         "DI3_gelenkiglasten_w2_pic.bmp", "DI3_gelenkiglasten_w2x_pic.bmp"};
+    static const char* const bare[] = {"DI3_gelenkiglasten_o_pic.bmp",  "DI3_gelenkiglasten_ox_pic.bmp",
+                                       "DI3_gelenkiglasten_o1_pic.bmp", "DI3_gelenkiglasten_o1x_pic.bmp",
+                                       "DI3_gelenkiglasten_o2_pic.bmp", "DI3_gelenkiglasten_o2x_pic.bmp"};
+    int cut = 0;
     switch (side_mode) {
-    case kSidesBoth:
-        if (x) return f ? "DI3_gelenkiglasten_fx_pic.bmp" : "DI3_gelenkiglasten_sx_pic.bmp";
-        return f ? "DI3_gelenkiglasten_f_pic.bmp" : "DI3_gelenkiglasten_s_pic.bmp";
-    case kSidesRight:
-        if (no_normal && !no_shear) return "DI3_gelenkiglasten_1a_pic.bmp";
-        if (no_shear && !no_normal) return "DI3_gelenkiglasten_1b_pic.bmp";
-        if (x) return f ? "DI3_gelenkiglasten_f1x_pic.bmp" : "DI3_gelenkiglasten_s1x_pic.bmp";
-        return f ? "DI3_gelenkiglasten_f1_pic.bmp" : "DI3_gelenkiglasten_s1_pic.bmp";
-    case kSidesLeft:
-        if (x) return f ? "DI3_gelenkiglasten_f2x_pic.bmp" : "DI3_gelenkiglasten_s2x_pic.bmp";
-        return f ? "DI3_gelenkiglasten_f2_pic.bmp" : "DI3_gelenkiglasten_s2_pic.bmp";
+    case kSidesBoth: cut = 0; break;
+    case kSidesRight: cut = 2; break;
+    case kSidesLeft: cut = 4; break;
     default: return nullptr;
     }
+    const char* const* set = bare;
+    switch (connection_type) {
+    case kTypeFinPlate: set = fin; break;
+    case kTypeEndPlate: set = end_plate; break;
+    case kTypeCleatsBolted:
+    case kTypeCleatsBoltedWelded: set = cleats; break;
+    default: break;
+    }
+    return set[cut + (lateral ? 1 : 0)];
+}
+
+const char* Load_Sign_Picture(int side_mode, int no_normal, int no_shear, int connection_type) {
+    if (side_mode == kSidesRight && no_normal && !no_shear) return "DI3_gelenkiglasten_1a_pic.bmp";
+    if (side_mode == kSidesRight && no_shear && !no_normal) return "DI3_gelenkiglasten_1b_pic.bmp";
+    return Sign_Picture_Of(side_mode, Lateral_Shown() && !no_shear, connection_type);
 }
 
 int Create_Empty_Load_Table(int area, int top, int left, int right, int side_mode, int no_normal, int no_shear) {
@@ -391,7 +412,7 @@ void Build_Loads_Page(int count, const JointLoadCase* cases, int side_mode, int 
     if (header != nullptr) {
         int sx = 0, sy = 0;
         Sign_Picture_Place(right, x + width, top + kRowHeight * (Table_Row_Count(state.main) + 1), &sx, &sy);
-        Add_Bitmap_to_View_Area(area, Load_Sign_Picture(side_mode, no_normal, no_shear, connection_type == 3), sx, sy,
+        Add_Bitmap_to_View_Area(area, Load_Sign_Picture(side_mode, no_normal, no_shear, connection_type), sx, sy,
                                 sx + kSignWidth, sy + kSignHeight, -1);
     }
     state.side_mode = side_mode;

@@ -61,14 +61,20 @@ int Load_Table_Columns(int side_mode, int no_normal, int no_shear, int* offsets)
 int Load_Table_Width(int side_mode, int no_normal, int no_shear);
 
 // The header and the sign-convention picture of the mode and switches (null
-// for mode 0); fin_plate picks the fin-plate variants of the sign picture.
+// for mode 0). The sign picture draws and names the record's connecting
+// element (connection_type 0..4 as the record holds it): fin plate "f",
+// end plate "s", either kind of cleats "w", none "o"; the pictures of a
+// single switch (1a, 1b) draw no element and fit every type.
 const char* Load_Header_Picture(int side_mode, int no_normal, int no_shear);
-const char* Load_Sign_Picture(int side_mode, int no_normal, int no_shear, int fin_plate);
+const char* Load_Sign_Picture(int side_mode, int no_normal, int no_shear, int connection_type);
+// The sign picture of a side mode (1..3; null otherwise) with or without
+// the lateral shear, for a connection type.
+const char* Sign_Picture_Of(int side_mode, bool lateral, int connection_type);
 
 // Adds the header picture at (x, *y) and builds (or keeps, or rebuilds from
 // its rows for other settings) the main table below it: top *y + 70, left
-// x + 5. connection_type 3 is the fin plate. The sign-convention picture
-// (340 × 230) stands at (590, 400) while the table ends left of it; a wider
+// x + 5. connection_type is the record's type (see Load_Sign_Picture). The
+// sign-convention picture (340 × 230) stands at (590, 400) while the table ends left of it; a wider
 // table has it on its right when the page (x + width) holds it there, else
 // below its last row, so that no row runs under it.
 void Build_Loads_Page(int count, const JointLoadCase* cases, int side_mode, int connection_type, int no_normal,

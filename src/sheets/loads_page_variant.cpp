@@ -27,26 +27,22 @@ struct Pictures {
     bool wide;
 };
 
-// The two pictures of a configuration; none for cut modes outside 1..3.
-Pictures Pictures_Of(int cut_mode, bool fin, int flag_a, int flag_b, int variant) {
-    const bool normal = variant == 1;
+// The two pictures of a configuration; none for cut modes outside 1..3. The
+// connection picture draws and names the connecting element of the type.
+Pictures Pictures_Of(int cut_mode, int connection_type, int flag_a, int flag_b, int variant) {
+    const bool wide = variant != 1;
+    const char* sign = nullptr;
     switch (cut_mode) {
-        case 1:
-            if (normal) return {"DI3_gelenkiglasten.bmp", fin ? "DI3_gelenkiglasten_f_pic.bmp" : "DI3_gelenkiglasten_s_pic.bmp", false};
-            return {"DI3_gelenkiglasten_x.bmp", fin ? "DI3_gelenkiglasten_fx_pic.bmp" : "DI3_gelenkiglasten_sx_pic.bmp", true};
+        case 1: sign = wide ? "DI3_gelenkiglasten_x.bmp" : "DI3_gelenkiglasten.bmp"; break;
         case 2:
             if (flag_a && !flag_b) return {"DI3_gelenkiglasten_1a.bmp", "DI3_gelenkiglasten_1a_pic.bmp", false};
             if (flag_b && !flag_a) return {"DI3_gelenkiglasten_1b.bmp", "DI3_gelenkiglasten_1b_pic.bmp", false};
-            if (normal)
-                return {"DI3_gelenkiglasten_1.bmp", fin ? "DI3_gelenkiglasten_f1_pic.bmp" : "DI3_gelenkiglasten_s1_pic.bmp", false};
-            return {"DI3_gelenkiglasten_1x.bmp", fin ? "DI3_gelenkiglasten_f1x_pic.bmp" : "DI3_gelenkiglasten_s1x_pic.bmp", true};
-        case 3:
-            if (normal)
-                return {"DI3_gelenkiglasten_2.bmp", fin ? "DI3_gelenkiglasten_f2_pic.bmp" : "DI3_gelenkiglasten_s2_pic.bmp", false};
-            return {"DI3_gelenkiglasten_2x.bmp", fin ? "DI3_gelenkiglasten_f2x_pic.bmp" : "DI3_gelenkiglasten_s2x_pic.bmp", true};
-        default:
-            return {nullptr, nullptr, false};
+            sign = wide ? "DI3_gelenkiglasten_1x.bmp" : "DI3_gelenkiglasten_1.bmp";
+            break;
+        case 3: sign = wide ? "DI3_gelenkiglasten_2x.bmp" : "DI3_gelenkiglasten_2.bmp"; break;
+        default: return {nullptr, nullptr, false};
     }
+    return {sign, Sign_Picture_Of(cut_mode, wide, connection_type), wide};
 }
 
 // The table's width for a configuration.
@@ -68,7 +64,7 @@ int Table_Width(int cut_mode, int flag_a, int flag_b, int variant) {
 void Build_Loads_Page_Variant(int count, const JointLoadCase* cases, int cut_mode, int connection_type, int flag_a,
                               int flag_b, int variant, int area, int x, int* y) {
     const int y0 = *y;
-    const Pictures p = Pictures_Of(cut_mode, connection_type == 3, flag_a, flag_b, variant);
+    const Pictures p = Pictures_Of(cut_mode, connection_type, flag_a, flag_b, variant);
     if (p.sign) {
         Add_Bitmap_to_View_Area(area, p.sign, x, y0, x + (p.wide ? 875 : 715), y0 + 65, -1);
         Add_Bitmap_to_View_Area(area, p.connection, 590, 400, 930, 630, -1);

@@ -225,6 +225,70 @@ TEST_F(LoadsPage, LoadsOfTheFirstArrayInForceAreShownAndKept) {
     JointLoads_Release(&before);
 }
 
+// The sign sketch draws and names the job's own connecting element: a fin
+// plate reads "Fahnenblech" wherever its hinge lies, an end plate
+// "Stirnplatte", either kind of cleats "Winkelprofile"; without an element
+// the sketch names none. The label strips of the four kinds differ, and
+// each picture is drawn at its own size.
+TEST_F(LoadsPage, TheSignSketchIsTheConnectionTypesOwn) {
+    struct Case {
+        int type, hinge_at_main_beam, right, left, lateral;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {kTypeFinPlate, 0, 1, 1, 0, "DI3_gelenkiglasten_f_pic.bmp"},
+        {kTypeFinPlate, 1, 1, 1, 0, "DI3_gelenkiglasten_f_pic.bmp"},
+        {kTypeFinPlate, 1, 1, 0, 1, "DI3_gelenkiglasten_f1x_pic.bmp"},
+        {kTypeEndPlate, 0, 1, 1, 0, "DI3_gelenkiglasten_s_pic.bmp"},
+        {kTypeEndPlate, 1, 0, 1, 1, "DI3_gelenkiglasten_s2x_pic.bmp"},
+        {kTypeCleatsBolted, 0, 1, 0, 0, "DI3_gelenkiglasten_w1_pic.bmp"},
+        {kTypeCleatsBoltedWelded, 1, 1, 1, 1, "DI3_gelenkiglasten_wx_pic.bmp"},
+        {kTypeNone, 1, 0, 1, 0, "DI3_gelenkiglasten_o2_pic.bmp"},
+    };
+    ConnectionRecord* r = Connection_Record();
+    const int saved_lateral = lateral_shear_off;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture + std::string(c.hinge_at_main_beam ? ", hinge at the main beam" : ""));
+        r->type = c.type;
+        r->hinge_at_main_beam = c.hinge_at_main_beam;
+        r->side[0].present = c.right;
+        r->side[1].present = c.left;
+        lateral_shear_off = !c.lateral;
+        Reset_View_Areas();
+        area = Define_Scrollable_View_Area(9, 55, 1266, 1010, 1, 1);
+        Show_Page_Loads(area, 0, 0, 1279, 1023);
+        std::vector<std::string> sketches;
+        for (const AreaItem* i = View_Area(area)->first_item; i; i = i->next) {
+            const std::string name = i->kind == kItemBitmap && i->text ? i->text : "";
+            if (name.size() > 8 && name.compare(name.size() - 8, 8, "_pic.bmp") == 0) sketches.push_back(name);
+        }
+        ASSERT_EQ(sketches.size(), 1u);
+        EXPECT_EQ(sketches[0], c.picture);
+        EXPECT_GE(Expect_Area_Pictures_Generated(area), 2);
+        Shell_Dialog_To_Record(r);
+    }
+    lateral_shear_off = saved_lateral;
+
+    // The label strip under the sketch (rows 212 to 228): four different
+    // names, and none for no element.
+    auto strip = [](const char* letter) {
+        int w = 0, h = 0;
+        std::vector<std::uint32_t> rgb;
+        const std::string png = std::string(GK_BINARY_DIR "/data/bitmaps/DI3_gelenkiglasten_") + letter + "_pic.png";
+        EXPECT_TRUE(Read_Png(png.c_str(), &w, &h, &rgb)) << png;
+        std::vector<std::uint32_t> rows;
+        for (int y = 212; y < 229 && y < h; ++y)
+            for (int x = 2; x < w - 2; ++x) rows.push_back(rgb[static_cast<std::size_t>(y) * w + x] & 0xffffffu);
+        return rows;
+    };
+    const auto fin = strip("f"), end_plate = strip("s"), cleats = strip("w"), bare = strip("o");
+    EXPECT_NE(fin, end_plate);
+    EXPECT_NE(fin, cleats);
+    EXPECT_NE(end_plate, cleats);
+    EXPECT_TRUE(std::all_of(bare.begin(), bare.end(), [](std::uint32_t p) { return p == 0xffffffu; }))
+        << "no element, no name";
+}
+
 TEST_F(LoadsPage, WithTheToolInstalledThePageOffersBothImports) {
     ASSERT_TRUE(exec.write("Kavodrem.exe", "#!/bin/sh\nexit 0\n"));
     chmod(exec.file("Kavodrem.exe").c_str(), 0755);

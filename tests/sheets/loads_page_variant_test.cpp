@@ -99,13 +99,24 @@ TEST_F(LoadsPageVariant, WidthByConfiguration) {
         EXPECT_EQ(bitmaps[0]->x2 - bitmaps[0]->x1, wide ? 875 : 715);
         EXPECT_EQ(bitmaps[1]->x1, 590);
     }
-    // the fin-plate connection pictures carry "f"
-    Clear_View_Area(area);
-    Build(3, 3, 0, 0, 0);
-    EXPECT_STREQ(Bitmaps()[1]->text, "DI3_gelenkiglasten_f2x_pic.bmp");
-    Clear_View_Area(area);
-    Build(1, 0, 0, 0, 1);
-    EXPECT_STREQ(Bitmaps()[1]->text, "DI3_gelenkiglasten_s_pic.bmp");
+    // the connection picture is the type's own: fin plate "f", end plate
+    // "s", cleats "w", none "o"
+    struct Type {
+        int cut, type, variant;
+        const char* picture;
+    };
+    const Type types[] = {
+        {3, 3, 0, "DI3_gelenkiglasten_f2x_pic.bmp"}, {1, 2, 1, "DI3_gelenkiglasten_s_pic.bmp"},
+        {1, 0, 1, "DI3_gelenkiglasten_w_pic.bmp"},   {2, 1, 0, "DI3_gelenkiglasten_w1x_pic.bmp"},
+        {1, 4, 1, "DI3_gelenkiglasten_o_pic.bmp"},
+    };
+    for (const Type& t : types) {
+        SCOPED_TRACE(t.picture);
+        Clear_View_Area(area);
+        Build(t.cut, t.type, 0, 0, t.variant);
+        ASSERT_EQ(Bitmaps().size(), 2u);
+        EXPECT_STREQ(Bitmaps()[1]->text, t.picture);
+    }
 }
 
 TEST_F(LoadsPageVariant, TableKeptOrRebuiltWithItsRows) {

@@ -1,9 +1,12 @@
 // The loads page's pictures: the table headers (716 × 66, or 876 × 66 with
 // the lateral shear columns) with the column titles over the value fields
 // of the table below them, and the sign-convention sketches (341 × 231) of
-// the forces at the hinge, for end plates and cleats ("s") and fin plates
-// ("f"). The header's bottom strip stays empty for the table's column menu
-// icons.
+// the forces at the hinge, one set per connecting element, which each
+// draws and names: end plate ("s", "Stirnplatte"), fin plate ("f",
+// "Fahnenblech"), cleats ("w", "Winkelprofile") and none ("o", the beam
+// at the main beam, no name); the sketches of one switch (1a, 1b) serve
+// every element and draw none. The header's bottom strip stays empty for
+// the table's column menu icons.
 
 #include "painting.h"
 
@@ -84,11 +87,50 @@ void Out_Of_Plane(cairo_t* cr, double x, double y) {
     cairo_fill(cr);
 }
 
+enum class Element { EndPlate, FinPlate, Cleats, None };
+
 struct Sketch {
     bool right, left;  // the secondary beams shown
-    bool fin;          // fin plate, else end plate or cleats
+    Element element;
     bool normal, shear, lateral;
 };
+
+// The element's name under the sketch; null for none.
+const char* Element_Name(Element e) {
+    switch (e) {
+    case Element::EndPlate: return "Stirnplatte";
+    case Element::FinPlate: return "Fahnenblech";
+    case Element::Cleats: return "Winkelprofile";
+    case Element::None: break;
+    }
+    return nullptr;
+}
+
+// The connecting element at the main beam's face and the secondary beam
+// behind it; dir is +1 on the right, -1 on the left.
+void Element_And_Beam(cairo_t* cr, double face, double dir, Element e) {
+    // The beam's end stands off the face by the element's part there.
+    const double standoff = e == Element::FinPlate ? 25 : e == Element::EndPlate ? 5 : e == Element::Cleats ? 8 : 0;
+    auto box = [&](double from, double length, double y, double h, Rgb c) {
+        Box(cr, dir > 0 ? face + from : face - from - length, y, length, h, c);
+    };
+    if (e == Element::FinPlate) box(0, 45, 95, 50, kEdge);
+    if (e == Element::EndPlate) box(0, 5, 80, 80, kEdge);
+    // A cleat: the leg on the main beam seen edge-on, the leg on the
+    // secondary beam's web in front of the beam's end.
+    if (e == Element::Cleats) {
+        box(0, 5, 82, 76, kEdge);
+        box(0, 40, 94, 52, kEdge);
+    }
+    box(standoff, 110, 100, 40, kSteel);
+    if (e == Element::Cleats) {
+        Colour(cr, kDark);
+        cairo_set_line_width(cr, 1);
+        const double x = dir > 0 ? face + 5 : face - 40;
+        cairo_rectangle(cr, x + 0.5, 94.5, 35, 51);
+        cairo_stroke(cr);
+    }
+}
 
 // The main beam's web in the middle, the secondary beams at its sides, the
 // forces at the cuts with their positive directions.
@@ -106,11 +148,7 @@ bool Sign_Picture(const std::string& folder, const char* name, const Sketch& k) 
         const bool right = side == 0;
         if (right ? !k.right : !k.left) continue;
         const double face = right ? 180 : 160, dir = right ? 1 : -1;
-        const double plate = k.fin ? 0 : 5;
-        if (k.fin) Box(cr, right ? face : face - 45, 95, 45, 50, kEdge);
-        else Box(cr, right ? face : face - plate, 80, plate, 80, kEdge);
-        const double beam_start = right ? face + (k.fin ? 25 : plate) : face - (k.fin ? 25 : plate) - 110;
-        Box(cr, beam_start, 100, 110, 40, kSteel);
+        Element_And_Beam(cr, face, dir, k.element);
         const double cut = right ? face + 65 : face - 65;
         Colour(cr, kRed);
         cairo_set_line_width(cr, 1);
@@ -132,7 +170,7 @@ bool Sign_Picture(const std::string& folder, const char* name, const Sketch& k) 
             }
         }
     }
-    Text(cr, 170, 222, 9, k.fin ? "Fahnenblech" : "Stirnblech / Winkel", kDark, false);
+    if (const char* name = Element_Name(k.element)) Text(cr, 170, 222, 9, name, kDark, false);
     cairo_destroy(cr);
     return Write(s, folder, name);
 }
@@ -160,14 +198,16 @@ bool Load_Pictures(const std::string& folder) {
     };
     const Variant variants[] = {{"", true, true, false},  {"x", true, true, true},  {"1", true, false, false},
                                 {"1x", true, false, true}, {"2", false, true, false}, {"2x", false, true, true}};
+    const std::pair<const char*, Element> elements[] = {
+        {"s", Element::EndPlate}, {"f", Element::FinPlate}, {"w", Element::Cleats}, {"o", Element::None}};
     for (const Variant& v : variants) {
-        for (bool fin : {true, false}) {
-            const std::string name = std::string("DI3_gelenkiglasten_") + (fin ? "f" : "s") + v.suffix + "_pic.png";
-            ok = Sign_Picture(folder, name.c_str(), {v.right, v.left, fin, true, true, v.lateral}) && ok;
+        for (const auto& [letter, element] : elements) {
+            const std::string name = std::string("DI3_gelenkiglasten_") + letter + v.suffix + "_pic.png";
+            ok = Sign_Picture(folder, name.c_str(), {v.right, v.left, element, true, true, v.lateral}) && ok;
         }
     }
-    ok = Sign_Picture(folder, "DI3_gelenkiglasten_1a_pic.png", {true, false, false, false, true, true}) && ok;
-    ok = Sign_Picture(folder, "DI3_gelenkiglasten_1b_pic.png", {true, false, false, true, false, false}) && ok;
+    ok = Sign_Picture(folder, "DI3_gelenkiglasten_1a_pic.png", {true, false, Element::None, false, true, true}) && ok;
+    ok = Sign_Picture(folder, "DI3_gelenkiglasten_1b_pic.png", {true, false, Element::None, true, false, false}) && ok;
     return ok;
 }
 
