@@ -4,7 +4,8 @@
 // flanges, the welds under its element, the element, the bolts through the
 // beam) with its label, the same for the left side; hollow secondary beams;
 // the main member with its label; the bolts through the main member with
-// their row labels; the hinge markers; the photo note.
+// their row labels; the hinge markers. Then, in the line below the frame
+// and outside it, the hinge markers' legend and the photo note.
 //
 // Notation: S the scale, px(v) = Round_Int(v·S) term by term; xc the box's
 // centre and the main member's axis; yt the main member's top, moved down
@@ -354,16 +355,32 @@ bool Photo_Present() {
     return std::filesystem::is_regular_file(name, error);
 }
 
-}  // namespace
+// The line of the notes below the sketch's frame (their text's y).
+constexpr int kNoteLine = 10;
 
-void Draw_Dialog_Sketch(int x1, int y1, int x2, int y2, void* record) {
+// The line below the sketch, outside its frame (the pages leave a line's
+// gap after it): at the left the legend of the hinge markers, one marker
+// as the sketch draws it and the word the printed list's drawing uses for
+// it; at the right the photo note. Neither lies on the drawing.
+void Notes_Below(int x1, int x2, int y2, bool hinge_shown) {
+    if (hinge_shown) {
+        Screen_Regular_Polygon(x1 + 5, y2 + kNoteLine - 4, 3, 6, -1, 1, Screen_Colours.red);
+        Screen_Text(x1 + 12, y2 + kNoteLine, "Gelenk", 0, Screen_Colours.black, 1);
+    }
+    if (Photo_Present()) Screen_Text(x2, y2 + kNoteLine, "Foto vorhanden", 1, Screen_Colours.brown_2, 1);
+}
+
+// The sketch inside its frame: kNotDrawn when the frame lies outside the
+// clip, else whether it marks a hinge.
+enum class Drawn { kNotDrawn, kWithoutHinge, kWithHinge };
+Drawn Draw_Framed_Sketch(int x1, int y1, int x2, int y2, const ConnectionRecord* record) {
     const sketch::FrameClip clip(x1, y1, x2, y2);
-    if (clip.empty()) return;
+    if (clip.empty()) return Drawn::kNotDrawn;
     pxFgc(GetKSVColor(-21));
     pxRect(x1, y1, x2, y2);
-    if (record == nullptr) return;
+    if (record == nullptr) return Drawn::kWithoutHinge;
     Frame f{};
-    f.r = static_cast<const ConnectionRecord*>(record);
+    f.r = record;
     f.k.S = Sketch_Frame.scale;
     f.mode = Sketch_Frame.page_mode;
     f.x1 = x1;
@@ -394,6 +411,7 @@ void Draw_Dialog_Sketch(int x1, int y1, int x2, int y2, void* record) {
     const bool any_side = f.r->side[kSideRight].present || f.r->side[kSideLeft].present;
     const bool bolted_at_main = f.r->type >= kTypeCleatsBoltedWelded && f.r->type <= kTypeEndPlate;
     if (bolted_at_main && any_side) Main_Member_Bolts(f);
+    bool marked = false;
     if (any_side || !bolted_at_main) {
         for (int index : {kSideRight, kSideLeft}) {
             const ConnectionSide& s = f.r->side[index];
@@ -401,7 +419,15 @@ void Draw_Dialog_Sketch(int x1, int y1, int x2, int y2, void* record) {
             const SideFrame sf = Side_Frame(f, index);
             Screen_Regular_Polygon(f.xc + sf.sigma * f.k.px(s.e_x), sf.ys + f.k.px(s.beam.z_s), 3, 6, -1, 1,
                                    Screen_Colours.red);
+            marked = true;
         }
     }
-    if (Photo_Present()) Screen_Text(x2, y2 + 10, "Foto vorhanden", 1, Screen_Colours.brown_2, 1);
+    return marked ? Drawn::kWithHinge : Drawn::kWithoutHinge;
+}
+
+}  // namespace
+
+void Draw_Dialog_Sketch(int x1, int y1, int x2, int y2, void* record) {
+    const Drawn drawn = Draw_Framed_Sketch(x1, y1, x2, y2, static_cast<const ConnectionRecord*>(record));
+    if (drawn != Drawn::kNotDrawn) Notes_Below(x1, x2, y2, drawn == Drawn::kWithHinge);
 }

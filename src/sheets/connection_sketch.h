@@ -15,7 +15,9 @@
 #ifndef GK_SHEETS_CONNECTION_SKETCH_H
 #define GK_SHEETS_CONNECTION_SKETCH_H
 
-// The sketch into the box (x1, y1)-(x2, y2).
+// The sketch into the box (x1, y1)-(x2, y2); in the line below the box
+// (the pages leave a line's gap after it) the legend of the hinge markers,
+// "Gelenk" at the left, and the photo note at the right.
 void Draw_Dialog_Sketch(int x1, int y1, int x2, int y2, void* record);
 
 // The side view of side 0 (right, "Ansicht rechts") or 1 (left).

@@ -277,3 +277,41 @@ TEST_F(ConnectionSketch, AZeroScaleCollapsesWithoutDividing) {
     Draw_Dialog_Sketch(kX1, kY1, kX2, kY2, nullptr);
     Draw_Side_Views(kX1, kY1, kX2, kY2, nullptr, kSideRight);
 }
+
+// The red hexagons mark the hinges; the line below the frame names them:
+// a marker like theirs and "Gelenk" at the frame's left end, drawn outside
+// the frame (so on no part of the drawing) and not cut off by it. Without
+// a side there is no marker and no legend.
+TEST_F(ConnectionSketch, TheHingeMarkersHaveALegendBelowTheFrame) {
+    Screen_Reset();
+    Init_Screen_Colours();
+    record->type = kTypeFinPlate;
+    Check();
+    Sketch();
+    int marker_lines = 0, legend_lines = 0;
+    for (const PxCall& c : rec.Drawing()) {
+        if (c.colour != Screen_Colours.red || (c.op != "pxLine" && c.op != "pxTkLn")) continue;
+        const bool below = c.args[1] > kY2 && c.args[3] > kY2;
+        (below ? legend_lines : marker_lines) += 1;
+    }
+    EXPECT_GE(marker_lines, 6) << "the right side's hexagon";
+    EXPECT_EQ(legend_lines, marker_lines) << "one hexagon in the legend, drawn as the side's";
+    const auto texts = rec.Of("pxBTxt");
+    const auto legend = std::find_if(texts.begin(), texts.end(), [](const PxCall& c) { return c.text == "Gelenk"; });
+    ASSERT_NE(legend, texts.end());
+    EXPECT_GT(legend->args[1], kY2) << "below the frame";
+    EXPECT_LT(legend->args[1], kY2 + 22) << "within the line the pages leave";
+    EXPECT_LT(legend->args[0], kX1 + 20) << "at the frame's left end";
+    // The word is painted, not clipped by the frame: dark pixels in its line.
+    int dark = 0;
+    for (int y = kY2 + 1; y < kY2 + 20; ++y)
+        for (int x = kX1 + 10; x < kX1 + 60; ++x) {
+            const long p = Screen_Pixel(x, y);
+            if (p >= 0 && ((p >> 16) & 0xFF) < 100 && ((p >> 8) & 0xFF) < 100 && (p & 0xFF) < 100) ++dark;
+        }
+    EXPECT_GT(dark, 20);
+
+    record->side[kSideRight].present = 0;
+    Sketch();
+    for (const PxCall& c : rec.Of("pxBTxt")) EXPECT_NE(c.text, "Gelenk");
+}

@@ -132,7 +132,9 @@ TEST_F(SketchPictures, EachBundledExampleIsDrawnWhereItsRecordPutsIt) {
 }
 
 // A plate of absurd size is still drawn inside the frames of the sketch and
-// of the side views: no pixel outside them changes.
+// of the side views: outside them it changes no pixel of the picture of the
+// same joint with its plate as it was (the line below the sketch holds the
+// legend of the hinge markers, whatever the plate).
 TEST_F(SketchPictures, APictureOfAbsurdSizeStaysInItsFrame) {
     OwnedRecord record;
     ConnectionRecord_Init(record.get());
@@ -141,39 +143,50 @@ TEST_F(SketchPictures, APictureOfAbsurdSizeStaysInItsFrame) {
     ASSERT_NE(file, nullptr);
     ASSERT_EQ(ConnectionRecord_Read(file, record.get()) & ~2, 0);
     std::fclose(file);
+    struct Box {
+        int x1, y1, x2, y2;
+    };
+    const Box boxes[] = {{400, 100, 700, 300}, {400, 350, 700, 550}, {400, 600, 700, 800}};
+    // The three boxes drawn on a fresh screen, its pixels.
+    auto picture = [&](const char* name) {
+        Screen_Reset();
+        Init_Screen_Colours();
+        Draw_Dialog_Sketch(boxes[0].x1, boxes[0].y1, boxes[0].x2, boxes[0].y2, record.get());
+        Draw_Side_View_Left(boxes[1].x1, boxes[1].y1, boxes[1].x2, boxes[1].y2, record.get());
+        Draw_Side_View_Right(boxes[2].x1, boxes[2].y1, boxes[2].x2, boxes[2].y2, record.get());
+        const std::filesystem::path out = std::filesystem::path(GK_BINARY_DIR) / "tests" / "pictures";
+        std::filesystem::create_directories(out);
+        EXPECT_EQ(Screen_Write_PNG((out / name).c_str()), 0);
+        const int w = NPIXEL_X(), h = NPIXEL_Y();
+        std::vector<long> pixels(static_cast<size_t>(w) * h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) pixels[static_cast<size_t>(y) * w + x] = Screen_Pixel(x, y);
+        return pixels;
+    };
+    Sketch_Frame.width = 300;
+    Sketch_Frame.height = 200;
+    Sketch_Frame.page_mode = 4;
+    Check_Connection_Data(record->code, record.get(), nullptr, 0, 0);
+    Sketch_Frame.scale = 0.3;
+    const std::vector<long> before = picture("absurd_plate_before.png");
+
     ConnectionSide& s = record->side[kSideRight];
     s.plates[kFinPlate].l = 1000000.0;
     s.plates[kFinPlate].b = 1000000.0;
     s.ue_o = -500000.0;
     Check_Connection_Data(record->code, record.get(), nullptr, 0, 0);
-    Sketch_Frame.width = 300;
-    Sketch_Frame.height = 200;
-    Sketch_Frame.page_mode = 4;
     Fit_Sketch_Frame(record.get());
     Sketch_Frame.scale = 0.3;  // the scale of the plate as it was, before the plate grew
+    const std::vector<long> after = picture("absurd_plate.png");
 
-    Screen_Reset();
-    Init_Screen_Colours();
     const int w = NPIXEL_X(), h = NPIXEL_Y();
-    std::vector<long> before(static_cast<size_t>(w) * h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) before[static_cast<size_t>(y) * w + x] = Screen_Pixel(x, y);
-    struct Box {
-        int x1, y1, x2, y2;
-    };
-    const Box boxes[] = {{400, 100, 700, 300}, {400, 350, 700, 550}, {400, 600, 700, 800}};
-    Draw_Dialog_Sketch(boxes[0].x1, boxes[0].y1, boxes[0].x2, boxes[0].y2, record.get());
-    Draw_Side_View_Left(boxes[1].x1, boxes[1].y1, boxes[1].x2, boxes[1].y2, record.get());
-    Draw_Side_View_Right(boxes[2].x1, boxes[2].y1, boxes[2].x2, boxes[2].y2, record.get());
-    const std::filesystem::path out = std::filesystem::path(GK_BINARY_DIR) / "tests" / "pictures";
-    std::filesystem::create_directories(out);
-    EXPECT_EQ(Screen_Write_PNG((out / "absurd_plate.png").c_str()), 0);
+    ASSERT_EQ(after.size(), before.size());
     int outside = 0;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             bool inside = false;
             for (const Box& b : boxes) inside = inside || (x >= b.x1 && x <= b.x2 && y >= b.y1 && y <= b.y2);
-            if (!inside && Screen_Pixel(x, y) != before[static_cast<size_t>(y) * w + x]) ++outside;
+            if (!inside && after[static_cast<size_t>(y) * w + x] != before[static_cast<size_t>(y) * w + x]) ++outside;
         }
     }
     EXPECT_EQ(outside, 0);

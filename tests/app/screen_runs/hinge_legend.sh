@@ -1,0 +1,48 @@
+# The connection sketch's red hexagon marks each side's hinge; a legend in
+# the line below the sketch names it ("Gelenk"), clear of the drawing. The
+# fin-plate example on the general page, the main-beam page and the right
+# side's page; then the left beam ticked on the left side's page and the
+# general page again, with both sides' markers. The run's state dump gives
+# the sketch's place (the page's first drawn box); each page is kept
+# (page_N.png, N the tab) and the sketch with the line below it cut out of
+# it (sketch_N.png); the legend's line holds red (the marker) and dark
+# pixels (the word). The run ends without saving.
+need_tools xdotool import convert
+open_work_folder
+start
+
+shoot_sketch() {  # tab picture
+  local pages=(0 1 2 4 3) x1 y1 x2 y2 red dark
+  tab "$1"
+  wait_state page "${pages[$1]}"
+  sleep 0.5
+  read -r x1 y1 x2 y2 <<<"$(state drawn_box_1)"
+  [[ -n "$x2" ]] || fail "tab $1 shows no sketch"
+  shot "page_$2.png"
+  timeout 10 convert "$out/page_$2.png" -crop "$((x2 - x1 + 11))x$((y2 - y1 + 31))+$((x1 - 5))+$((y1 - 5))" +repage \
+    "$out/sketch_$2.png" || fail "cropping the sketch of tab $1"
+  # The legend's line: below the frame, at its left end.
+  red=$(timeout 10 convert "$out/page_$2.png" -crop "70x20+$x1+$((y2 + 1))" +repage \
+    -fx 'r > 0.6 && g < 0.4 && b < 0.4 ? 1 : 0' -format '%[fx:round(mean*w*h)]' info:)
+  dark=$(dark_pixels "$out/page_$2.png" $((x1 + 10)) $((y2 + 1)) $((x1 + 70)) $((y2 + 20)))
+  echo "tab $1: legend line red $red, dark $dark"
+  [[ "$red" -gt 4 && "$dark" -gt 20 ]] || fail "tab $1: no hinge legend below the sketch (red $red, dark $dark)"
+}
+
+shoot_sketch 1 1
+shoot_sketch 2 2
+shoot_sketch 3 3
+tab 4
+wait_state page 3
+read -r lx ly <<<"$(state check_left_present)"
+[[ "$lx" -ge 0 ]] || fail "the left side's page has no check box for its beam"
+if [[ "$(state left_present)" == 0 ]]; then
+  click $((lx - 12)) $((ly - 4))
+  wait_state left_present 1
+fi
+shoot_sketch 4 4
+shoot_sketch 1 1_both
+
+kill "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+pid=
