@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -88,6 +89,57 @@ int Edge_Ink(const std::string& png) {
     return ink;
 }
 
+// The box of the picture's pixels that show a part (that differ from the
+// background colour by more than a shade); empty (x2 < x1) for none.
+struct InkBox {
+    int w = 0, h = 0;
+    int x1 = 0, y1 = 0, x2 = -1, y2 = -1;
+};
+InkBox Ink_Box(const std::string& png) {
+    InkBox box;
+    cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        return box;
+    }
+    box.w = cairo_image_surface_get_width(s);
+    box.h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    // The viewer's background (0.13, 0.15, 0.19).
+    const int background[3] = {33, 38, 48};
+    box.x1 = box.w;
+    box.y1 = box.h;
+    for (int y = 0; y < box.h; ++y) {
+        for (int x = 0; x < box.w; ++x) {
+            const unsigned pixel = *reinterpret_cast<const unsigned*>(data + y * stride + 4 * x);
+            const int c[3] = {static_cast<int>((pixel >> 16) & 0xFF), static_cast<int>((pixel >> 8) & 0xFF),
+                              static_cast<int>(pixel & 0xFF)};
+            if (std::abs(c[0] - background[0]) + std::abs(c[1] - background[1]) + std::abs(c[2] - background[2]) <=
+                12)
+                continue;
+            box.x1 = std::min(box.x1, x), box.x2 = std::max(box.x2, x);
+            box.y1 = std::min(box.y1, y), box.y2 = std::max(box.y2, y);
+        }
+    }
+    cairo_surface_destroy(s);
+    return box;
+}
+
+// The model's picture is centred in the window (its box's centre within 3 %
+// of the window's size of the window's centre) and fills it: at least 70 %
+// of the narrower extent relative to the window, so a fit that leaves the
+// model small does not pass for centred.
+void Expect_Centred_And_Filling(const std::string& png) {
+    const InkBox b = Ink_Box(png);
+    ASSERT_GE(b.x2, b.x1) << "nothing drawn: " << png;
+    const double cx = (b.x1 + b.x2) / 2.0, cy = (b.y1 + b.y2) / 2.0;
+    EXPECT_NEAR(cx, (b.w - 1) / 2.0, 0.03 * b.w) << png << ": ink " << b.x1 << ".." << b.x2 << " of " << b.w;
+    EXPECT_NEAR(cy, (b.h - 1) / 2.0, 0.03 * b.h) << png << ": ink " << b.y1 << ".." << b.y2 << " of " << b.h;
+    const double fill = std::max((b.x2 - b.x1 + 1.0) / b.w, (b.y2 - b.y1 + 1.0) / b.h);
+    EXPECT_GT(fill, 0.7) << png << ": the model fills " << fill << " of the window";
+}
+
 // The OpenGL driver that the viewer loads keeps a few blocks to the end and
 // is unloaded before the leak check, so its leaks cannot be told from ours
 // by library: in the sanitizer build the viewer runs without the leak check.
@@ -135,13 +187,15 @@ TEST_F(LumagramSnapshot, EveryExampleShowsItsPartsInTheirColours) {
             EXPECT_GT(n.weld, 20) << png;
         }
         EXPECT_EQ(Edge_Ink(png), 0) << "the first view cuts the model at the window's edge: " << png;
-        // A viewer shrunk into a narrow strip beside the sheet, and a low
-        // one: the whole model still.
-        for (const char* size : {"303x700", "700x250"}) {
+        Expect_Centred_And_Filling(png);
+        // A viewer shrunk into a narrow strip beside the sheet, a narrow
+        // one, a low one and a wide one: the whole model still, centred.
+        for (const char* size : {"303x700", "600x700", "700x250", "1400x600"}) {
             const std::string shaped = out + "/" + c.folder + "_" + size + ".png";
             const char* shaped_argv[] = {viewer.c_str(), "--snapshot", shaped.c_str(), scene.c_str(), size, nullptr};
             ASSERT_EQ(KSVSpawnv(0, viewer.c_str(), shaped_argv), 0);
             EXPECT_EQ(Edge_Ink(shaped), 0) << "the first view cuts the model at the window's edge: " << shaped;
+            Expect_Centred_And_Filling(shaped);
         }
         std::printf("%s: steel %d, elements %d, welds %d, bolts %d\n", c.folder, n.steel, n.element, n.weld,
                     n.bolt);

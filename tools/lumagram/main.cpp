@@ -14,6 +14,9 @@
 //       keeps the place, written shortly after the user moved or sized it),
 //       else beside the program's sheet (x11_window.h); it takes the
 //       keyboard focus neither when it opens nor when it shows a new scene.
+//       The first view of a scene, and the view after every change of the
+//       window's size (keeping the direction the user turned it to), has
+//       the whole joint in the middle of the window, fitted to its shape.
 //   Lumagram --snapshot FILE.png SCENE.json [WIDTHxHEIGHT]
 //       Renders the scene once (800 x 600 unless given) into the picture and
 //       ends: exit code 0, or 1 when the scene cannot be read or the picture
@@ -26,6 +29,8 @@
 #include <vtkCamera.h>
 #include <vtkCellArray.h>
 #include <vtkInteractorStyleTrackballCamera.h>
+#include <vtkMath.h>
+#include <vtkMatrix4x4.h>
 #include <vtkNew.h>
 #include <vtkPNGWriter.h>
 #include <vtkPoints.h>
@@ -40,6 +45,8 @@
 #include <vtkTriangleFilter.h>
 #include <vtkWindowToImageFilter.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -47,6 +54,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "scene3d/scene_json_reader.h"
 #include "scene3d/scene_objects.h"
@@ -108,25 +116,94 @@ vtkSmartPointer<vtkActor> Mesh_Actor(const SceneMesh& mesh) {
     return actor;
 }
 
-// Replaces what the renderer shows by the scene's solids.
-void Show_Scene(vtkRenderer* renderer, KSVDraw3dScene& scene) {
+// Replaces what the renderer shows by the scene's solids; the points of
+// their meshes go into *points (the camera fits them).
+void Show_Scene(vtkRenderer* renderer, KSVDraw3dScene& scene, std::vector<Vector3>* points) {
     renderer->RemoveAllViewProps();
-    for (const SceneMesh& mesh : Scene_Meshes(scene)) renderer->AddActor(Mesh_Actor(mesh));
+    points->clear();
+    for (const SceneMesh& mesh : Scene_Meshes(scene)) {
+        renderer->AddActor(Mesh_Actor(mesh));
+        points->insert(points->end(), mesh.points.begin(), mesh.points.end());
+    }
+}
+
+// The share of the window's narrower extent (in the normalised picture,
+// -1 to 1 across and down) that the fitted model fills.
+constexpr double kFill = 0.9;
+
+// Fits the camera, looking the way it looks now, to the model's points in
+// a window of the aspect (width / height): the picture of the points is
+// centred in the window and fills kFill of it across or down, whichever
+// binds, so the whole joint shows in the middle of a narrow window as of a
+// wide one. The centre of the model's bounds is not enough: the beams
+// reach out to one side, and their picture would lie off the middle. A
+// perspective picture changes its shape as the camera moves, so the fit is
+// repeated; it settles within a few passes.
+void Fit_View(vtkRenderer* renderer, const std::vector<Vector3>& points, double aspect) {
+    vtkCamera* camera = renderer->GetActiveCamera();
+    camera->SetUseHorizontalViewAngle(0);
+    // The start: the bounds' sphere in the view, whatever the camera was.
+    renderer->ResetCamera();
+    if (points.empty() || !(aspect > 0.0)) return;
+    const double tan_y = std::tan(vtkMath::RadiansFromDegrees(camera->GetViewAngle()) / 2.0);
+    const double tan_x = tan_y * aspect;
+    for (int pass = 0; pass < 6; ++pass) {
+        renderer->ResetCameraClippingRange();
+        vtkMatrix4x4* view = camera->GetViewTransformMatrix();
+        // The points in the camera's frame: x right, y up, depth -z.
+        double lo_x = 1e300, hi_x = -1e300, lo_y = 1e300, hi_y = -1e300;
+        bool behind = false;
+        for (const Vector3& p : points) {
+            const double in[4] = {p.x, p.y, p.z, 1.0};
+            double c[4];
+            view->MultiplyPoint(in, c);
+            const double depth = -c[2];
+            if (!(depth > 1e-9)) {
+                behind = true;
+                continue;
+            }
+            const double u = c[0] / (depth * tan_x), v = c[1] / (depth * tan_y);
+            lo_x = std::min(lo_x, u), hi_x = std::max(hi_x, u);
+            lo_y = std::min(lo_y, v), hi_y = std::max(hi_y, v);
+        }
+        if (!(hi_x >= lo_x && hi_y >= lo_y)) return;
+        const double cu = (lo_x + hi_x) / 2.0, cv = (lo_y + hi_y) / 2.0;
+        const double scale = std::max((hi_x - lo_x) / 2.0, (hi_y - lo_y) / 2.0) / kFill;
+        // Across the view plane at the focal point: the picture's centre
+        // moves into the window's.
+        const double d = camera->GetDistance();
+        double right[3], up[3];
+        for (int k = 0; k < 3; ++k) {
+            right[k] = view->GetElement(0, k);
+            up[k] = view->GetElement(1, k);
+        }
+        double focal[3], position[3];
+        camera->GetFocalPoint(focal);
+        camera->GetPosition(position);
+        for (int k = 0; k < 3; ++k) {
+            const double shift = cu * d * tan_x * right[k] + cv * d * tan_y * up[k];
+            focal[k] += shift;
+            position[k] += shift;
+        }
+        camera->SetFocalPoint(focal);
+        camera->SetPosition(position);
+        // Along the view: nearer or farther, so the picture fills its share
+        // (never nearer while a point lies behind the camera).
+        if (scale > 0.0 && !(behind && scale < 1.0)) camera->Dolly(1.0 / scale);
+        if (std::fabs(cu) < 1e-4 && std::fabs(cv) < 1e-4 && std::fabs(scale - 1.0) < 1e-4) break;
+    }
+    renderer->ResetCameraClippingRange();
 }
 
 // The scene's x runs along the beam and z points down: the first view looks
-// at the joint from above, along the beam and to its side, with -z up.
-// The first view of a scene: the whole model in a window of the aspect
-// (width / height). The camera fits the model's bounding sphere into the
-// narrower of the two view angles, so a tall narrow window does not cut it
-// at the sides.
-void Reset_View(vtkRenderer* renderer, double aspect) {
+// at the joint from above, along the beam and to its side, with -z up, the
+// whole model fitted into the window of the aspect (width / height).
+void Reset_View(vtkRenderer* renderer, const std::vector<Vector3>& points, double aspect) {
     vtkCamera* camera = renderer->GetActiveCamera();
     camera->SetFocalPoint(0, 0, 0);
     camera->SetPosition(1.3, 1.5, -0.9);
     camera->SetViewUp(0, 0, -1);
-    camera->SetUseHorizontalViewAngle(aspect > 0.0 && aspect < 1.0 ? 1 : 0);
-    renderer->ResetCamera();
+    Fit_View(renderer, points, aspect);
 }
 
 // Window titles are code page 1252; the window system wants UTF-8.
@@ -165,13 +242,14 @@ int Snapshot(const char* png, const char* scene_path, const char* size) {
     if (!Read_Scene_File(scene_path, scene.get())) return 1;
     vtkNew<vtkRenderer> renderer;
     renderer->SetBackground(kBackground[0], kBackground[1], kBackground[2]);
-    Show_Scene(renderer, *scene);
+    std::vector<Vector3> points;
+    Show_Scene(renderer, *scene, &points);
     scene.reset();
-    Reset_View(renderer, static_cast<double>(width) / height);
     vtkNew<vtkRenderWindow> window;
     window->SetOffScreenRendering(1);
     window->SetSize(width, height);
     window->AddRenderer(renderer);
+    Reset_View(renderer, points, static_cast<double>(width) / height);
     window->Render();
     vtkNew<vtkWindowToImageFilter> image;
     image->SetInput(window);
@@ -198,6 +276,10 @@ struct Viewer {
     vtkRenderWindowInteractor* interactor = nullptr;
     bool reset_view = false;
     bool x11 = false;  // the window is an X window
+    // The points of the scene shown, and the window size the camera was
+    // last fitted for (0 x 0: not yet).
+    std::vector<Vector3> points;
+    int fitted_width = 0, fitted_height = 0;
     // The window's place as last saved (or as it opened), and a new one
     // that waits to settle.
     bool place_known = false;
@@ -237,7 +319,7 @@ struct Viewer {
         ViewerSettings fresh;
         if (Viewer_Read_Settings_File(settings_path.c_str(), &fresh)) settings = fresh;
         auto scene = std::make_unique<KSVDraw3dScene>();
-        if (Read_Scene_File(settings.scene_path, scene.get())) Show_Scene(renderer, *scene);
+        if (Read_Scene_File(settings.scene_path, scene.get())) Show_Scene(renderer, *scene, &points);
         const std::string title = Utf8_From_Cp1252(settings.title.empty() ? "Lumagram" : settings.title);
         window->SetWindowName(title.c_str());
         // The window system's own call stores the bytes as Latin-1; window
@@ -248,13 +330,29 @@ struct Viewer {
         }
         if (reset_view) {
             const int* size = window->GetSize();
-            Reset_View(renderer, size[1] > 0 ? static_cast<double>(size[0]) / size[1] : 1.0);
+            Reset_View(renderer, points, size[1] > 0 ? static_cast<double>(size[0]) / size[1] : 1.0);
+            fitted_width = size[0];
+            fitted_height = size[1];
         }
         reset_view = false;
         window->Render();
     }
 
+    // A window of another size than the camera was fitted for (the user
+    // or the window manager sized it, or it opened at another size than it
+    // asked for): the camera, still looking the way the user turned it, is
+    // fitted again, so the joint stays whole in the middle.
+    void Refit_If_Resized() {
+        const int* size = window->GetSize();
+        if (size[0] <= 0 || size[1] <= 0 || (size[0] == fitted_width && size[1] == fitted_height)) return;
+        fitted_width = size[0];
+        fitted_height = size[1];
+        Fit_View(renderer, points, static_cast<double>(size[0]) / size[1]);
+        window->Render();
+    }
+
     void Poll() {
+        Refit_If_Resized();
         if (x11) Track_Place();
         if (buffer == nullptr) return;
         const int command = Get_KSVDraw3dViewerCommand(buffer);
@@ -274,6 +372,7 @@ struct Viewer {
 };
 
 void On_Timer(vtkObject*, unsigned long, void* client, void*) { static_cast<Viewer*>(client)->Poll(); }
+void On_Configure(vtkObject*, unsigned long, void* client, void*) { static_cast<Viewer*>(client)->Refit_If_Resized(); }
 
 int Run(const char* settings_path) {
     Viewer viewer;
@@ -327,6 +426,10 @@ int Run(const char* settings_path) {
     timer->SetCallback(On_Timer);
     timer->SetClientData(&viewer);
     interactor->AddObserver(vtkCommand::TimerEvent, timer);
+    vtkNew<vtkCallbackCommand> configure;
+    configure->SetCallback(On_Configure);
+    configure->SetClientData(&viewer);
+    interactor->AddObserver(vtkCommand::ConfigureEvent, configure);
     interactor->CreateRepeatingTimer(100);
     interactor->Start();
     Close_KSVDraw3dViewerCommandBuffer(viewer.buffer);
