@@ -116,9 +116,11 @@ read -r ox oy <<<"$(state page_origin)"
 read -r vw vh <<<"$(state page_view_size)"
 background=$(pixel "$out/page4_before.png" $((ox + 20)) $((oy + vh - 20)))
 # The right column from the top of the sketch down to the page's end, the
-# two frames left out: bare page.
+# two frames and the hinge markers' legend in the line below the sketch
+# (a marker and "Gelenk", 60 pixels at the frame's left end) left out:
+# bare page.
 stray=$(other_pixels "$out/page4_long_plate.png" "$background" $((s1x1 - 10)) "$s1y1" $((s1x2 + 10)) $((oy + vh - 5)) \
-  "$s1x1 $s1y1 $s1x2 $s1y2" "$s2x1 $s2y1 $s2x2 $s2y2")
+  "$s1x1 $s1y1 $s1x2 $s1y2" "$s2x1 $s2y1 $s2x2 $s2y2" "$s1x1 $((s1y2 + 1)) $((s1x1 + 60)) $((s1y2 + 15))")
 [[ "$stray" == 0 ]] || fail "$stray pixels of the drawings lie outside their frames"
 # The left part, the length's field left out: as before.
 read -r lx ly <<<"$(state field_l_fin_right)"
