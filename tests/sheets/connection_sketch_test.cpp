@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
+#include "base/run_settings.h"
 #include "component/bolt_group.h"
 #include "drawing/screen_colours.h"
 #include "joint/connection_data_check.h"
@@ -314,4 +316,35 @@ TEST_F(ConnectionSketch, TheHingeMarkersHaveALegendBelowTheFrame) {
     record->side[kSideRight].present = 0;
     Sketch();
     for (const PxCall& c : rec.Of("pxBTxt")) EXPECT_NE(c.text, "Gelenk");
+}
+
+// With the viewer's photo of the component present, its note stands in the
+// same line below the frame, ending at the frame's right end, and is
+// painted there (the frame does not cut it off); the legend stays at the
+// left, clear of it.
+TEST_F(ConnectionSketch, ThePhotoNoteStandsBelowTheFrameBesideTheLegend) {
+    Screen_Reset();
+    Init_Screen_Colours();
+    ASSERT_TRUE(user.write("POS1_01.json.png", "picture"));
+    RunSettings settings = Run_Settings();
+    std::snprintf(settings.photo_name, sizeof settings.photo_name, "%s", user.file("POS1_01.json.png").c_str());
+    Set_Run_Settings(settings);
+    record->type = kTypeFinPlate;
+    Check();
+    Sketch();
+    Reset_Run_Settings();
+    const auto texts = rec.Of("pxBTxt");
+    const auto note = std::find_if(texts.begin(), texts.end(), [](const PxCall& c) { return c.text == "Foto vorhanden"; });
+    const auto legend = std::find_if(texts.begin(), texts.end(), [](const PxCall& c) { return c.text == "Gelenk"; });
+    ASSERT_NE(note, texts.end());
+    ASSERT_NE(legend, texts.end());
+    EXPECT_EQ(note->args[1], legend->args[1]) << "one line";
+    EXPECT_GT(note->args[1], kY2);
+    // "Foto vorhanden", 14 characters of the small font (4.5 px each) ending at x2.
+    EXPECT_EQ(note->args[0], kX2 - 63);
+    EXPECT_GT(note->args[0], legend->args[0] + 6 * 9) << "clear of the legend";
+    int dark = 0;
+    for (int y = kY2 + 1; y < kY2 + 20; ++y)
+        for (int x = kX2 - 63; x <= kX2; ++x) dark += Screen_Pixel(x, y) >= 0 && Screen_Pixel(x, y) != Screen_Pixel(kX2 - 100, kY2 + 15);
+    EXPECT_GT(dark, 20) << "the note is painted";
 }

@@ -1,6 +1,6 @@
 # The loads page's sign sketch names the job's connecting element: the
-# fin-plate, end-plate and bolted-cleats examples, each opened on the loads
-# tab. The run's state dump names the sketch's picture and its place; the
+# fin-plate (its hinge at the main beam), end-plate and both cleats
+# examples, each opened on the loads tab. The run's state dump names the sketch's picture and its place; the
 # page is kept (loads_TYPE.png) and the sketch cut out of it
 # (sign_TYPE.png). Each run ends without saving.
 need_tools xdotool import convert
@@ -27,3 +27,4 @@ sign_of() {  # example title picture name
 sign_of fin_plate Fahnenblechanschluss DI3_gelenkiglasten_f1x_pic.bmp fin_plate
 sign_of end_plate Stirnplattenanschluss DI3_gelenkiglasten_s1x_pic.bmp end_plate
 sign_of cleats_bolted "Winkelanschluss geschraubt/geschraubt" DI3_gelenkiglasten_w1x_pic.bmp cleats
+sign_of cleats_bolted_welded "Winkelanschluss geschraubt/geschweißt" DI3_gelenkiglasten_w1x_pic.bmp cleats_welded
