@@ -36,6 +36,8 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 constexpr int kTextSize = 256;  // 255 characters and the terminator
+// The room between a turned dimension's number and its index, in text heights.
+constexpr double kIndexGap = 0.06;
 constexpr const char* kSourceName = "wtools/woliplot";
 
 bool Plot_Open() { return Mirastel_Stream() != nullptr; }
@@ -559,10 +561,14 @@ double VuzGraf_Dimension(double x1, double y1, double x2, double y2, double size
     // A text that would stand upside down is read turned by half a turn;
     // the index then goes to the other side, so that it still follows the
     // number, raised. The turned index hangs from its anchor, so the anchor
-    // goes past the index's own width and up to the number's top.
+    // goes past the index's own width and up to the number's top. Both
+    // widths are those of the drawn face: the index follows its number's
+    // last digit closely, as it does on an unturned line, so that "41" and
+    // its "3" read as one value and not as two numbers.
     const bool turned = Reads_Turned(VuzGraf_GetTextAngle());
-    const double index_length = static_cast<double>(std::strlen(i_text));
-    const double e = turned ? -g->orientation_sign * (0.5 * text_length + 0.7 * index_length) * height / xs
+    const double turned_reach =
+        0.5 * Label_Text_Width(t_text, height) + kIndexGap * height + Label_Text_Width(i_text, 0.75 * height);
+    const double e = turned ? -g->orientation_sign * turned_reach / xs
                             : g->orientation_sign * 0.4 * text_length * height / xs;
     const double f = (turned ? -0.55 : 0.25) * height / ys;
     const double index_x = c * e - n * f, index_y = n * e + c * f;
@@ -629,7 +635,15 @@ double VuzGraf_DimensionLength(double x1, double y1, double x2, double y2, doubl
     } else {
         std::snprintf(index, sizeof index, " ");
     }
-    const double room = 2.0 * size * static_cast<double>(std::strlen(text)) /
+    // The room the label needs: two sizes a character, or what the drawn
+    // number and its index take with the clear margin round them when that
+    // is more (a tenth beside the number needs room of its own: "41" with
+    // its "3" did not fit a segment of 41.3 and ran onto its end line).
+    const double height = 2.1 * size;
+    const LabelArea number = Label_Text_Area_Scaled(0.0, 0.0, 4, 4, text, height, 0.0);  // with its margin
+    const double drawn = number.x2 - number.x1 +
+                         (tenths >= 0.05 ? kIndexGap * height + Label_Text_Width(index, 0.75 * height) : 0.0);
+    const double room = std::max(2.0 * size * static_cast<double>(std::strlen(text)), drawn) /
                         VuzGraf_State()->larger_scale;
     int position = 0;
     double min_length = 0.0;

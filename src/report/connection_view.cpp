@@ -915,6 +915,18 @@ struct Chain {
         return k + 2 == n ? 2 : 0;
     }
     bool Any() const { return n >= 2; }
+    // The points in their order along the line, for a chain whose points
+    // need not come in order (a notch that ends before the flange's edge):
+    // a chain that turned back would draw its segments over each other.
+    void Sort(double sign) {
+        std::sort(p, p + n, [sign](double a, double b) { return sign * a < sign * b; });
+        int m = 0;
+        for (int k = 0; k < n; ++k) {
+            if (m > 0 && std::fabs(p[k] - p[m - 1]) < 0.01) continue;
+            p[m++] = p[k];
+        }
+        n = m;
+    }
 };
 // A chain down the column at x, or along the row at y.
 void Chain_V(double x, const Chain& c) {
@@ -980,6 +992,7 @@ void Draw_Dimensions(const ViewFrame& v) {
                 if (!r.subcomponent_a && flange - ub > 0.1) c.Add(v.X(i, flange));
                 if (Upper_Notch(s)) c.Add(v.X(i, ub + s.a_o));
             }
+            c.Sort(sg);
             Chain_H(-A, c);
             if (v.support == kSupportBeamWeb && Upper_Notch(s)) {
                 Chain n;
@@ -998,6 +1011,7 @@ void Draw_Dimensions(const ViewFrame& v) {
             const double flange = r.main_beam.b_fu / 2;
             if (!r.subcomponent_a && flange - ub > 0.1) c.Add(v.X(i, flange));
             if (Lower_Notch(s)) c.Add(v.X(i, ub + s.a_u));
+            c.Sort(sg);
             if (c.Any()) below[rows++] = c;
             if (Lower_Notch(s)) {
                 Chain n;
