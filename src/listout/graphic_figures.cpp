@@ -472,6 +472,39 @@ bool Place_Dimension_Text(double* px, double* py, double ox, double oy, double f
     return false;
 }
 
+// A number moved along its line to clear other texts may come to stand
+// across one of its own extension lines, which then runs through its
+// digits; it then goes on, out of the chain, to stand `clear` page cm
+// beyond that line (the way it was moving).
+void Keep_Off_Own_Extension_Lines(double* px, double* py, double ox, double oy, double ax, double ay, double bx,
+                                  double by, double clear, const char* text, const char* index, double height,
+                                  double angle_deg) {
+    const VuzGraphicState* g = VuzGraf_State();
+    const double xs = g->x_scale, ys = g->y_scale;
+    const double sax = ax * xs, say = ay * ys, sbx = bx * xs, sby = by * ys;
+    const double length = std::hypot(sbx - sax, sby - say);
+    if (!(length > 1e-9)) return;
+    const double ux = (sbx - sax) / length, uy = (sby - say) / length;
+    const LabelArea a = Dimension_Text_Area(*px, *py, ox, oy, text, index, height, angle_deg);
+    double lo = 1e300, hi = -1e300;
+    for (const double cx : {a.x1, a.x2}) {
+        for (const double cy : {a.y1, a.y2}) {
+            const double along = (cx - sax) * ux + (cy - say) * uy;
+            lo = std::min(lo, along);
+            hi = std::max(hi, along);
+        }
+    }
+    double push = 0.0;
+    if (lo < length && hi > length) {
+        push = length + clear - lo;
+    } else if (lo < 0.0 && hi > 0.0) {
+        push = -clear - hi;
+    }
+    if (push == 0.0) return;
+    *px += ux * push / xs;
+    *py += uy * push / ys;
+}
+
 }  // namespace
 
 // A dimension between two world points with its text (and index text
@@ -585,6 +618,10 @@ double VuzGraf_Dimension(double x1, double y1, double x2, double y2, double size
         // The text moves along its line when another text stands there; its
         // index follows it.
         Label_Place_Clear_Of_Areas(&px, &py, 4, 4, t_text, height, angle_deg, c / xs, n / ys);
+        if (beside_line) {
+            Keep_Off_Own_Extension_Lines(&px, &py, index_x, index_y, ax, ay, bx, by, clear, t_text, i_text, height,
+                                         angle_deg);
+        }
     }
     VuzGraf_TextRotatedCentred(px, py, t_text);
     if (i_text[0] != '\0') {

@@ -935,6 +935,16 @@ void Chain_V(double x, const Chain& c) {
 void Chain_H(double y, const Chain& c) {
     for (int k = 0; k + 1 < c.n; ++k) VuzGraf_DimensionLength(c.p[k], y, c.p[k + 1], y, kDim, c.Mode(k));
 }
+// Whether the chain has the segment from a to b (either way).
+bool Shows_Segment(const Chain& c, double a, double b) {
+    for (int k = 0; k + 1 < c.n; ++k) {
+        const double p = c.p[k], q = c.p[k + 1];
+        if ((std::fabs(p - a) < 0.01 && std::fabs(q - b) < 0.01) || (std::fabs(p - b) < 0.01 && std::fabs(q - a) < 0.01)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 // The dimension chains: per side, right side first, columns beside the
 // content and rows above and below it, A apart.
@@ -994,7 +1004,9 @@ void Draw_Dimensions(const ViewFrame& v) {
             }
             c.Sort(sg);
             Chain_H(-A, c);
-            if (v.support == kSupportBeamWeb && Upper_Notch(s)) {
+            // The notch's length has a row of its own unless the row above
+            // shows it already (a notch that ends before the flange's edge).
+            if (v.support == kSupportBeamWeb && Upper_Notch(s) && !Shows_Segment(c, v.X(i, ub), v.X(i, ub + s.a_o))) {
                 Chain n;
                 n.Add(v.X(i, ub));
                 n.Add(v.X(i, ub + s.a_o));
@@ -1013,7 +1025,7 @@ void Draw_Dimensions(const ViewFrame& v) {
             if (Lower_Notch(s)) c.Add(v.X(i, ub + s.a_u));
             c.Sort(sg);
             if (c.Any()) below[rows++] = c;
-            if (Lower_Notch(s)) {
+            if (Lower_Notch(s) && !Shows_Segment(c, v.X(i, ub), v.X(i, ub + s.a_u))) {
                 Chain n;
                 n.Add(v.X(i, ub));
                 n.Add(v.X(i, ub + s.a_u));
