@@ -1,9 +1,10 @@
-# The side view's title stays clear of the drawing, on the end-plate
-# example whose right beam stands 50 mm above the main beam (h_o = -50):
-# the data check refuses the file at the start (side_view_refused.png); the
-# right side's page then shows the side view with "Ansicht rechts" above
-# the beam (side_view_high_beam.png): the title's row is free of the
-# drawing's ink.
+# The side view's title stands above its box, in the room between it and
+# the sketch, on the end-plate example: as it is (side_view_level_beam.png)
+# and with the right beam 50 mm above the main beam (h_o = -50), which the
+# data check refuses at the start (side_view_refused.png); the right side's
+# page (side_view_high_beam.png) and the main beam's page
+# (main_beam_page_high_beam.png) then show "Ansicht rechts" over the view,
+# no longer within the beam drawn up to the box's top.
 need_tools xdotool import
 open_work_folder end_plate
 start Stirnplattenanschluss
@@ -27,4 +28,8 @@ tab 3
 wait_state page 4
 sleep 0.8
 shot side_view_high_beam.png
+tab 2
+wait_state page 2
+sleep 0.8
+shot main_beam_page_high_beam.png
 end_run quit 0
