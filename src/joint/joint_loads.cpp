@@ -7,10 +7,12 @@
 
 #include "joint/joint_loads.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
 #include "base/checked_scan.h"
 #include "base/cp850.h"
@@ -278,15 +280,28 @@ bool Picture_Name(const ConnectionRecord* r, int lateral, char* name, size_t siz
     return true;
 }
 
-void Print_Sketch(const ConnectionRecord* r, FILE* list, int lateral) {
+// The sign sketch stands at the lines' right end: kSketchLeftCm from the
+// left edge of the list's lines, kSketchWidthCm wide and kSketchHeightCm high.
+constexpr float kSketchLeftCm = 14.0f;
+constexpr double kSketchWidthCm = 3.0, kSketchHeightCm = 2.5;
+// The list's line width, and the room kept free between the lines beside
+// the sketch and the sketch.
+constexpr float kListLineCm = 17.0f;
+constexpr float kSketchClearCm = 0.3f;
+// The width in cm of a list character, at most (a subscript is narrower).
+constexpr double kCharCm = 17.0 / 106.0;
+
+// True when the sketch was placed.
+bool Print_Sketch(const ConnectionRecord* r, FILE* list, int lateral) {
     char name[32];
-    if (!Picture_Name(r, lateral, name, sizeof name)) return;
+    if (!Picture_Name(r, lateral, name, sizeof name)) return false;
     VuzWrt_EndText(list);
     VUZ_storeYPosition(list, 1);
-    VUZ_setMarginsCM(list, 1, 14.0f, 0.0f);
-    Write_Ocm_Picture_Block(list, name, 3.0, 2.5);
+    VUZ_setMarginsCM(list, 1, kSketchLeftCm, 0.0f);
+    Write_Ocm_Picture_Block(list, name, kSketchWidthCm, kSketchHeightCm);
     VUZ_restoreYPosition(list, 1);
     VUZ_setMarginsCM(list, 1, 0.0f, 0.0f);
+    return true;
 }
 
 // The lateral shear of case i the design dropped on the side of the column
@@ -300,8 +315,11 @@ bool Dropped_Counts(double V_y) { return std::fabs(V_y) * 0.001 > kForceLimit; }
 
 const char* Not_Considered() { return Mark_Purple_Text(cp850("nicht berücksichtigt")); }
 
+// The table of the cases; beside the sketch (width_cm > 0, the room the
+// lines have there) a table whose widest row would reach the sketch starts
+// below it, since a table's rows are not broken.
 void Print_Table(const ConnectionRecord* r, const JointLoadCase* cases, FILE* list, int lateral,
-                 const double* dropped) {
+                 const double* dropped, double width_cm) {
     const bool present[2] = {r->side[kSideRight].present != 0, r->side[kSideLeft].present != 0};
     bool shown[kColumns] = {};
     bool any_dropped = false;
@@ -319,6 +337,16 @@ void Print_Table(const ConnectionRecord* r, const JointLoadCase* cases, FILE* li
     }
     const int right_columns = (shown[kN1] ? 1 : 0) + (shown[kV1z] ? 1 : 0) + (shown[kV1y] ? 1 : 0);
     VuzWrt_EndText(list);
+    if (width_cm > 0.0) {
+        int columns = 0;
+        for (const bool c : shown) columns += c ? 1 : 0;
+        size_t widest = 0;
+        for (int i = 0; i < r->loads.count; ++i) {
+            const size_t n = std::strlen(Trimmed_Name(cases[i]));
+            if (n > 0) widest = std::max(widest, n + 2);
+        }
+        if ((5.0 + 9.0 * columns + static_cast<double>(widest)) * kCharCm > width_cm) VUZ_setYPositionCM(list, 4, 0.0f);
+    }
     Stream_Printf(list, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 2\n4.5 %lf\n", 4.5 + 9.0 * right_columns);
     Stream_Printf(list, " Lk  ");
     for (int column = 0; column < kColumns; ++column) {
@@ -359,20 +387,27 @@ void Print_Table(const ConnectionRecord* r, const JointLoadCase* cases, FILE* li
 
 // One side's values of a case in kN, each above 0.001 kN, as "symbol = value kN  ";
 // a lateral shear the design dropped follows with its note.
-void Print_Side_Values(FILE* list, const JointLoadCase& c, int first_column, int lateral, double dropped_V_y) {
+std::string Side_Values(const JointLoadCase& c, int first_column, int lateral, double dropped_V_y) {
+    std::string out;
+    char part[160];
     const int columns[3] = {first_column, first_column + 1, first_column + 2};
     for (int column : columns) {
         if (column == kV1y || column == kV2y) {
             if (Dropped_Counts(dropped_V_y)) {
-                VuzWrt_Printf(list, "%s = %.2lf kN (%s)  ", Column_Symbol(column, lateral), dropped_V_y * 0.001,
-                              Not_Considered());
+                std::snprintf(part, sizeof part, "%s = %.2lf kN (%s)  ", Column_Symbol(column, lateral),
+                              dropped_V_y * 0.001, Not_Considered());
+                out += part;
                 continue;
             }
             if (!lateral) continue;
         }
         const double kN = Column_Value(c, column) * 0.001;
-        if (std::fabs(kN) > kForceLimit) VuzWrt_Printf(list, "%s = %.2lf kN  ", Column_Symbol(column, lateral), kN);
+        if (std::fabs(kN) > kForceLimit) {
+            std::snprintf(part, sizeof part, "%s = %.2lf kN  ", Column_Symbol(column, lateral), kN);
+            out += part;
+        }
     }
+    return out;
 }
 
 bool Side_Has_Values(const JointLoadCase& c, int first_column, double dropped_V_y) {
@@ -382,11 +417,18 @@ bool Side_Has_Values(const JointLoadCase& c, int first_column, double dropped_V_
     return Dropped_Counts(dropped_V_y);
 }
 
+// The length in cm a text of the list takes on a line, at most.
+double Line_Cm(const std::string& text) { return MT_String_Length(text.c_str()) * kCharCm; }
+
+// The values of a line in the room the line has (width in cm from the
+// line's left edge): both sides on one line when they fit, else the left
+// side's on a line of its own under the right side's.
 void Print_Lines(const ConnectionRecord* r, const JointLoadCase* cases, FILE* list, int results_level,
-                 int lateral, const double* dropped) {
+                 int lateral, const double* dropped, double width_cm) {
     const bool right = r->side[kSideRight].present != 0;
     const bool left = r->side[kSideLeft].present != 0;
-    VuzWrt_SetTab(2, 5.0);
+    constexpr double kTabCm = 5.0;
+    VuzWrt_SetTab(2, kTabCm);
     for (int i = 0; i < r->loads.count; ++i) {
         const JointLoadCase& c = cases[i];
         const double right_y = Dropped(dropped, i, kV1y), left_y = Dropped(dropped, i, kV2y);
@@ -399,9 +441,19 @@ void Print_Lines(const ConnectionRecord* r, const JointLoadCase* cases, FILE* li
             VuzWrt_Printf(list, cp850(": ╬t%s\n%s"), Mark_Grey_Text(name), Lib_Line_Prefix);
         }
         VuzWrt_Printf(list, cp850(" ╬t"));
-        if (right) Print_Side_Values(list, c, kN1, lateral, right_y);
-        if (left) Print_Side_Values(list, c, kN2, lateral, left_y);
-        VuzWrt_Printf(list, "\n");
+        const std::string right_values = right ? Side_Values(c, kN1, lateral, right_y) : std::string();
+        const std::string left_values = left ? Side_Values(c, kN2, lateral, left_y) : std::string();
+        const bool apart = !right_values.empty() && !left_values.empty() &&
+                           kTabCm + Line_Cm(right_values) + Line_Cm(left_values) > width_cm;
+        VuzWrt_Printf(list, "%s", right_values.c_str());
+        if (apart) {
+            // Under the right side's values: blanks as wide as "Lk n:", so
+            // that the tab reaches the same stop.
+            char label[24];
+            std::snprintf(label, sizeof label, "Lk %d:", i + 1);
+            VuzWrt_Printf(list, cp850("\n%s%*s ╬t"), Lib_Line_Prefix, static_cast<int>(std::strlen(label)), "");
+        }
+        VuzWrt_Printf(list, "%s\n", left_values.c_str());
     }
 }
 
@@ -416,11 +468,20 @@ void JointLoads_Print(const ConnectionRecord* r, FILE* list, int results_level, 
         return;
     }
     const int lateral = JointLoads_HasLateralShear(r);
-    if (r->print_control.explanatory_sketches) Print_Sketch(r, list, lateral);
+    // Beside the sketch the lines end short of it, and what follows them
+    // starts below it: no text runs through the picture.
+    const bool sketch = r->print_control.explanatory_sketches && Print_Sketch(r, list, lateral);
+    const float right_margin = sketch ? kListLineCm - kSketchLeftCm + kSketchClearCm : 0.0f;
+    if (sketch) VUZ_setMarginsCM(list, 1, 0.0f, right_margin);
     VuzWrt_Printf(list, cp850("%s╬HSchnittgrößen im Gelenk╬r (in der Achse des Nebenträgers)\n"), Lib_Line_Prefix);
     if (r->loads.count > 4) {
-        Print_Table(r, cases, list, lateral, dropped_V_y);
+        Print_Table(r, cases, list, lateral, dropped_V_y, sketch ? kListLineCm - right_margin : 0.0);
     } else {
-        Print_Lines(r, cases, list, results_level, lateral, dropped_V_y);
+        Print_Lines(r, cases, list, results_level, lateral, dropped_V_y, kListLineCm - right_margin);
+    }
+    if (sketch) {
+        VuzWrt_EndText(list);
+        VUZ_setYPositionCM(list, 4, 0.0f);
+        VUZ_setMarginsCM(list, 1, 0.0f, 0.0f);
     }
 }

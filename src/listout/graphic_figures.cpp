@@ -36,6 +36,8 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 constexpr int kTextSize = 256;  // 255 characters and the terminator
+// The room between a turned dimension's number and its index, in text heights.
+constexpr double kIndexGap = 0.06;
 constexpr const char* kSourceName = "wtools/woliplot";
 
 bool Plot_Open() { return Mirastel_Stream() != nullptr; }
@@ -470,6 +472,39 @@ bool Place_Dimension_Text(double* px, double* py, double ox, double oy, double f
     return false;
 }
 
+// A number moved along its line to clear other texts may come to stand
+// across one of its own extension lines, which then runs through its
+// digits; it then goes on, out of the chain, to stand `clear` page cm
+// beyond that line (the way it was moving).
+void Keep_Off_Own_Extension_Lines(double* px, double* py, double ox, double oy, double ax, double ay, double bx,
+                                  double by, double clear, const char* text, const char* index, double height,
+                                  double angle_deg) {
+    const VuzGraphicState* g = VuzGraf_State();
+    const double xs = g->x_scale, ys = g->y_scale;
+    const double sax = ax * xs, say = ay * ys, sbx = bx * xs, sby = by * ys;
+    const double length = std::hypot(sbx - sax, sby - say);
+    if (!(length > 1e-9)) return;
+    const double ux = (sbx - sax) / length, uy = (sby - say) / length;
+    const LabelArea a = Dimension_Text_Area(*px, *py, ox, oy, text, index, height, angle_deg);
+    double lo = 1e300, hi = -1e300;
+    for (const double cx : {a.x1, a.x2}) {
+        for (const double cy : {a.y1, a.y2}) {
+            const double along = (cx - sax) * ux + (cy - say) * uy;
+            lo = std::min(lo, along);
+            hi = std::max(hi, along);
+        }
+    }
+    double push = 0.0;
+    if (lo < length && hi > length) {
+        push = length + clear - lo;
+    } else if (lo < 0.0 && hi > 0.0) {
+        push = -clear - hi;
+    }
+    if (push == 0.0) return;
+    *px += ux * push / xs;
+    *py += uy * push / ys;
+}
+
 }  // namespace
 
 // A dimension between two world points with its text (and index text
@@ -559,10 +594,14 @@ double VuzGraf_Dimension(double x1, double y1, double x2, double y2, double size
     // A text that would stand upside down is read turned by half a turn;
     // the index then goes to the other side, so that it still follows the
     // number, raised. The turned index hangs from its anchor, so the anchor
-    // goes past the index's own width and up to the number's top.
+    // goes past the index's own width and up to the number's top. Both
+    // widths are those of the drawn face: the index follows its number's
+    // last digit closely, as it does on an unturned line, so that "41" and
+    // its "3" read as one value and not as two numbers.
     const bool turned = Reads_Turned(VuzGraf_GetTextAngle());
-    const double index_length = static_cast<double>(std::strlen(i_text));
-    const double e = turned ? -g->orientation_sign * (0.5 * text_length + 0.7 * index_length) * height / xs
+    const double turned_reach =
+        0.5 * Label_Text_Width(t_text, height) + kIndexGap * height + Label_Text_Width(i_text, 0.75 * height);
+    const double e = turned ? -g->orientation_sign * turned_reach / xs
                             : g->orientation_sign * 0.4 * text_length * height / xs;
     const double f = (turned ? -0.55 : 0.25) * height / ys;
     const double index_x = c * e - n * f, index_y = n * e + c * f;
@@ -579,6 +618,10 @@ double VuzGraf_Dimension(double x1, double y1, double x2, double y2, double size
         // The text moves along its line when another text stands there; its
         // index follows it.
         Label_Place_Clear_Of_Areas(&px, &py, 4, 4, t_text, height, angle_deg, c / xs, n / ys);
+        if (beside_line) {
+            Keep_Off_Own_Extension_Lines(&px, &py, index_x, index_y, ax, ay, bx, by, clear, t_text, i_text, height,
+                                         angle_deg);
+        }
     }
     VuzGraf_TextRotatedCentred(px, py, t_text);
     if (i_text[0] != '\0') {
@@ -629,7 +672,15 @@ double VuzGraf_DimensionLength(double x1, double y1, double x2, double y2, doubl
     } else {
         std::snprintf(index, sizeof index, " ");
     }
-    const double room = 2.0 * size * static_cast<double>(std::strlen(text)) /
+    // The room the label needs: two sizes a character, or what the drawn
+    // number and its index take with the clear margin round them when that
+    // is more (a tenth beside the number needs room of its own: "41" with
+    // its "3" did not fit a segment of 41.3 and ran onto its end line).
+    const double height = 2.1 * size;
+    const LabelArea number = Label_Text_Area_Scaled(0.0, 0.0, 4, 4, text, height, 0.0);  // with its margin
+    const double drawn = number.x2 - number.x1 +
+                         (tenths >= 0.05 ? kIndexGap * height + Label_Text_Width(index, 0.75 * height) : 0.0);
+    const double room = std::max(2.0 * size * static_cast<double>(std::strlen(text)), drawn) /
                         VuzGraf_State()->larger_scale;
     int position = 0;
     double min_length = 0.0;

@@ -915,6 +915,18 @@ struct Chain {
         return k + 2 == n ? 2 : 0;
     }
     bool Any() const { return n >= 2; }
+    // The points in their order along the line, for a chain whose points
+    // need not come in order (a notch that ends before the flange's edge):
+    // a chain that turned back would draw its segments over each other.
+    void Sort(double sign) {
+        std::sort(p, p + n, [sign](double a, double b) { return sign * a < sign * b; });
+        int m = 0;
+        for (int k = 0; k < n; ++k) {
+            if (m > 0 && std::fabs(p[k] - p[m - 1]) < 0.01) continue;
+            p[m++] = p[k];
+        }
+        n = m;
+    }
 };
 // A chain down the column at x, or along the row at y.
 void Chain_V(double x, const Chain& c) {
@@ -922,6 +934,16 @@ void Chain_V(double x, const Chain& c) {
 }
 void Chain_H(double y, const Chain& c) {
     for (int k = 0; k + 1 < c.n; ++k) VuzGraf_DimensionLength(c.p[k], y, c.p[k + 1], y, kDim, c.Mode(k));
+}
+// Whether the chain has the segment from a to b (either way).
+bool Shows_Segment(const Chain& c, double a, double b) {
+    for (int k = 0; k + 1 < c.n; ++k) {
+        const double p = c.p[k], q = c.p[k + 1];
+        if ((std::fabs(p - a) < 0.01 && std::fabs(q - b) < 0.01) || (std::fabs(p - b) < 0.01 && std::fabs(q - a) < 0.01)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // The dimension chains: per side, right side first, columns beside the
@@ -980,8 +1002,11 @@ void Draw_Dimensions(const ViewFrame& v) {
                 if (!r.subcomponent_a && flange - ub > 0.1) c.Add(v.X(i, flange));
                 if (Upper_Notch(s)) c.Add(v.X(i, ub + s.a_o));
             }
+            c.Sort(sg);
             Chain_H(-A, c);
-            if (v.support == kSupportBeamWeb && Upper_Notch(s)) {
+            // The notch's length has a row of its own unless the row above
+            // shows it already (a notch that ends before the flange's edge).
+            if (v.support == kSupportBeamWeb && Upper_Notch(s) && !Shows_Segment(c, v.X(i, ub), v.X(i, ub + s.a_o))) {
                 Chain n;
                 n.Add(v.X(i, ub));
                 n.Add(v.X(i, ub + s.a_o));
@@ -998,8 +1023,9 @@ void Draw_Dimensions(const ViewFrame& v) {
             const double flange = r.main_beam.b_fu / 2;
             if (!r.subcomponent_a && flange - ub > 0.1) c.Add(v.X(i, flange));
             if (Lower_Notch(s)) c.Add(v.X(i, ub + s.a_u));
+            c.Sort(sg);
             if (c.Any()) below[rows++] = c;
-            if (Lower_Notch(s)) {
+            if (Lower_Notch(s) && !Shows_Segment(c, v.X(i, ub), v.X(i, ub + s.a_u))) {
                 Chain n;
                 n.Add(v.X(i, ub));
                 n.Add(v.X(i, ub + s.a_u));

@@ -267,15 +267,28 @@ void Hollow_Beam_Inside(const View& v) {
 }  // namespace
 
 void Draw_Side_Views(int x1, int y1, int x2, int y2, void* record, int side) {
+    const ConnectionRecord* r = static_cast<const ConnectionRecord*>(record);
+    const bool drawn = r != nullptr && (side == kSideRight || side == kSideLeft) && r->side[side].present;
+    if (drawn) {
+        // The title stands above the box, in the room between it and the
+        // box above, where no part of the view reaches: a beam above the
+        // main member (a negative h_o) fills the box up to its top edge,
+        // and a title that went down with the main member stood in it.
+        const int xc = (x1 + x2) / 2;
+        if (side == kSideRight) {
+            Screen_Text(xc - 45, y1 - 6, "Ansicht rechts", 0, Screen_Colours.black, 0);
+        } else {
+            Screen_Text(xc - 40, y1 - 6, "Ansicht links", 0, Screen_Colours.black, 0);
+        }
+    }
     const sketch::FrameClip clip(x1, y1, x2, y2);
     if (clip.empty()) return;
     pxFgc(GetKSVColor(-21));
     pxRect(x1, y1, x2, y2);
-    if (record == nullptr || (side != kSideRight && side != kSideLeft)) return;
+    if (!drawn) return;
     View v{};
-    v.r = static_cast<const ConnectionRecord*>(record);
+    v.r = r;
     v.s = &v.r->side[side];
-    if (!v.s->present) return;
     v.side = side;
     v.k.S = Sketch_Frame.scale;
     v.mode = Sketch_Frame.page_mode;
@@ -292,11 +305,6 @@ void Draw_Side_Views(int x1, int y1, int x2, int y2, void* record, int side) {
     v.rho = side == kSideLeft ? 1 : -1;
     v.hollow = Side_Is_Hollow(v.s) != 0;
 
-    if (side == kSideRight) {
-        Screen_Text(v.xc - 45, v.yt - 6, "Ansicht rechts", 0, Screen_Colours.black, 0);
-    } else {
-        Screen_Text(v.xc - 40, v.yt - 6, "Ansicht links", 0, Screen_Colours.black, 0);
-    }
     Main_Member(v);
     Element(v);
     Main_Member_Bolts(v);

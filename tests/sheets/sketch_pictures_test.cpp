@@ -186,6 +186,10 @@ TEST_F(SketchPictures, APictureOfAbsurdSizeStaysInItsFrame) {
         for (int x = 0; x < w; ++x) {
             bool inside = false;
             for (const Box& b : boxes) inside = inside || (x >= b.x1 && x <= b.x2 && y >= b.y1 && y <= b.y2);
+            // A side view's title stands in the row above its box.
+            for (const Box& b : {boxes[1], boxes[2]}) {
+                inside = inside || (x >= b.x1 && x <= b.x2 && y >= b.y1 - 20 && y < b.y1);
+            }
             if (!inside && after[static_cast<size_t>(y) * w + x] != before[static_cast<size_t>(y) * w + x]) ++outside;
         }
     }
