@@ -594,7 +594,6 @@ int Walk_View_Area_Choice_By_Key(int id) {
     const int next = at < 0 ? (forward ? 0 : n - 1) : (at + (forward ? 1 : n - 1)) % n;
     *variable = choices[next]->aux;
     Call_Change(choices[next], *variable, nullptr);
-    Repaint(area);
     return 1;
 }
 

@@ -32,9 +32,9 @@ int Walk_View_Area_Fields_By_Key(int id);
 // Down and Tab (Up and Shift+Tab) as the waiting key: it is taken and the
 // choice of the area's radio buttons (the group bound to the variable of its
 // first one) moves to the next (the one before), round past either end;
-// the change callback is called and the area shown again. Returns 1 when it
-// took the key, else 0 (the key stays waiting; also where the area has no
-// enabled radio button).
+// the change callback is called; the caller shows the area again, as after
+// any step that changed something. Returns 1 when it took the key, else 0
+// (the key stays waiting; also where the area has no enabled radio button).
 int Walk_View_Area_Choice_By_Key(int id);
 
 // The hover wait on its own.
