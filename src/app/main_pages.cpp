@@ -2,6 +2,7 @@
 
 #include "app/main_pages.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/connection_run.h"
@@ -9,6 +10,7 @@
 #include "app/main_sheet.h"
 #include "app/printed_list_file.h"
 #include "app/results_page.h"
+#include "dialog/text_width.h"
 #include "dialog/view_area.h"
 #include "drawing/screen_colours.h"
 #include "sheets/input_pages.h"
@@ -16,13 +18,21 @@
 
 namespace {
 
-// The page title "Q8-DI3" with the program's product code, small and grey.
+// The page title "Q8-DI3" with the program's product code, small and grey,
+// near the right edge; moved left as far as the screen's small letters need
+// to keep it, with the margin the area adds behind a text, inside the view,
+// so that the page does not become wider than its view for it.
 void Add_Page_Title(int area, int dx, int dy, int last_column) {
     char code[3] = {0, 0, 0};
     Program_Product_Code(code);
     char title[16];
     std::snprintf(title, sizeof title, "Q8-DI3%s", code);
-    Add_Text_to_View_Area(area, last_column - 95, dy + 10, title, Screen_Colours.font_small, Screen_Colours.grey, 0);
+    int x = last_column - 95;
+    if (const Scrollable_View_Area* a = View_Area(area)) {
+        const int room = a->x2 - a->x1 - Text_Pixel_Width_In_Font(title, Screen_Colours.font_small) - 10;
+        x = std::min(x, room);
+    }
+    Add_Text_to_View_Area(area, x, dy + 10, title, Screen_Colours.font_small, Screen_Colours.grey, 0);
     (void)dx;
 }
 

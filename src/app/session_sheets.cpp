@@ -24,6 +24,7 @@ namespace {
 constexpr int kBreakCode = 1;
 constexpr int kOkCode = 2;
 constexpr int kAreaCode = 20;
+constexpr int kKeyCode = 21;  // a key the sheet leaves to its choice
 constexpr int kManyCases = 10;
 
 struct Centre {
@@ -48,8 +49,12 @@ struct SheetFrame {
 };
 
 // One edit of a sheet with a text area: the area's events go to the area,
-// which is shown again; the buttons end it.
-int Run_Sheet_Area(int area, const SheetFrame&, void (*fill)(int area, void* data), void* data) {
+// which is shown again; the buttons end it. On a sheet of choices Down and
+// Tab (Up and Shift+Tab) move the choice wherever the pointer is; Return
+// and Esc stay the sheet's OK and cancel.
+int Run_Sheet_Area(int area, const SheetFrame&, void (*fill)(int area, void* data), void* data,
+                   bool walk_choices = false) {
+    if (walk_choices) Set_Key_Code_to_PS(kKeyCode);
     for (;;) {
         Clear_View_Area(area);
         fill(area, data);
@@ -58,6 +63,11 @@ int Run_Sheet_Area(int area, const SheetFrame&, void (*fill)(int area, void* dat
         Write_State_Dump_Of_Sheet(area);
         const int code = Edit_Prop_Sheet();
         if (code == kOkCode || code == kBreakCode) return code;
+        // A key over the area reaches it with the button up and no wheel step.
+        const bool key_event = code == kKeyCode || ((code == kAreaCode || code == kViewAreaEventCode) &&
+                                                    !M_LEFT && M_SCROLL == 0);
+        if (walk_choices && key_event && Walk_View_Area_Choice_By_Key(area)) continue;
+        if (code == kKeyCode) continue;  // any other key: dropped by the next edit
         if (code == kAreaCode || code == kViewAreaEventCode) {
             Handle_View_Area_Event(area);
             continue;
@@ -191,7 +201,7 @@ int End_Session_Sheet(int three_choices) {
     f.vslider = vslider;
     const int area = Open_Sheet(f, "BEARBEITUNG BEENDEN", true, true, nullptr);
     if (area < 0) return kEndCancel;
-    const int code = Run_Sheet_Area(area, f, Fill_End_Area, &choice);
+    const int code = Run_Sheet_Area(area, f, Fill_End_Area, &choice, true);
     Keep_Centre(&end_centre, f);
     Close_Sheet(area);
     return code == kOkCode ? choice.choice : kEndCancel;

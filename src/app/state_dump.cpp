@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "app/connection_run.h"
@@ -206,6 +207,19 @@ void Write_Area_Items(FILE* file, int id, const char* tag) {
     }
 }
 
+// The label of the sheet's radio button that is chosen (sheet_choice), so
+// that a test can follow the choice the keys move.
+void Write_Sheet_Choice(FILE* file, int id) {
+    const Scrollable_View_Area* area = View_Area(id);
+    if (area == nullptr) return;
+    for (const AreaItem* item = area->first_item; item != nullptr; item = item->next) {
+        if (item->kind != kItemRadio || item->variable == nullptr || item->text == nullptr) continue;
+        if (*item->variable != item->aux) continue;
+        Stream_Printf(file, "sheet_choice %s\n", Font_Text_Utf8(item->text, static_cast<int>(std::strlen(item->text))).c_str());
+        return;
+    }
+}
+
 // The print settings of the record: the scale of the drawings, the
 // tolerance of the final result and the extent of the results.
 void Write_Print_Control(FILE* file, const ConnectionRecord* r) {
@@ -236,7 +250,10 @@ void Write_State_Dump() {
     Write_Print_Control(file, r);
     Write_Area_Items(file, Main_Page_Area(), "page");
     Stream_Printf(file, "sheet_open %d\n", sheet_area >= 0 ? 1 : 0);
-    if (sheet_area >= 0) Write_Area_Items(file, sheet_area, "sheet");
+    if (sheet_area >= 0) {
+        Write_Area_Items(file, sheet_area, "sheet");
+        Write_Sheet_Choice(file, sheet_area);
+    }
     Stream_Printf(file, "page %d\nU_max %.4f\nU_right %.4f\nU_left %.4f\nt_fin_right %.2f\nviewer %d\npasses %ld\n",
                   Current_Page(), r->U_max, r->side[0].U_max, r->side[1].U_max, r->side[0].plates[kFinPlate].t,
                   r->viewer_on, ++dumps);

@@ -26,6 +26,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "base/cp850.h"
 #include "dialog/choice_list.h"
@@ -564,6 +565,36 @@ int Walk_View_Area_Fields_By_Key(int id) {
     if (field == nullptr) return 1;
     if (Bring_Field_Into_View(area, field)) Repaint(area);
     return Edit_Fields_From(area, field, false);
+}
+
+int Walk_View_Area_Choice_By_Key(int id) {
+    Scrollable_View_Area* area = View_Area(id);
+    if (area == nullptr) return 0;
+    const int key = hitkey();
+    const bool forward = key == KEY_DOWN || key == KEY_TAB;
+    const bool backward = key == KEY_UP || key == KEY_BACKTAB;
+    if (!forward && !backward) return 0;
+    // The choices: the enabled radio buttons bound to the variable of the
+    // area's first radio button, in the order they were added.
+    std::vector<AreaItem*> choices;
+    int* variable = nullptr;
+    for (AreaItem* i = area->first_item; i; i = i->next) {
+        if (i->kind != kItemRadio || i->variable == nullptr) continue;
+        if (variable == nullptr) variable = i->variable;
+        if (i->variable == variable && Enabled(i)) choices.push_back(i);
+    }
+    if (choices.empty()) return 0;
+    getkey();
+    const int n = static_cast<int>(choices.size());
+    int at = -1;
+    for (int k = 0; k < n; ++k)
+        if (*variable == choices[k]->aux) at = k;
+    // Past either end the walk comes round to the other; with no choice
+    // made yet it starts at the first (Up: the last).
+    const int next = at < 0 ? (forward ? 0 : n - 1) : (at + (forward ? 1 : n - 1)) % n;
+    *variable = choices[next]->aux;
+    Call_Change(choices[next], *variable, nullptr);
+    return 1;
 }
 
 void Wait_View_Area_Hover(int id) {

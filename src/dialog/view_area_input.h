@@ -29,6 +29,13 @@ int Handle_View_Area_Event(int id);
 // when none was or the walk passed an end; the editor's Tab goes on as after
 // a click. Returns 1 when it took the key, else 0 (the key stays waiting).
 int Walk_View_Area_Fields_By_Key(int id);
+// Down and Tab (Up and Shift+Tab) as the waiting key: it is taken and the
+// choice of the area's radio buttons (the group bound to the variable of its
+// first one) moves to the next (the one before), round past either end;
+// the change callback is called; the caller shows the area again, as after
+// any step that changed something. Returns 1 when it took the key, else 0
+// (the key stays waiting; also where the area has no enabled radio button).
+int Walk_View_Area_Choice_By_Key(int id);
 
 // The hover wait on its own.
 void Wait_View_Area_Hover(int id);

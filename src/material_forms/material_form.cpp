@@ -127,6 +127,7 @@ void Fill_Alloy_Entries(bool editable) {
 struct Layout {
     int area, x, line_height, spacing;
     int shift;         // moves the symbol, field and unit columns right of the widest label
+    int field_shift;   // moves the field and unit columns further, right of the widest subscript
     int text_colour;   // labels and symbols
     int unit_colour;
     int* word;         // the enabled word of the value lines
@@ -143,6 +144,24 @@ int Column_Shift() {
     return std::max(0, 20 + widest + 6 - 145);
 }
 
+// The subscripts of the strength lines for the three thickness ranges.
+bool Has_Ranges(const MaterialRecord* m) {
+    return (m->kind == kMaterialEn || m->kind == kMaterialDin18800) && variant && m->index >= 0 &&
+           m->index < kOfferedSteelPositions;
+}
+
+// The field and unit columns move right where the widest subscript of the
+// strength lines, in the screen's small font, would run into the frame of
+// a field (7 pixels left of its value at 180), and keep a few pixels clear.
+int Field_Shift(const MaterialRecord* m) {
+    if (!Has_Ranges(m)) return 0;
+    const char* const subscripts[] = {"y,40", "u,40", "y,80", "u,80", cp850("y,∞"), cp850("u,∞")};
+    int widest = 0;
+    for (const char* sub : subscripts)
+        widest = std::max(widest, Text_Pixel_Width_In_Font(sub, Screen_Colours.font_small));
+    return std::max(0, 151 + widest + 4 - (180 - 7));
+}
+
 // One value line: label, symbol with subscript, number field and unit.
 void Value_Line(const Layout& l, int y, const char* label, const char* symbol, int symbol_x, const char* subscript,
                 int subscript_x, double* value, const char* format, int field_x, ItemChangeCallback check,
@@ -151,9 +170,10 @@ void Value_Line(const Layout& l, int y, const char* label, const char* symbol, i
     Add_Text_to_View_Area(l.area, l.x + 20, y, label, sc.font_normal, l.text_colour, 0);
     Add_Text_to_View_Area(l.area, l.x + l.shift + symbol_x, y, symbol, sc.font_normal, l.text_colour, 0);
     Add_Text_to_View_Area(l.area, l.x + l.shift + subscript_x, y + 2, subscript, sc.font_small, l.text_colour, 0);
-    Add_Float_Field_to_View_Area(l.area, l.x + l.shift + field_x, y, value, format, 0, field_colour, l.word);
+    const int right = l.x + l.shift + l.field_shift;
+    Add_Float_Field_to_View_Area(l.area, right + field_x, y, value, format, 0, field_colour, l.word);
     Set_Item_Change_Callback(l.area, check);
-    Add_Text_to_View_Area(l.area, l.x + l.shift + 245, y, unit, sc.font_normal, l.unit_colour, 0);
+    Add_Text_to_View_Area(l.area, right + 245, y, unit, sc.font_normal, l.unit_colour, 0);
 }
 
 // A yield and a tensile line; the tensile field is red when the pair will be
@@ -171,7 +191,9 @@ int Strength_Pair(const Layout& l, int y, const char* yield_label, const char* y
 
 int Caption(const Layout& l, int y, const char* text, bool enabled) {
     const ScreenColours& sc = Screen_Colours;
-    Add_Text_to_View_Area(l.area, l.x + 20, y - l.line_height + 12, text, sc.font_small,
+    // Below the frame of the tensile field above it, which reaches 5 pixels
+    // under that line's base line.
+    Add_Text_to_View_Area(l.area, l.x + 20, y - l.line_height + 15, text, sc.font_small,
                           enabled ? sc.blue : l.text_colour, 0);
     return y + 12 + l.spacing;
 }
@@ -182,7 +204,7 @@ int Strength_Lines(MaterialRecord* m, const Layout& l, int y, bool enabled) {
         y = Strength_Pair(l, y, "0,2%-Dehngrenze", "o", &m->fy1, "u", &m->fu1, field_colour);
         m->fy2 = m->fy3 = m->fy = m->fy1;
         m->fu2 = m->fu3 = m->fu = m->fu1;
-    } else if (variant && m->index >= 0 && m->index < kOfferedSteelPositions) {
+    } else if (Has_Ranges(m)) {
         y = Strength_Pair(l, y, "char. Streckgrenze", "y,40", &m->fy1, "u,40", &m->fu1, field_colour);
         y = Caption(l, y, cp850("für Blechdicke max t ≤ 40 mm"), enabled);
         y = Strength_Pair(l, y, "char. Streckgrenze", "y,80", &m->fy2, "u,80", &m->fu2, field_colour);
@@ -213,7 +235,8 @@ int Constant_Lines(MaterialRecord* m, const Layout& l, int y, int flags, bool en
     if (flags >= kMaterialFormAlphaT) {
         Value_Line(l, y, "Temperaturkoeffizient", cp850("α"), 155, "T", 163, &m->alpha_T, "%6.2f", 180,
                    Clamp_Non_Negative_Field, field_colour, "10   1/K");
-        Add_Text_to_View_Area(l.area, l.x + l.shift + 258, y - 6, "-5", sc.font_small, l.unit_colour, 0);
+        Add_Text_to_View_Area(l.area, l.x + l.shift + l.field_shift + 258, y - 6, "-5", sc.font_small, l.unit_colour,
+                              0);
         y += l.line_height;
     }
     return y;
@@ -315,8 +338,8 @@ void Material_Form(MaterialRecord* m, int area, int x, int* y, int line_height, 
     int line_y = y0 + 2 * line_height;
     if (m->user_values) {
         const bool enabled = editable != 0;
-        const Layout l{area, x, line_height, spacing, Column_Shift(), enabled ? colour : sc.grey, sc.mid_grey,
-                       Take_Sheet_Field_Id(enabled ? 1 : 0)};
+        const Layout l{area, x, line_height, spacing, Column_Shift(), Field_Shift(m), enabled ? colour : sc.grey,
+                       sc.mid_grey, Take_Sheet_Field_Id(enabled ? 1 : 0)};
         if (m->kind >= kMaterialEn && m->kind <= kMaterialAluminium) line_y = Strength_Lines(m, l, line_y, enabled);
         line_y = Constant_Lines(m, l, line_y, flags, enabled);
     }

@@ -327,12 +327,15 @@ int Notch(SidePage& p, int y, const NotchRows& n, int* notch_flag, bool offer_co
     const int x = p.f.x;
     const ConnectionSide* s = p.s;
     const int colour = page::Text_Colour(*notch_flag != 0);
+    // The check box stays where it is when the other notch is ticked; the
+    // copy button comes in beside it, past the longer of the two labels.
+    Add_Checkbox_to_View_Area(p.f.area, x + 280, y, n.on_label, page::Normal_Font(), colour, n.on, notch_flag);
     if (offer_copy) {
-        Add_Checkbox_to_View_Area(p.f.area, x + 250, y, n.on_label, page::Normal_Font(), colour, n.on, notch_flag);
-        Add_Rect_to_View_Area(p.f.area, x + 370, y - 16, x + 462, y + 7, Screen_Colours.pale_yellow);
-        Add_Action_Button(p.f.area, x + 395, y, n.copy_request, n.copy_label, 0);
-    } else {
-        Add_Checkbox_to_View_Area(p.f.area, x + 280, y, n.on_label, page::Normal_Font(), colour, n.on, notch_flag);
+        const int labels = std::max(Text_Pixel_Width_In_Font("Ausklinkung oben", page::Normal_Font()),
+                                    Text_Pixel_Width_In_Font("Ausklinkung unten", page::Normal_Font()));
+        const int left = x + 280 + labels + 8;
+        Add_Rect_to_View_Area(p.f.area, left, y - 16, left + 92, y + 7, Screen_Colours.pale_yellow);
+        Add_Action_Button(p.f.area, left + 25, y, n.copy_request, n.copy_label, 0);
     }
     y += p.f.line;
     if (!*n.on) return y;

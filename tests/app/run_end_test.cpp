@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/connection_run.h"
 #include "app/program_entry.h"
@@ -97,6 +98,67 @@ TEST_F(RunEnd, TheEndSheetAnswersTheChosenLine) {
     }
     // Closed without OK: cancel.
     EXPECT_EQ(End_Session_Sheet(), kEndCancel);
+}
+
+// The end sheet by the keyboard alone, the pointer where the sheet puts it
+// (on OK): Down and Tab move the choice to the next line, Up and Shift+Tab
+// to the one before, round past either end; Return takes the choice, Esc
+// cancels whatever was chosen. Other keys change nothing.
+TEST_F(RunEnd, TheEndSheetIsWorkedByTheKeyboard) {
+    struct Case {
+        int three;
+        std::vector<int> keys;  // before the last key
+        int last;
+        int answer;
+    };
+    const int x = 'x';
+    const Case cases[] = {
+        {0, {}, KEY_ENTER, kEndSaveAndQuit},
+        {0, {KEY_DOWN}, KEY_ENTER, kEndQuit},
+        {0, {KEY_TAB}, KEY_ENTER, kEndQuit},
+        {0, {KEY_DOWN, KEY_DOWN}, KEY_ENTER, kEndSaveAndQuit},
+        {0, {KEY_TAB, KEY_TAB}, KEY_ENTER, kEndSaveAndQuit},
+        {0, {KEY_UP}, KEY_ENTER, kEndQuit},
+        {0, {KEY_BACKTAB}, KEY_ENTER, kEndQuit},
+        {0, {KEY_DOWN, KEY_UP}, KEY_ENTER, kEndSaveAndQuit},
+        {0, {KEY_TAB, KEY_BACKTAB}, ' ', kEndSaveAndQuit},
+        {0, {x, KEY_LEFT, KEY_RIGHT}, KEY_ENTER, kEndSaveAndQuit},
+        {0, {KEY_DOWN}, KEY_ESC, kEndCancel},
+        {0, {KEY_DOWN, x}, ' ', kEndQuit},
+        {1, {KEY_DOWN}, KEY_ENTER, kEndSaveNoList},
+        {1, {KEY_TAB, KEY_TAB}, KEY_ENTER, kEndQuit},
+        {1, {KEY_DOWN, KEY_DOWN, KEY_DOWN}, KEY_ENTER, kEndSaveAndQuit},
+        {1, {KEY_UP}, KEY_ENTER, kEndQuit},
+        {1, {KEY_BACKTAB, KEY_BACKTAB}, KEY_ENTER, kEndSaveNoList},
+        {1, {KEY_DOWN, KEY_DOWN}, KEY_ESC, kEndCancel},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.three << " " << c.keys.size() << " keys, then " << c.last);
+        for (const int key : c.keys) Post_Key(key);
+        Post_Key(c.last);
+        EXPECT_EQ(End_Session_Sheet(c.three), c.answer);
+        EXPECT_EQ(Pending_Screen_Events(), 0u);
+        Clear_Screen_Events();
+    }
+}
+
+// With the pointer moved over the sheet's text the keys walk the choice
+// all the same, and Return stays the sheet's OK.
+TEST_F(RunEnd, TheEndSheetsKeysWalkWithThePointerOverItsText) {
+    ScreenEvent move;
+    move.kind = ScreenEvent::Motion;
+    move.x = 640;
+    move.y = 512 - 77 + 40 + 30;
+    Post_Screen_Event(move);
+    Post_Key(KEY_DOWN);
+    Post_Key(KEY_ENTER);
+    EXPECT_EQ(End_Session_Sheet(), kEndQuit);
+    Clear_Screen_Events();
+    Post_Screen_Event(move);
+    Post_Key(KEY_TAB);
+    Post_Key(KEY_TAB);
+    Post_Key(KEY_ENTER);
+    EXPECT_EQ(End_Session_Sheet(), kEndSaveAndQuit);
 }
 
 TEST_F(RunEnd, SavingWithoutComputingSavesTheInputAndWritesNoList) {

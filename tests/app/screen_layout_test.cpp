@@ -182,10 +182,14 @@ protected:
         state.screen = screen;
     }
     // One pass of the main sheet on the page; the edit answers with the code.
+    // No page is wider than its view on this screen: a horizontal slider
+    // would scroll nothing into sight.
     void Pass(const std::string& where, int code) {
         state.where = where;
         state.answers = {code};
         Main_Sheet_Pass();
+        if (const Scrollable_View_Area* a = View_Area(Main_Page_Area()))
+            EXPECT_LE(a->content_width, a->x2 - a->x1) << where << ": the page is wider than its view";
     }
     // The page area scrolled to the end of its content before the look.
     void Pass_Scrolled(const std::string& where, int code) {
@@ -234,6 +238,23 @@ TEST_F(ScreenLayout, EveryTextOfEveryPageAndSheetOfTheExamplesCanBeRead) {
         }
         Set_Current_Page(kPageGeneral);
         Pass(name + "_general_again", kMainRegisterFirst);
+        // The general page with the values of its own ("Vorgabe") of the
+        // uniform grade and bolts shown.
+        int* const own[] = {&r->uniform_grade, &r->uniform_material.user_values, &r->uniform_bolts,
+                            &r->fastener.nonstandard_size, &r->fastener.user_strengths};
+        int kept[std::size(own)];
+        for (size_t k = 0; k < std::size(own); ++k) {
+            kept[k] = *own[k];
+            *own[k] = 1;
+        }
+        Record_To_Dialog(r);
+        Apply_Dialog_Change(r);
+        Pass(name + "_general_own_values", kMainRegisterFirst);
+        Pass_Scrolled(name + "_general_own_values_end", kMainRegisterFirst);
+        for (size_t k = 0; k < std::size(own); ++k) *own[k] = kept[k];
+        Record_To_Dialog(r);
+        Apply_Dialog_Change(r);
+        Pass(name + "_general_restored", kMainRegisterFirst);
         Sheet(name + "_print_control", 9, [] { Main_Bar_Action(kActionPrintControl); });
         r->print_control.graphics = 1;
         r->print_control.results_level = 3;

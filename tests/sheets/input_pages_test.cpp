@@ -760,8 +760,10 @@ TEST_F(InputPages, OnlyANotchAboveATenthOfAMillimetreOffersTheDrilledOption) {
     }
 }
 
-// Notches are edited only on a beam web; the copy buttons only with both on.
+// Notches are edited only on a beam web; the copy buttons only with both
+// on, beside the check boxes, which stay where they are whatever is ticked.
 TEST_F(InputPages, NotchesAreEditedOnABeamWebAndCopiedOnlyWithBoth) {
+    int box_x = -1;
     struct Case { int support; bool top, bottom; bool editable; bool copy; };
     const Case cases[] = {{kSupportBeamWeb, true, true, true, true},
                           {kSupportBeamWeb, true, false, true, false},
@@ -784,6 +786,11 @@ TEST_F(InputPages, NotchesAreEditedOnABeamWebAndCopiedOnlyWithBoth) {
         EXPECT_EQ(Editable(top), c.editable);
         EXPECT_EQ(With_Text("wie unten") != nullptr, c.copy);
         EXPECT_EQ(With_Text("wie oben") != nullptr, c.copy);
+        const AreaItem* bottom = Toggle_Of(&s.notch_ep_u);
+        ASSERT_NE(bottom, nullptr);
+        if (box_x < 0) box_x = top->x1;
+        EXPECT_EQ(top->x1, box_x);
+        EXPECT_EQ(bottom->x1, box_x);
         Expect_Tidy("notches");
     }
 }

@@ -162,11 +162,12 @@ void LayoutScreen::Add(const char* text, int length, int ax, int ay, int code) {
             s.cut = "leaves its sheet \"" + Font_Text_Utf8(top.title.c_str(), static_cast<int>(top.title.size())) +
                     "\" " + sheet.Str();
     }
-    // The fill under the first letter holds the whole text.
-    if (s.baseline >= 0) {
-        const ScreenBox first{s.box.x1, ay - 3, s.box.x1, ay - 3};
+    // The fill under the first letter holds the whole text; a first letter
+    // the view cuts away (scrolled half out of sight) stands on nothing seen.
+    const ScreenBox first_letter{s.box.x1, ay - 3, s.box.x1, ay - 3};
+    if (s.baseline >= 0 && first_letter.Inside(s.visible)) {
         for (auto f = fills_.rbegin(); f != fills_.rend(); ++f) {
-            if (!first.Inside(*f)) continue;
+            if (!first_letter.Inside(*f)) continue;
             if (!s.visible.Inside(*f)) s.outside = "the fill " + f->Str();
             break;
         }

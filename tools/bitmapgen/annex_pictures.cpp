@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bitmapgen {
@@ -172,9 +173,20 @@ bool Annex_Buttons(const std::string& folder) {
         Text(cr, x + 40, y + 11, 11, "abbrechen", c, false);
     });
     Button_Row(cr, 70, 80, 22, kKey, true, [&](double x, double y, Rgb c) { Text(cr, x + 40, y + 11, 11, "ok", c); });
-    // The strip decoration: three small flags in outline.
+    // The strip decoration: three small flags as the list shows them, the
+    // recommended values, Germany and a set without a known country.
     Button_Row(cr, 577, 42, 8, kSheetFace, false, [&](double x, double y, Rgb) {
-        for (int i = 0; i < 3; ++i) Frame(cr, x + 3 + 13 * i, y + 1, 11, 7, kGrey);
+        const double fx = x + 3, fy = y + 1;  // 11 x 7 each, 13 apart
+        Box(cr, fx, fy, 11, 7, kEuBlue);
+        for (const auto& p : {std::pair{5, 1}, {7, 2}, {8, 3}, {7, 4}, {5, 5}, {3, 4}, {2, 3}, {3, 2}})
+            Box(cr, fx + p.first, fy + p.second, 1, 1, kYellow);
+        Box(cr, fx + 13, fy, 11, 2, kBlack);
+        Box(cr, fx + 13, fy + 2, 11, 3, kGermanRed);
+        Box(cr, fx + 13, fy + 5, 11, 2, kGold);
+        Box(cr, fx + 26, fy, 11, 7, kWhite);
+        Frame(cr, fx + 26, fy, 11, 7, kDark);
+        for (const auto& p : {std::pair{4, 1}, {5, 1}, {6, 2}, {5, 3}, {5, 5}})  // a small "?"
+            Box(cr, fx + 26 + p.first, fy + p.second, 1, 1, kGrey);
     });
     // The edit button: a small pencil pointing down to the left.
     Button_Row(cr, 587, 9, 7, kSheetFace, false, [&](double x, double y, Rgb c) {

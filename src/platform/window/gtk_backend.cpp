@@ -19,6 +19,7 @@
 #include "platform/window/font_chars.h"
 #include "platform/window/gtk_focus.h"
 #include "platform/window/input.h"
+#include "platform/window/message_markup.h"
 #include "platform/window/prop_sheets.h"
 #include "platform/window/messages.h"
 #include "platform/window/screen.h"
@@ -227,18 +228,16 @@ private:
         gtk_dialog_set_default_response(GTK_DIALOG(d), response);
         gtk_widget_grab_focus(b);
     }
+    // The lines with their indices lowered (message_markup.h); the text
+    // of the message itself is left as it is.
     static GtkWidget* Make(const MessageWindow& m) {
-        std::string text;
-        for (const std::string& line : m.lines) {
-            if (!text.empty()) text += "\n";
-            text += Font_Text_Utf8(line.c_str(), static_cast<int>(line.size()));
-        }
         const GtkMessageType type = m.kind == MessageWindow::Question ? GTK_MESSAGE_QUESTION
                                     : m.symbol == 1                   ? GTK_MESSAGE_WARNING
                                     : m.symbol == 2                   ? GTK_MESSAGE_ERROR
                                                                       : GTK_MESSAGE_INFO;
         GtkWidget* d = gtk_message_dialog_new(GTK_WINDOW(window), GTK_DIALOG_DESTROY_WITH_PARENT, type,
-                                              GTK_BUTTONS_NONE, "%s", text.c_str());
+                                              GTK_BUTTONS_NONE, nullptr);
+        gtk_message_dialog_set_markup(GTK_MESSAGE_DIALOG(d), Message_Markup(m.lines).c_str());
         const std::string title = Font_Text_Utf8(m.title.c_str(), static_cast<int>(m.title.size()));
         gtk_window_set_title(GTK_WINDOW(d), title.empty() ? "Meldung" : title.c_str());
         Takes_Keyboard(d);

@@ -98,6 +98,9 @@ struct Sheet {
     // on a sheet without a cancel button (0: Esc does nothing).
     int default_button = 0;
     int escape_code = 0;
+    // What any other key returns while no field is typed into, the key left
+    // queued for the caller (0: such keys are dropped).
+    int key_code = 0;
     // Decorations drawn before the sheet was activated: painted with it.
     std::vector<std::function<void()>> decorations;
 };
@@ -732,6 +735,10 @@ int Edit_Prop_Sheet() {
                 left_key = next->serial;
                 return e->code;
             }
+            if (s->key_code != 0 && !Sheet_Key(*s, next->key)) {
+                left_key = next->serial;
+                return s->key_code;
+            }
         }
         ScreenEvent ev;
         Take_Screen_Event(&ev);
@@ -925,6 +932,10 @@ void Move_Mouse_Cursor_to_Button_of_PS(int button, int dx, int dy) {
 
 void Set_Escape_Key_Code_to_PS(int code) {
     if (Sheet* s = Current()) s->escape_code = code;
+}
+
+void Set_Key_Code_to_PS(int code) {
+    if (Sheet* s = Current()) s->key_code = code;
 }
 
 int Add_Escape_Area_to_PS(int x1, int y1, int x2, int y2, int, int code) {

@@ -49,6 +49,11 @@
 //                                            of_PS), else of the first button
 //                                            with the OK picture; nothing
 //                                            without one
+//   any other key (no field being typed),
+//     on a sheet with Set_Key_Code_to_PS     that code, the key left queued
+//                                            for the caller (with the
+//                                            pointer over an area or an
+//                                            escape area, that one's code)
 //   the return flag turning non-zero         0 (the flag is the caller's)
 //   a click outside the sheet                the code of
 //                                            Set_ClickOutsideEvent_to_PS, if set
@@ -156,6 +161,10 @@ void Move_Mouse_Cursor_to_Button_of_PS(int button, int dx, int dy);
 // What Esc returns on the current sheet when it has no cancel button (0, the
 // default: Esc does nothing there).
 void Set_Escape_Key_Code_to_PS(int code);
+// What the current sheet's edit returns for a key it does not answer itself
+// (not Esc, nor Return, keypad Enter or Space where it has a default), the
+// key left queued for the caller to take; 0, the default, drops such keys.
+void Set_Key_Code_to_PS(int code);
 
 // Escape areas: a rectangle whose click (flag 0 or 1 kept for callers) ends
 // the edit with code.
