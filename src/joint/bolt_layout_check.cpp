@@ -21,6 +21,7 @@
 #include <string>
 
 #include "base/cp850.h"
+#include "base/length_text.h"
 #include "joint/connection_record.h"
 #include "listout/print_stream.h"
 #include "listout/report_markup.h"
@@ -67,16 +68,6 @@ double Zero_When_Tiny(double value) { return std::fabs(value) < 0.001 ? 0.0 : va
 double Hole_Extra_Length(const FastenerRecord& f) {
     if (f.hole_kind == kHoleNormal) return 0.0;
     return std::max(0.0, f.enlarged_clearance - f.clearance);
-}
-
-// A length with one decimal, or with its significant digits where a huge
-// entry elsewhere made it huge (an edge distance left over from a top edge
-// distance of 1e30 is -1e30, not a number of 31 digits).
-std::string Length_Text(double value) {
-    char text[48];
-    if (std::fabs(value) < 1e7) std::snprintf(text, sizeof text, "%.1lf", value);
-    else std::snprintf(text, sizeof text, "%.3g", value);
-    return text;
 }
 
 // An edge distance measured to the end of a slot lying in that direction.
