@@ -914,6 +914,22 @@ TEST_F(ConnectionDataCheck, EveryRefusalWindowNamesFieldValueAndLimit) {
          {right_label + cp850("|Fehler Stegverstärkung (Schenkellänge l1) !!|   Schenkellänge 1 des Winkels l_1 = "
                               "100.0 mm < s + a + r_b = 128.5 mm|Fehler Stegverstärkung (s) !!|   Abstand zum "
                               "Hauptträger s = 30.0 mm > Schenkeldicke 2 des Winkels t_2 + r = 16.0 mm")}},
+        // Without a notch the legs' welds run l_eff = 100 - 8 = 92 mm, short of
+        // 6 · a_w = 96 mm for a_w = 16.
+        {"reinforcing legs whose welds are too short for their throat",
+         [](ConnectionRecord* r) {
+             r->type = kTypeCleatsBoltedWelded;
+             ConnectionSide& s = r->side[0];
+             s.web_reinforced = 1;
+             s.a_w2 = 4.0;
+             s.s = 8.0;
+             s.notch_ep_o = 0;
+             s.ue_o = 40.0;
+             s.h_o = 40.0;
+             s.a_w = 16.0;
+         },
+         {right_label + cp850("|Fehler Stegverstärkung, Verankerungslänge der Schweißnähte !!|   wirksame Nahtlänge "
+                              "l_eff = 92.0 mm < max(30 mm, 6 · a_w) = 96.0 mm")}},
         // A plate too thin for its weld, named as its page names it.
         {"an end plate of 0.1 mm",
          [](ConnectionRecord* r) {
