@@ -27,6 +27,9 @@ const char* Side_Heading(const BoltGroupCheck* c) {
 
 // The smallest entry above 0.001 (the first of equal ones), its index in g;
 // 0 and g = -1 when no entry exceeds 0.001.
+// A resistance below it reads 0.0 kN in its line (kN to one decimal).
+constexpr double kLeastShownResistance = 50.0;
+
 double List_Minimum(const double* list, int count, int* g) {
     double minimum = kGroupNotLimited;
     *g = -1;
@@ -40,17 +43,46 @@ double List_Minimum(const double* list, int count, int* g) {
     return *g < 0 ? 0.0 : minimum;
 }
 
+// The number (k of R_Rd,k) of the least resistance a check gave that its
+// list line shows as 0.0 kN (below 50 N, not one that could not be
+// determined); 0 when there is none. The minimum is that one: passing over
+// it would print a larger minimum beside it.
+int Least_Shown_Zero(const double* list, int count, unsigned added) {
+    int k = 0;
+    for (int i = 0; i < count; ++i) {
+        if (!(added & (1u << i))) continue;
+        const double v = list[i];
+        if (v < -0.001 || !(v < kLeastShownResistance)) continue;
+        if (k == 0 || v < list[k - 1]) k = i + 1;
+    }
+    return k;
+}
+
+// The half's minimum, its index into *g (-1 for none): the least
+// resistance above 0.001, or the least one shown as 0.0 kN, which leaves the
+// side no resistance to hold the load against (-1, as one not determined).
+double Half_Minimum(const double* list, int count, unsigned added, int* g, int* shown_zero) {
+    const double minimum = List_Minimum(list, count, g);
+    *shown_zero = Least_Shown_Zero(list, count, added);
+    if (*shown_zero == 0) return minimum;
+    *g = *shown_zero - 1;
+    return -1.0;
+}
+
 // A loaded half whose list holds a resistance that could not be determined
 // ("nicht ermittelbar"), or no resistance at all, rests on a check not made:
 // its utilisation becomes the error marker, so that no minimum passes over
 // the gap and the verdict cannot say proven.
 // The number of the first such resistance is kept for the comparison of the
 // load with the minimum, which must not pass over it either.
-void Mark_Check_Not_Made(BoltGroupCheck* c, const double* list, int count, int g) {
+// A resistance shown as 0.0 kN (shown_zero, its number) counts as one not
+// determined when none was.
+void Mark_Check_Not_Made(BoltGroupCheck* c, const double* list, int count, int g, int shown_zero) {
     int undetermined = 0;
     for (int i = 0; i < count && undetermined == 0; ++i) {
         if (list[i] < -0.001) undetermined = i + 1;
     }
+    if (undetermined == 0) undetermined = shown_zero;
     int* kept = c->half == GroupHalf::Normal ? &c->comb->N_Rd_undetermined[c->s] : &c->comb->V_Rd_undetermined[c->s];
     *kept = undetermined;
     if (g >= 0 && undetermined == 0) return;
@@ -58,6 +90,7 @@ void Mark_Check_Not_Made(BoltGroupCheck* c, const double* list, int count, int g
     Group_Update_Utilisation(stored, -1.0);
 }
 
+// R: the minimum as its line shows it.
 void Print_Minimum(const BoltGroupCheck* c, const char* what, char symbol, int g, double R) {
     FILE* list = c->list;
     if (list == nullptr || g < 0) return;
@@ -135,9 +168,11 @@ bool Shear_Half(BoltGroupCheck* c) {
     if (c->failed) return true;  // no minimum after a data-check error
 
     int g = -1;
-    c->side->V_Rd_NT = List_Minimum(c->V_Rd, kGroupShearChecks, &g);
-    Print_Minimum(c, "Querkraft", 'V', g, c->side->V_Rd_NT);
-    Mark_Check_Not_Made(c, c->V_Rd, kGroupShearChecks, g);
+    int shown_zero = 0;
+    c->side->V_Rd_NT = Half_Minimum(c->V_Rd, kGroupShearChecks, c->V_added, &g, &shown_zero);
+    Print_Minimum(c, "Querkraft", 'V', g, shown_zero > 0 ? c->V_Rd[g] : c->side->V_Rd_NT);
+    Mark_Check_Not_Made(c, c->V_Rd, kGroupShearChecks, g, shown_zero);
+    if (shown_zero > 0) return true;  // nothing to redistribute to a part that carries nothing
 
     // The redistribution between bolts and plate reads the list of a bolted
     // fin plate; a fin plate welded into a hollow beam has no bolts and a
@@ -189,9 +224,11 @@ bool Normal_Half(BoltGroupCheck* c) {
         Normal_Checks(c, tension);
         if (!c->failed) {
             int g = -1;
-            c->side->N_Rd_NT = List_Minimum(c->N_Rd, kGroupNormalChecks, &g);
-            Print_Minimum(c, c->N_Ed < -0.01 ? "Druck" : "Normalkraft", 'N', g, c->side->N_Rd_NT);
-            Mark_Check_Not_Made(c, c->N_Rd, kGroupNormalChecks, g);
+            int shown_zero = 0;
+            c->side->N_Rd_NT = Half_Minimum(c->N_Rd, kGroupNormalChecks, c->N_added, &g, &shown_zero);
+            Print_Minimum(c, c->N_Ed < -0.01 ? "Druck" : "Normalkraft", 'N', g,
+                          shown_zero > 0 ? c->N_Rd[g] : c->side->N_Rd_NT);
+            Mark_Check_Not_Made(c, c->N_Rd, kGroupNormalChecks, g, shown_zero);
         }
     }
     Report_Heading_Level = depth;
@@ -230,7 +267,7 @@ void Record_Resistance(const BoltGroupCheck* c, int number, double value) {
                   number);
     // Its list line shows it in kN to one decimal: below 50 N it reads 0.0 kN,
     // a part that carries nothing to the reader, and fails as one.
-    Verdict_Shown_Resistance(c->s, check, value, 50.0);
+    Verdict_Shown_Resistance(c->s, check, value, kLeastShownResistance);
 }
 
 }  // namespace
@@ -242,13 +279,16 @@ int Group_Add_Resistance(BoltGroupCheck* c, int eccs_number, double value) {
         if (c->eccs && eccs_number > 0) {
             if (eccs_number > kGroupShearChecks) return 0;
             c->V_Rd[eccs_number - 1] = value;
+            c->V_added |= 1u << (eccs_number - 1);
             return eccs_number;
         }
         if (c->nV >= kGroupShearChecks) return 0;
+        c->V_added |= 1u << c->nV;
         c->V_Rd[c->nV++] = value;
         return c->nV;
     }
     if (c->nN >= kGroupNormalChecks) return 0;
+    c->N_added |= 1u << c->nN;
     c->N_Rd[c->nN++] = value;
     return c->nN;
 }

@@ -88,6 +88,9 @@ struct BoltGroupCheck {
     int nV = 0;  // conventional: numbers taken so far
     double N_Rd[kGroupNormalChecks] = {};
     int nN = 0;
+    // The slots a check filled (bit k - 1 for R_Rd,k): an ECCS slot left
+    // empty is 0 as well, and is no resistance of 0.
+    unsigned V_added = 0, N_added = 0;
     double V1h = 0.0, V1v = 0.0, V2h = 0.0, V2v = 0.0, V8h = 0.0, V8v = 0.0;
 
     // Conventional: what the shear half's bolt checks gave the normal half

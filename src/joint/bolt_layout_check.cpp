@@ -21,6 +21,7 @@
 #include <string>
 
 #include "base/cp850.h"
+#include "base/length_text.h"
 #include "joint/connection_record.h"
 #include "listout/print_stream.h"
 #include "listout/report_markup.h"
@@ -69,39 +70,60 @@ double Hole_Extra_Length(const FastenerRecord& f) {
     return std::max(0.0, f.enlarged_clearance - f.clearance);
 }
 
-// A length with one decimal, or with its significant digits where a huge
-// entry elsewhere made it huge (an edge distance left over from a top edge
-// distance of 1e30 is -1e30, not a number of 31 digits).
-std::string Length_Text(double value) {
-    char text[48];
-    if (std::fabs(value) < 1e7) std::snprintf(text, sizeof text, "%.1lf", value);
-    else std::snprintf(text, sizeof text, "%.3g", value);
-    return text;
-}
-
 // An edge distance measured to the end of a slot lying in that direction.
 double Edge_To_Slot_End(double e, const FastenerRecord& f, bool slot_in_direction) {
     if (!slot_in_direction) return e;
     return std::max(e - Hole_Extra_Length(f) / 2.0, 0.2);
 }
 
-void Row_Pitch_Line(SideCheck* c, const char* screen, const char* format, int row) {
-    Side_Fail(c, screen);
+// True when the hole layout refused the distance its list line names
+// hole_field (a distance at or below 0 is always within its hole's extent).
+bool Refused_As_Hole(const SideCheck* c, const std::string& hole_field) {
+    return std::find(c->refused_holes.begin(), c->refused_holes.end(), hole_field) != c->refused_holes.end();
+}
+
+// A finding whose distance the hole layout refused already: the result and
+// the list line, no second line in the window.
+void Side_Fail_Named_Before(SideCheck* c) {
+    c->run->result = 1;
+    ++c->errors;
+}
+
+// field: the pitch as the page's row names it ("vertikaler Schraubenabstand
+// am Hauptträger"), member: "Haupt" or "Neben".
+void Row_Pitch_Line(SideCheck* c, const char* screen, const char* format, int row, const char* field,
+                    const char* member, double value) {
+    char hole_field[96];
+    std::snprintf(hole_field, sizeof hole_field, cp850("vertikaler Schraubenabstand am %sträger p╬\\z,%d-%d╬r"), member,
+                  row, row + 1);
+    if (Refused_As_Hole(c, hole_field)) {
+        Side_Fail_Named_Before(c);
+    } else {
+        Side_Fail_Because(c, screen, cp850("%s p_z,%d-%d = %s mm; der Schraubenabstand muss größer als 0 mm sein."),
+                          field, row, row + 1, Length_Text(value).c_str());
+    }
     if (c->run->list) VuzWrt_Printf(c->run->list, format, Lib_Line_Prefix, c->label, row, row + 1, Mark_Error());
 }
 
-// format takes the length as a text (%s).
-void Edge_Line(SideCheck* c, const char* screen, const char* format, const char* symbol, double value) {
+// format takes the length as a text (%s); hole_field names the distance as
+// the hole layout's list line does.
+void Edge_Line(SideCheck* c, const char* screen, const char* format, const char* symbol, double value,
+               const char* hole_field) {
     const std::string shown = Length_Text(value);
-    Side_Fail_Because(c, screen, cp850("%s = %s mm; der Randabstand muss größer als 0 mm sein."), symbol,
-                      shown.c_str());
+    if (Refused_As_Hole(c, hole_field)) {
+        Side_Fail_Named_Before(c);
+    } else {
+        Side_Fail_Because(c, screen, cp850("%s = %s mm; der Randabstand muss größer als 0 mm sein."), symbol,
+                          shown.c_str());
+    }
     if (c->run->list) VuzWrt_Printf(c->run->list, format, Lib_Line_Prefix, c->label, shown.c_str(), Mark_Error());
 }
 
 // A bolted member without a bolt: a count below one leaves nothing to hold
 // the element there.
-void Count_Line(SideCheck* c, const char* screen, const char* format, int count) {
-    Side_Fail(c, screen);
+// field: the count as the page names it ("Anzahl der Schraubenreihen n_z").
+void Count_Line(SideCheck* c, const char* screen, const char* format, const char* field, int count) {
+    Side_Fail_Because(c, screen, cp850("%s = %d < 1: ohne Schraube hält nichts das Anschlussblech."), field, count);
     if (c->run->list) VuzWrt_Printf(c->run->list, format, Lib_Line_Prefix, c->label, count, Mark_Error());
 }
 
@@ -112,8 +134,12 @@ struct SpacingOutcome {
     bool minimum_violated = false;
     bool maximum_exceeded = false;
     std::string first_minimum;  // the first distance below its minimum, as the message names it
+    int minima_violated = 0;    // the distances below their minimum
     void Add(int result) {
-        if (result & 1) minimum_violated = true;
+        if (result & 1) {
+            minimum_violated = true;
+            ++minima_violated;
+        }
         if (result & 2) maximum_exceeded = true;
     }
 };
@@ -125,7 +151,7 @@ struct SpacingCall {
     FILE* list;
     int print;
     SpacingOutcome* outcome;
-    const char* where;  // the side and the member: "rechts, am Nebenträger"
+    const char* where;  // the side and the member: "Träger rechts, am Nebenträger"
     int din18800;       // the maxima of DIN 18800-1 for a connection designed to it
     // Every distance handed over is one of the layout's, so an edge distance
     // or a pitch of 0 is tested as the value it is (a bolt on the edge, two
@@ -180,7 +206,7 @@ void Main_Beam_Spacings(DataCheckRun* run, int index, SpacingOutcome* outcome) {
     const double t = std::min(Side_Element_Thickness_HT(r->type, &s), t_main);
     const MaterialRecord& element = r->type == kTypeEndPlate ? s.plates[kEndPlate].material : s.cleat.material;
     const int weathering = (Is_Weathering_Grade(element.ref_index) || Is_Weathering_Grade(main.material.ref_index)) ? 1 : 0;
-    const std::string where = std::string(Side_Word(index)) + cp850(", am Hauptträger");
+    const std::string where = std::string(cp850("Träger ")) + Side_Word(index) + cp850(", am Hauptträger");
     const SpacingCall call{&s.fastener_a, t, weathering, run->list, print ? 1 : 0, outcome, where.c_str(),
                            r->code == kCodeDin18800 ? 1 : 0};
 
@@ -219,7 +245,7 @@ void Secondary_Beam_Spacings(DataCheckRun* run, int index, SpacingOutcome* outco
     const int weathering =
         (Is_Weathering_Grade(element.ref_index) || Is_Weathering_Grade(s.beam.material.ref_index)) ? 1 : 0;
     const FastenerRecord& f = s.fastener_b;
-    const std::string where = std::string(Side_Word(index)) + cp850(", am Nebenträger");
+    const std::string where = std::string(cp850("Träger ")) + Side_Word(index) + cp850(", am Nebenträger");
     const SpacingCall call{&f, t, weathering, run->list, print ? 1 : 0, outcome, where.c_str(),
                            r->code == kCodeDin18800 ? 1 : 0};
 
@@ -308,7 +334,8 @@ void Check_Main_Beam_Bolt_Rows(SideCheck* c) {
     const ConnectionSide* s = c->side;
     if (s->n_z_ht < 1) {
         Count_Line(c, cp850("Fehler bei der Schraubenanzahl am Hauptträger !!"),
-                   cp850("%s%sFehler Schraubenanzahl am Hauptträger: n╬\\z╬r = %d < 1 %s\n"), s->n_z_ht);
+                   cp850("%s%sFehler Schraubenanzahl am Hauptträger: n╬\\z╬r = %d < 1 %s\n"),
+                   cp850("Anzahl der Schraubenreihen am Hauptträger n_z"), s->n_z_ht);
     }
     // The design holds the results of at most kBoltsPerSideMax bolts of a
     // side at the main beam; the pages allow more (20 rows of four).
@@ -316,7 +343,9 @@ void Check_Main_Beam_Bolt_Rows(SideCheck* c) {
                           ? s->n_z_ht * s->n_x_ht
                           : 0;
     if (bolts > kBoltsPerSideMax) {
-        Side_Fail(c, cp850("Fehler bei der Schraubenanzahl am Hauptträger !!"));
+        Side_Fail_Because(c, cp850("Fehler bei der Schraubenanzahl am Hauptträger !!"),
+                          cp850("Schrauben am Hauptträger n_z · n_x = %d · %d = %d > %d"), s->n_z_ht, s->n_x_ht,
+                          bolts, kBoltsPerSideMax);
         if (c->run->list) {
             VuzWrt_Printf(c->run->list,
                           cp850("%s%sFehler Schraubenanzahl am Hauptträger: n╬\\z╬r%sn╬\\x╬r = %d > %d %s\n"),
@@ -327,7 +356,8 @@ void Check_Main_Beam_Bolt_Rows(SideCheck* c) {
     for (int i = 1; i < rows; ++i) {
         if (s->e_z_ht[i] < 0.01) {
             Row_Pitch_Line(c, cp850("Fehler beim Schraubenabstand am Hauptträger !!"),
-                           cp850("%s%sFehler Schraubenabstand am Hauptträger: p╬\\z,%d-%d╬r ≤ 0 %s\n"), i);
+                           cp850("%s%sFehler Schraubenabstand am Hauptträger: p╬\\z,%d-%d╬r ≤ 0 %s\n"), i,
+                           cp850("vertikaler Schraubenabstand am Hauptträger"), "Haupt", s->e_z_ht[i]);
         }
     }
     if (rows < 1) return;
@@ -335,7 +365,7 @@ void Check_Main_Beam_Bolt_Rows(SideCheck* c) {
     if (e_zn < 0.01) {
         Edge_Line(c, cp850("Fehler beim Schraubenrandabstand am Hauptträger !!"),
                   cp850("%s%sFehler Schraubenrandabstand am Hauptträger: e╬\\z,n╬r = %s mm ≤ 0 %s\n"), "e_z,n",
-                  e_zn);
+                  e_zn, cp850("unterer Randabstand am Hauptträger e╬\\z,n╬r"));
     }
 }
 
@@ -360,7 +390,14 @@ void Check_Bolt_Distance_Across_Web(SideCheck* c) {
     double available = Side_Element_HalfWidth(type, s) - s->e_x0_ht;
     if (s->n_x_ht == 4) available -= s->p_x_ht;
     if (available < q + 0.01) {
-        Side_Fail(c, cp850("Fehler beim Schraubenabstand am Hauptträger !!"));
+        Side_Fail_Because(c, cp850("Fehler beim Schraubenabstand am Hauptträger !!"),
+                          s->n_x_ht == 4
+                              ? cp850("Abstand der Innenschrauben über den Steg 2 · (halbe Breite - e_x,0 - p_x) = "
+                                      "%s mm ≤ %.1lf mm: neben dem Steg fehlt der Platz für die Unterlegscheiben%s")
+                              : cp850("horizontaler Schraubenabstand p_x = 2 · (halbe Breite - e_x,0) = %s mm ≤ "
+                                      "%.1lf mm: neben dem Steg fehlt der Platz für die Unterlegscheiben%s"),
+                          Length_Text(2.0 * available).c_str(), 2.0 * q,
+                          Is_Cleat_Type(type) && !Side_Is_Hollow(s) ? cp850(" und die Winkelschenkel") : "");
         if (c->run->list) {
             VuzWrt_Printf(c->run->list, cp850("%s%sFehler Schraubenabstand am Hauptträger: p╬\\x,HT╬r = %s mm ≤ %.1lf %s\n"),
                           Lib_Line_Prefix, c->label, Length_Text(2.0 * available).c_str(), 2.0 * q, Mark_Error());
@@ -376,18 +413,19 @@ void Check_Secondary_Beam_Bolt_Rows(SideCheck* c) {
         const char* count_screen = cp850("Fehler bei der Schraubenanzahl am Nebenträger !!");
         if (s->n_z < 1) {
             Count_Line(c, count_screen, cp850("%s%sFehler Schraubenanzahl am Nebenträger: n╬\\z╬r = %d < 1 %s\n"),
-                       s->n_z);
+                       "Anzahl der Schraubenreihen vertikal n_z", s->n_z);
         }
         if (s->n_y < 1) {
             Count_Line(c, count_screen, cp850("%s%sFehler Schraubenanzahl am Nebenträger: n╬\\x╬r = %d < 1 %s\n"),
-                       s->n_y);
+                       "Anzahl der Schraubenreihen horizontal n_x", s->n_y);
         }
     }
     const int vertical = Rows(s->n_z);
     for (int i = 1; i < vertical; ++i) {
         if (s->d_z[i] < 0.01) {
             Row_Pitch_Line(c, cp850("Fehler beim Schraubenabstand am Nebenträger !!"),
-                           cp850("%s%sFehler Schraubenabstand am Nebenträger: p╬\\z,%d-%d╬r ≤ 0 %s\n"), i);
+                           cp850("%s%sFehler Schraubenabstand am Nebenträger: p╬\\z,%d-%d╬r ≤ 0 %s\n"), i,
+                           cp850("vertikaler Schraubenabstand am Nebenträger"), "Neben", s->d_z[i]);
         }
     }
     const char* edge_screen = cp850("Fehler beim Schraubenrandabstand am Nebenträger !!");
@@ -397,11 +435,11 @@ void Check_Secondary_Beam_Bolt_Rows(SideCheck* c) {
         const double e_zn = Side_Element_Height(type, s) - s->d_z[0] - Pitch_Sum(vertical, s->d_z);
         if (e_zn < 0.01) {
             Edge_Line(c, edge_screen, cp850("%s%sFehler Schraubenrandabstand am Nebenträger: e╬\\z,n╬r = %s mm ≤ 0 %s\n"),
-                      "e_z,n", e_zn);
+                      "e_z,n", e_zn, cp850("unterer Randabstand am Nebenträger e╬\\z,n╬r"));
         }
         if (s->d_z[0] < 0.01) {
             Edge_Line(c, edge_screen, cp850("%s%sFehler Schraubenrandabstand am Nebenträger: e╬\\z,0╬r = %s mm ≤ 0 %s\n"),
-                      "e_z,0", s->d_z[0]);
+                      "e_z,0", s->d_z[0], cp850("oberer Randabstand am Nebenträger e╬\\z,0╬r"));
         }
     }
     const int horizontal = Rows(s->n_y);
@@ -410,7 +448,7 @@ void Check_Secondary_Beam_Bolt_Rows(SideCheck* c) {
         if (e_x1 < 0.01) {
             Edge_Line(c, edge_screen,
                       cp850("%s%sFehler Schraubenrandabstand am Nebenträger: e╬\\x,n╬r = %s mm ≤ 0 %s\n"), "e_x,n",
-                      e_x1);
+                      e_x1, cp850("Randabstand zum Trägerende e╬\\x,n╬r"));
         }
     }
 }
@@ -430,8 +468,13 @@ void Check_Hole_To_Cleat_Fillet(SideCheck* c) {
     const double l = f.d + f.clearance + Hole_Extra_Length(f);
     const double fillet = Section_Fillets(&s->cleat).upper;
     if (x - l / 2.0 >= s->cleat.t_fo + fillet - 0.01) return;
+    // One finding, one message; the list names it for each pair of
+    // neighbouring rows.
+    Side_Fail_Because(c, cp850("Fehler beim Schraubenlochabstand zur Ausrundung des Winkels am Nebenträger !!"),
+                      cp850("Lochrand der Schrauben nächst dem Hauptträger %.1lf mm vom Winkelrücken < t + r = "
+                            "%.1lf mm des Winkels"),
+                      x - l / 2.0, s->cleat.t_fo + fillet);
     for (int i = 1; i < vertical; ++i) {
-        Side_Fail(c, cp850("Fehler beim Schraubenlochabstand zur Ausrundung des Winkels am Nebenträger !!"));
         if (c->run->list) {
             VuzWrt_Printf(c->run->list,
                           cp850("%s%sFehler Schraubenlochabstand zur Ausrundung des Winkels am Nebenträger %s\n"),
@@ -510,6 +553,9 @@ int Check_Bolt_Spacings(DataCheckRun* run) {
         Init_Message();
         Fill_Message("%s", cp850("Fehler bei den Schraubenabständen !!"));
         if (!outcome.first_minimum.empty()) Fill_Message("%s", outcome.first_minimum.c_str());
+        if (outcome.minima_violated > 1) {
+            Fill_Message("... und %d weitere (s. Druckliste).", outcome.minima_violated - 1);
+        }
         Draw_Message();
     }
     return 1;

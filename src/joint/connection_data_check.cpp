@@ -301,14 +301,18 @@ void Check_Notches(SideCheck* c) {
     const double depth_o = beam.t_fo + c->beam.upper;
     const double depth_u = beam.t_fu + c->beam.lower;
     if (s->notch_o && s->e_o < depth_o - 0.01) {
-        Side_Fail(c, "Fehler in den Abmessungen der Ausklinkung (eo) !!");
+        Side_Fail_Because(c, "Fehler in den Abmessungen der Ausklinkung (eo) !!",
+                          cp850("Tiefe der Ausklinkung oben e_o = %.1lf mm < t_fo + r_o = %.1lf mm des Nebenträgers"),
+                          s->e_o, depth_o);
         if (list) {
             VuzWrt_Printf(list, cp850("%s%sFehler Ausklinkung: e╬\\o╬r = %.1lf mm < t╬\\fo╬r+r╬\\o╬r = %.1lf mm %s\n"),
                           Lib_Line_Prefix, c->label, s->e_o, depth_o, Mark_Error());
         }
     }
     if (s->notch_u && s->e_u < depth_u - 0.01) {
-        Side_Fail(c, "Fehler in den Abmessungen der Ausklinkung (eu) !!");
+        Side_Fail_Because(c, "Fehler in den Abmessungen der Ausklinkung (eu) !!",
+                          cp850("Tiefe der Ausklinkung unten e_u = %.1lf mm < t_fu + r_u = %.1lf mm des Nebenträgers"),
+                          s->e_u, depth_u);
         if (list) {
             VuzWrt_Printf(list, cp850("%s%sFehler Ausklinkung: e╬\\u╬r = %.1lf mm < t╬\\fu╬r+r╬\\u╬r = %.1lf mm %s\n"),
                           Lib_Line_Prefix, c->label, s->e_u, depth_u, Mark_Error());
@@ -317,7 +321,10 @@ void Check_Notches(SideCheck* c) {
     const double overhang_o = (main.b_fo - main.t_w) / 2.0;
     if (s->notch_o && s->s + s->a_o < overhang_o + 0.01 && s->h_o < depth_o - 0.01) {
         c->notch_too_short[0] = true;
-        Side_Fail(c, "Fehler in den Abmessungen der Ausklinkung (ao) !!");
+        Side_Fail_Because(c, "Fehler in den Abmessungen der Ausklinkung (ao) !!",
+                          cp850("Abstand s + Länge der Ausklinkung oben a_o = %.1lf mm < (b_fo - t_w)/2 = %.1lf mm "
+                                "des Hauptträgers"),
+                          s->s + s->a_o, overhang_o);
         if (list) {
             VuzWrt_Printf(list,
                           cp850("%s%sFehler Ausklinkung: s+a╬\\o╬r = %.1lf mm < (b╬\\fo╬r-t╬\\w╬r)/2 = %.1lf mm %s\n"),
@@ -327,7 +334,10 @@ void Check_Notches(SideCheck* c) {
     const double overhang_u = (main.b_fu - main.t_w) / 2.0;
     if (s->notch_u && s->s + s->a_u < overhang_u + 0.01 && s->h_u < depth_u - 0.01) {
         c->notch_too_short[1] = true;
-        Side_Fail(c, "Fehler in den Abmessungen der Ausklinkung (au) !!");
+        Side_Fail_Because(c, "Fehler in den Abmessungen der Ausklinkung (au) !!",
+                          cp850("Abstand s + Länge der Ausklinkung unten a_u = %.1lf mm < (b_fu - t_w)/2 = %.1lf mm "
+                                "des Hauptträgers"),
+                          s->s + s->a_u, overhang_u);
         if (list) {
             VuzWrt_Printf(list,
                           cp850("%s%sFehler Ausklinkung: s+a╬\\u╬r = %.1lf mm < (b╬\\fu╬r-t╬\\w╬r)/2 = %.1lf mm %s\n"),
@@ -368,7 +378,9 @@ void Check_Cleat_Gap_And_Reinforcement(SideCheck* c, int code) {
     }
     const double P = cleat.h;
     if (P < s->s + a + r_b - 0.001) {
-        Side_Fail(c, cp850("Fehler Stegverstärkung (Schenkellänge l1) !!"));
+        Side_Fail_Because(c, cp850("Fehler Stegverstärkung (Schenkellänge l1) !!"),
+                          cp850("Schenkellänge 1 des Winkels l_1 = %.1lf mm < s + a%s = %.1lf mm"), P,
+                          r_b > 0.1 ? " + r_b" : "", s->s + a + r_b);
         if (list) {
             VuzWrt_Printf(list,
                           cp850("%s%sFehler Stegverstärkung (Schenkellänge 1 des Winkels): l╬\\1╬r = %.1lf mm < "
@@ -377,7 +389,10 @@ void Check_Cleat_Gap_And_Reinforcement(SideCheck* c, int code) {
         }
     }
     if (cleat.t_w < t_w - 0.001) {
-        Side_Fail(c, cp850("Fehler Stegverstärkung (Schenkeldicke t1) !!"));
+        Side_Fail_Because(c, cp850("Fehler Stegverstärkung (Schenkeldicke t1) !!"),
+                          cp850("Schenkeldicke 1 des Winkels t_1 = %.1lf mm < Stegdicke des Nebenträgers t_w = "
+                                "%.1lf mm"),
+                          cleat.t_w, t_w);
         if (list) {
             VuzWrt_Printf(list,
                           cp850("%s%sFehler Stegverstärkung (Schenkeldicke 1 des Winkels): t╬\\1╬r = %.1lf mm < "
@@ -386,7 +401,9 @@ void Check_Cleat_Gap_And_Reinforcement(SideCheck* c, int code) {
         }
     }
     if (s->a_w2 > t_w + 0.001) {
-        Side_Fail(c, cp850("Fehler Stegverstärkung (Stirnnaht aw,s) !!"));
+        Side_Fail_Because(c, cp850("Fehler Stegverstärkung (Stirnnaht aw,s) !!"),
+                          cp850("Dicke je Stirnnaht a_w,s = %.1lf mm > Stegdicke des Nebenträgers t_w = %.1lf mm"),
+                          s->a_w2, t_w);
         if (list) {
             VuzWrt_Printf(list,
                           cp850("%s%sFehler Stegverstärkung (Stirnnaht): a╬\\w,s╬r = %.1lf mm > t╬\\w╬r = %.1lf mm %s\n"),
@@ -395,7 +412,9 @@ void Check_Cleat_Gap_And_Reinforcement(SideCheck* c, int code) {
     }
     const double s_min = std::min(s->a_w2 * std::sqrt(2.0), t_w / 2.0);
     if (s->s < s_min - 0.001) {
-        Side_Fail(c, cp850("Fehler Stegverstärkung (s) !!"));
+        Side_Fail_Because(c, cp850("Fehler Stegverstärkung (s) !!"),
+                          cp850("Abstand zum Hauptträger s = %.1lf mm < min(1.414 · a_w,s, t_w/2) = %.1lf mm"), s->s,
+                          s_min);
         if (list) {
             VuzWrt_Printf(list,
                           cp850("%s%sFehler Stegverstärkung: s = %.1lf mm < min(a╬\\w,s╬r%s2╬/1/2╬r,t╬\\w╬r/2) = "
@@ -405,7 +424,9 @@ void Check_Cleat_Gap_And_Reinforcement(SideCheck* c, int code) {
     }
     const double s_max = cleat.t_fo + (cleat.rolled ? cleat.r2_o : 0.0);
     if (s->s > s_max + 0.001) {
-        Side_Fail(c, cp850("Fehler Stegverstärkung (s) !!"));
+        Side_Fail_Because(c, cp850("Fehler Stegverstärkung (s) !!"),
+                          cp850("Abstand zum Hauptträger s = %.1lf mm > Schenkeldicke 2 des Winkels t_2 + r = %.1lf mm"),
+                          s->s, s_max);
         if (list) {
             VuzWrt_Printf(list,
                           cp850("%s%sFehler Stegverstärkung (Schenkeldicke 2 des Winkels): s = %.1lf mm > "
@@ -416,8 +437,11 @@ void Check_Cleat_Gap_And_Reinforcement(SideCheck* c, int code) {
     const double notch_length = std::max(s->notch_u ? r_b + s->a_u : 0.0, s->notch_o ? r_b + s->a_o : 0.0);
     char weld_label[160];
     std::snprintf(weld_label, sizeof weld_label, cp850("%sFehler Stegverstärkung: "), c->label);
-    if (Weld_Effective_Length(kWeldFillet, 0, s->a_w, cleat.h - s->s - notch_length, list, weld_label, 0)) {
-        Side_Fail(c, cp850("Fehler Stegverstärkung, Verankerungslänge der Schweißnähte !!"));
+    const double l_eff = cleat.h - s->s - notch_length;
+    if (Weld_Effective_Length(kWeldFillet, 0, s->a_w, l_eff, list, weld_label, 0)) {
+        Side_Fail_Because(c, cp850("Fehler Stegverstärkung, Verankerungslänge der Schweißnähte !!"),
+                          cp850("wirksame Nahtlänge l_eff = %.1lf mm < max(30 mm, 6 · a_w) = %.1lf mm"), l_eff,
+                          std::max(30.0, 6.0 * s->a_w));
     }
 }
 
@@ -548,8 +572,13 @@ void Check_Flange_Fit(SideCheck* c, const FlangeFit& f) {
         const double d_z = f.h - (f.R + f.T_f);
         const double distance = std::sqrt(d_y * d_y + d_z * d_z);
         if (d_y > -0.001 && d_z < 0.001 && distance > f.R - 0.001) {
-            Side_Fail(c, f.top ? "Fehler in den Abmessungen von NT an HT (ho,s) !!"
-                               : "Fehler in den Abmessungen von NT an HT (hu,s) !!");
+            Side_Fail_Because(c, f.top ? "Fehler in den Abmessungen von NT an HT (ho,s) !!"
+                                       : "Fehler in den Abmessungen von NT an HT (hu,s) !!",
+                              f.top ? cp850("Höhenlage h_o = %.1lf mm, Abstand s = %.1lf mm: der Nebenträger liegt in "
+                                            "der Ausrundung des Hauptträgers (Abstand %.1lf mm ≥ r_o = %.1lf mm)")
+                                    : cp850("Höhenlage h_u = %.1lf mm, Abstand s = %.1lf mm: der Nebenträger liegt in "
+                                            "der Ausrundung des Hauptträgers (Abstand %.1lf mm ≥ r_u = %.1lf mm)"),
+                              f.h, s, distance, f.R);
             if (list) {
                 VuzWrt_Printf(list,
                               f.top ? cp850("%s%sFehler NT an HT: Δl╬\\o╬r = %.1lf mm ≥ r╬\\o╬r = %.1lf mm %s\n")
@@ -667,13 +696,13 @@ void Check_Element_Weld(SideCheck* c, int type, bool throat_refused) {
                 main_name = lower ? cp850("Flanschdicke unten des Hauptträgers t_fu")
                                   : cp850("Flanschdicke oben des Hauptträgers t_fo");
             }
-            const char* const names[2] = {main_name, "Blechdicke des Fahnenblechs t"};
+            const char* const names[2] = {main_name, "Blechdicke des Fahnenblechs t_F"};
             failed = Check_Weld(&weld, t_main, s->plates[kFinPlate].t, 1, 0, run->list, show, c->label, details,
                                 names);
             break;
         }
         case kTypeEndPlate: {
-            const char* const names[2] = {"Blechdicke der Stirnplatte t", cp850("Stegdicke des Nebenträgers t_w")};
+            const char* const names[2] = {"Blechdicke der Stirnplatte t_p", cp850("Stegdicke des Nebenträgers t_w")};
             failed = Check_Weld(&weld, s->plates[kEndPlate].t, s->beam.t_w, 0, 0, run->list, show, c->label,
                                 details, names);
             break;

@@ -12,6 +12,9 @@
 #ifndef GK_JOINT_DATA_CHECK_CONTEXT_H
 #define GK_JOINT_DATA_CHECK_CONTEXT_H
 
+#include <string>
+#include <vector>
+
 #include <cstdio>
 
 struct ConnectionRecord;
@@ -41,6 +44,10 @@ struct SideCheck {
     CornerFillets beam;    // r_o, r_u of the secondary beam
     CornerFillets main;    // R_o, R_u of the main beam
     bool notch_too_short[2];  // the top (0) or bottom (1) notch refused as too short
+    // The distances the hole layout refused, as its list lines name them: a
+    // row test of the same distance is that finding already and opens no
+    // second line in the window.
+    std::vector<std::string> refused_holes{};
 };
 
 // True when message windows are to be shown in this run.

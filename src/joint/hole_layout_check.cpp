@@ -215,6 +215,7 @@ void Check_Hole_Layout(SideCheck* c) {
                                        Dimension_Screen_Text(d.field) + " = " + Dimension_Text(d.value) + cp850(" mm ≤ ") +
                                        Dimension_Screen_Text(bound) + " = " + Dimension_Text(limit) + " mm !!";
             Side_Fail(c, screen.c_str());
+            c->refused_holes.push_back(d.field);
             if (list) {
                 VuzWrt_Printf(list, cp850("%s%sFehler Lochbild %s: %s = %s mm ≤ %s = %s mm %s\n"), Lib_Line_Prefix,
                               c->label, chain.part.c_str(), d.field.c_str(), Dimension_Text(d.value).c_str(),

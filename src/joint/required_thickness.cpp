@@ -94,6 +94,15 @@ int Check_RequiredThicknessHT(ConnectionRecord* rec, int side, FILE* stream, dou
         VuzWrt_Printf(list, cp850("%s╬_Erforderliche Blechdicke╬r aus %s (HT) mit Lochleibung:\n"), Print_Prefix,
                       Main_Member_Name(rec));
     }
+    if (min_V_Rd < -0.001) {
+        // The side's minimum could not be determined: no thickness follows.
+        sd->t_req_HT = 0.0;
+        if (list) {
+            Print_Missing_Thickness(list, 0);
+            VuzWrt_AddSpaceBefore(0.3);
+        }
+        return 0;
+    }
     const double b_h = sd->plates[kEndPlate].b / 2.0;
     const double y_out = b_h - sd->e_x0_ht;
     const MemberPlate member = Main_Member_Plate(rec, side, y_out);

@@ -134,6 +134,20 @@ double Governing(const double* values, int count, double start, bool below_unlim
     return best;
 }
 
+// The number of the least resistance whose list line shows 0.0 kN (below
+// 50 N, not one that could not be determined), 0 when there is none: the
+// minimum is that one, and the side has no resistance to hold the load
+// against.
+int Least_Shown_Zero(const double* values, int count) {
+    int k = 0;
+    for (int i = 0; i < count; ++i) {
+        const double v = values[i];
+        if (v < -0.001 || !(v < 50.0)) continue;
+        if (k == 0 || v < values[k - 1]) k = i + 1;
+    }
+    return k;
+}
+
 void Shear_Half(SideCheck* c) {
     const bool chapter = c->list != nullptr && c->mode == kSideModeNormal;
     if (chapter) {
@@ -163,9 +177,15 @@ void Shear_Half(SideCheck* c) {
 
     if (!c->failed) {
         int k = 0;
-        const double V = Governing(c->V_Rd, c->nV, kNotLimited, false, &k);
+        double V = Governing(c->V_Rd, c->nV, kNotLimited, false, &k);
         // Without any resistance the side's shear resistance is not determined.
         c->side->V_Rd_HT = k > 0 ? V : 0.0;
+        const int zero = Least_Shown_Zero(c->V_Rd, c->nV);
+        if (zero > 0) {
+            k = zero;
+            V = c->V_Rd[zero - 1];
+            c->side->V_Rd_HT = -1.0;
+        }
         if (k > 0 && c->list) {
             VuzWrt_EndText(c->list);
             VuzWrt_AddSpaceBefore(0.3);
@@ -204,8 +224,14 @@ void Normal_Force_Half(SideCheck* c) {
 
     if (c->failed) return;
     int k = 0;
-    const double N = Governing(c->N_Rd, c->nN, kNotLimited, true, &k);
+    double N = Governing(c->N_Rd, c->nN, kNotLimited, true, &k);
     c->side->N_Rd_HT = k > 0 ? N : 0.0;
+    const int zero = Least_Shown_Zero(c->N_Rd, c->nN);
+    if (zero > 0) {
+        k = zero;
+        N = c->N_Rd[zero - 1];
+        c->side->N_Rd_HT = -1.0;
+    }
     if (k > 0 && c->list) {
         VuzWrt_EndText(c->list);
         VuzWrt_AddSpaceBefore(0.3);

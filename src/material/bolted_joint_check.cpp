@@ -16,6 +16,7 @@
 #include <string>
 
 #include "base/cp850.h"
+#include "base/length_text.h"
 #include "base/relation_signs.h"
 #include "base/run_switches.h"
 #include "listout/print_stream.h"
@@ -195,17 +196,18 @@ DistanceResult Check_Distance(Checker& c, const DistanceRule& r, double d0, doub
     result.above_maximum = r.maximum_checked && r.value > r.maximum + 0.001;
     if (c.list) {
         VuzWrt_Printf(c.list, "%s%s: ", Lib_Line_Prefix, r.kind);
-        VuzWrt_Printf(c.list, cp850("%s = %.1lf mm %s %.1lf%sd╬\\0╬r%s = %.1lf mm"), r.symbol, r.value,
+        const std::string value = Length_Text(r.value);
+        VuzWrt_Printf(c.list, cp850("%s = %s mm %s %.1lf%sd╬\\0╬r%s = %.1lf mm"), r.symbol, value.c_str(),
                       Mark_Compare_Sign(r.value, minimum), r.factor, dot, r.addition_text, minimum);
         if (r.slot_part) VuzWrt_Printf(c.list, cp850(",  ΔL = (d╬\\L╬r-d╬\\0╬r)/2 = %.1lf mm"), delta_L);
         if (r.maximum_checked) {
             VuzWrt_Printf(c.list, ",  ");
             if (r.maximum_with_dot) {
-                VuzWrt_Printf(c.list, r.maximum_format, r.symbol, r.value, Compare_Sign_LE(r.value, r.maximum), dot,
-                              r.maximum);
+                VuzWrt_Printf(c.list, r.maximum_format, r.symbol, value.c_str(), Compare_Sign_LE(r.value, r.maximum),
+                              dot, Length_Text(r.maximum).c_str());
             } else {
-                VuzWrt_Printf(c.list, r.maximum_format, r.symbol, r.value, Compare_Sign_LE(r.value, r.maximum),
-                              r.maximum);
+                VuzWrt_Printf(c.list, r.maximum_format, r.symbol, value.c_str(), Compare_Sign_LE(r.value, r.maximum),
+                              Length_Text(r.maximum).c_str());
             }
         }
         if (result.below_minimum) {
@@ -259,26 +261,26 @@ int Check_Distances(Checker& c) {
 
     DistanceRule rules[5] = {
         {"Randabstand", e1_symbol, j->e1_1, k_e, along ? delta_L : 0.0, along ? e_plus : "", along, round,
-         weathering ? cp850("%s = %.1lf mm %s max(8%st╬\\1╬r, 125 mm) = %.1lf mm")
-                    : cp850("%s = %.1lf mm %s 4%st╬\\1╬r + 40 mm = %.1lf mm"),
+         weathering ? cp850("%s = %s mm %s max(8%st╬\\1╬r, 125 mm) = %s mm")
+                    : cp850("%s = %s mm %s 4%st╬\\1╬r + 40 mm = %s mm"),
          true, e_max(t1), e1_message, true},
         {"Randabstand", e1_symbol, j->e1_2, k_e, along ? delta_L : 0.0, along ? e_plus : "", along, round,
-         weathering ? cp850("%s = %.1lf mm %s max(8%st╬\\2╬r, 125 mm) = %.1lf mm")
-                    : cp850("%s = %.1lf mm %s 4%st╬\\2╬r + 40 mm = %.1lf mm"),
+         weathering ? cp850("%s = %s mm %s max(8%st╬\\2╬r, 125 mm) = %s mm")
+                    : cp850("%s = %s mm %s 4%st╬\\2╬r + 40 mm = %s mm"),
          true, e_max(t2), e1_message, true},
         {"Lochabstand", cp850("╬tp╬\\1╬r"), j->p1, 2.2, along ? 2.0 * delta_L : 0.0, along ? p_plus.c_str() : "",
          false, true,
-         weathering ? cp850("%s = %.1lf mm %s min(14%st╬\\min╬r, 175 mm) = %.1lf mm")
-                    : cp850("%s = %.1lf mm %s min(14%st╬\\min╬r, 200 mm) = %.1lf mm"),
+         weathering ? cp850("%s = %s mm %s min(14%st╬\\min╬r, 175 mm) = %s mm")
+                    : cp850("%s = %s mm %s min(14%st╬\\min╬r, 200 mm) = %s mm"),
          true, p_max, "%sp1 < 2.2 d0 = %.1lf mm", false},
         {"Randabstand", cp850("╬te╬\\2╬r"), j->e2, k_e, across ? delta_L : 0.0, across ? e_plus : "", across, round,
-         weathering ? cp850("%s = %.1lf mm %s max(8%st╬\\min╬r, 125 mm) = %.1lf mm")
-                    : cp850("%s = %.1lf mm %s 4%st╬\\min╬r + 40 mm = %.1lf mm"),
+         weathering ? cp850("%s = %s mm %s max(8%st╬\\min╬r, 125 mm) = %s mm")
+                    : cp850("%s = %s mm %s 4%st╬\\min╬r + 40 mm = %s mm"),
          true, e_max(t_min), "%se2 < %.1lf d0 = %.1lf mm", true},
         {"Lochabstand", cp850("╬tp╬\\2╬r"), j->p2, 2.4, across ? 2.0 * delta_L : 0.0, across ? p_plus.c_str() : "",
          false, true,
-         weathering ? cp850("%s = %.1lf mm %s min(14%st╬\\min╬r, 175 mm) = %.1lf mm")
-                    : cp850("%s = %.1lf mm %s min(14%st╬\\min╬r, 200 mm) = %.1lf mm"),
+         weathering ? cp850("%s = %s mm %s min(14%st╬\\min╬r, 175 mm) = %s mm")
+                    : cp850("%s = %s mm %s min(14%st╬\\min╬r, 200 mm) = %s mm"),
          true, p_max, "%sp2 < 2.4 d0 = %.1lf mm", false},
     };
     // The second end distance is its own line only where it differs.

@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "base/cp850.h"
+#include "base/length_text.h"
 #include "base/relation_signs.h"
 #include "base/run_switches.h"
 #include "listout/print_stream.h"
@@ -106,8 +107,8 @@ int Check_Fastener_Spacing(const FastenerRecord* f, double t, double e, double p
         bool printed = false;
         if (list && (print_all || min_failed)) {
             Print_Heading(line, true);
-            VuzWrt_Printf(list, cp850("e╬\\%s╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm"), shown_index, e,
-                          Mark_Compare_Sign(e, e_min), f_e, Lib_Mult_Dot, e_min);
+            VuzWrt_Printf(list, cp850("e╬\\%s╬r = %s mm %s %.1lf%sd╬\\0╬r = %.1lf mm"), shown_index,
+                          Length_Text(e).c_str(), Mark_Compare_Sign(e, e_min), f_e, Lib_Mult_Dot, e_min);
             printed = true;
         }
         if (min_failed) {
@@ -121,9 +122,10 @@ int Check_Fastener_Spacing(const FastenerRecord* f, double t, double e, double p
             const bool max_failed = e > e_max + 0.001;
             if (max_failed) result |= 2;
             if (list && print_all) {
-                VuzWrt_Printf(list, cp850("%s╬te╬\\%s╬r = %.1lf mm %s min(3%sd╬\\L╬r, 6%st) = %.1lf mm"), ",  ",
-                              shown_index, e, Compare_Sign_LE(static_cast<float>(e), static_cast<float>(e_max)),
-                              Lib_Mult_Dot, Lib_Mult_Dot, e_max);
+                VuzWrt_Printf(list, cp850("%s╬te╬\\%s╬r = %s mm %s min(3%sd╬\\L╬r, 6%st) = %s mm"), ",  ",
+                              shown_index, Length_Text(e).c_str(),
+                              Compare_Sign_LE(static_cast<float>(e), static_cast<float>(e_max)), Lib_Mult_Dot,
+                              Lib_Mult_Dot, Length_Text(e_max).c_str());
                 max_failed_printed = max_failed;
             }
         } else if (check_max && !Slotted(f)) {
@@ -133,10 +135,10 @@ int Check_Fastener_Spacing(const FastenerRecord* f, double t, double e, double p
             // Printed with every check only, after the minimum on its line.
             if (list && print_all) {
                 VuzWrt_Printf(list,
-                              weathering ? cp850("%s╬te╬\\%s╬r = %.1lf mm %s max(8%st, 125 mm) = %.1lf mm")
-                                         : cp850("%s╬te╬\\%s╬r = %.1lf mm %s 4%st + 40 mm = %.1lf mm"),
-                              ",  ", shown_index, e, Compare_Sign_LE(static_cast<float>(e), e_max), Lib_Mult_Dot,
-                              static_cast<double>(e_max));
+                              weathering ? cp850("%s╬te╬\\%s╬r = %s mm %s max(8%st, 125 mm) = %s mm")
+                                         : cp850("%s╬te╬\\%s╬r = %s mm %s 4%st + 40 mm = %s mm"),
+                              ",  ", shown_index, Length_Text(e).c_str(), Compare_Sign_LE(static_cast<float>(e), e_max),
+                              Lib_Mult_Dot, Length_Text(static_cast<double>(e_max)).c_str());
                 max_failed_printed = max_failed;
             }
         }
@@ -150,8 +152,8 @@ int Check_Fastener_Spacing(const FastenerRecord* f, double t, double e, double p
         bool printed = false;
         if (list && (print_all || min_failed)) {
             Print_Heading(line, false);
-            VuzWrt_Printf(list, cp850("p╬\\%s╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm"), shown_index, p,
-                          Mark_Compare_Sign(p, p_min), f_p, Lib_Mult_Dot, p_min);
+            VuzWrt_Printf(list, cp850("p╬\\%s╬r = %s mm %s %.1lf%sd╬\\0╬r = %.1lf mm"), shown_index,
+                          Length_Text(p).c_str(), Mark_Compare_Sign(p, p_min), f_p, Lib_Mult_Dot, p_min);
             printed = true;
         }
         if (min_failed) {
@@ -167,9 +169,10 @@ int Check_Fastener_Spacing(const FastenerRecord* f, double t, double e, double p
             const bool max_failed = p > p_max + 0.001;
             if (max_failed) result |= 2;
             if (list && print_all) {
-                VuzWrt_Printf(list, cp850("%s╬tp╬\\%s╬r = %.1lf mm %s min(10%sd╬\\L╬r, 20%st) = %.1lf mm"), ",  ",
-                              shown_index, p, Compare_Sign_LE(static_cast<float>(p), static_cast<float>(p_max)),
-                              Lib_Mult_Dot, Lib_Mult_Dot, p_max);
+                VuzWrt_Printf(list, cp850("%s╬tp╬\\%s╬r = %s mm %s min(10%sd╬\\L╬r, 20%st) = %s mm"), ",  ",
+                              shown_index, Length_Text(p).c_str(),
+                              Compare_Sign_LE(static_cast<float>(p), static_cast<float>(p_max)), Lib_Mult_Dot,
+                              Lib_Mult_Dot, Length_Text(p_max).c_str());
                 max_failed_printed = max_failed;
             }
         } else if (check_max) {
@@ -187,10 +190,10 @@ int Check_Fastener_Spacing(const FastenerRecord* f, double t, double e, double p
             if (max_failed) result |= 2;
             if (list && print_all) {
                 VuzWrt_Printf(list,
-                              weathering ? cp850("%s╬tp╬\\%s╬r = %.1lf mm %s min(14%st, 175 mm) = %.1lf mm")
-                                         : cp850("%s╬tp╬\\%s╬r = %.1lf mm %s min(14%st, 200 mm) = %.1lf mm"),
-                              ",  ", shown_index, p, Compare_Sign_LE(static_cast<float>(p), static_cast<float>(p_max)),
-                              Lib_Mult_Dot, p_max);
+                              weathering ? cp850("%s╬tp╬\\%s╬r = %s mm %s min(14%st, 175 mm) = %.1lf mm")
+                                         : cp850("%s╬tp╬\\%s╬r = %s mm %s min(14%st, 200 mm) = %.1lf mm"),
+                              ",  ", shown_index, Length_Text(p).c_str(),
+                              Compare_Sign_LE(static_cast<float>(p), static_cast<float>(p_max)), Lib_Mult_Dot, p_max);
                 max_failed_printed = max_failed;
             }
         }

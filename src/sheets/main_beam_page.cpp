@@ -257,6 +257,15 @@ int Main_Beam_Bolts(ConnectionRecord* r, const page::Frame& f, int y, int* flag)
         Add_Choice_Field_to_View_Area(f.area, c.field_x[side] + 22, y, bolts_per_row_choices, page::Normal_Font(), 1,
                                       2, &d.mb_four_bolts[side], c.flag[side]);
     }
+    const bool four = (c.present[kSideLeft] && d.mb_four_bolts[kSideLeft] == 1) ||
+                      (c.present[kSideRight] && d.mb_four_bolts[kSideRight] == 1);
+    if (four) {
+        // The "4" stands red for what it leaves the standard's model: the
+        // line below says so.
+        y += kHintDrop;
+        page::Text(f, x, y, cp850("Im EC 3-1-8 ist nur das Modell mit zwei Schrauben je Reihe beschrieben."),
+                   page::Small_Font(), Screen_Colours.red);
+    }
     y += f.line;
 
     Label_Row(f, y, "seitlicher Randabstand", "e", "x,0", colour);
@@ -284,8 +293,6 @@ int Main_Beam_Bolts(ConnectionRecord* r, const page::Frame& f, int y, int* flag)
     Reference_Hint(f, c, y, "bezogen auf das", "Anschlussblech");
     y += f.small + kHintDrop - 12;
 
-    const bool four = (c.present[kSideLeft] && d.mb_four_bolts[kSideLeft] == 1) ||
-                      (c.present[kSideRight] && d.mb_four_bolts[kSideRight] == 1);
     if (four) {
         page::Text(f, x, y, "horizontaler Abstand", page::Normal_Font(), colour);
         page::Text(f, x, y + 12, cp850("zwischen Außen- und Innenschraube"), page::Small_Font(), Screen_Colours.grey);

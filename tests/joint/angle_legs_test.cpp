@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "base/cp850.h"
@@ -48,17 +50,29 @@ TEST_F(AngleLegs, BoltedCleatsShowTheirMinimumWithoutAMissingShearResistance) {
     // F_T,1 = (200 - 15)·587 500/(2·45·25 - 7.5·70) = 63 007 N (F_T,2 = 81 380 N),
     // N_Rd = 2·2·63 007/2 = 126.0 kN.
     Cleats();
+    // The legs on the secondary beam need bolts of their own, a column of two
+    // M20 8.8 (without them that half gives resistances of 0.0 kN, which
+    // leave the side no minimum); the least of both halves is the side's.
+    Bolt(&right->fastener_b, 6, kClass8_8);  // M20
+    right->n_z = 2, right->d_z[0] = 50.0, right->d_z[1] = 100.0;
+    right->n_y = 1, right->d_y[0] = 20.0;
+    right->s = 10.0;
     Load(0.0, 50000.0);
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(comb.min_V_Rd[kSideRight], 0.0);
     const double M_pl = 0.25 * 100 * 100 * 235;
-    EXPECT_NEAR(comb.min_N_Rd[kSideRight], 2 * (200 - 15) * M_pl / (2 * 45 * 25 - 7.5 * 70), 1e-6);
-    EXPECT_LT(comb.min_N_Rd[kSideRight], 4 * kTensionM16);
+    EXPECT_NEAR(right->N_Rd_HT, 2 * (200 - 15) * M_pl / (2 * 45 * 25 - 7.5 * 70), 1e-6);
+    EXPECT_LT(right->N_Rd_HT, 4 * kTensionM16);
+    EXPECT_GT(right->N_Rd_NT, 0.0);
+    EXPECT_EQ(comb.min_N_Rd[kSideRight], std::min(right->N_Rd_HT, right->N_Rd_NT));
     const std::vector<std::string> lines = Lines(Bytes());
     bool heading = false;
     for (const std::string& l : lines) heading = heading || Contains(l, cp850("Minimale Tragfähigkeit"));
     EXPECT_TRUE(heading);
-    EXPECT_TRUE(Has_Line(lines, cp850("min N╬\\Rd╬r = 126.0 kN\n")));
+    EXPECT_TRUE(Has_Line(lines, cp850("╬HZugtragfähigkeit: min N╬\\Rd,a2╬r = N╬\\Rd,2╬r = 126.0 kN╬r\n")));
+    char minimum[64];
+    std::snprintf(minimum, sizeof minimum, cp850("min N╬\\Rd╬r = %.1lf kN\n"), comb.min_N_Rd[kSideRight] * 0.001);
+    EXPECT_TRUE(Has_Line(lines, minimum));
     EXPECT_EQ(comb.N_Ed[kSideRight], 50000.0);
 }
 

@@ -257,6 +257,10 @@ TEST_F(BoltGroupCheckTest, EccsNormalHalfTakesTheShearMoment) {
 // = 45411.4 N governs: a brittle mode, the redistribution is not ensured.
 TEST_F(BoltGroupCheckTest, EccsBoltShearGoverningFailsTheSide) {
     rec->method = kMethodEccs;
+    // The web's shear area (300 · 8), which the web's gross and net shear
+    // read: V_Rd,9 = 2400 · 235/√3 = 325.6 kN, V_Rd,10 = (300 - 2 · 18) · 8 ·
+    // 360/√3/1.25 = 351.2 kN; neither governs.
+    right->beam.A_vz = 2400.0;
     Bolt(&right->fastener_b, kSizeM16, 0);
     Load(50000.0);
     comb.U_v[kSideRight] = 0.3;
@@ -274,6 +278,24 @@ TEST_F(BoltGroupCheckTest, EccsBoltShearGoverningFailsTheSide) {
     EXPECT_EQ(Run(), 0);
     EXPECT_NEAR(right->V_Rd_NT, 45411.4, 1.0);
     EXPECT_EQ(comb.flags & kResultRedistributionNotEnsured, 0u);
+}
+
+// A web without its shear area A_v,z gives V_Rd,9 = 0.0 kN in gross shear
+// (and a net height of 0 - 2 · 18 mm, V_Rd,10 below 0: not determined). The
+// minimum line names the least printed one, never a larger one beside it,
+// and the half is a check not made: no resistance to hold the load against.
+TEST_F(BoltGroupCheckTest, AResistanceShownAsZeroIsTheMinimum) {
+    rec->method = kMethodEccs;
+    rec->ignore_prerequisites = 1;
+    Load(50000.0);
+    ListCapture cap;
+    EXPECT_EQ(Run(cap.stream(), 1, 0), 0);
+    const std::string bytes = cap.bytes();
+    EXPECT_TRUE(Contains(bytes, cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,9╬r = 0.0 kN"))) << bytes;
+    EXPECT_TRUE(Contains(bytes, cp850("Querkrafttragfähigkeit: min V╬\\Rd,F╬r = V╬\\Rd,9╬r╬H = 0.0 kN"))) << bytes;
+    EXPECT_EQ(right->V_Rd_NT, -1.0);
+    EXPECT_EQ(comb.U_v[kSideRight], -1.0);
+    EXPECT_EQ(comb.V_Rd_undetermined[kSideRight], 10);  // the first one below 0 is named
 }
 
 TEST_F(BoltGroupCheckTest, SlotAlongTheForceNeedsNoBoltShear) {
@@ -360,13 +382,17 @@ TEST_F(BoltGroupCheckTest, EccsFinPlateInAHollowBeam) {
 
 TEST_F(BoltGroupCheckTest, NoResistanceDeterminedIsNotUnlimited) {
     // The hollow beam's plate without a partial factor γ_M0 yields no
-    // resistance: the side holds 0 (not determined), never 1e20.
+    // resistance, only ones of 0.0 kN: the side holds -1 (not determined),
+    // never 1e20, and its halves are marked as checks not made.
     right->beam.type = 8;
     rec->safety.gamma_M0 = 0.0;
     Load(50000.0, 20000.0);
     EXPECT_EQ(Run(), 0);
-    EXPECT_EQ(right->V_Rd_NT, 0.0);
-    EXPECT_EQ(right->N_Rd_NT, 0.0);
+    EXPECT_EQ(right->V_Rd_NT, -1.0);
+    EXPECT_EQ(right->N_Rd_NT, -1.0);
+    EXPECT_EQ(comb.U_v[kSideRight], -1.0);
+    EXPECT_EQ(comb.U_t[kSideRight], -1.0);
+    EXPECT_GT(comb.V_Rd_undetermined[kSideRight], 0);
 }
 
 // A loaded half that determined no resistance, or one whose list holds a

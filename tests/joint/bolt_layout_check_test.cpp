@@ -47,7 +47,12 @@ TEST_F(BoltLayoutCheck, MainBeamRowsWithoutPitch) {
                   Error_Line(kRight, cp850("Fehler Lochbild Winkelschenkel am Hauptträger: vertikaler Schraubenabstand "
                                            "am Hauptträger p╬\\z,1-2╬r = 0.0 mm ≤ d╬\\0╬r = 22.0 mm")),
                   Error_Line(kRight, cp850("Fehler Schraubenabstand am Hauptträger: p╬\\z,1-2╬r ≤ 0"))}));
-    EXPECT_TRUE(Window_Has(cp850("|Fehler beim Schraubenabstand am Hauptträger !!")));
+    // One finding, one line in the window: the holes' line names the pitch,
+    // its value and its limit; the row test adds no second one.
+    EXPECT_EQ(Windows(), (std::vector<std::string>{std::string(kRight) +
+                                                   cp850("|Fehler im Lochbild (Winkelschenkel am Hauptträger): "
+                                                         "vertikaler Schraubenabstand am Hauptträger p_z,1-2 = 0.0 mm "
+                                                         "≤ d_0 = 22.0 mm !!")}));
 
     // An element shorter than e_H + p_H = 40 leaves no edge below the last row:
     // e_z,n = 30 - 40 - 0 = -10.
@@ -93,8 +98,12 @@ TEST_F(BoltLayoutCheck, SecondaryBeamRows) {
     for (const std::string& line : expected) {
         EXPECT_EQ(std::count(errors.begin(), errors.end(), line), 1) << line;
     }
-    EXPECT_TRUE(Window_Has(cp850("|Fehler beim Schraubenabstand am Nebenträger !!")));
-    EXPECT_TRUE(Window_Has(cp850("|Fehler beim Schraubenrandabstand am Nebenträger !!")));
+    // The holes' lines name these distances already: no second line each.
+    EXPECT_TRUE(Window_Has(cp850("vertikaler Schraubenabstand am Nebenträger p_z,1-2 = 0.0 mm ≤ d_0 = 22.0 mm")));
+    EXPECT_TRUE(Window_Has(cp850("oberer Randabstand am Nebenträger e_z,0 = 0.0 mm ≤ d_0/2 = 11.0 mm")));
+    EXPECT_TRUE(Window_Has(cp850("Randabstand zum Trägerende e_x,n = -5.0 mm ≤ d_0/2 = 11.0 mm")));
+    EXPECT_FALSE(Window_Has(cp850("|Fehler beim Schraubenabstand am Nebenträger !!")));
+    EXPECT_FALSE(Window_Has(cp850("|Fehler beim Schraubenrandabstand am Nebenträger !!")));
 }
 
 // A top edge distance of 1e30 leaves a bottom one of -1e30: the line and the
@@ -104,7 +113,7 @@ TEST_F(BoltLayoutCheck, AHugeEdgeDistanceIsShownByItsDigits) {
     EXPECT_EQ(Check(1, 1), 1);
     EXPECT_TRUE(Has_Line(
         Error_Line(kRight, cp850("Fehler Schraubenrandabstand am Nebenträger: e╬\\z,n╬r = -1e+30 mm ≤ 0"))));
-    EXPECT_TRUE(Window_Has("e_z,n = -1e+30 mm;"));
+    EXPECT_TRUE(Window_Has("e_z,n = -1e+30 mm"));
     for (const std::string& w : Windows()) EXPECT_EQ(w.find("00000000000"), std::string::npos) << w;
 
     // At the main beam, with the spacings checked.
@@ -272,7 +281,7 @@ TEST_F(BoltLayoutCheck, AMinimumNotMetIsAnError) {
     // The window names the side, the member, the distance as the page names
     // it, its value and its minimum (1.2 · 22 = 26.4 mm).
     EXPECT_EQ(Windows(), (std::vector<std::string>{cp850(
-                             "Fehler bei den Schraubenabständen !!|rechts, am Hauptträger: e_x,0 = 25.0 mm < e_2,min = 26.4 mm")}));
+                             "Fehler bei den Schraubenabständen !!|Träger rechts, am Hauptträger: e_x,0 = 25.0 mm < e_2,min = 26.4 mm")}));
 }
 
 TEST_F(BoltLayoutCheck, WithoutTheSwitchNoSpacingIsLookedAt) {

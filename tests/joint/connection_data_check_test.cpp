@@ -253,7 +253,9 @@ TEST_F(ConnectionDataCheck, ANotchTooShortIsOneFinding) {
     right().h_o = 10.0;
     EXPECT_EQ(Check(1, 1), 1);
     EXPECT_EQ(Windows(), (std::vector<std::string>{std::string(kRight) +
-                                                   "|Fehler in den Abmessungen der Ausklinkung (ao) !!"}));
+                                                   cp850("|Fehler in den Abmessungen der Ausklinkung (ao) !!|   Abstand "
+                                                         "s + Länge der Ausklinkung oben a_o = 80.0 mm < (b_fo - "
+                                                         "t_w)/2 = 85.7 mm des Hauptträgers")}));
     for (const std::string& line : Error_Lines()) EXPECT_EQ(line.find("Fehler NT an HT"), std::string::npos) << line;
     // A notch long enough clears both: s + a_o = 86 past 85.7 and 81.4.
     cap.clear();
@@ -402,8 +404,8 @@ TEST_F(ConnectionDataCheck, APlateTooThinForItsWeldIsNamed) {
         const char* expected;
     };
     const Case cases[] = {
-        {kTypeFinPlate, "Blechdicke des Fahnenblechs t = 0.1 mm < 4.0 mm"},
-        {kTypeEndPlate, "Blechdicke der Stirnplatte t = 0.1 mm < 4.0 mm"},
+        {kTypeFinPlate, "Blechdicke des Fahnenblechs t_F = 0.1 mm < 4.0 mm"},
+        {kTypeEndPlate, "Blechdicke der Stirnplatte t_p = 0.1 mm < 4.0 mm"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
@@ -558,7 +560,9 @@ TEST_F(ConnectionDataCheck, MessageWindowsCollectTheSidesFindings) {
     left().e_o = 20.0;  // below 25.7
     EXPECT_EQ(Check(1, 1), 1);
     EXPECT_EQ(Windows(), (std::vector<std::string>{std::string(kLeft) +
-                                                   "|Fehler in den Abmessungen der Ausklinkung (eo) !!"}));
+                                                   cp850("|Fehler in den Abmessungen der Ausklinkung (eo) !!|   Tiefe "
+                                                         "der Ausklinkung oben e_o = 20.0 mm < t_fo + r_o = 25.7 mm "
+                                                         "des Nebenträgers")}));
     // In a batch run no window opens.
     messages.Clear();
     Set_Batch_Mode(1);
@@ -760,6 +764,185 @@ TEST_F(ConnectionDataCheck, EveryRefusalWindowNamesFieldValueAndLimit) {
          },
          {right_label + cp850("|Fehler in den Abmessungen (s) !!|   Abstand zum Hauptträger s = 41.0 mm > 4 · t = "
                               "40.0 mm (Winkelschenkel)")}},
+        // The spacings: the first distance below its minimum, as the page
+        // names it, with the side and the member; the others in the list.
+        // M20: e_1,min = 1.2 · 22 = 26.4 mm; M36: d_0 = 39, 1.2 · 39 = 46.8 mm.
+        {"the main beam's top edge distance e_z,0 = 15 mm",
+         [](ConnectionRecord* r) { r->side[0].e_z_ht[0] = 15.0; },
+         {cp850("Fehler bei den Schraubenabständen !!|Träger rechts, am Hauptträger: e_z,0 = 15.0 mm < e_1,min = "
+                "26.4 mm")}},
+        {"M36 bolts, too big for the layout of M20",
+         [](ConnectionRecord* r) { r->fastener.size_index = 11; },
+         {cp850("Fehler bei den Schraubenabständen !!|Träger rechts, am Hauptträger: e_x,0 = 40.0 mm < e_2,min = "
+                "46.8 mm|... und 7 weitere (s. Druckliste).")}},
+        {"M36 bolts in a fin plate",
+         [](ConnectionRecord* r) {
+             r->type = kTypeFinPlate;
+             r->fastener.size_index = 11;
+         },
+         {cp850("Fehler bei den Schraubenabständen !!|Träger rechts, am Nebenträger: e_x,0 = 40.0 mm < e_2,min = "
+                "46.8 mm|... und 3 weitere (s. Druckliste).")}},
+        // The notches: depth below the flange and its fillet, 10.7 + 15 = 25.7
+        // mm; length under the main beam's flange, (180 - 8.6) / 2 = 85.7 mm.
+        {"a bottom notch 20 mm deep",
+         [](ConnectionRecord* r) {
+             r->side[0].notch_ep_u = 1;
+             r->side[0].e_u = 20.0;
+             r->side[0].a_u = 90.0;
+         },
+         {right_label + cp850("|Fehler in den Abmessungen der Ausklinkung (eu) !!|   Tiefe der Ausklinkung unten e_u "
+                              "= 20.0 mm < t_fu + r_u = 25.7 mm des Nebenträgers")}},
+        {"a bottom notch 50 mm long under the main beam's flange",
+         [](ConnectionRecord* r) {
+             r->side[0].notch_ep_u = 1;
+             r->side[0].e_u = 40.0;
+             r->side[0].a_u = 50.0;
+             r->side[0].h_o = 100.0;
+         },
+         {right_label + cp850("|Fehler in den Abmessungen der Ausklinkung (au) !!|   Abstand s + Länge der "
+                              "Ausklinkung unten a_u = 60.0 mm < (b_fu - t_w)/2 = 85.7 mm des Hauptträgers")}},
+        // Without a notch, 20 mm below the main beam's top and 5 mm off its
+        // web, the beam's corner lies in the fillet (R_o = 21): its distance
+        // from the fillet's centre, √(16² + 14.5²) = 21.6 mm, exceeds R_o.
+        {"a beam's corner in the main beam's fillet",
+         [](ConnectionRecord* r) {
+             r->side[0].notch_ep_o = 0;
+             r->side[0].h_o = 20.0;
+             r->side[0].s = 5.0;
+         },
+         {right_label + cp850("|Fehler in den Abmessungen von NT an HT (ho,s) !!|   Höhenlage h_o = 20.0 mm, Abstand "
+                              "s = 5.0 mm: der Nebenträger liegt in der Ausrundung des Hauptträgers (Abstand 21.6 mm "
+                              "≥ r_o = 21.0 mm)")}},
+        {"h_o = -50: the notch stands above the main beam's flange",
+         [](ConnectionRecord* r) { r->side[0].h_o = -50.0; },
+         {right_label + cp850("|Fehler in den Abmessungen von NT an HT (ho+eo) !!|   Höhenlage h_o + Tiefe der "
+                              "Ausklinkung e_o = -10.0 mm < Flanschdicke des Hauptträgers t_fo = 13.5 mm")}},
+        // The bolt rows: a pitch of 0 is two bolts in one hole, one finding
+        // named once, by the holes' line (the row test's list line stays).
+        {"a main-beam pitch p_z,1-2 of 0",
+         [](ConnectionRecord* r) { r->side[0].e_z_ht[1] = 0.0; },
+         {right_label + cp850("|Fehler im Lochbild (Winkelschenkel am Hauptträger): vertikaler Schraubenabstand am "
+                              "Hauptträger p_z,1-2 = 0.0 mm ≤ d_0 = 22.0 mm !!")}},
+        {"no bolt row at the main beam",
+         [](ConnectionRecord* r) { r->side[0].n_z_ht = 0; },
+         {right_label + cp850("|Fehler bei der Schraubenanzahl am Hauptträger !!|   Anzahl der Schraubenreihen am "
+                              "Hauptträger n_z = 0 < 1: ohne Schraube hält nichts das Anschlussblech.")}},
+        // Eight rows of four: 32 bolts, more than the 30 of a side the
+        // design holds; the holes fit (e_z,n = 260 - 25 - 7 · 30 = 25 mm).
+        {"end plate, eight rows of four: more bolts than the design holds",
+         [](ConnectionRecord* r) {
+             r->type = kTypeEndPlate;
+             ConnectionSide& s = r->side[0];
+             s.plates[kEndPlate].b = 300.0;
+             s.plates[kEndPlate].l = 260.0;
+             s.ue_o = 20.0;
+             s.n_z_ht = 8;
+             s.n_x_ht = 4;
+             s.e_z_ht[0] = 25.0;
+             for (int i = 1; i < 8; ++i) s.e_z_ht[i] = 30.0;
+             s.e_x0_ht = 30.0;
+             s.p_x_ht = 50.0;
+             r->check_spacings = 0;
+         },
+         {right_label + cp850("|Fehler bei der Schraubenanzahl am Hauptträger !!|   Schrauben am Hauptträger n_z · n_x "
+                              "= 8 · 4 = 32 > 30")}},
+        // Beside the web each bolt needs half its washer and the web, the
+        // cleat's root radius and its leg: 2 q = 37 + 7.1 + 2 · 12 + 2 · 10 =
+        // 88.1 mm; left: 2 · (103.55 - 70) = 67.1 mm.
+        {"two bolts a row, too near the web",
+         [](ConnectionRecord* r) { r->side[0].e_x0_ht = 70.0; },
+         {right_label + cp850("|Fehler beim Schraubenabstand am Hauptträger !!|   horizontaler Schraubenabstand p_x = "
+                              "2 · (halbe Breite - e_x,0) = 67.1 mm ≤ 88.1 mm: neben dem Steg fehlt der Platz für die "
+                              "Unterlegscheiben und die Winkelschenkel")}},
+        {"four bolts a row, the inner ones too near the web",
+         [](ConnectionRecord* r) {
+             r->side[0].n_x_ht = 4;
+             r->side[0].p_x_ht = 30.0;
+         },
+         {right_label + cp850("|Fehler beim Schraubenabstand am Hauptträger !!|   Abstand der Innenschrauben über den "
+                              "Steg 2 · (halbe Breite - e_x,0 - p_x) = 67.1 mm ≤ 88.1 mm: neben dem Steg fehlt der "
+                              "Platz für die Unterlegscheiben und die Winkelschenkel")}},
+        // Oversized holes (d + 4 = 24) in the column nearest the main beam,
+        // 75 mm from the leg's free end: 100 - 75 - 12 = 13 mm from the back,
+        // below t + r = 10 + 12 = 22 mm; one finding for its three rows.
+        {"oversized holes in the cleat's fillet",
+         [](ConnectionRecord* r) {
+             r->uniform_bolts = 0;
+             r->side[0].fastener_b.hole_kind = kHoleOversized;
+             Check_Fastener(&r->side[0].fastener_b, nullptr, 0);
+             r->side[0].n_z = 3;
+             r->side[0].d_z[1] = r->side[0].d_z[2] = 35.0;
+             r->side[0].d_y[0] = 75.0;
+         },
+         {right_label + cp850("|Fehler beim Schraubenlochabstand zur Ausrundung des Winkels am Nebenträger !!|   "
+                              "Lochrand der Schrauben nächst dem Hauptträger 13.0 mm vom Winkelrücken < t + r = 22.0 "
+                              "mm des Winkels")}},
+        // The cleats as web reinforcement: the leg l_1 = 100 must reach s + a
+        // + r_b = 8 + 90 + 8.5 = 106.5; t_1 = 5 below t_w = 7.1.
+        {"reinforcing legs too short and too thin",
+         [](ConnectionRecord* r) {
+             r->type = kTypeCleatsBoltedWelded;
+             r->side[0].web_reinforced = 1;
+             r->side[0].a_w2 = 4.0;
+             r->side[0].s = 8.0;
+             r->side[0].cleat.t_w = 5.0;
+         },
+         {right_label + cp850("|Fehler Stegverstärkung (Schenkellänge l1) !!|   Schenkellänge 1 des Winkels l_1 = "
+                              "100.0 mm < s + a + r_b = 106.5 mm|Fehler Stegverstärkung (Schenkeldicke t1) !!|   "
+                              "Schenkeldicke 1 des Winkels t_1 = 5.0 mm < Stegdicke des Nebenträgers t_w = 7.1 mm")}},
+        // s = 3 below min(8 · 1.414, 7.1 / 2) = 3.55; a_w,s = 8 above t_w.
+        {"a reinforcing end weld thicker than the web, the gap too small",
+         [](ConnectionRecord* r) {
+             r->type = kTypeCleatsBoltedWelded;
+             r->side[0].web_reinforced = 1;
+             r->side[0].a_w2 = 8.0;
+             r->side[0].s = 3.0;
+         },
+         {right_label + cp850("|Fehler Stegverstärkung (Schenkellänge l1) !!|   Schenkellänge 1 des Winkels l_1 = "
+                              "100.0 mm < s + a + r_b = 101.5 mm|Fehler Stegverstärkung (Stirnnaht aw,s) !!|   Dicke "
+                              "je Stirnnaht a_w,s = 8.0 mm > Stegdicke des Nebenträgers t_w = 7.1 mm|Fehler "
+                              "Stegverstärkung (s) !!|   Abstand zum Hauptträger s = 3.0 mm < min(1.414 · a_w,s, "
+                              "t_w/2) = 3.5 mm")}},
+        // s = 30 beyond t_2 + r = 10 + 6 (the angle's toe radius).
+        {"a reinforcing cleat standing off the main beam",
+         [](ConnectionRecord* r) {
+             r->type = kTypeCleatsBoltedWelded;
+             r->side[0].web_reinforced = 1;
+             r->side[0].a_w2 = 4.0;
+             r->side[0].s = 30.0;
+         },
+         {right_label + cp850("|Fehler Stegverstärkung (Schenkellänge l1) !!|   Schenkellänge 1 des Winkels l_1 = "
+                              "100.0 mm < s + a + r_b = 128.5 mm|Fehler Stegverstärkung (s) !!|   Abstand zum "
+                              "Hauptträger s = 30.0 mm > Schenkeldicke 2 des Winkels t_2 + r = 16.0 mm")}},
+        // Without a notch the legs' welds run l_eff = 100 - 8 = 92 mm, short of
+        // 6 · a_w = 96 mm for a_w = 16.
+        {"reinforcing legs whose welds are too short for their throat",
+         [](ConnectionRecord* r) {
+             r->type = kTypeCleatsBoltedWelded;
+             ConnectionSide& s = r->side[0];
+             s.web_reinforced = 1;
+             s.a_w2 = 4.0;
+             s.s = 8.0;
+             s.notch_ep_o = 0;
+             s.ue_o = 40.0;
+             s.h_o = 40.0;
+             s.a_w = 16.0;
+         },
+         {right_label + cp850("|Fehler Stegverstärkung, Verankerungslänge der Schweißnähte !!|   wirksame Nahtlänge "
+                              "l_eff = 92.0 mm < max(30 mm, 6 · a_w) = 96.0 mm")}},
+        // A plate too thin for its weld, named as its page names it.
+        {"an end plate of 0.1 mm",
+         [](ConnectionRecord* r) {
+             r->type = kTypeEndPlate;
+             r->side[0].plates[kEndPlate].t = 0.1;
+         },
+         {right_label + cp850("Blechdicke der Stirnplatte t_p = 0.1 mm < 4.0 mm")}},
+        {"a fin plate of 0.1 mm",
+         [](ConnectionRecord* r) {
+             r->type = kTypeFinPlate;
+             r->side[0].plates[kFinPlate].t = 0.1;
+         },
+         {right_label + cp850("Blechdicke des Fahnenblechs t_F = 0.1 mm < 4.0 mm")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

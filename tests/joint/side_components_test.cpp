@@ -363,13 +363,36 @@ TEST_F(SideChecks, WithoutAnyShearResistanceTheSideHasNone) {
     // Lateral shear alone: the bolt checks load the bolts with V_z only, which
     // is 0, and the plate checks have nothing to work with: no γ_M0 for the
     // gross section, and a leg of f_u = 0 for the net section and block
-    // tearing, so no check yields a resistance.
+    // tearing, so no check yields a resistance. Those that print one print
+    // 0.0 kN: the side has no resistance to hold a load against (-1, as one
+    // not determined), not one of the others passed over them.
     Cleats();
     rec->safety.gamma_M0 = 0.0;
     right->cleat.material.fu = 0.0;
     Load(0.0, 0.0, 10000.0);
     EXPECT_EQ(Run(1, 0, &comb), 0);
-    EXPECT_EQ(right->V_Rd_HT, 0.0);
+    EXPECT_EQ(right->V_Rd_HT, -1.0);
+}
+
+// A resistance whose line shows 0.0 kN is the side's minimum: passing over
+// it printed "min V_Rd = V_Rd,k = 66.8 kN" beside "V_Rd,3 = 0.0 kN" and let
+// the load's line say ok. Without γ_M0 the gross section carries nothing;
+// the side then has no resistance to hold the load against (-1).
+TEST_F(SideChecks, AResistanceShownAsZeroIsTheMinimum) {
+    Cleats();
+    rec->safety.gamma_M0 = 0.0;
+    Load(50000.0);
+    EXPECT_EQ(Run(1, 0, &comb), 0);
+    EXPECT_EQ(right->V_Rd_HT, -1.0);
+    std::string zero_line;
+    std::string minimum_line;
+    for (const std::string& l : Printed()) {
+        if (Contains(l, cp850("Querkrafttragfähigkeit gesamt")) && Contains(l, "= 0.0 kN")) zero_line = l;
+        if (Contains(l, cp850("Querkrafttragfähigkeit: min V"))) minimum_line = l;
+    }
+    ASSERT_FALSE(zero_line.empty()) << Bytes();
+    ASSERT_FALSE(minimum_line.empty()) << Bytes();
+    EXPECT_TRUE(Contains(minimum_line, "= 0.0 kN")) << minimum_line;
 }
 
 TEST_F(SideChecks, AnUnresistedMomentIsHandedOnOrFailsTheEccsSide) {

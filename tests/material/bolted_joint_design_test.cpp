@@ -168,6 +168,22 @@ TEST_F(JointDesign, DistanceLinesShowTheirMinimaAndMaxima) {
     }
 }
 
+// A distance made huge by an entry elsewhere: its significant digits, never
+// a number of 31 digits.
+TEST_F(JointDesign, AHugeDistanceIsPrintedByItsDigits) {
+    Init_Bolted_Joint(&joint);
+    joint.safety_factors = &factors;
+    Set_Bolt(kM20, k8_8);
+    Set_Plate(&joint.plate1, kS235, 12);
+    Set_Plate(&joint.plate2, kS235, 12);
+    joint.e1_1 = 40.0;
+    joint.p1 = 1e30;
+    Check_Bolted_Joint(&joint, cap.stream(), 0);
+    const std::string text = Lines();
+    EXPECT_TRUE(Has(text, "= 1e+30 mm > 2.2")) << text;
+    EXPECT_FALSE(Has(text, "0000000")) << text;
+}
+
 TEST_F(JointDesign, CategoryAndInputErrorsMakeTheJointUndesignable) {
     struct Case {
         const char* what;

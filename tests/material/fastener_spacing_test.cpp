@@ -73,6 +73,22 @@ TEST_F(Spacing, AGivenDistanceOfZeroFailsItsMinimum) {
                                            kColourOff + cp850(" 1.2╬/.╬rd╬\\0╬r = 26.4 mm  ") + kErrorMark + "\n");
 }
 
+// A distance made huge by an entry elsewhere is printed with its significant
+// digits, the distance and the greatest value it is held against alike, as
+// the edge lines of the data check print it: never a number of 31 digits.
+TEST_F(Spacing, AHugeDistanceIsPrintedByItsDigits) {
+    ListCapture cap;
+    EXPECT_EQ(Check_Fastener_Spacing(&bolt, 10, 1e30, 1e30, 1, 0, "", cap.stream(), 0, 1, 1), 2);
+    EXPECT_EQ(Check_Fastener_Spacing(&bolt, 10, 1e30, 1e30, 1, 0, "", cap.stream(), 0, 1, 1, 0, 1), 2);  // DIN 18800
+    EXPECT_EQ(Check_Fastener_Spacing(&bolt, 1e30, 1e30, 0, 1, 0, "", cap.stream(), 0, 1, 1), 0);
+    VuzWrt_EndText(cap.stream());
+    const std::string text = Text_Lines(cap.bytes());
+    EXPECT_EQ(text.find("0000000"), std::string::npos) << text;
+    EXPECT_NE(text.find(cp850("e╬\\╬r = 1e+30 mm > 1.2")), std::string::npos) << text;
+    EXPECT_NE(text.find(cp850("p╬\\╬r = 1e+30 mm > 2.2")), std::string::npos) << text;
+    EXPECT_NE(text.find(cp850("t + 40 mm = 4e+30 mm")), std::string::npos) << text;  // 4·1e30 + 40
+}
+
 // The extent of a hole in each direction: d_0, or a slot's length d + 10 =
 // 30 mm in the direction it lies in.
 TEST_F(Spacing, TheHoleExtentFollowsTheSlot) {
