@@ -1100,4 +1100,53 @@ TEST_F(InputPages, UnderDinTheLeftPageIsReadOnlyAndSaysWhy) {
     }
 }
 
+
+// Under DIN 18800 nothing on the left page changes the left side: every
+// field, box, choice and button of it is read-only (the sections' library
+// buttons, the boxes that are otherwise always on, the copy "wie rechts"),
+// for every connection type; only the beam's own box stays, the way to a
+// one-sided connection the reason line asks for.
+TEST_F(InputPages, UnderDinNoControlOfTheLeftPageChangesTheLeftSide) {
+    for (const char* example : kExamples) {
+        for (int notched : {0, 1}) {
+            SCOPED_TRACE(std::string(example) + (notched ? ", notched and drilled" : ""));
+            OwnedRecord record;
+            Load_Example(example, record.get());
+            ConnectionRecord* r = record.get();
+            r->code = kCodeDin18800;
+            r->side[kSideLeft].present = 1;
+            if (notched) {
+                ConnectionSide& s = r->side[kSideLeft];
+                s.notch_ep_o = 1;
+                s.e_o = 40.0;
+                s.a_o = 90.0;
+                s.notch_drilled = 1;
+            }
+            Apply_Dialog_Change(r);
+            Build(kLeft, r);
+            int inputs = 0;
+            for (const AreaItem* i : Items()) {
+                const bool input = i->kind == kItemCheckbox || i->kind == kItemRadio || i->kind == kItemFloatField ||
+                                   i->kind == kItemTextField || i->kind == kItemChoice ||
+                                   i->kind == kItemImageChoice || i->kind == kItemIconButton ||
+                                   i->kind == kItemSelectText;
+                if (i->kind == kItemClickRegion) ADD_FAILURE() << "a click region: " << Describe(i);
+                if (!input) continue;
+                ++inputs;
+                if (i->kind == kItemCheckbox && i->variable == &r->side[kSideLeft].present) continue;
+                EXPECT_FALSE(Editable(i)) << Describe(i);
+            }
+            EXPECT_GT(inputs, 10);
+            // Under EC 3 the same page edits, the copy included.
+            r->code = kCodeEc3;
+            Apply_Dialog_Change(r);
+            Build(kLeft, r);
+            int regions = 0;
+            for (const AreaItem* i : Items()) regions += i->kind == kItemClickRegion ? 1 : 0;
+            EXPECT_GT(regions, 0);
+            EXPECT_TRUE(Editable(Toggle_Of(&r->side[kSideLeft].notch_drilled)) || !notched);
+        }
+    }
+}
+
 }  // namespace
