@@ -158,9 +158,10 @@ bool Switch_Memory_After_Change(ConnectionRecord* r) {
         for (int kind = 0; kind < kSwitchKinds; ++kind) {
             const int was = memory.values[kind], is = Value_Of(r, kind);
             if (was == is) continue;
+            if (kind != pending && pending >= 0) continue;  // the check's answer to the switch: kept with it
             if (kind != pending) {
-                // Changed by something other than its item (a file, an
-                // import, the data check): nothing kept fits any more.
+                // Changed by something other than an item (a file, an
+                // import): nothing kept fits any more.
                 for (Kept& k : memory.kept) k = Kept{};
                 break;
             }
