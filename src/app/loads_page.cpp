@@ -99,6 +99,21 @@ void Write_Export_Info(FILE* info, const ComponentChoice* component, int cuts) {
 
 }  // namespace
 
+unsigned Load_Columns_Not_Designed(const ConnectionRecord* r, int* lateral_with_shear) {
+    if (lateral_with_shear != nullptr) *lateral_with_shear = 0;
+    if (r == nullptr) return 0;
+    if (r->code == kCodeDin18800) {
+        unsigned columns = kLoadColumnN1 | kLoadColumnN2 | kLoadColumnV1y | kLoadColumnV2y;
+        if (r->side[kSideRight].present && r->side[kSideLeft].present) columns |= kLoadColumnV2z;
+        return columns;
+    }
+    if (JointLoads_DesignTakesLateralShear(r)) {
+        if (lateral_with_shear != nullptr) *lateral_with_shear = 1;
+        return 0;
+    }
+    return kLoadColumnV1y | kLoadColumnV2y;
+}
+
 void Reset_Loads_Page() {
     tool_known = 0;
     tool_present = 0;
@@ -145,6 +160,14 @@ void Show_Page_Loads(int area, int dx, int dy, int last_column, int) {
                                : cp850("Die Querkraft Vy,Ed wird bei diesem Anschluss nicht berücksichtigt (nur "
                                        "beim Fahnenblech, konventionell nach EC 3).");
         Add_Text_to_View_Area(area, x, y, note, c.font_small, c.brown, 0);
+    }
+    if (r->code == kCodeDin18800 && mode == kSidesBoth) {
+        // The left cut's columns are grey: say why.
+        y += 14;
+        Add_Text_to_View_Area(area, x, y,
+                              cp850("DIN 18800: Es werden nur einseitige Anschlüsse (rechts) nachgewiesen; die "
+                                    "Schnittgrößen des linken Trägers werden nicht berücksichtigt."),
+                              c.font_small, c.brown, 0);
     }
     LoadPageFlags& flags = Load_Page_Flags();
     if (tool_present) {
@@ -202,6 +225,9 @@ void Show_Page_Loads(int area, int dx, int dy, int last_column, int) {
     char widest[16];
     std::snprintf(widest, sizeof widest, "%d:", std::max(99, r->loads.count));
     const int table_x = std::max(x, dx + Text_Pixel_Width_In_Font(widest, c.font_normal));
+    int with_shear = 0;
+    const unsigned not_designed = Load_Columns_Not_Designed(r, &with_shear);
+    Set_Load_Table_Not_Designed(not_designed, with_shear);
     Build_Loads_Page(r->loads.count, first ? r->loads.cases_a : r->loads.cases_b, mode, type, 0, 0, area, table_x, &y,
                      last_column - dx - 40 - (table_x - x));
     Show_Load_Table();

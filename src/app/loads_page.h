@@ -11,10 +11,21 @@
 
 #include <cstdio>
 
+struct ConnectionRecord;
+
 // Builds the page on the cleared area: heading, the note on V_y, the import
 // and clear buttons (the component import only while the member-force tool
 // is installed), the table of the record's cases.
 void Show_Page_Loads(int area, int dx, int dy, int last_column, int last_row);
+
+// The columns of the load table that the record's road does not design
+// (kLoadColumn* bits of sheets/load_table.h): on the DIN 18800 road the
+// normal forces and the lateral shears, and with both beams the left cut's
+// shear (the left connection is not designed); on the EC 3 road the lateral
+// shears unless the design takes them (JointLoads_DesignTakesLateralShear),
+// and then a V_y only beside its V_z (*lateral_with_shear set to 1). Only
+// the record's settings decide, so a saved and reopened job shows the same.
+unsigned Load_Columns_Not_Designed(const ConnectionRecord* record, int* lateral_with_shear);
 
 // An input event of the page: 0 when no table is shown, -1 after a button
 // action (handled here, its flag reset), else the table editor's answer

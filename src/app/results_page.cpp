@@ -10,10 +10,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "base/case_verdict.h"
 #include "base/cp850.h"
+#include "base/text_fields.h"
 #include "component/bolt_group.h"
 #include "dialog/view_area.h"
 #include "drawing/screen_colours.h"
@@ -141,6 +144,29 @@ bool Side_Loaded(const ConnectionRecord* r, int k, int side) {
     if (!right && !left) return true;
     return side == 0 ? right : left;
 }
+
+// The load table in force, or null.
+const JointLoadCase* Table_In_Force(const ConnectionRecord* r) {
+    return r->loads.active == kLoadTableFirst    ? r->loads.cases_a
+           : r->loads.active == kLoadTableSecond ? r->loads.cases_b
+                                                 : nullptr;
+}
+
+// The combination's name ("Bezeichnung" on the loads page) without its
+// padding; empty when it has none. The number of a combination follows the
+// table's rows, which a sort of a column reorders: the name tells the case.
+std::string Case_Name(const ConnectionRecord* r, int k) {
+    const JointLoadCase* table = Table_In_Force(r);
+    if (table == nullptr || k < 0 || k >= r->loads.count) return "";
+    char name[kJointLoadNameSize];
+    std::memcpy(name, table[k].name, sizeof name);
+    name[kJointLoadNameSize - 1] = '\0';
+    Trim_Blanks_In_Place(name);
+    return name;
+}
+
+// The x of the names' column: right of the last side's bar.
+int Name_Column_X(int columns) { return columns == 2 ? 780 : 580; }
 
 // The row of the combination itself: the larger of the cross-section and
 // the connection utilisation of each side, as computed; none for a side the
@@ -348,9 +374,11 @@ void Show_Page_Results(const ConnectionRecord* r, int area, int, int, int, int) 
     Add_Line_to_View_Area(area, 120, 60, 570, 60, sc.black);
     Add_Line_to_View_Area(area, 347, 35, 347, 60, sc.black);
     if (left) Add_Line_to_View_Area(area, 570, 60, 770, 60, sc.black);
-
     // One block per load combination.
     const int cases = r->results != nullptr ? std::min(r->loads.count, r->results_count) : 0;
+    bool named = false;
+    for (int k = 0; k < cases && !named; ++k) named = !Case_Name(r, k).empty();
+    if (named) Add_Text_to_View_Area(area, Name_Column_X(n), 50, "Bezeichnung", sc.font_bold, sc.black, 0);
     int y = 80;
     int last = -1;
     for (int k = 0; k < cases; ++k) {
@@ -359,6 +387,8 @@ void Show_Page_Results(const ConnectionRecord* r, int area, int, int, int, int) 
         const bool by_table = static_cast<int>(table_rows.size()) == cases;
         std::snprintf(title, sizeof title, "Lastkombination %d", by_table ? table_rows[k] : k + 1);
         Add_Combination_Row(area, r, k, c, cols, n, y, title);
+        const std::string name = Case_Name(r, k);
+        if (!name.empty()) Add_Text_to_View_Area(area, Name_Column_X(n), y, name.c_str(), sc.font_normal, sc.black, 0);
         last = Add_Check_Rows(area, r, k, c, cols, n, y);
         // Why a case fails or shows no utilisation, in the list's words.
         if (Verdict_Fails(&c.verdict, r->print_control.tolerance * 0.01) && c.verdict.failed_check[0] != '\0') {

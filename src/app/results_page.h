@@ -2,7 +2,10 @@
 // run, one block per load combination with the governing utilisation of
 // each present side and the utilisation of each group of checks that has a
 // result, then each side's overall result and, when the connection is not
-// proven, a red warning. The page only reads the record.
+// proven, a red warning. The page only reads the record. Beside each
+// combination's row stands its name from the loads page ("Bezeichnung",
+// a column right of the last side's bar): a sort of the load table renumbers
+// the combinations, the name still tells them apart.
 //
 // Columns: with both sides present the left side's values end at x 392
 // (bar at 400) and the right side's at 592 (bar at 600); with one side its

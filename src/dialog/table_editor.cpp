@@ -468,6 +468,14 @@ TableColumn* Add_Table_Column(int table, int x, int y, int flags, const char* fo
     return column;
 }
 
+int Table_Column_Fillable(int table, int value_offset) {
+    const TableSlot* s = Slot(table);
+    if (s == nullptr) return -1;
+    for (const TableColumn* c = s->first_column; c; c = c->next)
+        if (c->offset == value_offset) return c->fillable ? 1 : 0;
+    return -1;
+}
+
 void Move_Table_Editor(int table, int first_row_y, int left_x) {
     TableSlot* s = Slot(table);
     if (s == nullptr) return;

@@ -60,6 +60,9 @@ void Append_Table_Row(int table, const void* record);
 // "%14.6f", at most 35 characters kept) and the byte offset of its double
 // inside the row record. Returns the column, null for a bad slot.
 TableColumn* Add_Table_Column(int table, int x, int y, int flags, const char* format, int value_offset);
+// Whether the column of the value offset offers "Spalte belegen": 1 or 0,
+// -1 when the table has no such column.
+int Table_Column_Fillable(int table, int value_offset);
 // Moves the table to a new first-row y and left x; right x and every column
 // icon move by the same amounts.
 void Move_Table_Editor(int table, int first_row_y, int left_x);

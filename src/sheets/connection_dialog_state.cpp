@@ -1,6 +1,7 @@
 // The dialog state and its transfer (see connection_dialog_state.h).
 
 #include "sheets/connection_dialog_state.h"
+#include "sheets/switch_memory.h"
 
 #include <algorithm>
 #include <cmath>
@@ -202,6 +203,11 @@ void Apply_Dialog_Change(ConnectionRecord* r) {
         Copy_Main_Beam_Layout(r, kSideRight, kSideLeft);
     }
     Silent_Data_Check(r);
+    // A switch back gives back what the switch made the check correct.
+    if (Switch_Memory_After_Change(r)) {
+        Silent_Data_Check(r);
+        Switch_Memory_After_Change(r);
+    }
     Record_To_Dialog(r);
 }
 
@@ -279,4 +285,5 @@ void Install_Connection_Dialog_Bridge() {
 void Reset_Connection_Dialog_State() {
     Dialog_State = ConnectionDialogState{};
     Sketch_Frame = SketchFrame{};
+    Reset_Switch_Memory();
 }

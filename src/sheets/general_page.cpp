@@ -27,6 +27,7 @@
 #include "sheets/connection_sketch.h"
 #include "sheets/input_pages.h"
 #include "sheets/page_items.h"
+#include "sheets/switch_memory.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ int Left_Column(ConnectionRecord* r, const page::Frame& f, int y, int* flag) {
     page::Text(f, x, y, "Vorschrift", page::Bold_Font(), BLUE_CI());
     Add_Choice_Field_to_View_Area(f.area, x + 126, y, code_choices, page::Normal_Font(), 13, 2, &r->code,
                                   page::Always_On());
+    Set_Item_Change_Callback(f.area, Note_Code_Chosen);
     y += f.line + 5;
     if (r->code == kCodeDin18800) {
         page::Text(f, x, y, "Materialsicherheitsbeiwert", page::Bold_Font(), colour);
@@ -152,6 +154,7 @@ void Type_Row(ConnectionRecord* r, const page::Frame& f, int y, int* flag) {
     for (const TypeButton& b : buttons) {
         Add_Radio_Button_to_View_Area(f.area, f.x + b.dx, y, b.label, page::Bold_Font(), colour, b.type, &r->type,
                                       flag);
+        Set_Item_Change_Callback(f.area, Note_Type_Chosen);
     }
 }
 
@@ -186,8 +189,11 @@ void Keep_Or_Restore_Ec3_Options(ConnectionRecord* r) {
         r->check_section = k.check_section;
         r->section_method = k.section_method;
         r->notch_region_only = k.notch_region_only;
-        r->uniform_grade = k.uniform_grade;
-        r->uniform_bolts = k.uniform_bolts;
+        // The uniform grade and bolts are the DIN road's own only while they
+        // still read as it leaves them: the switch back may have given them
+        // back already.
+        if (r->uniform_grade == 1) r->uniform_grade = k.uniform_grade;
+        if (r->uniform_bolts == 1) r->uniform_bolts = k.uniform_bolts;
         k.kept = 0;
     }
 }
@@ -255,6 +261,7 @@ int Ec3_Options(ConnectionRecord* r, const page::Frame& f, int y, int* flag) {
         y += f.line;
         Add_Radio_Button_to_View_Area(f.area, x + 20, y, "konventionelle Methode", font, colour, kMethodConventional,
                                       &r->method, flag);
+        Set_Item_Change_Callback(f.area, Note_Method_Chosen);
         y += f.small;
         if (type == kTypeFinPlate && r->method == kMethodConventional) {
             Add_Radio_Button_to_View_Area(f.area, x + 40, y, cp850("Gelenk am Nebenträger"), font, colour, 0,
@@ -267,6 +274,7 @@ int Ec3_Options(ConnectionRecord* r, const page::Frame& f, int y, int* flag) {
         }
         Add_Radio_Button_to_View_Area(f.area, x + 20, y, kEccs, font, colour, kMethodEccs, &r->method,
                                       hollow ? page::Always_Off() : flag);
+        Set_Item_Change_Callback(f.area, Note_Method_Chosen);
         if (hollow) Hollow_Hint(f, y);
         if (r->method == kMethodEccs) {
             y += f.small;
@@ -359,4 +367,5 @@ void Build_General_Page(ConnectionRecord* r, int area, int x, int* y_io, int lin
     Add_Line_to_View_Area(area, xr - 20, y_s - 15, xr - 20, y - line_step, Screen_Colours.grey);
     page::Take_Flag(enabled);
     *y_io = y;
+    Switch_Memory_After_Build(r);
 }

@@ -54,9 +54,14 @@ struct TableState {
     int area = -1;
     int x = 0;
     int top = 0;
+    unsigned not_designed = 0;  // the bits the main table was built with
     LoadPageFlags flags;
 };
 TableState state;
+
+// The columns the road does not design, as the page set them last.
+unsigned not_designed_columns = 0;
+int lateral_with_shear = 0;
 
 struct CutFields {
     std::size_t N, Vz, Vy;
@@ -69,6 +74,16 @@ double& Field(LoadTableRow* row, std::size_t offset) {
 }
 
 bool Lateral_Shown() { return lateral_shear_off == 0; }
+
+unsigned Column_Bit(std::size_t offset) {
+    if (offset == kCut1.N) return kLoadColumnN1;
+    if (offset == kCut1.Vz) return kLoadColumnV1z;
+    if (offset == kCut1.Vy) return kLoadColumnV1y;
+    if (offset == kCut2.N) return kLoadColumnN2;
+    if (offset == kCut2.Vz) return kLoadColumnV2z;
+    if (offset == kCut2.Vy) return kLoadColumnV2y;
+    return 0;
+}
 
 // The columns of one cut: N, V_z, V_y without the ones left out.
 int Cut_Columns(const CutFields& cut, int no_normal, int no_shear, int* offsets) {
@@ -216,15 +231,39 @@ int New_Table(int area, int top, int left, int right, int side_mode, int no_norm
     Set_Table_Button_Offset(table, kTableAppendButton, 3, -2);
     int offsets[6];
     const int n = Load_Table_Columns(side_mode, no_normal, no_shear, offsets);
-    for (int k = 0; k < n; ++k)
-        Add_Table_Column(table, left + kFirstField + kFieldStep * k + 30, top - 15, kColumnSortable | kColumnFillable,
-                         "%8.2f", offsets[k]);
+    for (int k = 0; k < n; ++k) {
+        // A column the road does not design is never filled.
+        const bool designed = (Column_Bit(static_cast<std::size_t>(offsets[k])) & not_designed_columns) == 0;
+        Add_Table_Column(table, left + kFirstField + kFieldStep * k + 30, top - 15,
+                         kColumnSortable | (designed ? kColumnFillable : 0), "%8.2f", offsets[k]);
+    }
     return table;
 }
 
 }  // namespace
 
 LoadPageFlags& Load_Page_Flags() { return state.flags; }
+
+void Set_Load_Table_Not_Designed(unsigned columns, int with_shear) {
+    not_designed_columns = columns;
+    lateral_with_shear = with_shear != 0 ? 1 : 0;
+}
+
+unsigned Load_Table_Not_Designed() { return not_designed_columns; }
+
+LoadCellState Load_Table_Cell_State(const LoadTableRow* row, int offset) {
+    if (row == nullptr) return kLoadCellReadOnly;
+    const auto at = static_cast<std::size_t>(offset);
+    bool designed = (Column_Bit(at) & not_designed_columns) == 0;
+    if (designed && lateral_with_shear) {
+        if (at == kCut1.Vy && std::fabs(row->V1z) < kNoForce) designed = false;
+        if (at == kCut2.Vy && std::fabs(row->V2z) < kNoForce) designed = false;
+    }
+    if (designed) return kLoadCellEditable;
+    const double value = Field(const_cast<LoadTableRow*>(row), at);
+    // Also a value that is no number holds a force.
+    return std::fabs(value) < kNoForce ? kLoadCellReadOnly : kLoadCellRefused;
+}
 
 int Load_Table_Columns(int side_mode, int no_normal, int no_shear, int* offsets) {
     const CutFields* cuts[2];
@@ -358,19 +397,20 @@ int Load_Table_Cell(int mode, int area, int x, int y, void* record) {
     const ScreenColours& c = Screen_Colours;
     const int blue = Nearest_RGB_Color(4, 2, 252);
     const int grey = Nearest_RGB_Color(192, 192, 192);
+    const int red = Nearest_RGB_Color(255, 0, 0);
     int offsets[6];
     const int n = Load_Table_Columns(row->side_mode, row->no_normal, row->no_shear, offsets);
     const int row_number = Row_Number_Of(record);
     for (int k = 0; k < n; ++k) {
         const auto offset = static_cast<std::size_t>(offsets[k]);
-        int colour = blue;
-        if (offset == kCut1.Vy && std::fabs(row->V1z) < kNoForce) colour = grey;
-        if (offset == kCut2.Vy && std::fabs(row->V2z) < kNoForce) colour = grey;
-        // A grey cell (a lateral shear without the shear it goes with) is
-        // shown, not typed into.
+        // A grey cell (a column the road does not design, a lateral shear
+        // without the shear it goes with) is shown, not typed into; one
+        // holding a force the road refuses is red and can be cleared.
+        const LoadCellState cell = Load_Table_Cell_State(row, offsets[k]);
+        const int colour = cell == kLoadCellEditable ? blue : cell == kLoadCellReadOnly ? grey : red;
         Add_Float_Field_to_View_Area(area, x + kFirstField + kFieldStep * k, y + 10, &Field(row, offset), "%8.2f",
                                      c.font_normal, colour,
-                                     colour == grey ? &Screen_Colours.disabled : &Screen_Colours.enabled);
+                                     cell == kLoadCellReadOnly ? &Screen_Colours.disabled : &Screen_Colours.enabled);
         // The data check's bound, held when the value is typed.
         Set_Float_Field_Limits(area, -kConnectionForceMax * 1e-3, kConnectionForceMax * 1e-3);
         // A refusal names the cell: the table's header is a picture.
@@ -394,7 +434,7 @@ void Build_Loads_Page(int count, const JointLoadCase* cases, int side_mode, int 
     const int top = y0 + 70, left = x + 5;
     const int right = left + Load_Table_Width(side_mode, no_normal, no_shear);
     if (state.main >= 0 && state.side_mode == side_mode && state.no_normal == no_normal &&
-        state.no_shear == no_shear && state.area == area) {
+        state.no_shear == no_shear && state.area == area && state.not_designed == not_designed_columns) {
         Move_Table_Editor(state.main, top, left);
     } else if (state.main >= 0) {
         // Other settings: the rows, not the record's cases, become the new table.
@@ -418,6 +458,7 @@ void Build_Loads_Page(int count, const JointLoadCase* cases, int side_mode, int 
     state.side_mode = side_mode;
     state.no_normal = no_normal;
     state.no_shear = no_shear;
+    state.not_designed = not_designed_columns;
     state.area = area;
     state.x = x;
     state.top = top;
@@ -616,4 +657,6 @@ void Reset_Load_Table() {
     Release_Table(&state.main);
     Release_Table(&state.second);
     state = TableState{};
+    not_designed_columns = 0;
+    lateral_with_shear = 0;
 }

@@ -60,6 +60,29 @@ LoadPageFlags& Load_Page_Flags();
 int Load_Table_Columns(int side_mode, int no_normal, int no_shear, int* offsets);
 int Load_Table_Width(int side_mode, int no_normal, int no_shear);
 
+// The columns the chosen road does not design, one bit each: their cells
+// are read-only. Set by the page before it builds the table; a change of
+// them builds the table anew from its rows.
+inline constexpr unsigned kLoadColumnN1 = 0x01;
+inline constexpr unsigned kLoadColumnV1z = 0x02;
+inline constexpr unsigned kLoadColumnV1y = 0x04;
+inline constexpr unsigned kLoadColumnN2 = 0x08;
+inline constexpr unsigned kLoadColumnV2z = 0x10;
+inline constexpr unsigned kLoadColumnV2y = 0x20;
+// lateral_with_shear: the road takes a V_y only beside the V_z of its cut,
+// so a V_y cell of a row whose V_z is below 0.01 kN is read-only too.
+void Set_Load_Table_Not_Designed(unsigned columns, int lateral_with_shear);
+unsigned Load_Table_Not_Designed();
+
+// How the cell of a row's column (an offset as Load_Table_Columns gives) is
+// shown: designed and editable; read-only and grey (a column the road does
+// not design, a V_y without its V_z) while it holds no force; or, while such
+// a cell holds a force (a file or an import put it there, or a switch of the
+// code or the connection left it), red and editable, so that the value the
+// data check refuses can be cleared.
+enum LoadCellState { kLoadCellEditable = 0, kLoadCellReadOnly = 1, kLoadCellRefused = 2 };
+LoadCellState Load_Table_Cell_State(const LoadTableRow* row, int offset);
+
 // The header and the sign-convention picture of the mode and switches (null
 // for mode 0). The sign picture draws and names the record's connecting
 // element (connection_type 0..4 as the record holds it): fin plate "f",

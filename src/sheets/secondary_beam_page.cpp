@@ -68,6 +68,10 @@ struct SidePage {
     int colour;      // the text colour
     bool hollow;
     double r_n;      // notch corner
+    // The word of the boxes that stay active while the fields beside them
+    // are grey (the web reinforcement, the centred layout, the drilled
+    // notches): off where the whole page is read-only.
+    int* boxes = page::Always_On();
 };
 
 // Fields and units stand where the widest index ("z,19-20") ends; the unit
@@ -168,7 +172,7 @@ int Construction(const SidePage& p, int y) {
     y += p.f.line;
     if (p.r->type == kTypeCleatsBoltedWelded && !p.hollow) {
         Add_Checkbox_to_View_Area(p.f.area, p.f.x + 20, y, cp850("Winkelschenkel wirken als Stegverstärkung"),
-                                  page::Normal_Font(), p.colour, &p.s->web_reinforced, page::Always_On());
+                                  page::Normal_Font(), p.colour, &p.s->web_reinforced, p.boxes);
         y += p.f.small;
     }
     return y;
@@ -405,7 +409,7 @@ int Common_Rows(SidePage& p, int y) {
     const bool reinforced = p.r->type == kTypeCleatsBoltedWelded && s->web_reinforced;
     int* rows_flag = page::Take_Flag(p.f.enabled && !reinforced);
     Add_Checkbox_to_View_Area(p.f.area, x + 20, y, cp850("Anschluss mittig auf Nebenträger anordnen"), page::Normal_Font(),
-                              page::Text_Colour(*rows_flag), &s->centred, page::Always_On());
+                              page::Text_Colour(*rows_flag), &s->centred, p.boxes);
     y += p.f.line;
     *rows_flag = p.f.enabled ? 1 : 0;
     p.flag = rows_flag;
@@ -427,7 +431,7 @@ int Common_Rows(SidePage& p, int y) {
     const bool bottom = s->notch_u && s->e_u > kDrillableNotch && s->a_u > kDrillableNotch;
     if (!p.hollow && (top || bottom)) {
         Add_Checkbox_to_View_Area(p.f.area, x + 20, y, cp850("Ausführung der Ausklinkungen mit Bohrung"),
-                                  page::Normal_Font(), p.colour, &s->notch_drilled, page::Always_On());
+                                  page::Normal_Font(), p.colour, &s->notch_drilled, p.boxes);
         y += p.f.line;
         const bool drilled = s->notch_drilled != 0;
         page::Text(p.f, x, y, drilled ? "Bohrradius" : "Ausrundungsradius", page::Normal_Font(), p.colour);
@@ -515,6 +519,7 @@ void Build_Secondary_Beam_Page(ConnectionRecord* r, int side, int area, int x, i
     page::First_Form_Slots(side == kSideRight ? 2 : 3);
     SidePage p{r, s, side, f, page::Take_Flag(enabled), page::Text_Colour(enabled), false,
                0.0};
+    if (din_left) p.boxes = page::Always_Off();
     const int y_top = *y_io + line_step;
     int y = y_top;
 
@@ -538,10 +543,17 @@ void Build_Secondary_Beam_Page(ConnectionRecord* r, int side, int area, int x, i
                                                  Text_Pixel_Width_In_Font(" ", page::Bold_Font()));
         const char* copy = side == kSideRight ? "wie links" : "wie rechts";
         const int band_end = std::max(band_x + 95, band_x + 30 + Text_Pixel_Width_In_Font(copy, page::Normal_Font()) + 5);
-        Add_Rect_to_View_Area(area, band_x, y - 16, band_end, y + 7, Screen_Colours.pale_yellow);
-        Add_Action_Button(area, band_x + 30, y,
-                          side == kSideRight ? &Dialog_State.req_copy_left_to_right : &Dialog_State.req_copy_right_to_left,
-                          copy, 0);
+        if (din_left) {
+            // The copy would change the side the page only shows: its label
+            // stands grey, without the button.
+            page::Text(f, band_x + 30, y, copy, page::Normal_Font(), Screen_Colours.grey);
+        } else {
+            Add_Rect_to_View_Area(area, band_x, y - 16, band_end, y + 7, Screen_Colours.pale_yellow);
+            Add_Action_Button(area, band_x + 30, y,
+                              side == kSideRight ? &Dialog_State.req_copy_left_to_right
+                                                 : &Dialog_State.req_copy_right_to_left,
+                              copy, 0);
+        }
     }
 
     if (din_left) {

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -158,6 +159,125 @@ TEST_F(LoadsPage, TheNoteSaysWhetherTheDesignTakesTheLateralShear) {
         Shell_Dialog_To_Record(r);
     }
     r->code = kCodeEc3;
+}
+
+// A column the chosen road does not design is read-only and grey, a grey
+// cell is never editable, and a cell holding a force the road refuses is red
+// and editable so that it can be cleared; the same after the job is written
+// and read again. Every road: code × connection type × method × left beam.
+// The rule: DIN 18800 takes only V_z, and with both beams only the right
+// one's; EC 3 takes V_y only for a fin plate designed conventionally, and
+// there only beside a V_z of its cut.
+TEST_F(LoadsPage, EveryCellIsEditableExactlyWhereTheRoadDesignsIt) {
+    struct Column { const char* name; double LoadTableRow::*field; int cut; char force; };
+    const Column columns[] = {{"N1", &LoadTableRow::N1, 1, 'N'},   {"V1z", &LoadTableRow::V1z, 1, 'z'},
+                              {"V1y", &LoadTableRow::V1y, 1, 'y'}, {"N2", &LoadTableRow::N2, 2, 'N'},
+                              {"V2z", &LoadTableRow::V2z, 2, 'z'}, {"V2y", &LoadTableRow::V2y, 2, 'y'}};
+    const int types[] = {kTypeCleatsBoltedWelded, kTypeCleatsBolted, kTypeEndPlate, kTypeFinPlate};
+    ConnectionRecord* r = Connection_Record();
+    lateral_shear_off = 0;
+    for (int code : {kCodeEc3, kCodeDin18800})
+        for (int type : types)
+            for (int method : {kMethodConventional, kMethodEccs})
+                for (int left : {0, 1}) {
+                    const std::string road = std::string(code == kCodeEc3 ? "EC 3" : "DIN 18800") + ", type " +
+                                             std::to_string(type) + ", method " + std::to_string(method) +
+                                             (left ? ", both beams" : ", right beam");
+                    SCOPED_TRACE(road);
+                    r->code = code;
+                    r->type = type;
+                    r->method = method;
+                    r->side[kSideRight].present = 1;
+                    r->side[kSideLeft].present = left;
+                    // Row 1: every force the road might take, V2z none.
+                    // Row 2: no force at all.
+                    JointLoads_Alloc(&r->loads, 2, kLoadTableSecond);
+                    JointLoadCase& c = r->loads.cases_b[0];
+                    c.N1 = 5000.0;
+                    c.V1z = 20000.0;
+                    c.V1y = 3000.0;
+                    c.N2 = 0.0;
+                    c.V2z = 0.0;
+                    c.V2y = 15000.0;
+                    for (int pass : {0, 1}) {
+                        SCOPED_TRACE(pass == 0 ? "as entered" : "written and read again");
+                        if (pass == 1) {
+                            const std::string bytes = Written_Record(r);
+                            ASSERT_EQ(Read_Record(bytes, r) & ~2, 0);
+                        }
+                        const bool din = code == kCodeDin18800;
+                        const bool lateral = !din && type == kTypeFinPlate && method == kMethodConventional;
+                        Reset_View_Areas();
+                        area = Define_Scrollable_View_Area(9, 55, 1266, 1010, 1, 1);
+                        Show_Page_Loads(area, 0, 0, 1279, 1023);
+                        const int table = Shown_Load_Table();
+                        ASSERT_GE(table, 0);
+                        auto* rows = static_cast<LoadTableRow*>(First_Table_Row(table));
+                        ASSERT_NE(rows, nullptr);
+                        LoadTableRow* first = rows;
+                        LoadTableRow* second = static_cast<LoadTableRow*>(Next_Table_Row(table));
+                        ASSERT_NE(second, nullptr);
+                        for (const Column& col : columns) {
+                            if (col.cut == 2 && !left) continue;
+                            SCOPED_TRACE(col.name);
+                            bool designed = true;
+                            if (din) designed = col.force == 'z' && !(col.cut == 2 && left);
+                            else if (col.force == 'y') designed = lateral;
+                            for (LoadTableRow* row : {first, second}) {
+                                const AreaItem* field = nullptr;
+                                for (const AreaItem* i = View_Area(area)->first_item; i; i = i->next)
+                                    if (i->kind == kItemFloatField && i->value == &(row->*col.field)) field = i;
+                                ASSERT_NE(field, nullptr);
+                                const bool holds = std::fabs(row->*col.field) >= 0.01;
+                                // A V_y beside no V_z is left out where V_y is taken.
+                                const bool without_shear = lateral && col.force == 'y' &&
+                                                           std::fabs(col.cut == 1 ? row->V1z : row->V2z) < 0.01;
+                                const bool taken = designed && !without_shear;
+                                const bool editable = taken || holds;
+                                EXPECT_EQ(*field->enabled != 0, editable);
+                                const int colour = taken     ? Nearest_RGB_Color(4, 2, 252)
+                                                   : holds   ? Nearest_RGB_Color(255, 0, 0)
+                                                             : Nearest_RGB_Color(192, 192, 192);
+                                EXPECT_EQ(field->colour, colour);
+                            }
+                        }
+                        Shell_Dialog_To_Record(r);
+                    }
+                }
+    r->code = kCodeEc3;
+}
+
+// A column the road does not design is never filled by the column menu:
+// only the columns it designs offer "Spalte belegen".
+TEST_F(LoadsPage, OnlyADesignedColumnCanBeFilled) {
+    ConnectionRecord* r = Connection_Record();
+    lateral_shear_off = 0;
+    r->side[kSideRight].present = 1;
+    r->side[kSideLeft].present = 0;
+    r->code = kCodeDin18800;
+    JointLoads_Alloc(&r->loads, 1, kLoadTableSecond);
+    Show_Page_Loads(area, 0, 0, 1279, 1023);
+    EXPECT_EQ(Load_Table_Not_Designed(), kLoadColumnN1 | kLoadColumnN2 | kLoadColumnV1y | kLoadColumnV2y);
+    int offsets[6];
+    const int n = Load_Table_Columns(kSidesRight, 0, 0, offsets);
+    ASSERT_EQ(n, 3);
+    const int table = Shown_Load_Table();
+    const int fillable[3] = {0, 1, 0};  // N1, V1z, V1y
+    for (int k = 0; k < n; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(Table_Column_Fillable(table, offsets[k]), fillable[k]);
+    }
+    Shell_Dialog_To_Record(r);
+    // Back on EC 3 with an end plate: N and V_z are designed, V_y is not.
+    r->code = kCodeEc3;
+    r->type = kTypeEndPlate;
+    Show_Page_Loads(area, 0, 0, 1279, 1023);
+    const int ec3[3] = {1, 1, 0};
+    for (int k = 0; k < n; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(Table_Column_Fillable(Shown_Load_Table(), offsets[k]), ec3[k]);
+    }
+    Shell_Dialog_To_Record(r);
 }
 
 // A file whose first array is in force and alone holds the loads (the

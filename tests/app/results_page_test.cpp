@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -140,6 +141,60 @@ TEST_F(ResultsPage, CombinationsAreNumberedByTheirTableRows) {
     CombinationResults_Alloc(record.get());
     Build();
     EXPECT_NE(Text("Lastkombination 2"), nullptr);
+}
+
+// Each combination carries its name from the loads page beside its number,
+// on its own row: after the table's rows were sorted (the numbers now stand
+// for other cases) the name still tells which case a row shows. A case
+// without a name shows none, a page without any name no name column.
+TEST_F(ResultsPage, EachCombinationShowsItsNameOnItsRow) {
+    JointLoads_Alloc(&record->loads, 4, kLoadTableFirst);
+    JointLoadCase* cases = record->loads.cases_a;
+    // The rows as a sort of the V_z column left them: Schnee first.
+    std::snprintf(cases[0].name, sizeof cases[0].name, "%-40s", "Schnee");
+    std::snprintf(cases[1].name, sizeof cases[1].name, "%-40s", "leer");  // no force: not designed
+    std::snprintf(cases[3].name, sizeof cases[3].name, "%-40s", "Eigengewicht + Nutzlast (max)");
+    cases[0].V1z = 20000.0;
+    cases[2].V1z = 30000.0;  // no name
+    cases[3].V1z = 50000.0;
+    Note_Results_Table_Rows(record.get());
+    JointLoads_DropZero(&record->loads);
+    CombinationResults_Alloc(record.get());
+    Build();
+    const AreaItem* heading = Text("Bezeichnung");
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->y1, 50);
+    EXPECT_EQ(heading->x1, 580);  // right of the single side's bar (400 .. 500)
+    struct Row { const char* title; const char* name; };
+    for (const Row& row : {Row{"Lastkombination 1", "Schnee"}, Row{"Lastkombination 4", "Eigengewicht + Nutzlast (max)"}}) {
+        SCOPED_TRACE(row.title);
+        const AreaItem* title = Text(row.title);
+        const AreaItem* name = Text(row.name);
+        ASSERT_NE(title, nullptr);
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->y1, title->y1);
+        EXPECT_EQ(name->x1, 580);
+    }
+    EXPECT_EQ(Text("leer"), nullptr);
+    ASSERT_NE(Text("Lastkombination 3"), nullptr);
+    int names = 0;
+    for (const AreaItem* i : Items(kItemText))
+        if (i->x1 == 580) ++names;
+    EXPECT_EQ(names, 3);  // the heading and two names: the case without one shows none
+
+    // Both sides: the names stand right of the left side's column.
+    record->side[1].present = 1;
+    Build();
+    ASSERT_NE(Text("Schnee"), nullptr);
+    EXPECT_EQ(Text("Schnee")->x1, 780);
+
+    // No case has a name: no name column.
+    for (int k = 0; k < record->loads.count; ++k) {
+        JointLoadCase& c = record->loads.cases_a[k];
+        std::snprintf(c.name, sizeof c.name, "%-40s", "");
+    }
+    Build();
+    EXPECT_EQ(Text("Bezeichnung"), nullptr);
 }
 
 // The load table grew on its page after the last design run (ten rows

@@ -1056,6 +1056,178 @@ TEST_F(InputPages, ASwitchOfTheSupportAndBackGivesBackEveryValueTickAndSection) 
     }
 }
 
+namespace {
+
+// A switch of the pages: its name, the variable, the value switched to and
+// the page whose item switches it.
+struct PageSwitch {
+    const char* what;
+    int ConnectionRecord::*variable;
+    int value;
+    Page page;
+};
+
+const PageSwitch kSwitches[] = {
+    {"code to DIN 18800", &ConnectionRecord::code, kCodeDin18800, kGeneral},
+    {"method to ECCS", &ConnectionRecord::method, kMethodEccs, kGeneral},
+    {"type to end plate", &ConnectionRecord::type, kTypeEndPlate, kGeneral},
+    {"type to fin plate", &ConnectionRecord::type, kTypeFinPlate, kGeneral},
+    {"type to cleats bolted/bolted", &ConnectionRecord::type, kTypeCleatsBolted, kGeneral},
+    {"type to cleats bolted/welded", &ConnectionRecord::type, kTypeCleatsBoltedWelded, kGeneral},
+    {"support to a column flange", &ConnectionRecord::support, kSupportColumnFlange, kMainBeam},
+    {"support to a plate", &ConnectionRecord::support, kSupportPlate, kMainBeam},
+};
+
+}  // namespace
+
+// Every switch of the pages and back gives back the whole record as it was
+// written: the code, the design method, the connection type and the support,
+// each switched and switched back, from every example, as shipped and with
+// each box and choice of its pages set the other way. The table: every
+// check box and radio button the pages offer (found on the built pages,
+// not listed by hand) × every switch.
+TEST_F(InputPages, EverySwitchAndBackGivesBackTheWholeRecord) {
+    using R = ConnectionRecord*;
+    auto Build_All = [&](R r) {
+        for (Page page : {kGeneral, kMainBeam, kRight, kLeft}) Build(page, r);
+    };
+    // Switches as the page does: the item's value, its callback, the data
+    // check, every page built again.
+    auto Switch = [&](R r, const PageSwitch& sw, int value) {
+        Build(sw.page, r);
+        const AreaItem* item = nullptr;
+        for (const AreaItem* i : Items()) {
+            if (i->variable == &(r->*sw.variable) && (i->kind != kItemRadio || i->aux == value)) item = i;
+        }
+        r->*sw.variable = value;
+        if (item != nullptr && item->change_callback != nullptr) item->change_callback(value, nullptr);
+        Apply_Dialog_Change(r);
+        Build_All(r);
+        Apply_Dialog_Change(r);
+        Build_All(r);
+    };
+    // A box or choice: its variable's place in the record (offset), or
+    // outside it (the dialog state, a form's own state) by its address.
+    struct Toggle {
+        std::ptrdiff_t offset;  // -1: not in the record
+        int* outside;
+        int value;  // a radio button's value; -1 a check box
+        std::string text;
+    };
+    std::string losses;
+    int crossed = 0;
+    for (const char* example : kExamples) {
+        // The boxes and choices the example's pages offer, with both beams.
+        std::vector<Toggle> toggles{{-1, nullptr, 0, "as shipped"}};
+        {
+            Reset_Connection_Dialog_State();
+            OwnedRecord probe;
+            Load_Example(example, probe.get());
+            R r = probe.get();
+            r->side[kSideLeft].present = 1;
+            Apply_Dialog_Change(r);
+            const auto* base = reinterpret_cast<const unsigned char*>(r);
+            for (Page page : {kGeneral, kMainBeam, kRight, kLeft}) {
+                Build(page, r);
+                for (const AreaItem* i : Items()) {
+                    if ((i->kind != kItemCheckbox && i->kind != kItemRadio) || !Editable(i) || i->variable == nullptr)
+                        continue;
+                    bool own = false;  // the switches themselves are the other half of the table
+                    for (const PageSwitch& sw : kSwitches) own = own || i->variable == &(r->*sw.variable);
+                    if (own || (i->kind == kItemRadio && *i->variable == i->aux)) continue;
+                    if (i->variable == &r->side[kSideLeft].present) continue;  // the left beam is on throughout
+                    const auto* at = reinterpret_cast<const unsigned char*>(i->variable);
+                    const bool inside = at >= base && at < base + sizeof(ConnectionRecord);
+                    toggles.push_back({inside ? at - base : -1, inside ? nullptr : i->variable,
+                                       i->kind == kItemRadio ? i->aux : -1,
+                                       std::string(kPageNames[page]) + ": " + (i->text ? i->text : "?") +
+                                           (i->kind == kItemRadio ? " (chosen)" : " (flipped)")});
+                }
+            }
+        }
+        for (const Toggle& t : toggles) {
+            for (const PageSwitch& sw : kSwitches) {
+                Reset_Connection_Dialog_State();
+                OwnedRecord record, before;
+                Load_Example(example, record.get());
+                R r = record.get();
+                r->side[kSideLeft].present = 1;
+                Apply_Dialog_Change(r);
+                int* v = t.offset >= 0 ? reinterpret_cast<int*>(reinterpret_cast<unsigned char*>(r) + t.offset)
+                                       : t.outside;
+                if (v != nullptr) {
+                    *v = t.value < 0 ? !*v : t.value;
+                    Apply_Dialog_Change(r);
+                    Build_All(r);
+                }
+                const int from = r->*sw.variable;
+                if (from == sw.value) continue;
+                Build_All(r);
+                Apply_Dialog_Change(r);
+                Build_All(r);
+                ASSERT_EQ(ConnectionRecord_Copy(r, before.get()), 0);
+                Switch(r, sw, sw.value);
+                Switch(r, sw, from);
+                ++crossed;
+                const std::string diff = Line_Differences(before.get(), r);
+                if (!diff.empty()) losses += std::string(example) + ", " + t.text + ", " + sw.what + " and back:\n" + diff;
+            }
+        }
+    }
+    EXPECT_GT(crossed, 100);
+    EXPECT_EQ(losses, "");
+}
+
+// A switch of the type and back gives back what the switch corrected, and
+// keeps what the user changed meanwhile; a record changed by other means
+// than the page's item (a file read, an import) forgets what was kept.
+TEST_F(InputPages, ASwitchBackKeepsTheUsersChangesAndAReadForgets) {
+    auto Switch_Type = [&](ConnectionRecord* r, int type) {
+        Build(kGeneral, r);
+        const AreaItem* button = Toggle_Of(&r->type, type);
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(button->change_callback, nullptr);
+        r->type = type;
+        button->change_callback(type, nullptr);
+        Apply_Dialog_Change(r);
+        Build(kGeneral, r);
+    };
+    Reset_Connection_Dialog_State();
+    OwnedRecord record, before;
+    Load_Example("end_plate", record.get());
+    ConnectionRecord* r = record.get();
+    Build(kGeneral, r);
+    ASSERT_EQ(ConnectionRecord_Copy(r, before.get()), 0);
+    const double width = r->side[kSideRight].plates[kEndPlate].b;
+    Switch_Type(r, kTypeCleatsBolted);
+    // Meanwhile the user changes the load.
+    JointLoadCase* cases = r->loads.active == kLoadTableSecond ? r->loads.cases_b : r->loads.cases_a;
+    cases[0].V1z += 11000.0;
+    Apply_Dialog_Change(r);
+    Build(kGeneral, r);
+    Switch_Type(r, kTypeEndPlate);
+    EXPECT_EQ(r->side[kSideRight].plates[kEndPlate].b, width);  // the end plate as it was
+    cases = r->loads.active == kLoadTableSecond ? r->loads.cases_b : r->loads.cases_a;
+    const JointLoadCase* was = before.get()->loads.active == kLoadTableSecond ? before.get()->loads.cases_b
+                                                                               : before.get()->loads.cases_a;
+    EXPECT_EQ(cases[0].V1z, was[0].V1z + 11000.0);  // the user's change stays
+
+    // The type changed back as a file read changes it: nothing is given back.
+    Reset_Connection_Dialog_State();
+    OwnedRecord fresh;
+    Load_Example("end_plate", fresh.get());
+    ConnectionRecord* f = fresh.get();
+    Build(kGeneral, f);
+    Switch_Type(f, kTypeCleatsBolted);
+    const double synchronised = f->side[kSideRight].plates[kEndPlate].b;
+    ASSERT_NE(synchronised, width);  // the cleats hand their size to the end plate
+    f->type = kTypeEndPlate;
+    Apply_Dialog_Change(f);
+    Build(kGeneral, f);
+    EXPECT_EQ(f->side[kSideRight].plates[kEndPlate].b, synchronised);
+    Reset_Connection_Dialog_State();
+}
+
 // The main member put aside for the plate's flat bar belongs to its record:
 // another record switched from the plate to a web never gets it.
 TEST_F(InputPages, TheMainMemberPutAsideForAPlateStaysWithItsRecord) {
@@ -1104,6 +1276,55 @@ TEST_F(InputPages, UnderDinTheLeftPageIsReadOnlyAndSaysWhy) {
         const AreaItem* right = Field_Of(&r->side[kSideRight].plates[kEndPlate].t);
         ASSERT_NE(right, nullptr);
         EXPECT_NE(*right->enabled, 0);
+    }
+}
+
+
+// Under DIN 18800 nothing on the left page changes the left side: every
+// field, box, choice and button of it is read-only (the sections' library
+// buttons, the boxes that are otherwise always on, the copy "wie rechts"),
+// for every connection type; only the beam's own box stays, the way to a
+// one-sided connection the reason line asks for.
+TEST_F(InputPages, UnderDinNoControlOfTheLeftPageChangesTheLeftSide) {
+    for (const char* example : kExamples) {
+        for (int notched : {0, 1}) {
+            SCOPED_TRACE(std::string(example) + (notched ? ", notched and drilled" : ""));
+            OwnedRecord record;
+            Load_Example(example, record.get());
+            ConnectionRecord* r = record.get();
+            r->code = kCodeDin18800;
+            r->side[kSideLeft].present = 1;
+            if (notched) {
+                ConnectionSide& s = r->side[kSideLeft];
+                s.notch_ep_o = 1;
+                s.e_o = 40.0;
+                s.a_o = 90.0;
+                s.notch_drilled = 1;
+            }
+            Apply_Dialog_Change(r);
+            Build(kLeft, r);
+            int inputs = 0;
+            for (const AreaItem* i : Items()) {
+                const bool input = i->kind == kItemCheckbox || i->kind == kItemRadio || i->kind == kItemFloatField ||
+                                   i->kind == kItemTextField || i->kind == kItemChoice ||
+                                   i->kind == kItemImageChoice || i->kind == kItemIconButton ||
+                                   i->kind == kItemSelectText;
+                if (i->kind == kItemClickRegion) ADD_FAILURE() << "a click region: " << Describe(i);
+                if (!input) continue;
+                ++inputs;
+                if (i->kind == kItemCheckbox && i->variable == &r->side[kSideLeft].present) continue;
+                EXPECT_FALSE(Editable(i)) << Describe(i);
+            }
+            EXPECT_GT(inputs, 10);
+            // Under EC 3 the same page edits, the copy included.
+            r->code = kCodeEc3;
+            Apply_Dialog_Change(r);
+            Build(kLeft, r);
+            int regions = 0;
+            for (const AreaItem* i : Items()) regions += i->kind == kItemClickRegion ? 1 : 0;
+            EXPECT_GT(regions, 0);
+            EXPECT_TRUE(Editable(Toggle_Of(&r->side[kSideLeft].notch_drilled)) || !notched);
+        }
     }
 }
 
