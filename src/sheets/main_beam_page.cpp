@@ -260,10 +260,10 @@ int Main_Beam_Bolts(ConnectionRecord* r, const page::Frame& f, int y, int* flag)
     const bool four = (c.present[kSideLeft] && d.mb_four_bolts[kSideLeft] == 1) ||
                       (c.present[kSideRight] && d.mb_four_bolts[kSideRight] == 1);
     if (four) {
-        // The "4" stands red for what it leaves the standard's model: the
-        // line below says so.
+        // The "4" stands red because the standard does not treat the layout;
+        // the line below says so in the words of the list's four-bolt note.
         y += kHintDrop;
-        page::Text(f, x, y, cp850("Im EC 3-1-8 ist nur das Modell mit zwei Schrauben je Reihe beschrieben."),
+        page::Text(f, x, y, cp850("Verbindungen mit 4 Schrauben je Schraubenreihe werden im EC 3-1-8 nicht behandelt."),
                    page::Small_Font(), Screen_Colours.red);
     }
     y += f.line;

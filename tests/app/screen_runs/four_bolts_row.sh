@@ -4,8 +4,8 @@
 #      names the side, the member, the distance as the page names it, its
 #      value and its minimum;
 #   2. the main-beam page (four_bolts_row_page2.png) shows the "4" of
-#      "Anzahl Schrauben je Reihe" red and below it why (the model of
-#      EC 3-1-8 is one of two bolts a row), and p_x red;
+#      "Anzahl Schrauben je Reihe" red and below it why (EC 3-1-8 does
+#      not treat four bolts a row), and p_x red;
 #   3. "Vorschau" opens the window again, and the list proves nothing.
 # The run ends with "beenden ohne zu speichern".
 need_tools xdotool import convert
@@ -29,7 +29,7 @@ tab 2
 wait_state page 2
 sleep 0.5
 shot four_bolts_row_page2.png
-reason=$(awk '$1 == "page_text" && /EC 3-1-8 ist nur das Modell/' "$work/state")
+reason=$(awk '$1 == "page_text" && /je Schraubenreihe werden im EC 3-1-8 nicht behandelt/' "$work/state")
 [[ -n "$reason" ]] || fail "the main-beam page shows the red 4 without its reason"
 preview four_bolts_row_preview.png
 LC_ALL=C grep -a -q 'Schraubenabst' "$work/POS1_01.VUZ" || fail "the preview's list names no spacing"
