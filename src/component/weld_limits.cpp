@@ -266,18 +266,19 @@ int Check_Weld(WeldRecord* weld, double t1, double t2, int form, int hollow, FIL
 }
 
 int Weld_Effective_Length(int kind, int through_welded, double a, double l_eff, FILE* list, const char* prefix,
-                          int print_passing) {
+                          int print_passing, bool refusal) {
     const bool fillet = kind == kWeldFillet;
     const bool partial_butt = kind == kWeldButt && !through_welded;
     if (!(fillet || partial_butt) || l_eff < 0.001) return 0;
     if (prefix == nullptr) prefix = "";
     const bool short30 = l_eff < 30.0;
     const bool short6a = l_eff < 6.0 * a;
+    const char* const short_mark = refusal ? Mark_Error() : Mark_Note();
     if (list && (short30 || print_passing)) {
         VuzWrt_Printf(list, cp850("%s%swirksame Nahtlänge l╬\\eff╬r = %.1lf mm %s 30 mm"), Lib_Line_Prefix, prefix,
                       l_eff, Compare_Sign_LE(l_eff, 30.0));
         if (short30) {
-            VuzWrt_Printf(list, cp850("  ⇒  statisch nicht wirksam %s\n"), Mark_Note());
+            VuzWrt_Printf(list, cp850("  ⇒  statisch nicht wirksam %s\n"), short_mark);
         } else {
             VuzWrt_Printf(list, "  %s\n", Mark_Ok_Purple());
         }
@@ -286,7 +287,7 @@ int Weld_Effective_Length(int kind, int through_welded, double a, double l_eff, 
         VuzWrt_Printf(list, cp850("%s%swirksame Nahtlänge l╬\\eff╬r = %.1lf mm %s 6%sa = %.1lf mm"), Lib_Line_Prefix,
                       prefix, l_eff, Compare_Sign_LE(l_eff, 6.0 * a), Lib_Mult_Dot, 6.0 * a);
         if (short6a) {
-            VuzWrt_Printf(list, cp850("  ⇒  statisch nicht wirksam %s\n"), Mark_Note());
+            VuzWrt_Printf(list, cp850("  ⇒  statisch nicht wirksam %s\n"), short_mark);
         } else {
             VuzWrt_Printf(list, "  %s\n", Mark_Ok_Purple());
         }

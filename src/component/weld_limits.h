@@ -35,8 +35,10 @@ int Check_Weld(WeldRecord* weld, double t1, double t2, int form, int hollow, FIL
 
 // The minimum effective length of a fillet or partially penetrated butt
 // weld: 1 when l_eff is below 30 mm or below 6a; 0 otherwise, for every
-// other weld and whenever l_eff < 0.001.
+// other weld and whenever l_eff < 0.001. A short weld is a remark where the
+// caller leaves the weld out of the group; where the caller refuses the
+// connection for it (refusal) its list line carries the error mark.
 int Weld_Effective_Length(int kind, int through_welded, double a, double l_eff, FILE* list, const char* prefix,
-                          int print_passing);
+                          int print_passing, bool refusal = false);
 
 #endif

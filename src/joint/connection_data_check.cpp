@@ -438,7 +438,7 @@ void Check_Cleat_Gap_And_Reinforcement(SideCheck* c, int code) {
     char weld_label[160];
     std::snprintf(weld_label, sizeof weld_label, cp850("%sFehler Stegverstärkung: "), c->label);
     const double l_eff = cleat.h - s->s - notch_length;
-    if (Weld_Effective_Length(kWeldFillet, 0, s->a_w, l_eff, list, weld_label, 0)) {
+    if (Weld_Effective_Length(kWeldFillet, 0, s->a_w, l_eff, list, weld_label, 0, true)) {
         Side_Fail_Because(c, cp850("Fehler Stegverstärkung, Verankerungslänge der Schweißnähte !!"),
                           cp850("wirksame Nahtlänge l_eff = %.1lf mm < max(30 mm, 6 · a_w) = %.1lf mm"), l_eff,
                           std::max(30.0, 6.0 * s->a_w));

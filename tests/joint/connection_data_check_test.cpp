@@ -472,6 +472,29 @@ TEST_F(ConnectionDataCheck, WebReinforcementFitsTheCleatsBetweenTheFlanges) {
     EXPECT_NEAR(right().b_a, 214.486, 1e-3);
 }
 
+// The reinforcing legs' welds too short refuse the connection: their list
+// line is an error line, never a remark. Without a notch they run
+// l_eff = 100 - 8 = 92 mm, short of 6 · a_w = 96 mm for a_w = 16 (30 mm passes).
+TEST_F(ConnectionDataCheck, WebReinforcementWeldsTooShortGiveAnErrorLine) {
+    r->type = kTypeCleatsBoltedWelded;
+    right().web_reinforced = 1;
+    right().a_w2 = 4.0;
+    right().s = 8.0;
+    right().notch_ep_o = 0;
+    right().ue_o = 40.0;
+    right().h_o = 40.0;
+    right().a_w = 16.0;
+    EXPECT_EQ(Check(1, 1), 1);
+    const std::string line = std::string(kRight) +
+                             cp850("Fehler Stegverstärkung: wirksame Nahtlänge l╬\\eff╬r = 92.0 mm < 6") +
+                             cp850("╬/.╬ra = 96.0 mm  ⇒  statisch nicht wirksam ") + Mark_Error();
+    const std::vector<std::string> errors = Error_Lines();
+    EXPECT_NE(std::find(errors.begin(), errors.end(), line), errors.end()) << line;
+    for (const std::string& l : Text_Lines()) {
+        if (l.find(cp850("Nahtlänge")) != std::string::npos) EXPECT_EQ(l.find(Mark_Note()), std::string::npos) << l;
+    }
+}
+
 TEST_F(ConnectionDataCheck, WebReinforcementRules) {
     // The leg l_1 = 100 must reach s + a_o + r_b = 3 + 90 + 8.5 = 101.5.
     r->type = kTypeCleatsBoltedWelded;
