@@ -108,4 +108,29 @@ TEST(TableColumns, ARuleIsClearOfTheWidestCellOnBothSides) {
     EXPECT_NEAR(kept.right.x_min - kLeftPt, 11 * kCellPt, 0.3 * kCellPt);
 }
 
+// An index keeps its whole cells as one word with its base, also where it
+// ends the line (the last column's heading, nothing after it to take the
+// room the smaller index leaves): "V2y,Ed" reads whole, not "V2y,E d", and
+// ends on the cells the list counted, as the index inside the line does.
+TEST(TableColumns, AnIndexThatEndsTheLineStaysOneWord) {
+    const std::string list = "#CONTENTS\n POS. 1: Spalten\n#SHOWTABLE\n0 0 0\n1 1 -1 -1 1\n4.5\n"
+                             " Lk   V\xCE\\1y,Ed\xCEr   V\xCE\\2y,Ed\xCEr\n"
+                             "         kN         kN\n"
+                             " 1     20.00      15.00\n"
+                             "#END_OF_TEXT\n";
+    TempDir dir;
+    VuzDocument* doc = viewer_test::Load(list);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(VuzDoc_Write_Pdf(doc, dir.File("t.pdf").c_str()), 0);
+    VuzDoc_Free(doc);
+    const Box inside = Word_Box(dir.File("t.pdf"), "1y,Ed");
+    const Box last = Word_Box(dir.File("t.pdf"), "2y,Ed");
+    ASSERT_GT(inside.x_max, 0) << "the index inside the line is parted";
+    ASSERT_GT(last.x_max, 0) << "the index at the line's end is parted";
+    // "V" at cells 5 and 14, each index five cells after it: the two
+    // indexes stand nine cells apart, as the list counts them.
+    EXPECT_NEAR(last.x_min - inside.x_min, 9 * kCellPt, 0.3 * kCellPt);
+    EXPECT_NEAR(last.x_max - inside.x_max, 9 * kCellPt, 0.3 * kCellPt);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <pango/pangocairo.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/window/viewer/vuz_text_widths.h"
@@ -74,7 +75,10 @@ void Insert(PangoAttrList* list, PangoAttribute* a, const VuzSpan& s) {
 // The attributes of one span over the base size. With a cell width an index
 // keeps the full character cell (its smaller glyphs get the rest as
 // spacing), so that what follows stays in the column the list counted.
-void Span_Attributes(PangoAttrList* list, const VuzSpan& s, double size_pt, double cell_pt, const char* utf8) {
+// added_blank: the layout's last character is a blank the text does not
+// have (see VuzText_New_Layout).
+void Span_Attributes(PangoAttrList* list, const VuzSpan& s, double size_pt, double cell_pt, const std::string& utf8,
+                     bool added_blank) {
     if (s.style & kVuzStyleBold) Insert(list, pango_attr_weight_new(PANGO_WEIGHT_BOLD), s);
     if (s.style & kVuzStyleUnderline) Insert(list, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), s);
     if (s.style & kVuzStyleItalic) Insert(list, pango_attr_style_new(PANGO_STYLE_OBLIQUE), s);
@@ -84,7 +88,7 @@ void Span_Attributes(PangoAttrList* list, const VuzSpan& s, double size_pt, doub
         double shift = (s.style & kVuzStyleSubscript) ? kSubscriptShift : kSuperscriptShift;
         Insert(list, pango_attr_rise_new(static_cast<int>(std::lround(shift * size_pt * PANGO_SCALE))), s);
         size *= kIndexScale;
-        if (cell_pt > 0 && utf8) {
+        if (cell_pt > 0) {
             // The room the index saves goes to the blank after it (pango
             // spaces a character on both sides), else to its last character,
             // so that the index stays one word with its base.
@@ -96,12 +100,15 @@ void Span_Attributes(PangoAttrList* list, const VuzSpan& s, double size_pt, doub
                     last = i;
                 }
             }
-            const double spacing = chars * cell_pt * (1.0 - size / size_pt);
+            double spacing = chars * cell_pt * (1.0 - size / size_pt);
             VuzSpan tail = s;
             tail.start = last;
-            if (utf8[s.end] == ' ') {
+            if (s.end < static_cast<int>(utf8.size()) && utf8[s.end] == ' ') {
                 tail.start = s.end;
                 tail.end = s.end + 1;
+                // The added blank's own cell is not the text's: the line
+                // stays as wide as its characters' cells.
+                if (added_blank && s.end + 1 == static_cast<int>(utf8.size())) spacing -= cell_pt;
             }
             Insert(list, pango_attr_letter_spacing_new(static_cast<int>(std::lround(spacing * PANGO_SCALE))), tail);
         }
@@ -191,16 +198,28 @@ PangoLayout* VuzText_New_Layout(const VuzStyledText* text, VuzFace face, double 
     PangoFontDescription* d = New_Description(face, size_pt, bold);
     pango_layout_set_font_description(layout, d);
     pango_font_description_free(d);
-    pango_layout_set_text(layout, text->utf8.data(), static_cast<int>(text->utf8.size()));
-    PangoAttrList* attrs = pango_attr_list_new();
     double cell_pt = 0;
     if (face == kVuzFaceMono && index_cells) {
         VuzFontMetrics fm;
         VuzText_Metrics(kVuzFaceMono, size_pt, &fm);
         cell_pt = fm.char_width_pt;
     }
+    // An index that ends the text has no blank after it to take the room
+    // it saves; its last character would take it, spaced on both sides and
+    // parted from the rest ("2y,E d"). A blank after the text takes it.
+    std::string laid = text->utf8;
+    bool added_blank = false;
+    if (cell_pt > 0) {
+        for (const VuzSpan& s : text->spans) {
+            const bool index = (s.style & (kVuzStyleSubscript | kVuzStyleSuperscript)) != 0;
+            if (index && s.end > s.start && s.end >= static_cast<int>(laid.size())) added_blank = true;
+        }
+        if (added_blank) laid += ' ';
+    }
+    pango_layout_set_text(layout, laid.data(), static_cast<int>(laid.size()));
+    PangoAttrList* attrs = pango_attr_list_new();
     for (const VuzSpan& s : text->spans) {
-        if (s.end > s.start) Span_Attributes(attrs, s, size_pt, cell_pt, text->utf8.c_str());
+        if (s.end > s.start) Span_Attributes(attrs, s, size_pt, cell_pt, laid, added_blank);
     }
     if (wrap_width_pt > 0) Keep_Results_Together(attrs, text->utf8);
     pango_layout_set_attributes(layout, attrs);
