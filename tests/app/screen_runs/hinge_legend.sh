@@ -6,7 +6,10 @@
 # the sketch's place (the page's first drawn box); each page is kept
 # (page_N.png, N the tab) and the sketch with the line below it cut out of
 # it (sketch_N.png); the legend's line holds red (the marker) and dark
-# pixels (the word). The run ends without saving.
+# pixels (the word). Last, the right side's page under the end sheet ("X"):
+# the sketch and the legend's line keep every pixel the sheet's box does not
+# cover (the legend at the line's left end lies under the box there), and
+# after Esc the legend shows again. The run ends without saving.
 need_tools xdotool import convert
 open_work_folder
 start
@@ -42,6 +45,30 @@ if [[ "$(state left_present)" == 0 ]]; then
 fi
 shoot_sketch 4 4
 shoot_sketch 1 1_both
+
+# Under the end sheet: the sketch's box with the legend's line, the sheet's
+# box (its view grown by its frame, title and buttons) blacked out in both
+# pictures; nothing else may differ.
+shoot_sketch 3 3_before_sheet
+read -r x1 y1 x2 y2 <<<"$(state drawn_box_1)"
+bar 380
+wait_state sheet_open 1
+sleep 0.5
+shot under_sheet.png
+read -r sx1 sy1 sx2 sy2 <<<"$(state sheet_view)"
+[[ -n "$sy2" ]] || fail "the end sheet has no box in the state"
+mask="rectangle $((sx1 - 12)),$((sy1 - 45)) $((sx2 + 12)),$((sy2 + 50))"
+region="$((x2 - x1 + 11))x$((y2 - y1 + 26))+$((x1 - 5))+$((y1 - 5))"
+for f in page_3_before_sheet under_sheet; do
+  timeout 10 convert "$out/$f.png" -fill black -draw "$mask" -crop "$region" +repage "$out/${f}_masked.png" ||
+    fail "masking $f"
+done
+differ=$(timeout 10 compare -metric AE "$out/page_3_before_sheet_masked.png" "$out/under_sheet_masked.png" null: 2>&1)
+echo "under the end sheet: $differ pixels of the sketch and its legend line differ outside the sheet's box"
+[[ "$differ" == 0 ]] || fail "the page behind the end sheet lost $differ pixels of the sketch or its legend"
+press_key Escape
+wait_state sheet_open 0
+shoot_sketch 3 3_after_sheet
 
 kill "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null
