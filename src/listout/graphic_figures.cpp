@@ -388,6 +388,44 @@ LabelArea Dimension_Text_Area(double px, double py, double ox, double oy, const 
     return a;
 }
 
+// A dimension line in page cm (the world points scaled): its first point,
+// its length and its direction.
+struct PageLine {
+    double xs, ys;    // the scale of x and y
+    double sax, say;  // the first point
+    double length;
+    double ux, uy;    // unit direction, first point to second
+};
+
+PageLine Page_Line(double ax, double ay, double bx, double by) {
+    const VuzGraphicState* g = VuzGraf_State();
+    PageLine l{};
+    l.xs = g->x_scale;
+    l.ys = g->y_scale;
+    l.sax = ax * l.xs;
+    l.say = ay * l.ys;
+    const double sbx = bx * l.xs, sby = by * l.ys;
+    l.length = std::hypot(sbx - l.sax, sby - l.say);
+    if (l.length > 1e-9) {
+        l.ux = (sbx - l.sax) / l.length;
+        l.uy = (sby - l.say) / l.length;
+    }
+    return l;
+}
+
+// An area's reach along the line, measured from its first point.
+void Reach_Along(const PageLine& l, const LabelArea& a, double* lo, double* hi) {
+    *lo = 1e300;
+    *hi = -1e300;
+    for (const double cx : {a.x1, a.x2}) {
+        for (const double cy : {a.y1, a.y2}) {
+            const double along = (cx - l.sax) * l.ux + (cy - l.say) * l.uy;
+            *lo = std::min(*lo, along);
+            *hi = std::max(*hi, along);
+        }
+    }
+}
+
 // How far a number outside its chain is pushed outwards so that its near
 // edge (with its index) stands `clear` page cm off the extension line it is
 // written behind (position 1) or before (position -1): the default place
@@ -397,26 +435,15 @@ LabelArea Dimension_Text_Area(double px, double py, double ox, double oy, const 
 void Keep_Off_Extension_Line(double* px, double* py, double ox, double oy, double ax, double ay, double bx,
                              double by, int position, double clear, const char* text, const char* index,
                              double height, double angle_deg) {
-    const VuzGraphicState* g = VuzGraf_State();
-    const double xs = g->x_scale, ys = g->y_scale;
-    const double sax = ax * xs, say = ay * ys, sbx = bx * xs, sby = by * ys;
-    const double length = std::hypot(sbx - sax, sby - say);
-    if (position == 0 || !(length > 1e-9)) return;
-    const double ux = (sbx - sax) / length, uy = (sby - say) / length;
-    const LabelArea a = Dimension_Text_Area(*px, *py, ox, oy, text, index, height, angle_deg);
-    double lo = 1e300, hi = -1e300;
-    for (const double cx : {a.x1, a.x2}) {
-        for (const double cy : {a.y1, a.y2}) {
-            const double along = (cx - sax) * ux + (cy - say) * uy;
-            lo = std::min(lo, along);
-            hi = std::max(hi, along);
-        }
-    }
-    const double gap = position == 1 ? lo - length : -hi;
+    const PageLine l = Page_Line(ax, ay, bx, by);
+    if (position == 0 || !(l.length > 1e-9)) return;
+    double lo = 0.0, hi = 0.0;
+    Reach_Along(l, Dimension_Text_Area(*px, *py, ox, oy, text, index, height, angle_deg), &lo, &hi);
+    const double gap = position == 1 ? lo - l.length : -hi;
     if (gap >= clear) return;
     const double push = (clear - gap) * (position == 1 ? 1.0 : -1.0);
-    *px += ux * push / xs;
-    *py += uy * push / ys;
+    *px += l.ux * push / l.xs;
+    *py += l.uy * push / l.ys;
 }
 
 // Where the number of a dimension beside its line goes when another text
@@ -431,24 +458,14 @@ void Keep_Off_Extension_Line(double* px, double* py, double ox, double oy, doubl
 bool Place_Dimension_Text(double* px, double* py, double ox, double oy, double flip_x, double flip_y, double ax,
                           double ay, double bx, double by, int position, double outward, double clear,
                           const char* text, const char* index, double height, double angle_deg) {
-    const VuzGraphicState* g = VuzGraf_State();
-    const double xs = g->x_scale, ys = g->y_scale;
-    const double sax = ax * xs, say = ay * ys, sbx = bx * xs, sby = by * ys;
-    const double length = std::hypot(sbx - sax, sby - say);
+    const PageLine l = Page_Line(ax, ay, bx, by);
+    const double length = l.length;
     if (!(length > 1e-9)) return false;
-    const double ux = (sbx - sax) / length, uy = (sby - say) / length;
     for (const double side : {0.0, 1.0}) {
         double x = *px + side * flip_x, y = *py + side * flip_y;
         const LabelArea a = Dimension_Text_Area(x, y, ox, oy, text, index, height, angle_deg);
-        // The area's reach along the line from the first point.
-        double lo = 1e300, hi = -1e300;
-        for (const double cx : {a.x1, a.x2}) {
-            for (const double cy : {a.y1, a.y2}) {
-                const double along = (cx - sax) * ux + (cy - say) * uy;
-                lo = std::min(lo, along);
-                hi = std::max(hi, along);
-            }
-        }
+        double lo = 0.0, hi = 0.0;
+        Reach_Along(l, a, &lo, &hi);
         double back = 0.0, ahead = 0.0;
         if (position == 0) {
             back = lo;
@@ -479,21 +496,11 @@ bool Place_Dimension_Text(double* px, double* py, double ox, double oy, double f
 void Keep_Off_Own_Extension_Lines(double* px, double* py, double ox, double oy, double ax, double ay, double bx,
                                   double by, double clear, const char* text, const char* index, double height,
                                   double angle_deg) {
-    const VuzGraphicState* g = VuzGraf_State();
-    const double xs = g->x_scale, ys = g->y_scale;
-    const double sax = ax * xs, say = ay * ys, sbx = bx * xs, sby = by * ys;
-    const double length = std::hypot(sbx - sax, sby - say);
+    const PageLine l = Page_Line(ax, ay, bx, by);
+    const double length = l.length;
     if (!(length > 1e-9)) return;
-    const double ux = (sbx - sax) / length, uy = (sby - say) / length;
-    const LabelArea a = Dimension_Text_Area(*px, *py, ox, oy, text, index, height, angle_deg);
-    double lo = 1e300, hi = -1e300;
-    for (const double cx : {a.x1, a.x2}) {
-        for (const double cy : {a.y1, a.y2}) {
-            const double along = (cx - sax) * ux + (cy - say) * uy;
-            lo = std::min(lo, along);
-            hi = std::max(hi, along);
-        }
-    }
+    double lo = 0.0, hi = 0.0;
+    Reach_Along(l, Dimension_Text_Area(*px, *py, ox, oy, text, index, height, angle_deg), &lo, &hi);
     double push = 0.0;
     if (lo < length && hi > length) {
         push = length + clear - lo;
@@ -501,8 +508,8 @@ void Keep_Off_Own_Extension_Lines(double* px, double* py, double ox, double oy, 
         push = -clear - hi;
     }
     if (push == 0.0) return;
-    *px += ux * push / xs;
-    *py += uy * push / ys;
+    *px += l.ux * push / l.xs;
+    *py += l.uy * push / l.ys;
 }
 
 }  // namespace
