@@ -24,6 +24,7 @@ namespace {
 constexpr double kForceSeen = 0.1;
 constexpr double kLeastGammaM = 1.0;
 constexpr double kNotchSeen = 0.01;  // mm
+constexpr double kDinNotchRadius = 8.5;  // mm: a hole or rounding of 17 mm diameter
 
 const char* const kNotConsidered = cp850("wird bei DIN 18800 nicht berücksichtigt");
 
@@ -124,6 +125,19 @@ void Notches(const ConnectionRecord* r, int s, Findings* out, const char* label)
                  Format(cp850("Untere Ausklinkung ohne obere (au = %.1lf mm, eu = %.1lf mm) %s."), side.a_u, side.e_u,
                         kNotConsidered));
         return;
+    }
+    // The typified cleats and fin plate are worked out for a notch corner
+    // drilled or rounded at 17 mm diameter; another radius is refused,
+    // never designed as that one.
+    if (r->type != kTypeEndPlate && !(std::fabs(side.r_notch - kDinNotchRadius) <= 0.1)) {
+        const char* name = side.notch_drilled ? cp850("Bohrradius r╬\\b╬r") : cp850("Ausrundungsradius r╬\\a╬r");
+        const char* plain = side.notch_drilled ? "Bohrradius rb" : "Ausrundungsradius ra";
+        out->Add(label,
+                 Format(cp850("Fehler DIN 18800: %s = %.1lf mm %s (nur %.1lf mm: Bohrung bzw. Ausrundung mit 17 mm "
+                              "Durchmesser)"),
+                        name, side.r_notch, kNotConsidered, kDinNotchRadius),
+                 Format(cp850("%s = %.1lf mm %s (nur %.1lf mm: Bohrung bzw. Ausrundung mit 17 mm Durchmesser)."), plain,
+                        side.r_notch, kNotConsidered, kDinNotchRadius));
     }
     if (upper && lower && (std::fabs(side.e_o - side.e_u) > kNotchSeen || std::fabs(side.a_o - side.a_u) > kNotchSeen)) {
         out->Add(label,

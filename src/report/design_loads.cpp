@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr double kDinNotchRadius = 8.5;  // mm: a hole or rounding of 17 mm diameter
 
 // What the lateral-shear step removed from the table in force: right, left
 // per case (N). A force the user entered is reported, never dropped silently.
@@ -72,7 +71,7 @@ void Remove_Lateral_Shear(ConnectionRecord* r) {
     }
 }
 
-void Din_Restrictions(ConnectionRecord* r, int show) {
+void Din_Restrictions(ConnectionRecord* r) {
     ConnectionSide& right = r->side[kSideRight];
     ConnectionSide& left = r->side[kSideLeft];
     if (!right.present) {
@@ -88,11 +87,8 @@ void Din_Restrictions(ConnectionRecord* r, int show) {
     // A left beam beside the right one and a support other than a beam web
     // are refused by the data check on this road: they stay as entered, so
     // that no list designs the right side alone under a proof.
-    if (r->type != kTypeEndPlate && (right.notch_o || right.notch_u) &&
-        std::fabs(right.r_notch - kDinNotchRadius) > 0.1) {
-        Message(show, cp850("DIN 18800: Bohrung bzw. Ausrundung werden mit î 17 mm angenommen."));
-        right.r_notch = kDinNotchRadius;
-    }
+    // A notch radius other than the typified connections' own is refused by
+    // the data check on this road, and stays as entered for the list's echo.
 }
 
 void Clear_Upper(ConnectionSide* s) { s->e_o = s->a_o = 0.0; }
@@ -149,7 +145,7 @@ void Prepare_Design_Loads(int show_messages) {
         }
     }
     Remove_Lateral_Shear(r);
-    if (r->code == kCodeDin18800) Din_Restrictions(r, show_messages);
+    if (r->code == kCodeDin18800) Din_Restrictions(r);
     if (r->code == kCodeEc3 && r->method == kMethodEccs && r->type == kTypeCleatsBoltedWelded) {
         Message(show_messages, cp850("Der geschraubte/geschweißte Winkelanschluss kann nicht nach ECCS berechnet "
                                      "werden.\nEs wird das konventionelle Verfahren verwendet."));

@@ -45,6 +45,15 @@ protected:
     }
 };
 
+// The right side's top notch, on, with the given corner and radius.
+void Notch(ConnectionRecord* c, int drilled, double radius) {
+    ConnectionSide& s = c->side[kSideRight];
+    s.notch_ep_o = 1;
+    s.e_o = 30.0, s.a_o = 100.0;
+    s.notch_drilled = drilled;
+    s.r_notch = radius;
+}
+
 TEST_F(DinRoadCheck, TheDefaultConnectionPasses) {
     EXPECT_EQ(Check(), 0) << cap.bytes();
     EXPECT_TRUE(Error_Lines().empty());
@@ -76,16 +85,28 @@ TEST_F(DinRoadCheck, EachInputTheRoadCannotDesignIsRefusedByName) {
          cp850("Fehler Teilsicherheitsbeiwert: γ╬\\M╬r = 0.950, zulässig ≥ 1.0 (DIN 18800)")},
         {"gamma_M negative", [](ConnectionRecord* c) { c->gamma_M = -1.1; },
          cp850("Fehler Teilsicherheitsbeiwert: γ╬\\M╬r = -1.100, zulässig ≥ 1.0 (DIN 18800)")},
+        {"a drilled notch radius of 12 mm", [](ConnectionRecord* c) { Notch(c, 1, 12.0); },
+         cp850("Träger rechts: Fehler DIN 18800: Bohrradius r╬\\b╬r = 12.0 mm wird bei DIN 18800 nicht berücksichtigt "
+               "(nur 8.5 mm: Bohrung bzw. Ausrundung mit 17 mm Durchmesser)")},
+        {"a rounded notch of 0.85 mm", [](ConnectionRecord* c) { Notch(c, 0, 0.85); },
+         cp850("Träger rechts: Fehler DIN 18800: Ausrundungsradius r╬\\a╬r = 0.8 mm wird bei DIN 18800 nicht "
+               "berücksichtigt (nur 8.5 mm: Bohrung bzw. Ausrundung mit 17 mm Durchmesser)")},
         {"support on a plate", [](ConnectionRecord* c) { c->support = kSupportPlate; },
          cp850("Fehler DIN 18800: Anschluss an ein Blech wird bei DIN 18800 nicht berücksichtigt (nur an einen "
                "Trägersteg)")},
     };
+    const ConnectionSide& right = r->side[kSideRight];
+    const int notch = right.notch_ep_o, drilled = right.notch_drilled;
+    const double e_o = right.e_o, a_o = right.a_o, radius = right.r_notch;
     for (const Case_& c : cases) {
         SCOPED_TRACE(c.what);
         for (int i = 0; i < 2; ++i) Case(i) = JointLoadCase{};
         Case().V1z = 40000.0;
         r->gamma_M = 1.1;
         r->support = kSupportBeamWeb;
+        Notch(r.get(), drilled, radius);
+        r->side[kSideRight].notch_ep_o = notch;
+        r->side[kSideRight].e_o = e_o, r->side[kSideRight].a_o = a_o;
         c.change(r.get());
         EXPECT_EQ(Check_Quietly(), 1);
         const std::vector<std::string> found = Findings();

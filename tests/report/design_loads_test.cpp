@@ -112,26 +112,22 @@ TEST_F(DesignLoads, WeldedCleatsFallBackToTheConventionalMethod) {
                                     "werden.\nEs wird das konventionelle Verfahren verwendet.")}));
 }
 
-TEST_F(DesignLoads, DinTakesTheStandardNotchHole) {
+// A notch radius other than 8.5 mm is the data check's to refuse on the DIN
+// road: the design's copy keeps it as entered, for the list's echo, and no
+// message says it was replaced.
+TEST_F(DesignLoads, DinKeepsTheEnteredNotchRadius) {
     calc.code = kCodeDin18800;
-    calc.type = kTypeCleatsBolted;
     ConnectionSide& s = calc.side[kSideRight];
     s.notch_o = 1;
     s.e_o = 30.0, s.a_o = 100.0;
-    s.r_notch = 8.55;
-    Prepare_Design_Loads(1);
-    EXPECT_EQ(s.r_notch, 8.55);
-    EXPECT_TRUE(Messages().empty());
-    s.r_notch = 8.7;
-    Prepare_Design_Loads(1);
-    EXPECT_EQ(s.r_notch, 8.5);
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"DIN 18800: Bohrung bzw. Ausrundung werden mit \x8C 17 mm angenommen."}));
-    // An end plate keeps any radius.
-    messages.Clear();
-    calc.type = kTypeEndPlate;
-    s.r_notch = 12.0;
-    Prepare_Design_Loads(1);
-    EXPECT_EQ(s.r_notch, 12.0);
+    for (const int type : {kTypeCleatsBolted, kTypeEndPlate}) {
+        calc.type = type;
+        for (const double radius : {8.55, 8.7, 0.85, 12.0}) {
+            s.r_notch = radius;
+            Prepare_Design_Loads(1);
+            EXPECT_EQ(s.r_notch, radius);
+        }
+    }
     EXPECT_TRUE(Messages().empty());
 }
 
