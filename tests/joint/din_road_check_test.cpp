@@ -145,6 +145,26 @@ TEST_F(DinRoadCheck, ASilentCheckReadsTheLoadsAnew) {
     EXPECT_EQ(Check_Quietly(), 1);
 }
 
+// The notch radius on each type with an active top notch: both kinds of
+// cleats refuse any other radius than 8.5 mm; the end plate keeps its own.
+TEST_F(DinRoadCheck, TheNotchRadiusIsRefusedOnTheCleatsOnly) {
+    const struct {
+        int type;
+        int refused;
+    } cases[] = {{kTypeCleatsBolted, 1}, {kTypeCleatsBoltedWelded, 1}, {kTypeEndPlate, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        r->type = c.type;
+        Notch(r.get(), 1, 8.55);
+        EXPECT_EQ(Check_Quietly(), 0) << cap.bytes();
+        Notch(r.get(), 1, 10.0);
+        Check_Quietly();
+        cap.clear();
+        Check();
+        EXPECT_EQ(cap.bytes().find("Bohrradius") != std::string::npos, c.refused == 1) << cap.bytes();
+    }
+}
+
 // EC 3 designs what DIN 18800 refuses here: none of these findings there.
 TEST_F(DinRoadCheck, TheEc3RoadIsNotAsked) {
     r->code = kCodeEc3;
