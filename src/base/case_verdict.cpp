@@ -102,6 +102,15 @@ void Verdict_Resistance(int side, const char* check, double R) {
 void Verdict_Shown_Resistance(int side, const char* check, double R, double least_shown) {
     Verdict_Record_Resistance(open_verdict, side, check, R >= 0.0 && R < least_shown ? 0.0 : R);
 }
+int Verdict_Least_Shown_Zero(const double* R, int count, unsigned filled) {
+    int k = 0;
+    for (int i = 0; i < count && i < 32; ++i) {
+        if (!(filled & (1u << i))) continue;
+        if (R[i] < -0.001 || !(R[i] < kVerdictLeastShownKilonewtons)) continue;
+        if (k == 0 || R[i] < R[k - 1]) k = i + 1;
+    }
+    return k;
+}
 void Verdict_Error(int side, const char* check) { Verdict_Record_Error(open_verdict, side, check); }
 void Verdict_Failure(int side, const char* check) { Verdict_Record_Failure(open_verdict, side, check); }
 

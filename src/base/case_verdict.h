@@ -82,6 +82,14 @@ void Verdict_Resistance(int side, const char* check, double R);
 // (a positive R below least_shown, half the line's last digit in R's unit)
 // is a resistance of 0 to the reader and fails as one.
 void Verdict_Shown_Resistance(int side, const char* check, double R, double least_shown);
+// Resistances in N whose list lines print kN to one decimal: below this a
+// positive one reads 0.0 kN.
+inline constexpr double kVerdictLeastShownKilonewtons = 50.0;
+// The number k (R_Rd,k, from 1) of the least of the first count resistances
+// whose line reads 0.0 kN (not one below -0.001, which could not be
+// determined), 0 when there is none; only entries whose bit stands in
+// `filled` count (at most 32 entries).
+int Verdict_Least_Shown_Zero(const double* R, int count, unsigned filled = ~0u);
 // A check that could not be made.
 void Verdict_Error(int side, const char* check);
 // A requirement not met that has no utilisation.

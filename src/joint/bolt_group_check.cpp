@@ -27,9 +27,6 @@ const char* Side_Heading(const BoltGroupCheck* c) {
 
 // The smallest entry above 0.001 (the first of equal ones), its index in g;
 // 0 and g = -1 when no entry exceeds 0.001.
-// A resistance below it reads 0.0 kN in its line (kN to one decimal).
-constexpr double kLeastShownResistance = 50.0;
-
 double List_Minimum(const double* list, int count, int* g) {
     double minimum = kGroupNotLimited;
     *g = -1;
@@ -43,27 +40,12 @@ double List_Minimum(const double* list, int count, int* g) {
     return *g < 0 ? 0.0 : minimum;
 }
 
-// The number (k of R_Rd,k) of the least resistance a check gave that its
-// list line shows as 0.0 kN (below 50 N, not one that could not be
-// determined); 0 when there is none. The minimum is that one: passing over
-// it would print a larger minimum beside it.
-int Least_Shown_Zero(const double* list, int count, unsigned added) {
-    int k = 0;
-    for (int i = 0; i < count; ++i) {
-        if (!(added & (1u << i))) continue;
-        const double v = list[i];
-        if (v < -0.001 || !(v < kLeastShownResistance)) continue;
-        if (k == 0 || v < list[k - 1]) k = i + 1;
-    }
-    return k;
-}
-
 // The half's minimum, its index into *g (-1 for none): the least
 // resistance above 0.001, or the least one shown as 0.0 kN, which leaves the
 // side no resistance to hold the load against (-1, as one not determined).
 double Half_Minimum(const double* list, int count, unsigned added, int* g, int* shown_zero) {
     const double minimum = List_Minimum(list, count, g);
-    *shown_zero = Least_Shown_Zero(list, count, added);
+    *shown_zero = Verdict_Least_Shown_Zero(list, count, added);
     if (*shown_zero == 0) return minimum;
     *g = *shown_zero - 1;
     return -1.0;
@@ -267,7 +249,7 @@ void Record_Resistance(const BoltGroupCheck* c, int number, double value) {
                   number);
     // Its list line shows it in kN to one decimal: below 50 N it reads 0.0 kN,
     // a part that carries nothing to the reader, and fails as one.
-    Verdict_Shown_Resistance(c->s, check, value, kLeastShownResistance);
+    Verdict_Shown_Resistance(c->s, check, value, kVerdictLeastShownKilonewtons);
 }
 
 }  // namespace

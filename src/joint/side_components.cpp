@@ -134,20 +134,6 @@ double Governing(const double* values, int count, double start, bool below_unlim
     return best;
 }
 
-// The number of the least resistance whose list line shows 0.0 kN (below
-// 50 N, not one that could not be determined), 0 when there is none: the
-// minimum is that one, and the side has no resistance to hold the load
-// against.
-int Least_Shown_Zero(const double* values, int count) {
-    int k = 0;
-    for (int i = 0; i < count; ++i) {
-        const double v = values[i];
-        if (v < -0.001 || !(v < 50.0)) continue;
-        if (k == 0 || v < values[k - 1]) k = i + 1;
-    }
-    return k;
-}
-
 void Shear_Half(SideCheck* c) {
     const bool chapter = c->list != nullptr && c->mode == kSideModeNormal;
     if (chapter) {
@@ -180,7 +166,9 @@ void Shear_Half(SideCheck* c) {
         double V = Governing(c->V_Rd, c->nV, kNotLimited, false, &k);
         // Without any resistance the side's shear resistance is not determined.
         c->side->V_Rd_HT = k > 0 ? V : 0.0;
-        const int zero = Least_Shown_Zero(c->V_Rd, c->nV);
+        // A resistance whose line reads 0.0 kN is the minimum, and the side
+        // has none to hold the load against.
+        const int zero = Verdict_Least_Shown_Zero(c->V_Rd, c->nV);
         if (zero > 0) {
             k = zero;
             V = c->V_Rd[zero - 1];
@@ -226,7 +214,7 @@ void Normal_Force_Half(SideCheck* c) {
     int k = 0;
     double N = Governing(c->N_Rd, c->nN, kNotLimited, true, &k);
     c->side->N_Rd_HT = k > 0 ? N : 0.0;
-    const int zero = Least_Shown_Zero(c->N_Rd, c->nN);
+    const int zero = Verdict_Least_Shown_Zero(c->N_Rd, c->nN);
     if (zero > 0) {
         k = zero;
         N = c->N_Rd[zero - 1];
@@ -373,7 +361,7 @@ void Record_Side_Resistance(const SideCheck* c, const char* format, int number, 
     std::snprintf(check, sizeof check, format, number);
     // Its list line shows it in kN to one decimal: below 50 N it reads 0.0 kN,
     // a part that carries nothing to the reader, and fails as one.
-    Verdict_Shown_Resistance(c->s, check, value, 50.0);
+    Verdict_Shown_Resistance(c->s, check, value, kVerdictLeastShownKilonewtons);
 }
 
 }  // namespace
