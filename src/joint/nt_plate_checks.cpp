@@ -19,6 +19,7 @@
 #include "base/relation_signs.h"
 #include "component/plate_component.h"
 #include "joint/elastic_plate_resistance.h"
+#include "joint/notched_web.h"
 #include "joint/side_check_context.h"
 #include "listout/headings.h"
 #include "listout/print_stream.h"
@@ -338,18 +339,47 @@ bool NT_Net_Shear_Element(NtPlateCheck* c, int number, double* V_Rd) {
     return true;
 }
 
+namespace {
+
+// The distance of the bolt column nearest the beam's end from that end: the
+// net section through the bolts lies there.
+double Nearest_Column_From_Beam_End(const NtPlateCheck* c) {
+    return c->a_p - c->side->s - c->d_y[0] - Sum_Pitches(c->d_y, c->n_y);
+}
+
+// What the shear area of the web is, beside the resistance line.
+void Print_Web_Shear_Area(const NtPlateCheck* c, const NotchedWebShear& w) {
+    if (w.notches == 0) {
+        VuzWrt_Printf(c->list, cp850("A╬\\v╬r = A╬\\v,z╬r = %.2lf cm² (Querschnittswert)"), w.A_v * 0.01);
+    } else if (w.notches == 2) {
+        VuzWrt_Printf(c->list, cp850("A╬\\v╬r = h%st╬\\w╬r = %.2lf cm² (Steg zwischen den Ausklinkungen, h = %.1lf mm)"),
+                      Times_Sign, w.A_v * 0.01, w.h);
+    } else {
+        VuzWrt_Printf(c->list, cp850("A╬\\v╬r = %.2lf cm² (T-Querschnitt neben der Ausklinkung %s, h╬\\T╬r = %.1lf mm)"),
+                      w.A_v * 0.01, w.upper ? "oben" : "unten", w.h);
+    }
+}
+
+}  // namespace
+
+// The gross section shears where it is least: at a notch's end, the strip or
+// tee the notch leaves there (EN 1993-1-1 6.2.6(3) on that section; a
+// drilled corner takes its radius off, as in the notched-section check),
+// since the shear force is the same along the beam's end.
 bool NT_Gross_Shear_Web(NtPlateCheck* c, int number, double* V_Rd) {
     if (!c->eccs || c->hollow) return false;
     Open_Subsection(c, "%s mit Schub (Brutto)", c->part2);
-    // The shear area is the section's own A_v,z; a height A_v,z/t_w would
-    // name a web that the section does not have.
-    const double h = c->t_w > kPresent ? c->A_vz / c->t_w : 0.0;
+    const NotchedWebShear w = Notched_Web_Shear(*c->side, 0.0, true);
+    // A height A_v/t_w would name a web that the section does not have: the
+    // area itself is the value.
+    const double h = c->t_w > kPresent ? w.A_v / c->t_w : 0.0;
     *V_Rd = Plate_Shear_Resistance(c->f_y_w, 0.0, c->t_w, h, 0.0, c->gamma_M0, 0.0, nullptr, c->level, nullptr);
     if (c->list != nullptr) {
         VuzWrt_Printf(c->list, cp850("%sSchubtragfähigkeit V╬\\Rd╬r = (A╬\\v╬r%sf╬\\y╬r) / (3╬/1/2╬r%sγ╬\\M0╬r) = %.2lf kN"),
                       Print_Prefix, Lib_Mult_Dot, Lib_Mult_Dot, *V_Rd * 0.001);
-        if (c->level > 1) {
-            VuzWrt_Printf(c->list, cp850(",  A╬\\v╬r = A╬\\v,z╬r = %.2lf cm² (Querschnittswert)"), c->A_vz * 0.01);
+        if (c->level > 1 || w.notches > 0) {
+            VuzWrt_Printf(c->list, ",  ");
+            Print_Web_Shear_Area(c, w);
         }
         VuzWrt_Printf(c->list, "\n");
     }
@@ -358,10 +388,19 @@ bool NT_Gross_Shear_Web(NtPlateCheck* c, int number, double* V_Rd) {
     return true;
 }
 
+// The net section through the bolts: where they lie in the notched length,
+// the strip or tee left there less the holes.
 bool NT_Net_Shear_Web(NtPlateCheck* c, int number, double* V_Rd) {
     if (!c->eccs || c->hollow) return false;
     if (c->list != nullptr) VuzWrt_Printf(c->list, "%s%s mit Schub (Netto):\n", Print_Prefix, c->part2);
-    const double h_net = (c->t_w > kPresent ? c->A_vz / c->t_w : 0.0) - c->n_z * c->d_0;
+    const double x = c->n_y >= 1 ? Nearest_Column_From_Beam_End(c) : 0.0;
+    const NotchedWebShear w = Notched_Web_Shear(*c->side, x, false);
+    if (c->list != nullptr && (c->level > 1 || w.notches > 0)) {
+        VuzWrt_Printf(c->list, "%s", Print_Prefix);
+        Print_Web_Shear_Area(c, w);
+        VuzWrt_Printf(c->list, "\n");
+    }
+    const double h_net = (c->t_w > kPresent ? w.A_v / c->t_w : 0.0) - c->n_z * c->d_0;
     *V_Rd = Plate_Shear_Resistance(0.0, c->f_u_w, c->t_w, 0.0, h_net, 0.0, c->gamma_M2, c->list, c->level, nullptr);
     Shear_Total(c, number, *V_Rd);
     Value_kN(c, *V_Rd);

@@ -22,6 +22,7 @@
 #include "drawing/plot_palette.h"
 #include "drawing/section_sketch.h"
 #include "joint/joint_loads.h"
+#include "joint/notched_web.h"
 #include "listout/headings.h"
 #include "listout/print_stream.h"
 #include "listout/report_heading_level.h"
@@ -38,7 +39,6 @@ namespace {
 const char* const& Times_Sign = Lib_Mult_Dot;
 
 constexpr int kTypeFlatBar = 1;
-constexpr int kTypeTee = 11;
 
 void Space() { VuzWrt_AddSpaceBefore(0.3); }
 
@@ -99,11 +99,9 @@ CheckPoint Both_Notches(const NotchRun& run, SectionRecord* S) {
     const ConnectionSide& sd = *run.sd;
     const double r = sd.r_notch;
     const bool close_ends = std::fabs(sd.a_o - sd.a_u) < 2.0 * r;
-    double h = sd.beam.h - sd.e_o - sd.e_u;
-    if (sd.notch_drilled) h -= close_ends ? 2.0 * r : r;
     S->kind = 0;
     S->type = kTypeFlatBar;
-    S->h = h;
+    S->h = Notched_Strip_Height(sd);
     Complete(S);
     if (run.delta_t > 0.0) Reinforce(run, S);
     double e_z = S->z_s + sd.e_o - sd.beam.z_s;
@@ -114,17 +112,7 @@ CheckPoint Both_Notches(const NotchRun& run, SectionRecord* S) {
 // Point 1: the tee of one notch; the upper notch's tee is turned over.
 CheckPoint One_Notch(const NotchRun& run, SectionRecord* S, bool upper) {
     const ConnectionSide& sd = *run.sd;
-    const double r = sd.notch_drilled ? sd.r_notch : 0.0;
-    S->kind = 0;
-    if (S->type != kTypeFlatBar) S->type = kTypeTee;
-    if (upper) {
-        S->h = sd.beam.h - sd.e_o - r;
-        S->b_fo = sd.beam.b_fu;
-        S->t_fo = sd.beam.t_fu;
-        S->a_o = sd.beam.a_u;
-    } else {
-        S->h = sd.beam.h - sd.e_u - r;
-    }
+    Make_Notched_Tee(sd, upper, S);
     Complete(S);
     const bool other_notch = upper ? sd.notch_u : sd.notch_o;
     if (run.delta_t > 0.0 && !other_notch) Reinforce(run, S);

@@ -441,9 +441,14 @@ void Work_Formulas(const std::string& list, bool cleats, Seen* seen) {
             (*seen)["B_p,Rd"] += 1;
         }
         // The web's section shear area is the section's value, with no
-        // height behind it that the section does not have.
+        // height behind it that the section does not have; in a notch the
+        // tee's, with the tee's own depth.
         if (Has(line, "A_v = A_v,z = ")) {
             EXPECT_FALSE(Has(line, "h = ")) << raw;
+            (*seen)["section A_v"] += 1;
+        }
+        if (Has(line, "(T-Querschnitt neben der Ausklinkung")) {
+            EXPECT_TRUE(Has(line, "A_v = ") && Has(line, "h_T = ")) << raw;
             (*seen)["section A_v"] += 1;
         }
         if (cleats) EXPECT_FALSE(Has(line, "des Stirnblechs")) << "a cleat list: " << raw;

@@ -13,6 +13,7 @@
 #include "joint/side_check_context.h"
 #include "listout/print_stream.h"
 #include "listout/report_markup.h"
+#include "section/section_check.h"
 #include "nt_cleats_support.h"
 
 namespace {
@@ -117,6 +118,65 @@ TEST_F(NtPlateChecks, GrossAndNetShearOfTheEccsMethod) {
     cap.clear();
     ASSERT_TRUE(NT_Gross_Shear_Element(&c, 3, &V));
     EXPECT_TRUE(Has_Line(Printed(), cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,3╬r = V╬\\Rd╬r/1.27 = 213.7 kN\n")));
+}
+
+// A beam notched at the top shears in the tee the notch leaves (EN 1993-1-1
+// 6.2.6(3) on the rolled tee), not in the whole IPE300 (h 300, b 150,
+// t_f 10.7, t_w 7.1, r 15; A_v = 2568.2 mm², which gave 348.4 kN):
+//   A_T = 150·10.7 + (260 - 10.7)·7.1 + 2·(1 - π/4)·15² = 3471.6 mm²
+//   A_v = A_T - b·t_f + (t_w + 2r)·t_f/2 = 3471.6 - 1605 + 37.1·5.35 = 2065.1 mm²
+//   gross V_pl = 2065.1·235/√3 = 280.2 kN, at every notch (the gross section
+//   is least there, whatever the bolts)
+//   net, the bolt line x = 100 - 0 - 50 = 50 from the beam's end within the
+//   notch 90 long: (2065.1 - 3·22·7.1)·360/(√3·1.25) = 1596.5·360/2.165 = 265.5 kN;
+//   a notch 40 long ends before the bolts: (2568.2 - 468.6)·360/(√3·1.25) = 349.1 kN
+TEST_F(NtPlateChecks, TheEccsWebShearsInTheTeeANotchLeaves) {
+    Fin_Plate();
+    rec->method = kMethodEccs;
+    SectionRecord& b = right->beam;
+    b.kind = 0, b.type = 5, b.rolled = 1;
+    b.h = 300.0, b.b_fo = b.b_fu = 150.0, b.t_fo = b.t_fu = 10.7, b.t_w = 7.1, b.r_o = 15.0;
+    Check_Section_Description(&b, nullptr, 0, "");
+    right->notch_o = 1, right->e_o = 40.0, right->a_o = 90.0;
+    const double A_T = 1605.0 + 249.3 * 7.1 + 2.0 * (1.0 - M_PI / 4.0) * 225.0;
+    const double A_v = A_T - 1605.0 + 37.1 * 10.7 / 2.0;
+    const double holes = 3 * 22 * 7.1;
+    Setup();
+    double V = 0.0;
+    ASSERT_TRUE(NT_Gross_Shear_Web(&c, 9, &V));
+    EXPECT_NEAR(V, A_v * 235 / kSqrt3, 10.0);
+    ASSERT_TRUE(NT_Net_Shear_Web(&c, 10, &V));
+    EXPECT_NEAR(V, (A_v - holes) * 360 / (kSqrt3 * 1.25), 10.0);
+    const auto lines = Printed();
+    EXPECT_TRUE(Has_Line(lines, cp850("Schubtragfähigkeit V╬\\Rd╬r = (A╬\\v╬r╬/.╬rf╬\\y╬r) / (3╬/1/2╬r╬/.╬rγ╬\\M0╬r) = "
+                                      "280.19 kN,  A╬\\v╬r = 20.65 cm² (T-Querschnitt neben der Ausklinkung oben, "
+                                      "h╬\\T╬r = 260.0 mm)\n")));
+    EXPECT_TRUE(Has_Line(lines, cp850("A╬\\v╬r = 20.65 cm² (T-Querschnitt neben der Ausklinkung oben, "
+                                      "h╬\\T╬r = 260.0 mm)\n")));
+    EXPECT_TRUE(Has_Line(lines, cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,10╬r = 265.5 kN\n")));
+
+    // The bolts beyond a notch 40 long: the net section is the beam's own,
+    // the gross one still the tee.
+    right->a_o = 40.0;
+    Setup();
+    ASSERT_TRUE(NT_Gross_Shear_Web(&c, 9, &V));
+    EXPECT_NEAR(V, A_v * 235 / kSqrt3, 10.0);
+    ASSERT_TRUE(NT_Net_Shear_Web(&c, 10, &V));
+    EXPECT_NEAR(V, (b.A_vz - holes) * 360 / (kSqrt3 * 1.25), 0.01);
+    EXPECT_NEAR(b.A_vz, 2568.2, 0.1);
+
+    // Both notches 40 deep: the strip (300 - 80)·7.1 = 1562 mm², gross
+    // 1562·235/√3 = 211.9 kN, net (1562 - 468.6)·360/(√3·1.25) = 181.8 kN.
+    right->a_o = 90.0;
+    right->notch_u = 1, right->e_u = 40.0, right->a_u = 90.0;
+    Setup();
+    cap.clear();
+    ASSERT_TRUE(NT_Gross_Shear_Web(&c, 9, &V));
+    EXPECT_NEAR(V, 1562.0 * 235 / kSqrt3, 0.01);
+    ASSERT_TRUE(NT_Net_Shear_Web(&c, 10, &V));
+    EXPECT_NEAR(V, (1562.0 - holes) * 360 / (kSqrt3 * 1.25), 0.01);
+    EXPECT_TRUE(Has_Line(Printed(), cp850("A╬\\v╬r = h╬/.╬rt╬\\w╬r = 15.62 cm² (Steg zwischen den Ausklinkungen, "
+                                          "h = 220.0 mm)\n")));
 }
 
 TEST_F(NtPlateChecks, TheConventionalMethodAndHollowBeamsMakeNoGrossOrNetShear) {
