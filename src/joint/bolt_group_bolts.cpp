@@ -224,13 +224,19 @@ bool Bolt_Bearing(BoltGroupCheck* c, GroupPart part, double e1, double p1, doubl
         if (c->element_material) Copy_Material(c->element_material, &b.plate.material);
         b.plate.t = c->t_p;
         b.fastener.hole_kind = Group_Hole_Kind_For_Force(c->hole_kind, horizontal);
-        b.single_lap = (fin_plate && !c->eccs) ? 1 : 0;
+        // EN 1993-1-8 3.6.1(10): a single-lap joint with one bolt in the
+        // direction of the force (the component looks at p_1 and the shear
+        // planes), whatever the method.
+        b.single_lap = fin_plate ? 1 : 0;
     } else {
         Copy_Material(&c->side->beam.material, &b.plate.material);
         b.plate.t = c->side->beam.t_w;
         b.fastener.hole_kind = kHoleNormal;  // the web has normal holes
         const bool flat_bar = c->side->beam.type == 1;
-        b.single_lap = (fin_plate && !c->eccs && (flat_bar || !c->rec->no_bearing_limit)) ? 1 : 0;
+        // The web's exemption from 3.6.1(10) is an option of the
+        // conventional method only (the ECCS method does not offer it).
+        const bool exempt = !c->eccs && !flat_bar && c->rec->no_bearing_limit;
+        b.single_lap = (fin_plate && !exempt) ? 1 : 0;
     }
     b.slot_bearing_percent = c->rec->bearing_share_slotted;
     b.n_s1 = 1;

@@ -196,11 +196,16 @@ TEST_F(BoltGroupCheckTest, ConventionalNormalHalfTakesTheShearHalfsBolts) {
     EXPECT_NEAR(comb.U_vN_bolts[kSideRight], 2 * U, 0.002);
 }
 
-// ECCS, shear half (N taken as 0; no single-lap limit):
-//   fin plate, horizontal: α_b = 50/54 = 0.926, F_b = 2.5·0.926·360·16·10/1.25 = 106666.7 N,
-//   U_y = 0.3223, U_z = 0.3348, U = (0.3223² + 0.3348²)^½ = 0.4647, V_Rd,2 = 107592.7 N
-//   web, horizontal: F_b = 2.5·0.741·360·16·8/1.25 = 68266.7 N, U_y = 0.5035,
-//   U_z = 0.2713, U = 0.5720, V_Rd,8 = 87418.7 N (governs)
+// ECCS, shear half (N taken as 0). One column: horizontally a single-lap
+// joint with one bolt in the direction of the force, so EN 1993-1-8
+// 3.6.1(10) limits the bearing to 1.5·f_u·d·t/γ_M2 as in the conventional
+// method:
+//   fin plate, horizontal: 2.5·0.926 = 2.31 → 1.5, F_b = 1.5·360·16·10/1.25 = 69120 N,
+//   U_y = 34375/69120 = 0.4973; vertical F_b = 74666.7 N, U_z = 25000/74666.7 = 0.3348;
+//   U = (0.4973² + 0.3348²)^½ = 0.5995, V_Rd,2 = 50000/0.5995 = 83398.7 N
+//   web, horizontal: 2.5·0.741 = 1.85 → 1.5, F_b = 1.5·360·16·8/1.25 = 55296 N,
+//   U_y = 34375/55296 = 0.6217; vertical F_b = 92160 N, U_z = 0.2713;
+//   U = 0.6783, V_Rd,8 = 73717.8 N (governs)
 // The plates at their fixed numbers (d_0 18; web A_vz 2400, t_w 8: h = 300):
 //   V_Rd,3 = 150·10·235/√3/1.27 = 160248.8 N; V_Rd,4 = (150 - 36)·10·360/(√3·1.25) = 189555.6 N
 //   V_Rd,5 = 0.5·360·10·41/1.25 + 235·10·88/√3 = 178436.0 N (b_net 41, h_net 88)
@@ -213,8 +218,8 @@ TEST_F(BoltGroupCheckTest, EccsFinPlateByHand) {
     Load(50000.0);
     ListCapture cap;
     ASSERT_EQ(Run(cap.stream(), 1, 0), 0);
-    EXPECT_NEAR(right->V_Rd_NT, 87418.7, 1.0);
-    EXPECT_TRUE(Contains(cap.bytes(), cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,2╬r = 107.6 kN")));
+    EXPECT_NEAR(right->V_Rd_NT, 73717.8, 1.0);
+    EXPECT_TRUE(Contains(cap.bytes(), cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,2╬r = 83.4 kN")));
     const std::vector<std::string> lines = Lines(cap.bytes());
     const std::string total = std::string(Lib_Line_Prefix) + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,");
     EXPECT_TRUE(Has_Line(lines, total + cp850("3╬r = V╬\\Rd╬r/1.27 = 160.2 kN\n")));
@@ -228,10 +233,20 @@ TEST_F(BoltGroupCheckTest, EccsFinPlateByHand) {
     EXPECT_FALSE(Contains(cap.bytes(), cp850("V╬\\Rd,11╬r")));
     EXPECT_TRUE(Contains(cap.bytes(), cp850("min V╬\\Rd,F╬r = V╬\\Rd,8╬r")));
 
+    // The web's exemption from the limit is an option of the conventional
+    // method only: the ECCS method does not offer it, and a stored tick
+    // changes nothing.
+    rec->no_bearing_limit = 1;
+    comb = CombinationResult{};
+    Load(50000.0);
+    ASSERT_EQ(Run(), 0);
+    EXPECT_NEAR(right->V_Rd_NT, 73717.8, 1.0);
+    rec->no_bearing_limit = 0;
+
     // The shear half does not see the normal force.
     Load(50000.0, 30000.0);
     ASSERT_EQ(Run(), 0);
-    EXPECT_NEAR(right->V_Rd_NT, 87418.7, 1.0);
+    EXPECT_NEAR(right->V_Rd_NT, 73717.8, 1.0);
     EXPECT_GT(right->N_Rd_NT, 0.0);
 }
 
