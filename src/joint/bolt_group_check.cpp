@@ -163,6 +163,7 @@ bool Shear_Half(BoltGroupCheck* c) {
         RedistributionParts parts;
         parts.V1h = c->V1h, parts.V1v = c->V1v, parts.V2h = c->V2h, parts.V2v = c->V2v;
         parts.V8h = c->V8h, parts.V8v = c->V8v;
+        parts.no_buckling = c->plates.no_buckling != 0;
         if (Check_PlasticRedistribution(c->V_Rd, g, c->label, c->side->V_Rd_NT, parts, list, c->detail,
                                         c->rec->ignore_prerequisites)) {
             c->side->V_Rd_NT = -1.0;

@@ -689,6 +689,8 @@ bool NT_Element_Buckling(NtPlateCheck* c, int number, int bending_number, double
         *V_Rd = kNotLimited;
         return true;
     }
+    // Too short to buckle: the value stands in for the mode, it is none.
+    c->no_buckling = 1;
     *V_Rd = V_bending;
     if (list != nullptr) {
         VuzWrt_Printf(list, cp850("%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = V╬\\Rd,%d╬r"), Print_Prefix, number,

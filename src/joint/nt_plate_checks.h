@@ -40,6 +40,7 @@ struct NtPlateCheck {
     int hollow = 0;  // the element is welded into a slotted hollow section: no bolts
     int n_s = 0;     // shear planes of the bolts: 2 two cleats, 1 fin plate, 0 hollow
     int n_el = 1;    // elements carrying the side together: 2 for two cleats, else 1
+    int no_buckling = 0;  // set by the buckling check: z_F <= t_F/0.15, V_Rd,7 repeats V_Rd,6
     const char* part1 = "";  // "Winkelschenkel 1", "T-Steg", "Fahnenblech", "Anschlussblech"
     const char* part2 = "";  // "Trägersteg (NT)", "Hohlprofil (NT)", "Nebenträger"
     const char* label = "";  // "a1", "t", "F", "p"

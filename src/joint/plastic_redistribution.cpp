@@ -1,7 +1,9 @@
 // The plastic redistribution capacity of an ECCS fin plate (see
 // plastic_redistribution.h).
 //
-// The conditions, with V_b = min(V_Rd,1, V_Rd,7) the weaker brittle mode:
+// The conditions, with V_b = min(V_Rd,1, V_Rd,7) the weaker brittle mode
+// (V_Rd,1 alone when the fin plate cannot buckle, z_F <= t_F/0.15: its
+// V_Rd,7 then only repeats V_Rd,6, which is no brittle mode):
 //   1. the governing mode is not bolt shear or buckling, and V_Rd,min ≤ V_b - 0.1;
 //   2. fin-plate bearing weaker than the bolts and buckling, either
 //      1/V_Rd,2,h² + 1/V_Rd,2,v² ≥ max(1/V_Rd,1,h² + 1/V_Rd,1,v², 1/V_Rd,7²)
@@ -48,6 +50,17 @@ double Min_Present(double a, double b) {
 
 double Inverse_Square(double v) { return Present(v) ? 1.0 / (v * v) : 0.0; }
 
+// The brittle modes the conditions stay below: bolt shear and buckling of the
+// fin plate; a plate that cannot buckle has only the first.
+const char* Brittle_Name(const RedistributionParts& parts) {
+    return parts.no_buckling ? cp850("V╬\\Rd,1╬r") : cp850("min(V╬\\Rd,1╬r, V╬\\Rd,7╬r)");
+}
+
+// Why V_Rd,7 is left out: it only repeats the bending resistance.
+const char* No_Buckling_Note(const RedistributionParts& parts) {
+    return parts.no_buckling ? cp850("  (ohne V╬\\Rd,7╬r = V╬\\Rd,6╬r: kein Beulen)") : "";
+}
+
 struct Printer {
     FILE* stream;
     bool detailed;
@@ -63,9 +76,8 @@ struct Printer {
 // below for every resistance above about 316 kN, which is no absence. The
 // condition itself compares the resistances with a relative tolerance, at
 // every size alike.
-int Bearing_Condition(Printer* p, int k_plate, double V_h, double V_v, bool reciprocal, const double V_Rd[12],
+int Bearing_Condition(Printer* p, int k_plate, double V_h, double V_v, bool reciprocal, double V7,
                       const RedistributionParts& parts) {
-    const double V7 = V_Rd[6];
     const char* dot = Lib_Mult_Dot;
     if (reciprocal) {
         const bool brittle_formed = Present(parts.V1h) || Present(parts.V1v) || Present(V7);
@@ -83,10 +95,12 @@ int Bearing_Condition(Printer* p, int k_plate, double V_h, double V_v, bool reci
             const double scale = std::pow(10.0, -k);
             VuzWrt_Printf(p->stream, cp850("%s1/V╬\\Rd,%d,h╬r²"), Lib_Line_Prefix, k_plate);
             if (Present(V_v)) VuzWrt_Printf(p->stream, cp850("+1/V╬\\Rd,%d,v╬r²"), k_plate);
-            VuzWrt_Printf(p->stream, cp850(" = %.4lf%s10╬/%d╬r %s max(1/V╬\\Rd,1,h╬r²"), C * scale, dot, k,
-                          Decided_Sign_GE(holds, static_cast<float>(C), static_cast<float>(A)));
+            VuzWrt_Printf(p->stream, cp850(" = %.4lf%s10╬/%d╬r %s %s(1/V╬\\Rd,1,h╬r²"), C * scale, dot, k,
+                          Decided_Sign_GE(holds, static_cast<float>(C), static_cast<float>(A)),
+                          parts.no_buckling ? "" : "max");
             if (Present(parts.V1v)) VuzWrt_Printf(p->stream, cp850("+1/V╬\\Rd,1,v╬r²"));
-            VuzWrt_Printf(p->stream, cp850(", 1/V╬\\Rd,7╬r²) = %.4lf%s10╬/%d╬r %s\n"), A * scale, dot, k,
+            if (!parts.no_buckling) VuzWrt_Printf(p->stream, cp850(", 1/V╬\\Rd,7╬r²"));
+            VuzWrt_Printf(p->stream, cp850(") = %.4lf%s10╬/%d╬r%s %s\n"), A * scale, dot, k, No_Buckling_Note(parts),
                           holds ? Mark_Ok() : Not_Met());
             p->printed = true;
         }
@@ -95,9 +109,10 @@ int Bearing_Condition(Printer* p, int k_plate, double V_h, double V_v, bool reci
     const double limit = Min_Present(V7, parts.V1h);
     const bool holds = V_h <= limit + 0.1;
     if (p->Wants(holds)) {
-        VuzWrt_Printf(p->stream, cp850("%sV╬\\Rd,%d,h╬r = %.1lf kN %s min(V╬\\Rd,1,h╬r, V╬\\Rd,7╬r) = %.1lf kN %s\n"),
-                      Lib_Line_Prefix, k_plate, V_h * 0.001, Decided_Sign_LE(holds, V_h, limit), limit * 0.001,
-                      holds ? Mark_Ok() : Not_Met());
+        VuzWrt_Printf(p->stream, cp850("%sV╬\\Rd,%d,h╬r = %.1lf kN %s %s = %.1lf kN%s %s\n"), Lib_Line_Prefix, k_plate,
+                      V_h * 0.001, Decided_Sign_LE(holds, V_h, limit),
+                      parts.no_buckling ? cp850("V╬\\Rd,1,h╬r") : cp850("min(V╬\\Rd,1,h╬r, V╬\\Rd,7╬r)"), limit * 0.001,
+                      No_Buckling_Note(parts), holds ? Mark_Ok() : Not_Met());
         p->printed = true;
     }
     return holds ? 1 : 0;
@@ -120,7 +135,10 @@ bool Check_PlasticRedistribution(const double V_Rd[12], int g, const char* label
     Printer p{stream, detailed};
     const char* dot = Lib_Mult_Dot;
     const double V1 = V_Rd[0], V2 = V_Rd[1], V6 = V_Rd[5], V8 = V_Rd[7];
-    const double brittle = Min_Present(V1, V_Rd[6]);
+    // A fin plate that cannot buckle has no brittle mode of buckling: its
+    // V_Rd,7 only repeats the bending resistance V_Rd,6.
+    const double V7 = parts.no_buckling ? 0.0 : V_Rd[6];
+    const double brittle = Min_Present(V1, V7);
     bool F = false;
     bool B = false;
 
@@ -145,9 +163,9 @@ bool Check_PlasticRedistribution(const double V_Rd[12], int g, const char* label
     } else {
         const bool holds = V_Rd_min <= brittle - 0.1;
         if (p.Wants(holds)) {
-            VuzWrt_Printf(stream, cp850("%sV╬\\Rd,%s╬r = %.1lf kN %s min(V╬\\Rd,1╬r, V╬\\Rd,7╬r) = %.1lf kN %s\n"),
-                          Lib_Line_Prefix, label, V_Rd_min * 0.001, Decided_Sign_LE(holds, V_Rd_min, brittle),
-                          brittle * 0.001, holds ? Mark_Ok() : Mark_Error());
+            VuzWrt_Printf(stream, cp850("%sV╬\\Rd,%s╬r = %.1lf kN %s %s = %.1lf kN%s %s\n"), Lib_Line_Prefix, label,
+                          V_Rd_min * 0.001, Decided_Sign_LE(holds, V_Rd_min, brittle), Brittle_Name(parts),
+                          brittle * 0.001, No_Buckling_Note(parts), holds ? Mark_Ok() : Mark_Error());
             p.printed = true;
         }
         if (!holds) F = true;
@@ -156,12 +174,12 @@ bool Check_PlasticRedistribution(const double V_Rd[12], int g, const char* label
     // 2. and 3. Bearing of the fin plate, then of the web.
     const bool reciprocal = Present(parts.V2v);
     if (Limited(V2)) {
-        if (Bearing_Condition(&p, 2, parts.V2h, parts.V2v, reciprocal, V_Rd, parts) != 1) B = true;
+        if (Bearing_Condition(&p, 2, parts.V2h, parts.V2v, reciprocal, V7, parts) != 1) B = true;
     } else {
         B = true;
     }
     if (Limited(V8)) {
-        if (Bearing_Condition(&p, 8, parts.V8h, parts.V8v, reciprocal, V_Rd, parts) == 1) B = false;
+        if (Bearing_Condition(&p, 8, parts.V8h, parts.V8v, reciprocal, V7, parts) == 1) B = false;
     }
 
     // 4. Bending of the fin plate.
@@ -170,9 +188,9 @@ bool Check_PlasticRedistribution(const double V_Rd[12], int g, const char* label
         const double limit = 2.0 / 3.0 * brittle;
         bending_holds = V6 <= limit + 0.1;
         if (p.Wants(bending_holds)) {
-            VuzWrt_Printf(stream, cp850("%sV╬\\Rd,6╬r = %.1lf kN %s 2/3%smin(V╬\\Rd,1╬r, V╬\\Rd,7╬r) = %.1lf kN %s\n"),
-                          Lib_Line_Prefix, V6 * 0.001, Decided_Sign_LE(bending_holds, V6, limit), dot, limit * 0.001,
-                          bending_holds ? Mark_Ok() : Not_Met());
+            VuzWrt_Printf(stream, cp850("%sV╬\\Rd,6╬r = %.1lf kN %s 2/3%s%s = %.1lf kN%s %s\n"), Lib_Line_Prefix,
+                          V6 * 0.001, Decided_Sign_LE(bending_holds, V6, limit), dot, Brittle_Name(parts),
+                          limit * 0.001, No_Buckling_Note(parts), bending_holds ? Mark_Ok() : Not_Met());
             p.printed = true;
         }
     }

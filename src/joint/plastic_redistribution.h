@@ -19,6 +19,9 @@ struct RedistributionParts {
     double V1h = 0.0, V1v = 0.0;
     double V2h = 0.0, V2v = 0.0;
     double V8h = 0.0, V8v = 0.0;
+    // The fin plate cannot buckle (z_F <= t_F/0.15): V_Rd,7 repeats V_Rd,6
+    // and is left out of the brittle modes.
+    bool no_buckling = false;
 };
 
 // g: index of the governing resistance counted from 0 (-1 none). label:

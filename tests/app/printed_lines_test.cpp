@@ -591,13 +591,15 @@ INSTANTIATE_TEST_SUITE_P(FinPlateNearItsLimits, RelationSigns,
 
 // The bundled fin plate under ECCS with two bolt columns: its list prints the
 // redistribution's reciprocal-square condition "1/V_Rd,2,h² + 1/V_Rd,2,v² ≥
-// max(1/V_Rd,1,h² + 1/V_Rd,1,v², 1/V_Rd,7²)". Its two sides both scale with
-// t_F while the buckling V_Rd,7 is the bending V_Rd,6 (z_F = 60 mm ≤ t_F/0.15),
-// so a thicker or thinner plate keeps their ratio; the column pitch moves the
-// bearing and the bending apart and carries the condition across its limit
-// between 55.8 mm (holds by 0.7 %) and 55.9 mm (fails by 0.05 %). Below t_F =
-// 9 mm buckling is left to a check of its own (z_F > t_F/0.15) and the bolts
-// give the right side.
+// max(1/V_Rd,1,h² + 1/V_Rd,1,v², 1/V_Rd,7²)". From t_F = 9 mm on the plate
+// is too short to buckle (z_F = 60 mm ≤ t_F/0.15): its V_Rd,7 only repeats
+// the bending V_Rd,6, no brittle mode, and the condition holds the bearing
+// against the bolts alone, "≥ (1/V_Rd,1,h² + 1/V_Rd,1,v²)" (read as a
+// brittle mode, the bending carried the condition across a limit between
+// the column pitches 55.8 and 55.9 mm, failing joints whose every
+// resistance held). Below t_F = 9 mm buckling is left to a check of its own
+// (z_F > t_F/0.15, V_Rd,7 unlimited) and the bolts give the right side as
+// well.
 struct TwoColumns {
     double t_F;               // mm
     double pitch;             // mm
@@ -606,8 +608,8 @@ struct TwoColumns {
 };
 
 const TwoColumns kTwoColumnCases[] = {
-    {10.0, 55.6, true, false}, {10.0, 55.8, true, false}, {10.0, 55.9, false, true},
-    {10.0, 56.2, false, false}, {9.7, 55.9, false, true},   {8.9, 60.0, true, false},
+    {10.0, 55.6, true, false}, {10.0, 55.8, true, false}, {10.0, 55.9, true, false},
+    {10.0, 56.2, true, false}, {9.7, 55.9, true, false},  {8.9, 60.0, true, false},
 };
 
 std::string Two_Column_Name(double t_F, double pitch) {
@@ -649,15 +651,14 @@ class RedistributionCondition : public JointTest, public ::testing::WithParamInt
 // Each printed condition is worked again from the resistances printed before
 // it, and the decision its sign and mark state is the one they give wherever
 // their rounding (0.05 kN each) leaves no doubt. By hand, t_F = 10 mm:
-//   pitch 56.2 mm: V_Rd,2,h = 215.8, V_Rd,2,v = 114.5, V_Rd,7 = 100.0 kN;
+//   pitch 56.2 mm: V_Rd,2,h = 215.8, V_Rd,2,v = 114.5 kN;
 //     C = 1/215.8² + 1/114.5² = 2.147e-5 + 7.628e-5 = 9.775e-5 kN^-2
 //       = 9.775·10^-11 N^-2 (printed 9.7777),
-//     A = max(1/V_Rd,1,h² + 1/V_Rd,1,v², 1/V_Rd,7²) = 1/100.0² = 1.000·10^-10
-//       (V_Rd,1: 1/375.8² + 1/263.5² = 0.215·10^-10 less), printed 9.9943·10^-11
-//       from V_Rd,7 = 100.03 kN: C < A by 2.2 %, the condition fails, "<" "!!";
-//   pitch 55.6 mm: V_Rd,2,h = 211.5, V_Rd,2,v = 112.5, V_Rd,7 = 100.4 kN;
-//     C = 1/211.5² + 1/112.5² = 2.236e-5 + 7.901e-5 = 1.0137·10^-10,
-//     A = 1/100.4² = 0.9920·10^-10: C > A by 2.2 %, it holds, ">" "ok".
+//     A = 1/V_Rd,1,h² + 1/V_Rd,1,v² = 1/375.8² + 1/263.5² = 0.215·10^-10, as
+//       V_Rd,7 = V_Rd,6 = 100.0 kN is no buckling: C > A, it holds, ">" "ok"
+//       (with 1/V_Rd,7² = 1.000·10^-10 as the larger it failed by 2.2 %);
+//   pitch 55.6 mm: V_Rd,2,h = 211.5, V_Rd,2,v = 112.5 kN;
+//     C = 1/211.5² + 1/112.5² = 2.236e-5 + 7.901e-5 = 1.0137·10^-10 > A.
 TEST_P(RedistributionCondition, FollowsFromThePrintedResistancesOnBothSidesOfItsLimit) {
     const TwoColumns row = GetParam();
     Variant v{"fin_plate", true, 1.0};
@@ -679,14 +680,16 @@ TEST_P(RedistributionCondition, FollowsFromThePrintedResistancesOnBothSidesOfIts
         if (Has(line, "gesamt:  V_Rd,7 = ")) V["V_Rd,7"] = std::strtod(line.c_str() + line.rfind(" = ") + 3, nullptr);
         if (Has(line, "Beulen ist gesondert zu untersuchen")) V["V_Rd,7"] = 0.0;  // no limit from buckling
         const size_t head = line.find("1/V_Rd,");
-        if (head == std::string::npos || !Has(line, "max(")) continue;
+        const bool with_max = Has(line, "max(");
+        if (head == std::string::npos || !(with_max || Has(line, "(1/V_Rd,1,h"))) continue;
+        const bool with_buckling = Has(line, "1/V_Rd,7");
         SCOPED_TRACE(line);
         const std::string k = line.substr(head + 7, 1);
         ASSERT_TRUE(k == "2" || k == "8");
         const std::string square = "\xFD";
         ASSERT_TRUE(Has(line, "+1/V_Rd," + k + ",v" + square)) << "two columns: the v part is formed";
         ASSERT_TRUE(V.count("V_Rd," + k + ",h") && V.count("V_Rd," + k + ",v") && V.count("V_Rd,1,h") &&
-                    V.count("V_Rd,1,v") && V.count("V_Rd,7"))
+                    V.count("V_Rd,1,v") && (V.count("V_Rd,7") || !with_buckling))
             << "a resistance of the condition is printed nowhere before it";
         Printed C, A;
         size_t end = 0;
@@ -698,7 +701,7 @@ TEST_P(RedistributionCondition, FollowsFromThePrintedResistancesOnBothSidesOfIts
         ASSERT_TRUE(Read_Number(line, a_at + 4, &A, &end));
         const Bounds c = Inverse_Squares({V["V_Rd," + k + ",h"], V["V_Rd," + k + ",v"]});
         const Bounds bolts = Inverse_Squares({V["V_Rd,1,h"], V["V_Rd,1,v"]});
-        const Bounds buckling = Inverse_Squares({V["V_Rd,7"]});
+        const Bounds buckling = with_buckling ? Inverse_Squares({V["V_Rd,7"]}) : Bounds{};
         const Bounds a{std::max(bolts.lo, buckling.lo), std::max(bolts.hi, buckling.hi)};
         EXPECT_GE(C.value + C.half_unit, c.lo);
         EXPECT_LE(C.value - C.half_unit, c.hi);
@@ -707,7 +710,9 @@ TEST_P(RedistributionCondition, FollowsFromThePrintedResistancesOnBothSidesOfIts
         const bool ok = Has(line, " ok");
         EXPECT_NE(ok, Has(line, cp850("nicht erfüllt"))) << "one mark";
         // The sign states the decision, and the printed sums agree with it.
-        const char* sign = ok ? (C.value > A.value ? " > max(" : " \xF2 max(") : (C.value < A.value ? " < max(" : " \xF3 max(");
+        const std::string sign =
+            std::string(ok ? (C.value > A.value ? " >" : " \xF2") : (C.value < A.value ? " <" : " \xF3")) +
+            (with_max ? " max(" : " (1/V_Rd,1,h");
         EXPECT_TRUE(Has(line, sign)) << "expected" << sign;
         if (ok) EXPECT_GE(C.value + C.half_unit, A.value - A.half_unit);
         else EXPECT_LE(C.value - C.half_unit, A.value + A.half_unit);

@@ -795,4 +795,39 @@ TEST(PlasticRedistribution, EveryConditionPrintsTheRelationItDecided) {
         << margin.bytes();
 }
 
+// A fin plate too short to buckle (z_F <= t_F/0.15) lists V_Rd,7 = V_Rd,6: the
+// value stands in for a mode that does not exist, and no ductile mode can lie
+// below it. Bending governs at V_Rd,6 = 90 kN, the bolts hold 150 kN:
+//   1. V_Rd,F = 90 kN <= V_Rd,1 - 0.1 = 149.9999 kN
+//   4. V_Rd,6 = 90 kN <= 2/3·V_Rd,1 = 100 kN: the plate yields in bending first
+//   5. V_Rd,1 = 150 kN >= V_Rd,2 + 0.1 = 140.0001 kN
+// Read with V_Rd,7 as a brittle mode the first condition would be
+// 90 <= 90 - 0.1, which no joint whose plate bending governs can meet.
+TEST(PlasticRedistribution, AFinPlateThatCannotBuckleHasNoBucklingToStayBelow) {
+    const double V[12] = {150000, 140000, 0, 0, 0, 90000, 90000, 0};
+    RedistributionParts parts{100000, 0, 140000, 0, 0, 0};
+    ListCapture as_mode;
+    EXPECT_TRUE(Check_PlasticRedistribution(V, 5, "F", 90000, parts, as_mode.stream(), true, 0));
+    parts.no_buckling = true;
+    ListCapture cap;
+    EXPECT_FALSE(Check_PlasticRedistribution(V, 5, "F", 90000, parts, cap.stream(), true, 0)) << cap.bytes();
+    const std::string note = cp850("  (ohne V╬\\Rd,7╬r = V╬\\Rd,6╬r: kein Beulen) ");
+    EXPECT_TRUE(Contains(cap.bytes(), std::string(Lib_Line_Prefix) + cp850("V╬\\Rd,F╬r = 90.0 kN < V╬\\Rd,1╬r = 150.0 kN") +
+                                          note + Mark_Ok() + "\n"))
+        << cap.bytes();
+    EXPECT_TRUE(Contains(cap.bytes(), std::string(Lib_Line_Prefix) +
+                                          cp850("V╬\\Rd,6╬r = 90.0 kN < 2/3╬/.╬rV╬\\Rd,1╬r = 100.0 kN") + note +
+                                          Mark_Ok() + "\n"))
+        << cap.bytes();
+    EXPECT_FALSE(Contains(cap.bytes(), cp850("min(V╬\\Rd,1╬r, V╬\\Rd,7╬r)")));
+    // The bearing conditions leave 1/V_Rd,7² out as well: with two columns
+    // C = 1/140000² + 1/200000² = 7.602e-11 against A = 1/100000² +
+    // 1/150000² = 1.444e-10 (and not 1/90000² = 1.235e-10 as the larger).
+    RedistributionParts two{100000, 150000, 140000, 200000, 0, 0, true};
+    ListCapture columns;
+    Check_PlasticRedistribution(V, 5, "F", 90000, two, columns.stream(), true, 0);
+    EXPECT_TRUE(Contains(columns.bytes(), cp850(" (1/V╬\\Rd,1,h╬r²+1/V╬\\Rd,1,v╬r²) = 1.4444╬/.╬r10╬/-10╬r")))
+        << columns.bytes();
+}
+
 }  // namespace

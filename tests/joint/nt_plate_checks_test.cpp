@@ -475,12 +475,16 @@ TEST_F(NtPlateChecks, BucklingOfTheElement) {
     auto lines = Printed();
     EXPECT_TRUE(Has_Line(lines, cp850("z╬\\F╬r = 150.0 mm > t╬\\F╬r/0.15 = 53.3 mm:\n")));
     EXPECT_TRUE(Has_Line(lines, std::string("Hinweis: Beulen ist gesondert zu untersuchen ") + Mark_Note() + "\n"));
-    // t 7.5: z_F = 50 = t/0.15 passes and takes the bending value.
+    // A buckling mode of its own: a brittle one for the redistribution.
+    EXPECT_EQ(c.no_buckling, 0);
+    // t 7.5: z_F = 50 = t/0.15 passes and takes the bending value, which
+    // stands in for a mode that does not exist.
     Fin_Plate(7.5, 100.0);
     Setup();
     cap.clear();
     ASSERT_TRUE(NT_Element_Buckling(&c, 7, 6, 123000.0, &V));
     EXPECT_EQ(V, 123000.0);
+    EXPECT_EQ(c.no_buckling, 1);
     EXPECT_TRUE(Has_Line(Printed(), cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,7╬r = V╬\\Rd,6╬r = 123.0 kN\n")));
     // Not with the conventional method.
     rec->method = kMethodConventional;

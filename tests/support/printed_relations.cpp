@@ -183,8 +183,10 @@ Sense Sense_Of(const std::string& left_text, const std::string& right_text) {
     // > max erf t = 3.68 mm") is a greatest value, though it is required.
     if (right_text.find("max erf ") != std::string::npos) return Sense::AtMost;
     // The ECCS ductility conditions: d/t above 2.8·(f_y/f_ub)^½, the bolts'
-    // shear resistance above the bearing resistances "min(V_Rd,2, V_Rd,8)".
-    for (const char* least : {"erf ", "_min", "*d_0", "max(", "max (", "2.8*(", "min(V_Rd,2,"}) {
+    // shear resistance above the bearing resistances "min(V_Rd,2, V_Rd,8)",
+    // the bearing's 1/V² above the bolts' "(1/V_Rd,1,h² + ...)" (or their
+    // max with buckling's).
+    for (const char* least : {"erf ", "_min", "*d_0", "max(", "max (", "2.8*(", "min(V_Rd,2,", "(1/V_Rd,1,h"}) {
         if (right_text.find(least) != std::string::npos) return Sense::AtLeast;
     }
     // A plate's thickness, length, width and diameter against the least
