@@ -151,6 +151,19 @@ void Notches(const ConnectionRecord* r, int s, Findings* out, const char* label)
     }
 }
 
+// The typified connections take their bolt from the table of standard sizes
+// by its size alone: a size of its own would be designed as the nearest
+// standard one, with that one's diameter and areas.
+void Own_Bolt_Size(const ConnectionRecord* r, Findings* out) {
+    if (!r->fastener.nonstandard_size) return;
+    const FastenerRecord& f = r->fastener;
+    out->Add("",
+             Format(cp850("Fehler DIN 18800: Schraubengröße nicht genormt (d = %.1lf mm) %s (nur genormte Größen)"), f.d,
+                    kNotConsidered),
+             Format(cp850("Die nicht genormte Schraubengröße (d = %.1lf mm) %s (nur genormte Größen)."), f.d,
+                    kNotConsidered));
+}
+
 void Show_Window(const Findings& out) {
     Init_Message();
     Fill_Message("%s", cp850("Fehler in den Eingabedaten (DIN 18800) !!"));
@@ -187,6 +200,7 @@ int Check_Din_Road(const ConnectionRecord* r, FILE* list, int show, const char* 
                        kNotConsidered),
                 Format(cp850("Der linke Anschluss %s (nur einseitige Anschlüsse rechts)."), kNotConsidered));
     }
+    Own_Bolt_Size(r, &out);
     Forces(r, &out, labels);
     for (int s : {kSideRight, kSideLeft}) {
         if (r->side[s].present) Notches(r, s, &out, labels[s]);

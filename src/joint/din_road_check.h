@@ -13,6 +13,7 @@
 //   - a left secondary beam beside a right one (one-sided connections only);
 //   - a support other than a beam web;
 //   - a partial factor γ_M below 1.0 (and one that is no number);
+//   - a bolt of a size of its own (the road takes the standard sizes only);
 //   - an active notch of a fin plate, an active bottom notch without a top
 //     one, and top and bottom notches that differ in depth or length.
 

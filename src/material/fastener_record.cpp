@@ -152,8 +152,35 @@ void Dimensions_From_Tables(FastenerRecord* f) {
     f->t_m = Nut_Height(i, f->t_m, large);
 }
 
+// A size of its own is designed with the areas entered beside its diameter
+// (bolt shear with A or A_s, tension and punching with A_s): they must belong
+// to that diameter. The shank's gross area is its circle π·d²/4 (within the
+// 1 % that entered cm² may round to); a thread cuts into the shank, so the
+// stress area can never exceed it (the thread's own pitch is not known here,
+// so the stress area is not derived).
+void Check_Own_Size_Areas(const FastenerRecord* f, CheckReport* r) {
+    if (!(f->d > 0.001)) {
+        Refuse(r, cp850("Schaftdurchmesser d = %.1lf mm nicht zulässig"), f->d);
+        return;
+    }
+    const double circle = f->d * f->d * 0.7853981633974483;
+    if (!(std::fabs(f->A - circle) <= 0.01 * circle)) {
+        Refuse(r, cp850("Bruttofläche (Schaft) A = %.3lf cm² passt nicht zum Schaftdurchmesser d = %.1lf mm "
+                        "(Kreisfläche %.3lf cm²)"),
+               f->A * 0.01, f->d, circle * 0.01);
+    }
+    if (!(f->A_s > 0.001)) {
+        Refuse(r, cp850("Spannungsfläche As = %.3lf cm² nicht zulässig"), f->A_s * 0.01);
+    } else if (f->A_s > 1.01 * circle) {
+        Refuse(r, cp850("Spannungsfläche As = %.3lf cm² größer als die Schaftfläche %.3lf cm² (d = %.1lf mm) nicht "
+                        "zulässig"),
+               f->A_s * 0.01, circle * 0.01, f->d);
+    }
+}
+
 void Check_Dimensions(FastenerRecord* f, CheckReport* r) {
     const bool standard = !f->nonstandard_size;
+    if (!standard) Check_Own_Size_Areas(f, r);
     if (standard) {
         const bool known = Standard_Size_Known(f, r);
         if (known && f->kind != kFastenerBolt && f->size_index < kBoltSizeM12) {

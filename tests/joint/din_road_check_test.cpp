@@ -94,6 +94,15 @@ TEST_F(DinRoadCheck, EachInputTheRoadCannotDesignIsRefusedByName) {
         {"support on a plate", [](ConnectionRecord* c) { c->support = kSupportPlate; },
          cp850("Fehler DIN 18800: Anschluss an ein Blech wird bei DIN 18800 nicht berücksichtigt (nur an einen "
                "Trägersteg)")},
+        // The road takes its bolts from the table by size: a 21 mm shank
+        // would be designed as the M20 nearest to it (last: it stays).
+        {"a bolt size of its own",
+         [](ConnectionRecord* c) {
+             c->fastener.nonstandard_size = 1;
+             c->fastener.d = 21.0, c->fastener.A = 346.4, c->fastener.A_s = 270.0;
+         },
+         cp850("Fehler DIN 18800: Schraubengröße nicht genormt (d = 21.0 mm) wird bei DIN 18800 nicht berücksichtigt "
+               "(nur genormte Größen)")},
     };
     const ConnectionSide& right = r->side[kSideRight];
     const int notch = right.notch_ep_o, drilled = right.notch_drilled;

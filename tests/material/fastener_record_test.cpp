@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -156,6 +157,7 @@ TEST_F(Fastener, UserStrengthsAndDerivedIndices) {
     FastenerRecord odd = Bolt(0, 6);
     odd.nonstandard_size = 1;
     odd.d = 21;
+    odd.A = 21 * 21 * M_PI / 4, odd.A_s = 270;  // its own areas
     odd.fit_bolt = 1;
     EXPECT_EQ(Check_Fastener(&odd, nullptr, 0), 0);
     EXPECT_EQ(odd.size_index, 6);  // M22 is not strictly nearer
@@ -172,9 +174,48 @@ TEST_F(Fastener, StainlessSizeLimits) {
     EXPECT_EQ(Check_Fastener(&f, nullptr, 0), 0);
     f.nonstandard_size = 1;
     f.d = 25;
+    f.A = 25 * 25 * M_PI / 4, f.A_s = 385;
     messages.Clear();
     EXPECT_EQ(Check_Fastener(&f, nullptr, 1), 1);
     EXPECT_EQ(First_Message(), cp850("Edelstahl FK 70: Schraubengröße d = 25.0 mm nicht zugelassen"));
+}
+
+// A size of its own is designed with the areas entered beside its
+// diameter: an 8 mm shank has the circle 8²·π/4 = 50.27 mm²; the areas of an
+// M20 (A = 314.16, A_s = 245 mm²) left beside it are refused by name, never
+// designed (F_v,Rd = 0.6·1000·314.16/1.25 = 150.8 kN for a shank that holds
+// 0.6·1000·50.27/1.25 = 24.1 kN).
+TEST_F(Fastener, ASizeOfItsOwnIsDesignedWithItsOwnAreas) {
+    struct Case {
+        const char* what;
+        double d, A, A_s;
+        const char* refusal;  // the first, null: none
+    };
+    const Case cases[] = {
+        {"its own areas", 8, 50.27, 36.6, nullptr},
+        {"rounded to the form's cm²", 8, 50.0, 36.6, nullptr},
+        {"an M20's areas", 8, 314.16, 245,
+         cp850("Bruttofläche (Schaft) A = 3.142 cm² passt nicht zum Schaftdurchmesser d = 8.0 mm (Kreisfläche 0.503 cm²)")},
+        {"no areas", 8, 0, 0,
+         cp850("Bruttofläche (Schaft) A = 0.000 cm² passt nicht zum Schaftdurchmesser d = 8.0 mm (Kreisfläche 0.503 cm²)")},
+        {"a stress area above the shank", 8, 50.27, 245,
+         cp850("Spannungsfläche As = 2.450 cm² größer als die Schaftfläche 0.503 cm² (d = 8.0 mm) nicht zulässig")},
+        {"no stress area", 8, 50.27, 0, cp850("Spannungsfläche As = 0.000 cm² nicht zulässig")},
+        {"no diameter", 0, 50.27, 36.6, cp850("Schaftdurchmesser d = 0.0 mm nicht zulässig")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FastenerRecord f = Bolt(6, 6);
+        f.nonstandard_size = 1;
+        f.d = c.d, f.A = c.A, f.A_s = c.A_s;
+        messages.Clear();
+        EXPECT_EQ(Check_Fastener(&f, nullptr, 1), c.refusal ? 1 : 0);
+        if (c.refusal) EXPECT_EQ(First_Message(), std::string(c.refusal));
+        // Nothing entered is replaced.
+        EXPECT_DOUBLE_EQ(f.d, c.d);
+        EXPECT_DOUBLE_EQ(f.A, c.A);
+        EXPECT_DOUBLE_EQ(f.A_s, c.A_s);
+    }
 }
 
 TEST_F(Fastener, LongSlotsNeedASlipResistantConnection) {
