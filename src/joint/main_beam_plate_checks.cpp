@@ -20,6 +20,7 @@
 #include "base/relation_signs.h"
 #include "component/plate_component.h"
 #include "joint/elastic_plate_resistance.h"
+#include "joint/notched_web.h"
 #include "joint/side_check_context.h"
 #include "listout/headings.h"
 #include "listout/print_stream.h"
@@ -75,6 +76,17 @@ void Element_Net_Shear(SideCheck* c) {
         VuzWrt_Printf(list, cp850("%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = 2%sV╬\\Rd╬r = %.1lf kN\n"),
                       Print_Prefix, k_net, Times_Sign, V_net * 0.001);
     }
+}
+
+// An end plate that runs past a notch's edge or beyond the beam's depth:
+// the length that lies on the beam, which the checks beside it take.
+void Print_Plate_On_Beam(const SideCheck* c) {
+    if (c->list == nullptr) return;
+    const PlateOnWeb on = End_Plate_On_Web(*c->side, false);
+    if (on.length >= c->h_el - 0.01) return;
+    VuzWrt_Printf(c->list, cp850("%sam Nebenträger anliegende Länge der Stirnplatte l = %.1lf mm < l╬\\p╬r = %.1lf mm "
+                                 "(ab %.1lf mm unter Trägeroberkante)\n"),
+                  Print_Prefix, on.length, c->h_el, on.top);
 }
 
 }  // namespace
@@ -201,13 +213,18 @@ void Check_EndPlate_Block_Tearing(SideCheck* c) {
 
 void Check_Element_Bending_Shear(SideCheck* c) {
     const double gamma_M0 = c->rec->safety.gamma_M0;
-    const double l_p = c->h_el, t_p = c->t_el;
+    // An end plate bends over the length that is welded to the beam: past a
+    // notch's edge or beyond the beam's depth it stands free.
+    const bool end_plate = c->element == SideElement::EndPlate;
+    const double l_p = end_plate ? End_Plate_On_Web(*c->side, false).length : c->h_el;
+    const double t_p = c->t_el;
     const double p_22 = Inner_Gauge(c);
     const double b = (p_22 - c->side->beam.t_w) / 2.0;
     const double W_el = l_p * l_p * t_p / 6.0;
     const double A_shear = 2.0 / 3.0 * l_p * t_p;
     FILE* list = c->list;
     Open_Subsection(c, "%s mit Biegung und Schub", c->name);
+    if (end_plate) Print_Plate_On_Beam(c);
     if (c->eccs) {
         if (list != nullptr) {
             Print_Gauge_Relation(c, p_22);
@@ -257,11 +274,12 @@ void Check_Element_Bending_Shear(SideCheck* c) {
 void Check_Beam_Web_Shear_At_Weld(SideCheck* c) {
     const ConnectionSide* s = c->side;
     const SectionRecord& beam = s->beam;
-    // The conventional method leaves out the parts of the plate that lie in
-    // the flange thicknesses.
-    double h_w = c->h_el;
-    if (!c->eccs) h_w -= std::max(0.0, beam.t_fo - s->ue_o) + std::max(0.0, beam.t_fu - s->ue_u);
+    // The web shears beside the plate where the plate lies on it; the
+    // conventional method leaves out the parts of the plate that lie in the
+    // flange thicknesses as well.
+    const double h_w = End_Plate_On_Web(*s, !c->eccs).length;
     Open_Subsection(c, "%s", cp850("Trägersteg (NT) mit Schub (neben der Schweißnaht)"));
+    Print_Plate_On_Beam(c);
     const double V = Plate_Shear_Resistance(beam.material.fy, 0.0, beam.t_w, h_w, 0.0, c->rec->safety.gamma_M0, 0.0,
                                             Formula_Stream(c), c->level, nullptr);
     const int k = Side_Add_Shear_Resistance(c, V);

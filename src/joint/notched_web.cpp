@@ -65,3 +65,19 @@ NotchedWebShear Notched_Web_Shear(const ConnectionSide& sd, double x, bool at_co
     Release_Section_Record(&S);
     return w;
 }
+
+PlateOnWeb End_Plate_On_Web(const ConnectionSide& sd, bool without_flanges) {
+    // Measured from the beam's top and from its bottom: the web's ends and
+    // the plate's (ü_o, ü_u; negative for a plate beyond the beam's depth).
+    double web_top = sd.notch_o ? sd.e_o : 0.0;
+    double web_bottom = sd.notch_u ? sd.e_u : 0.0;
+    if (without_flanges) {
+        web_top = std::max(web_top, sd.beam.t_fo);
+        web_bottom = std::max(web_bottom, sd.beam.t_fu);
+    }
+    const double l_p = sd.plates[kEndPlate].l;
+    PlateOnWeb on;
+    on.top = std::max(sd.ue_o, web_top);
+    on.length = std::max(0.0, l_p - std::max(0.0, web_top - sd.ue_o) - std::max(0.0, web_bottom - sd.ue_u));
+    return on;
+}

@@ -37,4 +37,17 @@ struct NotchedWebShear {
 };
 NotchedWebShear Notched_Web_Shear(const ConnectionSide& sd, double x, bool at_corner);
 
+// The stretch of an end plate that lies on the secondary beam: the plate
+// runs from ü_o below the beam's top to ü_u above its bottom (the data
+// check's working value, h - ü_o - l_p); the beam's web
+// from below the top notch (or the beam's top) to above the bottom notch (or
+// the beam's bottom), and without_flanges leaves out the flange thicknesses
+// as well. A plate past a notch's edge or beyond the beam's depth stands
+// free there: it is neither welded nor does the web beside it shear.
+struct PlateOnWeb {
+    double top = 0.0;     // below the beam's top, where the stretch begins
+    double length = 0.0;  // its length (0 when the plate lies beside the web)
+};
+PlateOnWeb End_Plate_On_Web(const ConnectionSide& sd, bool without_flanges);
+
 #endif

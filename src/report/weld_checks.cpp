@@ -24,6 +24,7 @@
 #include "base/cp850.h"
 #include "base/relation_signs.h"
 #include "drawing/section_sketch.h"
+#include "joint/notched_web.h"
 #include "listout/headings.h"
 #include "listout/print_stream.h"
 #include "listout/report_heading_level.h"
@@ -204,21 +205,12 @@ int Fin_Plate_Not_Weaker(CombinationResult* result, int s, FILE* stream, int lev
 }
 
 // The end plate's weld runs along the web from below the upper flange (or
-// notch) to above the lower one; its start depth and length.
+// notch) to above the lower one, where the plate lies on the web; its start
+// depth and length.
 void End_Plate_Weld_Extent(const ConnectionSide& sd, double* depth, double* length) {
-    double L = sd.plates[kEndPlate].l;
-    double a = sd.ue_o;
-    const double d_o = (sd.notch_ep_o && sd.e_o > 0.01 && sd.a_o > 0.01) ? sd.e_o : 0.0;
-    const double d_u = (sd.notch_ep_u && sd.e_u > 0.01 && sd.a_u > 0.01) ? sd.e_u : 0.0;
-    const double m_o = std::max(sd.beam.t_fo, d_o);
-    const double m_u = std::max(sd.beam.t_fu, d_u);
-    if (m_o > a) {
-        L -= m_o - a;
-        a = m_o;
-    }
-    if (m_u > sd.ue_u) L -= m_u - sd.ue_u;
-    *depth = a;
-    *length = L;
+    const PlateOnWeb on = End_Plate_On_Web(sd, true);
+    *depth = on.top;
+    *length = on.length;
 }
 
 void Print_Offset_Moments(FILE* stream, double M_y, double M_z, double e_x, double e_z) {
@@ -247,6 +239,14 @@ int End_Plate_Side(CombinationResult* result, int s, FILE* stream, int level, in
     const ConnectionSide& sd = r.side[s];
     double a = 0.0, L = 0.0;
     End_Plate_Weld_Extent(sd, &a, &L);
+    if (L <= 0.01) {
+        // A plate wholly beside the web (in a notch or past the beam) has no
+        // weld to carry the side.
+        Print_Red_Line(stream, cp850("Die Stirnplatte liegt nicht am Trägersteg an: keine Schweißnaht am Steg"));
+        result->U_w[s] = -1.0;
+        Keep_Maximum(&result->U_a[s], -1.0);
+        return kWeldCheckNotMade;
+    }
     const double t_p = sd.plates[kEndPlate].t;
     const double e_x = r.e_HT + t_p;
     const double e_z = sd.beam.z_s - (a + L / 2.0);

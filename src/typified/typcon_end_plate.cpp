@@ -71,6 +71,20 @@ void Geometry(Calc* c) {
     }
 }
 
+// The length of a plate h long that lies on the secondary beam's web: the
+// plate's top is ü + e_T below the beam's top (ü is counted from the notch's
+// edge, and is negative for a plate that stands out above it); the web runs
+// from below the top notch (or the top flange) to above the bottom notch
+// (IK 2, 4: of the same depth) or the bottom flange. What stands out past a
+// notch's edge or beyond the flanges is neither welded to the web nor does
+// the web beside it shear.
+double Length_On_Web(const Calc* c, double h) {
+    const double web_top = c->IK == 0 ? c->t_Q : std::max(c->e_T, c->t_Q);
+    const double web_bottom = c->h_Q - ((c->IK == 2 || c->IK == 4) ? std::max(c->e_T, c->t_Q) : c->t_Q);
+    const double top = c->ue + c->e_T;
+    return std::max(0.0, std::min(top + h, web_bottom) - std::max(top, web_top));
+}
+
 void Input_Checks(Calc* c) {
     if (c->h_V <= 0.0) c->Error(cp850("Da das Maß ü zu groß ist, ergibt sich \n keine sinnvolle Stirnplattenhöhe!"));
     if (c->V <= 0.0) c->Error("Querkraft <= 0");
@@ -95,7 +109,7 @@ void Input_Checks(Calc* c) {
 void Section(Calc* c) {
     EndPlateResults* res = c->res;
     TypConModuleState& state = TypCon_Module();
-    const double h_w = std::min(c->h_p, c->h_eff);
+    const double h_w = std::min(Length_On_Web(c, c->h_p), c->h_eff);
     double V_R = c->s_Q * c->tau_Rd * std::min(h_w, c->h_V);
     if (c->IK == 0 && state.TypConEndPlateOnFlange) V_R = (c->h_Q - c->t_Q) * c->s_Q * c->tau_Rd;
     state.TypConSectionCheck = 1;
@@ -249,15 +263,21 @@ double Least_Throat(const Calc* c) {
 void Web_Weld(Calc* c) {
     EndPlateResults* res = c->res;
     if (c->h <= 0.0) return;  // reported as an error: no weld length
+    // The double fillet weld runs where the plate lies on the web.
+    const double l_w = Length_On_Web(c, c->h);
+    res->WeldLength = l_w;
+    if (l_w <= 0.0) {
+        c->Error(cp850("Stirnplatte liegt nicht am Steg des Querträgers an: keine Stegnaht"));
+        return;
+    }
     // The required throat rounded up to whole millimetres (within 10⁻⁶ mm
     // a whole one is that one), at least the least throat and 3 mm.
-    const double required = std::max(5.0 * c->V / (c->sigma_wRd * c->h), Least_Throat(c));
+    const double required = std::max(5.0 * c->V / (c->sigma_wRd * l_w), Least_Throat(c));
     const double a_w = std::max(3.0, std::ceil(required - 1e-6));
     res->WeldThroat = a_w;
     TypCon_Module().TypConEndWeldThroat[0] = a_w;
-    res->WeldStress = 5.0 * c->V / (c->h * a_w);
+    res->WeldStress = 5.0 * c->V / (l_w * a_w);
     res->WeldStrength = c->sigma_wRd;
-    res->WeldLength = c->h;
 }
 
 void Overload_Message(Calc* c, double u_b) {

@@ -190,6 +190,59 @@ TEST_F(MainBeamPlates, TheSecondaryBeamWebBesideTheWeld) {
     EXPECT_NEAR(c.V_Rd[0], 250 * 7.1 * 235 / kSqrt3, 1e-6);
 }
 
+// The web beside the weld shears where the plate lies on it: a plate 150
+// long, 60 below the beam's top, on a beam notched 160 deep stands 100 past
+// the notch's edge, and 50 lie on the web: 50·7.1·235/√3 = 48.2 kN in both
+// methods (with the whole plate 150·7.1·235/√3 = 144.5 kN).
+// A plate 1000 long on a beam 300 deep (350 above and below it): the ECCS
+// method takes the beam's depth, 300·7.1·235/√3 = 289.0 kN; the conventional
+// one the web between the flanges, 280·7.1·235/√3 = 269.7 kN.
+TEST_F(MainBeamPlates, TheWebBesideTheWeldShearsWhereThePlateLiesOnIt) {
+    right->beam.t_w = 7.1;
+    Steel(&right->beam.material, 7.1);
+    right->beam.t_fo = right->beam.t_fu = 10.0;
+    struct Case {
+        const char* what;
+        double l_p, ue_o, ue_u, e_o;
+        bool eccs;
+        double h_w;
+    };
+    const Case cases[] = {
+        {"past the notch's edge", 150, 60, 90, 160, false, 50},
+        {"past the notch's edge, ECCS", 150, 60, 90, 160, true, 50},
+        {"beyond the beam's depth", 1000, -350, -350, 0, false, 280},
+        {"beyond the beam's depth, ECCS", 1000, -350, -350, 0, true, 300},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Plate(150.0, k.l_p, {40, 60}, 30.0);
+        right->ue_o = k.ue_o, right->ue_u = k.ue_u;
+        right->notch_o = k.e_o > 0.0, right->e_o = k.e_o, right->a_o = 100.0;
+        rec->method = k.eccs ? kMethodEccs : kMethodConventional;
+        cap.clear();
+        Derive(1);
+        Check_Beam_Web_Shear_At_Weld(&c);
+        EXPECT_NEAR(c.V_Rd[0], k.h_w * 7.1 * 235 / kSqrt3, 1e-6);
+    }
+    // The length the checks take stands in the list.
+    EXPECT_TRUE(Has_Line(Printed(), cp850("am Nebenträger anliegende Länge der Stirnplatte l = 300.0 mm < "
+                                          "l╬\\p╬r = 1000.0 mm (ab 0.0 mm unter Trägeroberkante)\n")));
+}
+
+// The plate bends over the length welded to the beam: 1000 long on a beam
+// 300 deep, conventional, l = 300, t 10, b' = 56:
+//   V_σ = (300²·10/6)·235/56 = 629.5 kN, V_τ = 2/3·3000·235/√3 = 271.4 kN,
+//   twice the smaller 542.7 kN (with the whole plate 2·2/3·10000·235/√3 = 1809 kN)
+TEST_F(MainBeamPlates, TheEndPlateBendsOverTheLengthWeldedToTheBeam) {
+    Plate(150.0, 1000.0, {40, 80}, 15.0);
+    right->ue_o = right->ue_u = -350.0;
+    Derive(1);
+    Check_Element_Bending_Shear(&c);
+    EXPECT_NEAR(c.V_Rd[0], 2 * 2.0 / 3.0 * 3000 * 235 / kSqrt3, 0.01);
+    EXPECT_TRUE(Has_Line(Printed(), cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,1╬r = "
+                                          "2╬/.╬rmin(629.46,271.35) = 542.7 kN\n")));
+}
+
 TEST_F(MainBeamPlates, CompressionOfTheEndPlateOnTheMainBeamWeb) {
     // 2·8.6·200·235 = 808.4 kN.
     Load(100000.0, -50000.0);

@@ -1,6 +1,6 @@
-// The sections a notch leaves at the secondary beam's end, worked by hand on
-// a rolled IPE300
-// (h 300, b 150, t_f 10.7, t_w 7.1, r 15).
+// The sections a notch leaves at the secondary beam's end and the stretch of
+// an end plate that lies on its web, worked by hand on a rolled IPE300 (h 300,
+// b 150, t_f 10.7, t_w 7.1, r 15).
 
 #include <gtest/gtest.h>
 
@@ -86,6 +86,43 @@ TEST_F(NotchedWeb, TheTeeOfATopNotchIsTheBottomFlangesTee) {
     const NotchedWebShear top = Notched_Web_Shear(sd, 0.0, true);
     EXPECT_NEAR(top.A_v, 2065.1, 0.05);
     EXPECT_NEAR(top.h, 260.0, 1e-9);
+}
+
+// ü_o, ü_u of the plate and the web's ends, measured from the beam's top and
+// bottom (flanges 10.7).
+TEST_F(NotchedWeb, TheStretchOfAnEndPlateOnTheWeb) {
+    struct Case {
+        const char* what;
+        double l_p, ue_o, ue_u;
+        double e_o;  // a top notch 100 long, 0: none
+        bool without_flanges;
+        double top, length;
+    };
+    const Case cases[] = {
+        // within the web: the whole plate
+        {"within the web", 150, 60, 90, 0, true, 60, 150},
+        // 150 long, 60 below the top, the notch 160 deep: 160 - 60 = 100 stand
+        // past the notch's edge, 50 lie on the web
+        {"past the notch's edge", 150, 60, 90, 160, false, 160, 50},
+        {"past the notch's edge, flanges left out", 150, 60, 90, 160, true, 160, 50},
+        // 1000 long on the 300 deep beam, 350 above and below it
+        {"beyond the beam's depth", 1000, -350, -350, 0, false, 0, 300},
+        {"beyond the beam's depth, flanges left out", 1000, -350, -350, 0, true, 10.7, 300 - 2 * 10.7},
+        // 2 below the top: 10.7 - 2 = 8.7 lie in the flange
+        {"into the flange", 200, 2, 98, 0, true, 10.7, 200 - 8.7},
+        {"into the flange, counted", 200, 2, 98, 0, false, 2, 200},
+        // wholly beside the web, within a notch 160 deep
+        {"beside the web", 100, 20, 180, 160, false, 160, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sd.plates[kEndPlate].l = c.l_p;
+        sd.ue_o = c.ue_o, sd.ue_u = c.ue_u;
+        sd.notch_o = c.e_o > 0.0, sd.e_o = c.e_o, sd.a_o = 100.0;
+        const PlateOnWeb on = End_Plate_On_Web(sd, c.without_flanges);
+        EXPECT_NEAR(on.top, c.top, 1e-9);
+        EXPECT_NEAR(on.length, c.length, 1e-9);
+    }
 }
 
 }  // namespace

@@ -137,6 +137,12 @@ TEST_F(WeldChecksTest, EndPlateWeldLengthByFlangesAndNotches) {
         {"notch without length", 5, 20, 30, 0.01, 0, 0, 1, 0, 245},
         // a lower notch 40 deep: 245 - (40 - 20) = 225
         {"lower notch", 5, 20, 0, 0, 40, 100, 0, 1, 225},
+        // the plate's top 60 below the beam's top, the notch 260 deep: the
+        // plate stands 200 past the notch's edge, 250 - 200 = 50 lie on the web
+        {"plate past the notch's edge", 60, 20, 260, 100, 0, 0, 1, 0, 50},
+        // a plate 250 long on a beam 100 deep (100 above, 50 below it): the
+        // web between the flanges, 100 - 2·10 = 80
+        {"plate beyond the beam's depth", -100, -50, 0, 0, 0, 0, 0, 0, 80},
     };
     rec.type = kTypeEndPlate;
     for (const Case& c : cases) {
@@ -144,6 +150,9 @@ TEST_F(WeldChecksTest, EndPlateWeldLengthByFlangesAndNotches) {
         ConnectionSide& sd = rec.side[kSideRight];
         sd.ue_o = c.ue_o, sd.ue_u = c.ue_u, sd.e_o = c.e_o, sd.a_o = c.a_o, sd.e_u = c.e_u, sd.a_u = c.a_u;
         sd.notch_ep_o = c.notch_o, sd.notch_ep_u = c.notch_u;
+        // Active as the data check makes them: ticked, with a depth and a length.
+        sd.notch_o = c.notch_o && c.e_o > 0.01 && c.a_o > 0.01;
+        sd.notch_u = c.notch_u && c.e_u > 0.01 && c.a_u > 0.01;
         g_calls.clear();
         res = CombinationResult{};
         res.V_z_Ed[kSideRight] = 1e5;
@@ -151,6 +160,22 @@ TEST_F(WeldChecksTest, EndPlateWeldLengthByFlangesAndNotches) {
         ASSERT_EQ(g_calls.size(), 1u);
         EXPECT_DOUBLE_EQ(g_calls[0].group.section.h, c.want_L);
     }
+}
+
+// A plate 250 long wholly in a notch 320 deep (its top 60, its bottom 310
+// below the beam's top) is welded nowhere: the check is not made, and says
+// why.
+TEST_F(WeldChecksTest, AnEndPlateBesideTheWebHasNoWeld) {
+    rec.type = kTypeEndPlate;
+    ConnectionSide& sd = rec.side[kSideRight];
+    sd.ue_o = 60.0, sd.ue_u = 50.0;
+    sd.notch_ep_o = sd.notch_o = 1, sd.e_o = 320.0, sd.a_o = 100.0;
+    res.V_z_Ed[kSideRight] = 1e5;
+    std::string text;
+    EXPECT_NE(Run(Print_EndPlate_Welds, 1, 0, &text), 0);
+    EXPECT_TRUE(g_calls.empty());
+    EXPECT_TRUE(Has(text, cp850("Die Stirnplatte liegt nicht am Trägersteg an: keine Schweißnaht am Steg"))) << text;
+    EXPECT_LT(res.U_w[kSideRight], -0.5);
 }
 
 TEST_F(WeldChecksTest, EndPlateWeldWeakerThanThePlate) {

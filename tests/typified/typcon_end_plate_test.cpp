@@ -171,6 +171,25 @@ TEST_F(TypConEndPlate, PlateReachingTheFlange) {
     EXPECT_NEAR(record.EndPlate.SectionResistance, (30.0 - 1.07) * 0.71 * kTau, 1e-9);
 }
 
+// A plate 150 long whose top lies 60 below the beam's top, on a beam notched
+// 160 deep (ü = 60 - 160 = -100: it stands 100 above the notch's edge): only
+// 50 mm lie on the web, from 160 down to 210. The web weld and the web
+// beside it are that long:
+//   a_w = ⌈5·150/(20.727·5.0)⌉ = ⌈7.24⌉ = 8 mm, τ_w = 750/(5.0·8) = 18.75 kN/cm²
+//   (designed 15 cm long: a_w 3, τ_w = 750/(15·3) = 16.67)
+//   V_R,d = 0.71·12.597·5.0 = 44.72 kN (with the whole plate 0.71·12.597·15 = 134.2 kN)
+TEST_F(TypConEndPlate, OnlyThePartOfThePlateOnTheWebIsWeldedAndShears) {
+    record.RightNotch = TypConNotch{3, 160, 110, 0, -100, 30};
+    TypCon_Module().TypConLayoutMirror.PlateH = 150;
+    Calc();
+    const EndPlateResults& r = record.EndPlate;
+    EXPECT_NEAR(r.WeldLength, 5.0, 1e-9);
+    EXPECT_DOUBLE_EQ(r.WeldThroat, 8.0);
+    EXPECT_NEAR(r.WeldStress, 750.0 / (5.0 * 8.0), 1e-9);
+    EXPECT_NEAR(r.SectionResistance, 0.71 * kTau * 5.0, 1e-9);
+    EXPECT_NE(Printed().find(cp850("l╬\\w╬r =   50.0 mm")), std::string::npos) << Printed();
+}
+
 TEST_F(TypConEndPlate, ThroatsOfTheWebWeld) {
     const double per_mm = 0.95 * kFyd * 20.0 / 5.0;  // V for a required throat of 1 mm
     const struct {
