@@ -463,7 +463,7 @@ bool NT_Block_Tearing_Shear(NtPlateCheck* c, NtPart part, int number, double* V_
 }
 
 bool NT_Block_Tearing_Normal(NtPlateCheck* c, NtPart part, int number, double* N_Rd) {
-    if (c->eccs || c->N <= 0.01 || !Has_Bolts(c)) return false;
+    if (c->N <= 0.01 || !Has_Bolts(c)) return false;
     const PartValues p = Part_Values(c, part);
     Open_Subsection(c, "%s mit Zug und Schub (Blockversagen)", p.name);
     NormalForm forms[3];

@@ -83,8 +83,8 @@ bool NT_Gross_Shear_Web(NtPlateCheck* c, int number, double* V_Rd);
 bool NT_Net_Shear_Web(NtPlateCheck* c, int number, double* V_Rd);
 
 // Block tearing, in the shear half (eccentric; the web of a flat bar or of a
-// section with a web) or the normal half (concentric; conventional method
-// under tension). Made with at least one bolt row and column; the caller
+// section with a web) or the normal half (concentric; under tension, in
+// both methods, with the record's γ_M0 and γ_M2). Made with at least one bolt row and column; the caller
 // calls it only when the bolts carry load. The element's value counts n_el
 // times. Each prints its form and its areas A_nt, A_nv from the standard
 // extent on.

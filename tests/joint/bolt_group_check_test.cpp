@@ -473,6 +473,24 @@ TEST_F(BoltGroupCheckTest, ConventionalFinPlateOnAFlatBarInTensionMakesAllNine) 
     EXPECT_TRUE(Contains(cap.bytes(), cp850("Normalkrafttragfähigkeit: min N╬\\Rd,F╬r = N╬\\Rd,5╬r")));
 }
 
+// The same fin plate with ECCS: a tie force tears the group out of the plate
+// and the bar as in the conventional method (N_Rd,4 = 289815.4 N and the
+// web's 210144.0 N, the record's γ_M2 1.25), after the plate's net section
+// (γ 1.1: 0.9·1140·360/1.1 = 335781.8 N) and before the web's bearing.
+TEST_F(BoltGroupCheckTest, EccsTieForceTearsTheGroupOutToo) {
+    rec->method = kMethodEccs;
+    right->beam.type = 1;
+    right->ue_o = 75.0;
+    Load(0.0, 50000.0);
+    ListCapture cap;
+    ASSERT_EQ(Run(cap.stream(), 1, 0), 0);
+    const std::vector<std::string> lines = Lines(cap.bytes());
+    const std::string total = std::string(Lib_Line_Prefix) + cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,");
+    EXPECT_TRUE(Has_Line(lines, total + cp850("3╬r = 335.8 kN\n")));
+    EXPECT_TRUE(Has_Line(lines, total + cp850("4╬r = 289.8 kN\n")));
+    EXPECT_TRUE(Has_Line(lines, total + cp850("7╬r = 210.1 kN\n")));
+}
+
 // Two cleats 10 × 200 projecting 100 (S235), one column of three M20 8.8 in
 // 22 mm holes at d_y[0] 50, rows 40, 60, 60, gap s 10 = t_p (the cleats are
 // held by the web: no torsion); a web 20 thick so that the cleats govern.

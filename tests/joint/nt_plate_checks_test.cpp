@@ -346,11 +346,12 @@ TEST_F(NtPlateChecks, BlockTearingInTheNormalHalf) {
     EXPECT_TRUE(Has_Line(lines, cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,4╬r = 2╬/.╬rV╬\\eff,Rd╬r = 649.4 kN\n")));
     ASSERT_TRUE(NT_Block_Tearing_Normal(&c, NtPart::Web, 8, &N));
     EXPECT_NEAR(N, 360 * 7.1 * 76 / 1.25 + 235 * 2 * 7.1 * 29 / kSqrt3, 0.01);
-    // Not with ECCS, not under compression.
+    // The ECCS method tears the same block, with the record's γ_M2 1.25
+    // (not the 1.1 of its net sections); nothing under compression.
     rec->method = kMethodEccs;
     Setup();
-    EXPECT_FALSE(NT_Block_Tearing_Normal(&c, NtPart::Element, 4, &N));
-    rec->method = kMethodConventional;
+    ASSERT_TRUE(NT_Block_Tearing_Normal(&c, NtPart::Element, 4, &N));
+    EXPECT_NEAR(N, 2 * (360 * 10 * 76 / 1.25 + 235 * 10 * 78 / kSqrt3), 0.01);
     Load(0.0, -100000.0);
     Setup();
     EXPECT_FALSE(NT_Block_Tearing_Normal(&c, NtPart::Element, 4, &N));
