@@ -94,6 +94,7 @@ struct TearingBlock {
     double lead = 0.0;
     double pitches = 0.0;
     double holes = 0.0;
+    double d_0 = 0.0;  // their size along the column
 };
 
 // The distances of the outer bolt rows to the top and the bottom edge: the
@@ -111,28 +112,39 @@ RowEdges Row_Edges(const NtPlateCheck* c, NtPart part, bool notched_o, bool notc
             c->h - s->ue_o - c->d_z[0] - sum_z - (notched_u ? s->e_u : 0.0)};
 }
 
+// The sizes of the holes a block's planes cross, across the columns (y) and
+// along them (z): the element's oversized or slotted holes, the web's
+// normal ones.
+struct HoleSizes {
+    double y = 0.0, z = 0.0;
+};
+
+HoleSizes Hole_Sizes(const NtPlateCheck* c, NtPart part) {
+    if (part == NtPart::Web) return {c->d_0, c->d_0};
+    return {c->d_0_y, c->d_0_z};
+}
+
 // Across the bolt columns, from the column farthest from the part's end to
-// that end: the element's free end, the beam's end for the web (its holes
-// with their horizontal size).
+// that end: the element's free end, the beam's end for the web.
 double Across_Gross(const NtPlateCheck* c, NtPart part) {
     if (part == NtPart::Element) return c->d_y[0] + Sum_Pitches(c->d_y, c->n_y);
     return c->a_p - c->side->s - c->d_y[0];
 }
 
 double Across_Net(const NtPlateCheck* c, NtPart part) {
-    const double d_0 = part == NtPart::Element ? c->d_0 : c->d_0_y;
-    return Across_Gross(c, part) - (c->n_y - 0.5) * d_0;
+    return Across_Gross(c, part) - (c->n_y - 0.5) * Hole_Sizes(c, part).y;
 }
 
 // The length along the bolt column from the edge distance lead over all
-// rows, less the holes it crosses (n_z - 0.5 of them).
-void Set_Along(const NtPlateCheck* c, TearingBlock* b, double lead) {
+// rows, less the holes it crosses (n_z - 0.5 of them, of size d_0).
+void Set_Along(const NtPlateCheck* c, NtPart part, TearingBlock* b, double lead) {
     b->lead = lead;
     b->pitches = Sum_Pitches(c->d_z, c->n_z);
     b->holes = c->n_z - 0.5;
+    b->d_0 = Hole_Sizes(c, part).z;
 }
 
-double Along(const TearingBlock& b, double d_0) { return b.lead + b.pitches - b.holes * d_0; }
+double Along(const TearingBlock& b) { return b.lead + b.pitches - b.holes * b.d_0; }
 
 // Under a downward shear (V_z >= 0) the bolts push the element down and the
 // web up; under uplift the other way round. The block tears out towards the
@@ -144,9 +156,9 @@ TearingBlock Shear_Block(const NtPlateCheck* c, NtPart part) {
     const bool to_top = (part == NtPart::Web) == (c->V_z >= 0.0);
     TearingBlock b;
     b.l_nt = Across_Net(c, part);
-    Set_Along(c, &b, to_top ? e.top : e.bottom);
+    Set_Along(c, part, &b, to_top ? e.top : e.bottom);
     b.l_gv = b.lead + b.pitches;
-    b.l_nv = Along(b, c->d_0);
+    b.l_nv = Along(b);
     return b;
 }
 
@@ -171,7 +183,7 @@ TearingBlock Normal_Block(const NtPlateCheck* c, NtPart part, NormalForm form, c
     const double l_v = Across_Net(c, part);
     if (form == NormalForm::BetweenRows) {
         // The group between its outer rows, sheared along both.
-        b.l_nt = Sum_Pitches(c->d_z, c->n_z) - (c->n_z - 1) * c->d_0;
+        b.l_nt = Sum_Pitches(c->d_z, c->n_z) - (c->n_z - 1) * Hole_Sizes(c, part).z;
         b.planes = 2;
         b.l_nv = 2.0 * l_v;
         return b;
@@ -179,8 +191,8 @@ TearingBlock Normal_Block(const NtPlateCheck* c, NtPart part, NormalForm form, c
     // Up to a free edge from the outer row on the other side, sheared
     // along that row alone.
     b.along_tension = true;
-    Set_Along(c, &b, form == NormalForm::ToTop ? e.top : e.bottom);
-    b.l_nt = Along(b, c->d_0);
+    Set_Along(c, part, &b, form == NormalForm::ToTop ? e.top : e.bottom);
+    b.l_nt = Along(b);
     b.l_nv = l_v;
     return b;
 }
@@ -208,7 +220,7 @@ int Normal_Forms(const NtPlateCheck* c, NtPart part, NormalForm* forms, RowEdges
 void Print_Length(const NtPlateCheck* c, double length, const TearingBlock& b, bool along) {
     if (along && b.lead > 0.0) {
         VuzWrt_Printf(c->list, cp850(" = e + ▓p - %.1lf%sd╬\\0╬r = %.1lf + %.1lf - %.1lf%s%.1lf"), b.holes, Times_Sign,
-                      b.lead, b.pitches, b.holes, Times_Sign, c->d_0);
+                      b.lead, b.pitches, b.holes, Times_Sign, b.d_0);
     }
     VuzWrt_Printf(c->list, " = %.1lf mm\n", length);
 }
@@ -364,11 +376,14 @@ bool NtPlate_Setup(NtPlateCheck* c, ConnectionRecord* rec, CombinationResult* co
     c->d_y = s->d_y;
     const FastenerRecord& f = s->fastener_b;
     c->d_0 = f.d + f.clearance;
+    c->d_0_y = c->d_0_z = c->d_0;
     switch (f.hole_kind) {
-        case kHoleOversized: c->d_0_y = f.d + f.enlarged_clearance; break;
+        case kHoleOversized: c->d_0_y = c->d_0_z = f.d + f.enlarged_clearance; break;
         case kHoleShortSlotAcross:
         case kHoleLongSlotAcross: c->d_0_y = c->d_0 + f.enlarged_clearance; break;
-        default: c->d_0_y = c->d_0; break;
+        case kHoleShortSlotAlong:
+        case kHoleLongSlotAlong: c->d_0_z = c->d_0 + f.enlarged_clearance; break;
+        default: break;
     }
     if (comb != nullptr) {
         c->V_z = comb->V_z_Ed[side];

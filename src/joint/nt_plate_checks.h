@@ -59,7 +59,10 @@ struct NtPlateCheck {
     const double* d_z = nullptr;  // [0] top edge of the element to row 1, then the pitches
     const double* d_y = nullptr;  // [0] free end of the element to column 1, then the pitches
     double d_0 = 0.0;    // hole diameter d + Δd
-    double d_0_y = 0.0;  // horizontal hole size in the web (oversize and slots in y)
+    // The element's hole sizes across the columns (y: oversize and slots in
+    // y) and along them (z: oversize and slots in z); the web has normal
+    // holes.
+    double d_0_y = 0.0, d_0_z = 0.0;
     // Loads of the side.
     double V_z = 0.0, V_y = 0.0, N = 0.0, M_t_Ed = 0.0;
 
@@ -88,6 +91,10 @@ bool NT_Net_Shear_Web(NtPlateCheck* c, int number, double* V_Rd);
 // calls it only when the bolts carry load. The element's value counts n_el
 // times. Each prints its form and its areas A_nt, A_nv from the standard
 // extent on.
+//
+// Each plane deducts the holes it crosses at their size in its direction:
+// the element's oversized or slotted holes, the web's normal ones (as its
+// bearing takes them).
 //
 // The shear half: a downward shear (V_z >= 0) makes the bolts push the
 // element down and the web up, uplift the other way round. The block tears

@@ -195,6 +195,58 @@ TEST_F(NtPlateChecks, TheElementsBlockTearsTowardsTheEdgeTheBoltsPushTo) {
                                       "2.5╬/.╬rd╬\\0╬r = 30.0 + 120.0 - 2.5╬/.╬r22.0 = 95.0 mm\n")));
 }
 
+// The oversized or slotted holes are the element's, the web has normal ones
+// (as their bearing takes them): each plane deducts the holes at their size
+// in its direction. Cleats with rows 40, 60, 60 and one column at 50
+// (V_eff per leg = 0.5·360·10·l_nt/1.25 + 235·10·l_nv/√3), the web t_w 7.1
+// with b_brut = 40 (0.5·360·7.1·l_nt/1.25 + 235·7.1·l_nv/√3):
+TEST_F(NtPlateChecks, EachPlaneDeductsTheHolesAtTheirSizeInItsDirection) {
+    Two_Cleats();
+    right->beam.type = 4;  // a rolled beam, the rows 40 below its top
+    right->beam.h = 300.0;
+    auto leg = [](double l_nt, double l_nv) { return 2 * (0.5 * 360 * 10 * l_nt / 1.25 + 235 * 10 * l_nv / kSqrt3); };
+    auto web = [](double l_nt, double l_nv) { return 0.5 * 360 * 7.1 * l_nt / 1.25 + 235 * 7.1 * l_nv / kSqrt3; };
+    const struct {
+        const char* what;
+        int kind;
+        double extra;
+        double leg, web;
+    } cases[] = {
+        // normal holes d_0 22: leg l_nt = 50 - 11 = 39, l_nv = 160 - 2.5·22 = 105;
+        // web l_nt = 40 - 11 = 29, l_nv = 40 + 120 - 55 = 105
+        {"normal holes", kHoleNormal, 0.0, leg(39, 105), web(29, 105)},
+        // slots in y, 22 + 10 long: the leg's tension plane 50 - 16 = 34 (the web's stays 29)
+        {"slots in y", kHoleShortSlotAcross, 10.0, leg(34, 105), web(29, 105)},
+        // slots in z: the leg's shear plane 160 - 2.5·32 = 80
+        {"slots in z", kHoleLongSlotAlong, 10.0, leg(39, 80), web(29, 105)},
+        // oversized, 20 + 4 = 24 both ways: 50 - 12 = 38, 160 - 2.5·24 = 100
+        {"oversized holes", kHoleOversized, 4.0, leg(38, 100), web(29, 105)},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        right->fastener_b.hole_kind = k.kind;
+        right->fastener_b.enlarged_clearance = k.extra;
+        Load(1e5);
+        Setup();
+        double V = 0.0;
+        ASSERT_TRUE(NT_Block_Tearing_Shear(&c, NtPart::Element, 3, &V));
+        EXPECT_NEAR(V, k.leg, 0.01);
+        ASSERT_TRUE(NT_Block_Tearing_Shear(&c, NtPart::Web, 6, &V));
+        EXPECT_NEAR(V, k.web, 0.01);
+    }
+    // Under tension the rows' plane of the legs deducts the slots in z:
+    // 120 - 2·32 = 56, the shear planes 2·39: 2·(360·10·56/1.25 + 235·10·78/√3).
+    Load(0.0, 1e5);
+    Setup();
+    double N = 0.0;
+    ASSERT_TRUE(NT_Block_Tearing_Normal(&c, NtPart::Element, 4, &N));
+    right->fastener_b.hole_kind = kHoleLongSlotAlong;
+    right->fastener_b.enlarged_clearance = 10.0;
+    Setup();
+    ASSERT_TRUE(NT_Block_Tearing_Normal(&c, NtPart::Element, 4, &N));
+    EXPECT_NEAR(N, 2 * (360 * 10 * 56 / 1.25 + 235 * 10 * 78 / kSqrt3), 0.01);
+}
+
 // A flat bar pushed up by the bolts tears out towards its upper edge (the
 // notch's where notched), under uplift towards its lower edge, as a web does.
 TEST_F(NtPlateChecks, BlockTearingOfAFlatBarTowardsTheEdgeTheBoltsPushTo) {
