@@ -121,11 +121,13 @@ void Normal_Checks(BoltGroupCheck* c, bool tension) {
     Check_Group_Bolt_Shear(c);
     Check_Group_Bearing(c, GroupPart::Element);
     Check_Group_Plate_Normal(c, GroupPart::Element);
-    if (!c->eccs && tension) Check_Group_Plate_Block_Tearing(c, GroupPart::Element);
+    // A tie force tears the bolt group out of the element and the web,
+    // whichever method designs the joint.
+    if (tension) Check_Group_Plate_Block_Tearing(c, GroupPart::Element);
     if (!c->eccs) Check_Group_Plate_Normal_Bending(c, GroupPart::Element);
     Check_Group_Bearing(c, GroupPart::Web);
     if (flat_bar) Check_Group_Plate_Normal(c, GroupPart::Web);
-    if (!c->eccs && tension) Check_Group_Plate_Block_Tearing(c, GroupPart::Web);
+    if (tension) Check_Group_Plate_Block_Tearing(c, GroupPart::Web);
     if (!c->eccs && tension && c->type == kTypeFinPlate && flat_bar) Check_Group_Plate_Normal_Bending(c, GroupPart::Web);
 }
 

@@ -109,106 +109,104 @@ void Check_Element_Gross_Net_Shear(SideCheck* c) {
     if (c->eccs) Element_Net_Shear(c);
 }
 
-void Check_AngleLeg_Net_Shear_Block_Tearing(SideCheck* c) {
-    if (c->element != SideElement::AngleLeg || c->n_z < 1 || c->columns < 1) return;
-    // The ECCS method has made the net section together with the gross one.
-    if (!c->eccs) Element_Net_Shear(c);
+namespace {
 
-    // One leg tears out above its bolts (below them under uplift): shear
-    // along the bolt column from the leg's edge to the last row, tension from
-    // that row to the leg's free edge. The shear acts at the heel, off the
-    // bolt line, so only half the tension area counts.
-    const double gamma_M0 = c->rec->safety.gamma_M0, gamma_M2 = c->rec->safety.gamma_M2;
+// The block of one angle leg, or of one half of the end plate beside the
+// web, torn out along its inner bolt column (shear) and from that column to
+// the side edge (tension), over `columns` columns. The bolts push the element
+// up under a downward shear, so the block tears out upwards: shear from the
+// lowest row to the top edge, tension across below that row (mirrored under
+// uplift: from the top row to the bottom edge). Without a load case it is the
+// shorter of the two.
+struct HtBlock {
+    double b_net = 0.0;   // tension length
+    double h_brut = 0.0;  // shear length, gross
+    double h_net = 0.0;   // shear length, net
+    double e_end = 0.0;   // the end distance beyond the row the block starts from
+    const char* end = "";  // its symbol
+};
+
+HtBlock Ht_Block(const SideCheck* c, int columns) {
     const double d_0 = Hole_Diameter(c);
-    const double t_p = c->t_el;
-    const double b_net = (c->p_x - d_0) * (c->columns - 1) + (c->e_x - d_0 / 2.0);
-    // The end distance beyond the last row: below the group when the force
-    // pulls the leg down, above it under uplift, the larger one without a
-    // load case.
+    HtBlock b;
+    b.b_net = (c->p_x - d_0) * (columns - 1) + (c->e_x - d_0 / 2.0);
     const bool down = c->comb != nullptr && c->V > 0.01;
     const bool up = c->comb != nullptr && c->V < -0.01;
-    const double e_end = down ? c->e_z_u : up ? c->e_z : std::max(c->e_z, c->e_z_u);
-    const double h_brut = c->h_el - e_end;
-    const double h_net = h_brut - (c->n_z - 0.5) * d_0;
+    b.e_end = down ? c->e_z_u : up ? c->e_z : std::max(c->e_z, c->e_z_u);
+    b.end = down ? cp850("e╬\\z,u╬r") : up ? cp850("e╬\\z,0╬r") : cp850("max(e╬\\z,0╬r, e╬\\z,u╬r)");
+    b.h_brut = c->h_el - b.e_end;
+    b.h_net = b.h_brut - (c->n_z - 0.5) * d_0;
+    return b;
+}
+
+// The heading and, from results level 2, the two area lines of the block.
+void Print_Ht_Block(const SideCheck* c, int columns, const HtBlock& b) {
     FILE* list = c->list;
-    if (list != nullptr) {
-        Open_Subsection(c, "%s mit Zug und Schub (Blockversagen)", c->name);
-        if (c->level >= 2) {
-            VuzWrt_Printf(list, cp850("%sZug: A╬\\nt╬r = t╬\\p╬r%sb╬\\net╬r = %.2lf cm²,  b╬\\net╬r = e╬\\x,0╬r"),
-                          Print_Prefix, Times_Sign, t_p * b_net * 0.01);
-            if (c->columns <= 1) {
-                VuzWrt_Printf(list, " - ");
-            } else {
-                VuzWrt_Printf(list, cp850(" + p╬\\x╬r - 3%s"), Times_Sign);
-            }
-            VuzWrt_Printf(list, cp850("d╬\\0╬r/2 = %.1lf mm\n%s"), b_net, Print_Prefix);
-            VuzWrt_Printf(list, cp850("Schub: A╬\\nv╬r = t╬\\p╬r%sh╬\\net╬r = %.2lf cm²"), Times_Sign,
-                          t_p * h_net * 0.01);
-            const char* end = down ? cp850("e╬\\z,u╬r") : up ? cp850("e╬\\z,0╬r") : cp850("max(e╬\\z,0╬r, e╬\\z,u╬r)");
-            VuzWrt_Printf(list, cp850(",  h╬\\net╬r = l╬\\p╬r - %s - (n╬\\z╬r-0.5)%sd╬\\0╬r = %.1lf mm,  %s = %.1lf mm\n"),
-                          end, Times_Sign, h_net, end, e_end);
-        }
+    if (list == nullptr) return;
+    Open_Subsection(c, "%s mit Zug und Schub (Blockversagen)", c->name);
+    if (c->level < 2) return;
+    const double t_p = c->t_el;
+    VuzWrt_Printf(list, cp850("%sZug: A╬\\nt╬r = t╬\\p╬r%sb╬\\net╬r = %.2lf cm²,  b╬\\net╬r = e╬\\x,0╬r"), Print_Prefix,
+                  Times_Sign, t_p * b.b_net * 0.01);
+    if (columns <= 1) {
+        VuzWrt_Printf(list, " - ");
+    } else {
+        VuzWrt_Printf(list, cp850(" + p╬\\x╬r - 3%s"), Times_Sign);
     }
+    VuzWrt_Printf(list, cp850("d╬\\0╬r/2 = %.1lf mm\n%s"), b.b_net, Print_Prefix);
+    VuzWrt_Printf(list, cp850("Schub: A╬\\nv╬r = t╬\\p╬r%sh╬\\net╬r = %.2lf cm²"), Times_Sign, t_p * b.h_net * 0.01);
+    VuzWrt_Printf(list, cp850(",  h╬\\net╬r = l╬\\p╬r - %s - (n╬\\z╬r-0.5)%sd╬\\0╬r = %.1lf mm,  %s = %.1lf mm\n"), b.end,
+                  Times_Sign, b.h_net, b.end, b.e_end);
+}
+
+// V_eff,Rd of the block, with its form and areas printed; the element's two
+// legs or halves count twice.
+void Add_Ht_Block_Resistance(SideCheck* c, int concentric, const HtBlock& b) {
     // Rows reaching into the holes or past the edge leave no block.
-    const bool block = b_net > kPresent && h_net > kPresent;
-    const double V_eff = block ? Block_Tearing_Resistance(0, t_p, b_net, h_net, h_brut, c->f_y, c->f_u, gamma_M0,
-                                                          gamma_M2, Formula_Stream(c), c->level)
+    const bool block = b.b_net > kPresent && b.h_net > kPresent;
+    const double V_eff = block ? Block_Tearing_Resistance(concentric, c->t_el, b.b_net, b.h_net, b.h_brut, c->f_y,
+                                                          c->f_u, c->rec->safety.gamma_M0, c->rec->safety.gamma_M2,
+                                                          Formula_Stream(c), Block_Tearing_Print_Level(c->level))
                                : 0.0;
     const double V = 2.0 * V_eff;
     const int k = Side_Add_Shear_Resistance(c, V);
-    if (list != nullptr) {
-        VuzWrt_Printf(list, cp850("%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = 2%sV╬\\eff,Rd╬r = %.1lf kN\n"),
+    if (c->list != nullptr) {
+        VuzWrt_Printf(c->list, cp850("%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = 2%sV╬\\eff,Rd╬r = %.1lf kN\n"),
                       Print_Prefix, k, Times_Sign, V * 0.001);
     }
 }
 
+}  // namespace
+
+void Check_AngleLeg_Net_Shear_Block_Tearing(SideCheck* c) {
+    if (c->element != SideElement::AngleLeg || c->n_z < 1 || c->columns < 1) return;
+    // The ECCS method has made the net section together with the gross one.
+    if (!c->eccs) Element_Net_Shear(c);
+    // The shear acts at the heel, off the bolt line, so only half the
+    // tension area counts.
+    const HtBlock b = Ht_Block(c, c->columns);
+    Print_Ht_Block(c, c->columns, b);
+    Add_Ht_Block_Resistance(c, 0, b);
+}
+
 void Check_EndPlate_Block_Tearing(SideCheck* c) {
     if (c->element != SideElement::EndPlate || c->n_x < 1 || c->n_z < 1) return;
-    const double gamma_M0 = c->rec->safety.gamma_M0, gamma_M2 = c->rec->safety.gamma_M2;
-    const double d_0 = Hole_Diameter(c);
-    const double l_p = c->h_el, t_p = c->t_el;
-    // One half of the plate beside the web: the block tears out along its
-    // bolt column (shear) and towards the side edge (tension).
-    const double b_net = (c->p_x - d_0) * (c->n_x / 2 - 1) + (c->e_x - d_0 / 2.0);
-    const double e_z_max = std::max(c->e_z, c->e_z_u);
-    const double h_brut = l_p - e_z_max;
-    const double h_net = h_brut - (c->n_z - 0.5) * d_0;
+    const int columns = c->n_x / 2;
+    const HtBlock b = Ht_Block(c, columns);
+    // A plate short against its bolt gauge bends about the web and loads the
+    // block eccentrically (EN 1993-1-8 3.10.2 (3)), in either method; a
+    // single row has no lever to do so.
+    const double l_p = c->h_el;
     const double p_22 = Inner_Gauge(c);
-    const int concentric = !c->eccs || l_p >= 1.36 * p_22 - 0.001 || c->n_z == 1;
-    FILE* list = c->list;
-    if (list != nullptr) {
-        Open_Subsection(c, "%s mit Zug und Schub (Blockversagen)", c->name);
-        if (c->level >= 2) {
-            VuzWrt_Printf(list, cp850("%sZug: A╬\\nt╬r = t╬\\p╬r%sb╬\\net╬r = %.2lf cm²,  b╬\\net╬r = e╬\\x,0╬r"),
-                          Print_Prefix, Times_Sign, t_p * b_net * 0.01);
-            if (c->n_x <= 2) {
-                VuzWrt_Printf(list, " - ");
-            } else {
-                VuzWrt_Printf(list, cp850(" + p╬\\x╬r - 3%s"), Times_Sign);
-            }
-            VuzWrt_Printf(list, cp850("d╬\\0╬r/2 = %.1lf mm\n%s"), b_net, Print_Prefix);
-            VuzWrt_Printf(list, cp850("Schub%s: A╬\\nv╬r = t╬\\p╬r%sh╬\\net╬r = %.2lf cm²"), "", Times_Sign,
-                          t_p * h_net * 0.01);
-            VuzWrt_Printf(list,
-                          cp850(",  h╬\\net╬r = l╬\\p╬r - e╬\\z,0╬r - (n╬\\z╬r-0.5)%sd╬\\0╬r = %.1lf mm,  "
-                                "e╬\\z,0╬r = %.1lf mm\n"),
-                          Times_Sign, h_net, e_z_max);
-        }
-        if (c->eccs) {
-            Print_Gauge_Relation(c, p_22);
-            if (c->level >= 2) Print_Gauge_Formula(c, p_22);
-            VuzWrt_Printf(list, cp850("  und  n╬\\z╬r = %d %s 1:\n"), c->n_z,
-                          Compare_Sign_LE(static_cast<float>(c->n_z), 1.0f));
-        }
+    const int concentric = l_p >= 1.36 * p_22 - 0.001 || c->n_z == 1;
+    Print_Ht_Block(c, columns, b);
+    if (c->list != nullptr) {
+        Print_Gauge_Relation(c, p_22);
+        if (c->level >= 2) Print_Gauge_Formula(c, p_22);
+        VuzWrt_Printf(c->list, cp850("  und  n╬\\z╬r = %d %s 1:\n"), c->n_z,
+                      Compare_Sign_LE(static_cast<float>(c->n_z), 1.0f));
     }
-    const double V_eff = Block_Tearing_Resistance(concentric, t_p, b_net, h_net, h_brut, c->f_y, c->f_u, gamma_M0,
-                                                  gamma_M2, Formula_Stream(c), c->level);
-    const double V = 2.0 * V_eff;
-    const int k = Side_Add_Shear_Resistance(c, V);
-    if (list != nullptr) {
-        VuzWrt_Printf(list, cp850("%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = 2%sV╬\\eff,Rd╬r = %.1lf kN\n"),
-                      Print_Prefix, k, Times_Sign, V * 0.001);
-    }
+    Add_Ht_Block_Resistance(c, concentric, b);
 }
 
 void Check_Element_Bending_Shear(SideCheck* c) {

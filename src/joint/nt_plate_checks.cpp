@@ -84,57 +84,146 @@ bool Has_Bolted_Web(int type) {
 // The lengths of a tearing block.
 struct TearingBlock {
     double l_nt = 0.0;   // tension length
-    double l_nv = 0.0;   // net shear length
-    double l_gv = 0.0;   // gross shear length
-    double lead = 0.0;   // of l_gv, the edge distance beyond the outer row (0: not printed)
-    double pitches = 0.0;  // of l_gv, the sum of the pitches
-    double holes = 0.0;  // holes deducted from l_gv for l_nv
+    double l_nv = 0.0;   // net shear length, all its planes
+    double l_gv = 0.0;   // gross shear length of one plane
+    int planes = 1;      // shear planes
+    // The length along the bolt column (the shear plane in the shear half,
+    // the tension plane of a block torn out to an edge in the normal half):
+    // the edge distance beyond the outer row (0: not printed), the sum of the
+    // pitches and the holes it crosses.
+    bool along_tension = false;
+    double lead = 0.0;
+    double pitches = 0.0;
+    double holes = 0.0;
+    double d_0 = 0.0;  // their size along the column
 };
 
-TearingBlock Shear_Block(const NtPlateCheck* c, NtPart part) {
+// The distances of the outer bolt rows to the top and the bottom edge: the
+// element's own edges; the web's are the notch's where the beam is notched,
+// else the beam's (the flange not counted: only the web's thickness resists).
+struct RowEdges {
+    double top = 0.0, bottom = 0.0;
+};
+
+RowEdges Row_Edges(const NtPlateCheck* c, NtPart part, bool notched_o, bool notched_u) {
     const ConnectionSide* s = c->side;
     const double sum_z = Sum_Pitches(c->d_z, c->n_z);
-    double e_top = 0.0, e_bottom = 0.0;
+    if (part == NtPart::Element) return {c->d_z[0], c->h_p - c->d_z[0] - sum_z};
+    return {s->ue_o + c->d_z[0] - (notched_o ? s->e_o : 0.0),
+            c->h - s->ue_o - c->d_z[0] - sum_z - (notched_u ? s->e_u : 0.0)};
+}
+
+// The sizes of the holes a block's planes cross, across the columns (y) and
+// along them (z): the element's oversized or slotted holes, the web's
+// normal ones.
+struct HoleSizes {
+    double y = 0.0, z = 0.0;
+};
+
+HoleSizes Hole_Sizes(const NtPlateCheck* c, NtPart part) {
+    if (part == NtPart::Web) return {c->d_0, c->d_0};
+    return {c->d_0_y, c->d_0_z};
+}
+
+// Across the bolt columns, from the column farthest from the part's end to
+// that end: the element's free end, the beam's end for the web.
+double Across_Gross(const NtPlateCheck* c, NtPart part) {
+    if (part == NtPart::Element) return c->d_y[0] + Sum_Pitches(c->d_y, c->n_y);
+    return c->a_p - c->side->s - c->d_y[0];
+}
+
+double Across_Net(const NtPlateCheck* c, NtPart part) {
+    return Across_Gross(c, part) - (c->n_y - 0.5) * Hole_Sizes(c, part).y;
+}
+
+// The length along the bolt column from the edge distance lead over all
+// rows, less the holes it crosses (n_z - 0.5 of them, of size d_0).
+void Set_Along(const NtPlateCheck* c, NtPart part, TearingBlock* b, double lead) {
+    b->lead = lead;
+    b->pitches = Sum_Pitches(c->d_z, c->n_z);
+    b->holes = c->n_z - 0.5;
+    b->d_0 = Hole_Sizes(c, part).z;
+}
+
+double Along(const TearingBlock& b) { return b.lead + b.pitches - b.holes * b.d_0; }
+
+// Under a downward shear (V_z >= 0) the bolts push the element down and the
+// web up; under uplift the other way round. The block tears out towards the
+// edge they push to: its shear plane runs along the bolt column from the row
+// farthest from that edge to the edge, its tension plane from that row to
+// the part's end.
+TearingBlock Shear_Block(const NtPlateCheck* c, NtPart part) {
+    const RowEdges e = Row_Edges(c, part, c->side->notch_o, c->side->notch_u);
+    const bool to_top = (part == NtPart::Web) == (c->V_z >= 0.0);
     TearingBlock b;
-    if (part == NtPart::Element) {
-        e_top = c->d_z[0];
-        e_bottom = c->h_p - c->d_z[0] - sum_z;
-        b.l_nt = c->d_y[0] - c->d_0 / 2.0;
-        for (int k = 1; k < c->n_y; ++k) b.l_nt += c->d_y[k] - c->d_0;
-    } else {
-        e_top = s->ue_o + c->d_z[0] - (s->notch_o ? s->e_o : 0.0);
-        e_bottom = c->h - s->ue_o - c->d_z[0] - sum_z - (s->notch_u ? s->e_u : 0.0);
-        b.l_nt = (c->a_p - s->s - c->d_y[0]) - (c->n_y - 0.5) * c->d_0_y;
-        if (!c->flat_bar) {
-            // A web tears towards the edge the bolts pull to.
-            b.lead = c->V_z < 0.0 ? e_bottom : e_top;
-            b.pitches = sum_z;
-            b.holes = c->n_z - 0.5;
-            b.l_gv = b.lead + sum_z;
-            b.l_nv = b.l_gv - b.holes * c->d_0;
-            return b;
-        }
-    }
-    b.lead = std::min(e_top, e_bottom);
-    b.pitches = sum_z;
-    b.holes = c->n_z - 0.5;
-    b.l_gv = b.lead + sum_z;
-    b.l_nv = b.l_gv - b.holes * c->d_0;
+    b.l_nt = Across_Net(c, part);
+    Set_Along(c, part, &b, to_top ? e.top : e.bottom);
+    b.l_gv = b.lead + b.pitches;
+    b.l_nv = Along(b);
     return b;
 }
 
-TearingBlock Normal_Block(const NtPlateCheck* c, NtPart part) {
-    TearingBlock b;
-    b.l_nt = Sum_Pitches(c->d_z, c->n_z) - (c->n_z - 1) * c->d_0;
-    if (part == NtPart::Element) {
-        b.l_gv = c->d_y[0] + Sum_Pitches(c->d_y, c->n_y);
-        b.l_nv = c->d_y[0] - c->d_0 / 2.0;
-        for (int k = 1; k < c->n_y; ++k) b.l_nv += c->d_y[k] - c->d_0;
-    } else {
-        b.l_gv = c->a_p - c->side->s - c->d_y[0];
-        b.l_nv = b.l_gv - c->d_0 / 2.0 - (c->n_y - 1) * c->d_0;
+// The closed tear-outs under a tensile normal force, which pulls the element
+// towards its free end and the web towards the beam's end: the tension plane
+// crosses the rows at the column farthest from that end, the shear planes
+// run along the rows to the end.
+enum class NormalForm { BetweenRows, ToTop, ToBottom };
+
+const char* Normal_Form_Text(NormalForm form) {
+    switch (form) {
+        case NormalForm::BetweenRows: return cp850("Ausriss zwischen den äußeren Schraubenreihen (zwei Scherflächen)");
+        case NormalForm::ToTop: return cp850("Ausriss bis zum oberen Rand (eine Scherfläche)");
+        case NormalForm::ToBottom: return cp850("Ausriss bis zum unteren Rand (eine Scherfläche)");
     }
+    return "";
+}
+
+TearingBlock Normal_Block(const NtPlateCheck* c, NtPart part, NormalForm form, const RowEdges& e) {
+    TearingBlock b;
+    b.l_gv = Across_Gross(c, part);
+    const double l_v = Across_Net(c, part);
+    if (form == NormalForm::BetweenRows) {
+        // The group between its outer rows, sheared along both.
+        b.l_nt = Sum_Pitches(c->d_z, c->n_z) - (c->n_z - 1) * Hole_Sizes(c, part).z;
+        b.planes = 2;
+        b.l_nv = 2.0 * l_v;
+        return b;
+    }
+    // Up to a free edge from the outer row on the other side, sheared
+    // along that row alone.
+    b.along_tension = true;
+    Set_Along(c, part, &b, form == NormalForm::ToTop ? e.top : e.bottom);
+    b.l_nt = Along(b);
+    b.l_nv = l_v;
     return b;
+}
+
+// The forms a part can tear out in: always between its outer rows; to an
+// edge where the edge is free across the block's tension plane: the
+// element's and a flat bar's edges, a web's only where a notch reaches
+// beyond the plane. Returns their number; e takes the edge distances.
+int Normal_Forms(const NtPlateCheck* c, NtPart part, NormalForm* forms, RowEdges* e) {
+    const ConnectionSide* s = c->side;
+    const double reach = Across_Gross(c, part) - kPresent;
+    const bool over_o = s->notch_o && s->a_o >= reach;
+    const bool over_u = s->notch_u && s->a_u >= reach;
+    *e = Row_Edges(c, part, over_o, over_u);
+    const bool plate = part == NtPart::Element || c->flat_bar;
+    int n = 0;
+    forms[n++] = NormalForm::BetweenRows;
+    if (plate || over_o) forms[n++] = NormalForm::ToTop;
+    if (plate || over_u) forms[n++] = NormalForm::ToBottom;
+    return n;
+}
+
+// The length of a tearing block and, where it runs along the bolt column,
+// how it is made up.
+void Print_Length(const NtPlateCheck* c, double length, const TearingBlock& b, bool along) {
+    if (along && b.lead > 0.0) {
+        VuzWrt_Printf(c->list, cp850(" = e + ▓p - %.1lf%sd╬\\0╬r = %.1lf + %.1lf - %.1lf%s%.1lf"), b.holes, Times_Sign,
+                      b.lead, b.pitches, b.holes, Times_Sign, b.d_0);
+    }
+    VuzWrt_Printf(c->list, " = %.1lf mm\n", length);
 }
 
 // The two area lines of a tearing block: the tension area and the net shear
@@ -143,17 +232,14 @@ void Print_Block_Areas(const NtPlateCheck* c, NtPart part, double t, const Teari
                        const char* nv_name) {
     if (c->list == nullptr || c->level < 2) return;
     const char* t_sub = part == NtPart::Element ? "p" : "w";
-    VuzWrt_Printf(c->list, cp850("%sZug: A╬\\nt╬r = t╬\\%s╬r%s%s╬\\net╬r = %.2lf cm²,  %s╬\\net╬r = %.1lf mm\n"),
-                  Print_Prefix, t_sub, Times_Sign, nt_name, b.l_nt * t * 0.01, nt_name, b.l_nt);
-    VuzWrt_Printf(c->list, cp850("%sSchub%s: A╬\\nv╬r = t╬\\%s╬r%s%s╬\\net╬r = %.2lf cm²,  %s╬\\net╬r"), Print_Prefix,
-                  " netto", t_sub, Times_Sign, nv_name, b.l_nv * t * 0.01, nv_name);
-    // The shear plane's length from the edge distance beyond the outer row,
-    // the pitches and the holes it crosses.
-    if (b.lead > 0.0) {
-        VuzWrt_Printf(c->list, cp850(" = e + ▓p - %.1lf%sd╬\\0╬r = %.1lf + %.1lf - %.1lf%s%.1lf"), b.holes, Times_Sign,
-                      b.lead, b.pitches, b.holes, Times_Sign, c->d_0);
-    }
-    VuzWrt_Printf(c->list, " = %.1lf mm\n", b.l_nv);
+    VuzWrt_Printf(c->list, cp850("%sZug: A╬\\nt╬r = t╬\\%s╬r%s%s╬\\net╬r = %.2lf cm²,  %s╬\\net╬r"), Print_Prefix, t_sub,
+                  Times_Sign, nt_name, b.l_nt * t * 0.01, nt_name);
+    Print_Length(c, b.l_nt, b, b.along_tension);
+    VuzWrt_Printf(c->list, cp850("%sSchub%s: A╬\\nv╬r = "), Print_Prefix, " netto");
+    if (b.planes > 1) VuzWrt_Printf(c->list, "%d%s", b.planes, Times_Sign);
+    VuzWrt_Printf(c->list, cp850("t╬\\%s╬r%s%s╬\\net╬r = %.2lf cm²,  %s╬\\net╬r"), t_sub, Times_Sign, nv_name,
+                  b.l_nv * t * 0.01, nv_name);
+    Print_Length(c, b.l_nv / b.planes, b, !b.along_tension);
 }
 
 struct PartValues {
@@ -291,11 +377,14 @@ bool NtPlate_Setup(NtPlateCheck* c, ConnectionRecord* rec, CombinationResult* co
     c->d_y = s->d_y;
     const FastenerRecord& f = s->fastener_b;
     c->d_0 = f.d + f.clearance;
+    c->d_0_y = c->d_0_z = c->d_0;
     switch (f.hole_kind) {
-        case kHoleOversized: c->d_0_y = f.d + f.enlarged_clearance; break;
+        case kHoleOversized: c->d_0_y = c->d_0_z = f.d + f.enlarged_clearance; break;
         case kHoleShortSlotAcross:
         case kHoleLongSlotAcross: c->d_0_y = c->d_0 + f.enlarged_clearance; break;
-        default: c->d_0_y = c->d_0; break;
+        case kHoleShortSlotAlong:
+        case kHoleLongSlotAlong: c->d_0_z = c->d_0 + f.enlarged_clearance; break;
+        default: break;
     }
     if (comb != nullptr) {
         c->V_z = comb->V_z_Ed[side];
@@ -417,7 +506,7 @@ bool NT_Block_Tearing_Shear(NtPlateCheck* c, NtPart part, int number, double* V_
     const TearingBlock b = Shear_Block(c, part);
     Print_Block_Areas(c, part, p.t, b, "b", "h");
     const double V = Block_Tearing_Resistance(0, p.t, b.l_nt, b.l_nv, b.l_gv, p.f_y, p.f_u, c->gamma_M0, c->gamma_M2,
-                                              c->list, c->level);
+                                              c->list, Block_Tearing_Print_Level(c->level));
     *V_Rd = p.factor * V;
     if (c->list != nullptr) {
         Shear_Total(c, number, *V_Rd);
@@ -428,13 +517,38 @@ bool NT_Block_Tearing_Shear(NtPlateCheck* c, NtPart part, int number, double* V_
 }
 
 bool NT_Block_Tearing_Normal(NtPlateCheck* c, NtPart part, int number, double* N_Rd) {
-    if (c->eccs || c->N <= 0.01 || !Has_Bolts(c)) return false;
+    if (c->N <= 0.01 || !Has_Bolts(c)) return false;
     const PartValues p = Part_Values(c, part);
     Open_Subsection(c, "%s mit Zug und Schub (Blockversagen)", p.name);
-    const TearingBlock b = Normal_Block(c, part);
+    NormalForm forms[3];
+    RowEdges e;
+    const int n = Normal_Forms(c, part, forms, &e);
+    // The form with the least resistance governs.
+    TearingBlock blocks[3];
+    double V_form[3];
+    int g = 0;
+    for (int i = 0; i < n; ++i) {
+        blocks[i] = Normal_Block(c, part, forms[i], e);
+        const TearingBlock& b = blocks[i];
+        V_form[i] = Block_Tearing_Resistance(1, p.t, b.l_nt, b.l_nv, b.l_gv, p.f_y, p.f_u, c->gamma_M0, c->gamma_M2,
+                                             nullptr, 0);
+        if (V_form[i] < V_form[g]) g = i;
+    }
+    if (c->list != nullptr) {
+        VuzWrt_Printf(c->list, cp850("%smaßgebend: %s\n"), Print_Prefix, Normal_Form_Text(forms[g]));
+        for (int i = 0; i < n && c->level >= 2; ++i) {
+            if (i == g) continue;
+            VuzWrt_Printf(c->list,
+                          cp850("%snicht maßgebend: %s:  A╬\\nt╬r = %.1lf mm²,  A╬\\nv╬r = %.1lf mm²,  "
+                                "V╬\\eff,Rd╬r = %.2lf kN\n"),
+                          Print_Prefix, Normal_Form_Text(forms[i]), blocks[i].l_nt * p.t, blocks[i].l_nv * p.t,
+                          V_form[i] * 0.001);
+        }
+    }
+    const TearingBlock& b = blocks[g];
     Print_Block_Areas(c, part, p.t, b, "h", "b");
     const double V = Block_Tearing_Resistance(1, p.t, b.l_nt, b.l_nv, b.l_gv, p.f_y, p.f_u, c->gamma_M0, c->gamma_M2,
-                                              c->list, c->level);
+                                              c->list, Block_Tearing_Print_Level(c->level));
     *N_Rd = p.factor * V;
     if (c->list != nullptr) {
         Normal_Total(c, number);

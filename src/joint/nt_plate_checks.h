@@ -60,7 +60,10 @@ struct NtPlateCheck {
     const double* d_z = nullptr;  // [0] top edge of the element to row 1, then the pitches
     const double* d_y = nullptr;  // [0] free end of the element to column 1, then the pitches
     double d_0 = 0.0;    // hole diameter d + Δd
-    double d_0_y = 0.0;  // horizontal hole size in the web (oversize and slots in y)
+    // The element's hole sizes across the columns (y: oversize and slots in
+    // y) and along them (z: oversize and slots in z); the web has normal
+    // holes.
+    double d_0_y = 0.0, d_0_z = 0.0;
     // Loads of the side.
     double V_z = 0.0, V_y = 0.0, N = 0.0, M_t_Ed = 0.0;
 
@@ -84,19 +87,32 @@ bool NT_Gross_Shear_Web(NtPlateCheck* c, int number, double* V_Rd);
 bool NT_Net_Shear_Web(NtPlateCheck* c, int number, double* V_Rd);
 
 // Block tearing, in the shear half (eccentric; the web of a flat bar or of a
-// section with a web) or the normal half (concentric; conventional method
-// under tension). Made with at least one bolt row and column; the caller
+// section with a web) or the normal half (concentric; under tension, in
+// both methods, with the record's γ_M0 and γ_M2). Made with at least one bolt row and column; the caller
 // calls it only when the bolts carry load. The element's value counts n_el
-// times.
+// times. Each prints its form and its areas A_nt, A_nv from the standard
+// extent on.
 //
-// The web's block in the shear half: a flat bar tears towards its nearer
-// edge. A web tears towards the free edge the bolts pull to, the notch's
-// edge where the beam is notched, else the beam's edge (the flange is not
-// counted: only the web's thickness resists): the shear plane runs along
-// the bolt line from the row farthest from that edge to the edge, the
-// tension plane from that row to the beam's end. A downward shear (V_z >= 0)
-// pulls the block up to the upper edge; uplift pulls the mirror block down
-// to the lower edge.
+// Each plane deducts the holes it crosses at their size in its direction:
+// the element's oversized or slotted holes, the web's normal ones (as its
+// bearing takes them).
+//
+// The shear half: a downward shear (V_z >= 0) makes the bolts push the
+// element down and the web up, uplift the other way round. The block tears
+// out towards the edge they push to: the shear plane runs along the bolt
+// line from the row farthest from that edge to the edge, the tension plane
+// from that row to the part's end (the element's free end, the beam's end).
+// The element's edges are its own; a web's are the notch's where the beam is
+// notched, else the beam's (the flange is not counted: only the web's
+// thickness resists).
+//
+// The normal half: the tensile force pulls the element towards its free end
+// and the web towards the beam's end. The least of the closed tear-outs
+// governs: the group between its outer rows with two shear planes along
+// them; and, where the edge is free across the tension plane (the element's
+// and a flat bar's edges, a web's where a notch reaches beyond that plane),
+// the block from the outer row up (down) to the edge with one shear plane
+// along that row.
 bool NT_Block_Tearing_Shear(NtPlateCheck* c, NtPart part, int number, double* V_Rd);
 bool NT_Block_Tearing_Normal(NtPlateCheck* c, NtPart part, int number, double* N_Rd);
 

@@ -25,6 +25,11 @@
 inline const char* const& Print_Prefix = Lib_Line_Prefix;
 inline const char* const& Times_Sign = Lib_Mult_Dot;
 
+// The print level handed to Block_Tearing_Resistance: from the standard
+// extent on its line comes with the block's form (concentric or eccentric)
+// and the areas A_nt, A_nv it takes, so that it can be recomputed by hand.
+inline int Block_Tearing_Print_Level(int level) { return level == 1 ? 2 : level; }
+
 inline constexpr int kSideBoltsMax = 100;       // room of the coordinate arrays
 inline constexpr int kSideShearChecks = 8;      // candidates V_Rd,1 .. V_Rd,8
 inline constexpr int kSideNormalChecks = 4;     // candidates N_Rd,1 .. N_Rd,4

@@ -455,14 +455,19 @@ TEST_F(BoltGroupCheckTest, ACheckNotMadeMarksTheHalfFailed) {
 //   N_Rd,2 fin-plate bearing, horizontal (one row: ≤ 1.5·f_u·d·t/γ_M2):
 //          2·1.5·360·16·10/1.25 = 138240 N
 //   N_Rd,3 net tension: 0.9·(150 - 2·18)·10·360/1.25 = 295488 N
-//   N_Rd,4 block tearing (concentric): h_net = 80 - 18 = 62, b_net = 50 - 9 = 41:
-//          360·620/1.25 + 235·410/√3 = 178560 + 55627.7 = 234187.7 N
+//   N_Rd,4 block tearing (concentric), the group pulled out between its rows
+//          with two shear planes: h_net = 80 - 18 = 62, b_net = 50 - 9 = 41:
+//          360·620/1.25 + 235·2·410/√3 = 178560 + 111255.4 = 289815.4 N
+//          (up to an edge, e = 35: h_net = 35 + 80 - 1.5·18 = 88, one plane:
+//          360·880/1.25 + 235·410/√3 = 253440 + 55627.7 = 309067.7 N)
 //   N_Rd,5 bending from e_y = (10 + 8)/2 = 9 (e_z = 150 - 75 - 75 = 0),
 //          W_z = 150·10²/6 = 2500: 235/(1/1500 + 9/2500) = 55078.1 N (governs)
 //   N_Rd,6 web bearing (e = 100 - 10 - 50 = 40, capped as above): 2·1.5·360·16·8/1.25 = 110592 N
 //   N_Rd,7 web net tension: 0.9·(300 - 36)·8·360/1.25 = 547430.4 N
-//   N_Rd,8 web block tearing: b_brut = 40, b_net = 40 - 9 = 31:
-//          360·62·8/1.25 + 235·31·8/√3 = 142848 + 33648.0 = 176496.0 N
+//   N_Rd,8 web block tearing, two planes: b_brut = 40, b_net = 40 - 9 = 31:
+//          360·62·8/1.25 + 235·2·31·8/√3 = 142848 + 67296.0 = 210144.0 N
+//          (up to the bar's edge, e = 75 + 35 = 110: h_net = 110 + 80 - 27 = 163,
+//          360·163·8/1.25 + 33648.0 = 409200.0 N)
 //   N_Rd,9 web bending, e_y 9, W_z = 300·8²/6 = 3200: 235/(1/2400 + 9/3200) = 72774.2 N
 TEST_F(BoltGroupCheckTest, ConventionalFinPlateOnAFlatBarInTensionMakesAllNine) {
     right->beam.type = 1;
@@ -474,13 +479,31 @@ TEST_F(BoltGroupCheckTest, ConventionalFinPlateOnAFlatBarInTensionMakesAllNine) 
     EXPECT_NEAR(right->N_Rd_NT, 55078.1, 0.5);
     const std::vector<std::string> lines = Lines(cap.bytes());
     const std::string prefix = Lib_Line_Prefix;
-    const char* expected[] = {"154.4", "138.2", "295.5", "234.2", "55.1", "110.6", "547.4", "176.5", "72.8"};
+    const char* expected[] = {"154.4", "138.2", "295.5", "289.8", "55.1", "110.6", "547.4", "210.1", "72.8"};
     for (int i = 0; i < 9; ++i) {
         const std::string line = prefix + cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,") + std::to_string(i + 1) +
                                  cp850("╬r = ") + expected[i] + " kN\n";
         EXPECT_TRUE(Has_Line(lines, line)) << line;
     }
     EXPECT_TRUE(Contains(cap.bytes(), cp850("Normalkrafttragfähigkeit: min N╬\\Rd,F╬r = N╬\\Rd,5╬r")));
+}
+
+// The same fin plate with ECCS: a tie force tears the group out of the plate
+// and the bar as in the conventional method (N_Rd,4 = 289815.4 N and the
+// web's 210144.0 N, the record's γ_M2 1.25), after the plate's net section
+// (γ 1.1: 0.9·1140·360/1.1 = 335781.8 N) and before the web's bearing.
+TEST_F(BoltGroupCheckTest, EccsTieForceTearsTheGroupOutToo) {
+    rec->method = kMethodEccs;
+    right->beam.type = 1;
+    right->ue_o = 75.0;
+    Load(0.0, 50000.0);
+    ListCapture cap;
+    ASSERT_EQ(Run(cap.stream(), 1, 0), 0);
+    const std::vector<std::string> lines = Lines(cap.bytes());
+    const std::string total = std::string(Lib_Line_Prefix) + cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,");
+    EXPECT_TRUE(Has_Line(lines, total + cp850("3╬r = 335.8 kN\n")));
+    EXPECT_TRUE(Has_Line(lines, total + cp850("4╬r = 289.8 kN\n")));
+    EXPECT_TRUE(Has_Line(lines, total + cp850("7╬r = 210.1 kN\n")));
 }
 
 // Two cleats 10 × 200 projecting 100 (S235), one column of three M20 8.8 in

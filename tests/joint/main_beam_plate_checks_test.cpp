@@ -56,6 +56,15 @@ protected:
         VuzWrt_EndText(cap.stream());
         return Lines(cap.bytes());
     }
+    // The last resistance check gives under the part's vertical force V
+    // (0: without a load case).
+    double Under_Force(double V, void (*check)(SideCheck*)) {
+        Derive(0);
+        if (V == 0.0) c.comb = nullptr;
+        c.V = V;
+        check(&c);
+        return c.nV > 0 ? c.V_Rd[c.nV - 1] : 0.0;
+    }
 };
 
 TEST_F(MainBeamPlates, GrossAndNetShear) {
@@ -94,6 +103,7 @@ TEST_F(MainBeamPlates, BlockTearingOfOneHalfCountsTwice) {
     // V_Rd = 2·V_eff = 452.0 kN (the tension length of one half only).
     Plate(150.0, 200.0, {40, 60, 60}, 40.0);
     Derive(2);
+    c.V = 40000.0;  // downwards
     Check_EndPlate_Block_Tearing(&c);
     ASSERT_EQ(c.nV, 1);
     EXPECT_NEAR(c.V_Rd[0], 2 * (360 * 10 * 29 / 1.25 + 235 * 10 * 105 / kSqrt3), 1e-6);
@@ -101,7 +111,7 @@ TEST_F(MainBeamPlates, BlockTearingOfOneHalfCountsTwice) {
     EXPECT_TRUE(Has_Line(lines, cp850("Zug: A╬\\nt╬r = t╬\\p╬r╬/.╬rb╬\\net╬r = 2.90 cm²,  b╬\\net╬r = e╬\\x,0╬r - "
                                       "d╬\\0╬r/2 = 29.0 mm\n")));
     EXPECT_TRUE(Has_Line(lines, cp850("Schub: A╬\\nv╬r = t╬\\p╬r╬/.╬rh╬\\net╬r = 10.50 cm²,  h╬\\net╬r = l╬\\p╬r - "
-                                      "e╬\\z,0╬r - (n╬\\z╬r-0.5)╬/.╬rd╬\\0╬r = 105.0 mm,  e╬\\z,0╬r = 40.0 mm\n")));
+                                      "e╬\\z,u╬r - (n╬\\z╬r-0.5)╬/.╬rd╬\\0╬r = 105.0 mm,  e╬\\z,u╬r = 40.0 mm\n")));
     EXPECT_TRUE(Has_Line(lines, cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,1╬r = 2╬/.╬rV╬\\eff,Rd╬r = 452.0 kN\n")));
     // Four bolts a row, p_x 60: b_net = 40 + 60 - 33 = 67.
     right->n_x_ht = 4;
@@ -113,31 +123,80 @@ TEST_F(MainBeamPlates, BlockTearingOfOneHalfCountsTwice) {
                          cp850("b╬\\net╬r = e╬\\x,0╬r + p╬\\x╬r - 3╬/.╬rd╬\\0╬r/2 = 67.0 mm\n")));
 }
 
-TEST_F(MainBeamPlates, EccsBlockTearingIsEccentricForAShortPlate) {
-    Eccs();
-    // e_x,n = 75 - 25 = 50, p_22 = 100, 1.36·p_22 = 136; b_net = 25 - 11 = 14.
+// A plate short against its bolt gauge (l_p < 1.36·p_22, more than one row)
+// loads its block eccentrically, whichever method designs it: only half the
+// tension area counts (EN 1993-1-8 3.10.2 (3)). e_x,n = 75 - 25 = 50,
+// p_22 = 100, 1.36·p_22 = 136; b_net = 25 - 11 = 14; downwards, the shear
+// plane from the lowest row to the top edge.
+//   l_p 120, rows 30/60 (e_z,u 30): h_net = 120 - 30 - 1.5·22 = 57,
+//   V_Rd = 2·(0.5·360·10·14/1.25 + 235·10·57/√3) = 2·(20 160 + 77 336.1) = 194 992.1 N
+//   (the concentric form, 2·(40 320 + 77 336.1) = 235 312.1 N, is 20.7 % high).
+TEST_F(MainBeamPlates, TheEndPlatesBlockIsEccentricForAShortPlateInBothMethods) {
     auto block = [](double k, double h_net) { return 2 * (k * 360 * 10 * 14 / 1.25 + 235 * 10 * h_net / kSqrt3); };
     const struct {
         double l_p;
         std::initializer_list<double> rows;
-        double k, h_net;  // h_net = l_p - max(e_z) - (n_z - 0.5)·22
+        double k, h_net;  // h_net = l_p - e_z,u - (n_z - 0.5)·22
     } cases[] = {
         {200, {40, 60, 60}, 1.0, 105},  // 200 ≥ 136: concentric
-        {120, {30, 60}, 0.5, 57},       // eccentric: 120 - 30 - 33
+        {120, {30, 60}, 0.5, 57},       // eccentric
+        {136, {30, 60}, 1.0, 57},       // at the limit: concentric, 136 - 46 - 33
         {120, {50}, 1.0, 39},           // one row: concentric, 120 - 70 - 11
     };
-    for (const auto& k : cases) {
-        Plate(150.0, k.l_p, k.rows, 25.0);
-        Derive(0);
-        Check_EndPlate_Block_Tearing(&c);
-        ASSERT_EQ(c.nV, 1);
-        EXPECT_NEAR(c.V_Rd[0], block(k.k, k.h_net), 1e-6) << k.l_p;
+    for (int method : {kMethodConventional, kMethodEccs}) {
+        for (const auto& k : cases) {
+            SCOPED_TRACE(std::to_string(method) + " " + std::to_string(k.l_p));
+            rec->method = method;
+            Plate(150.0, k.l_p, k.rows, 25.0);
+            Derive(0);
+            c.V = 40000.0;
+            Check_EndPlate_Block_Tearing(&c);
+            ASSERT_EQ(c.nV, 1);
+            EXPECT_NEAR(c.V_Rd[0], block(k.k, k.h_net), 1e-6);
+        }
     }
+    // The list gives the reason, the form and the areas at the standard extent.
+    rec->method = kMethodConventional;
+    Plate(150.0, 120.0, {30, 60}, 25.0);
+    Derive(1);
+    c.V = 40000.0;
+    Check_EndPlate_Block_Tearing(&c);
+    const std::string text = Text_Lines(cap.bytes());
+    EXPECT_TRUE(Contains(text, cp850("l╬\\p╬r = 120.0 mm")));
+    EXPECT_TRUE(Contains(text, cp850("1.36╬/.╬rp╬\\22╬r = 136.0 mm  und  n╬\\z╬r = 2")));
+    const auto lines = Printed();
+    EXPECT_TRUE(Has_Line(lines, "Schraubengruppe unter exzentrischer Belastung\n"));
+    EXPECT_TRUE(Has_Line(lines, cp850("  A╬\\nt╬r = 140.0 mm²,  A╬\\nv╬r = 570.0 mm²,  f╬\\u╬r = 360.0 N/mm²,  f╬\\y╬r = "
+                                      "235.0 N/mm²\n")));
+    EXPECT_TRUE(Has_Line(lines, cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,1╬r = 2╬/.╬rV╬\\eff,Rd╬r = 195.0 kN\n")));
     // No bolt rows: no entry.
     right->n_z_ht = 0;
     Derive(0);
     Check_EndPlate_Block_Tearing(&c);
     EXPECT_EQ(c.nV, 0);
+}
+
+// The bolts push the end plate up under a downward shear: the block tears
+// out upwards, sheared from the lowest row to the top edge; under uplift
+// from the top row to the bottom edge; without a load case the shorter.
+// l_p 150, rows 30/70 (30 above the group, 50 below it), e_x,0 40:
+// b_net = 29, V_Rd = 2·(360·10·29/1.25 + 235·10·h_net/√3).
+TEST_F(MainBeamPlates, TheEndPlatesBlockTearsTowardsTheEdgeTheBoltsPushTo) {
+    Plate(150.0, 150.0, {30, 70}, 40.0);
+    auto block = [](double h_net) { return 2 * (360 * 10 * 29 / 1.25 + 235 * 10 * h_net / kSqrt3); };
+    const struct {
+        const char* what;
+        double V;
+        double h_net;  // l_p - end distance beyond the row - 1.5·22
+    } cases[] = {
+        {"downwards", 40000.0, 150 - 50 - 33.0},
+        {"uplift", -40000.0, 150 - 30 - 33.0},  // the larger end distance gave 67
+        {"no load case", 0.0, 150 - 50 - 33.0},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        EXPECT_NEAR(Under_Force(k.V, Check_EndPlate_Block_Tearing), block(k.h_net), 1e-6);
+    }
 }
 
 TEST_F(MainBeamPlates, BendingAndShearOfTheEndPlate) {
@@ -360,11 +419,7 @@ TEST_F(AngleLegsOnTheMainBeam, TheBlockTearsTowardsTheEdgeTheForcePullsTo) {
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
-        Derive(0);
-        if (k.V == 0.0) c.comb = nullptr;
-        c.V = k.V;
-        Check_AngleLeg_Net_Shear_Block_Tearing(&c);
-        EXPECT_NEAR(c.V_Rd[c.nV - 1], Block(k.l_nv), 1e-6);
+        EXPECT_NEAR(Under_Force(k.V, Check_AngleLeg_Net_Shear_Block_Tearing), Block(k.l_nv), 1e-6);
     }
     // An end plate has its own block check.
     End_Plate();

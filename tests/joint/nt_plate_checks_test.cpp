@@ -205,34 +205,128 @@ TEST_F(NtPlateChecks, BlockTearingInTheShearHalf) {
     ASSERT_TRUE(NT_Block_Tearing_Shear(&c, NtPart::Element, 3, &V));
     EXPECT_NEAR(V, 2 * (0.5 * 360 * 10 * 39 / 1.25 + 235 * 10 * 105 / kSqrt3), 0.01);
     EXPECT_TRUE(Has_Line(Printed(), cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,3╬r = 2╬/.╬rV╬\\eff,Rd╬r = 397.2 kN\n")));
-    // d_z[0] 30: e_top 30 governs, h_brut 150, h_net 95.
-    right->d_z[0] = 30.0;
-    Setup();
-    NT_Block_Tearing_Shear(&c, NtPart::Element, 3, &V);
-    EXPECT_NEAR(V, 2 * (0.5 * 360 * 10 * 39 / 1.25 + 235 * 10 * 95 / kSqrt3), 0.01);
     // Two columns at 60: b_net = 50 - 11 + 38 = 77.
-    right->d_z[0] = 40.0;
     Columns({50, 60});
     Setup();
     NT_Block_Tearing_Shear(&c, NtPart::Element, 3, &V);
     EXPECT_NEAR(V, 2 * (0.5 * 360 * 10 * 77 / 1.25 + 235 * 10 * 105 / kSqrt3), 0.01);
 }
 
-TEST_F(NtPlateChecks, BlockTearingOfAFlatBarTowardsItsNearerEdge) {
+// The web pushes the bolts down, and they push the element's leg down: its
+// block tears out towards the bottom edge, along the bolt line from the top
+// row down (EN 1993-1-8 3.10.2 (3), eccentric); under uplift towards the top
+// edge. Rows 30, 60, 60 on the 200 mm leg: 30 above the group, 50 below it;
+// b_net = 50 - 11 = 39, 0.5·360·10·39/1.25 = 56 160 N.
+TEST_F(NtPlateChecks, TheElementsBlockTearsTowardsTheEdgeTheBoltsPushTo) {
+    Rows({30, 60, 60});
+    auto block = [](double h_net) { return 0.5 * 360 * 10 * 39 / 1.25 + 235 * 10 * h_net / kSqrt3; };
+    const struct {
+        const char* what;
+        bool fin_plate;
+        double V_z;
+        double V;  // the side's value
+    } cases[] = {
+        // down: h_brut = 50 + 120 = 170, h_net = 170 - 2.5·22 = 115:
+        // 2·(56 160 + 235·1150/√3 = 156 029) = 424 378 N (the shorter edge gave 95: 370 107 N)
+        {"cleats, downwards", false, 1e5, 2 * block(115)},
+        // uplift: h_brut = 30 + 120 = 150, h_net = 95
+        {"cleats, uplift", false, -1e5, 2 * block(95)},
+        // a fin plate 10 × 200 alike, once
+        {"fin plate, downwards", true, 1e5, block(115)},
+        {"fin plate, uplift", true, -1e5, block(95)},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        if (k.fin_plate) {
+            Fin_Plate();
+        } else {
+            Two_Cleats();
+        }
+        Load(k.V_z);
+        Setup(2);
+        cap.clear();
+        double V = 0.0;
+        ASSERT_TRUE(NT_Block_Tearing_Shear(&c, NtPart::Element, 3, &V));
+        EXPECT_NEAR(V, k.V, 0.01);
+    }
+    // The list names the edge distance the shear plane starts from.
+    const auto lines = Printed();
+    EXPECT_TRUE(Has_Line(lines, cp850("Schub netto: A╬\\nv╬r = t╬\\p╬r╬/.╬rh╬\\net╬r = 9.50 cm²,  h╬\\net╬r = e + ▓p - "
+                                      "2.5╬/.╬rd╬\\0╬r = 30.0 + 120.0 - 2.5╬/.╬r22.0 = 95.0 mm\n")));
+}
+
+// The oversized or slotted holes are the element's, the web has normal ones
+// (as their bearing takes them): each plane deducts the holes at their size
+// in its direction. Cleats with rows 40, 60, 60 and one column at 50
+// (V_eff per leg = 0.5·360·10·l_nt/1.25 + 235·10·l_nv/√3), the web t_w 7.1
+// with b_brut = 40 (0.5·360·7.1·l_nt/1.25 + 235·7.1·l_nv/√3):
+TEST_F(NtPlateChecks, EachPlaneDeductsTheHolesAtTheirSizeInItsDirection) {
+    Two_Cleats();
+    right->beam.type = 4;  // a rolled beam, the rows 40 below its top
+    right->beam.h = 300.0;
+    auto leg = [](double l_nt, double l_nv) { return 2 * (0.5 * 360 * 10 * l_nt / 1.25 + 235 * 10 * l_nv / kSqrt3); };
+    auto web = [](double l_nt, double l_nv) { return 0.5 * 360 * 7.1 * l_nt / 1.25 + 235 * 7.1 * l_nv / kSqrt3; };
+    const struct {
+        const char* what;
+        int kind;
+        double extra;
+        double leg, web;
+    } cases[] = {
+        // normal holes d_0 22: leg l_nt = 50 - 11 = 39, l_nv = 160 - 2.5·22 = 105;
+        // web l_nt = 40 - 11 = 29, l_nv = 40 + 120 - 55 = 105
+        {"normal holes", kHoleNormal, 0.0, leg(39, 105), web(29, 105)},
+        // slots in y, 22 + 10 long: the leg's tension plane 50 - 16 = 34 (the web's stays 29)
+        {"slots in y", kHoleShortSlotAcross, 10.0, leg(34, 105), web(29, 105)},
+        // slots in z: the leg's shear plane 160 - 2.5·32 = 80
+        {"slots in z", kHoleLongSlotAlong, 10.0, leg(39, 80), web(29, 105)},
+        // oversized, 20 + 4 = 24 both ways: 50 - 12 = 38, 160 - 2.5·24 = 100
+        {"oversized holes", kHoleOversized, 4.0, leg(38, 100), web(29, 105)},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        right->fastener_b.hole_kind = k.kind;
+        right->fastener_b.enlarged_clearance = k.extra;
+        Load(1e5);
+        Setup();
+        double V = 0.0;
+        ASSERT_TRUE(NT_Block_Tearing_Shear(&c, NtPart::Element, 3, &V));
+        EXPECT_NEAR(V, k.leg, 0.01);
+        ASSERT_TRUE(NT_Block_Tearing_Shear(&c, NtPart::Web, 6, &V));
+        EXPECT_NEAR(V, k.web, 0.01);
+    }
+    // Under tension the rows' plane of the legs deducts the slots in z:
+    // 120 - 2·32 = 56, the shear planes 2·39: 2·(360·10·56/1.25 + 235·10·78/√3).
+    Load(0.0, 1e5);
+    Setup();
+    double N = 0.0;
+    ASSERT_TRUE(NT_Block_Tearing_Normal(&c, NtPart::Element, 4, &N));
+    right->fastener_b.hole_kind = kHoleLongSlotAlong;
+    right->fastener_b.enlarged_clearance = 10.0;
+    Setup();
+    ASSERT_TRUE(NT_Block_Tearing_Normal(&c, NtPart::Element, 4, &N));
+    EXPECT_NEAR(N, 2 * (360 * 10 * 56 / 1.25 + 235 * 10 * 78 / kSqrt3), 0.01);
+}
+
+// A flat bar pushed up by the bolts tears out towards its upper edge (the
+// notch's where notched), under uplift towards its lower edge, as a web does.
+TEST_F(NtPlateChecks, BlockTearingOfAFlatBarTowardsTheEdgeTheBoltsPushTo) {
     Fin_Plate(10.0, 100.0);
     right->beam.h = 300.0;
     right->ue_o = 50.0;
     right->beam.type = 1;
     right->s = 10.0;
-    // b_net = (100 - 10 - 50) - 0.5·22 = 29; h_brut = min(90, 90) + 120 = 210,
-    // h_net = 210 - 55 = 155 (t_w 7.1, no factor).
+    // b_net = (100 - 10 - 50) - 0.5·22 = 29; e_top = 50 + 40 = 90,
+    // e_bottom = 300 - 90 - 120 = 90; h_net = e + 120 - 2.5·22 (t_w 7.1, no factor).
     auto web = [](double l_nt, double l_nv) { return 0.5 * 360 * 7.1 * l_nt / 1.25 + 235 * 7.1 * l_nv / kSqrt3; };
     const struct {
         int notch_o, notch_u;
         double V_z, h_brut;
     } cases[] = {
-        {0, 0, 1e5, 210}, {1, 0, 1e5, 190}, {0, 1, 1e5, 180},  // e_o 20 → e_top 70; e_u 30 → e_bottom 60
-        {0, 1, -1e5, 180},                                      // uplift: still the nearer edge
+        {0, 0, 1e5, 210},   // 90 + 120
+        {1, 0, 1e5, 190},   // notched 20 at the top: e_top 70
+        {0, 1, 1e5, 210},   // a bottom notch does not bound a block pushed up (the nearer edge gave 180)
+        {0, 1, -1e5, 180},  // uplift, notched 30 at the bottom: e_bottom 60
+        {1, 0, -1e5, 210},  // uplift, the top notch does not bound it
     };
     right->e_o = 20.0, right->e_u = 30.0;
     double V = -1.0;
@@ -241,7 +335,7 @@ TEST_F(NtPlateChecks, BlockTearingOfAFlatBarTowardsItsNearerEdge) {
         Load(k.V_z);
         Setup();
         ASSERT_TRUE(NT_Block_Tearing_Shear(&c, NtPart::Web, 6, &V));
-        EXPECT_NEAR(V, web(29, k.h_brut - 55), 0.01) << k.h_brut;
+        EXPECT_NEAR(V, web(29, k.h_brut - 55), 0.01) << k.h_brut << " " << k.V_z;
     }
 }
 
@@ -334,27 +428,108 @@ TEST_F(NtPlateChecks, WhichWebsTearInTheShearHalf) {
     EXPECT_FALSE(NT_Web_Tears_In_Shear(right));
 }
 
+// Under tension the bolts pull the legs towards their free ends and the web
+// towards the beam's end. Block tearing takes the closed tear-outs
+// (EN 1993-1-8 3.10.2 (2), concentric): the group between its outer rows
+// with a shear plane along each, or, where the edge is free, the block from
+// the outer row to the edge with one shear plane. Rows 40, 60, 60 on the
+// 200 mm legs, one column at 50, t 10:
+//   between the rows: A_nt = 10·(120 - 2·22) = 760, A_nv = 2·10·(50 - 11) = 780 mm²,
+//     360·760/1.25 + 235·780/√3 = 218 880 + 105 828.4 = 324 708.4 N;
+//   to the top (bottom) edge, e 40: A_nt = 10·(40 + 120 - 2.5·22) = 1050, A_nv = 390 mm²,
+//     360·1050/1.25 + 235·390/√3 = 302 400 + 52 914.2 = 355 314.2 N;
+// the legs 2·324 708.4 = 649 416.8 N (one plane between the bolts, 2·271 794 N, was no closed block).
+// The web (t_w 7.1): b_brut = 100 - 10 - 50 = 40, b_net = 29, between the rows
+//   360·7.1·76/1.25 + 235·2·7.1·29/√3 = 155 404.8 + 55 872.6 = 211 277.4 N, no factor,
+// whatever the beam's section type.
 TEST_F(NtPlateChecks, BlockTearingInTheNormalHalf) {
     Two_Cleats();
     Load(0.0, 100000.0);
-    Setup();
+    Setup(2);
     double N = 0.0;
-    // Concentric: tension h_net = 120 - 2·22 = 76, shear b_net = 50 - 11 = 39:
-    // V_eff = 360·10·76/1.25 + 235·10·39/√3 = 218 880 + 52 914 = 271 794 N, twice.
     ASSERT_TRUE(NT_Block_Tearing_Normal(&c, NtPart::Element, 4, &N));
-    EXPECT_NEAR(N, 2 * (360 * 10 * 76 / 1.25 + 235 * 10 * 39 / kSqrt3), 0.01);
-    // The web: b_brut = 100 - 10 - 50 = 40, b_net = 40 - 11 = 29, no factor,
-    // whatever the beam's section type.
+    EXPECT_NEAR(N, 2 * (360 * 10 * 76 / 1.25 + 235 * 10 * 78 / kSqrt3), 0.01);
+    auto lines = Printed();
+    EXPECT_TRUE(Has_Line(lines, cp850("maßgebend: Ausriss zwischen den äußeren Schraubenreihen (zwei Scherflächen)\n")));
+    EXPECT_TRUE(Has_Line(lines, cp850("nicht maßgebend: Ausriss bis zum oberen Rand (eine Scherfläche):  A╬\\nt╬r = "
+                                      "1050.0 mm²,  A╬\\nv╬r = 390.0 mm²,  V╬\\eff,Rd╬r = 355.31 kN\n")));
+    EXPECT_TRUE(Has_Line(lines, cp850("Zug: A╬\\nt╬r = t╬\\p╬r╬/.╬rh╬\\net╬r = 7.60 cm²,  h╬\\net╬r = 76.0 mm\n")));
+    EXPECT_TRUE(Has_Line(lines, cp850("Schub netto: A╬\\nv╬r = 2╬/.╬rt╬\\p╬r╬/.╬rb╬\\net╬r = 7.80 cm²,  b╬\\net╬r = 39.0 mm\n")));
+    EXPECT_TRUE(Has_Line(lines, cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,4╬r = 2╬/.╬rV╬\\eff,Rd╬r = 649.4 kN\n")));
     ASSERT_TRUE(NT_Block_Tearing_Normal(&c, NtPart::Web, 8, &N));
-    EXPECT_NEAR(N, 360 * 7.1 * 76 / 1.25 + 235 * 7.1 * 29 / kSqrt3, 0.01);
-    // Not with ECCS, not under compression.
+    EXPECT_NEAR(N, 360 * 7.1 * 76 / 1.25 + 235 * 2 * 7.1 * 29 / kSqrt3, 0.01);
+    // The ECCS method tears the same block, with the record's γ_M2 1.25
+    // (not the 1.1 of its net sections); nothing under compression.
     rec->method = kMethodEccs;
     Setup();
-    EXPECT_FALSE(NT_Block_Tearing_Normal(&c, NtPart::Element, 4, &N));
-    rec->method = kMethodConventional;
+    ASSERT_TRUE(NT_Block_Tearing_Normal(&c, NtPart::Element, 4, &N));
+    EXPECT_NEAR(N, 2 * (360 * 10 * 76 / 1.25 + 235 * 10 * 78 / kSqrt3), 0.01);
     Load(0.0, -100000.0);
     Setup();
     EXPECT_FALSE(NT_Block_Tearing_Normal(&c, NtPart::Element, 4, &N));
+}
+
+// Two columns at 50 and 60 lengthen the shear planes, and a small edge
+// distance lets the block torn out to the edge govern. The legs (t 10), rows
+// 30, 60, 60 (30 above the group, 50 below it), l_v = 50 + 60 - 1.5·22 = 77:
+//   between the rows: 218 880 + 235·10·2·77/√3 = 218 880 + 208 939.6 = 427 819.6 N;
+//   to the top, e 30: 360·10·(30 + 120 - 55)/1.25 + 235·770/√3 = 273 600 + 104 469.8 = 378 069.8 N;
+//   to the bottom, e 50: 331 200 + 104 469.8 = 435 669.8 N.
+// The web (legs projecting 160: b_brut = 160 - 10 - 50 = 100 to the beam's
+// end, l_v = 100 - 33 = 67, t_w 7.1), rows 40, 60, 60, beam 300 deep:
+//   between the rows: 155 404.8 + 235·2·7.1·67/√3 = 155 404.8 + 129 083.9 = 284 488.7 N;
+//   to an edge 40 from the outer row: 360·7.1·105/1.25 + 235·7.1·67/√3
+//     = 214 704 + 64 541.9 = 279 245.9 N, where that edge is free: a flat bar's,
+//     or a notch's that reaches past the tension plane 100 from the beam's end.
+TEST_F(NtPlateChecks, TheGoverningClosedTearOutUnderTension) {
+    Two_Cleats();
+    right->cleat.h = 160.0;
+    Columns({50, 60});
+    right->beam.h = 300.0;
+    Load(0.0, 100000.0);
+    double N = 0.0;
+    Rows({30, 60, 60});
+    Setup(1);
+    ASSERT_TRUE(NT_Block_Tearing_Normal(&c, NtPart::Element, 4, &N));
+    EXPECT_NEAR(N, 2 * (360 * 10 * 95 / 1.25 + 235 * 10 * 77 / kSqrt3), 0.01);
+    // At the standard extent: the form, and the areas beside the formula.
+    auto lines = Printed();
+    EXPECT_TRUE(Has_Line(lines, cp850("maßgebend: Ausriss bis zum oberen Rand (eine Scherfläche)\n")));
+    EXPECT_TRUE(Has_Line(lines, cp850("symmetrisch angeordnete Schraubengruppe unter zentrischer Belastung\n")));
+    EXPECT_TRUE(Has_Line(lines, cp850("  A╬\\nt╬r = 950.0 mm²,  A╬\\nv╬r = 770.0 mm²,  f╬\\u╬r = 360.0 N/mm²,  f╬\\y╬r = "
+                                      "235.0 N/mm²\n")));
+    Rows({40, 60, 60});
+    const double between = 360 * 7.1 * 76 / 1.25 + 235 * 2 * 7.1 * 67 / kSqrt3;
+    const double to_edge = 360 * 7.1 * 105 / 1.25 + 235 * 7.1 * 67 / kSqrt3;
+    const struct {
+        const char* what;
+        int type;
+        double ue_o;
+        int notch_o, notch_u;
+        double a;  // the notch's length
+        double N;
+    } cases[] = {
+        {"a rolled beam", 4, 50, 0, 0, 0, between},
+        // e_top = 0 + 40 = 40, but the flange holds the edge
+        {"a rolled beam, the rows near its flange", 4, 0, 0, 0, 0, between},
+        {"a flat bar, its top edge 40 from the rows", 1, 0, 0, 0, 0, to_edge},
+        // notched 55 deep: e_top = 55 + 40 - 55 = 40
+        {"notched at the top past the plane", 4, 55, 1, 0, 120, to_edge},
+        {"notched at the top, ending before the plane", 4, 55, 1, 0, 80, between},
+        // e_bottom = 300 - 55 - 40 - 120 - 45 = 40
+        {"notched at the bottom past the plane", 4, 55, 0, 1, 120, to_edge},
+    };
+    right->e_o = 55.0, right->e_u = 45.0;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        right->beam.type = k.type;
+        right->ue_o = k.ue_o;
+        right->notch_o = k.notch_o, right->notch_u = k.notch_u;
+        right->a_o = right->a_u = k.a;
+        Setup();
+        ASSERT_TRUE(NT_Block_Tearing_Normal(&c, NtPart::Web, 8, &N));
+        EXPECT_NEAR(N, k.N, 0.01);
+    }
 }
 
 TEST_F(NtPlateChecks, ConventionalCleatsInBendingAndShear) {
