@@ -103,6 +103,55 @@ TEST_F(BoltGroupCheckTest, ConventionalFinPlateResistancesByHand) {
     EXPECT_FALSE(Has_Utf8_Text(cap.bytes()));
 }
 
+// Two bolt columns, the hinge at the face (d_y 30, 40: columns 70 and 30 mm
+// from the face). No bolt lies between the face and the nearer column, so the
+// whole V acts there with b' = 100 - 30 - 40 = 30 mm; past it the moment falls
+// to what the outer bolts carry. The net section (the lower hole deducted,
+// W_el,net = 30 829 mm³ as above; h' = e_y = 9, W_t = 5000):
+//   V_σ,2 = 235/((30/30829)² + 3(9/5000)²)^½ = 71952.8 N
+// (at the outer column, b' = 70: 60930.0 N, a moment that does not act there);
+//   V_Rd,4 = 1·min(72.0, 135.7, 75.1, 119.4) = 71952.8 N.
+TEST_F(BoltGroupCheckTest, TwoColumnsBendTheFinPlateAtTheColumnNearestTheSupport) {
+    right->n_y = 2;
+    right->d_y[0] = 30.0, right->d_y[1] = 40.0;
+    Load(50000.0);
+    ListCapture cap;
+    ASSERT_EQ(Run(cap.stream(), 1, 0), 0);
+    const std::vector<std::string> lines = Lines(cap.bytes());
+    const std::string prefix = Lib_Line_Prefix;
+    EXPECT_TRUE(Has_Line(lines, prefix + cp850("╬SNachweis in der dem Hauptträger nächsten vertikalen Schraubenreihe "
+                                               "(maßgebende Risslinie bei b' = 30.0 mm)\n")));
+    EXPECT_TRUE(Has_Line(lines, prefix + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,4╬r = "
+                                               "1╬/.╬rmin(72.0,135.7,75.1,119.4) = 72.0 kN\n")));
+    // The bolts' centre lies 100 - 30 - 20 = 50 mm from the hinge.
+    EXPECT_TRUE(Has_Line(lines, prefix + cp850("Hebelarm z = 50.0 mm (Gelenk bis Schwerpunkt der Schrauben)\n")));
+}
+
+// The fin plate hinged at its bolt group (hinge 100 - 50 = 50 mm from the
+// face, e_x = e_HT + 50 = 55 from the axis): the bolts carry V alone, and the
+// plate carries V·e at the weld, e = 50 mm from the bolts' centre.
+//   bolts: T = 50 000/2 = 25 000 N, U = 25000/77207.8 = 0.3238,
+//     V_Rd,1 = 50000/0.3238 = 154415.6 N;
+//   beside the weld (gross W_el = 37 500, W_t = 5000, h' = e_y = 9):
+//     V_σ,2 = 235/((50/37500)² + 3(9/5000)²)^½ = 69303.6 N (with b' = 0, no
+//     moment at all, it read 75377.2 N), V_τ,2 = 1000·235/√3 = 135677.3 N:
+//     V_Rd,4 = min(69.30, 135.68) = 69303.6 N;
+//   at the beam's end, printed beside: b' = 50 - s 10 = 40 mm.
+TEST_F(BoltGroupCheckTest, AFinPlateHingedAtItsBoltsCarriesTheMomentAtItsWeld) {
+    rec->hinge_at_main_beam = 0;
+    right->e_x = rec->e_HT + 50.0;
+    Load(50000.0);
+    ListCapture cap;
+    ASSERT_EQ(Run(cap.stream(), 1, 0), 0);
+    const std::vector<std::string> lines = Lines(cap.bytes());
+    const std::string prefix = Lib_Line_Prefix;
+    EXPECT_TRUE(Has_Line(lines, prefix + cp850("Hebelarm z = 0.0 mm (Gelenk bis Schwerpunkt der Schrauben)\n")));
+    EXPECT_TRUE(Has_Line(lines, prefix + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,1╬r = 154.4 kN\n")));
+    EXPECT_TRUE(Has_Line(lines, prefix + cp850("╬SNachweis neben der Schweißnaht bei b' = 50.0 mm\n")));
+    EXPECT_TRUE(Contains(cap.bytes(), cp850("╬SNachweis am Nebenträger bei b' = 40.0 mm")));
+    EXPECT_TRUE(Has_Line(lines, prefix + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,4╬r = min(69.30,135.68) = 69.3 kN\n")));
+}
+
 TEST_F(BoltGroupCheckTest, EccentricityTheGroupCannotCarry) {
     // A single bolt under eccentric shear.
     right->n_z = 1;
