@@ -197,7 +197,7 @@ bool Normal_Half(BoltGroupCheck* c) {
     bool carried = true;
     if (c->eccs) {
         if (c->detail && c->level > 1) {
-            const double M = c->M_y_Ed + (std::fabs(c->V_z_Ed) > 0.01 ? c->V_z_Ed * c->side->e_x : 0.0);
+            const double M = c->M_y_Ed;
             VuzWrt_Printf(list,
                           cp850("%sECCS: Querkraft- und Normalkrafttragfähigkeit werden getrennt berechnet (V╬\\Ed╬r = "
                                 "0  ê  M╬\\Ed╬r = %.2lf kNm).\n"),

@@ -144,7 +144,7 @@ double Group_Bolt_Force(const BoltGroupCheck* c, int i, int mode, double* T_y, d
 // shear half); false when the group cannot carry the eccentricity.
 bool Group_Conventional_Points(BoltGroupCheck* c);
 // The ECCS loads and distribution of the shear half (N taken as 0) and of
-// the normal-force half (V_z taken as 0, M_y + V_z·e_x).
+// the normal-force half (V_z taken as 0 and with it its moment: M_y at the hinge).
 // Both end the check (false) when the group cannot carry the moment; the
 // shear half also when no bolt is loaded.
 bool Group_Eccs_Shear_Points(BoltGroupCheck* c);

@@ -1,6 +1,10 @@
 // The bolts at the secondary beam as a cross-section of points: every bolt a
 // point of unit area, the loads of the side at the hinge (y_0, z_0), their
-// elastic distribution over the points (Bolt_Group_Elastic):
+// elastic distribution over the points (Bolt_Group_Elastic). The hinge is
+// where the list says the forces act: at the support's face (y_0 = the
+// element's projection) or, for a fin plate hinged at the secondary beam, at
+// the bolt group's centre (y_0 = y_s', no eccentricity moment); the lever
+// z = y_0 - y_s' is printed with the group.
 //
 //   M' = (z_s' - z_0)·V_y' + (y_0 - y_s')·V_z' + M_x'
 //   T_y,i = V_y'/n - M'/I'·(z_i - z_s'),  T_z,i = V_z'/n + M'/I'·(y_i - y_s')
@@ -42,6 +46,18 @@ void Print_Header(const BoltGroupCheck* c) {
     if (c->detail) VuzWrt_Printf(c->list, "%sPunktequerschnitt:\n", Lib_Line_Prefix);
 }
 
+// With every printed group under the shear: its lever from the hinge to the
+// centre of the bolts, which the eccentricity moment is built on.
+void Print_Lever(const BoltGroupCheck* c) {
+    if (c->list == nullptr || c->n < 1) return;
+    double y_s = 0.0;
+    for (int i = 0; i < c->n; ++i) y_s += c->y[i];
+    y_s /= c->n;
+    const double z = std::fabs(c->y_0 - y_s) < 0.0005 ? 0.0 : c->y_0 - y_s;
+    VuzWrt_Printf(c->list, cp850("%sHebelarm z = %.1lf mm (Gelenk bis Schwerpunkt der Schrauben)\n"),
+                  Lib_Line_Prefix, z);
+}
+
 void Print_Unloaded(const BoltGroupCheck* c) {
     if (c->detail) VuzWrt_Printf(c->list, "%skeine Querbelastung vorhanden\n", Lib_Line_Prefix);
 }
@@ -74,7 +90,7 @@ bool Group_Build_Points(BoltGroupCheck* c) {
             c->z[i] = z_row;
         }
     }
-    c->y_0 = c->projection + c->rec->e_HT;
+    c->y_0 = c->projection - Side_Hinge_From_Face(c->rec, s);
     c->z_0 = s->beam.z_s - s->ue_o;
     c->hole_kind = s->fastener_b.hole_kind;
     c->bearing_mode = Mode_Of_Hole_Kind(c->hole_kind);
@@ -107,6 +123,7 @@ bool Group_Distribute(BoltGroupCheck* c, int mode, bool print) {
 bool Group_Conventional_Points(BoltGroupCheck* c) {
     Set_Tab_Stops(c);
     Print_Header(c);
+    Print_Lever(c);
     c->V_y_load = -c->N_Ed;
     c->V_z_load = c->V_z_Ed;
     c->M_x_load = c->M_y_Ed;
@@ -129,6 +146,7 @@ bool Group_Eccs_Shear_Points(BoltGroupCheck* c) {
     c->V_z_load = c->V_z_Ed;
     c->M_x_load = c->M_y_Ed;
     Print_Header(c);
+    Print_Lever(c);
     if (!Group_Distribute(c, kGroupMomentBoth, true)) return false;
     if (!c->loaded) {
         Print_Unloaded(c);
@@ -140,7 +158,9 @@ bool Group_Eccs_Shear_Points(BoltGroupCheck* c) {
 bool Group_Eccs_Normal_Points(BoltGroupCheck* c) {
     c->V_y_load = -c->N_Ed;
     c->V_z_load = 0.0;
-    c->M_x_load = c->M_y_Ed + (std::fabs(c->V_z_Ed) > 0.01 ? c->V_z_Ed * c->side->e_x : 0.0);
+    // The shear acts at the hinge and is taken as 0 here: only the moment at
+    // the hinge stays (its lever to the bolts is the shear half's).
+    c->M_x_load = c->M_y_Ed;
     Set_Tab_Stops(c);
     Print_Header(c);
     if (!Group_Distribute(c, kGroupMomentBoth, true)) return false;

@@ -279,14 +279,22 @@ GroupPosition Main_Beam_Group(const ConnectionRecord* r, const ConnectionSide& s
     return {r->e_HT, s.ue_o + Mean(n, z) - s.beam.z_s};
 }
 
+// The bolt group at the secondary beam: across from the support's face.
 GroupPosition Secondary_Beam_Group(const ConnectionRecord* r, const ConnectionSide& s) {
     double x[kSecondaryBeamBoltPointsMax];
     double z[kSecondaryBeamBoltPointsMax];
     const int n = Secondary_Beam_Bolt_Points(&s, x, z);
     const double P = Side_Element_Projection(r->type, &s);
-    return {Zero_When_Tiny(P + r->e_HT - Mean(n, x)), Zero_When_Tiny(s.ue_o + Mean(n, z) - s.beam.z_s)};
+    return {Zero_When_Tiny(P - Mean(n, x)), Zero_When_Tiny(s.ue_o + Mean(n, z) - s.beam.z_s)};
 }
 
+// The positions of a side's groups. The forces act at the hinge the list
+// names: at the support's face (cleats, end plate, a fin plate hinged at the
+// main beam) or, for a fin plate hinged at the secondary beam, at the centre
+// of its bolt group (or of its slot weld in a hollow beam). e_x places that
+// hinge from the support's axis (the support's own eccentricity); e_x_w is
+// the lever of the group at the secondary beam from the hinge, so that no
+// part of the connection is designed from the support's axis.
 void Side_Group_Positions(const ConnectionRecord* r, ConnectionSide* s) {
     s->e_x = s->e_z_w = s->e_x_w = s->e_z_w_FB = 0.0;
     if (!s->present) return;
@@ -298,32 +306,35 @@ void Side_Group_Positions(const ConnectionRecord* r, ConnectionSide* s) {
         s->e_x = main.across;
         s->e_z_w = main.along;
     }
-    if (type == kTypeFinPlate && r->hinge_at_main_beam && !hollow) {
-        // The hinge lies at the main beam: both groups are the fin plate itself.
-        const float along = Single(s->plates[kFinPlate].b) / 2.0f - Single(s->beam.z_s) +
-                            Single(s->ue_o);
-        s->e_x = s->e_x_w = D2;
-        s->e_z_w = s->e_z_w_FB = static_cast<double>(along);
-        return;
-    }
+    // The group at the secondary beam, measured from the support's face.
+    double group_from_face = 0.0;
     if (type == kTypeEndPlate && !hollow) {
-        s->e_x_w = s->e_x;
         s->e_z_w_FB = s->e_z_w;
     } else if (type == kTypeCleatsBoltedWelded || hollow) {
-        s->e_x_w = (Side_Element_Projection(type, s) + s->s) / 2.0 + D2;
+        group_from_face = (Side_Element_Projection(type, s) + s->s) / 2.0;
         s->e_z_w_FB = 0.0;
     } else if (type == kTypeCleatsBolted || type == kTypeFinPlate) {
         const GroupPosition secondary = Secondary_Beam_Group(r, *s);
-        s->e_x_w = secondary.across;
+        group_from_face = secondary.across;
         s->e_z_w_FB = secondary.along;
     }
     if (type == kTypeFinPlate) {
-        // The hinge lies at the secondary beam: the main beam sees the bolt group's position.
-        s->e_x = s->e_x_w;
+        if (r->hinge_at_main_beam) {
+            // The hinge lies at the face, at the fin plate's middle.
+            const float along = Single(s->plates[kFinPlate].b) / 2.0f - Single(s->beam.z_s) + Single(s->ue_o);
+            s->e_x = D2;
+            s->e_x_w = group_from_face;
+            s->e_z_w = static_cast<double>(along);
+            if (!hollow) s->e_z_w_FB = s->e_z_w;
+            return;
+        }
+        // The hinge lies at the group at the secondary beam: the main beam sees its position.
+        s->e_x = D2 + group_from_face;
         s->e_z_w = s->e_z_w_FB;
-    } else if (type == kTypeNone) {
-        s->e_x = D2;
+        return;
     }
+    s->e_x_w = group_from_face;
+    if (type == kTypeNone) s->e_x = D2;
 }
 
 }  // namespace

@@ -52,6 +52,8 @@
 
 #include "joint/connection_record.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
@@ -525,6 +527,12 @@ double Side_Element_Projection(int t, const ConnectionSide* s) {
         case kTypeFinPlate: return s->plates[kFinPlate].l;
         default: return 0.0;
     }
+}
+
+double Side_Hinge_From_Face(const ConnectionRecord* r, const ConnectionSide* s) {
+    if (r == nullptr || s == nullptr || !s->present) return 0.0;
+    // A hinge never lies behind the face (a position not yet derived is 0).
+    return std::max(0.0, s->e_x - r->e_HT);
 }
 
 double Side_Element_HalfWidth(int t, const ConnectionSide* s) {

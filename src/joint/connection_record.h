@@ -291,6 +291,10 @@ double Side_Element_Projection(int t, const ConnectionSide* side);
 double Side_Element_HalfWidth(int t, const ConnectionSide* side);
 double Side_Element_Thickness_NT(int t, const ConnectionSide* side);
 double Side_Element_Thickness_HT(int t, const ConnectionSide* side);
+// The side's hinge from the support's face toward the secondary beam (0 where
+// the hinge lies at the face): its e_x less the support's own e_HT. Levers of
+// the connection's parts are measured from the hinge, never from the axis.
+double Side_Hinge_From_Face(const ConnectionRecord* record, const ConnectionSide* side);
 
 // With the uniform grade on: the checked uniform material, each with its own
 // thickness, for the main beam, both sections and both plates of each side.

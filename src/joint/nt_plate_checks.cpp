@@ -567,6 +567,14 @@ bool NT_Web_Tears_In_Shear(const ConnectionSide* s) {
 
 namespace {
 
+// The distance from the support's face to the bolt column nearest to it:
+// the element's projection less every horizontal distance of the layout.
+double Nearest_Column_From_Support(const NtPlateCheck* c) {
+    double x = c->a_p;
+    for (int j = 0; j < c->n_y; ++j) x -= c->d_y[j];
+    return x;
+}
+
 // ECCS: elastic bending at the support, needed only for a short element.
 double Element_Bending_Eccs(NtPlateCheck* c, int number) {
     Open_Subsection(c, "%s mit Biegung", c->part1);
@@ -676,11 +684,13 @@ double Element_Bending_Shear(NtPlateCheck* c, int number) {
     // A cleat leg close to the beam web is held by it against twisting.
     if (c->type == kTypeCleatsBolted && !c->hollow && s->s < c->t_p + 0.001 + c->r_corner) M_t = 0.0;
     const double h_lever = V_z > 0.0 ? M_t / V_z : 0.0;
-    const ElementSection e = Element_Section(c);
+    const ElementSection section = Element_Section(c);
     const bool fin_hinged_at_beam = c->type == kTypeFinPlate && !rec->hinge_at_main_beam;
 
-    // 1. The section at the secondary beam.
-    const double b = fin_hinged_at_beam ? s->e_x_w - (s->s + rec->e_HT) : s->s;
+    // 1. The section at the secondary beam: with the hinge at the bolt group
+    //    its lever is what lies between the bolts' centre and the beam's end.
+    const double e = Side_Hinge_From_Face(rec, s);
+    const double b = fin_hinged_at_beam ? e - s->s : s->s;
     if (list != nullptr) {
         VuzWrt_Printf(list, cp850("%s╬SNachweis am Nebenträger bei b' = %.1lf mm"), Print_Prefix, b);
         if (M_t > kPresent) {
@@ -698,11 +708,11 @@ double Element_Bending_Shear(NtPlateCheck* c, int number) {
         }
         VuzWrt_Printf(list, "\n");
     }
-    const double V_s1 = M_t > kPresent ? Elastic_Shear_Resistance(list, c->level, c->info, e.W_el, b, 0.0, e.W_t,
+    const double V_s1 = M_t > kPresent ? Elastic_Shear_Resistance(list, c->level, c->info, section.W_el, b, 0.0, section.W_t,
                                                                   h_lever, c->f_y, c->gamma_M0, cp850(",╠+Í"))
-                                       : Elastic_Shear_Resistance(list, c->level, c->info, e.W_el, b, 0.0, 0.0, 0.0,
+                                       : Elastic_Shear_Resistance(list, c->level, c->info, section.W_el, b, 0.0, 0.0, 0.0,
                                                                   c->f_y, c->gamma_M0, cp850(",╠"));
-    const double V_t1 = Elastic_Shear_Resistance(list, c->level, c->info, 0.0, 0.0, e.A_shear, 0.0, 0.0, c->f_y,
+    const double V_t1 = Elastic_Shear_Resistance(list, c->level, c->info, 0.0, 0.0, section.A_shear, 0.0, 0.0, c->f_y,
                                                  c->gamma_M0, cp850(",Í"));
     if (list != nullptr && V_s1 < kPresent && V_t1 < kPresent) {
         VuzWrt_Printf(list, cp850("%sNachweis nicht erforderlich %s\n"), Print_Prefix, Mark_Note());
@@ -711,28 +721,36 @@ double Element_Bending_Shear(NtPlateCheck* c, int number) {
     // 2. A hollow beam: the element is welded into it, nothing else to check.
     if (c->hollow) return Two_Section_Total(c, number, V_s1, V_t1);
 
-    // 3. A fin plate with the hinge at the secondary beam: beside the weld.
+    // 3. A fin plate with the hinge at the secondary beam: beside the weld,
+    //    where the plate carries V·e, e from the bolts' centre to the weld.
     if (fin_hinged_at_beam) {
-        if (list != nullptr) VuzWrt_Printf(list, cp850("%s╬SNachweis neben der Schweißnaht\n"), Print_Prefix);
-        const double V_s2 = Elastic_Shear_Resistance(list, c->level, c->info, e.W_el, 0.0, 0.0, e.W_t, e_y, c->f_y,
-                                                     c->gamma_M0, cp850(",╠+Í"));
-        const double V_t2 = Elastic_Shear_Resistance(list, c->level, c->info, 0.0, 0.0, e.A_shear, 0.0, 0.0, c->f_y,
+        if (list != nullptr) {
+            VuzWrt_Printf(list, cp850("%s╬SNachweis neben der Schweißnaht bei b' = %.1lf mm\n"), Print_Prefix, e);
+        }
+        const double V_s2 = Elastic_Shear_Resistance(list, c->level, c->info, section.W_el, e, 0.0, section.W_t,
+                                                     e_y, c->f_y, c->gamma_M0, cp850(",╠+Í"));
+        const double V_t2 = Elastic_Shear_Resistance(list, c->level, c->info, 0.0, 0.0, section.A_shear, 0.0, 0.0, c->f_y,
                                                      c->gamma_M0, cp850(",Í"));
         return Two_Section_Total(c, number, std::min(V_s2, static_cast<double>(FLT_MAX)), V_t2);
     }
 
     // 4. Two cleats, and a fin plate hinged at the main beam: the critical
-    //    line through the first bolt column.
-    const double b2 = c->a_p - (c->n_y >= 1 ? c->d_y[0] : 0.0);
+    //    line through the bolt column nearest to the support. With the hinge
+    //    at the face no bolt lies between it and that column, which carries
+    //    the moment V·b' of the whole shear; past it the moment falls to what
+    //    the outer bolts carry.
+    const double b2 = Nearest_Column_From_Support(c);
     if (list != nullptr) {
         VuzWrt_Printf(list,
-                      cp850("%s╬SNachweis in der ersten vertikalen Schraubenreihe (maßgebende Risslinie bei b' = "
-                            "%.1lf mm)\n"),
+                      c->n_y >= 2 ? cp850("%s╬SNachweis in der dem Hauptträger nächsten vertikalen Schraubenreihe "
+                                          "(maßgebende Risslinie bei b' = %.1lf mm)\n")
+                                  : cp850("%s╬SNachweis in der ersten vertikalen Schraubenreihe (maßgebende "
+                                          "Risslinie bei b' = %.1lf mm)\n"),
                       Print_Prefix, b2);
     }
-    const NetSection n = Element_Net_Section(c, e.A_v);
-    const double W_el = n.formed ? n.W_el_net : e.W_el;
-    const double A_shear = n.formed ? n.A_shear : e.A_shear;
+    const NetSection n = Element_Net_Section(c, section.A_v);
+    const double W_el = n.formed ? n.W_el_net : section.W_el;
+    const double A_shear = n.formed ? n.A_shear : section.A_shear;
     if (list != nullptr && n.formed && c->level >= 2 && c->inter) {
         // Under a lateral shear the values are those left for V_z beside it
         // (A/(1 + |V_y/V_z|), W_el likewise reduced), and the line says so.
@@ -749,7 +767,7 @@ double Element_Bending_Shear(NtPlateCheck* c, int number) {
         VuzWrt_Printf(list, "\n");
     }
     const bool with_torsion = c->type == kTypeFinPlate;
-    const double V_s2 = with_torsion ? Elastic_Shear_Resistance(list, c->level, c->info, W_el, b2, 0.0, e.W_t, e_y,
+    const double V_s2 = with_torsion ? Elastic_Shear_Resistance(list, c->level, c->info, W_el, b2, 0.0, section.W_t, e_y,
                                                                 c->f_y, c->gamma_M0, cp850(",╠+Í"))
                                      : Elastic_Shear_Resistance(list, c->level, c->info, W_el, b2, 0.0, 0.0, 0.0,
                                                                 c->f_y, c->gamma_M0, cp850(",╠"));
@@ -785,8 +803,7 @@ bool NT_Element_Bending(NtPlateCheck* c, int number, double* V_Rd) {
 
 bool NT_Element_Buckling(NtPlateCheck* c, int number, int bending_number, double V_bending, double* V_Rd) {
     if (!c->eccs) return false;
-    double z_F = c->a_p;
-    for (int j = 0; j < c->n_y; ++j) z_F -= c->d_y[j];
+    const double z_F = Nearest_Column_From_Support(c);
     const double limit = c->t_p * 6.666666666666667 + 0.001;
     FILE* list = c->list;
     Open_Subsection(c, "%s mit Beulen", c->part1);

@@ -162,11 +162,15 @@ int Design_Load_Case_Forces(int c, CombinationResult* result, FILE* stream) {
         }
     }
 
+    // The design takes the forces where the list says they act, at the
+    // hinge, and measures every lever of the connection from there. The
+    // moments V·e_x of two cuts are those of the reference point on the
+    // support's axis, which the list shows; at the hinge there is none.
     for (int s = 0; s < 2; ++s) {
         result->N_Ed[s] = f[s].N;
-        result->M_y_Ed[s] = f[s].M;
+        result->M_y_Ed[s] = 0.0;
         result->V_z_Ed[s] = f[s].V;
-        result->M_z_Ed[s] = f[s].M_z;
+        result->M_z_Ed[s] = 0.0;
         result->V_y_Ed[s] = f[s].V_y;
     }
 

@@ -7,9 +7,13 @@
 // the weld's geometry and the forces moved to it:
 //
 //   end plate  flat bar L × t_w of the web, welds on both long edges;
-//              e_x = e_HT + t_p, e_z = z_s - (a + L/2)
+//              e_x = t_p (the hinge at the plate's face on the support),
+//              e_z = z_s - (a + L/2)
 //   fin plate  flat bar b_FB × t_FB, welded all round to the main member;
+//              e_x from the hinge to the face (0 with the hinge at the face),
 //              e_y = (t_w + t_FB)/2, e_z = z_s - (ü_o + b_FB/2)
+// Every lever is measured from the hinge the list names, never from the
+// support's axis.
 //   cleats and slotted hollow sections
 //              flat bar of the cleat leg (or the tee's web in the slot), the
 //              forces turned into the plane of the weld group and halved for
@@ -213,23 +217,47 @@ void End_Plate_Weld_Extent(const ConnectionSide& sd, double* depth, double* leng
     *length = on.length;
 }
 
-void Print_Offset_Moments(FILE* stream, double M_y, double M_z, double e_x, double e_z) {
-    const bool y = std::fabs(M_y) > 0.1;
-    const bool z = std::fabs(M_z) > 0.1;
-    if (!y && !z) return;
-    VuzWrt_Printf(stream, "%sVersatzmoment%s ", Print_Prefix, (y && z) ? "e" : "");
-    if (y) {
-        VuzWrt_Printf(stream, cp850("M╬\\y,Ed╬r = M╬\\1,Ed╬r + V╬\\z,Ed╬r%se╬\\x╬r + N╬\\Ed╬r%se╬\\z╬r = %.2lf kNm"),
-                      Times_Sign, Times_Sign, M_y * 1e-6);
+// One moment moved to the weld: its formula ("M... = ... = %.2lf kNm", with
+// `products` product signs "%s" before the value) and its value.
+struct OffsetMoment {
+    const char* formula;
+    double M;  // N mm
+    int products = 2;
+};
+
+// One lever of the moments: its name ("e╬\\x╬r") and value; shown always or
+// only beside the moment that uses it.
+struct OffsetLever {
+    const char* name;
+    double e;   // mm
+    bool shown;
+};
+
+// The moments of the forces at the hinge moved to the weld, with the levers
+// they are formed with: "Versatzmoment(e) M... = ..., M... = ...  mit  e = ...".
+// Nothing when no moment exceeds 0.1 N mm.
+void Print_Offset_Moments(FILE* stream, std::initializer_list<OffsetMoment> moments,
+                          std::initializer_list<OffsetLever> levers) {
+    int shown = 0;
+    for (const OffsetMoment& m : moments) shown += std::fabs(m.M) > 0.1 ? 1 : 0;
+    if (shown == 0) return;
+    VuzWrt_Printf(stream, "%sVersatzmoment%s ", Print_Prefix, shown > 1 ? "e" : "");
+    bool first = true;
+    for (const OffsetMoment& m : moments) {
+        if (std::fabs(m.M) <= 0.1) continue;
+        if (!first) VuzWrt_Printf(stream, ", ");
+        if (m.products == 1) VuzWrt_Printf(stream, m.formula, Times_Sign, m.M * 1e-6);
+        else VuzWrt_Printf(stream, m.formula, Times_Sign, Times_Sign, m.M * 1e-6);
+        first = false;
     }
-    if (y && z) VuzWrt_Printf(stream, ", ");
-    if (z) {
-        VuzWrt_Printf(stream, cp850("M╬\\z,Ed╬r = M╬\\z,Ed╬r + V╬\\y,Ed╬r%se╬\\x╬r = %.2lf kNm"), Times_Sign,
-                      M_z * 1e-6);
+    if (shown > 1) VuzWrt_Printf(stream, "\n%s", Print_Prefix);
+    first = true;
+    for (const OffsetLever& l : levers) {
+        if (!l.shown) continue;
+        VuzWrt_Printf(stream, first ? "  mit  " : ", ");
+        VuzWrt_Printf(stream, cp850("%s = %.1lf mm"), l.name, l.e);
+        first = false;
     }
-    if (y && z) VuzWrt_Printf(stream, "\n%s", Print_Prefix);
-    VuzWrt_Printf(stream, cp850("  mit  e╬\\x╬r = %.1lf mm"), e_x);
-    if (y) VuzWrt_Printf(stream, cp850(", e╬\\z╬r = %.1lf mm"), e_z);
     VuzWrt_Printf(stream, "\n");
     Space();
 }
@@ -248,7 +276,9 @@ int End_Plate_Side(CombinationResult* result, int s, FILE* stream, int level, in
         return kWeldCheckNotMade;
     }
     const double t_p = sd.plates[kEndPlate].t;
-    const double e_x = r.e_HT + t_p;
+    // The hinge lies at the plate's face on the support: the web's weld lies
+    // the plate's thickness from it.
+    const double e_x = t_p - Side_Hinge_From_Face(&r, &sd);
     const double e_z = sd.beam.z_s - (a + L / 2.0);
     const double N = result->N_Ed[s];
     const double V_z = result->V_z_Ed[s];
@@ -262,7 +292,13 @@ int End_Plate_Side(CombinationResult* result, int s, FILE* stream, int level, in
     g.all_round = 0;
     g.shear_mode = kWeldShearConventional;
     Set_Forces(&g, N, M_y, M_z, V_y, V_z, 0.0);
-    if (stream != nullptr && level > 1) Print_Offset_Moments(stream, M_y, M_z, e_x, e_z);
+    if (stream != nullptr && level > 0) {
+        Print_Offset_Moments(
+            stream,
+            {{cp850("M╬\\y,Ed╬r = M╬\\1,Ed╬r + V╬\\z,Ed╬r%se╬\\x╬r + N╬\\Ed╬r%se╬\\z╬r = %.2lf kNm"), M_y},
+             {cp850("M╬\\z,Ed╬r = M╬\\z,Ed╬r + V╬\\y,Ed╬r%se╬\\x╬r = %.2lf kNm"), M_z, 1}},
+            {{cp850("e╬\\x╬r"), e_x, true}, {cp850("e╬\\z╬r"), e_z, std::fabs(M_y) > 0.1}});
+    }
 
     int failed = Call_Group(&g, stream, level, sketch, intermediate, false, false);
     result->U_w[s] = g.U;
@@ -288,8 +324,13 @@ int Fin_Plate_Side(CombinationResult* result, int s, FILE* stream, int level, in
     const double N = result->N_Ed[s];
     const double V_z = result->V_z_Ed[s];
     const double V_y = result->V_y_Ed[s];
-    const double M_y = result->M_y_Ed[s] + r.e_HT * V_z + e_z * N;
-    const double M_z = result->M_z_Ed[s] + r.e_HT * V_y + e_y * N;
+    // The weld lies at the support's face: its lever from the hinge is 0 at
+    // the face and, with the hinge at the bolt group, the distance back from
+    // the bolts' centre to the face.
+    const double hinge = Side_Hinge_From_Face(&r, &sd);
+    const double e_x = hinge == 0.0 ? 0.0 : -hinge;
+    const double M_y = result->M_y_Ed[s] + e_x * V_z + e_z * N;
+    const double M_z = result->M_z_Ed[s] + e_x * V_y + e_y * N;
     const double M_x = -(e_y * V_z + e_z * V_y);
 
     WeldGroup g;
@@ -298,6 +339,14 @@ int Fin_Plate_Side(CombinationResult* result, int s, FILE* stream, int level, in
     g.all_round = 1;
     g.shear_mode = kWeldShearConventional;
     Set_Forces(&g, N, M_y, M_z, V_y, V_z, M_x);
+    if (stream != nullptr && level > 0) {
+        Print_Offset_Moments(
+            stream,
+            {{cp850("M╬\\y,Ed╬r = M╬\\1,Ed╬r + V╬\\z,Ed╬r%se╬\\x╬r + N╬\\Ed╬r%se╬\\z╬r = %.2lf kNm"), M_y},
+             {cp850("M╬\\z,Ed╬r = M╬\\z,Ed╬r + V╬\\y,Ed╬r%se╬\\x╬r + N╬\\Ed╬r%se╬\\y╬r = %.2lf kNm"), M_z},
+             {cp850("M╬\\x,Ed╬r = -(V╬\\z,Ed╬r%se╬\\y╬r + V╬\\y,Ed╬r%se╬\\z╬r) = %.2lf kNm"), M_x}},
+            {{cp850("e╬\\x╬r"), e_x, true}, {cp850("e╬\\y╬r"), e_y, true}, {cp850("e╬\\z╬r"), e_z, true}});
+    }
 
     int failed = Call_Group(&g, stream, level, sketch, intermediate, false, false);
     result->U_w[s] = g.U;

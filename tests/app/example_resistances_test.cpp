@@ -100,15 +100,17 @@ TEST(ExampleResistances, EndPlateAsWorkedOutByHand) {
     //            = 83 520 + 104 471 = 187 991 N.
     const double V_eff = 290.0 * 360.0 / 1.25 + 770.0 * 235.0 / std::sqrt(3.0) / 1.0;
     // Web welds, directional method 4.5.3.2: two fillets a 4 mm along the
-    // plate's 150 mm, the force at e_HT + t_p = 4.3 + 10 = 14.3 mm:
+    // plate's 150 mm, the force at the hinge, the plate's face on the main
+    // beam, t_p = 10 mm from them (the main beam's axis, e_HT = 4.3 mm behind
+    // the face, is no lever of the weld):
     //   τ_∥ = 40 000 / (2 · 4 · 150) = 33.33 N/mm²;
-    //   M = 40 000 · 14.3 = 572 000 N mm, W = 2 · 4 · 150² / 6 = 30 000 mm³,
-    //   σ_w = 19.07, σ_⊥ = τ_⊥ = σ_w/√2 = 13.48 N/mm²;
-    //   √(σ_⊥² + 3 (τ_⊥² + τ_∥²)) = √(181.8 + 3 · (181.8 + 1111.1)) = 63.72
+    //   M = 40 000 · 10 = 400 000 N mm, W = 2 · 4 · 150² / 6 = 30 000 mm³,
+    //   σ_w = 13.33, σ_⊥ = τ_⊥ = σ_w/√2 = 9.43 N/mm²;
+    //   √(σ_⊥² + 3 (τ_⊥² + τ_∥²)) = √(88.9 + 3 · (88.9 + 1111.1)) = 60.74
     //     < f_u / (β_w γ_M2) = 360 / (0.8 · 1.25) = 360.00 N/mm²;
-    //   σ_⊥ = 13.48 < 0.9 f_u / γ_M2 = 0.9 · 360 / 1.25 = 259.20 N/mm².
+    //   σ_⊥ = 9.43 < 0.9 f_u / γ_M2 = 0.9 · 360 / 1.25 = 259.20 N/mm².
     const double tau_par = 40000.0 / (2.0 * 4.0 * 150.0);
-    const double sigma_perp = 40000.0 * 14.3 / (2.0 * 4.0 * 150.0 * 150.0 / 6.0) / std::sqrt(2.0);
+    const double sigma_perp = 40000.0 * 10.0 / (2.0 * 4.0 * 150.0 * 150.0 / 6.0) / std::sqrt(2.0);
     const double sigma_eq = std::sqrt(sigma_perp * sigma_perp + 3.0 * (sigma_perp * sigma_perp + tau_par * tau_par));
     // The weld as strong as the beam web, 4.9 (6):
     //   a_w ≥ β_w/√2 · f_y/f_u · γ_M2/γ_M0 · t_w = 0.566 · 0.653 · 1.25 · 7.1 = 3.28 mm.
@@ -136,7 +138,7 @@ TEST(ExampleResistances, EndPlateAsWorkedOutByHand) {
     }
 }
 
-TEST(ExampleResistances, FinPlateBearingKeepsTheSingleLapLimitAndItsWeldTakesTheOffset) {
+TEST(ExampleResistances, FinPlateBearingKeepsTheSingleLapLimitAndItsWeldAtTheHingeTakesNoBending) {
     // Vertical share on the fin plate: k_1 = 2.5 (e_2 = 50 mm: 2.8·50/22 - 1.7
     // = 4.66), α_b = 40/66 = 0.606: F_b = 2.5 · 0.606 · 360 · 20 · 10 / 1.25
     // = 87 273 N, below the single-lap limit of 3.6.1 (10) only for the
@@ -152,21 +154,15 @@ TEST(ExampleResistances, FinPlateBearingKeepsTheSingleLapLimitAndItsWeldTakesThe
     //   a_w ≥ 0.8/√2 · 235/360 · 1.25/1.0 · 10 = 4.62 mm (the example has 5).
     const double a_required = 0.8 / std::sqrt(2.0) * 235.0 / 360.0 * 1.25 / 1.0 * 10.0;
     // The weld all round the 150 x 10 mm plate end (a 5 mm), directional
-    // method 4.5.3.2, forces at the main-beam face:
-    //   M_y = V e_HT = 40 000 · 4.3 = 172 000 N mm over I/z, with the two
-    //     long welds and the two 10 mm welds at z = ±75 mm:
-    //     I = 2·5·150³/12 + 2·(10·5)·75² = 3 375 000 mm⁴, I/z = 45 000 mm³:
-    //     σ_w = 3.82, σ_⊥ = τ_⊥ = 3.82/√2 = 2.70 N/mm²;
+    // method 4.5.3.2, forces at the hinge, the main-beam face, where the
+    // weld lies: no bending moment (M_y = V · 0), so no σ_⊥;
     //   V over the two long welds: 40 000 / (2·5·150) = 26.67 N/mm², plus the
     //   torsion of the plate's offset from the web axis, t_w/2 + t/2 = 8.55 mm:
     //   M_x = 40 000 · 8.55 = 342 000 N mm over W_t = 2·(150·10)·5 = 15 000 mm³
     //   (closed weld ring) = 22.80 N/mm²; τ_∥ = 26.67 + 22.80 = 49.47 N/mm²;
-    //   √(2.70² + 3 (2.70² + 49.47²)) = 85.85 N/mm².
-    const double fin_I = 2.0 * 5.0 * 150.0 * 150.0 * 150.0 / 12.0 + 2.0 * (10.0 * 5.0) * 75.0 * 75.0;
-    const double fin_sigma_perp = 40000.0 * 4.3 / (fin_I / 75.0) / std::sqrt(2.0);
+    //   √(3 · 49.47²) = 85.68 N/mm².
     const double fin_tau_par = 40000.0 / (2.0 * 5.0 * 150.0) + 40000.0 * (7.1 / 2.0 + 10.0 / 2.0) / (2.0 * 150.0 * 10.0 * 5.0);
-    const double fin_sigma_eq = std::sqrt(fin_sigma_perp * fin_sigma_perp +
-                                          3.0 * (fin_sigma_perp * fin_sigma_perp + fin_tau_par * fin_tau_par));
+    const double fin_sigma_eq = std::sqrt(3.0 * fin_tau_par * fin_tau_par);
 
     const std::string list = Example_List("fin_plate");
     ASSERT_FALSE(list.empty());
@@ -181,8 +177,9 @@ TEST(ExampleResistances, FinPlateBearingKeepsTheSingleLapLimitAndItsWeldTakesThe
     EXPECT_NE(web.find(text), std::string::npos) << web;
     Expect_Printed(list, {"fin-plate weld, equivalent stress", "Schwei\xe1nahtnachweis", "1,w,Ed", fin_sigma_eq,
                           "N/mm\xfd"});
-    Expect_Printed(list, {"fin-plate weld, normal stress", "Schwei\xe1nahtnachweis", "2,w,Ed", fin_sigma_perp,
-                          "N/mm\xfd"});
+    // No normal stress, no line of it; the lever from the hinge stands beside the weld.
+    EXPECT_TRUE(Line_After(list, "Schwei\xe1nahtnachweis", "2,w,Ed").empty());
+    EXPECT_FALSE(Line_After(list, "Schwei\xe1nahtnachweis", "mit  e\xce\\x\xcer = 0.0 mm").empty());
     const std::string weld = Line_After(list, "Sicherheit der Modellbildung", "erf a");
     std::snprintf(text, sizeof text, "= %.2f mm", a_required);
     EXPECT_NE(weld.find(text), std::string::npos) << weld;

@@ -73,13 +73,13 @@ void Scale_Loads(ConnectionRecord* r, double factor) {
     }
 }
 
-// The bolted cleats at 1.8 times the example's loads are not proven; the
+// The bolted cleats at 2.5 times the example's loads are not proven; the
 // same secondary beam without its bottom flange width, or with a negative
 // one, under the name IPE300 is refused by the data check and designed not
 // at all (the beam's axis would move and the bolt forces drop).
 TEST_F(ImpossibleDimensions, ADamagedFlangeOfANamedSectionIsNeverProven) {
     const std::string plain = Batch_List(
-        "cleats_bolted", Changed_Input("cleats_bolted", [](ConnectionRecord* r, double) { Scale_Loads(r, 1.8); }, 0.0));
+        "cleats_bolted", Changed_Input("cleats_bolted", [](ConnectionRecord* r, double) { Scale_Loads(r, 2.5); }, 0.0));
     ASSERT_FALSE(plain.empty());
     EXPECT_EQ(plain.find(Verdict_Proven()), std::string::npos);
     EXPECT_EQ(plain.find(cp850("Fehler in den Eingabedaten !!")), std::string::npos);
@@ -89,7 +89,7 @@ TEST_F(ImpossibleDimensions, ADamagedFlangeOfANamedSectionIsNeverProven) {
         const std::string input = Changed_Input(
             "cleats_bolted",
             [](ConnectionRecord* r, double b) {
-                Scale_Loads(r, 1.8);
+                Scale_Loads(r, 2.5);
                 r->side[kSideRight].beam.b_fu = b;
             },
             width);

@@ -149,7 +149,7 @@ TEST_F(LoadCases, SmallNormalForcesOnTheBoltedCleats) {
     };
     const std::string plain = run(0.0);
     const double U_0 = case_2_U(plain);
-    ASSERT_GT(U_0, 0.5);
+    ASSERT_GT(U_0, 0.4);
     for (double N : {1.0, -1.0, 20.0, -20.0, 100.0, -100.0}) {
         SCOPED_TRACE(N);
         const std::string list = run(N);

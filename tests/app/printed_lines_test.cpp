@@ -270,7 +270,8 @@ void Work_List(const std::string& list, Seen* seen) {
             (*seen)["tension"] += 1;
         }
         // "Hebelarm z = z mm,  z_lim = (...)^½ = ((z-s)² + (b/2+ü-e)²)^½ = L mm"
-        if (Has(line, "Hebelarm z = ")) {
+        // (the bolt group's own lever line names no z_lim)
+        if (Has(line, "Hebelarm z = ") && Has(line, cp850("z╬\\lim╬r"))) {
             double z = 0.0, z1 = 0.0, s = 0.0, b = 0.0, ue = 0.0, e = 0.0, L = 0.0;
             size_t at = 0;
             ASSERT_TRUE(Number_After(line, "Hebelarm z = ", &z)) << line;
@@ -651,14 +652,15 @@ class RedistributionCondition : public JointTest, public ::testing::WithParamInt
 // Each printed condition is worked again from the resistances printed before
 // it, and the decision its sign and mark state is the one they give wherever
 // their rounding (0.05 kN each) leaves no doubt. By hand, t_F = 10 mm:
-//   pitch 56.2 mm: V_Rd,2,h = 215.8, V_Rd,2,v = 114.5 kN;
-//     C = 1/215.8² + 1/114.5² = 2.147e-5 + 7.628e-5 = 9.775e-5 kN^-2
-//       = 9.775·10^-11 N^-2 (printed 9.7777),
-//     A = 1/V_Rd,1,h² + 1/V_Rd,1,v² = 1/375.8² + 1/263.5² = 0.215·10^-10, as
+// (The bolts' lever is measured from the hinge at the face.)
+//   pitch 56.2 mm: V_Rd,2,h = 226.4, V_Rd,2,v = 117.6 kN;
+//     C = 1/226.4² + 1/117.6² = 1.951e-5 + 7.231e-5 = 9.182e-5 kN^-2
+//       = 9.182·10^-11 N^-2 (printed 9.1879),
+//     A = 1/V_Rd,1,h² + 1/V_Rd,1,v² = 1/394.1² + 1/270.6² = 0.201·10^-10, as
 //       V_Rd,7 = V_Rd,6 = 100.0 kN is no buckling: C > A, it holds, ">" "ok"
-//       (with 1/V_Rd,7² = 1.000·10^-10 as the larger it failed by 2.2 %);
-//   pitch 55.6 mm: V_Rd,2,h = 211.5, V_Rd,2,v = 112.5 kN;
-//     C = 1/211.5² + 1/112.5² = 2.236e-5 + 7.901e-5 = 1.0137·10^-10 > A.
+//       (with 1/V_Rd,7² = 1.000·10^-10 as the larger it failed by 8 %);
+//   pitch 55.6 mm: V_Rd,2,h = 221.8, V_Rd,2,v = 115.5 kN;
+//     C = 1/221.8² + 1/115.5² = 2.033e-5 + 7.496e-5 = 0.9529·10^-10 > A.
 TEST_P(RedistributionCondition, FollowsFromThePrintedResistancesOnBothSidesOfItsLimit) {
     const TwoColumns row = GetParam();
     Variant v{"fin_plate", true, 1.0};
@@ -1073,21 +1075,25 @@ TEST_F(PrintedLines, TheTStubModesAndTheGroupMomentFollowFromTheValuesPrintedWit
     EXPECT_GT(seen["group moment"], 0);
 }
 
-// One judgement of each number in a list. The bundled cleats' second load
-// case at V = 45 · 1.7956 = 80.8 kN: the bearing of the beam web (band
-// 0.1 %) fails at V_Ed / min V_Rd = 1.004, so the ratio line that judges the
-// same value by its own 1 % must not call it ok. The fin plate at 40 · 1.67125
-// = 66.85 kN: a bolt fails at U = 1.001 beyond its 0.1 %, and the governing
-// 1.009 (within 1 % on its own) does not stand as ok above the failure. With
-// a final tolerance of 5 %, 40 · 1.68 = 67.2 kN gives 1.015: the case is
-// accepted, and its lines say so with the 5 % named and no red mark.
+// One judgement of each number in a list. The bundled cleats' first load
+// case at V = 30 · 3.024 = 90.72 kN: the bearing of the beam web (band
+// 0.1 %, V_Rd,5 = 90.36 kN with the lever of 60 mm from the face) fails at
+// V_Ed / min V_Rd = 1.004, so the ratio line that judges the same value by
+// its own 1 % must not call it ok. The fin plate 10.6 mm thick at 40 · 1.79175
+// = 71.67 kN: a bolt in the web fails at U = 1.001 beyond its 0.1 % (T_y =
+// 61.43 kN over F_b,Rd = 61.34 kN), and the governing plate bending 1.004
+// (within 1 % on its own) does not stand as ok above the failure. With a
+// final tolerance of 5 %, 40 · 1.68 = 67.2 kN on the 10 mm plate gives 1.015:
+// the case is accepted, and its lines say so with the 5 % named and no red
+// mark.
 TEST_F(PrintedLines, AListJudgesEachNumberOnce) {
     struct Case {
         Variant variant;
         bool proven;
     };
-    Variant cleats{"cleats_bolted", false, 80.8 / 45.0};
-    Variant fin{"fin_plate", false, 1.67125};
+    Variant cleats{"cleats_bolted", false, 90.72 / 30.0};
+    Variant fin{"fin_plate", false, 1.79175};
+    fin.fin_plate_t = 10.6;
     Variant fin_5{"fin_plate", false, 1.68};
     fin_5.tolerance = 5.0;
     const Case cases[] = {{cleats, false}, {fin, false}, {fin_5, true}};
@@ -1127,11 +1133,12 @@ TEST_F(PrintedLines, AListJudgesEachNumberOnce) {
 }
 
 // A bolt's bearing that its 0.1 % counts as 1 says so: the fin plate at
-// 40 · 1.67 = 66.8 kN loads the beam web's bolts horizontally with T_y =
-// 61.36 kN, just above their F_b,Rd, and the line "U_y,k = T_y,k / F_b,Rd =
-// 1.000" names the band that made the 1.
+// 40 · 1.79 = 71.6 kN loads the beam web's bolts horizontally with T_y =
+// 71.6 · 60 · 35 / 2450 = 61.37 kN (the lever from the face), just above
+// their F_b,Rd of 61.34 kN, and the line "U_y,k = T_y,k / F_b,Rd = 1.000"
+// names the band that made the 1.
 TEST_F(PrintedLines, ABoltCountedAsOneNamesItsBand) {
-    Variant v{"fin_plate", false, 1.67};
+    Variant v{"fin_plate", false, 1.79};
     v.results_level = kResultsDetailed;
     const std::string list = Variant_List(v);
     ASSERT_FALSE(list.empty());

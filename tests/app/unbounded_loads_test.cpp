@@ -144,14 +144,14 @@ TEST_F(UnboundedLoads, ACompressionIsCheckedAndPrintedAsCompression) {
     EXPECT_EQ(tension.find("(Druck)"), std::string::npos);
 }
 
-// 200 kN on the fin plate overloads its weld (U_w = 1.192): the weld's own
+// 200 kN on the fin plate overloads its weld (U_w = 1.190): the weld's own
 // lines and the result say so; no line claims the calculation failed.
 TEST_F(UnboundedLoads, AnOverloadedWeldIsNoCalculationError) {
     const std::string list =
         Batch_List("fin_plate", Changed_Input("fin_plate", [](JointLoadCase* c, double v) { c->V1z = v; }, 200e3));
     ASSERT_FALSE(list.empty());
-    EXPECT_NE(list.find(std::string(cp850("U╬\\w╬r = 1.192  >  1  ")) + Mark_Not_Ok()), std::string::npos);
-    EXPECT_NE(list.find(cp850("Versagen beim Schweißnahtnachweis (rechts): U = 1.192")), std::string::npos);
+    EXPECT_NE(list.find(std::string(cp850("U╬\\w╬r = 1.190  >  1  ")) + Mark_Not_Ok()), std::string::npos);
+    EXPECT_NE(list.find(cp850("Versagen beim Schweißnahtnachweis (rechts): U = 1.190")), std::string::npos);
     EXPECT_EQ(list.find("Fehler bei der Berechnung"), std::string::npos);
     EXPECT_EQ(list.find(Verdict_Proven()), std::string::npos);
 }

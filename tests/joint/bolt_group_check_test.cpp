@@ -18,8 +18,9 @@ namespace {
 
 // A fin plate 10 × 150 (height) × 100 (projection) of S235 with one column
 // of two M16 8.8 bolts: d_y[0] 50, rows d_z 35, 80 (z 35, 115); hinge at
-// y_0 = 100 + e_HT 5 = 105, z_0 = z_s 150 - ü_o 50 = 100; gap s 10, beam
-// web 8 of S235 (h 300).
+// the support's face, y_0 = 100 (the support's e_HT 5 is no lever of the
+// connection), z_0 = z_s 150 - ü_o 50 = 100; gap s 10, beam web 8 of S235
+// (h 300).
 class BoltGroupCheckTest : public SideCheckTest {
 protected:
     void SetUp() override {
@@ -45,23 +46,23 @@ protected:
     }
 };
 
-// Bolt forces of the 50 kN fin plate: centroid (50, 75), M' = (105 - 50)·50000
-// = 2.75e6 N mm, I_p' = 2·40² = 3200 mm², T_y = ±2.75e6/3200·40 = ±34375 N,
-// T_z = 25000 N, T = 42504.6 N.
+// Bolt forces of the 50 kN fin plate: centroid (50, 75), lever z = 100 - 50
+// = 50 mm, M' = 50·50000 = 2.5e6 N mm, I_p' = 2·40² = 3200 mm²,
+// T_y = ±2.5e6/3200·40 = ±31250 N, T_z = 25000 N, T = 40019.5 N.
 //
 // Bolt shear (Table 3.4): F_v,Rd = 0.6·800·201.06/1.25 = 77207.8 N, n_s 1:
-//   U = 42504.6/77207.8 = 0.5505, V_Rd,1 = 50000/0.5505 = 90822.9 N.
+//   U = 40019.5/77207.8 = 0.5183, V_Rd,1 = 50000/0.5183 = 96462.6 N.
 // Fin-plate bearing, both bolts alike (e_2 = d_y[0] = 50, one column):
 //   vertical   e_1 35, p_1 80: α_b = 35/54 = 0.648, k_1 = 2.5,
 //              F_b = 2.5·0.648·360·16·10/1.25 = 74666.7 N, U_z = 25000/74666.7 = 0.335
 //   horizontal e_1 50, one column (single lap, one row: k_1·α_b ≤ 1.5):
-//              F_b = 1.5·360·16·10/1.25 = 69120 N, U_y = 34375/69120 = 0.4973
-//   V_Rd,2 = 50000/0.4973 = 100538.2 N
+//              F_b = 1.5·360·16·10/1.25 = 69120 N, U_y = 31250/69120 = 0.4521
+//   V_Rd,2 = 50000/0.4521 = 110592.0 N
 // Web bearing (t_w 8, unnotched: vertical e 0; horizontal e = 100 - 10 - 50 = 40):
 //   vertical   α_b = min(80/54 - 1/4, 1) = 1, F_b = 2.5·1·360·16·8/1.25 = 92160 N
 //   horizontal α_b = 40/54 = 0.741, k_1·α_b = 1.85 → 1.5, F_b = 1.5·360·16·8/1.25 = 55296 N,
-//              U_y = 34375/55296 = 0.6217
-//   V_Rd,5 = 50000/0.6217 = 80430.5 N
+//              U_y = 31250/55296 = 0.5651
+//   V_Rd,5 = 50000/0.5651 = 88473.6 N
 // The fin plate (d_0 18, hinge at the main beam) between the bearing checks:
 //   block tearing (eccentric): b_net = 50 - 9 = 41, e_top = e_bottom = 35,
 //     h_brut = 35 + 80 = 115, h_net = 115 - 1.5·18 = 88:
@@ -84,21 +85,71 @@ TEST_F(BoltGroupCheckTest, ConventionalFinPlateResistancesByHand) {
     EXPECT_EQ(rec->type, type_before);
     EXPECT_NEAR(right->V_Rd_NT, 66869.6, 1.0);
     EXPECT_EQ(right->N_Rd_NT, 0.0);
-    EXPECT_NEAR(comb.U_v[kSideRight], 0.6217, 0.0005);
+    EXPECT_NEAR(comb.U_v[kSideRight], 0.5651, 0.0005);
     const std::vector<std::string> lines = Lines(cap.bytes());
     const std::string prefix = Lib_Line_Prefix;
-    EXPECT_TRUE(Has_Line(lines, prefix + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,1╬r = 90.8 kN\n")));
-    EXPECT_TRUE(Has_Line(lines, prefix + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,2╬r = 100.5 kN\n")));
+    EXPECT_TRUE(Has_Line(lines, prefix + cp850("Hebelarm z = 50.0 mm (Gelenk bis Schwerpunkt der Schrauben)\n")));
+    EXPECT_TRUE(Has_Line(lines, prefix + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,1╬r = 96.5 kN\n")));
+    EXPECT_TRUE(Has_Line(lines, prefix + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,2╬r = 110.6 kN\n")));
     EXPECT_TRUE(Has_Line(lines, prefix + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,3╬r = 178.4 kN\n")));
     EXPECT_TRUE(Has_Line(lines, prefix + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,4╬r = "
                                                "1╬/.╬rmin(66.9,135.7,75.1,119.4) = 66.9 kN\n")));
-    EXPECT_TRUE(Has_Line(lines, prefix + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,5╬r = 80.4 kN\n")));
+    EXPECT_TRUE(Has_Line(lines, prefix + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,5╬r = 88.5 kN\n")));
     EXPECT_FALSE(Contains(cap.bytes(), cp850("V╬\\Rd,6╬r")));  // a rolled web tears no block out
     EXPECT_TRUE(Contains(cap.bytes(), "Fahnenblech mit Zug und Schub (Blockversagen)"));
     EXPECT_TRUE(Contains(cap.bytes(), "Fahnenblech mit Biegung und Schub"));
     EXPECT_TRUE(Contains(cap.bytes(), cp850("Querkrafttragfähigkeit: min V╬\\Rd,F╬r = V╬\\Rd,4╬r")));
-    EXPECT_TRUE(Contains(cap.bytes(), cp850("╬tU╬\\1╬r = 0.551")));
+    EXPECT_TRUE(Contains(cap.bytes(), cp850("╬tU╬\\1╬r = 0.518")));
     EXPECT_FALSE(Has_Utf8_Text(cap.bytes()));
+}
+
+// Two bolt columns, the hinge at the face (d_y 30, 40: columns 70 and 30 mm
+// from the face). No bolt lies between the face and the nearer column, so the
+// whole V acts there with b' = 100 - 30 - 40 = 30 mm; past it the moment falls
+// to what the outer bolts carry. The net section (the lower hole deducted,
+// W_el,net = 30 829 mm³ as above; h' = e_y = 9, W_t = 5000):
+//   V_σ,2 = 235/((30/30829)² + 3(9/5000)²)^½ = 71952.8 N
+// (at the outer column, b' = 70: 60930.0 N, a moment that does not act there);
+//   V_Rd,4 = 1·min(72.0, 135.7, 75.1, 119.4) = 71952.8 N.
+TEST_F(BoltGroupCheckTest, TwoColumnsBendTheFinPlateAtTheColumnNearestTheSupport) {
+    right->n_y = 2;
+    right->d_y[0] = 30.0, right->d_y[1] = 40.0;
+    Load(50000.0);
+    ListCapture cap;
+    ASSERT_EQ(Run(cap.stream(), 1, 0), 0);
+    const std::vector<std::string> lines = Lines(cap.bytes());
+    const std::string prefix = Lib_Line_Prefix;
+    EXPECT_TRUE(Has_Line(lines, prefix + cp850("╬SNachweis in der dem Hauptträger nächsten vertikalen Schraubenreihe "
+                                               "(maßgebende Risslinie bei b' = 30.0 mm)\n")));
+    EXPECT_TRUE(Has_Line(lines, prefix + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,4╬r = "
+                                               "1╬/.╬rmin(72.0,135.7,75.1,119.4) = 72.0 kN\n")));
+    // The bolts' centre lies 100 - 30 - 20 = 50 mm from the hinge.
+    EXPECT_TRUE(Has_Line(lines, prefix + cp850("Hebelarm z = 50.0 mm (Gelenk bis Schwerpunkt der Schrauben)\n")));
+}
+
+// The fin plate hinged at its bolt group (hinge 100 - 50 = 50 mm from the
+// face, e_x = e_HT + 50 = 55 from the axis): the bolts carry V alone, and the
+// plate carries V·e at the weld, e = 50 mm from the bolts' centre.
+//   bolts: T = 50 000/2 = 25 000 N, U = 25000/77207.8 = 0.3238,
+//     V_Rd,1 = 50000/0.3238 = 154415.6 N;
+//   beside the weld (gross W_el = 37 500, W_t = 5000, h' = e_y = 9):
+//     V_σ,2 = 235/((50/37500)² + 3(9/5000)²)^½ = 69303.6 N (with b' = 0, no
+//     moment at all, it read 75377.2 N), V_τ,2 = 1000·235/√3 = 135677.3 N:
+//     V_Rd,4 = min(69.30, 135.68) = 69303.6 N;
+//   at the beam's end, printed beside: b' = 50 - s 10 = 40 mm.
+TEST_F(BoltGroupCheckTest, AFinPlateHingedAtItsBoltsCarriesTheMomentAtItsWeld) {
+    rec->hinge_at_main_beam = 0;
+    right->e_x = rec->e_HT + 50.0;
+    Load(50000.0);
+    ListCapture cap;
+    ASSERT_EQ(Run(cap.stream(), 1, 0), 0);
+    const std::vector<std::string> lines = Lines(cap.bytes());
+    const std::string prefix = Lib_Line_Prefix;
+    EXPECT_TRUE(Has_Line(lines, prefix + cp850("Hebelarm z = 0.0 mm (Gelenk bis Schwerpunkt der Schrauben)\n")));
+    EXPECT_TRUE(Has_Line(lines, prefix + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,1╬r = 154.4 kN\n")));
+    EXPECT_TRUE(Has_Line(lines, prefix + cp850("╬SNachweis neben der Schweißnaht bei b' = 50.0 mm\n")));
+    EXPECT_TRUE(Contains(cap.bytes(), cp850("╬SNachweis am Nebenträger bei b' = 40.0 mm")));
+    EXPECT_TRUE(Has_Line(lines, prefix + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,4╬r = min(69.30,135.68) = 69.3 kN\n")));
 }
 
 TEST_F(BoltGroupCheckTest, EccentricityTheGroupCannotCarry) {
@@ -152,22 +203,22 @@ TEST_F(BoltGroupCheckTest, LayoutBeyondTheListsIsRefused) {
 
 // Shear with tension, M16 8.8 in the web t_w 8 (thinner than the plate):
 //   F_t,Rd = 0.9·800·157/1.25 = 90432 N (B_p,Rd = 0.6·π·25.375·8·360/1.25 = 110202 N)
-//   U_t = 20000/(2·90432) = 0.1106, U_vt = 0.5505 + 0.1106/1.4 = 0.6295,
-//   V_Rd,1 = 50000/0.6295 = 79427.1 N
+//   U_t = 20000/(2·90432) = 0.1106, U_vt = 0.5183 + 0.1106/1.4 = 0.5973,
+//   V_Rd,1 = 50000/0.5973 = 83707.0 N
 TEST_F(BoltGroupCheckTest, ShearWithTensionFromTheLateralShear) {
     Load(50000.0, 0.0, 20000.0);
     ListCapture cap;
     ASSERT_EQ(Run(cap.stream(), 1, 0), 0);
     EXPECT_NEAR(comb.U_t[kSideRight], 0.1106, 0.0005);
-    EXPECT_NEAR(comb.U_vt[kSideRight], 0.6295, 0.0005);
+    EXPECT_NEAR(comb.U_vt[kSideRight], 0.5973, 0.0005);
     EXPECT_TRUE(Has_Line(Lines(cap.bytes()), std::string(Lib_Line_Prefix) +
-                                                 cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,1╬r = 79.4 kN\n")));
+                                                 cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,1╬r = 83.7 kN\n")));
 }
 
-// U_vt just above 1 counts as 1: V_y 115078 N gives U_t = 115078/180864 = 0.6363,
-// U_vt = 0.5505 + 0.6363/1.4 = 1.0050 → 1.0, V_Rd,1 = 50000/1.0 = 50.0 kN.
+// U_vt just above 1 counts as 1: V_y 123228 N gives U_t = 123228/180864 = 0.6813,
+// U_vt = 0.5183 + 0.6813/1.4 = 1.0050 → 1.0, V_Rd,1 = 50000/1.0 = 50.0 kN.
 TEST_F(BoltGroupCheckTest, InteractionJustAboveOneCountsAsOne) {
-    Load(50000.0, 0.0, 115078.0);
+    Load(50000.0, 0.0, 123228.0);
     ListCapture cap;
     ASSERT_EQ(Run(cap.stream(), 1, 0), 0);
     EXPECT_EQ(comb.U_vt[kSideRight], 1.0);
@@ -196,16 +247,16 @@ TEST_F(BoltGroupCheckTest, ConventionalNormalHalfTakesTheShearHalfsBolts) {
     EXPECT_NEAR(comb.U_vN_bolts[kSideRight], 2 * U, 0.002);
 }
 
-// ECCS, shear half (N taken as 0). One column: horizontally a single-lap
-// joint with one bolt in the direction of the force, so EN 1993-1-8
-// 3.6.1(10) limits the bearing to 1.5·f_u·d·t/γ_M2 as in the conventional
-// method:
+// ECCS, shear half (N taken as 0; the bolts' lever from the hinge at the
+// face). One column: horizontally a single-lap joint with one bolt in the
+// direction of the force, so EN 1993-1-8 3.6.1(10) limits the bearing to
+// 1.5·f_u·d·t/γ_M2 as in the conventional method:
 //   fin plate, horizontal: 2.5·0.926 = 2.31 → 1.5, F_b = 1.5·360·16·10/1.25 = 69120 N,
-//   U_y = 34375/69120 = 0.4973; vertical F_b = 74666.7 N, U_z = 25000/74666.7 = 0.3348;
-//   U = (0.4973² + 0.3348²)^½ = 0.5995, V_Rd,2 = 50000/0.5995 = 83398.7 N
+//   U_y = 31250/69120 = 0.4521; vertical F_b = 74666.7 N, U_z = 25000/74666.7 = 0.3348;
+//   U = (0.4521² + 0.3348²)^½ = 0.5626, V_Rd,2 = 50000/0.5626 = 88874.2 N
 //   web, horizontal: 2.5·0.741 = 1.85 → 1.5, F_b = 1.5·360·16·8/1.25 = 55296 N,
-//   U_y = 34375/55296 = 0.6217; vertical F_b = 92160 N, U_z = 0.2713;
-//   U = 0.6783, V_Rd,8 = 73717.8 N (governs)
+//   U_y = 31250/55296 = 0.5651; vertical F_b = 92160 N, U_z = 0.2713;
+//   U = 0.6269, V_Rd,8 = 79761.0 N (governs)
 // The plates at their fixed numbers (d_0 18; web A_vz 2400, t_w 8: h = 300):
 //   V_Rd,3 = 150·10·235/√3/1.27 = 160248.8 N; V_Rd,4 = (150 - 36)·10·360/(√3·1.25) = 189555.6 N
 //   V_Rd,5 = 0.5·360·10·41/1.25 + 235·10·88/√3 = 178436.0 N (b_net 41, h_net 88)
@@ -218,8 +269,8 @@ TEST_F(BoltGroupCheckTest, EccsFinPlateByHand) {
     Load(50000.0);
     ListCapture cap;
     ASSERT_EQ(Run(cap.stream(), 1, 0), 0);
-    EXPECT_NEAR(right->V_Rd_NT, 73717.8, 1.0);
-    EXPECT_TRUE(Contains(cap.bytes(), cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,2╬r = 83.4 kN")));
+    EXPECT_NEAR(right->V_Rd_NT, 79761.0, 1.0);
+    EXPECT_TRUE(Contains(cap.bytes(), cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,2╬r = 88.9 kN")));
     const std::vector<std::string> lines = Lines(cap.bytes());
     const std::string total = std::string(Lib_Line_Prefix) + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,");
     EXPECT_TRUE(Has_Line(lines, total + cp850("3╬r = V╬\\Rd╬r/1.27 = 160.2 kN\n")));
@@ -246,30 +297,35 @@ TEST_F(BoltGroupCheckTest, EccsFinPlateByHand) {
     // The shear half does not see the normal force.
     Load(50000.0, 30000.0);
     ASSERT_EQ(Run(), 0);
-    EXPECT_NEAR(right->V_Rd_NT, 73717.8, 1.0);
+    EXPECT_NEAR(right->V_Rd_NT, 79761.0, 1.0);
     EXPECT_GT(right->N_Rd_NT, 0.0);
 }
 
-TEST_F(BoltGroupCheckTest, EccsNormalHalfTakesTheShearMoment) {
-    // Under N alone at the height of the centroid (z_0 = 75) the group is
-    // loaded centrically; V_z·e_x adds a moment the normal half must carry.
+// The ECCS halves are computed apart: the normal-force half takes V_z as 0,
+// and with it the moment V_z makes about the bolts (the shear half's). The
+// forces act at the hinge, so no moment of V_z about the support's axis
+// (e_x) reaches the bolts either: under N alone at the height of the
+// centroid (z_0 = 75) the group stays loaded centrically whatever V_z and
+// e_x are. (The normal half took M_y + V_z·e_x before, a lever from the axis.)
+TEST_F(BoltGroupCheckTest, EccsNormalHalfTakesNoShearMoment) {
     rec->method = kMethodEccs;
     right->ue_o = 75.0;
     Load(0.0, 30000.0);
     comb.V_z_Ed[kSideRight] = 0.0;
     ASSERT_EQ(Run(), 0);
     const double centric = right->N_Rd_NT;
-    Load(50000.0, 30000.0);
-    right->e_x = 0.0;
-    ASSERT_EQ(Run(), 0);
-    EXPECT_NEAR(right->N_Rd_NT, centric, 1.0);
-    right->e_x = 100.0;
-    ASSERT_EQ(Run(), 0);
-    EXPECT_LT(right->N_Rd_NT, centric - 100.0);
+    ASSERT_GT(centric, 1000.0);
+    for (double e_x : {0.0, 100.0}) {
+        SCOPED_TRACE(e_x);
+        Load(50000.0, 30000.0);
+        right->e_x = e_x;
+        ASSERT_EQ(Run(), 0);
+        EXPECT_NEAR(right->N_Rd_NT, centric, 1.0);
+    }
 }
 
-// Bolts 4.6: F_v,Rd = 0.6·400·201.06/1.25 = 38603.9 N, V_Rd,1 = 50000·38603.9/42504.6
-// = 45411.4 N governs: a brittle mode, the redistribution is not ensured.
+// Bolts 4.6: F_v,Rd = 0.6·400·201.06/1.25 = 38603.9 N, V_Rd,1 = 50000·38603.9/40019.5
+// = 48231.3 N governs: a brittle mode, the redistribution is not ensured.
 TEST_F(BoltGroupCheckTest, EccsBoltShearGoverningFailsTheSide) {
     rec->method = kMethodEccs;
     // The web's shear area (300 · 8), which the web's gross and net shear
@@ -291,7 +347,7 @@ TEST_F(BoltGroupCheckTest, EccsBoltShearGoverningFailsTheSide) {
     rec->ignore_prerequisites = 1;
     Load(50000.0);
     EXPECT_EQ(Run(), 0);
-    EXPECT_NEAR(right->V_Rd_NT, 45411.4, 1.0);
+    EXPECT_NEAR(right->V_Rd_NT, 48231.3, 1.0);
     EXPECT_EQ(comb.flags & kResultRedistributionNotEnsured, 0u);
 }
 
@@ -533,9 +589,10 @@ protected:
 //     V_τ,1 = 2/3·2000·235/√3 = 180.9 kN; at the column (b' 50) the lowest hole
 //     deducted: A_net = 1780, W_el,net = 53697 mm³, V_σ,2 = 53697·235/50 = 252.4 kN,
 //     V_τ,2 = 2/3·1780·235/√3 = 161.0 kN; V_Rd,4 = 2·161004 = 322007 N (governs)
-//   the bolts (y_0 = 100 + e_HT 5, M' = (105 - 50)·100000 = 5.5e6 N mm, I_p = 2·60² = 7200,
-//     T = (45833² + 33333²)^½ = 56673 N, F_v,Rd = 0.6·800·314.16/1.25 = 120637 N,
-//     V_Rd,1 = 100000·2·120637/56673 = 425.7 kN) and the bearing stay above it.
+//   the bolts (hinge at the face, y_0 = 100: lever z = 100 - 50 = 50 mm,
+//     M' = 50·100000 = 5e6 N mm, I_p = 2·60² = 7200, T_y = 5e6/7200·60 = 41667 N,
+//     T = (41667² + 33333²)^½ = 53359 N, F_v,Rd = 0.6·800·314.16/1.25 = 120637 N,
+//     V_Rd,1 = 100000·2·120637/53359 = 452.2 kN) and the bearing stay above it.
 //   the web's block up to the beam's top edge, after the web bearing (V_Rd,5):
 //     b_net = (100 - 10 - 50) - 11 = 29, h_brut = ü_o + d_z = 50 + 40 + 120 = 210,
 //     h_net = 210 - 2.5·22 = 155: V_Rd,6 = 0.5·360·20·29/1.25 + 235·20·155/√3
@@ -547,7 +604,7 @@ TEST_F(BoltGroupCleatsTest, ConventionalCleatsByHand) {
     EXPECT_NEAR(right->V_Rd_NT, 322007.5, 1.0);
     const std::vector<std::string> lines = Lines(cap.bytes());
     const std::string prefix = Lib_Line_Prefix;
-    EXPECT_TRUE(Has_Line(lines, prefix + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,1╬r = 425.7 kN\n")));
+    EXPECT_TRUE(Has_Line(lines, prefix + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,1╬r = 452.2 kN\n")));
     EXPECT_TRUE(Has_Line(lines, prefix + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,3╬r = "
                                                "2╬/.╬rV╬\\eff,Rd╬r = 397.2 kN\n")));
     EXPECT_TRUE(Has_Line(lines, prefix + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,4╬r = "
@@ -568,35 +625,35 @@ TEST_F(BoltGroupCleatsTest, ConventionalCleatsByHand) {
 //   V_Rd,11 = 504120 N, the web's block as in the conventional method;
 //   two cleats: no plastic redistribution check.
 // Bearing, the interaction U_i = (U_z² + U_y²)^½ (the bolt forces as above:
-// T_z = 33333 N each, T_y = ∓45833 N in the outer rows, 0 in the middle):
+// T_z = 33333 N each, T_y = ∓41667 N in the outer rows, 0 in the middle):
 //   cleats (n_s 2, t 10), outer rows e_1 40, p_1 60, e_2 50:
 //     vertical   α_b = 40/66 = 0.6061, k_1 2.5: F_b = 2.5·0.6061·360·20·10/1.25 = 87273 N,
 //                U_z = 33333/(2·87273) = 0.19097
 //     horizontal e_1 50, e_2 40, p_2 60: α_b = 50/66 = 0.7576,
 //                k_1 = 1.4·60/22 - 1.7 = 2.1182: F_b = 2.1182·0.7576·57600 = 92430 N,
-//                U_y = 45833/(2·92430) = 0.24793
-//     U = (0.19097² + 0.24793²)^½ = 0.31295, V_Rd,2 = 100/0.31295 = 319.5 kN
-//     (V_Rd,2,h = 100/0.24793 = 403.3 kN); the sum of squares 0.09794 would
-//     give 1021 kN
+//                U_y = 41667/(2·92430) = 0.22540
+//     U = (0.19097² + 0.22540²)^½ = 0.29542, V_Rd,2 = 100/0.29542 = 338.5 kN
+//     (V_Rd,2,h = 100/0.22540 = 443.7 kN); the sum of squares 0.08727 would
+//     give 1146 kN
 //   web (t_w 20, the whole bolt force), outer rows e_1 0, p_1 60; across
 //     e = 100 - 10 - 50 = 40:
 //     vertical   α_b = 60/66 - 1/4 = 0.6591: F_b = 2.5·0.6591·360·20·20/1.25 = 189818 N,
 //                U_z = 33333/189818 = 0.17561
 //     horizontal e_1 40, p_2 60: α_b = 40/66 = 0.6061, k_1 = 2.1182:
-//                F_b = 2.1182·0.6061·115200 = 147890 N, U_y = 45833/147890 = 0.30992
-//     U = (0.17561² + 0.30992²)^½ = 0.35622, V_Rd,8 = 100/0.35622 = 280.7 kN (governs)
-//     (V_Rd,8,h = 100/0.30992 = 322.7 kN)
+//                F_b = 2.1182·0.6061·115200 = 147888 N, U_y = 41667/147888 = 0.28175
+//     U = (0.17561² + 0.28175²)^½ = 0.33199, V_Rd,8 = 100/0.33199 = 301.2 kN (governs)
+//     (V_Rd,8,h = 100/0.28175 = 354.9 kN)
 TEST_F(BoltGroupCleatsTest, EccsCleatsByHand) {
     rec->method = kMethodEccs;
     Load(100000.0);
     ListCapture cap;
     ASSERT_EQ(Run(cap.stream(), 1, 0), 0);
-    const double U_web = std::hypot(33333.3 / 189818.2, 45833.3 / 147890.0);
+    const double U_web = std::hypot(33333.3 / 189818.2, 41666.7 / 147887.6);
     EXPECT_NEAR(right->V_Rd_NT, 100000.0 / U_web, 5.0);
     const std::vector<std::string> lines = Lines(cap.bytes());
     const std::string total = std::string(Lib_Line_Prefix) + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,");
-    EXPECT_TRUE(Has_Line(lines, total + cp850("2╬r = 319.5 kN  (V╬\\Rd,2,h╬r = 403.3 kN)\n")));
-    EXPECT_TRUE(Has_Line(lines, total + cp850("8╬r = 280.7 kN  (V╬\\Rd,8,h╬r = 322.7 kN)\n")));
+    EXPECT_TRUE(Has_Line(lines, total + cp850("2╬r = 338.5 kN  (V╬\\Rd,2,h╬r = 443.7 kN)\n")));
+    EXPECT_TRUE(Has_Line(lines, total + cp850("8╬r = 301.2 kN  (V╬\\Rd,8,h╬r = 354.9 kN)\n")));
     EXPECT_TRUE(Has_Line(lines, total + cp850("3╬r = 2╬/.╬rV╬\\Rd╬r/1.27 = 427.3 kN\n")));
     EXPECT_TRUE(Has_Line(lines, total + cp850("4╬r = 2╬/.╬rV╬\\Rd╬r = 445.6 kN\n")));
     EXPECT_TRUE(Has_Line(lines, total + cp850("5╬r = 2╬/.╬rV╬\\eff,Rd╬r = 397.2 kN\n")));
@@ -612,7 +669,7 @@ TEST_F(BoltGroupCleatsTest, EccsCleatsByHand) {
     cap.clear();
     ASSERT_EQ(Run(cap.stream(), 1, 1), 0);
     EXPECT_TRUE(Contains(cap.bytes(), cp850("max U╬\\i╬r╬S = max (U╬\\z,i╬r╬S² + U╬\\y,i╬r╬S²)╬/1/2╬r╬S,  ")));
-    EXPECT_TRUE(Contains(cap.bytes(), cp850("╬tU╬\\y,1╬r = 0.248╬t")));
+    EXPECT_TRUE(Contains(cap.bytes(), cp850("╬tU╬\\y,1╬r = 0.225╬t")));
 }
 
 // A plate refused by its data check (a stem material without modulus) under

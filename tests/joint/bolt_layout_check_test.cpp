@@ -337,7 +337,10 @@ TEST_F(BoltLayoutCheck, SingleShearFinPlatesWithOneRowInTheForceDirection) {
 // Positions of the groups, with z_s the secondary beam's centroid depth and
 // D2 = 4.3: the main-beam group's rows at 40 and 110 give
 // e_z,w = ü_o + 75 - z_s; the secondary-beam bolts (rows 40 and 110, one
-// column at 40) give across P + D2 - 40 = 100 + 4.3 - 40 = 64.3.
+// column at 40) lie P - 40 = 100 - 40 = 60 from the face. e_x places the
+// hinge from the support's axis (D2 at the face, D2 + 60 at the fin plate's
+// bolts); e_x_w is the group at the secondary beam from the hinge, never
+// from the axis.
 TEST_F(BoltLayoutCheck, GroupPositionsByConnectionType) {
     const double z_s = right().beam.z_s;
     const double along = 60.0 + 75.0 - z_s;
@@ -348,13 +351,14 @@ TEST_F(BoltLayoutCheck, GroupPositionsByConnectionType) {
         double e_x, e_z_w, e_x_w, e_z_w_FB;
     };
     const Case cases[] = {
-        {"bolted cleats", kTypeCleatsBolted, 1, 4.3, along, 64.3, along},
-        // (P + s) / 2 + D2 = (100 + 10) / 2 + 4.3 = 59.3
-        {"welded cleats", kTypeCleatsBoltedWelded, 1, 4.3, along, 59.3, 0.0},
-        {"end plate: both groups alike", kTypeEndPlate, 1, 4.3, along, 4.3, along},
+        {"bolted cleats", kTypeCleatsBolted, 1, 4.3, along, 60.0, along},
+        // the welds' middle (P + s) / 2 = (100 + 10) / 2 = 55 from the face
+        {"welded cleats", kTypeCleatsBoltedWelded, 1, 4.3, along, 55.0, 0.0},
+        {"end plate: both groups alike, at the hinge", kTypeEndPlate, 1, 4.3, along, 0.0, along},
         // the fin plate itself: along b_F / 2 - z_s + ü_o = 75 - z_s + 60
-        {"fin plate, hinge at the main beam", kTypeFinPlate, 1, 4.3, along, 4.3, along},
-        {"fin plate, hinge at the secondary beam", kTypeFinPlate, 0, 64.3, along, 64.3, along},
+        {"fin plate, hinge at the main beam", kTypeFinPlate, 1, 4.3, along, 60.0, along},
+        // the hinge at the bolts: D2 + 60 = 64.3 from the axis, the bolts 0 from it
+        {"fin plate, hinge at the secondary beam", kTypeFinPlate, 0, 64.3, along, 0.0, along},
         {"no element", kTypeNone, 1, 4.3, 0.0, 0.0, 0.0},
     };
     for (const Case& c : cases) {
@@ -380,8 +384,10 @@ TEST_F(BoltLayoutCheck, AHollowBeamsGroupSitsAtTheElementsMiddle) {
     r->hinge_at_main_beam = 0;
     right().beam.type = 9;
     Check_Quietly();
-    // (P + s) / 2 + D2 = (100 + 10) / 2 + 4.3 = 59.3, along 0; the main beam sees it.
-    EXPECT_NEAR(right().e_x_w, 59.3, 1e-5);
+    // The hinge at the slot weld's middle, (P + s) / 2 = (100 + 10) / 2 = 55
+    // from the face and D2 + 55 = 59.3 from the axis, along 0; the main beam
+    // sees it, the weld lies at it.
+    EXPECT_NEAR(right().e_x_w, 0.0, 1e-5);
     EXPECT_EQ(right().e_z_w_FB, 0.0);
     EXPECT_NEAR(right().e_x, 59.3, 1e-5);
     EXPECT_EQ(right().e_z_w, 0.0);
@@ -396,7 +402,7 @@ TEST_F(BoltLayoutCheck, TinyPositionsBecomeZero) {
 
 // The largest layout a record holds, 20 vertical times 20 horizontal rows:
 // every bolt enters the group. Columns at 10, 15, ..., 105 (mean 57.5), rows
-// at 10, 20, ..., 200 (mean 105): across 100 + 4.3 - 57.5 = 46.8, along
+// at 10, 20, ..., 200 (mean 105): across 100 - 57.5 = 42.5 from the face, along
 // ü_o + 105 - z_s.
 TEST_F(BoltLayoutCheck, TheLargestLayoutFitsItsGroup) {
     ConnectionSide& s = right();
@@ -416,7 +422,7 @@ TEST_F(BoltLayoutCheck, TheLargestLayoutFitsItsGroup) {
     EXPECT_EQ(Secondary_Beam_Bolt_Points(&s, x, z), 400);
     EXPECT_EQ(x[399], 105.0);
     EXPECT_EQ(z[399], 200.0);
-    EXPECT_NEAR(s.e_x_w, 46.8, 1e-5);
+    EXPECT_NEAR(s.e_x_w, 42.5, 1e-5);
     EXPECT_NEAR(s.e_z_w_FB, s.ue_o + 105.0 - s.beam.z_s, 1e-9);
     double y[kMainBeamBoltPointsMax];
     double zm[kMainBeamBoltPointsMax];

@@ -59,6 +59,9 @@ protected:
 
 // --- design forces --------------------------------------------------------
 
+// The list shows the moments of the two cuts in the reference point on the
+// support's axis; the design takes the forces where they act, at the hinge,
+// and measures its levers from there: no moment at the hinge.
 TEST_F(PrintRunTest, TwoCutsMoveTheRightShearIntoTheReferencePoint) {
     calc.side[kSideRight].present = 1;
     calc.side[kSideRight].e_x = 100.0;  // hinge offset: e1x = -100 mm
@@ -67,8 +70,8 @@ TEST_F(PrintRunTest, TwoCutsMoveTheRightShearIntoTheReferencePoint) {
     Print_Design_Values();
     CombinationResult& r = calc.results[0];
     EXPECT_EQ(Design_Load_Case_Forces(0, &r, cap.stream()), 1);
-    // M1 = V1 · e1x = 2000 N · (-100 mm) = -200 000 N mm
-    EXPECT_DOUBLE_EQ(r.M_y_Ed[kSideRight], -200000.0);
+    // M1 = V1 · e1x = 2000 N · (-100 mm) = -200 000 N mm, shown; at the hinge 0.
+    EXPECT_DOUBLE_EQ(r.M_y_Ed[kSideRight], 0.0);
     EXPECT_DOUBLE_EQ(r.N_Ed[kSideRight], 1000.0);
     EXPECT_DOUBLE_EQ(r.V_z_Ed[kSideRight], 2000.0);
     const std::string text = Text();
@@ -86,9 +89,10 @@ TEST_F(PrintRunTest, TheLeftCutsShearCountsWithTheOppositeSign) {
     Print_Design_Values();
     CombinationResult& r = calc.results[0];
     Design_Load_Case_Forces(0, &r, cap.stream());
-    // V2 = -4000 N, M2 = (-4000) · (-200) = 800 000 N mm
+    // V2 = -4000 N, M2 = (-4000) · (-200) = 800 000 N mm in the reference
+    // point, shown; at the hinge 0.
     EXPECT_DOUBLE_EQ(r.V_z_Ed[kSideLeft], -4000.0);
-    EXPECT_DOUBLE_EQ(r.M_y_Ed[kSideLeft], 800000.0);
+    EXPECT_DOUBLE_EQ(r.M_y_Ed[kSideLeft], 0.0);
     const std::string text = Text();
     EXPECT_TRUE(Contains(text, cp850("V╬\\2,Ed╬r ╬t= -4.00 kN\n")));
     EXPECT_TRUE(Contains(text, cp850(" = 0.80 kNm,  e╬\\2x╬r = -200.0 mm\n")));

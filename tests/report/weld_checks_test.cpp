@@ -92,16 +92,17 @@ bool Has(const std::string& text, const std::string& part) { return text.find(pa
 
 TEST_F(WeldChecksTest, EndPlateWeldStartsBelowTheFlangeAndCarriesTheOffsetMoment) {
     // l_p 250, ü_o 5 < t_o 10: the weld starts at depth 10 and is 250 - 5 = 245
-    // long; ü_u 20 ≥ t_u 10 leaves the lower end. e_x = e_HT + t_p = 4.3 + 10 =
-    // 14.3; e_z = z_s - (10 + 245/2) = 150 - 132.5 = 17.5;
-    // M_y = V_z·e_x = 100 000 · 14.3 = 1.43 kNm.
+    // long; ü_u 20 ≥ t_u 10 leaves the lower end. The hinge lies at the
+    // plate's face on the support: e_x = t_p = 10 (the support's e_HT 4.3 is
+    // no lever of the weld); e_z = z_s - (10 + 245/2) = 150 - 132.5 = 17.5;
+    // M_y = V_z·e_x = 100 000 · 10 = 1.00 kNm.
     rec.type = kTypeEndPlate;
     rec.e_HT = 4.3;
     res.V_z_Ed[kSideRight] = 1e5;
     std::string text;
     EXPECT_EQ(Run(Print_EndPlate_Welds, 2, 0, &text), 0);
     EXPECT_TRUE(Has(text, cp850("Versatzmoment M╬\\y,Ed╬r = M╬\\1,Ed╬r + V╬\\z,Ed╬r╬/.╬re╬\\x╬r + N╬\\Ed╬r╬/.╬re╬\\z╬r = "
-                                "1.43 kNm  mit  e╬\\x╬r = 14.3 mm, e╬\\z╬r = 17.5 mm\n")))
+                                "1.00 kNm  mit  e╬\\x╬r = 10.0 mm, e╬\\z╬r = 17.5 mm\n")))
         << text;
     ASSERT_EQ(g_calls.size(), 1u);
     const WeldGroup& g = g_calls[0].group;
@@ -114,7 +115,7 @@ TEST_F(WeldChecksTest, EndPlateWeldStartsBelowTheFlangeAndCarriesTheOffsetMoment
     EXPECT_EQ(g.a_w[3], 0.0);
     EXPECT_DOUBLE_EQ(g.plate.t, 10.0);
     EXPECT_DOUBLE_EQ(g.gamma_M2, 1.25);
-    EXPECT_NEAR(g.M_y, 1.43e6, 1e-6);
+    EXPECT_NEAR(g.M_y, 1.0e6, 1e-6);
     EXPECT_DOUBLE_EQ(g.V_z, 1e5);
     EXPECT_EQ(g_calls[0].detail, 1);
     EXPECT_DOUBLE_EQ(res.U_w[kSideRight], 0.5);
@@ -250,7 +251,8 @@ TEST_F(WeldChecksTest, FinPlateWeldEqualToThePlatePasses) {
                               cp850("U╬\\w╬r = 0.800  =  U╬\\a╬r = 0.800  ") + std::string(Mark_Ok()) + "\n"))
         << text;
     // Forces at the weld: e_y = (7.1 + 10)/2 = 8.55, e_z = 150 - (5 + 100) = 45;
-    // M_x = -(e_y·V_z) = -855 000 N mm, M_y = e_HT·V_z = 0 (e_HT 0).
+    // M_x = -(e_y·V_z) = -855 000 N mm, M_y = e_x·V_z = 0: the hinge lies at
+    // the face, where the weld is.
     ASSERT_EQ(g_calls.size(), 1u);
     const WeldGroup& g = g_calls[0].group;
     EXPECT_NEAR(g.M_x, -855000.0, 1e-6);

@@ -6,11 +6,11 @@
 #      carried, the page marks the right side failed and warns, and the
 #      preview's list reports the error and proves nothing;
 #   3. two rows again and 200 kN in the second combination: the page shows
-#      the list's max U = 2.418 with its warning, the list is not proven;
-#   4. 60 kN: no warning, the list's max U = 0.758 and "Nachweis erbracht";
+#      the list's max U = 2.259 with its warning, the list is not proven;
+#   4. 60 kN: no warning, the list's max U = 0.710 and "Nachweis erbracht";
 #   5. "speichern und beenden": exit code 1, the input holds 60 kN and the
 #      list on disk is the proven one;
-#   6. a second run brings back 0.758; 70 kN typed, the beam made an
+#   6. a second run brings back 0.710; 70 kN typed, the beam made an
 #      IPE330 and previewed (new drawings), then "beenden ohne zu
 #      speichern": exit code 0, input, list and drawings byte for byte as
 #      saved.
@@ -71,7 +71,7 @@ shot results_200kN.png
 page_warns || fail "200 kN: the page does not warn"
 preview
 same_U "$(state U_max)" "$(listed_U "$work/POS1_01.VUZ")" "200 kN"
-same_U "$(state U_max)" 2.418 "200 kN"
+same_U "$(state U_max)" 2.259 "200 kN"
 if LC_ALL=C grep -a -q 'Nachweis erbracht' "$work/POS1_01.VUZ"; then fail "the list proves 200 kN"; fi
 
 # --- 4. 60 kN: proven -------------------------------------------------------
@@ -81,13 +81,13 @@ shot results_60kN.png
 page_warns && fail "60 kN: the page warns"
 preview
 same_U "$(state U_max)" "$(listed_U "$work/POS1_01.VUZ")" "60 kN"
-same_U "$(state U_max)" 0.758 "60 kN"
+same_U "$(state U_max)" 0.710 "60 kN"
 LC_ALL=C grep -a -q 'Nachweis erbracht' "$work/POS1_01.VUZ" || fail "the list of 60 kN is not proven"
 
 # --- 5. saved ---------------------------------------------------------------
 end_run save 1 end_sheet_save.png
 grep -q '^ 5000.000000 60000.000000 ' "$work/POS1_01.INP" || fail "the input file does not hold 60 kN"
-same_U 0.7577 "$(listed_U "$work/POS1_01.VUZ")" "the saved list"
+same_U 0.710 "$(listed_U "$work/POS1_01.VUZ")" "the saved list"
 LC_ALL=C grep -a -q 'Nachweis erbracht' "$work/POS1_01.VUZ" || fail "the saved list is not proven"
 cp "$work/POS1_01.INP" "$work/saved.INP"
 cp "$work/POS1_01.VUZ" "$work/saved.VUZ"
@@ -97,11 +97,11 @@ cp "$work"/POS1*.SPF "$work/saved/" || fail "the saved run left no drawings"
 # --- 6. opened again, edited, left without saving ---------------------------
 start "$title"
 results_tab
-same_U "$(state U_max)" 0.758 "the run opened again"
+same_U "$(state U_max)" 0.710 "the run opened again"
 [[ "$(state n_z_right)" == "2" ]] || fail "the run opened again has $(state n_z_right) bolt rows"
 second_load 70
 results_tab
-same_U "$(state U_max)" 0.8763 "70 kN"
+same_U "$(state U_max)" 0.8208 "70 kN"
 tab 3
 wait_state page 4
 type_into field_name_right IPE330
