@@ -608,30 +608,36 @@ TEST(BatchRunFiles, ATitleFileThatIsAFifoIsNotWaitedFor) {
     EXPECT_TRUE(File_Content(folder.file("POS1_01.VUZ")) == without_title);
 }
 
-// With a prefix whose name part is longer than four characters the section
-// import's conversion file lies under the first four: the run removes it
-// there, and leaves a file under the whole prefix that it did not make.
+// The section import's files lie in the run's own folder: the names
+// "_NN.QIN", "_NN.XPR" and "_NN.GRQ" beside the prefix, and the conversion
+// file's name under the first four characters of a longer prefix's name
+// (another, shorter prefix's), are the user's, and a run leaves them as
+// they were.
 TEST(BatchRunFiles, TheRunRemovesExactlyTheFilesItMade) {
-    for (const char* name : {"POS1", "POS12345"}) {
+    for (const char* name : {"POS1", "POSITION1"}) {
         SCOPED_TRACE(name);
         TempFolder folder;
         BatchEnvironment env;
         Copy_Example("end_plate", folder, name, 1);
         const std::string prefix = name;
-        const bool long_name = prefix.size() > 4;
-        if (long_name) {
-            ASSERT_TRUE(folder.write(prefix + "_01.GRQ", "not the run's\n"));
+        std::vector<std::string> users = {prefix + "_01.QIN", prefix + "_01.XPR", prefix + "_01.GRQ",
+                                          "POS1_02.QIN"};
+        if (prefix.size() > 4) {
+            for (const char* other : {"POSI_01.QIN", "POSI_01.XPR", "POSI_01.GRQ", "POSIXPRT.TMP"}) {
+                users.push_back(other);
+            }
         }
+        for (const std::string& user : users) ASSERT_TRUE(folder.write(user, "the user's " + user + "\n"));
         EXPECT_EQ(Run_Batch(folder.file(name), 1, folder.file("out.txt")), 1);
         EXPECT_EQ(File_Content(folder.file("out.txt")), "");
         std::vector<std::string> expected = {prefix + "001a.SPF", prefix + "001b.SPF", prefix + "0001.SPF",
                                              prefix + "_01.INP",  prefix + "_01.TXT",  prefix + "_01.VUZ",
                                              "out.txt"};
-        if (long_name) expected.push_back(prefix + "_01.GRQ");
+        expected.insert(expected.end(), users.begin(), users.end());
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(folder.names(), expected);
-        if (long_name) {
-            EXPECT_EQ(File_Content(folder.file(prefix + "_01.GRQ")), "not the run's\n");
+        for (const std::string& user : users) {
+            EXPECT_EQ(File_Content(folder.file(user)), "the user's " + user + "\n") << user;
         }
     }
 }
@@ -765,10 +771,9 @@ std::vector<std::string> Event_Names(int watch_fd) {
 // goes at the end. Beside the prefix it opens only its input and title
 // file: links planted under the names those files had there are not
 // followed (their target is never opened) and a planted exchange file name
-// is neither replaced nor removed. The names "_NN.XPR", "_NN.GRQ" and
-// "_NN.QIN" beside the prefix are gone at the end whatever lay there (the
-// links go, not what they name). Where no folder can be made the files lie
-// beside the prefix and are removed there.
+// is neither replaced nor removed, nor are the user's files and links
+// under the names "_NN.XPR", "_NN.GRQ" and "_NN.QIN" there. Where no folder
+// can be made the files lie beside the prefix and are removed there.
 TEST(InteractiveRunFiles, TheSectionImportsFilesLieInAFolderOfTheRunsOwn) {
     for (const bool folder_possible : {true, false}) {
         SCOPED_TRACE(folder_possible ? "a folder in TEMP" : "no temporary folder");
@@ -818,8 +823,12 @@ TEST(InteractiveRunFiles, TheSectionImportsFilesLieInAFolderOfTheRunsOwn) {
         std::vector<std::string> left = {"POS1_01.INP", "POS1_01.TXT"};
         if (folder_possible) {
             EXPECT_EQ(touched, left);
-            left.push_back("POS1XPRT.TMP");
-            EXPECT_TRUE(std::filesystem::is_symlink(work.file("POS1XPRT.TMP")));
+            for (const char* name : {"POS1_01.XPR", "POS1_01.GRQ", "POS1XPRT.TMP"}) {
+                left.push_back(name);
+                EXPECT_TRUE(std::filesystem::is_symlink(work.file(name))) << name;
+            }
+            left.push_back("POS1_01.QIN");
+            EXPECT_EQ(File_Content(work.file("POS1_01.QIN")), "#Q000001\n 9 9 /\n");
         } else {
             EXPECT_NE(std::find(touched.begin(), touched.end(), "POS1_01.QIN"), touched.end())
                 << "the files lie beside the prefix";

@@ -487,7 +487,8 @@ TEST(RunFileSetRecovery, ARecoveryThatCannotTakeTheFoldersLockLeavesTheJournal) 
     close(held);
     EXPECT_EQ(kept, -1);
     EXPECT_EQ(errors, "gelenkanschl: the lock " + folder.file("gkl.LCK") +
-                          " was not free within 0 s; what runs that are gone left there is left for a later run\n");
+                          " of the folder was not free within 0 s (another run holds it); what runs that are gone "
+                          "left there (1 journal) is left for a later run\n");
     EXPECT_EQ(File_Content(folder.file("POS1_01.VUZ")), "old list\n");
     EXPECT_EQ(File_Content(folder.file("gkj999999999_abcdef.TMP")), journal);
     // Free again, the next start-up finishes the set.
