@@ -193,6 +193,14 @@ void Sync_Folder(const std::string& folder) {
     close(fd);
 }
 
+// Whether the name holds what an earlier run may have written there: a
+// regular file of this user. A link, a FIFO, a folder or another user's
+// file under a drawing's name is none of the program's and stays.
+bool Own_Regular_File(const std::string& path) {
+    struct stat info;
+    return lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid();
+}
+
 // ------------------------------------------------------------ the lock
 
 // One commit or recovery at a time in a folder: an advisory lock on the
@@ -529,7 +537,7 @@ Recovery Recover_Locked(const std::string& folder, const char* program) {
         std::string failure;  // the first name that could not be replaced, and why
         for (const Member& m : j.pairs) {
             if (m.temporary == kJournalRemoved) {
-                DeleteFileA(m.target.c_str());  // a file, never a folder
+                if (Own_Regular_File(m.target)) DeleteFileA(m.target.c_str());
                 continue;
             }
             if (access(m.temporary.c_str(), F_OK) != 0) continue;  // renamed before the kill
@@ -582,13 +590,14 @@ void Close_Set() {
 
 // The names of the set that no member was written for: they go with the
 // commit, so that no file of an earlier run stays beside the new ones. A
-// name outside the folder is left alone.
+// name outside the folder, or one that holds no file an earlier run wrote,
+// is left alone.
 std::vector<std::string> Names_Not_Written(const std::string& folder) {
     std::vector<std::string> gone;
     for (const std::string& name : claimed) {
         bool written = false;
         for (const Member& m : members) written = written || m.target == name;
-        if (!written && Folder_Of(name) == folder && Journal_Name(Name_Of(name)) &&
+        if (!written && Folder_Of(name) == folder && Journal_Name(Name_Of(name)) && Own_Regular_File(name) &&
             std::find(gone.begin(), gone.end(), name) == gone.end()) {
             gone.push_back(name);
         }
@@ -795,7 +804,9 @@ int Run_Set_Commit() {
         if (journaled) DeleteFileA(journal.c_str());
         return Fail_Commit(error, members.front().target);
     }
-    for (const std::string& name : gone) DeleteFileA(name.c_str());  // a file, never a folder
+    for (const std::string& name : gone) {
+        if (Own_Regular_File(name)) DeleteFileA(name.c_str());
+    }
     if (journaled) {
         Sync_Folder(folder);
         // A rename that failed is tried again by the next run: the journal

@@ -135,6 +135,34 @@ TEST_F(RunFileSet, ANameOfTheSetThisRunDoesNotWriteGoesWithTheCommit) {
     EXPECT_EQ(Names(), names);
 }
 
+// Only a file an earlier run may have written goes as a stale drawing: a
+// link, a FIFO or a folder under the drawing's name is none of the
+// program's and stays.
+TEST_F(RunFileSet, AStaleDrawingGoesOnlyWhenItIsAFileOfTheRuns) {
+    for (const char* what : {"a link", "a FIFO", "a folder"}) {
+        SCOPED_TRACE(what);
+        const std::string stale = folder.file("POS1001c.SPF");
+        ASSERT_TRUE(folder.write("target", "the user's\n"));
+        const std::string kind = what;
+        ASSERT_EQ(kind == "a link" ? symlink(folder.file("target").c_str(), stale.c_str())
+                  : kind == "a FIFO" ? mkfifo(stale.c_str(), 0600)
+                                     : mkdir(stale.c_str(), 0700),
+                  0);
+        Run_Set_Open();
+        Run_Set_Claim(stale.c_str());
+        for (const char* name : kNames) Run_Set_Claim(folder.file(name).c_str());
+        ASSERT_EQ(Write_Members(), 1);
+        EXPECT_EQ(Run_Set_Commit(), 1);
+        EXPECT_EQ(Set_State(), "new");
+        struct stat info;
+        EXPECT_EQ(lstat(stale.c_str(), &info), 0);
+        EXPECT_EQ(File_Content(folder.file("target")), "the user's\n");
+        std::filesystem::remove_all(stale);
+        std::filesystem::remove(folder.file("target"));
+        EXPECT_EQ(Names(), Member_Names());
+    }
+}
+
 TEST_F(RunFileSet, AMemberThatFailsKeepsEveryOldFile) {
     Run_Set_Open();
     Write_Members("POS1001a.SPF");
