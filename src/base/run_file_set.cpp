@@ -129,9 +129,15 @@ bool List_Name(const std::string& name, std::string* prefix) {
     return true;
 }
 
+// The page files of the typified connections' drawings, "<prefix>0000.SPF"
+// to "<prefix>0004.SPF", are of every set of the prefix.
+constexpr long kTypifiedPages = 4;
+
 // A drawing's name with the prefix: "<prefix><Pos-Id, four digits>.SPF" or
-// "<prefix><Pos-Id, three digits>{a,b,c}.SPF"; its Pos-Id.
-bool Drawing_Name(const std::string& name, const std::string& prefix, long* pos) {
+// "<prefix><Pos-Id, three digits>{a,b,c}.SPF"; its Pos-Id, and whether it
+// is one of four digits (page, which may be a typified page's).
+bool Drawing_Name(const std::string& name, const std::string& prefix, long* pos, bool* page = nullptr) {
+    if (page != nullptr) *page = false;
     const std::string end = ".SPF";
     if (name.size() <= prefix.size() + end.size() || name.compare(0, prefix.size(), prefix) != 0 ||
         name.compare(name.size() - end.size(), end.size(), end) != 0) {
@@ -143,13 +149,15 @@ bool Drawing_Name(const std::string& name, const std::string& prefix, long* pos)
         middle.pop_back();
         return Written_Number(middle, 3, pos);
     }
+    if (page != nullptr) *page = true;
     return Written_Number(middle, 4, pos);
 }
 
 // Whether the names (without their folder) are names of one set of this
 // program: the list of one prefix and File-Id, once, and drawings of that
-// prefix and one Pos-Id, each once. An input, a title file, any other file
-// and another component's list are none.
+// prefix and one Pos-Id, and the typified connections' page files of the
+// prefix, each once. An input, a title file, any other file and another
+// component's list are none.
 bool One_Set(const std::vector<std::string>& names, std::string* stranger) {
     std::string prefix;
     int lists = 0;
@@ -167,7 +175,8 @@ bool One_Set(const std::vector<std::string>& names, std::string* stranger) {
         *stranger = names.empty() ? std::string() : names.front();
         return false;
     }
-    long set_pos = -1;
+    constexpr long kNoPos = LONG_MIN;  // Pos-Ids may be negative
+    long set_pos = kNoPos;
     for (size_t i = 0; i < names.size(); ++i) {
         const std::string& name = names[i];
         if (std::find(names.begin(), names.begin() + static_cast<long>(i), name) != names.begin() + static_cast<long>(i)) {
@@ -177,7 +186,13 @@ bool One_Set(const std::vector<std::string>& names, std::string* stranger) {
         std::string p;
         if (List_Name(name, &p)) continue;
         long pos = -1;
-        if (!Drawing_Name(name, prefix, &pos) || (set_pos >= 0 && pos != set_pos)) {
+        bool page = false;
+        if (!Drawing_Name(name, prefix, &pos, &page)) {
+            *stranger = name;
+            return false;
+        }
+        if (page && pos >= 0 && pos <= kTypifiedPages) continue;  // a typified page
+        if (set_pos != kNoPos && pos != set_pos) {
             *stranger = name;
             return false;
         }

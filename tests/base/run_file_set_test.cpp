@@ -303,7 +303,10 @@ TEST(RunFileSetRecovery, AJournalIsActedOnOnlyWhenItNamesOneSetOfItsOwn) {
         {"a removal of another component's input", list + "-\tPOS1_02.INP\nend\n", refused},
         {"a removal of another component's list", list + "-\tPOS1_02.VUZ\nend\n", refused},
         {"a drawing of another prefix", list + "-\tPOS20001.SPF\nend\n", refused},
-        {"drawings of two positions", list + "-\tPOS10001.SPF\n-\tPOS1002a.SPF\nend\n", refused},
+        {"drawings of two positions", list + "-\tPOS10005.SPF\n-\tPOS1002a.SPF\nend\n", refused},
+        // The typified connections' page files 0000 to 0004 are of every
+        // set of the prefix.
+        {"a typified page beside a drawing", list + "-\tPOS10003.SPF\n-\tPOS1001c.SPF\nend\n", finished},
         {"a name twice", list + "-\tPOS1_01.VUZ\nend\n", refused},
         // The list renamed from a new file another process made.
         {"another process's new file as the list", foreign + "\tPOS1_01.VUZ\nend\n", refused},
