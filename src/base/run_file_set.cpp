@@ -757,8 +757,6 @@ void Run_Set_Note_File_Failure(const char* path, int error, int writing) {
     }
 }
 
-const char* Run_Set_Noted_File_Failure() { return noted_text.c_str(); }
-
 int Run_Set_Commit() {
     failed_name.clear();
     failed_file_text.clear();

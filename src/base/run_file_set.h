@@ -74,10 +74,9 @@ void Run_Set_Fail(int error);
 // run's own folder, ...) that could not be read or written (writing 1) with
 // the error: it is noted (the first since the set was opened), and an open
 // set fails with it, so that no list computed without the file is put in
-// place. Run_Set_Noted_File_Failure gives "the file <name> could not be
-// written: <reason>" (empty while none is noted).
+// place; the commit then gives "the file <name> could not be written:
+// <reason>" (Run_Set_Failed_File_Text).
 void Run_Set_Note_File_Failure(const char* path, int error, int writing);
-const char* Run_Set_Noted_File_Failure();
 
 // Puts every member under its name as described above and closes the set.
 // 1 when all are there; 0 when the set failed, the folder's lock was not
