@@ -263,15 +263,18 @@ static void Report_List_Failure(const char* reason) {
     // Why a commit of the set failed, where its error alone does not say.
     std::string why = reason;
     const std::string name = Run_Set_Failed_Name();
-    if (error == ETIMEDOUT && !name.empty()) {
-        why = "another run held the lock " + name + " of the folder for longer than 30 s";
+    const bool lock = name.size() > 8 && name.compare(name.size() - 8, 8, "/gkl.LCK") == 0;
+    if (*Run_Set_Failed_File_Text() != '\0') {
+        why = Run_Set_Failed_File_Text();  // a file the run needed beside the set
+    } else if (lock) {
+        why = Run_Set_Lock_Failure(name.substr(0, name.size() - 8).c_str(), error);
     } else if (error == EISDIR && !name.empty() && name != list) {
         why = name + " is a folder";  // a drawing's name
-    } else if (name.size() > 8 && name.compare(name.size() - 8, 8, "/gkl.LCK") == 0) {
-        why = "the folder's lock " + name + ": " + why;
+    } else if (error == EINVAL && !name.empty()) {
+        why = "the names of its set cannot be held by its journal";
     }
     std::fprintf(stderr, "%s: cannot write the printed list %s: %s; a list already under that name is kept\n",
-                 Program_Name(), list.c_str(), why.c_str());
+                 Program_Name(), list.c_str(), Shown_Text(why).c_str());
 }
 
 int Write_Printed_List() {

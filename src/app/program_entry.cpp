@@ -34,7 +34,9 @@
 #include "app/connection_run.h"
 #include "app/printed_list_file.h"
 #include "base/checked_scan.h"
+#include "base/run_file_set.h"
 #include "base/run_settings.h"
+#include "base/shown_text.h"
 #include "base/run_switches.h"
 #include "base/tool_file.h"
 #include "base/work_path.h"
@@ -80,9 +82,6 @@ char private_data_path[kNameSize] = "";
 // A batch run's own section import files (see Name_Run_Exchange_Files).
 bool run_files_named = false;
 char run_suffix[48] = "";
-// The component's conversion file "_NN.GRQ" where the section import makes
-// it; empty when its name does not fit.
-char component_conversion_path[kWorkPathMax + 1] = "";
 
 // For the reports on the standard error stream: the program's name as it was
 // started.
@@ -206,6 +205,36 @@ bool Prefix_Fits_Every_Name(const char* work_prefix) {
     return false;
 }
 
+// True when the set's names are each one component's and a journal can
+// hold them: the prefix's file name holds no tab or line end (the journal's
+// separators), and the Pos-Id fills the three places of the drawing names
+// "%s%03da.SPF" (more would make them another prefix's: prefix "A" with
+// Pos-Id 1001 and prefix "A1" with Pos-Id 1 both give "A1001a.SPF").
+// Otherwise one line on the standard error stream says why.
+bool Names_Are_The_Components(const char* work_prefix, int pos) {
+    const std::string prefix = work_prefix ? work_prefix : "";
+    const size_t cut = prefix.find_last_of('/');
+    const std::string name = cut == std::string::npos ? prefix : prefix.substr(cut + 1);
+    const size_t separator = name.find_first_of("\t\n");
+    if (separator != std::string::npos) {
+        std::fprintf(stderr,
+                     "%s: the work prefix %s holds a %s in its file name, which the journal of the list and "
+                     "drawings cannot hold; nothing is computed or written\n",
+                     program_name.c_str(), Shown_Text(prefix).c_str(), name[separator] == '\t' ? "tab" : "line end");
+        return false;
+    }
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%03d", pos);
+    if (std::strlen(digits) > 3) {
+        std::fprintf(stderr,
+                     "%s: Pos-Id %d does not fit the three places of the drawing names (%s%sa.SPF could be "
+                     "another prefix's drawing); nothing is computed or written\n",
+                     program_name.c_str(), pos, Shown_Text(prefix).c_str(), digits);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void Reset_Program_Entry() {
@@ -216,7 +245,6 @@ void Reset_Program_Entry() {
     program_folder[0] = private_data_path[0] = '\0';
     run_files_named = false;
     run_suffix[0] = '\0';
-    component_conversion_path[0] = '\0';
     program_name = "gelenkanschl";
     Reset_Position_Info();
     Reset_Run_Settings();
@@ -248,7 +276,6 @@ void Form_Component_File_Names(const char* work_prefix, int id, int pos) {
     Set_Lixa_Input_File_Name(name);
     std::snprintf(name, sizeof name, "%s.GRQ", File_Number_Suffix());
     Set_Import_File_Suffix(name);
-    if (!Conversion_File_Path(-1, component_conversion_path)) component_conversion_path[0] = '\0';
     Hand_Down_Run_Settings();
 }
 
@@ -289,29 +316,19 @@ char* Photo_Template_Name(char* buffer) {
 }
 
 void Remove_Temp_Files() {
-    static const char* const kTempSuffixes[] = {".XPR", ".QIN"};
-    for (const char* ext : kTempSuffixes) {
-        char name[64];
-        std::snprintf(name, sizeof name, "%s%s", File_Number_Suffix(), ext);
-        Work_Path_Remove(name);
-    }
-    // The conversion files and the exchange file lie under the first four
-    // characters of the prefix's name; a batch run's own files carry its
-    // process.
-    if (component_conversion_path[0] != '\0') std::remove(component_conversion_path);
-    // The run's own files lie in its own folder, which goes whole; only
-    // where that folder could not be made do they lie beside the prefix.
+    // The section import's files lie in the run's own folder, which goes
+    // whole. Only where that folder could not be made did the run write them
+    // beside the prefix, and only then are the names there its own: at any
+    // other time a file under them is the user's and stays.
     char path[kWorkPathMax + 1];
     if (Remove_Run_Exchange_Folder()) {
         Use_Run_Exchange_Folder(0);
         if (Conversion_File_Path(-1, path)) std::remove(path);
         if (Xprt_File_Path(path)) std::remove(path);
-        if (run_files_named) {
-            for (const char* ext : {".XPR", ".QIN"}) {
-                char name[64];
-                std::snprintf(name, sizeof name, "%s%s", run_suffix, ext);
-                Work_Path_Remove(name);
-            }
+        for (const char* ext : {".XPR", ".QIN"}) {
+            char name[64];
+            std::snprintf(name, sizeof name, "%s%s", run_files_named ? run_suffix : File_Number_Suffix(), ext);
+            Work_Path_Remove(name);
         }
     }
     // The section input file is gone: nothing may be looked up in it any more.
@@ -397,8 +414,10 @@ bool Start_Up(int argc, char** argv, bool batch, int* code) {
     if (Set_Work_Path(work_prefix) == nullptr) return false;
     Form_Component_File_Names(work_prefix, id, pos);
     if (batch) Name_Run_Exchange_Files();
-    // A name cut to fit would silently name another file, or none.
-    if (!Prefix_Fits_Every_Name(work_prefix)) {
+    // A name cut to fit would silently name another file, or none; a name
+    // of another component's, or one the journal cannot hold, would mix
+    // two sets.
+    if (!Prefix_Fits_Every_Name(work_prefix) || !Names_Are_The_Components(work_prefix, pos)) {
         *code = batch ? 1 : 0;
         return false;
     }
@@ -424,8 +443,20 @@ bool Start_Up(int argc, char** argv, bool batch, int* code) {
     Empty_Connection_Record();
 
     // A run killed before its end cannot remove its new files and its
-    // folder; this run removes those of runs that are gone.
-    Remove_Stale_Run_Files(Program_Name());
+    // folder; this run removes those of runs that are gone. Its one wait
+    // for the folder's lock is bounded: a batch run that gave up, or found
+    // no lock file of its own under the name, writes nothing.
+    if (const int lock_error = Remove_Stale_Run_Files(Program_Name())) {
+        const std::string why = Run_Set_Lock_Failure(Get_Work_Dir(), lock_error);
+        if (batch) {
+            std::fprintf(stderr, "%s: %s; nothing is computed or written, the old list and drawings stay\n",
+                         program_name.c_str(), Shown_Text(why).c_str());
+            *code = 1;
+            return false;
+        }
+        std::fprintf(stderr, "%s: %s\n", program_name.c_str(), Shown_Text(why).c_str());
+    }
+    if (!batch) Run_Set_Renew_Lock_Wait();
     // The section import's files of either run lie in a folder of the run's
     // own: beside the prefix their names are known to anybody who can
     // write there.

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -38,9 +39,15 @@ struct Member {
 
 bool set_open = false;
 int set_error = 0;  // the first failure of a member, 0 while none
+bool set_failed_by_note = false;  // set_error is a noted file's (Run_Set_Note_File_Failure)
 std::vector<Member> members;
 std::vector<std::string> claimed;  // the set's names, written this run or not
 std::string failed_name;           // the name that failed the last commit
+std::string failed_file_text;      // why, when a file the run needs failed it
+// The first file the run needs beside the set that could not be read or
+// written since the set was opened: its name and what failed.
+std::string noted_file;
+std::string noted_text;
 #ifdef GK_RUN_SET_FAULTS
 int end_before_rename = -1;                // the tests' fault-injection points
 void (*before_rename)(int, const char*) = nullptr;
@@ -48,6 +55,10 @@ int lock_wait_ms = 30000;
 #else
 constexpr int lock_wait_ms = 30000;
 #endif
+// What is left of the run's one wait for a folder's lock: the start-up's
+// clean-up and the commit after it share it, so that a run waits at most
+// the bound in all; one that gave up waits no more.
+int lock_wait_left_ms = -1;  // -1: the whole bound
 
 std::string Folder_Of(const std::string& path) {
     const size_t cut = path.find_last_of('/');
@@ -91,12 +102,15 @@ long Own_Name_Process(const std::string& name, const std::string& prefix) {
     return std::stol(digits);
 }
 
-// Whether the number's digits are those the program writes for it with
-// the width (as "%0*ld" does).
+// Whether the text is the number as the program writes it with the width
+// (as "%0*d" writes an int, a negative one too).
 bool Written_Number(const std::string& digits, int width, long* value) {
-    if (!All_Digits(digits) || digits.size() > 9) return false;
-    *value = std::stol(digits);
-    char again[16];
+    const std::string magnitude = !digits.empty() && digits[0] == '-' ? digits.substr(1) : digits;
+    if (!All_Digits(magnitude) || magnitude.size() > 10) return false;
+    const long long number = std::stoll(digits);
+    if (number < INT_MIN || number > INT_MAX) return false;
+    *value = static_cast<long>(number);
+    char again[24];
     std::snprintf(again, sizeof again, "%0*ld", width, *value);
     return digits == again;
 }
@@ -115,9 +129,15 @@ bool List_Name(const std::string& name, std::string* prefix) {
     return true;
 }
 
+// The page files of the typified connections' drawings, "<prefix>0000.SPF"
+// to "<prefix>0004.SPF", are of every set of the prefix.
+constexpr long kTypifiedPages = 4;
+
 // A drawing's name with the prefix: "<prefix><Pos-Id, four digits>.SPF" or
-// "<prefix><Pos-Id, three digits>{a,b,c}.SPF"; its Pos-Id.
-bool Drawing_Name(const std::string& name, const std::string& prefix, long* pos) {
+// "<prefix><Pos-Id, three digits>{a,b,c}.SPF"; its Pos-Id, and whether it
+// is one of four digits (page, which may be a typified page's).
+bool Drawing_Name(const std::string& name, const std::string& prefix, long* pos, bool* page = nullptr) {
+    if (page != nullptr) *page = false;
     const std::string end = ".SPF";
     if (name.size() <= prefix.size() + end.size() || name.compare(0, prefix.size(), prefix) != 0 ||
         name.compare(name.size() - end.size(), end.size(), end) != 0) {
@@ -129,13 +149,15 @@ bool Drawing_Name(const std::string& name, const std::string& prefix, long* pos)
         middle.pop_back();
         return Written_Number(middle, 3, pos);
     }
+    if (page != nullptr) *page = true;
     return Written_Number(middle, 4, pos);
 }
 
 // Whether the names (without their folder) are names of one set of this
 // program: the list of one prefix and File-Id, once, and drawings of that
-// prefix and one Pos-Id, each once. An input, a title file, any other file
-// and another component's list are none.
+// prefix and one Pos-Id, and the typified connections' page files of the
+// prefix, each once. An input, a title file, any other file and another
+// component's list are none.
 bool One_Set(const std::vector<std::string>& names, std::string* stranger) {
     std::string prefix;
     int lists = 0;
@@ -153,7 +175,8 @@ bool One_Set(const std::vector<std::string>& names, std::string* stranger) {
         *stranger = names.empty() ? std::string() : names.front();
         return false;
     }
-    long set_pos = -1;
+    constexpr long kNoPos = LONG_MIN;  // Pos-Ids may be negative
+    long set_pos = kNoPos;
     for (size_t i = 0; i < names.size(); ++i) {
         const std::string& name = names[i];
         if (std::find(names.begin(), names.begin() + static_cast<long>(i), name) != names.begin() + static_cast<long>(i)) {
@@ -163,7 +186,13 @@ bool One_Set(const std::vector<std::string>& names, std::string* stranger) {
         std::string p;
         if (List_Name(name, &p)) continue;
         long pos = -1;
-        if (!Drawing_Name(name, prefix, &pos) || (set_pos >= 0 && pos != set_pos)) {
+        bool page = false;
+        if (!Drawing_Name(name, prefix, &pos, &page)) {
+            *stranger = name;
+            return false;
+        }
+        if (page && pos >= 0 && pos <= kTypifiedPages) continue;  // a typified page
+        if (set_pos != kNoPos && pos != set_pos) {
             *stranger = name;
             return false;
         }
@@ -177,6 +206,14 @@ void Sync_Folder(const std::string& folder) {
     if (fd < 0) return;
     fsync(fd);
     close(fd);
+}
+
+// Whether the name holds what an earlier run may have written there: a
+// regular file of this user. A link, a FIFO, a folder or another user's
+// file under a drawing's name is none of the program's and stays.
+bool Own_Regular_File(const std::string& path) {
+    struct stat info;
+    return lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid();
 }
 
 // ------------------------------------------------------------ the lock
@@ -194,28 +231,40 @@ public:
     FolderLock& operator=(const FolderLock&) = delete;
     ~FolderLock() { Release(); }
 
-    // True once held; false when it could not be taken within the bound
-    // (errno ETIMEDOUT) or the lock file cannot be made (errno tells why).
+    // True once held; false when it could not be taken within what is
+    // left of the run's wait (errno ETIMEDOUT; every later call then fails
+    // at once) or the lock file cannot be made or is none of this
+    // program's (errno tells why; Lock_File_Problem names it).
     bool Take() {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(lock_wait_ms);
+        const int left = lock_wait_left_ms < 0 ? lock_wait_ms : lock_wait_left_ms;
+        const auto start = std::chrono::steady_clock::now();
+        const auto deadline = start + std::chrono::milliseconds(left);
+        const auto spend = [&] {
+            const auto waited =
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+            lock_wait_left_ms = std::max(0, left - static_cast<int>(waited.count()));
+        };
         for (;;) {
-            const int fd = open(path_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+            const int fd = open(path_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
             if (fd < 0) {
                 if (errno == EINTR) continue;
+                spend();
                 return false;
             }
             if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
                 struct stat held, named;
                 if (fstat(fd, &held) == 0 && lstat(path_.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
                     held.st_ino == named.st_ino) {
-                    if (!S_ISREG(held.st_mode) || held.st_size != 0) {
+                    if (!S_ISREG(held.st_mode) || held.st_size != 0 || held.st_uid != geteuid()) {
                         // Under the name lies a file that is no lock file
                         // of this program: it is left as it is.
                         close(fd);
+                        spend();
                         errno = EEXIST;
                         return false;
                     }
                     fd_ = fd;
+                    spend();
                     return true;
                 }
                 close(fd);  // the holder removed it meanwhile
@@ -224,10 +273,12 @@ public:
             const int error = errno;
             close(fd);
             if (error != EWOULDBLOCK && error != EINTR) {
+                spend();
                 errno = error;
                 return false;
             }
-            if (std::chrono::steady_clock::now() > deadline) {
+            if (std::chrono::steady_clock::now() >= deadline) {
+                lock_wait_left_ms = 0;
                 errno = ETIMEDOUT;
                 return false;
             }
@@ -246,6 +297,31 @@ private:
     std::string path_;
     int fd_ = -1;
 };
+
+// What is wrong with the folder's lock file when it cannot be taken for
+// another reason than a holder: "is a folder, not a lock file of this
+// program" and the like; empty when nothing is found wrong with it.
+std::string Lock_File_Problem(const std::string& folder, int error) {
+    const std::string path = folder + "/" + kLockName;
+    struct stat info;
+    if (lstat(path.c_str(), &info) != 0) {
+        return error != 0 && error != ETIMEDOUT ? std::string("cannot be made: ") + std::strerror(error) : "";
+    }
+    const char* kind = S_ISLNK(info.st_mode)    ? "is a symbolic link"
+                       : S_ISDIR(info.st_mode)  ? "is a folder"
+                       : S_ISFIFO(info.st_mode) ? "is a FIFO"
+                       : S_ISSOCK(info.st_mode) ? "is a socket"
+                       : !S_ISREG(info.st_mode) ? "is a device"
+                       : info.st_uid != geteuid() ? "belongs to another user"
+                       : info.st_size != 0        ? "is not empty"
+                                                  : nullptr;
+    if (kind == nullptr) {
+        return error != 0 && error != ETIMEDOUT && error != EWOULDBLOCK ? std::string("cannot be taken: ") +
+                                                                               std::strerror(error)
+                                                                         : "";
+    }
+    return std::string(kind) + ", not a lock file of this program; remove it";
+}
 
 // ------------------------------------------------------------ journals
 
@@ -303,6 +379,7 @@ Journal Read_Journal(const std::string& path, long pid, std::vector<Member>* pai
     std::vector<std::string> targets;
     size_t at = 0;
     bool head = true;
+    bool removals = false;
     while (at < text.size()) {
         const size_t end = text.find('\n', at);
         if (end == std::string::npos) {
@@ -334,6 +411,16 @@ Journal Read_Journal(const std::string& path, long pid, std::vector<Member>* pai
                 *why = "\"" + stranger + "\" is no name of one set of list and drawings";
                 return Journal::refused;
             }
+            // Its new files still there are what its run made: regular
+            // files of this user (a name of its form alone proves nothing).
+            for (const Member& m : *pairs) {
+                struct stat info;
+                if (m.temporary == kJournalRemoved || lstat(m.temporary.c_str(), &info) != 0) continue;
+                if (!S_ISREG(info.st_mode) || info.st_uid != geteuid()) {
+                    *why = "its new file " + m.temporary + " is not a regular file of this user";
+                    return Journal::refused;
+                }
+            }
             return Journal::complete;
         }
         const size_t tab = line.find('\t');
@@ -350,6 +437,22 @@ Journal Read_Journal(const std::string& path, long pid, std::vector<Member>* pai
             *why = "the line \"" + line + "\"";
             return Journal::refused;
         }
+        // What a commit of this program writes: no name longer than a file
+        // name can be, the new files first, and a removal only of a drawing
+        // (the list is always written anew).
+        if (target.size() > 255) {
+            *why = "a name of " + std::to_string(target.size()) + " bytes (at most 255 in a file name)";
+            return Journal::refused;
+        }
+        if (removed && target.compare(target.size() - 4, 4, ".VUZ") == 0) {
+            *why = "the line \"" + line + "\" removes a list, which no commit of this program does";
+            return Journal::refused;
+        }
+        if (!removed && removals) {
+            *why = "the line \"" + line + "\" after a removal";
+            return Journal::refused;
+        }
+        removals = removals || removed;
         targets.push_back(target);
         pairs->push_back({removed ? temporary : folder + "/" + temporary, folder + "/" + target});
     }
@@ -446,13 +549,17 @@ Recovery Recover_Locked(const std::string& folder, const char* program) {
             continue;
         }
         bool all = true;
+        std::string failure;  // the first name that could not be replaced, and why
         for (const Member& m : j.pairs) {
             if (m.temporary == kJournalRemoved) {
-                DeleteFileA(m.target.c_str());  // a file, never a folder
+                if (Own_Regular_File(m.target)) DeleteFileA(m.target.c_str());
                 continue;
             }
             if (access(m.temporary.c_str(), F_OK) != 0) continue;  // renamed before the kill
-            if (std::rename(m.temporary.c_str(), m.target.c_str()) != 0) all = false;
+            if (std::rename(m.temporary.c_str(), m.target.c_str()) != 0) {
+                if (all) failure = m.target + " cannot be replaced: " + std::strerror(errno);
+                all = false;
+            }
         }
         Sync_Folder(folder);
         if (!all) {  // kept for the next run, with the new files still to be renamed
@@ -460,8 +567,8 @@ Recovery Recover_Locked(const std::string& folder, const char* program) {
             for (const Member& m : j.pairs) {
                 if (m.temporary != kJournalRemoved) done.needed.push_back(m.temporary);
             }
-            Report(program, "the journal " + j.path + " cannot be finished yet (a name of its set cannot be " +
-                                "replaced) and stays for the next run");
+            Report(program, "the journal " + j.path + " cannot be finished yet (" + failure +
+                                ") and stays for the next run");
             continue;
         }
         ++done.finished;
@@ -491,19 +598,21 @@ void Remove_Members() {
 void Close_Set() {
     set_open = false;
     set_error = 0;
+    set_failed_by_note = false;
     members.clear();
     claimed.clear();
 }
 
 // The names of the set that no member was written for: they go with the
 // commit, so that no file of an earlier run stays beside the new ones. A
-// name outside the folder is left alone.
+// name outside the folder, or one that holds no file an earlier run wrote,
+// is left alone.
 std::vector<std::string> Names_Not_Written(const std::string& folder) {
     std::vector<std::string> gone;
     for (const std::string& name : claimed) {
         bool written = false;
         for (const Member& m : members) written = written || m.target == name;
-        if (!written && Folder_Of(name) == folder && Journal_Name(Name_Of(name)) &&
+        if (!written && Folder_Of(name) == folder && Journal_Name(Name_Of(name)) && Own_Regular_File(name) &&
             std::find(gone.begin(), gone.end(), name) == gone.end()) {
             gone.push_back(name);
         }
@@ -590,8 +699,12 @@ int Fail_Commit(int error, const std::string& name = "") {
 void Run_Set_Open() {
     if (set_open) Run_Set_Abandon();
     failed_name.clear();
+    failed_file_text.clear();
+    noted_file.clear();
+    noted_text.clear();
     set_open = true;
     set_error = 0;
+    set_failed_by_note = false;
     members.clear();
 }
 
@@ -630,10 +743,33 @@ void Run_Set_Fail(int error) {
     if (set_open && set_error == 0) set_error = error != 0 ? error : EIO;
 }
 
+void Run_Set_Note_File_Failure(const char* path, int error, int writing) {
+    if (error == 0) error = EIO;
+    if (noted_file.empty()) {
+        noted_file = path != nullptr && *path != '\0' ? path : "(no name)";
+        noted_text = "the file " + noted_file + (writing ? " could not be written: " : " could not be read: ") +
+                     std::strerror(error);
+    }
+    // A set failed by a member's own write keeps that as its reason.
+    if (set_open && set_error == 0) {
+        set_error = error;
+        set_failed_by_note = true;
+    }
+}
+
 int Run_Set_Commit() {
     failed_name.clear();
+    failed_file_text.clear();
     if (!set_open) return 1;
-    if (set_error != 0) return Fail_Commit(set_error);
+    // The run's one wait for the lock ends with its commit: a later
+    // commit (another list of an interactive run) has the whole bound.
+    struct Renew {
+        ~Renew() { lock_wait_left_ms = -1; }
+    } renew;
+    if (set_error != 0) {
+        if (set_failed_by_note) failed_file_text = noted_text;
+        return Fail_Commit(set_error, set_failed_by_note ? noted_file : std::string());
+    }
     if (members.empty()) {  // nothing was written: the old set stays whole
         Close_Set();
         return 1;
@@ -643,8 +779,10 @@ int Run_Set_Commit() {
     if (!lock.Take()) return Fail_Commit(errno, folder + "/" + kLockName);
     const std::string in_the_way = Name_In_The_Way();
     if (!in_the_way.empty()) return Fail_Commit(EISDIR, in_the_way);
-    // One journal holds one folder's members of one set; names it cannot
-    // carry are renamed without one, as a single file always was.
+    // One journal holds one folder's members of one set; a single file
+    // with no name to remove needs none (its rename is the whole change),
+    // and a set that a journal cannot hold is never put in place without
+    // one: a kill between its renames would leave it mixed for good.
     bool journaled = true;
     for (const Member& m : members) {
         if (Folder_Of(m.target) != folder || Folder_Of(m.temporary) != folder || !Journal_Name(Name_Of(m.target)) ||
@@ -660,6 +798,7 @@ int Run_Set_Commit() {
         std::string stranger;
         journaled = One_Set(names, &stranger);
     }
+    if (!journaled && members.size() > 1) return Fail_Commit(EINVAL, members.front().target);
     std::string journal;
     if (journaled && !Write_Journal(folder, gone, &journal)) return Fail_Commit(errno);
     if (journaled) {
@@ -678,7 +817,9 @@ int Run_Set_Commit() {
         if (journaled) DeleteFileA(journal.c_str());
         return Fail_Commit(error, members.front().target);
     }
-    for (const std::string& name : gone) DeleteFileA(name.c_str());  // a file, never a folder
+    for (const std::string& name : gone) {
+        if (Own_Regular_File(name)) DeleteFileA(name.c_str());
+    }
     if (journaled) {
         Sync_Folder(folder);
         // A rename that failed is tried again by the next run: the journal
@@ -692,10 +833,34 @@ int Run_Set_Commit() {
 
 const char* Run_Set_Failed_Name() { return failed_name.c_str(); }
 
+const char* Run_Set_Failed_File_Text() { return failed_file_text.c_str(); }
+
+void Run_Set_Renew_Lock_Wait() { lock_wait_left_ms = -1; }
+
 void Run_Set_Abandon() {
     failed_name.clear();
     Remove_Members();
     Close_Set();
+}
+
+std::string Run_Set_Lock_Failure(const char* folder, int error) {
+    const std::string lock = std::string(folder != nullptr ? folder : "") + "/" + kLockName;
+    std::string text;
+    if (error == ETIMEDOUT) {
+        text = "the lock " + lock + " of the folder was not free within " + std::to_string(lock_wait_ms / 1000) +
+               " s (another run holds it)";
+    } else {
+        const std::string problem = Lock_File_Problem(folder != nullptr ? folder : "", error);
+        text = "the lock " + lock + " of the folder " +
+               (problem.empty() ? std::string("cannot be taken: ") + std::strerror(error) : problem);
+    }
+    const size_t waiting = folder != nullptr ? Own_Files(folder, kJournalPrefix, true).size() : 0;
+    if (waiting > 0) {
+        text += "; what runs that are gone left there (" + std::to_string(waiting) +
+                (waiting == 1 ? " journal" : " journals") + ") " +
+                (error == ETIMEDOUT ? "is left for a later run" : "waits until then");
+    }
+    return text;
 }
 
 int Run_Set_Recover(const char* folder, int* kept, const char* program) {
@@ -705,11 +870,7 @@ int Run_Set_Recover(const char* folder, int* kept, const char* program) {
     if (Own_Files(folder, kJournalPrefix, true).empty()) return 0;
     FolderLock lock(folder);
     if (!lock.Take()) {
-        if (errno == ETIMEDOUT) {
-            Report(program, std::string("the lock ") + folder + "/" + kLockName + " was not free within " +
-                                std::to_string(lock_wait_ms / 1000) + " s; what runs that are gone left there is " +
-                                "left for a later run");
-        }
+        Report(program, Run_Set_Lock_Failure(folder, errno));
         if (kept != nullptr) *kept = -1;
         return 0;
     }
@@ -718,7 +879,8 @@ int Run_Set_Recover(const char* folder, int* kept, const char* program) {
     return done.finished;
 }
 
-int Run_Set_Clean_Up(const char* folder, const char* program) {
+int Run_Set_Clean_Up(const char* folder, const char* program, int* lock_error) {
+    if (lock_error != nullptr) *lock_error = 0;
     if (folder == nullptr || *folder == '\0') return 0;
     // Nothing left by a run that is gone (a lock file too is left by a run
     // killed before it removed it): the folder is not touched at all.
@@ -730,10 +892,11 @@ int Run_Set_Clean_Up(const char* folder, const char* program) {
     }
     FolderLock lock(folder);
     if (!lock.Take()) {
-        if (errno == ETIMEDOUT) {
-            Report(program, std::string("the lock ") + folder + "/" + kLockName + " was not free within " +
-                                std::to_string(lock_wait_ms / 1000) + " s; what runs that are gone left there is " +
-                                "left for a later run");
+        const int error = errno;
+        if (lock_error != nullptr) {
+            *lock_error = error;  // the caller says what becomes of the run
+        } else {
+            Report(program, Run_Set_Lock_Failure(folder, error));
         }
         return 0;
     }
@@ -759,5 +922,8 @@ int Run_Set_Clean_Up(const char* folder, const char* program) {
 #ifdef GK_RUN_SET_FAULTS
 void Set_Run_Set_End_Before_Rename(int n) { end_before_rename = n; }
 void Set_Run_Set_Before_Rename(void (*hook)(int renamed, const char* target)) { before_rename = hook; }
-void Set_Run_Set_Lock_Wait_Ms(int ms) { lock_wait_ms = ms; }
+void Set_Run_Set_Lock_Wait_Ms(int ms) {
+    lock_wait_ms = ms;
+    lock_wait_left_ms = -1;
+}
 #endif

@@ -223,7 +223,15 @@ FILE* Open_Regular_File(const char* path, int* not_regular) {
     // kind is taken from the open descriptor, so the name cannot be swapped
     // between the check and the read.
     const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return nullptr;
+    if (fd < 0) {
+        // A socket cannot be opened at all (ENXIO): it is no regular file
+        // either, and says so rather than "No such device or address".
+        const int error = errno;
+        struct stat info;
+        if (stat(path, &info) == 0 && !S_ISREG(info.st_mode) && not_regular != nullptr) *not_regular = 1;
+        errno = error;
+        return nullptr;
+    }
     struct stat info;
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         const int error = errno;
@@ -355,7 +363,7 @@ namespace {
 bool exchange_folder_wanted = false;
 bool exchange_folder_tried = false;
 char exchange_folder[kWorkPathMax + 1] = "";
-bool exchange_beside_work_path = false;  // a name was formed on the work path instead
+bool exchange_beside_work_path = false;  // a name was formed on the work path
 
 // Room left behind the prefix for the longest name formed on it (the
 // File-Id, a process id and an extension).
@@ -376,7 +384,12 @@ const char* Run_Exchange_Folder() {
 
 }  // namespace
 
-void Use_Run_Exchange_Folder(int on) { exchange_folder_wanted = on != 0; }
+// Names formed on the work path before (the start-up's check that they
+// fit) wrote nothing there.
+void Use_Run_Exchange_Folder(int on) {
+    exchange_folder_wanted = on != 0;
+    exchange_beside_work_path = false;
+}
 
 char* Exchange_Work_Path(char* buffer) {
     if (buffer == nullptr) return nullptr;
@@ -391,7 +404,7 @@ char* Exchange_Work_Path(char* buffer) {
             return buffer;
         }
     }
-    if (exchange_folder_wanted) exchange_beside_work_path = true;
+    exchange_beside_work_path = true;
     std::snprintf(buffer, kWorkPathMax + 1, "%s", work_path);
     return buffer;
 }
@@ -408,12 +421,13 @@ int Remove_Run_Exchange_Folder() {
     return beside;
 }
 
-void Remove_Stale_Run_Files(const char* program) {
+int Remove_Stale_Run_Files(const char* program) {
+    int lock_error = 0;
     if (work_dir[0] != '\0') {
         // The sets of list and drawings first (finished or rolled back),
         // then the new files and backups of runs that are gone, except
         // those a journal kept for the next run still names.
-        Run_Set_Clean_Up(work_dir, program);
+        Run_Set_Clean_Up(work_dir, program, &lock_error);
         Remove_Stale_Own_Temps(work_dir, "gks", 0);
     }
     const char* temp = KSVGetEnv("TEMP");
@@ -421,6 +435,7 @@ void Remove_Stale_Run_Files(const char* program) {
         if (temp != nullptr && *temp != '\0') Remove_Stale_Own_Temps(temp, prefix, 1);
         Remove_Stale_Own_Temps(System_Temp_Folder(), prefix, 1);
     }
+    return lock_error;
 }
 
 void Reset_Work_Path_State() {

@@ -114,8 +114,10 @@ void Use_Run_Exchange_Folder(int on);
 char* Exchange_Work_Path(char* buffer);
 // Removes the run's folder with every file in it (a later call of
 // Exchange_Work_Path makes a new one). Returns 1 when a prefix was formed
-// on the work path instead while the folder was asked for (the caller then
-// removes those files there), else 0.
+// on the work path since the last call (no folder was asked for, or none
+// could be made: the section import's files lay there, and the caller
+// removes them), else 0: the names beside the work path are then none of
+// the run's.
 int Remove_Run_Exchange_Folder();
 // Removes what killed runs left: the new files of lists, drawings and
 // section files beside the work path, and the runs' exchange folders and
@@ -125,8 +127,10 @@ int Remove_Run_Exchange_Folder();
 // backup copies of the list and drawings such a run kept. The files of a
 // running process, and every other name, stay. A line on the standard
 // error stream, after the program's name, names a journal that is not
-// acted on.
-void Remove_Stale_Run_Files(const char* program = "gelenkanschl");
+// acted on. Returns 0, or the error with which the lock of the work
+// folder could not be taken (nothing was recovered there; the caller
+// reports it, see Run_Set_Lock_Failure).
+int Remove_Stale_Run_Files(const char* program = "gelenkanschl");
 // Closes and removes the open temporary files and the run's exchange
 // folder, and clears the stored path (for tests).
 void Reset_Work_Path_State();

@@ -958,7 +958,19 @@ void Name_Failed_Line(FILE* file, ConnectionRecord* r, bool own_version) {
         Set_Read_Error("%s; the reading stopped at line %d: %s", damaged, line, what);
         return;
     }
-    if (text.find_first_not_of(" \t\r\n", static_cast<std::size_t>(position)) == std::string::npos) {
+    // A word too long for a number is read whole and refused: the reading
+    // stops behind it, which may be the file's end, but the line is what
+    // is wrong.
+    std::size_t word = 0;
+    while (word < static_cast<std::size_t>(position) &&
+           std::string_view(" \t\r\n").find(text[static_cast<std::size_t>(position) - word - 1]) ==
+               std::string_view::npos) {
+        ++word;
+    }
+    if (word > static_cast<std::size_t>(kScanNumberCharsMax)) {
+        Set_Read_Error("line %d: %s: the line holds a word of %zu characters, longer than any number (at most %d)",
+                       Line_Of_Offset(text, position - 1), what, word, kScanNumberCharsMax);
+    } else if (text.find_first_not_of(" \t\r\n", static_cast<std::size_t>(position)) == std::string::npos) {
         Set_Read_Error("the file ends at line %d: %s", line, what);
     } else {
         Set_Read_Error("line %d: %s", line, what);

@@ -3,12 +3,14 @@
 
 #include "section/lixa_files.h"
 
+#include <cerrno>
 #include <cstring>
 #include <initializer_list>
 
 #include "base/checked_scan.h"
 #include "base/cp850.h"
 #include "base/memory.h"
+#include "base/run_file_set.h"
 #include "base/run_switches.h"
 #include "base/stream_print.h"
 #include "base/text_tokens.h"
@@ -194,8 +196,12 @@ void Read_Lixa_Export(ImportedSection* entry) {
     if (entry == nullptr) return;
     Set_Imported_Section_Text(entry, nullptr, 0);
     char path[kWorkPathMax + 1];
-    FILE* f = Xprt_File_Path(path) ? std::fopen(path, "rb") : nullptr;
+    const bool named = Xprt_File_Path(path) != 0;
+    FILE* f = named ? std::fopen(path, "rb") : nullptr;
     if (f == nullptr) {
+        // The file was just written (or handed back by the cross-section
+        // program): one that cannot be opened is the run's failure.
+        if (named && errno != ENOENT) Run_Set_Note_File_Failure(path, errno, 0);
         Empty_Entry(entry);
         return;
     }

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "base/checked_scan.h"
 #include "base/cp850.h"
+#include "base/run_file_set.h"
 #include "base/run_switches.h"
 #include "base/stream_print.h"
 #include "base/work_path.h"
@@ -261,7 +263,12 @@ FILE* Read_Lixa_Input() {
     // One read of the whole file (a byte more than it holds, to see that
     // nothing came on since); anything else is read through a stream as it is.
     const int fd = open(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return nullptr;
+    if (fd < 0) {
+        // A file the run wrote that cannot be read back fails the run; one
+        // that is not there was never written (no section is listed).
+        if (errno != ENOENT) Run_Set_Note_File_Failure(path, errno, 0);
+        return nullptr;
+    }
     struct stat st;
     std::string bytes;
     bool whole = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 && st.st_size < (1 << 24);

@@ -20,6 +20,7 @@
 
 #include "section/section_qimport.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -28,6 +29,7 @@
 #include "base/cp850.h"
 #include "base/memory.h"
 #include "base/messages.h"
+#include "base/run_file_set.h"
 #include "base/run_settings.h"
 #include "base/run_switches.h"
 #include "base/stream_print.h"
@@ -318,7 +320,10 @@ int Model_File_Name(const char* prefix, char* buffer) {
 
 void Append_Values(const char* path, const SectionRecord* r) {
     FILE* f = std::fopen(path, "a");
-    if (f == nullptr) return;
+    if (f == nullptr) {
+        Run_Set_Note_File_Failure(path, errno, 1);
+        return;
+    }
     double a = r->alpha / kDegreesPerRadian;
     double I11 = r->I_y, I22 = r->I_z, angle = a;
     if (std::fabs(a) > 0.001) {
@@ -336,7 +341,11 @@ void Append_Values(const char* path, const SectionRecord* r) {
     Stream_Printf(f, ".I22 %lf\n", I22 * 0.0001);
     Stream_Printf(f, ".ALF %lf\n", angle);
     Stream_Printf(f, "\n");
-    std::fclose(f);
+    const int earlier = errno;
+    const bool written = std::ferror(f) == 0;
+    errno = 0;
+    const bool closed = std::fclose(f) == 0;
+    if (!written || !closed) Run_Set_Note_File_Failure(path, !written && earlier != 0 ? earlier : errno, 1);
 }
 
 void Clear_Polygons(SectionRecord* rec) {
@@ -439,7 +448,10 @@ int Section_Values_By_QImport(CrossSectionRecord* cross, int code, int code2, co
         if (!described) return 1;
     }
     char exchange[kWorkPathMax + 1];
-    if (Xprt_File_Path(exchange)) std::rename(exchange, model_path);
+    if (Xprt_File_Path(exchange) && std::rename(exchange, model_path) != 0) {
+        Run_Set_Note_File_Failure(model_path, errno, 1);
+        return 1;
+    }
     Append_Values(model_path, rec);
     return stored ? 0 : 1;
 }

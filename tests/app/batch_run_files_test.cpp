@@ -10,8 +10,12 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sched.h>
 #include <sys/inotify.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -219,6 +223,95 @@ TEST(BatchRunFiles, AFailedWriteKeepsTheOldListByteForByte) {
     }
 }
 
+// Starts a batch run whose TEMP is a tmpfs of 256 kB of its own (in a mount
+// namespace of the run's own, gone with it) with all but `free_pages` pages
+// of 4 kB filled, both output streams into the file. -1 when the machine
+// does not allow the mount (no root).
+pid_t Start_Batch_With_Full_Temp(const std::string& prefix, const std::string& temp, int free_pages,
+                                 const std::string& out) {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) return -1;
+    const std::string program = std::string(GK_BIN_DIR) + "/gelenkanschl";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        char ready = 1;
+        if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", temp.c_str(), "tmpfs", 0, "size=256k") != 0) {
+            ready = 0;
+        }
+        const int fill = ready ? open((temp + "/fill").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600) : -1;
+        const std::string page(4096, 'f');
+        for (int i = 0; fill >= 0 && i < 64 - free_pages; ++i) {
+            if (write(fill, page.data(), page.size()) != static_cast<ssize_t>(page.size())) break;
+        }
+        if (fill >= 0) close(fill);
+        if (write(ends[1], &ready, 1) != 1 || !ready) _exit(126);
+        const int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(fd, 1);
+        dup2(fd, 2);
+        setenv("TEMP", temp.c_str(), 1);
+        execl(program.c_str(), "gelenkanschl", prefix.c_str(), "0", "1", "1", "-refresh", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(ends[1]);
+    char ready = 0;
+    const bool mounted = read(ends[0], &ready, 1) == 1 && ready == 1;
+    close(ends[0]);
+    if (!mounted) {
+        Wait_Batch(pid);
+        return -1;
+    }
+    return pid;
+}
+
+// A full TEMP: the section import's files in the run's folder there cannot
+// be written (its exchange file, its conversion file or its section input
+// file, as the free room allows). The run is a failed run, not a list that
+// calls the connection unproven: the old list and drawings stay byte for
+// byte, one line names the file and the reason, nothing of the run is left
+// in TEMP or beside the prefix.
+TEST(BatchRunFiles, AFullTempFailsTheRunAndKeepsTheOldSet) {
+    const std::string old_list = "#CONTENTS\n POS. 1: the proven list\n";
+    const std::string old_drawing = "an old drawing\n";
+    for (const char* example : {"fin_plate", "cleats_bolted", "end_plate", "work"}) {
+        SCOPED_TRACE(example);
+        std::vector<std::string> named;
+        for (int free_pages = 0; free_pages < 3; ++free_pages) {
+            SCOPED_TRACE(std::to_string(free_pages) + " pages free");
+            TempFolder folder, temp, out_folder;
+            BatchEnvironment env;
+            Copy_Example(example, folder, "POS1", 1);
+            ASSERT_TRUE(folder.write("POS1_01.VUZ", old_list));
+            for (const char* d : kDrawings) ASSERT_TRUE(folder.write(d, old_drawing));
+            const pid_t pid = Start_Batch_With_Full_Temp(folder.file("POS1"), temp.path(), free_pages,
+                                                         out_folder.file("out.txt"));
+            if (pid < 0) GTEST_SKIP() << "this machine does not let a test mount a tmpfs";
+            EXPECT_EQ(Wait_Batch(pid), 1);
+            EXPECT_EQ(File_Content(folder.file("POS1_01.VUZ")), old_list);
+            for (const char* d : kDrawings) EXPECT_EQ(File_Content(folder.file(d)), old_drawing) << d;
+            EXPECT_EQ(folder.names(), (std::vector<std::string>{"POS10001.SPF", "POS1001a.SPF", "POS1001b.SPF",
+                                                                "POS1_01.INP", "POS1_01.TXT", "POS1_01.VUZ"}));
+            EXPECT_EQ(temp.names(), std::vector<std::string>{}) << "the mount is the run's";
+            const std::string errors = File_Content(out_folder.file("out.txt"));
+            const std::string head = "gelenkanschl: cannot write the printed list " + folder.file("POS1_01.VUZ") +
+                                     ": the file " + temp.path() + "/gkx" + std::to_string(pid) + "_";
+            const std::string tail = " could not be written: No space left on device; a list already under that "
+                                     "name is kept\n";
+            ASSERT_EQ(errors.compare(0, head.size(), head), 0) << errors;
+            ASSERT_GT(errors.size(), head.size() + tail.size());
+            EXPECT_EQ(errors.compare(errors.size() - tail.size(), tail.size(), tail), 0) << errors;
+            EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+            const std::string file = errors.substr(head.size() + 7, errors.size() - tail.size() - head.size() - 7);
+            named.push_back(file);
+        }
+        // The exchange file, the conversion file and the section input file
+        // each fail a run in turn.
+        EXPECT_EQ(named[0].substr(0, 9), "POS1XPRT_") << named[0];
+        EXPECT_NE(named[1].find(".GRQ"), std::string::npos) << named[1];
+        EXPECT_NE(named[2].find(".QIN"), std::string::npos) << named[2];
+    }
+}
+
 // A run killed at a random moment leaves the old list or the complete new
 // one under the list's name, never a part of either.
 TEST(BatchRunFiles, AKilledRunLeavesTheOldOrTheCompleteNewList) {
@@ -389,6 +482,17 @@ TEST(BatchRunFiles, AnInputThatIsNoRegularFileIsRefusedAtOnce) {
          "it is a symbolic link to nothing"},
         {"a loop of links", [](const std::string& p) { return symlink(p.c_str(), p.c_str()) == 0; },
          "Too many levels of symbolic links"},
+        {"a socket",
+         [](const std::string& p) {
+             const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             std::snprintf(address.sun_path, sizeof address.sun_path, "%s", p.c_str());
+             const bool bound = fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+             if (fd >= 0) close(fd);
+             return bound;
+         },
+         "it is not a regular file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -608,30 +712,36 @@ TEST(BatchRunFiles, ATitleFileThatIsAFifoIsNotWaitedFor) {
     EXPECT_TRUE(File_Content(folder.file("POS1_01.VUZ")) == without_title);
 }
 
-// With a prefix whose name part is longer than four characters the section
-// import's conversion file lies under the first four: the run removes it
-// there, and leaves a file under the whole prefix that it did not make.
+// The section import's files lie in the run's own folder: the names
+// "_NN.QIN", "_NN.XPR" and "_NN.GRQ" beside the prefix, and the conversion
+// file's name under the first four characters of a longer prefix's name
+// (another, shorter prefix's), are the user's, and a run leaves them as
+// they were.
 TEST(BatchRunFiles, TheRunRemovesExactlyTheFilesItMade) {
-    for (const char* name : {"POS1", "POS12345"}) {
+    for (const char* name : {"POS1", "POSITION1"}) {
         SCOPED_TRACE(name);
         TempFolder folder;
         BatchEnvironment env;
         Copy_Example("end_plate", folder, name, 1);
         const std::string prefix = name;
-        const bool long_name = prefix.size() > 4;
-        if (long_name) {
-            ASSERT_TRUE(folder.write(prefix + "_01.GRQ", "not the run's\n"));
+        std::vector<std::string> users = {prefix + "_01.QIN", prefix + "_01.XPR", prefix + "_01.GRQ",
+                                          "POS1_02.QIN"};
+        if (prefix.size() > 4) {
+            for (const char* other : {"POSI_01.QIN", "POSI_01.XPR", "POSI_01.GRQ", "POSIXPRT.TMP"}) {
+                users.push_back(other);
+            }
         }
+        for (const std::string& user : users) ASSERT_TRUE(folder.write(user, "the user's " + user + "\n"));
         EXPECT_EQ(Run_Batch(folder.file(name), 1, folder.file("out.txt")), 1);
         EXPECT_EQ(File_Content(folder.file("out.txt")), "");
         std::vector<std::string> expected = {prefix + "001a.SPF", prefix + "001b.SPF", prefix + "0001.SPF",
                                              prefix + "_01.INP",  prefix + "_01.TXT",  prefix + "_01.VUZ",
                                              "out.txt"};
-        if (long_name) expected.push_back(prefix + "_01.GRQ");
+        expected.insert(expected.end(), users.begin(), users.end());
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(folder.names(), expected);
-        if (long_name) {
-            EXPECT_EQ(File_Content(folder.file(prefix + "_01.GRQ")), "not the run's\n");
+        for (const std::string& user : users) {
+            EXPECT_EQ(File_Content(folder.file(user)), "the user's " + user + "\n") << user;
         }
     }
 }
@@ -741,6 +851,144 @@ TEST(BatchRunFiles, APrefixTooLongForTheRunsFilesIsRefusedFirst) {
     }
 }
 
+// A run started with the arguments, both output streams into the file; its
+// exit code.
+int Run_Program(const std::vector<std::string>& arguments, const std::string& out) {
+    const std::string program = std::string(GK_BIN_DIR) + "/gelenkanschl";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(fd, 1);
+        dup2(fd, 2);
+        std::vector<char*> argv = {const_cast<char*>("gelenkanschl")};
+        for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    return Wait_Batch(pid);
+}
+
+// Names of two components never meet: a Pos-Id whose drawing names would
+// have more than their three places ("A" with 1001 gives "A1001a.SPF", the
+// drawing of "A1" with Pos-Id 1), and a prefix whose file name holds a tab
+// or line end (which the journal of the set cannot hold), are refused
+// before anything is written, with one line; Pos-Ids 0 and 999 fill the
+// three places and are designed.
+TEST(BatchRunFiles, AComponentWhoseNamesCouldBeAnothersIsRefusedFirst) {
+    TempFolder folder;
+    BatchEnvironment env;
+    Copy_Example("fin_plate", folder, "A1", 1);
+    ASSERT_EQ(Run_Program({folder.file("A1"), "0", "1", "1", "-refresh"}, env.user.file("out.txt")), 1);
+    ASSERT_EQ(File_Content(env.user.file("out.txt")), "");
+    const std::vector<std::string> a1 = folder.names();
+    std::vector<std::string> contents;
+    for (const std::string& name : a1) contents.push_back(File_Content(folder.file(name)));
+    Copy_Example("fin_plate", folder, "A", 1);
+    struct Case {
+        std::string prefix;
+        const char* pos;
+        std::string line;
+    };
+    const std::string a = folder.file("A");
+    const Case cases[] = {
+        {a, "1001", "Pos-Id 1001 does not fit the three places of the drawing names (" + a +
+                        "1001a.SPF could be another prefix's drawing)"},
+        {a, "-100", "Pos-Id -100 does not fit the three places of the drawing names (" + a +
+                        "-100a.SPF could be another prefix's drawing)"},
+        {folder.file("A\tB"), "1", "the work prefix " + folder.file("A\\tB") +
+                                       " holds a tab in its file name, which the journal of the list and drawings "
+                                       "cannot hold"},
+        {folder.file("A\nB"), "1", "the work prefix " + folder.file("A\\nB") +
+                                       " holds a line end in its file name, which the journal of the list and "
+                                       "drawings cannot hold"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        for (const char* mode : {"-refresh", ""}) {
+            std::vector<std::string> arguments = {c.prefix, "0", "1", c.pos};
+            if (*mode != '\0') arguments.push_back(mode);
+            EXPECT_EQ(Run_Program(arguments, env.user.file("out.txt")), *mode != '\0' ? 1 : 0);
+            EXPECT_EQ(File_Content(env.user.file("out.txt")),
+                      "gelenkanschl: " + c.line + "; nothing is computed or written\n");
+        }
+    }
+    std::vector<std::string> names = a1;
+    names.push_back("A_01.INP");
+    names.push_back("A_01.TXT");
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(folder.names(), names);
+    for (size_t i = 0; i < a1.size(); ++i) EXPECT_EQ(File_Content(folder.file(a1[i])), contents[i]) << a1[i];
+    for (const char* pos : {"0", "999"}) {
+        SCOPED_TRACE(pos);
+        EXPECT_EQ(Run_Program({a, "0", "1", pos, "-refresh"}, env.user.file("out.txt")), 1);
+        EXPECT_EQ(File_Content(env.user.file("out.txt")), "");
+    }
+    EXPECT_TRUE(Path_Exists(folder.file("A999a.SPF")));
+    EXPECT_TRUE(Path_Exists(folder.file("A000a.SPF")));
+}
+
+// A lock file that is none of this program's ends a batch run at once: one
+// line names it, what it is, what to do and the journal of a dead run that
+// waits for it; nothing is computed or written. Once it is removed the next
+// run finishes the dead run's set and writes its own.
+TEST(BatchRunFiles, ALockFileOfAnotherKindEndsTheRunAtOnce) {
+    for (const bool folder_lock : {true, false}) {
+        SCOPED_TRACE(folder_lock ? "a folder" : "a FIFO");
+        TempFolder folder;
+        BatchEnvironment env;
+        Copy_Example("fin_plate", folder, "POS1", 1);
+        ASSERT_TRUE(folder.write("POS1_01.VUZ", "the old list\n"));
+        const std::string lock = folder.file("gkl.LCK");
+        ASSERT_EQ(folder_lock ? mkdir(lock.c_str(), 0700) : mkfifo(lock.c_str(), 0600), 0);
+        const std::string journal = "gelenkanschl run file set 1\ngk999999999_aaaaaa.TMP\tPOS1_01.VUZ\nend\n";
+        ASSERT_TRUE(folder.write("gk999999999_aaaaaa.TMP", "a dead run's list\n"));
+        ASSERT_TRUE(folder.write("gkj999999999_abcdef.TMP", journal));
+        const std::vector<std::string> before = folder.names();
+        EXPECT_EQ(Run_Batch(folder.file("POS1"), 1, env.user.file("out.txt")), 1);
+        EXPECT_EQ(File_Content(env.user.file("out.txt")),
+                  "gelenkanschl: the lock " + lock + " of the folder " + (folder_lock ? "is a folder" : "is a FIFO") +
+                      ", not a lock file of this program; remove it; what runs that are gone left there (1 journal) "
+                      "waits until then; nothing is computed or written, the old list and drawings stay\n");
+        EXPECT_EQ(folder.names(), before);
+        EXPECT_EQ(File_Content(folder.file("POS1_01.VUZ")), "the old list\n");
+        std::filesystem::remove_all(lock);
+        EXPECT_EQ(Run_Batch(folder.file("POS1"), 1, env.user.file("out.txt")), 1);
+        EXPECT_EQ(File_Content(env.user.file("out.txt")), "");
+        EXPECT_NE(File_Content(folder.file("POS1_01.VUZ")).find("Endergebnis"), std::string::npos);
+        EXPECT_EQ(folder.names(), (std::vector<std::string>{"POS10001.SPF", "POS1001a.SPF", "POS1001b.SPF",
+                                                            "POS1_01.INP", "POS1_01.TXT", "POS1_01.VUZ"}));
+    }
+}
+
+// Bytes of the input quoted in the message are shown escaped, a
+// byte-order mark too, and a number too long for any value is named as
+// such, not as the file's end.
+TEST(BatchRunFiles, TheInputsBytesAreQuotedAsTheyAre) {
+    struct Case {
+        const char* what;
+        std::string input;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"a byte-order mark", "\xef\xbb\xbf 5\n", "line 1: no format version (\"\\xef\\xbb\\xbf 5\")"},
+        {"a line of ten million digits", std::string(10000000, '1') + "\n",
+         "line 1: no format version: the line holds a word of 10000000 characters, longer than any number (at "
+         "most 256)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        BatchEnvironment env;
+        ASSERT_TRUE(folder.write("POS1_01.INP", c.input));
+        EXPECT_EQ(Run_Batch(folder.file("POS1"), 1, env.user.file("out.txt")), 1);
+        EXPECT_EQ(File_Content(env.user.file("out.txt")), "gelenkanschl: cannot read the input file " +
+                                                               folder.file("POS1_01.INP") + ": " + c.reason +
+                                                               "; no list is written\n");
+        EXPECT_EQ(folder.names(), std::vector<std::string>{"POS1_01.INP"});
+    }
+}
+
 // The names in the watched folder that the events name (events on the
 // folder itself name none).
 std::vector<std::string> Event_Names(int watch_fd) {
@@ -765,10 +1013,9 @@ std::vector<std::string> Event_Names(int watch_fd) {
 // goes at the end. Beside the prefix it opens only its input and title
 // file: links planted under the names those files had there are not
 // followed (their target is never opened) and a planted exchange file name
-// is neither replaced nor removed. The names "_NN.XPR", "_NN.GRQ" and
-// "_NN.QIN" beside the prefix are gone at the end whatever lay there (the
-// links go, not what they name). Where no folder can be made the files lie
-// beside the prefix and are removed there.
+// is neither replaced nor removed, nor are the user's files and links
+// under the names "_NN.XPR", "_NN.GRQ" and "_NN.QIN" there. Where no folder
+// can be made the files lie beside the prefix and are removed there.
 TEST(InteractiveRunFiles, TheSectionImportsFilesLieInAFolderOfTheRunsOwn) {
     for (const bool folder_possible : {true, false}) {
         SCOPED_TRACE(folder_possible ? "a folder in TEMP" : "no temporary folder");
@@ -818,8 +1065,12 @@ TEST(InteractiveRunFiles, TheSectionImportsFilesLieInAFolderOfTheRunsOwn) {
         std::vector<std::string> left = {"POS1_01.INP", "POS1_01.TXT"};
         if (folder_possible) {
             EXPECT_EQ(touched, left);
-            left.push_back("POS1XPRT.TMP");
-            EXPECT_TRUE(std::filesystem::is_symlink(work.file("POS1XPRT.TMP")));
+            for (const char* name : {"POS1_01.XPR", "POS1_01.GRQ", "POS1XPRT.TMP"}) {
+                left.push_back(name);
+                EXPECT_TRUE(std::filesystem::is_symlink(work.file(name))) << name;
+            }
+            left.push_back("POS1_01.QIN");
+            EXPECT_EQ(File_Content(work.file("POS1_01.QIN")), "#Q000001\n 9 9 /\n");
         } else {
             EXPECT_NE(std::find(touched.begin(), touched.end(), "POS1_01.QIN"), touched.end())
                 << "the files lie beside the prefix";
@@ -827,6 +1078,33 @@ TEST(InteractiveRunFiles, TheSectionImportsFilesLieInAFolderOfTheRunsOwn) {
         std::sort(left.begin(), left.end());
         EXPECT_EQ(work.names(), left);
     }
+}
+
+// The user's files under the section import's names beside a prefix
+// longer than four characters, of the prefix and of the shorter prefix of
+// its first four, stay as they were through an interactive run (headless:
+// it reads, computes once and ends without saving).
+TEST(InteractiveRunFiles, TheUsersFilesUnderTheSectionImportsNamesStay) {
+    TempFolder work, user;
+    EnvironmentOverride exec("EXEC", GK_BIN_DIR);
+    EnvironmentOverride data("DATA", GK_SOURCE_DIR "/data");
+    EnvironmentOverride display("DISPLAY", nullptr);
+    EnvironmentOverride wayland("WAYLAND_DISPLAY", nullptr);
+    EnvironmentOverride temp("TEMP", user.path().c_str());
+    EnvironmentOverride dram("DRAM", user.path().c_str());
+    Copy_Example("fin_plate", work, "POSITION1", 1);
+    const std::vector<std::string> users = {"POSITION1_01.QIN", "POSITION1_01.XPR", "POSITION1_01.GRQ",
+                                            "POSI_01.QIN",      "POSI_01.XPR",      "POSI_01.GRQ",
+                                            "POSIXPRT.TMP"};
+    for (const std::string& name : users) ASSERT_TRUE(work.write(name, "the user's " + name + "\n"));
+    EXPECT_EQ(Run_Program({work.file("POSITION1"), "0", "1", "1"}, user.file("out.txt")), 0);
+    EXPECT_EQ(File_Content(user.file("out.txt")), "");
+    std::vector<std::string> left = users;
+    left.push_back("POSITION1_01.INP");
+    left.push_back("POSITION1_01.TXT");
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(work.names(), left);
+    for (const std::string& name : users) EXPECT_EQ(File_Content(work.file(name)), "the user's " + name + "\n");
 }
 
 // A negative format version: the file is read as a new connection (the

@@ -88,7 +88,7 @@ TEST(ProgramRun, WithoutDramThePrivateDataPathIsTheWorkFolder) {
     EXPECT_EQ(Run_Program("'" + folder.file("POS") + "' 0 1 1 -refresh", folder.file("out.txt")), 1);
 }
 
-TEST(ProgramRun, BatchRefreshWritesTheListRemovesTempFilesAndEndsWithOne) {
+TEST(ProgramRun, BatchRefreshWritesTheListLeavesTheUsersFilesAndEndsWithOne) {
     TempFolder folder;
     EnvironmentOverride exec("EXEC", folder.path().c_str());
     EnvironmentOverride dram("DRAM", folder.path().c_str());
@@ -97,9 +97,11 @@ TEST(ProgramRun, BatchRefreshWritesTheListRemovesTempFilesAndEndsWithOne) {
     EXPECT_EQ(Run_Program("'" + folder.file("POS") + "' 0 7 5 -refresh", folder.file("out.txt")), 1);
     const std::string list = File_Content(folder.file("POS_07.VUZ"));
     EXPECT_EQ(list.rfind("#CONTENTS\n", 0), 0u) << list;
-    EXPECT_FALSE(Path_Exists(folder.file("POS_07.XPR")));
+    // The section import's files lie in the run's own folder: files under
+    // their names beside the prefix are the user's and stay.
+    EXPECT_EQ(File_Content(folder.file("POS_07.XPR")), "x");
     EXPECT_FALSE(Path_Exists(folder.file("POS_07.GRQ")));
-    EXPECT_FALSE(Path_Exists(folder.file("POS_07.QIN")));
+    EXPECT_EQ(File_Content(folder.file("POS_07.QIN")), "x");
 }
 
 // With the build's program folder as EXEC, the list header carries the
@@ -287,7 +289,7 @@ TEST(ProgramRun, BatchRefreshWritesTheListOfTheInputFile) {
     EXPECT_NE(list.find("Vorbemerkungen"), std::string::npos);
     EXPECT_NE(list.find("Montage"), std::string::npos);
     EXPECT_EQ(File_Content(folder.file("POS_07.INP")), input);  // a batch run never writes the input file
-    EXPECT_FALSE(Path_Exists(folder.file("POS_07.GRQ")));
+    EXPECT_EQ(File_Content(folder.file("POS_07.GRQ")), "x");  // the user's
     EXPECT_EQ(File_Content(folder.file("out.txt")), "");
 }
 
@@ -349,7 +351,7 @@ TEST(ProgramRun, BatchRefreshWithAnUnreadableInputWritesNoList) {
     ASSERT_TRUE(folder.write("POS_07.XPR", "x"));
     EXPECT_EQ(Run_Program("'" + folder.file("POS") + "' 0 7 5 -refresh", folder.file("out.txt")), 1);
     EXPECT_FALSE(Path_Exists(folder.file("POS_07.VUZ")));
-    EXPECT_FALSE(Path_Exists(folder.file("POS_07.XPR")));
+    EXPECT_EQ(File_Content(folder.file("POS_07.XPR")), "x");  // the user's
     const std::string err = File_Content(folder.file("out.txt"));
     EXPECT_NE(err.find("cannot read the input file " + folder.file("POS_07.INP")), std::string::npos) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
@@ -365,7 +367,7 @@ TEST(ProgramRun, TheInteractiveRunEndsWithoutSaving) {
     EXPECT_EQ(Run_Program("'" + folder.file("POS") + "' 0 7 5", folder.file("out.txt")), 0);
     EXPECT_EQ(File_Content(folder.file("POS_07.INP")), " 5\n damaged");
     EXPECT_FALSE(Path_Exists(folder.file("POS_07.VUZ")));
-    EXPECT_FALSE(Path_Exists(folder.file("POS_07.QIN")));
+    EXPECT_EQ(File_Content(folder.file("POS_07.QIN")), "x");  // the user's
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -131,6 +133,34 @@ TEST_F(RunFileSet, ANameOfTheSetThisRunDoesNotWriteGoesWithTheCommit) {
     std::vector<std::string> names = Member_Names();
     names.push_back("other.SPF");
     EXPECT_EQ(Names(), names);
+}
+
+// Only a file an earlier run may have written goes as a stale drawing: a
+// link, a FIFO or a folder under the drawing's name is none of the
+// program's and stays.
+TEST_F(RunFileSet, AStaleDrawingGoesOnlyWhenItIsAFileOfTheRuns) {
+    for (const char* what : {"a link", "a FIFO", "a folder"}) {
+        SCOPED_TRACE(what);
+        const std::string stale = folder.file("POS1001c.SPF");
+        ASSERT_TRUE(folder.write("target", "the user's\n"));
+        const std::string kind = what;
+        ASSERT_EQ(kind == "a link" ? symlink(folder.file("target").c_str(), stale.c_str())
+                  : kind == "a FIFO" ? mkfifo(stale.c_str(), 0600)
+                                     : mkdir(stale.c_str(), 0700),
+                  0);
+        Run_Set_Open();
+        Run_Set_Claim(stale.c_str());
+        for (const char* name : kNames) Run_Set_Claim(folder.file(name).c_str());
+        ASSERT_EQ(Write_Members(), 1);
+        EXPECT_EQ(Run_Set_Commit(), 1);
+        EXPECT_EQ(Set_State(), "new");
+        struct stat info;
+        EXPECT_EQ(lstat(stale.c_str(), &info), 0);
+        EXPECT_EQ(File_Content(folder.file("target")), "the user's\n");
+        std::filesystem::remove_all(stale);
+        std::filesystem::remove(folder.file("target"));
+        EXPECT_EQ(Names(), Member_Names());
+    }
 }
 
 TEST_F(RunFileSet, AMemberThatFailsKeepsEveryOldFile) {
@@ -273,11 +303,20 @@ TEST(RunFileSetRecovery, AJournalIsActedOnOnlyWhenItNamesOneSetOfItsOwn) {
         {"a removal of another component's input", list + "-\tPOS1_02.INP\nend\n", refused},
         {"a removal of another component's list", list + "-\tPOS1_02.VUZ\nend\n", refused},
         {"a drawing of another prefix", list + "-\tPOS20001.SPF\nend\n", refused},
-        {"drawings of two positions", list + "-\tPOS10001.SPF\n-\tPOS1002a.SPF\nend\n", refused},
+        {"drawings of two positions", list + "-\tPOS10005.SPF\n-\tPOS1002a.SPF\nend\n", refused},
+        // The typified connections' page files 0000 to 0004 are of every
+        // set of the prefix.
+        {"a typified page beside a drawing", list + "-\tPOS10003.SPF\n-\tPOS1001c.SPF\nend\n", finished},
         {"a name twice", list + "-\tPOS1_01.VUZ\nend\n", refused},
         // The list renamed from a new file another process made.
         {"another process's new file as the list", foreign + "\tPOS1_01.VUZ\nend\n", refused},
         {"a line without its tab", list + "POS1001c.SPF\nend\n", refused},
+        // No commit removes a list, nor writes a new file after a removal,
+        // nor a name longer than a file name can be.
+        {"a removal of a list alone", "-\tPOS1_02.VUZ\nend\n", refused},
+        {"a removal of another prefix's list and drawing", "-\tPOS2_01.VUZ\n-\tPOS20001.SPF\nend\n", refused},
+        {"a new file after a removal", "-\tPOS1001c.SPF\n" + list + "end\n", refused},
+        {"a name longer than a file name", fresh + "\t" + std::string(252, 'P') + "_01.VUZ\nend\n", refused},
         {"lines after the end", list + "end\n-\tPOS1001c.SPF\n", refused},
         // What a kill while the journal was written leaves is rolled back:
         // the journal goes, no name of the set is touched.
@@ -346,6 +385,53 @@ TEST(RunFileSetRecovery, AJournalIsActedOnOnlyWhenItNamesOneSetOfItsOwn) {
     }
 }
 
+// A journal's new file is renamed over the list only when it is what its
+// run made: a regular file of this user. A folder, a FIFO or another
+// user's file under a new file's name keeps the journal, untouched.
+TEST(RunFileSetRecovery, AJournalsNewFileThatIsNoneOfTheRunsIsNeverRenamed) {
+    const std::string fresh = "gk999999999_aaaaaa.TMP";
+    const std::string text = "gelenkanschl run file set 1\n" + fresh + "\tPOS1_01.VUZ\nend\n";
+    struct Case {
+        const char* what;
+        bool (*make)(const std::string& path);
+    };
+    const Case cases[] = {
+        {"a folder", [](const std::string& p) { return mkdir(p.c_str(), 0700) == 0; }},
+        {"a FIFO", [](const std::string& p) { return mkfifo(p.c_str(), 0600) == 0; }},
+        {"a symbolic link", [](const std::string& p) { return symlink("POS1_01.INP", p.c_str()) == 0; }},
+        {"another user's file",
+         [](const std::string& p) {
+             FILE* f = std::fopen(p.c_str(), "w");
+             if (f == nullptr) return false;
+             std::fputs("another user's\n", f);
+             std::fclose(f);
+             return geteuid() == 0 && chown(p.c_str(), 4242, 4242) == 0;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        ASSERT_TRUE(folder.write("POS1_01.VUZ", "old list\n"));
+        ASSERT_TRUE(folder.write("POS1_01.INP", "input\n"));
+        ASSERT_TRUE(folder.write("gkj999999999_abcdef.TMP", text));
+        if (!c.make(folder.file(fresh))) {
+            if (std::string(c.what) == "another user's file") continue;  // only root can give a file away
+            FAIL() << "cannot make it";
+        }
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Run_Set_Recover(folder.path().c_str()), 0);
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(File_Content(folder.file("POS1_01.VUZ")), "old list\n");
+        EXPECT_EQ(File_Content(folder.file("POS1_01.INP")), "input\n");
+        EXPECT_EQ(File_Content(folder.file("gkj999999999_abcdef.TMP")), text);
+        EXPECT_EQ(errors, "gelenkanschl: the journal " + folder.file("gkj999999999_abcdef.TMP") +
+                              " is not acted on and stays: its new file " + folder.file(fresh) +
+                              " is not a regular file of this user; no file was changed by it\n");
+        struct stat info;
+        EXPECT_EQ(lstat(folder.file(fresh).c_str(), &info), 0);
+    }
+}
+
 // A line of a refused journal is quoted with its control bytes escaped: the
 // terminal shows them, it does not act on them.
 TEST(RunFileSetRecovery, ARefusedJournalIsNamedWithItsControlBytesEscaped) {
@@ -383,7 +469,10 @@ TEST(RunFileSetRecovery, TheCleanUpOfRunsThatAreGoneIsNeverSkipped) {
     EXPECT_EQ(Run_Set_Clean_Up(folder.path().c_str()), 2);
     const std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_NE(errors.find("gkj999999999_abcdef.TMP is not acted on and stays"), std::string::npos) << errors;
-    EXPECT_NE(errors.find("gkj999999997_cccccc.TMP cannot be finished yet"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("gkj999999997_cccccc.TMP cannot be finished yet (" + folder.file("POS2_01.VUZ") +
+                          " cannot be replaced: Is a directory) and stays for the next run"),
+              std::string::npos)
+        << errors;
     EXPECT_EQ(Names_In(folder.path()),
               (std::vector<std::string>{"POS1_01.VUZ", "POS2_01.VUZ", "gk999999997_dddddd.TMP",
                                         "gk999999999_ffffff.TMP", "gkj999999997_cccccc.TMP",
@@ -487,13 +576,142 @@ TEST(RunFileSetRecovery, ARecoveryThatCannotTakeTheFoldersLockLeavesTheJournal) 
     close(held);
     EXPECT_EQ(kept, -1);
     EXPECT_EQ(errors, "gelenkanschl: the lock " + folder.file("gkl.LCK") +
-                          " was not free within 0 s; what runs that are gone left there is left for a later run\n");
+                          " of the folder was not free within 0 s (another run holds it); what runs that are gone "
+                          "left there (1 journal) is left for a later run\n");
     EXPECT_EQ(File_Content(folder.file("POS1_01.VUZ")), "old list\n");
     EXPECT_EQ(File_Content(folder.file("gkj999999999_abcdef.TMP")), journal);
     // Free again, the next start-up finishes the set.
     EXPECT_EQ(Run_Set_Recover(folder.path().c_str()), 1);
     EXPECT_EQ(File_Content(folder.file("POS1_01.VUZ")), "new list\n");
     EXPECT_EQ(folder.names(), std::vector<std::string>{"POS1_01.VUZ"});
+}
+
+// A lock file that is none of this program's (a link, a folder, a FIFO, a
+// socket, a file with something in it) is never taken or removed: the
+// clean-up leaves the journal waiting for it and gives the caller the
+// reason, whose line names the lock, what it is, what the user can do and
+// the journal that waits; a commit fails with the same line and keeps the
+// old set.
+TEST_F(RunFileSet, ALockFileOfAnotherKindNamesItselfAndKeepsTheOldSet) {
+    struct Case {
+        const char* what;
+        bool (*make)(const std::string& path);
+        const char* kind;
+    };
+    const Case cases[] = {
+        {"a link", [](const std::string& p) { return symlink("elsewhere", p.c_str()) == 0; }, "is a symbolic link"},
+        {"a folder", [](const std::string& p) { return mkdir(p.c_str(), 0700) == 0; }, "is a folder"},
+        {"a FIFO", [](const std::string& p) { return mkfifo(p.c_str(), 0600) == 0; }, "is a FIFO"},
+        {"a socket",
+         [](const std::string& p) {
+             const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             std::snprintf(address.sun_path, sizeof address.sun_path, "%s", p.c_str());
+             const bool bound = fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+             if (fd >= 0) close(fd);
+             return bound;
+         },
+         "is a socket"},
+        {"a file with text", [](const std::string& p) {
+             FILE* f = std::fopen(p.c_str(), "w");
+             return f != nullptr && std::fputs("mine\n", f) >= 0 && std::fclose(f) == 0;
+         },
+         "is not empty"},
+    };
+    const std::string journal = "gelenkanschl run file set 1\ngk999999999_aaaaaa.TMP\tPOS1_01.VUZ\nend\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string lock = folder.file("gkl.LCK");
+        ASSERT_TRUE(c.make(lock));
+        ASSERT_TRUE(folder.write("gk999999999_aaaaaa.TMP", "a dead run's list\n"));
+        ASSERT_TRUE(folder.write("gkj999999999_abcdef.TMP", journal));
+        int error = 0;
+        Run_Set_Clean_Up(folder.path().c_str(), "gelenkanschl", &error);
+        EXPECT_NE(error, 0);
+        EXPECT_EQ(Run_Set_Lock_Failure(folder.path().c_str(), error),
+                  "the lock " + lock + " of the folder " + c.kind +
+                      ", not a lock file of this program; remove it; what runs that are gone left there (1 journal) "
+                      "waits until then");
+        EXPECT_EQ(File_Content(folder.file("gkj999999999_abcdef.TMP")), journal);
+        Run_Set_Open();
+        ASSERT_EQ(Write_Members(), 1);
+        EXPECT_EQ(Run_Set_Commit(), 0);
+        EXPECT_EQ(Run_Set_Failed_Name(), lock);
+        EXPECT_EQ(Set_State(), "old");
+        struct stat info;
+        EXPECT_EQ(lstat(lock.c_str(), &info), 0) << "the lock's name is the user's to clear";
+        std::filesystem::remove_all(lock);
+        // Once it is gone, the next start-up finishes the dead run's set.
+        EXPECT_EQ(Run_Set_Recover(folder.path().c_str()), 1);
+        EXPECT_EQ(File_Content(folder.file("POS1_01.VUZ")), "a dead run's list\n");
+        for (const char* name : kNames) ASSERT_TRUE(folder.write(name, std::string("old ") + name + "\n"));
+    }
+}
+
+// The run waits for the lock once: a commit after a start-up clean-up that
+// gave up fails as the clean-up did and keeps the old set; the commit after
+// it has the whole wait again.
+TEST_F(RunFileSet, AfterAStartUpThatGaveUpOnTheLockTheCommitGivesUpToo) {
+    ASSERT_TRUE(folder.write("gk999999999_aaaaaa.TMP", "a dead run's new file\n"));
+    const int held = open(folder.file("gkl.LCK").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    Set_Run_Set_Lock_Wait_Ms(50);
+    int error = 0;
+    Run_Set_Clean_Up(folder.path().c_str(), "gelenkanschl", &error);
+    EXPECT_EQ(error, ETIMEDOUT);
+    Set_Run_Set_Before_Rename(nullptr);
+    Run_Set_Open();
+    ASSERT_EQ(Write_Members(), 1);
+    EXPECT_EQ(Run_Set_Commit(), 0);
+    EXPECT_EQ(errno, ETIMEDOUT);
+    EXPECT_EQ(Set_State(), "old");
+    close(held);
+    Run_Set_Open();
+    ASSERT_EQ(Write_Members(), 1);
+    EXPECT_EQ(Run_Set_Commit(), 1);
+    EXPECT_EQ(Set_State(), "new");
+}
+
+// A set of more than one name that a journal cannot hold (names of no one
+// list and its drawings) is never renamed without a journal: the commit
+// fails, the old files stay and no new file is left.
+TEST(RunFileSetJournal, ASetNoJournalCanHoldIsNotRenamed) {
+    TempFolder folder;
+    const std::vector<std::string> names = {"notes_a.txt", "notes_b.txt"};
+    for (const std::string& name : names) ASSERT_TRUE(folder.write(name, "old\n"));
+    Run_Set_Open();
+    for (const std::string& name : names) {
+        FileReplace replace;
+        FILE* file = File_Replace_Open(&replace, folder.file(name).c_str());
+        ASSERT_NE(file, nullptr);
+        std::fputs("new\n", file);
+        ASSERT_EQ(Run_Set_Finish_Member(&replace), 1);
+    }
+    EXPECT_EQ(Run_Set_Commit(), 0);
+    EXPECT_EQ(errno, EINVAL);
+    for (const std::string& name : names) EXPECT_EQ(File_Content(folder.file(name)), "old\n");
+    EXPECT_EQ(folder.names(), names);
+}
+
+// A file the run needs beside the set that could not be written fails the
+// open set: the old files stay, and the commit names the file and why.
+TEST_F(RunFileSet, AFailedFileBesideTheSetFailsIt) {
+    Run_Set_Open();
+    Run_Set_Note_File_Failure("/tmp/gkx1_abcdef/POS1XPRT_01.1.TMP", ENOSPC, 1);
+    ASSERT_EQ(Write_Members(), 1);
+    EXPECT_EQ(Run_Set_Commit(), 0);
+    EXPECT_EQ(errno, ENOSPC);
+    EXPECT_STREQ(Run_Set_Failed_File_Text(),
+                 "the file /tmp/gkx1_abcdef/POS1XPRT_01.1.TMP could not be written: No space left on device");
+    EXPECT_EQ(Set_State(), "old");
+    EXPECT_EQ(Names(), Member_Names());
+    // The next set starts clean.
+    Run_Set_Open();
+    ASSERT_EQ(Write_Members(), 1);
+    EXPECT_EQ(Run_Set_Commit(), 1);
+    EXPECT_STREQ(Run_Set_Failed_File_Text(), "");
 }
 
 // A name of the set that is a folder fails the commit before anything is
