@@ -165,9 +165,10 @@ struct Bolts {
     int check;
 };
 
-// The bolt checks of n rows with the distances (cm). Negative bearing
+// The bolt checks of n rows with the distances (cm); e_1 is the top row's
+// distance to the plate's top end, a single row's too. Negative bearing
 // values count as 0 unless keep_negative.
-Bolts Bolt_Checks(Calc* c, int n, double e_1, double e, double e_2, double e_3, double h_w, bool keep_negative) {
+Bolts Bolt_Checks(Calc* c, int n, double e_1, double e, double e_2, double e_3, bool keep_negative) {
     const TypConBolt* bolt = &c->r->Bolt;
     const TypConMaterialSet* set = &c->r->Steel;
     Bolts b{};
@@ -183,7 +184,7 @@ Bolts Bolt_Checks(Calc* c, int n, double e_1, double e, double e_2, double e_3, 
         b.V_lP = std::min(end, inner);
         TypCon_Bearing_Resistance(bolt, set, c->gamma_M, 0, c->s_H, e, 0.0, kNoEdge, e_3, 0, 0, 0, &b.V_lH);
     } else {
-        TypCon_Bearing_Resistance(bolt, set, c->gamma_M, 1, c->t_p, 100.0, h_w / 2.0, e_2, e_3, 0, 0, 0, &b.V_lP);
+        TypCon_Bearing_Resistance(bolt, set, c->gamma_M, 1, c->t_p, 100.0, e_1, e_2, e_3, 0, 0, 0, &b.V_lP);
         if (n == 1)
             TypCon_Bearing_Resistance(bolt, set, c->gamma_M, 0, c->s_H, c->h_H / 2.0, 0.0, kNoEdge, e_3, 0, 0, 0,
                                       &b.V_lH);
@@ -306,7 +307,9 @@ void Select_Layout(Calc* c) {
     m.Gauge2Dist = 10.0 * w;
     c->mirror->PlateB = 10.0 * c->b_p;
     Web_Weld(c);
-    const double h_w = std::min(c->h_p, c->h_eff);
+    // A single row stands at the plate's half height (as the layout draws
+    // it): its end distance is that.
+    const double e_1_single = c->h / 2.0;
     int rows = 0;
     double u_b = 0.0;
     bool ended = false;  // by an error
@@ -316,7 +319,7 @@ void Select_Layout(Calc* c) {
         if (c->h_V < 2.0 * e_1) {
             c->Error(cp850("kein Stirnplattenbild möglich (verfügbare Höhe zu klein)!\n"));
         } else {
-            u_b = Store_Bolts(c, Bolt_Checks(c, 1, e_1, e, e_2, w, h_w, true), 1, 2, e_1, e, e_2, w);
+            u_b = Store_Bolts(c, Bolt_Checks(c, 1, e_1_single, e, e_2, w, true), 1, 2, e_1_single, e, e_2, w);
             c->Error(cp850("Stirnplatte paßt nicht an Hauptträger\n"));
         }
         ended = true;
@@ -330,7 +333,8 @@ void Select_Layout(Calc* c) {
                 break;
             }
             rows = k;
-            u_b = Store_Bolts(c, Bolt_Checks(c, k, e_1, e, e_2, w, h_w, true), k, 2, e_1, e, e_2, w);
+            const double e_top = k == 1 ? e_1_single : e_1;
+            u_b = Store_Bolts(c, Bolt_Checks(c, k, e_top, e, e_2, w, true), k, 2, e_top, e, e_2, w);
             if (const char* fit = Fit_Error(c, false, true)) {
                 c->Error(fit);
                 ended = true;
@@ -435,7 +439,7 @@ int TypCon_CalcEndPlate(TypConRecord* r, FILE* messages, FILE*) {
     const double e_1 = 0.1 * m.Edge2, e = 0.1 * m.Pitch2, e_2 = 0.1 * m.Gauge2Pos, w = 0.1 * m.Gauge2Dist;
     if (n < 1) c.Error(cp850("Keine Schraubenreihe im Stirnplattenstoß"));
     if (c.h <= 0.0) c.Error(cp850("Stirnplattenhöhe <= 0"));
-    const Bolts bolts = Bolt_Checks(&c, n, e_1, e, e_2, w, std::min(c.h_p, c.h_eff), false);
+    const Bolts bolts = Bolt_Checks(&c, n, e_1, e, e_2, w, false);
     const double u_b = Store_Bolts(&c, bolts, std::max(n, 0), m.Cols2, e_1, e, e_2, w);
 
     const char* fit = Fit_Error(&c, true, true);

@@ -100,9 +100,10 @@ int TypCon_Print_EndPlate_Layout(FILE* f, TypConRecord* record) {
                f);
     Stream_Printf(f, cp850(" ╬r  Stegdicke HT: t╬\\s╬r = %4.1f mm\n"), 10.0 * r.MainTw);
     Stream_Printf(f, "   Schraubenanzahl %dx%d-Schrauben (horizontal x vertikal) mit\n", r.BoltCols, r.BoltRows);
+    // The end distance the bearing was checked with.
     if (r.BoltRows == 1)
         return Stream_Printf(f, cp850("   e╬\\1╬r = %.0f mm   e╬\\2╬r = %.0f mm   e╬\\3╬r = %.0f mm\n"),
-                             r.PlateHeight / 2.0, r.BoltEdgeHor, r.BoltGauge);
+                             r.BoltEdgeVert, r.BoltEdgeHor, r.BoltGauge);
     // The pitch the bolts were checked with.
     return Stream_Printf(f, cp850("   e╬\\1╬r = %.0f mm   e╬\\3╬r = %.0f mm   e╬\\2╬r = %.0f mm   e = %.0f mm\n"),
                          r.BoltEdgeVert, r.BoltGauge, r.BoltEdgeHor, r.BoltPitch);

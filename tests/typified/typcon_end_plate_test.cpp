@@ -256,12 +256,22 @@ TEST_F(TypConEndPlate, PrintedPitchIsTheCheckedOne) {
     }
 }
 
+// A single row bears toward the plate's top with its own end distance,
+// printed as checked (not the plate's half height). Row at e_1 30 mm, d_L
+// 1.7 cm, e_2 30 mm (≥ 1.5 d_L), e_3 100 mm (≥ 3.0 d_L); DIN 18800-1, El. 805:
+//   α_l = 1.1 · 3.0 / 1.7 − 0.3 = 1.6412; V_l,R,d = 1.6 · 1.6412 · 1.0 · 21.818 = 57.29 kN
+//   (the half height 100 mm gave α_l 3.0 and 104.73 kN); below V_a 87.74 and the main web's 106.82.
 TEST_F(TypConEndPlate, OneRowPicture) {
     TypCon_Module().TypConLayoutMirror.EndPlate.Rows2 = 1;
+    TypCon_Module().TypConLayoutMirror.EndPlate.Edge2 = 30;
     Calc();
+    EXPECT_NEAR(record.EndPlate.BearingPlate, 1.6 * (1.1 * 3.0 / 1.7 - 0.3) * 1.0 * kFyd, 1e-9);
+    EXPECT_NEAR(record.EndPlate.BearingPlate, 57.29, 0.005);
+    EXPECT_DOUBLE_EQ(record.EndPlate.BoltResistance, record.EndPlate.BearingPlate);
+    EXPECT_EQ(TypCon_Module().TypConBoltCheck, 2);
     const std::string out = Printed();
     EXPECT_NE(out.find("\n0 3.5 0 2.5\n27 0 2.5 %FONT%\\STHLS123.OCM\n"), std::string::npos);
-    EXPECT_NE(out.find(cp850("   e╬\\1╬r = 100 mm   e╬\\2╬r = 30 mm   e╬\\3╬r = 100 mm\n")), std::string::npos);
+    EXPECT_NE(out.find(cp850("   e╬\\1╬r = 30 mm   e╬\\2╬r = 30 mm   e╬\\3╬r = 100 mm\n")), std::string::npos);
 }
 
 class TypConEndPlateRun : public TypConRunTest {
