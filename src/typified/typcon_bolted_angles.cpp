@@ -160,9 +160,11 @@ double Beam_Leg_Bearing(Angles* c, double e_1p, double e_v, double e_h, double V
     TypConModuleState& state = TypCon_Module();
     const double p = c->p, e_x = c->e_x, s_T = c->s_T, t2 = 2.0 * c->t_w;
     std::vector<BearingRow> rows;
+    // The beam leg's toe distance across the force: from its outer column
+    // to the leg's end.
+    const double a_c = c->a_L - (c->w_1 + (c->k >= 2 ? e_x : 0.0));
     if (c->k != 1) {
         const double p1 = c->m >= 2 ? p : 100.0;
-        const double a_c = c->a_L - (c->w_1 + e_x);
         if (c->m >= 1) {
             if (c->m >= 2) {
                 rows.push_back({false, 1, s_T, e_x, e_h, e_v, p});
@@ -178,13 +180,12 @@ double Beam_Leg_Bearing(Angles* c, double e_1p, double e_v, double e_h, double V
             rows.push_back({true, 0, t2, p1, e_1p, a_c, e_x});
         }
     } else if (c->m >= 1) {
-        const double a_w = c->a_L - c->w_a;
         rows.push_back({false, 1, s_T, 100.0, e_h, e_v, p});
         rows.push_back({false, 1, s_T, 100.0, 0.1 * TypCon_Module().TypConLayoutMirror.BoltedAngles.Edge2 + c->ue, e_h, p});
         rows.push_back({false, 0, s_T, p, e_v, e_h, 100.0});
-        rows.push_back({true, 1, t2, p, e_1p, a_w, 100.0});
-        rows.push_back({true, 0, t2, p, e_1p, a_w, 100.0});
-        rows.push_back({true, 0, t2, 100.0, a_w, e_1p, p});
+        rows.push_back({true, 1, t2, p, e_1p, a_c, 100.0});
+        rows.push_back({true, 0, t2, p, e_1p, a_c, 100.0});
+        rows.push_back({true, 0, t2, 100.0, a_c, e_1p, p});
     }
     double web = 10000.0;
     for (const BearingRow& row : rows) {

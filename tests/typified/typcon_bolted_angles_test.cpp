@@ -152,6 +152,22 @@ TEST_F(TypConBoltedAngles, AdmissibleShearOfTheBeamLegByHand) {
     }
 }
 
+// One column on the beam leg bears in the cleats with the beam leg's own
+// toe distance across the force, as two columns do: w_1 73 on the 100 mm
+// leg leaves 27 mm (the main leg's 50 mm were taken before). d_L 2.2,
+// t = 2 · 0.8 cm, e_1 = 6.5 cm (rows centred), p 7 cm; DIN 18800-1, El. 805:
+//   r_2 = 2.7 / 2.2 = 1.2273, between 1.2 and 1.5: share (1.2273 − 1.2) / 0.3 = 0.0909;
+//   spacing r = 3.1818: 0.72 r − 0.51 = 1.7809, 1.08 r − 0.77 = 2.6664, α = 1.7809 + 0.0909 · 0.8855 = 1.8614;
+//   V_l,R,d = 2.0 · 1.8614 · 1.6 · 21.818 = 129.96 kN (with 50 mm across: α 2.6664, 186.2 kN).
+TEST_F(TypConBoltedAngles, OneColumnBearsWithTheBeamLegsToeDistance) {
+    Mirror().BoltedAngles.Gauge2Pos = 73;
+    ASSERT_EQ(Calc(), 0);
+    const double r = 7.0 / 2.2, share = (2.7 / 2.2 - 1.2) / 0.3;
+    const double alpha = 0.72 * r - 0.51 + share * ((1.08 * r - 0.77) - (0.72 * r - 0.51));
+    EXPECT_NEAR(record.BoltedAngle.VlWRd, 2.0 * alpha * 1.6 * kFyd, 1e-9);
+    EXPECT_NEAR(record.BoltedAngle.VlWRd, 129.96, 0.01);
+}
+
 TEST_F(TypConBoltedAngles, UnnotchedBeamTakesTheDesignWebResistance) {
     record.RightNotch = TypConNotch{0, 0, 0, 10, 10, 0};
     TypCon_Fill_Layout_Mirror(&record);
