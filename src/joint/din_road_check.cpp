@@ -151,6 +151,56 @@ void Notches(const ConnectionRecord* r, int s, Findings* out, const char* label)
     }
 }
 
+// A slip-resistant connection is designed by DIN 18800 in bearing only:
+// refused, never designed as a bearing one.
+void Slip_Resistance(const ConnectionRecord* r, Findings* out, const char* const labels[2]) {
+    if (r->fastener.slip_resistant != 0) {
+        out->Add("", Format(cp850("Fehler DIN 18800: gleitfeste Verbindung %s (nur Scher-Lochleibungsverbindungen)"),
+                            kNotConsidered),
+                 Format(cp850("Gleitfeste Verbindung %s (nur Scher-Lochleibungsverbindungen)."), kNotConsidered));
+        return;
+    }
+    for (int s : {kSideRight, kSideLeft}) {
+        const ConnectionSide& side = r->side[s];
+        if (side.present == 0) continue;
+        if (side.fastener_a.slip_resistant == 0 && side.fastener_b.slip_resistant == 0) continue;
+        out->Add(labels[s],
+                 Format(cp850("Fehler DIN 18800: gleitfeste Verbindung %s (nur Scher-Lochleibungsverbindungen)"),
+                        kNotConsidered),
+                 Format(cp850("Gleitfeste Verbindung %s (nur Scher-Lochleibungsverbindungen)."), kNotConsidered));
+    }
+}
+
+// The typified connections design every part with the main beam's steel:
+// a part of another steel (another grade, or values of its own) is
+// refused, never designed with the main beam's values.
+void Steels(const ConnectionRecord* r, int s, Findings* out, const char* label) {
+    const ConnectionSide& side = r->side[s];
+    const MaterialRecord* main = &r->main_beam.material;
+    struct Part {
+        const char* name;
+        const MaterialRecord* material;
+    };
+    const Part parts[] = {
+        {cp850("Querträger"), &side.beam.material},
+        {"Winkel", r->type == kTypeCleatsBoltedWelded || r->type == kTypeCleatsBolted ? &side.cleat.material : nullptr},
+        {"Stirnplatte", r->type == kTypeEndPlate ? &side.plates[kEndPlate].material : nullptr},
+        {"Fahnenblech", r->type == kTypeFinPlate ? &side.plates[kFinPlate].material : nullptr},
+    };
+    for (const Part& part : parts) {
+        if (part.material == nullptr || Compare_Material(part.material, main) != 0) continue;
+        out->Add(label,
+                 Format(cp850("Fehler DIN 18800: Stahl %s (f╬\\y╬r = %.0lf N/mm²%s) ungleich dem des Hauptträgers "
+                              "(f╬\\y╬r = %.0lf N/mm²%s) %s (nur ein Stahl für alle Teile)"),
+                        part.name, part.material->fy1, part.material->user_values ? ", Vorgabe" : "", main->fy1,
+                        main->user_values ? ", Vorgabe" : "", kNotConsidered),
+                 Format(cp850("Stahl %s (fy = %.0lf N/mm²%s) ungleich dem des Hauptträgers (fy = %.0lf N/mm²%s) %s "
+                              "(nur ein Stahl für alle Teile)."),
+                        part.name, part.material->fy1, part.material->user_values ? ", Vorgabe" : "", main->fy1,
+                        main->user_values ? ", Vorgabe" : "", kNotConsidered));
+    }
+}
+
 void Show_Window(const Findings& out) {
     Init_Message();
     Fill_Message("%s", cp850("Fehler in den Eingabedaten (DIN 18800) !!"));
@@ -188,8 +238,11 @@ int Check_Din_Road(const ConnectionRecord* r, FILE* list, int show, const char* 
                 Format(cp850("Der linke Anschluss %s (nur einseitige Anschlüsse rechts)."), kNotConsidered));
     }
     Forces(r, &out, labels);
+    Slip_Resistance(r, &out, labels);
     for (int s : {kSideRight, kSideLeft}) {
-        if (r->side[s].present) Notches(r, s, &out, labels[s]);
+        if (!r->side[s].present) continue;
+        Notches(r, s, &out, labels[s]);
+        Steels(r, s, &out, labels[s]);
     }
     if (out.result && show != 0 && !Batch_Mode) Show_Window(out);
     return out.result;

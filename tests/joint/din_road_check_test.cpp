@@ -94,16 +94,27 @@ TEST_F(DinRoadCheck, EachInputTheRoadCannotDesignIsRefusedByName) {
         {"support on a plate", [](ConnectionRecord* c) { c->support = kSupportPlate; },
          cp850("Fehler DIN 18800: Anschluss an ein Blech wird bei DIN 18800 nicht berücksichtigt (nur an einen "
                "Trägersteg)")},
+        {"a slip-resistant connection",
+         [](ConnectionRecord* c) {
+             c->fastener.class_index = 5;  // 8.8, preloaded
+             c->fastener.preloaded = 1;
+             c->fastener.slip_resistant = 1;
+         },
+         cp850("Fehler DIN 18800: gleitfeste Verbindung wird bei DIN 18800 nicht berücksichtigt (nur "
+               "Scher-Lochleibungsverbindungen)")},
     };
     const ConnectionSide& right = r->side[kSideRight];
     const int notch = right.notch_ep_o, drilled = right.notch_drilled;
     const double e_o = right.e_o, a_o = right.a_o, radius = right.r_notch;
+    const int bolt_class = r->fastener.class_index;
     for (const Case_& c : cases) {
         SCOPED_TRACE(c.what);
         for (int i = 0; i < 2; ++i) Case(i) = JointLoadCase{};
         Case().V1z = 40000.0;
         r->gamma_M = 1.1;
         r->support = kSupportBeamWeb;
+        r->fastener.class_index = bolt_class;
+        r->fastener.preloaded = r->fastener.slip_resistant = 0;
         Notch(r.get(), drilled, radius);
         r->side[kSideRight].notch_ep_o = notch;
         r->side[kSideRight].e_o = e_o, r->side[kSideRight].a_o = a_o;
@@ -113,6 +124,38 @@ TEST_F(DinRoadCheck, EachInputTheRoadCannotDesignIsRefusedByName) {
         ASSERT_EQ(found.size(), 1u) << cap.bytes();
         EXPECT_EQ(found[0], c.line);
     }
+}
+
+// Every part is designed with the main beam's steel: a part of another
+// steel is refused by name (part and both yield strengths), never designed
+// with the main beam's values. The DIN road takes one grade for all parts;
+// values of the user's own go to the connection parts, the beams keep
+// theirs.
+TEST_F(DinRoadCheck, APartOfAnotherSteelIsRefused) {
+    MaterialRecord own;
+    Init_Material_Checked(&own);
+    own.user_values = 1;
+    own.fy1 = own.fy2 = own.fy3 = 100.0;
+    own.fu1 = own.fu2 = own.fu3 = 180.0;
+    r->uniform_material = own;
+    EXPECT_EQ(Check_Quietly(), 1);
+    const std::string cleats = cp850("Träger rechts: Fehler DIN 18800: Stahl Winkel (f╬\\y╬r = 100 N/mm², Vorgabe) "
+                                     "ungleich dem des Hauptträgers (f╬\\y╬r = 240 N/mm²) wird bei DIN 18800 nicht "
+                                     "berücksichtigt (nur ein Stahl für alle Teile)");
+    std::vector<std::string> found = Findings();
+    ASSERT_EQ(found.size(), 1u) << cap.bytes();
+    EXPECT_EQ(found[0], cleats);
+    // The secondary beam of the same values: it and the cleats differ from the main beam.
+    r->side[kSideRight].beam.material = own;
+    found = Findings();
+    ASSERT_EQ(found.size(), 2u) << cap.bytes();
+    EXPECT_EQ(found[0], cp850("Träger rechts: Fehler DIN 18800: Stahl Querträger (f╬\\y╬r = 100 N/mm², Vorgabe) "
+                              "ungleich dem des Hauptträgers (f╬\\y╬r = 240 N/mm²) wird bei DIN 18800 nicht "
+                              "berücksichtigt (nur ein Stahl für alle Teile)"));
+    EXPECT_EQ(found[1], cleats);
+    // The main beam too: one steel for all, designed as entered.
+    r->main_beam.material = own;
+    EXPECT_EQ(Check(), 0) << cap.bytes();
 }
 
 // Lateral shears whose columns the loads page switched off are left out on
