@@ -203,10 +203,6 @@ void TypCon_CalcAngleCleatSide(TypConRecord* record, int i, const double main_cm
     TypCon_Set_Bolt_Texts(record);
     const TypConGrade& grade = record->Steel.Grade[1];
     const double gamma_M = record->GammaM;
-    const double f_yk = 0.1 * grade.Fy;
-    const double f_yd = f_yk / gamma_M;
-    const double tau_Rd = f_yd * kInvSqrt3;
-    const double sigma_wRd = TypCon_Grade_AlphaW(grade.Code) * f_yd;
 
     const double V = i == 1 ? record->ShearLeft : record->ShearRight;
     const double s = 0.1 * notch.Gap;
@@ -216,6 +212,13 @@ void TypCon_CalcAngleCleatSide(TypConRecord* record, int i, const double main_cm
     const double l_s = s + a;
     const double h = beam[kH], b = beam[kB], t_s = beam[kTw], t = beam[kTf];
     const double h_H = main_cm[kH], b_H = main_cm[kB], s_H = main_cm[kTw], t_H = main_cm[kTf];
+    // f_y,k by each part's thickness: the beam's web, the T of web and
+    // flange at a notch (its thicker part), the angle's leg; the welds the
+    // weaker of angle and web.
+    const double f_yd_web = TypCon_Part_Fyk(grade, t_s) / gamma_M, tau_web = f_yd_web * kInvSqrt3;
+    const double f_yd_tee = TypCon_Part_Fyk(grade, std::max(t_s, t)) / gamma_M, tau_tee = f_yd_tee * kInvSqrt3;
+    const double f_yd = TypCon_Part_Fyk(grade, t_w) / gamma_M, tau_Rd = f_yd * kInvSqrt3;
+    const double sigma_wRd = TypCon_Grade_AlphaW(grade.Code) * std::min(f_yd, f_yd_web);
 
     // Bolt distances.
     const double e_1 = 0.1 * TypCon_Cleat_Top_Bolt_Mm(record, i);
@@ -271,9 +274,9 @@ void TypCon_CalcAngleCleatSide(TypConRecord* record, int i, const double main_cm
     // From the bolts' bearing face at the main web to the end of the notch:
     // the gap, the bolted leg between and the notch.
     const double l_M = a + t_w + s;
-    const double V_cap = 0.9 * (h - t) * t_s * tau_Rd;
+    const double V_cap = 0.9 * (h - t) * t_s * tau_web;
     if (type == 1 || type == 3) {
-        T_Section(&sec, b, t, t_s, V, l_M, f_yd, tau_Rd, V_cap);
+        T_Section(&sec, b, t, t_s, V, l_M, f_yd_tee, tau_tee, V_cap);
         if (sec.h_N - t <= 0.0 || sec.A <= 0.0 || sec.I <= 0.0 || sec.z_o <= 0.0) {
             Stop_Side(c, i, kCleatDimensionZero);
             return;
@@ -283,9 +286,9 @@ void TypCon_CalcAngleCleatSide(TypConRecord* record, int i, const double main_cm
             Stop_Side(c, i, kCleatDimensionZero);
             return;
         }
-        Rectangle(&sec, t_s, l_M, f_yd, tau_Rd);
+        Rectangle(&sec, t_s, l_M, f_yd_web, tau_web);
     } else {
-        sec.V_R = type == 0 ? 0.9 * tau_Rd * (h - t) * t_s : V_cap;
+        sec.V_R = type == 0 ? 0.9 * tau_web * (h - t) * t_s : V_cap;
         sec.check = 0;
     }
     c->VRdNotch[i] = sec.V_R;
@@ -306,7 +309,7 @@ void TypCon_CalcAngleCleatSide(TypConRecord* record, int i, const double main_cm
     c->NotchCheck[i] = sec.check;
 
     // The beam end over the angle length; what the angles carry.
-    c->VRdWeb[i] = tau_Rd * t_s * h_w;
+    c->VRdWeb[i] = tau_web * t_s * h_w;
     c->VRdBeam[i] = std::min(c->VRdWeb[i], sec.V_R);
     const double V_as = std::min(c->VRdBeam[i], V);
     const double dV = std::max(V - c->VRdBeam[i], 0.0);

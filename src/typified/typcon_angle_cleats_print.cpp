@@ -12,6 +12,7 @@
 #include "base/relation_signs.h"
 #include "base/stream_print.h"
 #include "typified/typcon_angle_cleats.h"
+#include "typified/typcon_shared_calc.h"
 #include "typified/typcon_list_helpers.h"
 #include "typified/typcon_symbols.h"
 #include "typified/typcon_verdict.h"
@@ -129,11 +130,12 @@ void TypCon_Print_CleatSide(FILE* f, TypConRecord* r, int i, int picture, int bo
     CleatResults& c = r->Cleat;
     const TypConElement& el = i == 1 ? r->LeftElement : r->RightElement;
     const TypConNotch& notch = i == 1 ? r->LeftNotch : r->RightNotch;
-    const double f_yd = 0.1 * r->Steel.Grade[1].Fy / r->GammaM;
+    const double t_w = c.AngleTMm[i];
+    // The angle's design strengths, of its own thickness.
+    const double f_yd = TypCon_Part_Fyk(r->Steel.Grade[1], 0.1 * t_w) / r->GammaM;
     const double tau_Rd = f_yd * kInvSqrt3;
     const double h_w = el.PlateH;
     const double s = notch.Gap;
-    const double t_w = c.AngleTMm[i];
     const double V = i == 1 ? r->ShearLeft : r->ShearRight;
     const bool leg_short = c.ErrorFlags[kCleatLegShort][i] != 0;
 

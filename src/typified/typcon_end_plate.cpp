@@ -125,6 +125,9 @@ void Section(Calc* c) {
             res->NotchSigmaTop = c->V * (c->h_R / 2.0) * lever / I;
             res->NotchTauMax = 1.5 * c->V / A;
         } else if (section_ok) {
+            // The T of web and flange: f_y,k of its thicker part.
+            const double f_yd_tee = TypCon_Part_Fyk(c->r->Steel.Grade[1], std::max(c->s_Q, c->t_Q)) / c->gamma_M;
+            const double tau_tee = f_yd_tee * kInvSqrt3;
             const double h_s = c->h_R - c->t_Q;
             const double A_f = c->b_Q * c->t_Q;
             const double A = A_f + c->s_Q * h_s;
@@ -140,16 +143,16 @@ void Section(Calc* c) {
                 res->NotchZu = z_u;
                 res->NotchStatic = c->s_Q * z_o * z_o / 2.0;
                 res->NotchTauMax = c->V * z_o * z_o / (2.0 * I);
-                take(2.0 * c->tau_Rd * I / (z_o * z_o), 2);
+                take(2.0 * tau_tee * I / (z_o * z_o), 2);
                 res->NotchSigmaTop = c->V * lever * z_o / I;
-                take(c->f_yd * I / (lever * z_o), 3);
+                take(f_yd_tee * I / (lever * z_o), 3);
                 const double S_y1 = A_f * (z_u - c->t_Q / 2.0);
                 res->NotchStatic1 = S_y1;
                 res->NotchTau1 = c->V * S_y1 / (c->s_Q * I);
                 res->NotchSigma1 = c->V * lever * (z_u - c->t_Q) / I;
                 res->NotchSigmaV = std::sqrt(res->NotchSigma1 * res->NotchSigma1 + 3.0 * res->NotchTau1 * res->NotchTau1);
                 const double q = S_y1 / (c->s_Q * I), b = (z_u - c->t_Q) * lever / I;
-                take(1.1 * c->f_yd / std::sqrt(3.0 * q * q + b * b), 4);
+                take(1.1 * f_yd_tee / std::sqrt(3.0 * q * q + b * b), 4);
             }
         }
         if (!section_ok) c->Error(cp850("Restquerschnitt an der Ausklinkung <= 0"));
@@ -409,10 +412,12 @@ int TypCon_CalcEndPlate(TypConRecord* r, FILE* messages, FILE*) {
     c.h_p = 0.1 * mirror.PlateH;
     c.b_p = 0.1 * mirror.PlateB;
     c.gamma_M = r->GammaM;
+    // f_y,k by each part's thickness: the beam's web for its section (the
+    // T at a notch takes its own), the weaker of plate and web for the weld.
     const TypConGrade& grade = r->Steel.Grade[1];
-    c.f_yd = 0.1 * grade.Fy / c.gamma_M;
+    c.f_yd = TypCon_Part_Fyk(grade, c.s_Q) / c.gamma_M;
     c.tau_Rd = c.f_yd * kInvSqrt3;
-    c.sigma_wRd = TypCon_Grade_AlphaW(grade.Code) * c.f_yd;
+    c.sigma_wRd = TypCon_Grade_AlphaW(grade.Code) * std::min(c.f_yd, TypCon_Part_Fyk(grade, c.t_p) / c.gamma_M);
     c.V = std::fabs(r->ShearRight);
     c.h_wH = c.h_H - 2.0 * (c.t_H + c.r_H);
 

@@ -77,10 +77,13 @@ FinPlateInput Read_Input(const TypConRecord* record) {
     in.s = 0.1 * record->RightNotch.Gap;
     in.d_L = 0.1 * (record->Bolt.D + record->Bolt.HoleClearance);
     in.gamma_M = record->GammaM;
+    // f_y,k by each part's thickness: the plate's for its stresses, the
+    // beam web's for its shear, the weaker of plate and main web for the weld.
     const TypConGrade& grade = record->Steel.Grade[1];
-    in.f_yd = 0.1 * grade.Fy / in.gamma_M;
-    in.tau_Rd = in.f_yd * kInvSqrt3;
-    in.sigma_wRd = TypCon_Grade_AlphaW(grade.Code) * in.f_yd;
+    in.f_yd = TypCon_Part_Fyk(grade, in.t_F) / in.gamma_M;
+    in.tau_Rd = TypCon_Part_Fyk(grade, in.Tw_b) / in.gamma_M * kInvSqrt3;
+    in.sigma_wRd =
+        TypCon_Grade_AlphaW(grade.Code) * std::min(in.f_yd, TypCon_Part_Fyk(grade, in.Tw_m) / in.gamma_M);
     return in;
 }
 

@@ -78,6 +78,12 @@ int Bearing_Factor(double d_L, bool end_distance, double distance, double e_2, d
 
 }  // namespace
 
+double TypCon_Part_Fyk(const TypConGrade& grade, double t) {
+    constexpr double kFirstRange = 4.0;  // cm
+    const bool thick = t > kFirstRange + 1e-9 && grade.FyThick > 0.0;
+    return 0.1 * (thick ? grade.FyThick : grade.Fy);
+}
+
 int TypCon_Bolt_Shear_Resistance(const TypConBolt* bolt, double gamma_M, int m, double* resistance) {
     return TypCon_Bolt_Shear_Resistance_At(bolt, gamma_M, m, 0, resistance);
 }
@@ -101,7 +107,7 @@ int TypCon_Bolt_Shear_Resistance_At(const TypConBolt* bolt, double gamma_M, int 
 int TypCon_Bearing_Resistance(const TypConBolt* bolt, const TypConMaterialSet* set, double gamma_M,
                               int direction, double t, double e, double e_1, double e_2, double e_3,
                               double v, double N, double T, double* resistance) {
-    const double f_yk = 0.1 * set->Grade[1].Fy;
+    const double f_yk = TypCon_Part_Fyk(set->Grade[1], t);
     const Holes holes = Hole_Diameters(bolt);
     const bool end_distance = direction == kTypConBearingEndDistance;
     double alpha = 0.0;
@@ -125,7 +131,7 @@ int TypCon_Bearing_Resistance(const TypConBolt* bolt, const TypConMaterialSet* s
 int TypCon_Bearing_Resistance_Old(const TypConBolt* bolt, const TypConMaterialSet* set, double gamma_M,
                                   int direction, double t, double distance, double across_1,
                                   double across_2, double v, double N, double T, double* resistance) {
-    const double f_yk = 0.1 * set->Grade[1].Fy;
+    const double f_yk = TypCon_Part_Fyk(set->Grade[1], t);
     const Holes holes = Hole_Diameters(bolt);
     const double e_2 = std::min(across_1, across_2);
     const double e_3 = std::max(across_1, across_2);

@@ -30,7 +30,14 @@ int TypCon_Bolt_Shear_Resistance(const TypConBolt* bolt, double gamma_M, int m, 
 int TypCon_Bolt_Shear_Resistance_At(const TypConBolt* bolt, double gamma_M, int m, int thread_in_shear_plane,
                                     double* resistance);
 
-// V_l,R,d = d_Sch · alpha_l · t · f_y,k / γ_M. Direction 1 takes alpha_l
+// f_y,k (kN/cm²) of a part of the grade t cm thick, by DIN 18800-1, Table 1:
+// the grade's value up to 40 mm, its value above 40 mm beyond (S235 240 and
+// 215, S355 360 and 325 N/mm²). A grade without a second value keeps its
+// first.
+double TypCon_Part_Fyk(const TypConGrade& grade, double t);
+
+// V_l,R,d = d_Sch · alpha_l · t · f_y,k / γ_M with f_y,k of the part's
+// thickness t. Direction 1 takes alpha_l
 // from the end distance e_1, any other from the spacing e; e_2 and e_3 are
 // the edge distance and the spacing across the force (pass a large value
 // for one the part does not have), the nearer of them to its least value

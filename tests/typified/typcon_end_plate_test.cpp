@@ -183,6 +183,21 @@ TEST_F(TypConEndPlate, ThroatsOfTheWebWeld) {
     }
 }
 
+// The weld's σ_w,R,d = α_w · f_y,k / γ_M takes the weaker of the parts it
+// joins, each of its own thickness (DIN 18800-1, Table 1): a plate 45 mm
+// thick has 215 N/mm², so 0.95 · 21.5 / 1.1 = 18.568 kN/cm² (the web's
+// 240 gave 20.727); the plate bears with 21.5 too.
+TEST_F(TypConEndPlate, ThickPlateTakesTheLowerYieldStrength) {
+    TypCon_Module().TypConLayoutMirror.PlateT = 45;
+    Calc();
+    EXPECT_NEAR(record.EndPlate.WeldStrength, 0.95 * 21.5 / 1.1, 1e-9);
+    EXPECT_NEAR(record.EndPlate.WeldStrength, 18.568, 5e-4);
+    // alpha_l 2.288 at the end bolt (as the worked example): 1.6 · 2.288 · 4.5 · 21.5 / 1.1 = 322.0 kN
+    EXPECT_NEAR(record.EndPlate.BearingPlate, 1.6 * (1.1 * 4.0 / 1.7 - 0.3) * 4.5 * 21.5 / 1.1, 1e-9);
+    // the beam's web (7.1 mm) keeps 240: the section as in the worked example
+    EXPECT_NEAR(record.EndPlate.SectionResistance, 0.71 * kTau * 20.0, 1e-9);
+}
+
 TEST_F(TypConEndPlate, NoBoltRowIsAnInputError) {
     TypCon_Module().TypConLayoutMirror.EndPlate.Rows2 = 0;
     EXPECT_EQ(Calc(), 1);
