@@ -158,6 +158,47 @@ TEST_F(DinRoadCheck, APartOfAnotherSteelIsRefused) {
     EXPECT_EQ(Check(), 0) << cap.bytes();
 }
 
+// DIN 18800-1, El. 519 decides the throat on this road, each broken rule
+// one finding: a ≤ 0.7 min t, a ≥ √max t − 0.5 (and 2 mm); where no throat
+// meets both, one finding more says so.
+//   angles 10 mm, web 7.1 mm: a_max = 0.7 · 7.1 = 4.97 mm, a_min = √10 − 0.5 = 2.66 mm;
+//   angles 45 mm: a_min = √45 − 0.5 = 6.21 mm > a_max 4.97 mm: no fillet weld at all.
+TEST_F(DinRoadCheck, FilletWeldsFollowDinsOwnRules) {
+    ConnectionSide& side = r->side[kSideRight];
+    r->type = kTypeCleatsBoltedWelded;
+    side.beam.t_w = 7.1;
+    struct Case_ {
+        double t_angle, a;
+        std::vector<std::string> lines;
+    };
+    const std::string label = cp850("Träger rechts: Fehler DIN 18800: Kehlnähte der Winkel ");
+    const Case_ cases[] = {
+        {10.0, 4.0, {}},
+        {10.0, 8.0,
+         {label + cp850("a╬\\w╬r = 8.0 mm > a╬\\max╬r = 0.7·min t = 0.7·7.1 = 4.97 mm (t = 10.0 / 7.1 mm) "
+                        "(DIN 18800-1, El. 519)")}},
+        {10.0, 2.5,
+         {label + cp850("a╬\\w╬r = 2.5 mm < a╬\\min╬r = max t╬/1/2╬r - 0.5 = 10.0╬/1/2╬r - 0.5 = 2.66 mm (t = 10.0 / "
+                        "7.1 mm) (DIN 18800-1, El. 519)")}},
+        {45.0, 4.0,
+         {label + cp850("a╬\\w╬r = 4.0 mm < a╬\\min╬r = max t╬/1/2╬r - 0.5 = 45.0╬/1/2╬r - 0.5 = 6.21 mm (t = 45.0 / "
+                        "7.1 mm) (DIN 18800-1, El. 519)"),
+          cp850("Träger rechts: Fehler DIN 18800: Kehlnähte der Winkel: keine Nahtdicke möglich, a╬\\min╬r = 6.21 mm > "
+                "a╬\\max╬r = 4.97 mm (t = 45.0 / 7.1 mm) (DIN 18800-1, El. 519)")}},
+    };
+    for (const Case_& c : cases) {
+        SCOPED_TRACE(c.a);
+        side.cleat.t_w = c.t_angle;
+        side.a_w = c.a;
+        EXPECT_EQ(Check_Quietly(), c.lines.empty() ? 0 : 1);
+        std::vector<std::string> found;
+        for (const std::string& line : Findings()) {
+            if (line.find("DIN 18800") != std::string::npos) found.push_back(line);
+        }
+        EXPECT_EQ(found, c.lines) << cap.bytes();
+    }
+}
+
 // Lateral shears whose columns the loads page switched off are left out on
 // every road, this one too.
 TEST_F(DinRoadCheck, SwitchedOffLateralShearsAreNotRefused) {
