@@ -5,6 +5,7 @@
 // drawing (WeldGap of the elements) for a side whose gap equals the cleat
 // thickness, the joint the end-weld detail draws.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -394,8 +395,24 @@ void TypCon_Print_AngleCleats(FILE* f, TypConRecord* r, int picture) {
             }
         }
     }
-    const bool welds = c.ErrorFlags[kCleatWeldsTooThick][1] != 0 || c.ErrorFlags[kCleatWeldsTooThick][2] != 0;
-    if (welds) std::fputs(cp850("  ╬b Achtung, es treten unzulässige Schweißnahtdicken auf (Kehlnaht 1)! \n\n"), f);
+    // A weld thicker than DIN 18800-1, El. 519 allows: its side, the largest
+    // throat chosen and the rule, or the rules that leave no throat.
+    for (int side : {1, 2}) {
+        if (c.ErrorFlags[kCleatWeldsTooThick][side] == 0) continue;
+        const double t_w = c.AngleTMm[side], t_s = 10.0 * c.WebT[side];
+        const double a_max = 0.7 * std::min(t_w, t_s), a_min = TypCon_Least_Fillet_Throat(std::max(t_w, t_s));
+        const double a = std::max(std::max<double>(c.Weld1[side], c.Weld2[side]), c.Weld3[side]);
+        if (a_min > a_max)
+            Stream_Printf(f,
+                          cp850("  ╬b Achtung, keine Kehlnaht nach DIN 18800-1, El. 519 möglich: a╬\\min╬r = (max "
+                                "t)╬/1/2╬r - 0.5 = %.2f mm > a╬\\max╬r = 0.7·min t = %.2f mm%s\n"),
+                          a_min, a_max, Side_Text(side));
+        else
+            Stream_Printf(f,
+                          cp850("  ╬b Achtung, unzulässige Schweißnahtdicke: gew. a╬\\w╬r = %.1f mm > a╬\\max╬r = "
+                                "0.7·min t = %.2f mm (DIN 18800-1, El. 519)%s\n"),
+                          a, a_max, Side_Text(side));
+    }
     // The closing words follow the load case's verdict, which the
     // calculation's checks decided.
     const bool holds = TypCon_Proof_Holds(r);

@@ -263,10 +263,36 @@ int TypCon_CalcFinPlate(TypConRecord* record, FILE* errors) {
     res->AwReq = ((in.V / 2.0) / (in.h_F * in.sigma_wRd) + (res->MT / 2.0) / (A * in.sigma_wRd)) * 10.0;
     res->WeldArea = 0.2 * in.h_F * res->AwReq;
     res->WeldModulus = 0.2 * A * res->AwReq;
-    const double t_F_mm = 10.0 * in.t_F;
-    res->AwMin = t_F_mm < 6.249999999999998 ? 2.0 : std::sqrt(t_F_mm) - 0.5;
-    res->AwMax = 0.7 * std::min(t_F_mm, 10.0 * in.Tw_m);
-    res->Aw = static_cast<int>(std::max(res->AwReq, res->AwMin) + 1.0);
+    // DIN 18800-1, El. 519 with both parts the weld joins: a ≥ 2 mm,
+    // a ≥ √max t − 0.5, a ≤ 0.7 min t. The throat chosen stays within a_max
+    // (the tenth that fits where the next whole millimetre would pass it);
+    // where none fits the calculation fails, naming why.
+    const double t_F_mm = 10.0 * in.t_F, t_m_mm = 10.0 * in.Tw_m;
+    res->AwMin = TypCon_Least_Fillet_Throat(std::max(t_F_mm, t_m_mm));
+    res->AwMax = 0.7 * std::min(t_F_mm, t_m_mm);
+    const double need = std::max(res->AwReq, res->AwMin);
+    res->Aw = static_cast<int>(need + 1.0);
+    bool no_throat = false;
+    if (res->Aw > res->AwMax + 1e-6) {
+        const double tenth = std::ceil(10.0 * need - 1e-6) / 10.0;
+        if (tenth <= res->AwMax + 1e-6) {
+            res->Aw = tenth;
+        } else {
+            no_throat = true;
+            char text[300];
+            if (res->AwMin > res->AwMax)
+                std::snprintf(text, sizeof text,
+                              cp850("Schweißnaht des Fahnenblechs: keine Kehlnaht nach DIN 18800-1, El. 519 möglich: "
+                                    "a_min = (max t)^1/2 - 0.5 = %.2f mm > a_max = 0.7·min t = %.2f mm"),
+                              res->AwMin, res->AwMax);
+            else
+                std::snprintf(text, sizeof text,
+                              cp850("Schweißnaht des Fahnenblechs: erf a_w = %.2f mm > a_max = 0.7·min t = %.2f mm "
+                                    "(DIN 18800-1, El. 519)"),
+                              need, res->AwMax);
+            Write_VUZ_Text_Line(errors, 1, text);
+        }
+    }
     state.TypConFinWeldThroat = res->Aw;
     res->TauWV = 5.0 * in.V / (in.h_F * res->Aw);
     res->TauWT = 5.0 * res->MT / (res->Aw * A);
@@ -324,7 +350,7 @@ int TypCon_CalcFinPlate(TypConRecord* record, FILE* errors) {
     for (int code : res->Code) {
         if (code > 0) res->DistanceFault = 1;
     }
-    return 0;
+    return no_throat ? 1 : 0;
 }
 
 // The printout.

@@ -17,6 +17,7 @@
 #include "typified/typcon_shared_calc.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -83,6 +84,8 @@ double TypCon_Part_Fyk(const TypConGrade& grade, double t) {
     const bool thick = t > kFirstRange + 1e-9 && grade.FyThick > 0.0;
     return 0.1 * (thick ? grade.FyThick : grade.Fy);
 }
+
+double TypCon_Least_Fillet_Throat(double t_max) { return std::max(2.0, std::sqrt(t_max) - 0.5); }
 
 int TypCon_Bolt_Shear_Resistance(const TypConBolt* bolt, double gamma_M, int m, double* resistance) {
     return TypCon_Bolt_Shear_Resistance_At(bolt, gamma_M, m, 0, resistance);

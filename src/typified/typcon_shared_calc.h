@@ -36,6 +36,10 @@ int TypCon_Bolt_Shear_Resistance_At(const TypConBolt* bolt, double gamma_M, int 
 // first.
 double TypCon_Part_Fyk(const TypConGrade& grade, double t);
 
+// The least throat of a fillet weld by DIN 18800-1, El. 519 (mm):
+// √max t − 0.5 with the thicker part joined (mm), at least 2 mm.
+double TypCon_Least_Fillet_Throat(double t_max);
+
 // V_l,R,d = d_Sch · alpha_l · t · f_y,k / γ_M with f_y,k of the part's
 // thickness t. Direction 1 takes alpha_l
 // from the end distance e_1, any other from the spacing e; e_2 and e_3 are

@@ -122,6 +122,8 @@ TEST_F(TypConEndPlate, LargeBoltsAreAnErrorThatOverloadDoesNotClear) {
 }
 
 TEST_F(TypConEndPlate, BoltUtilisationOfExactlyOne) {
+    // A 10 mm web: the web weld for 480 kN (5.8 mm) within 0.7 · min t = 7 mm.
+    record.RightBeam.Tw = 10.0;
     Calc();
     record.ShearRight = 6.0 * record.EndPlate.BoltResistance;  // V / (2 · 3 · V_R,d) = 1
     EXPECT_EQ(Calc(), 0);
@@ -171,6 +173,24 @@ TEST_F(TypConEndPlate, PlateReachingTheFlange) {
     EXPECT_NEAR(record.EndPlate.SectionResistance, (30.0 - 1.07) * 0.71 * kTau, 1e-9);
 }
 
+// The road's own throat stays within a_max = 0.7 · min t = 0.7 · 7.1 =
+// 4.97 mm (DIN 18800-1, El. 519): a required 4.2 mm is made 4.2 mm (5 mm
+// would pass a_max); a required 5.5 mm has no throat, an error by name.
+TEST_F(TypConEndPlate, TheWebWeldStaysWithinDinsLargestThroat) {
+    const double per_mm = 0.95 * kFyd * 20.0 / 5.0;  // V for a required throat of 1 mm
+    record.ShearRight = 4.2 * per_mm;
+    Calc();
+    EXPECT_NEAR(record.EndPlate.WeldThroat, 4.2, 1e-9);
+    EXPECT_EQ(messages_out.bytes().find("Stegnaht"), std::string::npos);
+    EXPECT_NE(Printed().find(cp850("Stegnaht, Doppelkehlnaht a╬\\w╬r = 4.2 mm")), std::string::npos);
+    record.ShearRight = 5.5 * per_mm;
+    EXPECT_EQ(Calc(), 1);
+    EXPECT_NE(messages_out.bytes().find(
+                  cp850("Stegnaht: erf a_w = 5.50 mm > a_max = 0.7·min t = 4.97 mm (DIN 18800-1, El. 519)")),
+              std::string::npos)
+        << messages_out.bytes();
+}
+
 TEST_F(TypConEndPlate, ThroatsOfTheWebWeld) {
     const double per_mm = 0.95 * kFyd * 20.0 / 5.0;  // V for a required throat of 1 mm
     const struct {
@@ -189,7 +209,13 @@ TEST_F(TypConEndPlate, ThroatsOfTheWebWeld) {
 // 240 gave 20.727); the plate bears with 21.5 too.
 TEST_F(TypConEndPlate, ThickPlateTakesTheLowerYieldStrength) {
     TypCon_Module().TypConLayoutMirror.PlateT = 45;
-    Calc();
+    // DIN 18800-1, El. 519 leaves no fillet weld between 45 mm and 7.1 mm:
+    // a ≥ √45 − 0.5 = 6.21 mm and a ≤ 0.7 · 7.1 = 4.97 mm.
+    EXPECT_EQ(Calc(), 1);
+    EXPECT_NE(messages_out.bytes().find(cp850("Stegnaht: keine Kehlnaht nach DIN 18800-1, El. 519 möglich: a_min = "
+                                              "(max t)^1/2 - 0.5 = 6.21 mm > a_max = 0.7·min t = 4.97 mm")),
+              std::string::npos)
+        << messages_out.bytes();
     EXPECT_NEAR(record.EndPlate.WeldStrength, 0.95 * 21.5 / 1.1, 1e-9);
     EXPECT_NEAR(record.EndPlate.WeldStrength, 18.568, 5e-4);
     // alpha_l 2.288 at the end bolt (as the worked example): 1.6 · 2.288 · 4.5 · 21.5 / 1.1 = 322.0 kN

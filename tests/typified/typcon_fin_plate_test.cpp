@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "base/cp850.h"
@@ -72,6 +73,25 @@ TEST_F(TypConFinPlate, HandWorkedExample) {
     EXPECT_STREQ(TypCon_Module().TypConBoltClassText, "4.6SL");
 }
 
+
+// The chosen throat obeys DIN 18800-1, El. 519 with both parts it joins:
+// plate 45 mm, main web 9 mm: a_min = √45 − 0.5 = 6.21 mm, a_max = 0.7 · 9
+// = 6.3 mm; int(6.21 + 1) = 7 would pass a_max, so 6.3 mm. A main web of
+// 8.6 mm leaves a_max = 6.02 < 6.21 mm: no fillet weld, an error by name.
+TEST_F(TypConFinPlate, TheChosenThroatObeysDinsRules) {
+    record.RightElement.PlateT = 45;
+    ASSERT_EQ(TypCon_CalcFinPlate(&record, nullptr), 0);
+    EXPECT_NEAR(record.FinPlate.AwMin, std::sqrt(45.0) - 0.5, 1e-9);
+    EXPECT_NEAR(record.FinPlate.AwMax, 6.3, 1e-9);
+    EXPECT_NEAR(record.FinPlate.Aw, 6.3, 1e-9);
+    record.MainBeam.Tw = 8.6;
+    ListCapture errors;
+    EXPECT_EQ(TypCon_CalcFinPlate(&record, errors.stream()), 1);
+    EXPECT_NE(errors.bytes().find(cp850("Schweißnaht des Fahnenblechs: keine Kehlnaht nach DIN 18800-1, El. 519 "
+                                        "möglich: a_min = (max t)^1/2 - 0.5 = 6.21 mm > a_max = 0.7·min t = 6.02 mm")),
+              std::string::npos)
+        << errors.bytes();
+}
 TEST_F(TypConFinPlate, EachPartTakesTheTopBoltsOwnVerticalEdge) {
     // The plate's top 10 below the beam's, the top bolt 40 below the beam's
     // top: 30 below the plate's top, 40 below the web's.
