@@ -44,21 +44,6 @@ void Clear_Side(CleatResults* c, int i) {
     for (int k = 0; k < 20; ++k) c->ErrorFlags[k][i] = 0;
 }
 
-// The chosen throat (mm): the required one, at least a_min of DIN 18800-1,
-// El. 519, rounded up to whole millimetres (a value within 10⁻⁶ mm of a
-// whole one is that one), at least 3 mm; where that would pass a_max, the
-// tenth of a millimetre that stays within it. Above a_max (no throat fits)
-// the caller marks the weld.
-double Chosen_Throat(double required, double a_min, double a_max) {
-    constexpr double kRound = 1e-6;
-    const double need = std::max(required, a_min);
-    const double whole = std::max(3.0, std::ceil(need - kRound));
-    if (whole <= a_max + kRound) return whole;
-    const double tenth = std::ceil(10.0 * need - kRound) / 10.0;
-    if (tenth <= a_max + kRound) return std::max(tenth, std::min(3.0, std::floor(10.0 * a_max + kRound) / 10.0));
-    return whole;
-}
-
 double Height_Of_Notch(const TypConNotch& n) { return n.TopDist + n.Overhang + (n.Type > 0 ? n.Depth : 0.0); }
 
 // The values of section 1-1.
@@ -329,18 +314,18 @@ void TypCon_CalcAngleCleatSide(TypConRecord* record, int i, const double main_cm
     const double thinner_mm = 7.0 * std::min(t_s, t_w);  // a_max = 0.7 × the thinner part, mm
     const double least_mm = TypCon_Least_Fillet_Throat(10.0 * std::max(t_s, t_w));
     c->Weld3Req[i] = 5.0 * V_as / (h_w * sigma_wRd);
-    c->Weld3[i] = Chosen_Throat(c->Weld3Req[i], least_mm, thinner_mm);
+    c->Weld3[i] = TypCon_Fitting_Throat(std::max(c->Weld3Req[i], least_mm), thinner_mm);
     c->Weld3Stress[i] = 5.0 * V_as / (h_w * c->Weld3[i]);
     if (s <= t_w && c->Weld3[i] > thinner_mm + 1e-6) c->ErrorFlags[kCleatWeldsTooThick][i] += 1;
     c->Weld2Req[i] = 5.0 * V_ang / (h_w * sigma_wRd);
-    c->Weld2[i] = Chosen_Throat(c->Weld2Req[i], least_mm, thinner_mm);
+    c->Weld2[i] = TypCon_Fitting_Throat(std::max(c->Weld2Req[i], least_mm), thinner_mm);
     c->Weld2Stress[i] = 5.0 * V_ang / (h_w * c->Weld2[i]);
     if (c->Weld2[i] > thinner_mm + 1e-6) c->ErrorFlags[kCleatWeldsTooThick][i] += 1;
     const double M_1 = std::fabs(a_L * V_ang);
     c->MWeld1[i] = M_1;
     c->Weld1Length[i] = l_w1;
     c->Weld1Req[i] = 5.0 * M_1 / (sigma_wRd * l_w1 * h_w);
-    c->Weld1[i] = Chosen_Throat(c->Weld1Req[i], least_mm, thinner_mm);
+    c->Weld1[i] = TypCon_Fitting_Throat(std::max(c->Weld1Req[i], least_mm), thinner_mm);
     c->Weld1Stress[i] = 5.0 * M_1 / (l_w1 * h_w * c->Weld1[i]);
     if (c->Weld1[i] > thinner_mm + 1e-6) c->ErrorFlags[kCleatWeldsTooThick][i] += 1;
     if (c->ErrorFlags[kCleatWeldsTooThick][i] != 0)

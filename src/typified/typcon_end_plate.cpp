@@ -249,32 +249,18 @@ double Least_Throat(const Calc* c) {
     return TypCon_Least_Fillet_Throat(10.0 * std::max(c->t_p, c->s_Q));
 }
 
-// The throat the web weld is made with (mm): the required one rounded up to
-// whole millimetres (within 10⁻⁶ mm a whole one is that one), at least the
-// least throat and 3 mm, within a_max of DIN 18800-1, El. 519 (0.7 min t):
-// where the whole millimetre (or the 3 mm) would pass a_max, the tenth of a
-// millimetre that fits. Where no throat fits, the error names why.
+// The throat the web weld is made with (mm), within a_max of DIN 18800-1,
+// El. 519 (0.7 min t); where no throat fits, the error names why.
 double Web_Weld_Throat(Calc* c, double required) {
-    constexpr double kRound = 1e-6;
     const double least = Least_Throat(c);
     const double need = std::max(required, least);
     const double a_max = 7.0 * std::min(c->t_p, c->s_Q);
-    const double whole = std::max(3.0, std::ceil(need - kRound));
-    if (whole <= a_max + kRound) return whole;
-    const double tenth = std::ceil(10.0 * need - kRound) / 10.0;
-    if (tenth <= a_max + kRound) return std::max(tenth, std::min(3.0, std::floor(10.0 * a_max + kRound) / 10.0));
+    const double a_w = TypCon_Fitting_Throat(need, a_max);
+    if (a_w <= a_max + 1e-6) return a_w;
     char text[300];
-    if (least > a_max)
-        std::snprintf(text, sizeof text,
-                      cp850("Stegnaht: keine Kehlnaht nach DIN 18800-1, El. 519 möglich: a_min = (max t)^1/2 - 0.5 = "
-                            "%.2f mm > a_max = 0.7·min t = %.2f mm"),
-                      least, a_max);
-    else
-        std::snprintf(text, sizeof text,
-                      cp850("Stegnaht: erf a_w = %.2f mm > a_max = 0.7·min t = %.2f mm (DIN 18800-1, El. 519)"),
-                      need, a_max);
+    TypCon_No_Throat_Text(text, sizeof text, "Stegnaht", need, least, a_max);
     c->Error(text);
-    return whole;
+    return a_w;
 }
 
 void Web_Weld(Calc* c) {

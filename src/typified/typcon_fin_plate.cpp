@@ -264,8 +264,7 @@ int TypCon_CalcFinPlate(TypConRecord* record, FILE* errors) {
     res->WeldArea = 0.2 * in.h_F * res->AwReq;
     res->WeldModulus = 0.2 * A * res->AwReq;
     // DIN 18800-1, El. 519 with both parts the weld joins: a ≥ 2 mm,
-    // a ≥ √max t − 0.5, a ≤ 0.7 min t. The throat chosen stays within a_max
-    // (the tenth that fits where the next whole millimetre would pass it);
+    // a ≥ √max t − 0.5, a ≤ 0.7 min t. The throat chosen stays within a_max;
     // where none fits the calculation fails, naming why.
     const double t_F_mm = 10.0 * in.t_F, t_m_mm = 10.0 * in.Tw_m;
     res->AwMin = TypCon_Least_Fillet_Throat(std::max(t_F_mm, t_m_mm));
@@ -274,22 +273,12 @@ int TypCon_CalcFinPlate(TypConRecord* record, FILE* errors) {
     res->Aw = static_cast<int>(need + 1.0);
     bool no_throat = false;
     if (res->Aw > res->AwMax + 1e-6) {
-        const double tenth = std::ceil(10.0 * need - 1e-6) / 10.0;
-        if (tenth <= res->AwMax + 1e-6) {
-            res->Aw = tenth;
-        } else {
+        res->Aw = TypCon_Fitting_Throat(need, res->AwMax);
+        if (res->Aw > res->AwMax + 1e-6) {
             no_throat = true;
             char text[300];
-            if (res->AwMin > res->AwMax)
-                std::snprintf(text, sizeof text,
-                              cp850("Schweißnaht des Fahnenblechs: keine Kehlnaht nach DIN 18800-1, El. 519 möglich: "
-                                    "a_min = (max t)^1/2 - 0.5 = %.2f mm > a_max = 0.7·min t = %.2f mm"),
-                              res->AwMin, res->AwMax);
-            else
-                std::snprintf(text, sizeof text,
-                              cp850("Schweißnaht des Fahnenblechs: erf a_w = %.2f mm > a_max = 0.7·min t = %.2f mm "
-                                    "(DIN 18800-1, El. 519)"),
-                              need, res->AwMax);
+            TypCon_No_Throat_Text(text, sizeof text, cp850("Schweißnaht des Fahnenblechs"), need, res->AwMin,
+                                  res->AwMax);
             Write_VUZ_Text_Line(errors, 1, text);
         }
     }

@@ -18,6 +18,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+
+#include "base/cp850.h"
 
 namespace {
 
@@ -86,6 +89,27 @@ double TypCon_Part_Fyk(const TypConGrade& grade, double t) {
 }
 
 double TypCon_Least_Fillet_Throat(double t_max) { return std::max(2.0, std::sqrt(t_max) - 0.5); }
+
+double TypCon_Fitting_Throat(double need, double a_max) {
+    constexpr double kRound = 1e-6;
+    const double whole = std::max(3.0, std::ceil(need - kRound));
+    if (whole <= a_max + kRound) return whole;
+    const double tenth = std::ceil(10.0 * need - kRound) / 10.0;
+    if (tenth <= a_max + kRound) return std::max(tenth, std::min(3.0, std::floor(10.0 * a_max + kRound) / 10.0));
+    return whole;
+}
+
+void TypCon_No_Throat_Text(char* text, std::size_t size, const char* weld, double need, double a_min,
+                           double a_max) {
+    if (a_min > a_max)
+        std::snprintf(text, size,
+                      cp850("%s: keine Kehlnaht nach DIN 18800-1, El. 519 möglich: a_min = (max t)^1/2 - 0.5 = %.2f "
+                            "mm > a_max = 0.7·min t = %.2f mm"),
+                      weld, a_min, a_max);
+    else
+        std::snprintf(text, size, cp850("%s: erf a_w = %.2f mm > a_max = 0.7·min t = %.2f mm (DIN 18800-1, El. 519)"),
+                      weld, need, a_max);
+}
 
 int TypCon_Bolt_Shear_Resistance(const TypConBolt* bolt, double gamma_M, int m, double* resistance) {
     return TypCon_Bolt_Shear_Resistance_At(bolt, gamma_M, m, 0, resistance);
