@@ -218,13 +218,23 @@ int TypCon_CalcFinPlate(TypConRecord* record, FILE* errors) {
         Write_VUZ_Text_Line(errors, 1, cp850("Keine Schrauben im Fahnenblech"));
         return Stop(res, -1.0);
     }
-    double u_V = in.V / (0.9 * web_net * in.Tw_b * in.tau_Rd);
+    res->WebShearRd = 0.9 * web_net * in.Tw_b * in.tau_Rd;
+    res->WebShearStop = 0;
+    double u_V = in.V / res->WebShearRd;
     if (in.V <= 0.0) {
         Write_VUZ_Text_Line(errors, 0, "Querkraft <= 0");
         u_V = 0.0;
     }
     if (u_V > 1.0) {
-        Write_VUZ_Text_Line(errors, 1, "Querkraft  > 0.9*Vz,pl,d");
+        // The check that stops the calculation, with its values.
+        char text[300];
+        std::snprintf(text, sizeof text,
+                      cp850("Schub im Steg des Querträgers an den Schraubenlöchern: V = %.1f kN > 0.9·V╬\\z,pl,d╬r = "
+                            "0.9·(h - t╬\\f╬r - n·d╬\\L╬r)·s·%s╬\\R,d╬r = 0.9·(%.2f - %.2f - %d·%.2f)·%.2f·%.3f = %.1f "
+                            "kN"),
+                      in.V, kTcTau, in.H_b, in.Tf_b, in.n_z, in.d_L, in.Tw_b, in.tau_Rd, res->WebShearRd);
+        Write_VUZ_Text_Line(errors, 1, text);
+        res->WebShearStop = 1;
         return Stop(res, u_V);
     }
 
@@ -376,6 +386,18 @@ void TypCon_Print_FinPlate(FILE* f, const TypConRecord* record, int mode) {
     if (mode == 0) {
         TypCon_Print_FinPlate_Input(f, record);
         std::fputs("\n", f);
+    }
+    if (r.WebShearStop) {
+        // The web's shear stopped the calculation: that check, its values,
+        // and no values of the checks not made.
+        Stream_Printf(f,
+                      cp850("   ╬bSchub im Steg des Querträgers an den Schraubenlöchern╬r\n"
+                            "     V = %.1f kN > 0.9·V╬\\z,pl,d╬r = %.1f kN   %s Ausnutzung = %.2f > 1\n"),
+                      r.V, r.WebShearRd, kTcArrow, r.UMax);
+        std::fputs(cp850("   ╬bDie weiteren Nachweise werden nicht geführt.╬r\n\n"), f);
+        Stream_Printf(f, cp850("   ╬bMaximale Ausnutzung  %.2f  >  1╬r  ╬b%s Nachweis nicht erfüllt!\n"), r.UMax,
+                      kTcArrow);
+        return;
     }
     Stream_Printf(f, cp850("   ╬bQuerschnittswerte Fahnenblech (Schnitt Schraubenreihe %d)\n"), r.CritCol);
     Stream_Printf(f, cp850("     A╬\\n╬r = %.1f cm╬/2╬r   W╬\\yn╬r = %.1f cm╬/3╬r   W╬\\T╬r = %.1f cm╬/3╬r\n"), r.ANet,
