@@ -447,6 +447,17 @@ int TypCon_CalcBoltedAngles(TypConRecord* r, FILE* messages) {
     const double z_max = (c.m - 1) * c.p / 2.0;
     const double M = std::fabs(c.V * e);
     double V_R = Beam_Leg_Bearing(&c, e_1p, e_v, e_h, V_a2);
+    // The vertical pitch is the spacing e_3 across the bolts' horizontal
+    // force (from M = V e); DIN 18800-1, El. 805 reaches down to 2.4 d_L
+    // there, below the 2.2 d_L the pitch needs along the force.
+    if (c.m >= 2 && c.p < 2.4 * c.d_L - 1e-9) {
+        char text[300];
+        std::snprintf(text, sizeof text,
+                      cp850("Schraubenabstand am Querträger p = %.1f mm < 2.4·d_L = %.1f mm: als Abstand e_3 quer "
+                            "zur horizontalen Schraubenkraft unzulässig (DIN 18800-1, El. 805)"),
+                      10.0 * c.p, 24.0 * c.d_L);
+        c.Error(text);
+    }
 
     if (c.k * c.m < 2) {
         c.Error(cp850("Es gibt kein zulässiges Schraubenbild für den Anschluss Querträger/Winkel"));

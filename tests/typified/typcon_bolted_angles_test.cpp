@@ -168,6 +168,23 @@ TEST_F(TypConBoltedAngles, OneColumnBearsWithTheBeamLegsToeDistance) {
     EXPECT_NEAR(record.BoltedAngle.VlWRd, 129.96, 0.01);
 }
 
+// The vertical pitch is the spacing e_3 across the horizontal bolt force
+// (M = V e): El. 805 of DIN 18800-1 reaches down to 2.4 d_L = 52.8 mm
+// there. A pitch of 50 mm passes 2.2 d_L = 48.4 mm along the force but is
+// below that range: an error by name, not a bearing factor carried on
+// below the table.
+TEST_F(TypConBoltedAngles, AVerticalPitchBelowTheRangeAcrossIsAnError) {
+    Mirror().BoltedAngles.Pitch2 = 50;
+    EXPECT_EQ(Calc(), 1);
+    EXPECT_NE(messages_out.bytes().find(cp850("Schraubenabstand am Querträger p = 50.0 mm < 2.4·d_L = 52.8 mm: als "
+                                              "Abstand e_3 quer zur horizontalen Schraubenkraft unzulässig "
+                                              "(DIN 18800-1, El. 805)")),
+              std::string::npos)
+        << messages_out.bytes();
+    Mirror().BoltedAngles.Pitch2 = 53;
+    EXPECT_EQ(Calc(), 0) << messages_out.bytes();
+}
+
 TEST_F(TypConBoltedAngles, UnnotchedBeamTakesTheDesignWebResistance) {
     record.RightNotch = TypConNotch{0, 0, 0, 10, 10, 0};
     TypCon_Fill_Layout_Mirror(&record);
