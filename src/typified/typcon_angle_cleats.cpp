@@ -221,7 +221,10 @@ void TypCon_CalcAngleCleatSide(TypConRecord* record, int i, const double main_cm
     const double e = 0.1 * record->PitchVert;
     const int n = record->RowsVert;
     if (e_1 < 1.2 * d_L) c->ErrorFlags[kCleatEdgeTooSmall][i] = 1;
-    if (n > 1 && e < 2.2 * d_L) c->ErrorFlags[kCleatPitchTooSmall][i] = 1;
+    // The pitch is also the spacing e_3 across the bottom bolt's horizontal
+    // force (the group turns about its top), where El. 805 reaches down to
+    // 2.4 d_L only; along the force 2.2 d_L would do.
+    if (n > 1 && e < 2.4 * d_L) c->ErrorFlags[kCleatPitchTooSmall][i] = 1;
 
     // Fit of the beam end between the main beam's flanges.
     c->FitHeight[0] = h_H - 2.0 * t_H;
