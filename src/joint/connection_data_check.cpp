@@ -678,6 +678,8 @@ bool Check_Required_Welds(SideCheck* c, int type) {
 // writes its lines to the list but opens no second message window.
 void Check_Element_Weld(SideCheck* c, int type, bool throat_refused) {
     DataCheckRun* run = c->run;
+    // DIN 18800's own weld rules are the DIN road's check (Check_Din_Road).
+    if (run->record->code == kCodeDin18800) return;
     const int show = throat_refused ? 0 : run->show;
     const ConnectionRecord* r = run->record;
     const ConnectionSide* s = c->side;

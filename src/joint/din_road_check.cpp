@@ -25,6 +25,8 @@ constexpr double kForceSeen = 0.1;
 constexpr double kLeastGammaM = 1.0;
 constexpr double kNotchSeen = 0.01;  // mm
 constexpr double kDinNotchRadius = 8.5;  // mm: a hole or rounding of 17 mm diameter
+constexpr double kDinLeastThroat = 2.0;  // mm, DIN 18800-1, El. 519
+constexpr double kThroatTolerance = 0.001;  // mm
 
 const char* const kNotConsidered = cp850("wird bei DIN 18800 nicht berücksichtigt");
 
@@ -164,6 +166,131 @@ void Own_Bolt_Size(const ConnectionRecord* r, Findings* out) {
                     kNotConsidered));
 }
 
+// A slip-resistant connection is designed by DIN 18800 in bearing only:
+// refused, never designed as a bearing one.
+void Slip_Resistance(const ConnectionRecord* r, Findings* out, const char* const labels[2]) {
+    if (r->fastener.slip_resistant != 0) {
+        out->Add("", Format(cp850("Fehler DIN 18800: gleitfeste Verbindung %s (nur Scher-Lochleibungsverbindungen)"),
+                            kNotConsidered),
+                 Format(cp850("Gleitfeste Verbindung %s (nur Scher-Lochleibungsverbindungen)."), kNotConsidered));
+        return;
+    }
+    for (int s : {kSideRight, kSideLeft}) {
+        const ConnectionSide& side = r->side[s];
+        if (side.present == 0) continue;
+        if (side.fastener_a.slip_resistant == 0 && side.fastener_b.slip_resistant == 0) continue;
+        out->Add(labels[s],
+                 Format(cp850("Fehler DIN 18800: gleitfeste Verbindung %s (nur Scher-Lochleibungsverbindungen)"),
+                        kNotConsidered),
+                 Format(cp850("Gleitfeste Verbindung %s (nur Scher-Lochleibungsverbindungen)."), kNotConsidered));
+    }
+}
+
+// One steel: the same grade, or the same values of the user's own; the
+// strengths at each part's thickness may differ (that is the steel's).
+bool Same_Steel(const MaterialRecord& a, const MaterialRecord& b) {
+    if (a.index != b.index || a.user_values != b.user_values || a.kind != b.kind) return false;
+    if (!a.user_values) return true;
+    const double pairs[][2] = {{a.fy1, b.fy1}, {a.fy2, b.fy2}, {a.fy3, b.fy3}, {a.fu1, b.fu1},
+                               {a.fu2, b.fu2}, {a.fu3, b.fu3}, {a.E, b.E}};
+    for (const auto& p : pairs) {
+        if (std::fabs(p[0] - p[1]) > 0.01) return false;
+    }
+    return true;
+}
+
+// The typified connections design every part with the main beam's steel:
+// a part of another steel (another grade, or values of its own) is
+// refused, never designed with the main beam's values.
+void Steels(const ConnectionRecord* r, int s, Findings* out, const char* label) {
+    const ConnectionSide& side = r->side[s];
+    const MaterialRecord* main = &r->main_beam.material;
+    struct Part {
+        const char* name;
+        const MaterialRecord* material;
+    };
+    const Part parts[] = {
+        {cp850("Querträger"), &side.beam.material},
+        {"Winkel", r->type == kTypeCleatsBoltedWelded || r->type == kTypeCleatsBolted ? &side.cleat.material : nullptr},
+        {"Stirnplatte", r->type == kTypeEndPlate ? &side.plates[kEndPlate].material : nullptr},
+        {"Fahnenblech", r->type == kTypeFinPlate ? &side.plates[kFinPlate].material : nullptr},
+    };
+    for (const Part& part : parts) {
+        if (part.material == nullptr || Same_Steel(*part.material, *main)) continue;
+        out->Add(label,
+                 Format(cp850("Fehler DIN 18800: Stahl %s (f╬\\y╬r = %.0lf N/mm²%s) ungleich dem des Hauptträgers "
+                              "(f╬\\y╬r = %.0lf N/mm²%s) %s (nur ein Stahl für alle Teile)"),
+                        part.name, part.material->fy1, part.material->user_values ? ", Vorgabe" : "", main->fy1,
+                        main->user_values ? ", Vorgabe" : "", kNotConsidered),
+                 Format(cp850("Stahl %s (fy = %.0lf N/mm²%s) ungleich dem des Hauptträgers (fy = %.0lf N/mm²%s) %s "
+                              "(nur ein Stahl für alle Teile)."),
+                        part.name, part.material->fy1, part.material->user_values ? ", Vorgabe" : "", main->fy1,
+                        main->user_values ? ", Vorgabe" : "", kNotConsidered));
+    }
+}
+
+// One fillet weld by DIN 18800-1, El. 519 (mm): a ≥ 2, a ≥ √max t − 0.5,
+// a ≤ 0.7 min t. Each rule the entered throat breaks is one finding; where
+// the rules leave no throat at all, a finding says which.
+void Fillet_Weld(const char* weld, double a, double t1, double t2, Findings* out, const char* label) {
+    const double t_max = std::fmax(t1, t2), t_min = std::fmin(t1, t2);
+    const double root = std::sqrt(t_max) - 0.5;
+    const double a_min = std::fmax(kDinLeastThroat, root), a_max = 0.7 * t_min;
+    const std::string parts = Format(" (t = %.1lf / %.1lf mm) ", t1, t2);
+    if (a < a_min - kThroatTolerance) {
+        const std::string rule =
+            root >= kDinLeastThroat ? Format(cp850("max t╬/1/2╬r - 0.5 = %.1lf╬/1/2╬r - 0.5 = %.2lf mm"), t_max, a_min)
+                                    : Format("%.0lf mm", a_min);
+        const std::string plain = root >= kDinLeastThroat
+                                      ? Format("sqrt(max t) - 0.5 = sqrt(%.1lf) - 0.5 = %.2lf mm", t_max, a_min)
+                                      : Format("%.0lf mm", a_min);
+        out->Add(label,
+                 Format(cp850("Fehler DIN 18800: %s a╬\\w╬r = %.1lf mm < a╬\\min╬r = %s%s(DIN 18800-1, El. 519)"),
+                        weld, a, rule.c_str(), parts.c_str()),
+                 Format("%s aw = %.1lf mm < amin = %s%s(DIN 18800-1, El. 519).", weld, a, plain.c_str(),
+                        parts.c_str()));
+    }
+    if (a > a_max + kThroatTolerance) {
+        out->Add(label,
+                 Format(cp850("Fehler DIN 18800: %s a╬\\w╬r = %.1lf mm > a╬\\max╬r = 0.7·min t = 0.7·%.1lf = %.2lf "
+                              "mm%s(DIN 18800-1, El. 519)"),
+                        weld, a, t_min, a_max, parts.c_str()),
+                 Format(cp850("%s aw = %.1lf mm > amax = 0.7·min t = 0.7·%.1lf = %.2lf mm%s(DIN 18800-1, El. 519)."),
+                        weld, a, t_min, a_max, parts.c_str()));
+    }
+    if (a_min > a_max + kThroatTolerance) {
+        out->Add(label,
+                 Format(cp850("Fehler DIN 18800: %s: keine Nahtdicke möglich, a╬\\min╬r = %.2lf mm > a╬\\max╬r = "
+                              "%.2lf mm%s(DIN 18800-1, El. 519)"),
+                        weld, a_min, a_max, parts.c_str()),
+                 Format(cp850("%s: keine Nahtdicke möglich, amin = %.2lf mm > amax = %.2lf mm%s(DIN 18800-1, El. 519)."),
+                        weld, a_min, a_max, parts.c_str()));
+    }
+}
+
+// The welds the typified connections are made with, by DIN's own rules
+// (the Eurocode's are not asked on this road).
+void Welds(const ConnectionRecord* r, int s, Findings* out, const char* label) {
+    const ConnectionSide& side = r->side[s];
+    switch (r->type) {
+    case kTypeFinPlate:
+        Fillet_Weld(cp850("Schweißnaht des Fahnenblechs"), side.a_w, side.plates[kFinPlate].t, r->main_beam.t_w, out,
+                    label);
+        break;
+    case kTypeEndPlate:
+        Fillet_Weld("Stegnaht", side.a_w, side.plates[kEndPlate].t, side.beam.t_w, out, label);
+        break;
+    case kTypeCleatsBoltedWelded:
+        Fillet_Weld(cp850("Kehlnähte der Winkel"), side.a_w, side.cleat.t_w, side.beam.t_w, out, label);
+        if (side.web_reinforced) {
+            Fillet_Weld(cp850("Stirnschweißnaht"), side.a_w2, side.cleat.t_w, side.beam.t_w, out, label);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
 void Show_Window(const Findings& out) {
     Init_Message();
     Fill_Message("%s", cp850("Fehler in den Eingabedaten (DIN 18800) !!"));
@@ -202,8 +329,12 @@ int Check_Din_Road(const ConnectionRecord* r, FILE* list, int show, const char* 
     }
     Own_Bolt_Size(r, &out);
     Forces(r, &out, labels);
+    Slip_Resistance(r, &out, labels);
     for (int s : {kSideRight, kSideLeft}) {
-        if (r->side[s].present) Notches(r, s, &out, labels[s]);
+        if (!r->side[s].present) continue;
+        Notches(r, s, &out, labels[s]);
+        Steels(r, s, &out, labels[s]);
+        Welds(r, s, &out, labels[s]);
     }
     if (out.result && show != 0 && !Batch_Mode) Show_Window(out);
     return out.result;

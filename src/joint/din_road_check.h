@@ -15,7 +15,15 @@
 //   - a partial factor γ_M below 1.0 (and one that is no number);
 //   - a bolt of a size of its own (the road takes the standard sizes only);
 //   - an active notch of a fin plate, an active bottom notch without a top
-//     one, and top and bottom notches that differ in depth or length.
+//     one, and top and bottom notches that differ in depth or length;
+//   - a notch radius other than 8.5 mm at the cleats and the fin plate;
+//   - a slip-resistant connection (the road designs in bearing only);
+//   - a part of another steel than the main beam's (the road designs all
+//     parts with the main beam's steel);
+//   - a fillet weld that breaks DIN 18800-1, El. 519 (a ≥ 2 mm,
+//     a ≥ √max t − 0.5, a ≤ 0.7 min t): each broken rule one line, and one
+//     more where the rules leave no throat at all. The Eurocode's weld
+//     rules are not asked on this road.
 
 #ifndef GK_JOINT_DIN_ROAD_CHECK_H
 #define GK_JOINT_DIN_ROAD_CHECK_H

@@ -74,15 +74,19 @@ constexpr std::array<SteelGrade, kSteelGradeRows> kEnRows = {{
     Row(43, "S550GD", 550, 550, 40, 100, 560, 0.6),
 }};
 
-// DIN 18800 differs from the EN set only in three names and in fy1 of the
-// S235 and S355 rows (240 and 360 N/mm²).
+// DIN 18800 differs from the EN set only in three names and in the yield
+// strengths of the S235 and S355 rows (DIN 18800-1, Table 1: 240 N/mm² up to
+// 40 mm and 215 above; 360 and 325).
 constexpr std::array<SteelGrade, kSteelGradeRows> Din_Rows() {
     std::array<SteelGrade, kSteelGradeRows> rows = kEnRows;
     rows[5].name = "S235 (St37)";
     rows[6].name = "S275 (St44)";
     rows[7].name = "S355 (St52)";
     for (int i : {0, 1, 2, 3, 5}) rows[i].fy1 = 240;
-    for (int i : {4, 7, 10, 11}) rows[i].fy1 = 360;
+    for (int i : {4, 7, 10, 11}) {
+        rows[i].fy1 = 360;
+        rows[i].fy2 = 325;
+    }
     return rows;
 }
 constexpr std::array<SteelGrade, kSteelGradeRows> kDinRows = Din_Rows();

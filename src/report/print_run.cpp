@@ -75,6 +75,9 @@ bool No_Axial_Force(const ConnectionRecord& r) {
 // without load case. True when one failed.
 bool Pre_Checks_Fail(ConnectionRecord& r, FILE* stream, const ReportServices& services) {
     if (!r.check_connection) return false;
+    // The model safety of EN 1993-1-8, 4.9(6) is no rule of DIN 18800: the
+    // typified connections check their welds by their own.
+    if (r.code == kCodeDin18800) return false;
     if (r.type == kTypeFinPlate && !r.hinge_at_main_beam) return false;
     const PrintControl& pc = r.print_control;
     const int level = pc.results_level;

@@ -272,7 +272,8 @@ void Print_Report_Closing(FILE* list) {
     ConnectionRecord& r = CalcConnectionRecord;
     if (list == nullptr) return;
     const PrintControl& pc = r.print_control;
-    if (pc.annex_parameters) {
+    // The national annex belongs to the Eurocode: a DIN 18800 list has none.
+    if (pc.annex_parameters && r.code != kCodeDin18800) {
         Chapter(list, cp850("Ausgewählte Bemessungsparameter des nationalen Anhangs"));
         Print_NAD_DI3(list);
     }

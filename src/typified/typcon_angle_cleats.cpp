@@ -44,13 +44,6 @@ void Clear_Side(CleatResults* c, int i) {
     for (int k = 0; k < 20; ++k) c->ErrorFlags[k][i] = 0;
 }
 
-// The chosen throat (mm): the required one rounded up to whole millimetres
-// (a value within 10⁻⁶ mm of a whole one is that one), at least 3 mm.
-double Chosen_Throat(double required) {
-    const double a = std::ceil(required - 1e-6);
-    return a <= 2.0 ? 3.0 : a;
-}
-
 double Height_Of_Notch(const TypConNotch& n) { return n.TopDist + n.Overhang + (n.Type > 0 ? n.Depth : 0.0); }
 
 // The values of section 1-1.
@@ -203,10 +196,6 @@ void TypCon_CalcAngleCleatSide(TypConRecord* record, int i, const double main_cm
     TypCon_Set_Bolt_Texts(record);
     const TypConGrade& grade = record->Steel.Grade[1];
     const double gamma_M = record->GammaM;
-    const double f_yk = 0.1 * grade.Fy;
-    const double f_yd = f_yk / gamma_M;
-    const double tau_Rd = f_yd * kInvSqrt3;
-    const double sigma_wRd = TypCon_Grade_AlphaW(grade.Code) * f_yd;
 
     const double V = i == 1 ? record->ShearLeft : record->ShearRight;
     const double s = 0.1 * notch.Gap;
@@ -216,6 +205,13 @@ void TypCon_CalcAngleCleatSide(TypConRecord* record, int i, const double main_cm
     const double l_s = s + a;
     const double h = beam[kH], b = beam[kB], t_s = beam[kTw], t = beam[kTf];
     const double h_H = main_cm[kH], b_H = main_cm[kB], s_H = main_cm[kTw], t_H = main_cm[kTf];
+    // f_y,k by each part's thickness: the beam's web, the T of web and
+    // flange at a notch (its thicker part), the angle's leg; the welds the
+    // weaker of angle and web.
+    const double f_yd_web = TypCon_Part_Fyk(grade, t_s) / gamma_M, tau_web = f_yd_web * kInvSqrt3;
+    const double f_yd_tee = TypCon_Part_Fyk(grade, std::max(t_s, t)) / gamma_M, tau_tee = f_yd_tee * kInvSqrt3;
+    const double f_yd = TypCon_Part_Fyk(grade, t_w) / gamma_M, tau_Rd = f_yd * kInvSqrt3;
+    const double sigma_wRd = TypCon_Grade_AlphaW(grade.Code) * std::min(f_yd, f_yd_web);
 
     // Bolt distances.
     const double e_1 = 0.1 * TypCon_Cleat_Top_Bolt_Mm(record, i);
@@ -225,7 +221,10 @@ void TypCon_CalcAngleCleatSide(TypConRecord* record, int i, const double main_cm
     const double e = 0.1 * record->PitchVert;
     const int n = record->RowsVert;
     if (e_1 < 1.2 * d_L) c->ErrorFlags[kCleatEdgeTooSmall][i] = 1;
-    if (n > 1 && e < 2.2 * d_L) c->ErrorFlags[kCleatPitchTooSmall][i] = 1;
+    // The pitch is also the spacing e_3 across the bottom bolt's horizontal
+    // force (the group turns about its top), where El. 805 reaches down to
+    // 2.4 d_L only; along the force 2.2 d_L would do.
+    if (n > 1 && e < 2.4 * d_L) c->ErrorFlags[kCleatPitchTooSmall][i] = 1;
 
     // Fit of the beam end between the main beam's flanges.
     c->FitHeight[0] = h_H - 2.0 * t_H;
@@ -271,9 +270,9 @@ void TypCon_CalcAngleCleatSide(TypConRecord* record, int i, const double main_cm
     // From the bolts' bearing face at the main web to the end of the notch:
     // the gap, the bolted leg between and the notch.
     const double l_M = a + t_w + s;
-    const double V_cap = 0.9 * (h - t) * t_s * tau_Rd;
+    const double V_cap = 0.9 * (h - t) * t_s * tau_web;
     if (type == 1 || type == 3) {
-        T_Section(&sec, b, t, t_s, V, l_M, f_yd, tau_Rd, V_cap);
+        T_Section(&sec, b, t, t_s, V, l_M, f_yd_tee, tau_tee, V_cap);
         if (sec.h_N - t <= 0.0 || sec.A <= 0.0 || sec.I <= 0.0 || sec.z_o <= 0.0) {
             Stop_Side(c, i, kCleatDimensionZero);
             return;
@@ -283,9 +282,9 @@ void TypCon_CalcAngleCleatSide(TypConRecord* record, int i, const double main_cm
             Stop_Side(c, i, kCleatDimensionZero);
             return;
         }
-        Rectangle(&sec, t_s, l_M, f_yd, tau_Rd);
+        Rectangle(&sec, t_s, l_M, f_yd_web, tau_web);
     } else {
-        sec.V_R = type == 0 ? 0.9 * tau_Rd * (h - t) * t_s : V_cap;
+        sec.V_R = type == 0 ? 0.9 * tau_web * (h - t) * t_s : V_cap;
         sec.check = 0;
     }
     c->VRdNotch[i] = sec.V_R;
@@ -306,29 +305,32 @@ void TypCon_CalcAngleCleatSide(TypConRecord* record, int i, const double main_cm
     c->NotchCheck[i] = sec.check;
 
     // The beam end over the angle length; what the angles carry.
-    c->VRdWeb[i] = tau_Rd * t_s * h_w;
+    c->VRdWeb[i] = tau_web * t_s * h_w;
     c->VRdBeam[i] = std::min(c->VRdWeb[i], sec.V_R);
     const double V_as = std::min(c->VRdBeam[i], V);
     const double dV = std::max(V - c->VRdBeam[i], 0.0);
     c->OffsetMoment[i] = static_cast<int>(dV * l_s);
     const double V_ang = s <= t_w ? dV : V;
 
-    // Welds: end weld 3, weld 2 along h_w, welds 1 across the leg.
+    // Welds: end weld 3, weld 2 along h_w, welds 1 across the leg; each
+    // joins the angle and the beam's web: DIN 18800-1, El. 519.
+    const double thinner_mm = 7.0 * std::min(t_s, t_w);  // a_max = 0.7 × the thinner part, mm
+    const double least_mm = TypCon_Least_Fillet_Throat(10.0 * std::max(t_s, t_w));
     c->Weld3Req[i] = 5.0 * V_as / (h_w * sigma_wRd);
-    c->Weld3[i] = Chosen_Throat(c->Weld3Req[i]);
+    c->Weld3[i] = TypCon_Fitting_Throat(std::max(c->Weld3Req[i], least_mm), thinner_mm);
     c->Weld3Stress[i] = 5.0 * V_as / (h_w * c->Weld3[i]);
-    const double thinner_mm = 7.0 * std::min(t_s, t_w);  // 0.7 × the thinner part, mm
+    if (s <= t_w && c->Weld3[i] > thinner_mm + 1e-6) c->ErrorFlags[kCleatWeldsTooThick][i] += 1;
     c->Weld2Req[i] = 5.0 * V_ang / (h_w * sigma_wRd);
-    c->Weld2[i] = Chosen_Throat(c->Weld2Req[i]);
+    c->Weld2[i] = TypCon_Fitting_Throat(std::max(c->Weld2Req[i], least_mm), thinner_mm);
     c->Weld2Stress[i] = 5.0 * V_ang / (h_w * c->Weld2[i]);
-    if (c->Weld2[i] > thinner_mm) c->ErrorFlags[kCleatWeldsTooThick][i] += 1;
+    if (c->Weld2[i] > thinner_mm + 1e-6) c->ErrorFlags[kCleatWeldsTooThick][i] += 1;
     const double M_1 = std::fabs(a_L * V_ang);
     c->MWeld1[i] = M_1;
     c->Weld1Length[i] = l_w1;
     c->Weld1Req[i] = 5.0 * M_1 / (sigma_wRd * l_w1 * h_w);
-    c->Weld1[i] = Chosen_Throat(c->Weld1Req[i]);
+    c->Weld1[i] = TypCon_Fitting_Throat(std::max(c->Weld1Req[i], least_mm), thinner_mm);
     c->Weld1Stress[i] = 5.0 * M_1 / (l_w1 * h_w * c->Weld1[i]);
-    if (c->Weld1[i] > thinner_mm) c->ErrorFlags[kCleatWeldsTooThick][i] += 1;
+    if (c->Weld1[i] > thinner_mm + 1e-6) c->ErrorFlags[kCleatWeldsTooThick][i] += 1;
     if (c->ErrorFlags[kCleatWeldsTooThick][i] != 0)
         PrintMessage(cp850(" Achtung, unzulässige Schweißnahtdicke am Winkelschenkel (aw1)!\n"
                            "  Es sind Winkel mit längerem Schenkel erforderlich."));

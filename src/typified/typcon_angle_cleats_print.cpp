@@ -5,6 +5,7 @@
 // drawing (WeldGap of the elements) for a side whose gap equals the cleat
 // thickness, the joint the end-weld detail draws.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -12,6 +13,7 @@
 #include "base/relation_signs.h"
 #include "base/stream_print.h"
 #include "typified/typcon_angle_cleats.h"
+#include "typified/typcon_shared_calc.h"
 #include "typified/typcon_list_helpers.h"
 #include "typified/typcon_symbols.h"
 #include "typified/typcon_verdict.h"
@@ -129,11 +131,12 @@ void TypCon_Print_CleatSide(FILE* f, TypConRecord* r, int i, int picture, int bo
     CleatResults& c = r->Cleat;
     const TypConElement& el = i == 1 ? r->LeftElement : r->RightElement;
     const TypConNotch& notch = i == 1 ? r->LeftNotch : r->RightNotch;
-    const double f_yd = 0.1 * r->Steel.Grade[1].Fy / r->GammaM;
+    const double t_w = c.AngleTMm[i];
+    // The angle's design strengths, of its own thickness.
+    const double f_yd = TypCon_Part_Fyk(r->Steel.Grade[1], 0.1 * t_w) / r->GammaM;
     const double tau_Rd = f_yd * kInvSqrt3;
     const double h_w = el.PlateH;
     const double s = notch.Gap;
-    const double t_w = c.AngleTMm[i];
     const double V = i == 1 ? r->ShearLeft : r->ShearRight;
     const bool leg_short = c.ErrorFlags[kCleatLegShort][i] != 0;
 
@@ -392,8 +395,24 @@ void TypCon_Print_AngleCleats(FILE* f, TypConRecord* r, int picture) {
             }
         }
     }
-    const bool welds = c.ErrorFlags[kCleatWeldsTooThick][1] != 0 || c.ErrorFlags[kCleatWeldsTooThick][2] != 0;
-    if (welds) std::fputs(cp850("  ╬b Achtung, es treten unzulässige Schweißnahtdicken auf (Kehlnaht 1)! \n\n"), f);
+    // A weld thicker than DIN 18800-1, El. 519 allows: its side, the largest
+    // throat chosen and the rule, or the rules that leave no throat.
+    for (int side : {1, 2}) {
+        if (c.ErrorFlags[kCleatWeldsTooThick][side] == 0) continue;
+        const double t_w = c.AngleTMm[side], t_s = 10.0 * c.WebT[side];
+        const double a_max = 0.7 * std::min(t_w, t_s), a_min = TypCon_Least_Fillet_Throat(std::max(t_w, t_s));
+        const double a = std::max(std::max<double>(c.Weld1[side], c.Weld2[side]), c.Weld3[side]);
+        if (a_min > a_max)
+            Stream_Printf(f,
+                          cp850("  ╬b Achtung, keine Kehlnaht nach DIN 18800-1, El. 519 möglich: a╬\\min╬r = (max "
+                                "t)╬/1/2╬r - 0.5 = %.2f mm > a╬\\max╬r = 0.7·min t = %.2f mm%s\n"),
+                          a_min, a_max, Side_Text(side));
+        else
+            Stream_Printf(f,
+                          cp850("  ╬b Achtung, unzulässige Schweißnahtdicke: gew. a╬\\w╬r = %.1f mm > a╬\\max╬r = "
+                                "0.7·min t = %.2f mm (DIN 18800-1, El. 519)%s\n"),
+                          a, a_max, Side_Text(side));
+    }
     // The closing words follow the load case's verdict, which the
     // calculation's checks decided.
     const bool holds = TypCon_Proof_Holds(r);

@@ -31,7 +31,7 @@ struct Angles {
     BoltedAngleResults* res;
     FILE* messages;
     int result = 0;
-    double V, gamma_M, sigma_Rd, tau_Rd;
+    double V, gamma_M;
     double h_H, t_H, s_H, b_H, r_H;
     double h_T, t_T, s_T, b_T, r_T;
     double a_L, b_L, t_w, l_w, w_a, w, d_L;
@@ -73,7 +73,13 @@ bool Notch_Section(Angles* c, double h_1) {
     // From the bolts' bearing face at the main web to the end of the notch:
     // the gap, the cleat's leg there and the notch (as the welded cleats).
     const double e_N = c->a + c->s_W + c->t_w;
-    double V_R = 0.9 * c->s_T * (c->h_T - c->t_T) * c->tau_Rd;  // 0.9 V_z,pl,d
+    // f_y,k of the parts each check holds: the web alone, or the T of web
+    // and flange (its thicker part).
+    const TypConGrade& grade = c->r->Steel.Grade[1];
+    const double sigma_web = TypCon_Part_Fyk(grade, c->s_T) / c->gamma_M, tau_web = kInvSqrt3 * sigma_web;
+    const double sigma_tee = TypCon_Part_Fyk(grade, std::max(c->s_T, c->t_T)) / c->gamma_M;
+    const double tau_tee = kInvSqrt3 * sigma_tee;
+    double V_R = 0.9 * c->s_T * (c->h_T - c->t_T) * tau_web;  // 0.9 V_z,pl,d
     state.TypConSectionCheck = 0;
     double bending = 0.0;
     auto take = [&](double value, int check) {
@@ -102,17 +108,17 @@ bool Notch_Section(Angles* c, double h_1) {
         res->NotchTauMax = c->V * z_o * z_o / (2.0 * I);
         // The 10 % of DIN 18800-1, El. 747, holds for the comparison stress
         // alone: τ and σ each keep their own resistance.
-        take(2.0 * c->tau_Rd * I / (z_o * z_o), 2);
+        take(2.0 * tau_tee * I / (z_o * z_o), 2);
         res->NotchSigmaO = c->V * e_N * z_o / I;
         if (e_N > 0.0) {
-            bending = c->sigma_Rd * I / (e_N * z_o);
+            bending = sigma_tee * I / (e_N * z_o);
             take(bending, 3);
         }
         res->NotchTau1 = c->V * S_y1 / (c->s_T * I);
         res->NotchSigma1 = c->V * e_N * (z_u - c->t_T) / I;
         res->NotchSigmaV = std::sqrt(res->NotchSigma1 * res->NotchSigma1 + 3.0 * res->NotchTau1 * res->NotchTau1);
         const double q1 = (z_u - c->t_T) * e_N / I, q2 = S_y1 / (c->s_T * I);
-        take(1.1 * c->sigma_Rd / std::sqrt(q1 * q1 + 3.0 * q2 * q2), 4);
+        take(1.1 * sigma_tee / std::sqrt(q1 * q1 + 3.0 * q2 * q2), 4);
     } else if (c->notch == 2 || c->notch == 4) {
         if (!(h_1 > 0.0)) return false;
         const double A = c->s_T * h_1;
@@ -120,9 +126,9 @@ bool Notch_Section(Angles* c, double h_1) {
         res->NotchA = A;
         res->NotchI = I;
         res->NotchZo = res->NotchZu = h_1 / 2.0;
-        take((2.0 / 3.0) * A * c->tau_Rd, 2);
+        take((2.0 / 3.0) * A * tau_web, 2);
         if (e_N > 0.0) {
-            bending = (h_1 / e_N) * c->sigma_Rd * A / 6.0;
+            bending = (h_1 / e_N) * sigma_web * A / 6.0;
             take(bending, 3);
         }
         res->NotchSigmaO = c->V * e_N * (h_1 / 2.0) / I;
@@ -158,11 +164,15 @@ bool Notch_Section(Angles* c, double h_1) {
 double Beam_Leg_Bearing(Angles* c, double e_1p, double e_v, double e_h, double V_a2) {
     BoltedAngleResults* res = c->res;
     TypConModuleState& state = TypCon_Module();
-    const double p = c->p, e_x = c->e_x, s_T = c->s_T, t2 = 2.0 * c->t_w;
+    // Both cleats bear, each of its own thickness (and f_y,k): one cleat's
+    // resistance counts twice.
+    const double p = c->p, e_x = c->e_x, s_T = c->s_T, t_c = c->t_w;
     std::vector<BearingRow> rows;
+    // The beam leg's toe distance across the force: from its outer column
+    // to the leg's end.
+    const double a_c = c->a_L - (c->w_1 + (c->k >= 2 ? e_x : 0.0));
     if (c->k != 1) {
         const double p1 = c->m >= 2 ? p : 100.0;
-        const double a_c = c->a_L - (c->w_1 + e_x);
         if (c->m >= 1) {
             if (c->m >= 2) {
                 rows.push_back({false, 1, s_T, e_x, e_h, e_v, p});
@@ -171,20 +181,19 @@ double Beam_Leg_Bearing(Angles* c, double e_1p, double e_v, double e_h, double V
             rows.push_back({false, 1, s_T, p1, e_v, e_h, e_x});
             rows.push_back({false, 0, s_T, p1, e_v, e_h, e_x});
             if (c->m >= 2) {
-                rows.push_back({true, 1, t2, e_x, a_c, e_1p, p});
-                rows.push_back({true, 0, t2, e_x, a_c, e_1p, p});
+                rows.push_back({true, 1, t_c, e_x, a_c, e_1p, p});
+                rows.push_back({true, 0, t_c, e_x, a_c, e_1p, p});
             }
-            rows.push_back({true, 1, t2, p1, e_1p, a_c, e_x});
-            rows.push_back({true, 0, t2, p1, e_1p, a_c, e_x});
+            rows.push_back({true, 1, t_c, p1, e_1p, a_c, e_x});
+            rows.push_back({true, 0, t_c, p1, e_1p, a_c, e_x});
         }
     } else if (c->m >= 1) {
-        const double a_w = c->a_L - c->w_a;
         rows.push_back({false, 1, s_T, 100.0, e_h, e_v, p});
         rows.push_back({false, 1, s_T, 100.0, 0.1 * TypCon_Module().TypConLayoutMirror.BoltedAngles.Edge2 + c->ue, e_h, p});
         rows.push_back({false, 0, s_T, p, e_v, e_h, 100.0});
-        rows.push_back({true, 1, t2, p, e_1p, a_w, 100.0});
-        rows.push_back({true, 0, t2, p, e_1p, a_w, 100.0});
-        rows.push_back({true, 0, t2, 100.0, a_w, e_1p, p});
+        rows.push_back({true, 1, t_c, p, e_1p, a_c, 100.0});
+        rows.push_back({true, 0, t_c, p, e_1p, a_c, 100.0});
+        rows.push_back({true, 0, t_c, 100.0, a_c, e_1p, p});
     }
     double web = 10000.0;
     for (const BearingRow& row : rows) {
@@ -204,6 +213,7 @@ double Beam_Leg_Bearing(Angles* c, double e_1p, double e_v, double e_h, double V
         double R = 0.0;
         TypCon_Bearing_Resistance(&c->r->Bolt, &c->r->Steel, c->gamma_M, row.direction, row.t, row.e, row.e_1, row.e_2,
                                   row.e_3, 0, 0, 0, &R);
+        R *= 2.0;
         cleats = std::min(cleats, R);
         if (R < V_R) {
             V_R = R;
@@ -407,8 +417,6 @@ int TypCon_CalcBoltedAngles(TypConRecord* r, FILE* messages) {
         return c.result;
     }
 
-    c.sigma_Rd = 0.1 * r->Steel.Grade[1].Fy / c.gamma_M;
-    c.tau_Rd = kInvSqrt3 * c.sigma_Rd;
     if (!Notch_Section(&c, h_1)) {
         c.Error(cp850("Restquerschnitt an der Ausklinkung <= 0"));
         state.TypConDefectFlag = 1;
@@ -439,6 +447,17 @@ int TypCon_CalcBoltedAngles(TypConRecord* r, FILE* messages) {
     const double z_max = (c.m - 1) * c.p / 2.0;
     const double M = std::fabs(c.V * e);
     double V_R = Beam_Leg_Bearing(&c, e_1p, e_v, e_h, V_a2);
+    // The vertical pitch is the spacing e_3 across the bolts' horizontal
+    // force (from M = V e); DIN 18800-1, El. 805 reaches down to 2.4 d_L
+    // there, below the 2.2 d_L the pitch needs along the force.
+    if (c.m >= 2 && c.p < 2.4 * c.d_L - 1e-9) {
+        char text[300];
+        std::snprintf(text, sizeof text,
+                      cp850("Schraubenabstand am Querträger p = %.1f mm < 2.4·d_L = %.1f mm: als Abstand e_3 quer "
+                            "zur horizontalen Schraubenkraft unzulässig (DIN 18800-1, El. 805)"),
+                      10.0 * c.p, 24.0 * c.d_L);
+        c.Error(text);
+    }
 
     if (c.k * c.m < 2) {
         c.Error(cp850("Es gibt kein zulässiges Schraubenbild für den Anschluss Querträger/Winkel"));

@@ -139,6 +139,9 @@ void Section(Calc* c) {
             res->NotchSigmaTop = c->V * (c->h_R / 2.0) * lever / I;
             res->NotchTauMax = 1.5 * c->V / A;
         } else if (section_ok) {
+            // The T of web and flange: f_y,k of its thicker part.
+            const double f_yd_tee = TypCon_Part_Fyk(c->r->Steel.Grade[1], std::max(c->s_Q, c->t_Q)) / c->gamma_M;
+            const double tau_tee = f_yd_tee * kInvSqrt3;
             const double h_s = c->h_R - c->t_Q;
             const double A_f = c->b_Q * c->t_Q;
             const double A = A_f + c->s_Q * h_s;
@@ -154,16 +157,16 @@ void Section(Calc* c) {
                 res->NotchZu = z_u;
                 res->NotchStatic = c->s_Q * z_o * z_o / 2.0;
                 res->NotchTauMax = c->V * z_o * z_o / (2.0 * I);
-                take(2.0 * c->tau_Rd * I / (z_o * z_o), 2);
+                take(2.0 * tau_tee * I / (z_o * z_o), 2);
                 res->NotchSigmaTop = c->V * lever * z_o / I;
-                take(c->f_yd * I / (lever * z_o), 3);
+                take(f_yd_tee * I / (lever * z_o), 3);
                 const double S_y1 = A_f * (z_u - c->t_Q / 2.0);
                 res->NotchStatic1 = S_y1;
                 res->NotchTau1 = c->V * S_y1 / (c->s_Q * I);
                 res->NotchSigma1 = c->V * lever * (z_u - c->t_Q) / I;
                 res->NotchSigmaV = std::sqrt(res->NotchSigma1 * res->NotchSigma1 + 3.0 * res->NotchTau1 * res->NotchTau1);
                 const double q = S_y1 / (c->s_Q * I), b = (z_u - c->t_Q) * lever / I;
-                take(1.1 * c->f_yd / std::sqrt(3.0 * q * q + b * b), 4);
+                take(1.1 * f_yd_tee / std::sqrt(3.0 * q * q + b * b), 4);
             }
         }
         if (!section_ok) c->Error(cp850("Restquerschnitt an der Ausklinkung <= 0"));
@@ -179,9 +182,10 @@ struct Bolts {
     int check;
 };
 
-// The bolt checks of n rows with the distances (cm). Negative bearing
+// The bolt checks of n rows with the distances (cm); e_1 is the top row's
+// distance to the plate's top end, a single row's too. Negative bearing
 // values count as 0 unless keep_negative.
-Bolts Bolt_Checks(Calc* c, int n, double e_1, double e, double e_2, double e_3, double h_w, bool keep_negative) {
+Bolts Bolt_Checks(Calc* c, int n, double e_1, double e, double e_2, double e_3, bool keep_negative) {
     const TypConBolt* bolt = &c->r->Bolt;
     const TypConMaterialSet* set = &c->r->Steel;
     Bolts b{};
@@ -197,7 +201,7 @@ Bolts Bolt_Checks(Calc* c, int n, double e_1, double e, double e_2, double e_3, 
         b.V_lP = std::min(end, inner);
         TypCon_Bearing_Resistance(bolt, set, c->gamma_M, 0, c->s_H, e, 0.0, kNoEdge, e_3, 0, 0, 0, &b.V_lH);
     } else {
-        TypCon_Bearing_Resistance(bolt, set, c->gamma_M, 1, c->t_p, 100.0, h_w / 2.0, e_2, e_3, 0, 0, 0, &b.V_lP);
+        TypCon_Bearing_Resistance(bolt, set, c->gamma_M, 1, c->t_p, 100.0, e_1, e_2, e_3, 0, 0, 0, &b.V_lP);
         if (n == 1)
             TypCon_Bearing_Resistance(bolt, set, c->gamma_M, 0, c->s_H, c->h_H / 2.0, 0.0, kNoEdge, e_3, 0, 0, 0,
                                       &b.V_lH);
@@ -256,8 +260,21 @@ const char* Fit_Error(const Calc* c, bool main_beam, bool secondary_beam) {
 // The least throat of DIN 18800-1, El. 519: a_w >= sqrt(max t) - 0.5 mm,
 // with the thicker of the plate and the beam web, and at least 2 mm.
 double Least_Throat(const Calc* c) {
-    const double t_max = 10.0 * std::max(c->t_p, c->s_Q);
-    return std::max(2.0, std::sqrt(t_max) - 0.5);
+    return TypCon_Least_Fillet_Throat(10.0 * std::max(c->t_p, c->s_Q));
+}
+
+// The throat the web weld is made with (mm), within a_max of DIN 18800-1,
+// El. 519 (0.7 min t); where no throat fits, the error names why.
+double Web_Weld_Throat(Calc* c, double required) {
+    const double least = Least_Throat(c);
+    const double need = std::max(required, least);
+    const double a_max = 7.0 * std::min(c->t_p, c->s_Q);
+    const double a_w = TypCon_Fitting_Throat(need, a_max);
+    if (a_w <= a_max + 1e-6) return a_w;
+    char text[300];
+    TypCon_No_Throat_Text(text, sizeof text, "Stegnaht", need, least, a_max);
+    c->Error(text);
+    return a_w;
 }
 
 void Web_Weld(Calc* c) {
@@ -270,10 +287,7 @@ void Web_Weld(Calc* c) {
         c->Error(cp850("Stirnplatte liegt nicht am Steg des Querträgers an: keine Stegnaht"));
         return;
     }
-    // The required throat rounded up to whole millimetres (within 10⁻⁶ mm
-    // a whole one is that one), at least the least throat and 3 mm.
-    const double required = std::max(5.0 * c->V / (c->sigma_wRd * l_w), Least_Throat(c));
-    const double a_w = std::max(3.0, std::ceil(required - 1e-6));
+    const double a_w = Web_Weld_Throat(c, 5.0 * c->V / (c->sigma_wRd * l_w));
     res->WeldThroat = a_w;
     TypCon_Module().TypConEndWeldThroat[0] = a_w;
     res->WeldStress = 5.0 * c->V / (l_w * a_w);
@@ -326,7 +340,9 @@ void Select_Layout(Calc* c) {
     m.Gauge2Dist = 10.0 * w;
     c->mirror->PlateB = 10.0 * c->b_p;
     Web_Weld(c);
-    const double h_w = std::min(c->h_p, c->h_eff);
+    // A single row stands at the plate's half height (as the layout draws
+    // it): its end distance is that.
+    const double e_1_single = c->h / 2.0;
     int rows = 0;
     double u_b = 0.0;
     bool ended = false;  // by an error
@@ -336,7 +352,7 @@ void Select_Layout(Calc* c) {
         if (c->h_V < 2.0 * e_1) {
             c->Error(cp850("kein Stirnplattenbild möglich (verfügbare Höhe zu klein)!\n"));
         } else {
-            u_b = Store_Bolts(c, Bolt_Checks(c, 1, e_1, e, e_2, w, h_w, true), 1, 2, e_1, e, e_2, w);
+            u_b = Store_Bolts(c, Bolt_Checks(c, 1, e_1_single, e, e_2, w, true), 1, 2, e_1_single, e, e_2, w);
             c->Error(cp850("Stirnplatte paßt nicht an Hauptträger\n"));
         }
         ended = true;
@@ -350,7 +366,8 @@ void Select_Layout(Calc* c) {
                 break;
             }
             rows = k;
-            u_b = Store_Bolts(c, Bolt_Checks(c, k, e_1, e, e_2, w, h_w, true), k, 2, e_1, e, e_2, w);
+            const double e_top = k == 1 ? e_1_single : e_1;
+            u_b = Store_Bolts(c, Bolt_Checks(c, k, e_top, e, e_2, w, true), k, 2, e_top, e, e_2, w);
             if (const char* fit = Fit_Error(c, false, true)) {
                 c->Error(fit);
                 ended = true;
@@ -425,10 +442,12 @@ int TypCon_CalcEndPlate(TypConRecord* r, FILE* messages, FILE*) {
     c.h_p = 0.1 * mirror.PlateH;
     c.b_p = 0.1 * mirror.PlateB;
     c.gamma_M = r->GammaM;
+    // f_y,k by each part's thickness: the beam's web for its section (the
+    // T at a notch takes its own), the weaker of plate and web for the weld.
     const TypConGrade& grade = r->Steel.Grade[1];
-    c.f_yd = 0.1 * grade.Fy / c.gamma_M;
+    c.f_yd = TypCon_Part_Fyk(grade, c.s_Q) / c.gamma_M;
     c.tau_Rd = c.f_yd * kInvSqrt3;
-    c.sigma_wRd = TypCon_Grade_AlphaW(grade.Code) * c.f_yd;
+    c.sigma_wRd = TypCon_Grade_AlphaW(grade.Code) * std::min(c.f_yd, TypCon_Part_Fyk(grade, c.t_p) / c.gamma_M);
     c.V = std::fabs(r->ShearRight);
     c.h_wH = c.h_H - 2.0 * (c.t_H + c.r_H);
 
@@ -455,7 +474,7 @@ int TypCon_CalcEndPlate(TypConRecord* r, FILE* messages, FILE*) {
     const double e_1 = 0.1 * m.Edge2, e = 0.1 * m.Pitch2, e_2 = 0.1 * m.Gauge2Pos, w = 0.1 * m.Gauge2Dist;
     if (n < 1) c.Error(cp850("Keine Schraubenreihe im Stirnplattenstoß"));
     if (c.h <= 0.0) c.Error(cp850("Stirnplattenhöhe <= 0"));
-    const Bolts bolts = Bolt_Checks(&c, n, e_1, e, e_2, w, std::min(c.h_p, c.h_eff), false);
+    const Bolts bolts = Bolt_Checks(&c, n, e_1, e, e_2, w, false);
     const double u_b = Store_Bolts(&c, bolts, std::max(n, 0), m.Cols2, e_1, e, e_2, w);
 
     const char* fit = Fit_Error(&c, true, true);

@@ -2,6 +2,7 @@
 // the notch), the web weld and the bolt layout beside a symbol picture, the
 // bolt check and the verdict.
 
+#include <cmath>
 #include <cstdio>
 
 #include "base/cp850.h"
@@ -90,7 +91,11 @@ int TypCon_Print_EndPlate_Layout(FILE* f, TypConRecord* record) {
                          : cp850(" ╬bAnschluss Querträger - Stirnplatte / Schraubenanordnung\n"),
                f);
     Stream_Printf(f, cp850(" ╬r  Stegdicke QT: t╬\\s╬r = %4.1f mm\n"), 10.0 * r.SecTw);
-    Stream_Printf(f, cp850("   Stegnaht, Doppelkehlnaht a╬\\w╬r = %.0f mm   l╬\\w╬r = %6.1f mm\n"), r.WeldThroat,
+    // A throat of whole millimetres, or the tenth that stays within a_max.
+    const bool whole = std::fabs(r.WeldThroat - std::round(r.WeldThroat)) < 1e-6;
+    Stream_Printf(f, whole ? cp850("   Stegnaht, Doppelkehlnaht a╬\\w╬r = %.0f mm   l╬\\w╬r = %6.1f mm\n")
+                           : cp850("   Stegnaht, Doppelkehlnaht a╬\\w╬r = %.1f mm   l╬\\w╬r = %6.1f mm\n"),
+                  r.WeldThroat,
                   10.0 * r.WeldLength);
     Stream_Printf(f, cp850("   %s %s╬\\w╬r = %.2f %s %s╬\\w,R,d╬r = %.2f kN/cm╬/2╬r"), kTcArrow, kTcTau, r.WeldStress,
                   Sign(r.WeldStress, r.WeldStrength), kTcSigma, r.WeldStrength);
@@ -100,9 +105,10 @@ int TypCon_Print_EndPlate_Layout(FILE* f, TypConRecord* record) {
                f);
     Stream_Printf(f, cp850(" ╬r  Stegdicke HT: t╬\\s╬r = %4.1f mm\n"), 10.0 * r.MainTw);
     Stream_Printf(f, "   Schraubenanzahl %dx%d-Schrauben (horizontal x vertikal) mit\n", r.BoltCols, r.BoltRows);
+    // The end distance the bearing was checked with.
     if (r.BoltRows == 1)
         return Stream_Printf(f, cp850("   e╬\\1╬r = %.0f mm   e╬\\2╬r = %.0f mm   e╬\\3╬r = %.0f mm\n"),
-                             r.PlateHeight / 2.0, r.BoltEdgeHor, r.BoltGauge);
+                             r.BoltEdgeVert, r.BoltEdgeHor, r.BoltGauge);
     // The pitch the bolts were checked with.
     return Stream_Printf(f, cp850("   e╬\\1╬r = %.0f mm   e╬\\3╬r = %.0f mm   e╬\\2╬r = %.0f mm   e = %.0f mm\n"),
                          r.BoltEdgeVert, r.BoltGauge, r.BoltEdgeHor, r.BoltPitch);

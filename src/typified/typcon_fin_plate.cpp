@@ -77,10 +77,13 @@ FinPlateInput Read_Input(const TypConRecord* record) {
     in.s = 0.1 * record->RightNotch.Gap;
     in.d_L = 0.1 * (record->Bolt.D + record->Bolt.HoleClearance);
     in.gamma_M = record->GammaM;
+    // f_y,k by each part's thickness: the plate's for its stresses, the
+    // beam web's for its shear, the weaker of plate and main web for the weld.
     const TypConGrade& grade = record->Steel.Grade[1];
-    in.f_yd = 0.1 * grade.Fy / in.gamma_M;
-    in.tau_Rd = in.f_yd * kInvSqrt3;
-    in.sigma_wRd = TypCon_Grade_AlphaW(grade.Code) * in.f_yd;
+    in.f_yd = TypCon_Part_Fyk(grade, in.t_F) / in.gamma_M;
+    in.tau_Rd = TypCon_Part_Fyk(grade, in.Tw_b) / in.gamma_M * kInvSqrt3;
+    in.sigma_wRd =
+        TypCon_Grade_AlphaW(grade.Code) * std::min(in.f_yd, TypCon_Part_Fyk(grade, in.Tw_m) / in.gamma_M);
     return in;
 }
 
@@ -215,13 +218,23 @@ int TypCon_CalcFinPlate(TypConRecord* record, FILE* errors) {
         Write_VUZ_Text_Line(errors, 1, cp850("Keine Schrauben im Fahnenblech"));
         return Stop(res, -1.0);
     }
-    double u_V = in.V / (0.9 * web_net * in.Tw_b * in.tau_Rd);
+    res->WebShearRd = 0.9 * web_net * in.Tw_b * in.tau_Rd;
+    res->WebShearStop = 0;
+    double u_V = in.V / res->WebShearRd;
     if (in.V <= 0.0) {
         Write_VUZ_Text_Line(errors, 0, "Querkraft <= 0");
         u_V = 0.0;
     }
     if (u_V > 1.0) {
-        Write_VUZ_Text_Line(errors, 1, "Querkraft  > 0.9*Vz,pl,d");
+        // The check that stops the calculation, with its values.
+        char text[300];
+        std::snprintf(text, sizeof text,
+                      cp850("Schub im Steg des Querträgers an den Schraubenlöchern: V = %.1f kN > 0.9·V╬\\z,pl,d╬r = "
+                            "0.9·(h - t╬\\f╬r - n·d╬\\L╬r)·s·%s╬\\R,d╬r = 0.9·(%.2f - %.2f - %d·%.2f)·%.2f·%.3f = %.1f "
+                            "kN"),
+                      in.V, kTcTau, in.H_b, in.Tf_b, in.n_z, in.d_L, in.Tw_b, in.tau_Rd, res->WebShearRd);
+        Write_VUZ_Text_Line(errors, 1, text);
+        res->WebShearStop = 1;
         return Stop(res, u_V);
     }
 
@@ -260,10 +273,25 @@ int TypCon_CalcFinPlate(TypConRecord* record, FILE* errors) {
     res->AwReq = ((in.V / 2.0) / (in.h_F * in.sigma_wRd) + (res->MT / 2.0) / (A * in.sigma_wRd)) * 10.0;
     res->WeldArea = 0.2 * in.h_F * res->AwReq;
     res->WeldModulus = 0.2 * A * res->AwReq;
-    const double t_F_mm = 10.0 * in.t_F;
-    res->AwMin = t_F_mm < 6.249999999999998 ? 2.0 : std::sqrt(t_F_mm) - 0.5;
-    res->AwMax = 0.7 * std::min(t_F_mm, 10.0 * in.Tw_m);
-    res->Aw = static_cast<int>(std::max(res->AwReq, res->AwMin) + 1.0);
+    // DIN 18800-1, El. 519 with both parts the weld joins: a ≥ 2 mm,
+    // a ≥ √max t − 0.5, a ≤ 0.7 min t. The throat chosen stays within a_max;
+    // where none fits the calculation fails, naming why.
+    const double t_F_mm = 10.0 * in.t_F, t_m_mm = 10.0 * in.Tw_m;
+    res->AwMin = TypCon_Least_Fillet_Throat(std::max(t_F_mm, t_m_mm));
+    res->AwMax = 0.7 * std::min(t_F_mm, t_m_mm);
+    const double need = std::max(res->AwReq, res->AwMin);
+    res->Aw = static_cast<int>(need + 1.0);
+    bool no_throat = false;
+    if (res->Aw > res->AwMax + 1e-6) {
+        res->Aw = TypCon_Fitting_Throat(need, res->AwMax);
+        if (res->Aw > res->AwMax + 1e-6) {
+            no_throat = true;
+            char text[300];
+            TypCon_No_Throat_Text(text, sizeof text, cp850("Schweißnaht des Fahnenblechs"), need, res->AwMin,
+                                  res->AwMax);
+            Write_VUZ_Text_Line(errors, 1, text);
+        }
+    }
     state.TypConFinWeldThroat = res->Aw;
     res->TauWV = 5.0 * in.V / (in.h_F * res->Aw);
     res->TauWT = 5.0 * res->MT / (res->Aw * A);
@@ -321,7 +349,7 @@ int TypCon_CalcFinPlate(TypConRecord* record, FILE* errors) {
     for (int code : res->Code) {
         if (code > 0) res->DistanceFault = 1;
     }
-    return 0;
+    return no_throat ? 1 : 0;
 }
 
 // The printout.
@@ -358,6 +386,18 @@ void TypCon_Print_FinPlate(FILE* f, const TypConRecord* record, int mode) {
     if (mode == 0) {
         TypCon_Print_FinPlate_Input(f, record);
         std::fputs("\n", f);
+    }
+    if (r.WebShearStop) {
+        // The web's shear stopped the calculation: that check, its values,
+        // and no values of the checks not made.
+        Stream_Printf(f,
+                      cp850("   ╬bSchub im Steg des Querträgers an den Schraubenlöchern╬r\n"
+                            "     V = %.1f kN > 0.9·V╬\\z,pl,d╬r = %.1f kN   %s Ausnutzung = %.2f > 1\n"),
+                      r.V, r.WebShearRd, kTcArrow, r.UMax);
+        std::fputs(cp850("   ╬bDie weiteren Nachweise werden nicht geführt.╬r\n\n"), f);
+        Stream_Printf(f, cp850("   ╬bMaximale Ausnutzung  %.2f  >  1╬r  ╬b%s Nachweis nicht erfüllt!\n"), r.UMax,
+                      kTcArrow);
+        return;
     }
     Stream_Printf(f, cp850("   ╬bQuerschnittswerte Fahnenblech (Schnitt Schraubenreihe %d)\n"), r.CritCol);
     Stream_Printf(f, cp850("     A╬\\n╬r = %.1f cm╬/2╬r   W╬\\yn╬r = %.1f cm╬/3╬r   W╬\\T╬r = %.1f cm╬/3╬r\n"), r.ANet,

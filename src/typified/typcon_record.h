@@ -154,6 +154,8 @@ struct FinPlateResults {
     int CritCol, StressCase, Governing, DistanceFault;
     int Code[8];  // distance codes of the bearing checks 1..8
     int BearingCase;
+    double WebShearRd;  // 0.9 V_z,pl,d of the beam's web at the bolt holes (kN)
+    int WebShearStop;   // 1: that check failed and stopped the calculation
 };
 
 // Type 2.

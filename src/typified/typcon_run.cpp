@@ -213,6 +213,11 @@ bool Fill_Bolt(const FastenerRecord& f, TypConBolt* bolt) {
     bolt->Mode = f.slip_resistant ? 2 : f.preloaded ? 1 : 0;
     bolt->HoleClearance = f.clearance;
     TypCon_Derive_Bolt(bolt);
+    // Strengths of the user's own are the ones designed, not the class's.
+    if (f.user_strengths != 0) {
+        if (f.f_ub > 0.0) bolt->FuB = f.f_ub;
+        if (f.f_yb > 0.0) bolt->FyB = f.f_yb;
+    }
     return true;
 }
 

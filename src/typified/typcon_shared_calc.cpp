@@ -17,6 +17,10 @@
 #include "typified/typcon_shared_calc.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "base/cp850.h"
 
 namespace {
 
@@ -78,6 +82,35 @@ int Bearing_Factor(double d_L, bool end_distance, double distance, double e_2, d
 
 }  // namespace
 
+double TypCon_Part_Fyk(const TypConGrade& grade, double t) {
+    constexpr double kFirstRange = 4.0;  // cm
+    const bool thick = t > kFirstRange + 1e-9 && grade.FyThick > 0.0;
+    return 0.1 * (thick ? grade.FyThick : grade.Fy);
+}
+
+double TypCon_Least_Fillet_Throat(double t_max) { return std::max(2.0, std::sqrt(t_max) - 0.5); }
+
+double TypCon_Fitting_Throat(double need, double a_max) {
+    constexpr double kRound = 1e-6;
+    const double whole = std::max(3.0, std::ceil(need - kRound));
+    if (whole <= a_max + kRound) return whole;
+    const double tenth = std::ceil(10.0 * need - kRound) / 10.0;
+    if (tenth <= a_max + kRound) return std::max(tenth, std::min(3.0, std::floor(10.0 * a_max + kRound) / 10.0));
+    return whole;
+}
+
+void TypCon_No_Throat_Text(char* text, std::size_t size, const char* weld, double need, double a_min,
+                           double a_max) {
+    if (a_min > a_max)
+        std::snprintf(text, size,
+                      cp850("%s: keine Kehlnaht nach DIN 18800-1, El. 519 möglich: a_min = (max t)^1/2 - 0.5 = %.2f "
+                            "mm > a_max = 0.7·min t = %.2f mm"),
+                      weld, a_min, a_max);
+    else
+        std::snprintf(text, size, cp850("%s: erf a_w = %.2f mm > a_max = 0.7·min t = %.2f mm (DIN 18800-1, El. 519)"),
+                      weld, need, a_max);
+}
+
 int TypCon_Bolt_Shear_Resistance(const TypConBolt* bolt, double gamma_M, int m, double* resistance) {
     return TypCon_Bolt_Shear_Resistance_At(bolt, gamma_M, m, 0, resistance);
 }
@@ -101,7 +134,7 @@ int TypCon_Bolt_Shear_Resistance_At(const TypConBolt* bolt, double gamma_M, int 
 int TypCon_Bearing_Resistance(const TypConBolt* bolt, const TypConMaterialSet* set, double gamma_M,
                               int direction, double t, double e, double e_1, double e_2, double e_3,
                               double v, double N, double T, double* resistance) {
-    const double f_yk = 0.1 * set->Grade[1].Fy;
+    const double f_yk = TypCon_Part_Fyk(set->Grade[1], t);
     const Holes holes = Hole_Diameters(bolt);
     const bool end_distance = direction == kTypConBearingEndDistance;
     double alpha = 0.0;
@@ -125,7 +158,7 @@ int TypCon_Bearing_Resistance(const TypConBolt* bolt, const TypConMaterialSet* s
 int TypCon_Bearing_Resistance_Old(const TypConBolt* bolt, const TypConMaterialSet* set, double gamma_M,
                                   int direction, double t, double distance, double across_1,
                                   double across_2, double v, double N, double T, double* resistance) {
-    const double f_yk = 0.1 * set->Grade[1].Fy;
+    const double f_yk = TypCon_Part_Fyk(set->Grade[1], t);
     const Holes holes = Hole_Diameters(bolt);
     const double e_2 = std::min(across_1, across_2);
     const double e_3 = std::max(across_1, across_2);

@@ -9,6 +9,8 @@
 #ifndef GK_TYPIFIED_TYPCON_SHARED_CALC_H
 #define GK_TYPIFIED_TYPCON_SHARED_CALC_H
 
+#include <cstddef>
+
 #include "typified/typcon_record.h"
 
 // Distance codes of the bearing checks.
@@ -30,7 +32,30 @@ int TypCon_Bolt_Shear_Resistance(const TypConBolt* bolt, double gamma_M, int m, 
 int TypCon_Bolt_Shear_Resistance_At(const TypConBolt* bolt, double gamma_M, int m, int thread_in_shear_plane,
                                     double* resistance);
 
-// V_l,R,d = d_Sch · alpha_l · t · f_y,k / γ_M. Direction 1 takes alpha_l
+// f_y,k (kN/cm²) of a part of the grade t cm thick, by DIN 18800-1, Table 1:
+// the grade's value up to 40 mm, its value above 40 mm beyond (S235 240 and
+// 215, S355 360 and 325 N/mm²). A grade without a second value keeps its
+// first.
+double TypCon_Part_Fyk(const TypConGrade& grade, double t);
+
+// The least throat of a fillet weld by DIN 18800-1, El. 519 (mm):
+// √max t − 0.5 with the thicker part joined (mm), at least 2 mm.
+double TypCon_Least_Fillet_Throat(double t_max);
+
+// The throat a weld is made with (mm) for the throat it needs (the larger
+// of the required and the least one): whole millimetres rounded up (within
+// 10⁻⁶ mm a whole one is that one), at least 3 mm; where that would pass
+// a_max = 0.7 min t, the tenth of a millimetre within it. Above a_max when
+// no throat fits (the caller names why).
+double TypCon_Fitting_Throat(double need, double a_max);
+
+// The words of a weld for which no throat fits (code page 850): the rules
+// that leave none (a_min above a_max), or the throat needed above a_max.
+void TypCon_No_Throat_Text(char* text, std::size_t size, const char* weld, double need, double a_min,
+                           double a_max);
+
+// V_l,R,d = d_Sch · alpha_l · t · f_y,k / γ_M with f_y,k of the part's
+// thickness t. Direction 1 takes alpha_l
 // from the end distance e_1, any other from the spacing e; e_2 and e_3 are
 // the edge distance and the spacing across the force (pass a large value
 // for one the part does not have), the nearer of them to its least value

@@ -191,6 +191,26 @@ TEST_F(DinRoad, TheEchoShowsTheNotchAsEntered) {
     }
 }
 
+// No rule of EN 1993-1-8 decides or is printed on this road: the model
+// safety of 4.9(6) (on) does not ask the end plate's 3 mm throat for
+// 3.97 mm, which DIN 18800-1, El. 519 allows (√10 − 0.5 = 2.66 ≤ 3 ≤
+// 0.7 · 7.1 = 4.97 mm), and the national annex's parameters (γ_M0, γ_M2)
+// are not among the list's values.
+TEST_F(DinRoad, NoEurocodeRuleDecidesOrIsPrinted) {
+    const std::string list = List("end_plate", [](ConnectionRecord* r) {
+        r->model_safety = 1;
+        r->side[kSideRight].a_w = 3.0;
+        r->print_control.annex_parameters = 1;
+    });
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(list.find("4.9(6)"), std::string::npos);
+    EXPECT_EQ(list.find("Sicherheit der Modellbildung"), std::string::npos);
+    EXPECT_EQ(list.find(cp850("nationalen Anhangs")), std::string::npos);
+    EXPECT_EQ(list.find(cp850("└╬\\M0")), std::string::npos);
+    EXPECT_EQ(list.find("NA-DE"), std::string::npos);
+    EXPECT_NE(list.find(Proven()), std::string::npos) << list.substr(list.size() > 6000 ? list.size() - 6000 : 0);
+}
+
 // The lines of a list.
 std::vector<std::string> Lines(const std::string& list) {
     std::vector<std::string> lines;

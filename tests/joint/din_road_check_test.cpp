@@ -103,16 +103,27 @@ TEST_F(DinRoadCheck, EachInputTheRoadCannotDesignIsRefusedByName) {
          },
          cp850("Fehler DIN 18800: Schraubengröße nicht genormt (d = 21.0 mm) wird bei DIN 18800 nicht berücksichtigt "
                "(nur genormte Größen)")},
+        {"a slip-resistant connection",
+         [](ConnectionRecord* c) {
+             c->fastener.class_index = 5;  // 8.8, preloaded
+             c->fastener.preloaded = 1;
+             c->fastener.slip_resistant = 1;
+         },
+         cp850("Fehler DIN 18800: gleitfeste Verbindung wird bei DIN 18800 nicht berücksichtigt (nur "
+               "Scher-Lochleibungsverbindungen)")},
     };
     const ConnectionSide& right = r->side[kSideRight];
     const int notch = right.notch_ep_o, drilled = right.notch_drilled;
     const double e_o = right.e_o, a_o = right.a_o, radius = right.r_notch;
+    const int bolt_class = r->fastener.class_index;
     for (const Case_& c : cases) {
         SCOPED_TRACE(c.what);
         for (int i = 0; i < 2; ++i) Case(i) = JointLoadCase{};
         Case().V1z = 40000.0;
         r->gamma_M = 1.1;
         r->support = kSupportBeamWeb;
+        r->fastener.class_index = bolt_class;
+        r->fastener.preloaded = r->fastener.slip_resistant = 0;
         Notch(r.get(), drilled, radius);
         r->side[kSideRight].notch_ep_o = notch;
         r->side[kSideRight].e_o = e_o, r->side[kSideRight].a_o = a_o;
@@ -121,6 +132,79 @@ TEST_F(DinRoadCheck, EachInputTheRoadCannotDesignIsRefusedByName) {
         const std::vector<std::string> found = Findings();
         ASSERT_EQ(found.size(), 1u) << cap.bytes();
         EXPECT_EQ(found[0], c.line);
+    }
+}
+
+// Every part is designed with the main beam's steel: a part of another
+// steel is refused by name (part and both yield strengths), never designed
+// with the main beam's values. The DIN road takes one grade for all parts;
+// values of the user's own go to the connection parts, the beams keep
+// theirs.
+TEST_F(DinRoadCheck, APartOfAnotherSteelIsRefused) {
+    MaterialRecord own;
+    Init_Material_Checked(&own);
+    own.user_values = 1;
+    own.fy1 = own.fy2 = own.fy3 = 100.0;
+    own.fu1 = own.fu2 = own.fu3 = 180.0;
+    r->uniform_material = own;
+    EXPECT_EQ(Check_Quietly(), 1);
+    const std::string cleats = cp850("Träger rechts: Fehler DIN 18800: Stahl Winkel (f╬\\y╬r = 100 N/mm², Vorgabe) "
+                                     "ungleich dem des Hauptträgers (f╬\\y╬r = 240 N/mm²) wird bei DIN 18800 nicht "
+                                     "berücksichtigt (nur ein Stahl für alle Teile)");
+    std::vector<std::string> found = Findings();
+    ASSERT_EQ(found.size(), 1u) << cap.bytes();
+    EXPECT_EQ(found[0], cleats);
+    // The secondary beam of the same values: it and the cleats differ from the main beam.
+    r->side[kSideRight].beam.material = own;
+    found = Findings();
+    ASSERT_EQ(found.size(), 2u) << cap.bytes();
+    EXPECT_EQ(found[0], cp850("Träger rechts: Fehler DIN 18800: Stahl Querträger (f╬\\y╬r = 100 N/mm², Vorgabe) "
+                              "ungleich dem des Hauptträgers (f╬\\y╬r = 240 N/mm²) wird bei DIN 18800 nicht "
+                              "berücksichtigt (nur ein Stahl für alle Teile)"));
+    EXPECT_EQ(found[1], cleats);
+    // The main beam too: one steel for all, designed as entered.
+    r->main_beam.material = own;
+    EXPECT_EQ(Check(), 0) << cap.bytes();
+}
+
+// DIN 18800-1, El. 519 decides the throat on this road, each broken rule
+// one finding: a ≤ 0.7 min t, a ≥ √max t − 0.5 (and 2 mm); where no throat
+// meets both, one finding more says so.
+//   angles 10 mm, web 7.1 mm: a_max = 0.7 · 7.1 = 4.97 mm, a_min = √10 − 0.5 = 2.66 mm;
+//   angles 45 mm: a_min = √45 − 0.5 = 6.21 mm > a_max 4.97 mm: no fillet weld at all.
+TEST_F(DinRoadCheck, FilletWeldsFollowDinsOwnRules) {
+    ConnectionSide& side = r->side[kSideRight];
+    r->type = kTypeCleatsBoltedWelded;
+    side.beam.t_w = 7.1;
+    struct Case_ {
+        double t_angle, a;
+        std::vector<std::string> lines;
+    };
+    const std::string label = cp850("Träger rechts: Fehler DIN 18800: Kehlnähte der Winkel ");
+    const Case_ cases[] = {
+        {10.0, 4.0, {}},
+        {10.0, 8.0,
+         {label + cp850("a╬\\w╬r = 8.0 mm > a╬\\max╬r = 0.7·min t = 0.7·7.1 = 4.97 mm (t = 10.0 / 7.1 mm) "
+                        "(DIN 18800-1, El. 519)")}},
+        {10.0, 2.5,
+         {label + cp850("a╬\\w╬r = 2.5 mm < a╬\\min╬r = max t╬/1/2╬r - 0.5 = 10.0╬/1/2╬r - 0.5 = 2.66 mm (t = 10.0 / "
+                        "7.1 mm) (DIN 18800-1, El. 519)")}},
+        {45.0, 4.0,
+         {label + cp850("a╬\\w╬r = 4.0 mm < a╬\\min╬r = max t╬/1/2╬r - 0.5 = 45.0╬/1/2╬r - 0.5 = 6.21 mm (t = 45.0 / "
+                        "7.1 mm) (DIN 18800-1, El. 519)"),
+          cp850("Träger rechts: Fehler DIN 18800: Kehlnähte der Winkel: keine Nahtdicke möglich, a╬\\min╬r = 6.21 mm > "
+                "a╬\\max╬r = 4.97 mm (t = 45.0 / 7.1 mm) (DIN 18800-1, El. 519)")}},
+    };
+    for (const Case_& c : cases) {
+        SCOPED_TRACE(c.a);
+        side.cleat.t_w = c.t_angle;
+        side.a_w = c.a;
+        EXPECT_EQ(Check_Quietly(), c.lines.empty() ? 0 : 1);
+        std::vector<std::string> found;
+        for (const std::string& line : Findings()) {
+            if (line.find("DIN 18800") != std::string::npos) found.push_back(line);
+        }
+        EXPECT_EQ(found, c.lines) << cap.bytes();
     }
 }
 

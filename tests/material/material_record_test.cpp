@@ -108,7 +108,7 @@ TEST_F(Material, Din18800GradesAndTheirStandIns) {
     EXPECT_EQ(m.index, 2);
     EXPECT_DOUBLE_EQ(m.fy, 360);
     EXPECT_DOUBLE_EQ(m.fy1, 360);
-    EXPECT_DOUBLE_EQ(m.fy2, 335);
+    EXPECT_DOUBLE_EQ(m.fy2, 325);  // DIN 18800-1, Table 1: above 40 mm
     EXPECT_DOUBLE_EQ(m.fu3, 490);
     EXPECT_DOUBLE_EQ(m.beta_w, 0.8);
     m = Grade(kMaterialDin18800, 0);

@@ -33,6 +33,11 @@ TEST_F(SteelGrades, YieldStrengthByThicknessAndSet) {
         {"EN S235 above it", kSteelGradeEnSet | 5, 40.5, 215},
         {"DIN S235", 5, 40.0, 240},
         {"DIN S355J0 has 360", 4, 10.0, 360},
+        // DIN 18800-1, Table 1, above 40 mm: S235 215, S355 325 N/mm² (the EN set's 335 is not DIN's)
+        {"DIN S235 above 40 mm", 5, 40.5, 215},
+        {"DIN S355 above 40 mm", 7, 40.5, 325},
+        {"DIN S355J0 above 40 mm", 4, 45.0, 325},
+        {"EN S355 above 40 mm", kSteelGradeEnSet | 7, 40.5, 335},
         {"S275 is the same in both", 6, 10.0, 275},
         {"bolt class rows hold fy1 up to 80 mm", kSteelGradeEnSet | 28, 80.0, 900},
         {"an undefined thickness counts as thin", kSteelGradeEnSet | 5, NAN, 235},

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+
 #include <cmath>
 #include <string>
 
@@ -86,8 +89,11 @@ TEST_F(TypConAngleCleats, ThroatsAreRoundedUpToWholeMillimetres) {
         double required, chosen;
     } cases[] = {
         // Every required throat above a whole millimetre gets the next one:
-        // 3.005 mm is more than 3 mm and takes 4 mm.
-        {3.005, 4.0}, {3.02, 4.0}, {1.5, 3.0}, {4.0, 4.0}, {4.5, 5.0},
+        // 3.005 mm is more than 3 mm and takes 4 mm. Where the next one
+        // would pass a_max = 0.7 · min(8, 6.5) = 4.55 mm of DIN 18800-1,
+        // El. 519, the tenth within it: 4.5 mm stays 4.5 (5 mm before);
+        // 4.6 mm has none and takes 5 mm (the weld is marked).
+        {3.005, 4.0}, {3.02, 4.0}, {1.5, 3.0}, {4.0, 4.0}, {4.5, 4.5}, {4.6, 5.0},
     };
     for (const auto& c : cases) {
         record.ShearRight = c.required * per_mm;
@@ -95,6 +101,24 @@ TEST_F(TypConAngleCleats, ThroatsAreRoundedUpToWholeMillimetres) {
         EXPECT_NEAR(record.Cleat.Weld2Req[2], c.required, 1e-9);
         EXPECT_DOUBLE_EQ(record.Cleat.Weld2[2], c.chosen) << c.required;
     }
+}
+
+// DIN 18800-1, El. 519 with the angle and the 6.5 mm web: angles 15 mm
+// thick ask a ≥ √15 − 0.5 = 3.37 mm, so 4 mm (not the 3 mm of a small
+// load); angles 30 mm thick ask a ≥ √30 − 0.5 = 4.98 mm above a_max =
+// 0.7 · 6.5 = 4.55 mm: no fillet weld, marked and named in the list.
+TEST_F(TypConAngleCleats, ThroatsFollowDinsLeastAndLargest) {
+    record.RightNotch.Gap = 10;
+    record.ShearRight = 1.5 * 20.0 * kSigmaW / 5.0;  // a_w2,req 1.5 mm
+    record.RightElement.AngleT = 15;
+    TypCon_CalcAngleCleats(&record, nullptr, nullptr);
+    EXPECT_DOUBLE_EQ(record.Cleat.Weld2[2], 4.0);
+    record.RightElement.AngleT = 30;
+    TypCon_CalcAngleCleats(&record, nullptr, nullptr);
+    EXPECT_NE(record.Cleat.ErrorFlags[kCleatWeldsTooThick][2], 0);
+    EXPECT_NE(Printed().find(cp850("  ╬b Achtung, keine Kehlnaht nach DIN 18800-1, El. 519 möglich: a╬\\min╬r = (max "
+                                   "t)╬/1/2╬r - 0.5 = 4.98 mm > a╬\\max╬r = 0.7·min t = 4.55 mm  (Rechte Trägerseite)\n")),
+              std::string::npos);
 }
 
 TEST_F(TypConAngleCleats, GaugeAndTheLoadOnTheAngles) {
@@ -134,8 +158,14 @@ TEST_F(TypConAngleCleats, CleanVerdictAndTheWeldFlag) {
     record.Cleat.ErrorFlags[kCleatWeldsTooThick][2] = 1;  // not an input error, but no success
     const std::string welds = Printed();
     EXPECT_EQ(welds.find("Fehler in den Eingabedaten"), std::string::npos);
-    const std::string tail = cp850("  ╬b Achtung, es treten unzulässige Schweißnahtdicken auf (Kehlnaht 1)! \n\n"
-                                   " ╬b╬u  Achtung, einzelne Nachweise konnten nicht geführt werden!\n");
+    // The side, the largest throat chosen and DIN's rule: a_max = 0.7 · min(8, 6.5) = 4.55 mm.
+    const CleatResults& c = record.Cleat;
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  cp850("  ╬b Achtung, unzulässige Schweißnahtdicke: gew. a╬\\w╬r = %.1f mm > a╬\\max╬r = 0.7·min t = "
+                        "4.55 mm (DIN 18800-1, El. 519)  (Rechte Trägerseite)\n\n"),
+                  std::max(std::max<double>(c.Weld1[2], c.Weld2[2]), c.Weld3[2]));
+    const std::string tail = std::string(line) + cp850(" ╬b╬u  Achtung, einzelne Nachweise konnten nicht geführt werden!\n");
     EXPECT_EQ(welds.substr(welds.size() - tail.size()), tail);
 }
 

@@ -152,6 +152,39 @@ TEST_F(TypConBoltedAngles, AdmissibleShearOfTheBeamLegByHand) {
     }
 }
 
+// One column on the beam leg bears in the cleats with the beam leg's own
+// toe distance across the force, as two columns do: w_1 73 on the 100 mm
+// leg leaves 27 mm (the main leg's 50 mm were taken before). d_L 2.2,
+// t = 2 · 0.8 cm, e_1 = 6.5 cm (rows centred), p 7 cm; DIN 18800-1, El. 805:
+//   r_2 = 2.7 / 2.2 = 1.2273, between 1.2 and 1.5: share (1.2273 − 1.2) / 0.3 = 0.0909;
+//   spacing r = 3.1818: 0.72 r − 0.51 = 1.7809, 1.08 r − 0.77 = 2.6664, α = 1.7809 + 0.0909 · 0.8855 = 1.8614;
+//   V_l,R,d = 2.0 · 1.8614 · 1.6 · 21.818 = 129.96 kN (with 50 mm across: α 2.6664, 186.2 kN).
+TEST_F(TypConBoltedAngles, OneColumnBearsWithTheBeamLegsToeDistance) {
+    Mirror().BoltedAngles.Gauge2Pos = 73;
+    ASSERT_EQ(Calc(), 0);
+    const double r = 7.0 / 2.2, share = (2.7 / 2.2 - 1.2) / 0.3;
+    const double alpha = 0.72 * r - 0.51 + share * ((1.08 * r - 0.77) - (0.72 * r - 0.51));
+    EXPECT_NEAR(record.BoltedAngle.VlWRd, 2.0 * alpha * 1.6 * kFyd, 1e-9);
+    EXPECT_NEAR(record.BoltedAngle.VlWRd, 129.96, 0.01);
+}
+
+// The vertical pitch is the spacing e_3 across the horizontal bolt force
+// (M = V e): El. 805 of DIN 18800-1 reaches down to 2.4 d_L = 52.8 mm
+// there. A pitch of 50 mm passes 2.2 d_L = 48.4 mm along the force but is
+// below that range: an error by name, not a bearing factor carried on
+// below the table.
+TEST_F(TypConBoltedAngles, AVerticalPitchBelowTheRangeAcrossIsAnError) {
+    Mirror().BoltedAngles.Pitch2 = 50;
+    EXPECT_EQ(Calc(), 1);
+    EXPECT_NE(messages_out.bytes().find(cp850("Schraubenabstand am Querträger p = 50.0 mm < 2.4·d_L = 52.8 mm: als "
+                                              "Abstand e_3 quer zur horizontalen Schraubenkraft unzulässig "
+                                              "(DIN 18800-1, El. 805)")),
+              std::string::npos)
+        << messages_out.bytes();
+    Mirror().BoltedAngles.Pitch2 = 53;
+    EXPECT_EQ(Calc(), 0) << messages_out.bytes();
+}
+
 TEST_F(TypConBoltedAngles, UnnotchedBeamTakesTheDesignWebResistance) {
     record.RightNotch = TypConNotch{0, 0, 0, 10, 10, 0};
     TypCon_Fill_Layout_Mirror(&record);

@@ -94,11 +94,16 @@ TEST_F(TypConDinGeometry, CleatsLeastDistancesInHoleDiameters) {
         int edge, spacing;
     };
     const Case cases[] = {
-        // 1.2 d_L = 26.4 mm, 2.2 d_L = 48.4 mm (the shank's 24 and 44 let these pass)
+        // 1.2 d_L = 26.4 mm (the shank's 24 lets 25 pass); the pitch is also
+        // e_3 across the bottom bolt's horizontal force: 2.4 d_L = 52.8 mm
+        // (DIN 18800-1, El. 805), so 48.5 mm, enough along the force
+        // (2.2 d_L = 48.4), is too small (changed on purpose).
         {25, 70, 1, 0},
         {26.5, 70, 0, 0},
         {40, 46, 0, 1},
-        {40, 48.5, 0, 0},
+        {40, 48.5, 0, 1},
+        {40, 52.5, 0, 1},
+        {40, 53, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.e_1 + c.pitch);

@@ -122,6 +122,8 @@ TEST_F(TypConEndPlate, LargeBoltsAreAnErrorThatOverloadDoesNotClear) {
 }
 
 TEST_F(TypConEndPlate, BoltUtilisationOfExactlyOne) {
+    // A 10 mm web: the web weld for 480 kN (5.8 mm) within 0.7 · min t = 7 mm.
+    record.RightBeam.Tw = 10.0;
     Calc();
     record.ShearRight = 6.0 * record.EndPlate.BoltResistance;  // V / (2 · 3 · V_R,d) = 1
     EXPECT_EQ(Calc(), 0);
@@ -190,6 +192,24 @@ TEST_F(TypConEndPlate, OnlyThePartOfThePlateOnTheWebIsWeldedAndShears) {
     EXPECT_NE(Printed().find(cp850("l╬\\w╬r =   50.0 mm")), std::string::npos) << Printed();
 }
 
+// The road's own throat stays within a_max = 0.7 · min t = 0.7 · 7.1 =
+// 4.97 mm (DIN 18800-1, El. 519): a required 4.2 mm is made 4.2 mm (5 mm
+// would pass a_max); a required 5.5 mm has no throat, an error by name.
+TEST_F(TypConEndPlate, TheWebWeldStaysWithinDinsLargestThroat) {
+    const double per_mm = 0.95 * kFyd * 20.0 / 5.0;  // V for a required throat of 1 mm
+    record.ShearRight = 4.2 * per_mm;
+    Calc();
+    EXPECT_NEAR(record.EndPlate.WeldThroat, 4.2, 1e-9);
+    EXPECT_EQ(messages_out.bytes().find("Stegnaht"), std::string::npos);
+    EXPECT_NE(Printed().find(cp850("Stegnaht, Doppelkehlnaht a╬\\w╬r = 4.2 mm")), std::string::npos);
+    record.ShearRight = 5.5 * per_mm;
+    EXPECT_EQ(Calc(), 1);
+    EXPECT_NE(messages_out.bytes().find(
+                  cp850("Stegnaht: erf a_w = 5.50 mm > a_max = 0.7·min t = 4.97 mm (DIN 18800-1, El. 519)")),
+              std::string::npos)
+        << messages_out.bytes();
+}
+
 TEST_F(TypConEndPlate, ThroatsOfTheWebWeld) {
     const double per_mm = 0.95 * kFyd * 20.0 / 5.0;  // V for a required throat of 1 mm
     const struct {
@@ -200,6 +220,27 @@ TEST_F(TypConEndPlate, ThroatsOfTheWebWeld) {
         Calc();
         EXPECT_DOUBLE_EQ(record.EndPlate.WeldThroat, c.chosen) << c.required;
     }
+}
+
+// The weld's σ_w,R,d = α_w · f_y,k / γ_M takes the weaker of the parts it
+// joins, each of its own thickness (DIN 18800-1, Table 1): a plate 45 mm
+// thick has 215 N/mm², so 0.95 · 21.5 / 1.1 = 18.568 kN/cm² (the web's
+// 240 gave 20.727); the plate bears with 21.5 too.
+TEST_F(TypConEndPlate, ThickPlateTakesTheLowerYieldStrength) {
+    TypCon_Module().TypConLayoutMirror.PlateT = 45;
+    // DIN 18800-1, El. 519 leaves no fillet weld between 45 mm and 7.1 mm:
+    // a ≥ √45 − 0.5 = 6.21 mm and a ≤ 0.7 · 7.1 = 4.97 mm.
+    EXPECT_EQ(Calc(), 1);
+    EXPECT_NE(messages_out.bytes().find(cp850("Stegnaht: keine Kehlnaht nach DIN 18800-1, El. 519 möglich: a_min = "
+                                              "(max t)^1/2 - 0.5 = 6.21 mm > a_max = 0.7·min t = 4.97 mm")),
+              std::string::npos)
+        << messages_out.bytes();
+    EXPECT_NEAR(record.EndPlate.WeldStrength, 0.95 * 21.5 / 1.1, 1e-9);
+    EXPECT_NEAR(record.EndPlate.WeldStrength, 18.568, 5e-4);
+    // alpha_l 2.288 at the end bolt (as the worked example): 1.6 · 2.288 · 4.5 · 21.5 / 1.1 = 322.0 kN
+    EXPECT_NEAR(record.EndPlate.BearingPlate, 1.6 * (1.1 * 4.0 / 1.7 - 0.3) * 4.5 * 21.5 / 1.1, 1e-9);
+    // the beam's web (7.1 mm) keeps 240: the section as in the worked example
+    EXPECT_NEAR(record.EndPlate.SectionResistance, 0.71 * kTau * 20.0, 1e-9);
 }
 
 TEST_F(TypConEndPlate, NoBoltRowIsAnInputError) {
@@ -275,12 +316,22 @@ TEST_F(TypConEndPlate, PrintedPitchIsTheCheckedOne) {
     }
 }
 
+// A single row bears toward the plate's top with its own end distance,
+// printed as checked (not the plate's half height). Row at e_1 30 mm, d_L
+// 1.7 cm, e_2 30 mm (≥ 1.5 d_L), e_3 100 mm (≥ 3.0 d_L); DIN 18800-1, El. 805:
+//   α_l = 1.1 · 3.0 / 1.7 − 0.3 = 1.6412; V_l,R,d = 1.6 · 1.6412 · 1.0 · 21.818 = 57.29 kN
+//   (the half height 100 mm gave α_l 3.0 and 104.73 kN); below V_a 87.74 and the main web's 106.82.
 TEST_F(TypConEndPlate, OneRowPicture) {
     TypCon_Module().TypConLayoutMirror.EndPlate.Rows2 = 1;
+    TypCon_Module().TypConLayoutMirror.EndPlate.Edge2 = 30;
     Calc();
+    EXPECT_NEAR(record.EndPlate.BearingPlate, 1.6 * (1.1 * 3.0 / 1.7 - 0.3) * 1.0 * kFyd, 1e-9);
+    EXPECT_NEAR(record.EndPlate.BearingPlate, 57.29, 0.005);
+    EXPECT_DOUBLE_EQ(record.EndPlate.BoltResistance, record.EndPlate.BearingPlate);
+    EXPECT_EQ(TypCon_Module().TypConBoltCheck, 2);
     const std::string out = Printed();
     EXPECT_NE(out.find("\n0 3.5 0 2.5\n27 0 2.5 %FONT%\\STHLS123.OCM\n"), std::string::npos);
-    EXPECT_NE(out.find(cp850("   e╬\\1╬r = 100 mm   e╬\\2╬r = 30 mm   e╬\\3╬r = 100 mm\n")), std::string::npos);
+    EXPECT_NE(out.find(cp850("   e╬\\1╬r = 30 mm   e╬\\2╬r = 30 mm   e╬\\3╬r = 100 mm\n")), std::string::npos);
 }
 
 class TypConEndPlateRun : public TypConRunTest {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "base/cp850.h"
@@ -72,6 +73,44 @@ TEST_F(TypConFinPlate, HandWorkedExample) {
     EXPECT_STREQ(TypCon_Module().TypConBoltClassText, "4.6SL");
 }
 
+
+// The beam web's shear at the holes stops the calculation: the printout
+// names that check with its values and prints no values of the checks not
+// made. 0.9 · V_z,pl,d = 0.9 · (31.0 − 1.1 − 3 · 2.2) · 0.7 · 12.597 =
+// 184.9 kN < V = 800 kN: U = 4.33.
+TEST_F(TypConFinPlate, WebShearThatStopsIsPrintedWithItsValues) {
+    record.ShearRight = 800;
+    EXPECT_EQ(TypCon_CalcFinPlate(&record, nullptr), 1);
+    const FinPlateResults& r = record.FinPlate;
+    EXPECT_NEAR(r.WebShearRd, 0.9 * (31.0 - 1.1 - 3 * 2.2) * 0.7 * 24.0 / 1.1 * 0.5773502691896258, 1e-9);
+    EXPECT_NEAR(r.WebShearRd, 184.9, 0.05);
+    EXPECT_NEAR(r.UMax, 800.0 / r.WebShearRd, 1e-9);
+    ListCapture list;
+    TypCon_Print_FinPlate(list.stream(), &record, 1);
+    const std::string out = list.bytes();
+    EXPECT_NE(out.find(cp850("     V = 800.0 kN > 0.9·V╬\\z,pl,d╬r = 184.9 kN")), std::string::npos) << out;
+    EXPECT_EQ(out.find(cp850("V╬\\a,R,d╬r")), std::string::npos);
+    EXPECT_NE(out.find(cp850("Nachweis nicht erfüllt!")), std::string::npos);
+}
+
+// The chosen throat obeys DIN 18800-1, El. 519 with both parts it joins:
+// plate 45 mm, main web 9 mm: a_min = √45 − 0.5 = 6.21 mm, a_max = 0.7 · 9
+// = 6.3 mm; int(6.21 + 1) = 7 would pass a_max, so 6.3 mm. A main web of
+// 8.6 mm leaves a_max = 6.02 < 6.21 mm: no fillet weld, an error by name.
+TEST_F(TypConFinPlate, TheChosenThroatObeysDinsRules) {
+    record.RightElement.PlateT = 45;
+    ASSERT_EQ(TypCon_CalcFinPlate(&record, nullptr), 0);
+    EXPECT_NEAR(record.FinPlate.AwMin, std::sqrt(45.0) - 0.5, 1e-9);
+    EXPECT_NEAR(record.FinPlate.AwMax, 6.3, 1e-9);
+    EXPECT_NEAR(record.FinPlate.Aw, 6.3, 1e-9);
+    record.MainBeam.Tw = 8.6;
+    ListCapture errors;
+    EXPECT_EQ(TypCon_CalcFinPlate(&record, errors.stream()), 1);
+    EXPECT_NE(errors.bytes().find(cp850("Schweißnaht des Fahnenblechs: keine Kehlnaht nach DIN 18800-1, El. 519 "
+                                        "möglich: a_min = (max t)^1/2 - 0.5 = 6.21 mm > a_max = 0.7·min t = 6.02 mm")),
+              std::string::npos)
+        << errors.bytes();
+}
 TEST_F(TypConFinPlate, EachPartTakesTheTopBoltsOwnVerticalEdge) {
     // The plate's top 10 below the beam's, the top bolt 40 below the beam's
     // top: 30 below the plate's top, 40 below the web's.
@@ -96,7 +135,10 @@ TEST_F(TypConFinPlate, WebShearFailureStopsWithItsUtilisation) {
     EXPECT_NEAR(record.FinPlate.UMax, 200.0 / (0.9 * 23.3 * 0.7 * 24.0 / 1.1 * 0.5773502691896258), 1e-9);
     EXPECT_GT(record.FinPlate.UMax, 1.0);
     EXPECT_DOUBLE_EQ(record.FinPlate.UQT, 0.0);
-    EXPECT_EQ(errors.bytes(), " Querkraft  > 0.9*Vz,pl,d\n");
+    // The check that stopped, with its values (the words changed on purpose: they named no values).
+    EXPECT_EQ(errors.bytes(), cp850(" Schub im Steg des Querträgers an den Schraubenlöchern: V = 200.0 kN > "
+                                    "0.9·V╬\\z,pl,d╬r = 0.9·(h - t╬\\f╬r - n·d╬\\L╬r)·s·Í╬\\R,d╬r = "
+                                    "0.9·(31.00 - 1.10 - 3·2.20)·0.70·12.597 = 184.9 kN\n"));
 }
 
 TEST_F(TypConFinPlate, InputErrorsMarkTheUtilisationFailed) {

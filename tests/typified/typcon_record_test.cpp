@@ -76,7 +76,7 @@ TEST_F(TypConRecordTest, GradeAccessorsReadTheDinRows) {
     EXPECT_DOUBLE_EQ(TypCon_Grade_AlphaW(5), 0.95);
     EXPECT_DOUBLE_EQ(TypCon_Grade_AlphaW(7), 0.8);
     EXPECT_DOUBLE_EQ(TypCon_Grade_AlphaW(12), 0.6);
-    EXPECT_DOUBLE_EQ(TypCon_Grade_FyThick(7), 335.0);
+    EXPECT_DOUBLE_EQ(TypCon_Grade_FyThick(7), 325.0);  // DIN 18800-1, Table 1: S355 above 40 mm
     EXPECT_DOUBLE_EQ(TypCon_Grade_E(6), 210000.0);
     EXPECT_DOUBLE_EQ(TypCon_Grade_G(6), 81000.0);
 }

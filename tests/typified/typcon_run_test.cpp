@@ -181,6 +181,23 @@ TEST_F(TypConRun, UserStrengthsReachTheCalculation) {
     EXPECT_STREQ(r->Steel.Grade[1].Name, "Sondermaterial");
 }
 
+// A bolt strength of the user's own is designed as entered, not as its
+// class: M20 4.6 (shank 2.0 cm, single shear) with f_u,b,k 150 N/mm²;
+// DIN 18800-1, El. 804: V_a,R,d = 0.60 · 15.0 · π · 2.0² / 4 / 1.1 = 25.70 kN
+// (the class's 400 N/mm² gave 68.54 kN).
+TEST_F(TypConRun, UserBoltStrengthsReachTheCalculation) {
+    FastenerRecord& f = connection.record.fastener;
+    f.user_strengths = 1;
+    f.f_ub = 150;
+    f.f_yb = 90;
+    ASSERT_EQ(TypCon_Run(&connection.record, &result, nullptr), 0);
+    const TypConRecord* r = TypCon_Global_Record();
+    EXPECT_DOUBLE_EQ(r->Bolt.FuB, 150.0);
+    EXPECT_DOUBLE_EQ(r->Bolt.FyB, 90.0);
+    EXPECT_NEAR(r->FinPlate.Va, 0.6 * 15.0 * 3.141592653589793 / 1.1, 1e-9);
+    EXPECT_NEAR(r->FinPlate.Va, 25.70, 0.005);
+}
+
 TEST_F(TypConRun, MissingSectionDatabase) {
     Plant_Plot_Files();
     platform_test::EnvironmentOverride no_data{"DATA", nullptr};

@@ -115,6 +115,35 @@ TEST_F(TypConSharedCalc, BearingFactorAndDistanceCodes) {
     }
 }
 
+// f_y,k follows the part's thickness, DIN 18800-1, Table 1: S235 240 N/mm²
+// up to 40 mm, 215 above; S355 360 and 325. M20 (d_Sch 2.0 cm), alpha_l at
+// its cap 3.0 (e = 5 d_L, all across full):
+//   S235, 40 mm: 2.0 · 3.0 · 4.0 · 24.0 / 1.1 = 523.64 kN; 45 mm: 2.0 · 3.0 · 4.5 · 21.5 / 1.1 = 527.73 kN
+//   S355, 45 mm: 2.0 · 3.0 · 4.5 · 32.5 / 1.1 = 797.73 kN (with 36.0: 883.64)
+TEST_F(TypConSharedCalc, YieldStrengthFollowsThePartsThickness) {
+    struct Case {
+        int grade;
+        double t, f_yk, want;
+    };
+    const Case cases[] = {
+        {5, 4.0, 24.0, 523.64},
+        {5, 4.5, 21.5, 527.73},
+        {7, 4.0, 36.0, 785.45},
+        {7, 4.5, 32.5, 797.73},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.t);
+        Init_Din_Record(&record);
+        TypCon_SetSteelGradeCode(&record.Steel, c.grade);
+        EXPECT_DOUBLE_EQ(TypCon_Part_Fyk(record.Steel.Grade[1], c.t), c.f_yk);
+        double R = 0.0;
+        TypCon_Bearing_Resistance(&record.Bolt, &record.Steel, 1.1, 0, c.t, 5.0 * 2.2, 0, 3.0 * 2.2, 6.0 * 2.2, 0, 0,
+                                  0, &R);
+        EXPECT_NEAR(R, 2.0 * 3.0 * c.t * c.f_yk / 1.1, 1e-9);
+        EXPECT_NEAR(R, c.want, 0.005);
+    }
+}
+
 TEST_F(TypConSharedCalc, InterpolationMeetsTheFullFormAtOnePointFive) {
     Init_Din_Record(&record);
     double at_limit = 0, beyond = 0;
