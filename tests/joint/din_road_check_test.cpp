@@ -94,6 +94,14 @@ TEST_F(DinRoadCheck, EachInputTheRoadCannotDesignIsRefusedByName) {
         {"support on a plate", [](ConnectionRecord* c) { c->support = kSupportPlate; },
          cp850("Fehler DIN 18800: Anschluss an ein Blech wird bei DIN 18800 nicht berücksichtigt (nur an einen "
                "Trägersteg)")},
+        {"a slip-resistant connection",
+         [](ConnectionRecord* c) {
+             c->fastener.class_index = 5;  // 8.8, preloaded
+             c->fastener.preloaded = 1;
+             c->fastener.slip_resistant = 1;
+         },
+         cp850("Fehler DIN 18800: gleitfeste Verbindung wird bei DIN 18800 nicht berücksichtigt (nur "
+               "Scher-Lochleibungsverbindungen)")},
         // The road takes its bolts from the table by size: a 21 mm shank
         // would be designed as the M20 nearest to it (last: it stays).
         {"a bolt size of its own",
@@ -103,14 +111,6 @@ TEST_F(DinRoadCheck, EachInputTheRoadCannotDesignIsRefusedByName) {
          },
          cp850("Fehler DIN 18800: Schraubengröße nicht genormt (d = 21.0 mm) wird bei DIN 18800 nicht berücksichtigt "
                "(nur genormte Größen)")},
-        {"a slip-resistant connection",
-         [](ConnectionRecord* c) {
-             c->fastener.class_index = 5;  // 8.8, preloaded
-             c->fastener.preloaded = 1;
-             c->fastener.slip_resistant = 1;
-         },
-         cp850("Fehler DIN 18800: gleitfeste Verbindung wird bei DIN 18800 nicht berücksichtigt (nur "
-               "Scher-Lochleibungsverbindungen)")},
     };
     const ConnectionSide& right = r->side[kSideRight];
     const int notch = right.notch_ep_o, drilled = right.notch_drilled;
