@@ -287,7 +287,7 @@ void CompressionCalc::Print_Lengths() const {
 }
 
 void CompressionCalc::Print_Resistance() const {
-    if (list == nullptr || rec->F_c_Rd <= -0.001) return;
+    if (list == nullptr || Verdict_Not_Determinable(rec->F_c_Rd)) return;
     VuzWrt_Printf(list, cp850("%sDrucktragfähigkeit des T-Stummelflanschs F╬\\c,Rd╬r"), Lib_Line_Prefix);
     if (Standard()) VuzWrt_Printf(list, cp850(" = f╬\\jd╬r%sb╬\\eff╬r%sl╬\\eff╬r"), Lib_Mult_Dot, Lib_Mult_Dot);
     VuzWrt_Printf(list, " = %.2lf kN\n", Kn(rec->F_c_Rd));
@@ -296,7 +296,7 @@ void CompressionCalc::Print_Resistance() const {
 // F_c,Ed against F_c,Rd. U ≥ 1.001 fails, for the line's mark, the status
 // and the summary alike; 1 < U < 1.001 counts as 1.
 void CompressionCalc::Verification() {
-    if (rec->F_c_Rd < -0.001) rec->status |= kTStubCompressionFailed;
+    if (Verdict_Not_Determinable(rec->F_c_Rd)) rec->status |= kTStubCompressionFailed;
     if (rec->check_loads && !std::isfinite(rec->F_c_Ed)) {
         // A force that is no number proves nothing.
         rec->status |= kTStubCompressionFailed;
@@ -312,7 +312,7 @@ void CompressionCalc::Verification() {
         VuzWrt_Printf(list, cp850("%s╬HNachweis\n"), Lib_Line_Prefix);
         TStub_Indent(0.3);
     }
-    if (rec->F_c_Rd < -0.001) {
+    if (Verdict_Not_Determinable(rec->F_c_Rd)) {
         if (list) VuzWrt_Printf(list, cp850("%s╬HFehler╬r: F╬\\c,Rd╬r < 0 %s\n"), Lib_Line_Prefix, Mark_Error());
     } else if (rec->F_c_Rd < 0.001) {
         if (list) {

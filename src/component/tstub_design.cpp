@@ -769,7 +769,7 @@ void Utilisation(Design& d) {
         TStub_Indent(0.3);
     }
     const double F_Rd = rec->F_T_Rd;
-    if (F_Rd < -0.001) {
+    if (Verdict_Not_Determinable(F_Rd)) {
         if (d.print) VuzWrt_Printf(list, cp850("%s╬HFehler╬r: F╬\\T,Rd╬r < 0 %s\n"), Lib_Line_Prefix, Mark_Error());
     } else if (std::fabs(F_Rd) < 0.001) {
         if (d.print) {

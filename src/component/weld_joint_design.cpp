@@ -202,7 +202,7 @@ int Verify_Plug(WeldJointRecord* j, FILE* list, int level, const char* label) {
         VuzWrt_Printf(list, "\n");
     }
     if (failed || !j->verify || j->F_w_Ed_res <= 0.001) return failed;
-    if (j->F_w_Rd < -0.001) {
+    if (Verdict_Not_Determinable(j->F_w_Rd)) {
         if (list) VuzWrt_Printf(list, cp850("%s╬HFehler╬r: F╬\\w,Rd╬r < 0 %s\n"), Lib_Line_Prefix, Mark_Error());
         return 1;
     }

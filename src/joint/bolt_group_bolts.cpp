@@ -76,13 +76,13 @@ void Print_Combined(const BoltGroupCheck* c, double U, bool interaction) {
 // and stays governing, so that no later bolt hides it. A group with such a
 // bolt has no resistance that could be determined.
 bool Takes_Governing(double U_i, double U) {
-    if (U < -0.001) return false;
-    return U_i > U || U_i < -0.001;
+    if (Verdict_Not_Determinable(U)) return false;
+    return U_i > U || Verdict_Not_Determinable(U_i);
 }
 
 // A bolt utilisation that cannot be determined (no resistance in its
 // direction) is a failure and says so beside its value.
-const char* Failure_Mark(double U) { return U < -0.001 ? Mark_Not_Ok() : ""; }
+const char* Failure_Mark(double U) { return Verdict_Not_Determinable(U) ? Mark_Not_Ok() : ""; }
 
 // "V_Rd,k" or "N_Rd,k" with its "gesamt" line: " nicht ermittelbar" in red
 // for a resistance that cannot be determined.
@@ -195,9 +195,9 @@ double Shear_With_Tension(BoltGroupCheck* c) {
     double U_vt = U_v + U_t / 1.4;
     if (U_vt > 1.0 && U_vt < 1.01) U_vt = 1.0;
     double& stored = c->comb->U_vt[c->s];
-    if (U_vt < 0.0) {
+    if (Verdict_Not_Determinable(U_vt)) {
         stored = U_vt;
-    } else if (stored > -0.1 && U_vt > stored) {
+    } else if (!Verdict_Not_Determinable(stored) && U_vt > stored) {
         stored = U_vt;
     }
     if (list) {
@@ -292,7 +292,7 @@ void Print_Bearing_Direction(const BoltGroupCheck* c, GroupPart part, bool verti
     const char* band = F_b > 0.0 ? Group_Snap_Note(std::fabs(T) / (planes * F_b)) : "";
     if (c->level < 2) {
         VuzWrt_Printf(list, cp850("F╬\\b,%c,%d╬r = %.2lf kN╬t"), axis, k, F_b * 0.001);
-        VuzWrt_Printf(list, cp850("U╬\\%c,%d╬r = %.3lf%s%s%s╬t"), axis, k, U, band, U < -0.001 ? " " : "",
+        VuzWrt_Printf(list, cp850("U╬\\%c,%d╬r = %.3lf%s%s%s╬t"), axis, k, U, band, Verdict_Not_Determinable(U) ? " " : "",
                       Failure_Mark(U));
         return;
     }
@@ -300,11 +300,11 @@ void Print_Bearing_Direction(const BoltGroupCheck* c, GroupPart part, bool verti
     if (part == GroupPart::Element) {
         VuzWrt_Printf(list,
                       cp850("%s%s:  ╬tU╬\\%c,%d╬r = T╬\\%c,%d╬r / (%d%sF╬\\b,Rd╬r) = %.3lf%s%s%s,  T╬\\%c,%d╬r = %.2lf kN\n"),
-                      Lib_Line_Prefix, word, axis, k, axis, k, c->n_s, Dot(), U, band, U < -0.001 ? " " : "",
+                      Lib_Line_Prefix, word, axis, k, axis, k, c->n_s, Dot(), U, band, Verdict_Not_Determinable(U) ? " " : "",
                       Failure_Mark(U), axis, k, std::fabs(T) * 0.001);
     } else {
         VuzWrt_Printf(list, cp850("%s%s:  ╬tU╬\\%c,%d╬r = T╬\\%c,%d╬r / F╬\\b,Rd╬r = %.3lf%s%s%s,  T╬\\%c,%d╬r = %.2lf kN\n"),
-                      Lib_Line_Prefix, word, axis, k, axis, k, U, band, U < -0.001 ? " " : "", Failure_Mark(U), axis,
+                      Lib_Line_Prefix, word, axis, k, axis, k, U, band, Verdict_Not_Determinable(U) ? " " : "", Failure_Mark(U), axis,
                       k, std::fabs(T) * 0.001);
     }
 }
@@ -526,7 +526,7 @@ void Check_Group_Bearing(BoltGroupCheck* c, GroupPart part) {
             if (!c->eccs) U_i = std::max(U_z, U_y);
             else if (U_z < 0.0 || U_y < 0.0) U_i = -1.0;
             else U_i = std::sqrt(U_z * U_z + U_y * U_y);
-            if (!c->eccs && (U_z < -0.001 || U_y < -0.001)) U_i = -1.0;
+            if (!c->eccs && (Verdict_Not_Determinable(U_z) || Verdict_Not_Determinable(U_y))) U_i = -1.0;
             U_i = Group_Snap(U_i);
             if (Takes_Governing(U_i, U)) {
                 U = U_i;

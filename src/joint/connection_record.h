@@ -67,7 +67,7 @@ inline constexpr int kFinPlate = 1;
 
 // The results of one load case. "Pair" fields hold the right side's value
 // first and the left side's second. A utilisation is a fraction (1.0 =
-// 100 %); -0.1 or less stands for a check without result. The entry is
+// 100 %); a value Verdict_Not_Determinable stands for a check without result. The entry is
 // zero-filled when the array is allocated.
 struct CombinationResult {
     double N_Ed[2];    // normal force of the side (tension positive)

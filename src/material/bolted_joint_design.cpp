@@ -55,7 +55,7 @@ struct Design {
 
     void Raise(double u) {
         // An error (u_max -1) stays; a value that is no finite number is kept.
-        if (joint->u_max > -0.1) joint->u_max = Verdict_Raise(joint->u_max, u);
+        if (!Verdict_Not_Determinable(joint->u_max)) joint->u_max = Verdict_Raise(joint->u_max, u);
         if (!std::isfinite(u)) joint->result_flags |= kJointFailed;
     }
 
@@ -237,7 +237,7 @@ void Net_Section_Check(Design& d) {
         if (d.level >= 2) VuzWrt_Printf(d.list, cp850(",  f╬\\y╬r = %.1lf N/mm²"), f_y);
         VuzWrt_Printf(d.list, "\n");
     }
-    d.Compare(kNetSection, N < -0.001 ? 1 : 0, N, j->sum_f_v_ed);
+    d.Compare(kNetSection, Verdict_Not_Determinable(N) ? 1 : 0, N, j->sum_f_v_ed);
 }
 
 void Tension_Checks(Design& d, const char* heading_text) {
@@ -264,7 +264,7 @@ void Interaction_Check(Design& d) {
     const double u_int = (j->f_t_ed / j->F_t_Rd) * (1.0 / 1.4) + f * j->f_v_ed / j->F_v_Rd;
     j->shear_tension_interaction = u_int;
     Indent body(d.Title("Kombination von Abscheren und Zug", "", true));
-    if (u_int < -0.001) {
+    if (Verdict_Not_Determinable(u_int)) {
         if (d.list) VuzWrt_Printf(d.list, cp850("%s╬HFehler╬r: Ausnutzung U < 0 %s\n"), Lib_Line_Prefix, Mark_Error());
         j->result_flags |= 0x7;
         // No number may stand beside an error.
@@ -297,7 +297,7 @@ void Block_Tearing_Check(Design& d) {
     j->V_eff_Rd = Block_Tearing_Resistance(centric, 1.0, j->a_nt, j->a_nv, 0.0, j->plate1.material.fy,
                                            j->plate1.material.fu, factors->gamma_M0, factors->gamma_M2, d.list,
                                            d.level);
-    d.Compare(kBlockTearing, j->V_eff_Rd < -0.001 ? 1 : 0, j->V_eff_Rd, j->v_eff_ed);
+    d.Compare(kBlockTearing, Verdict_Not_Determinable(j->V_eff_Rd) ? 1 : 0, j->V_eff_Rd, j->v_eff_ed);
 }
 
 void Angle_Check(Design& d) {
@@ -325,7 +325,7 @@ void Angle_Check(Design& d) {
     }
     j->N_u_Rd = Angle_Tension_Resistance(n, j->p1, j->e2, d0, j->plate1.t, j->a_net_angle, j->plate1.material.fu,
                                          Factors_Of(j)->gamma_M2, d.list, d.level);
-    d.Compare(kAngle, j->N_u_Rd < -0.001 ? 1 : 0, j->N_u_Rd, j->n_ed);
+    d.Compare(kAngle, Verdict_Not_Determinable(j->N_u_Rd) ? 1 : 0, j->N_u_Rd, j->n_ed);
 }
 
 void Thread_Check(Design& d) {

@@ -181,7 +181,7 @@ void Verify_Side(CombinationResult* result, int s, FILE* stream, int level, bool
 }  // namespace
 
 void Keep_Maximum(double* stored, double U) {
-    if (U < 0.0 || (U > *stored && *stored > -0.1)) *stored = U;
+    if (Verdict_Not_Determinable(U) || (U > *stored && !Verdict_Not_Determinable(*stored))) *stored = U;
 }
 
 int Print_Connection_Resistance(CombinationResult* result, FILE* stream, int level) {

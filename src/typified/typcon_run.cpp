@@ -309,8 +309,8 @@ void Enter_Utilisations(const TypConRecord* r, CombinationResult* result) {
 double TypCon_Reduce_Utilisations(const double* ratios, int n) {
     if (n < 1) return 0.0;
     double u = ratios[0];
-    for (int i = 1; i < n && u > -0.001; ++i) {
-        if (ratios[i] > u || ratios[i] < -0.001) u = ratios[i];
+    for (int i = 1; i < n && !Verdict_Not_Determinable(u); ++i) {
+        if (ratios[i] > u || Verdict_Not_Determinable(ratios[i])) u = ratios[i];
     }
     return u;
 }

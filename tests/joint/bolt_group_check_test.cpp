@@ -623,6 +623,13 @@ TEST(BoltGroupHelpers, UtilisationSnapAndHoleKinds) {
     EXPECT_EQ(stored, -1.0);
     Group_Update_Utilisation(&stored, 2.0);
     EXPECT_EQ(stored, -1.0);
+    // a bolt utilisation that is no number could not be determined: it
+    // governs and stays
+    stored = 0.2;
+    Group_Update_Utilisation(&stored, std::nan(""));
+    EXPECT_TRUE(std::isnan(stored));
+    Group_Update_Utilisation(&stored, 2.0);
+    EXPECT_TRUE(std::isnan(stored));
 }
 
 TEST(BoltGroupHelpers, DistancesOfAMiddleRow) {
