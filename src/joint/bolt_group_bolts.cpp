@@ -58,6 +58,15 @@ void Update_Half_Utilisation(BoltGroupCheck* c, double U, const char* check) {
     Verdict_Utilisation(c->s, check, U, kBoltBand);
 }
 
+// The ECCS normal-force half distributes N_Ed together with the moment of
+// the shear's eccentricity (and M_y,Ed): a bolt's utilisation then does not
+// scale with N_Ed, and N_Ed / U is no resistance of the group (it tends to 0
+// with N_Ed). Such a check is decided on its utilisation and prints no N_Rd.
+bool Normal_Utilisation_Only(const BoltGroupCheck* c) {
+    constexpr double kNoMoment = 0.01;  // N mm
+    return Normal_Half(c) && c->eccs && std::fabs(c->M_x_load) > kNoMoment;
+}
+
 // A bolt check under both forces names its utilisation, in place of a
 // resistance worked back from it.
 void Print_Combined(const BoltGroupCheck* c, double U, bool interaction) {
@@ -121,6 +130,10 @@ void Derive_From_Shear_Half(BoltGroupCheck* c, double U, const char* what) {
 void Print_Shear_Formula(const BoltGroupCheck* c) {
     FILE* list = c->list;
     const char* dot = Dot();
+    if (Normal_Utilisation_Only(c)) {
+        VuzWrt_Printf(list, cp850("%s╬S U╬\\i╬r╬S = T╬\\i╬r╬S / (%d%s╬SF╬\\v,Rd╬r╬S)\n"), Lib_Line_Prefix, c->n_s, dot);
+        return;
+    }
     if (Normal_Half(c)) {
         VuzWrt_Printf(list,
                       cp850("%s╬S U╬\\i╬r╬S = T╬\\i╬r╬S / (%d%s╬SF╬\\v,Rd╬r╬S),  N╬\\Rd,i╬r╬S = N╬\\%d,Ed╬r╬S / "
@@ -259,8 +272,12 @@ void Print_Bearing_Formula(const BoltGroupCheck* c, GroupPart part) {
                   Lib_Line_Prefix);
     if (normal) {
         if (!c->eccs) VuzWrt_Printf(list, cp850("U╬\\i╬r╬S = max(U╬\\z,i╬r╬S, U╬\\y,i╬r╬S),  "));
-        else VuzWrt_Printf(list, cp850("U╬\\i╬r╬S = (U╬\\z,i╬r╬S² + U╬\\y,i╬r╬S²)╬/1/2╬r╬S,  "));
-        VuzWrt_Printf(list, cp850("N╬\\Rd,i╬r╬S = N╬\\%d,Ed╬r╬S / U╬\\i╬r╬S"), c->s + 1);
+        else VuzWrt_Printf(list, cp850("U╬\\i╬r╬S = (U╬\\z,i╬r╬S² + U╬\\y,i╬r╬S²)╬/1/2╬r╬S"));
+        if (Normal_Utilisation_Only(c)) {
+            VuzWrt_Printf(list, "\n");
+            return;
+        }
+        VuzWrt_Printf(list, cp850(",  N╬\\Rd,i╬r╬S = N╬\\%d,Ed╬r╬S / U╬\\i╬r╬S"), c->s + 1);
         VuzWrt_Printf(list, cp850(",  N╬\\%d,Ed╬r╬S = %.1lf kN"), c->s + 1, std::fabs(c->N_Ed) * 0.001);
         VuzWrt_Printf(list, cp850(",  N╬\\Rd╬r╬S = min N╬\\Rd,i╬r╬S\n"));
         return;
@@ -428,7 +445,7 @@ void Check_Group_Bolt_Shear(BoltGroupCheck* c) {
         const char* band = F_v > 0.0 ? Group_Snap_Note(T / (planes * F_v)) : "";
         if (c->level < 2) {
             VuzWrt_Printf(list, cp850("%sSchraube %d: ╬tU╬\\%d╬r = %.3lf%s"), Lib_Line_Prefix, i + 1, i + 1, U_i, band);
-            if (U_i > 0.0 && !combined) {
+            if (U_i > 0.0 && !combined && !Normal_Utilisation_Only(c)) {
                 VuzWrt_Printf(list, cp850("╬t%c╬\\Rd,%d╬r = %.1lf kN"), sym, i + 1, load / U_i * 0.001);
             }
             VuzWrt_Printf(list, "\n");
@@ -457,7 +474,7 @@ void Check_Group_Bolt_Shear(BoltGroupCheck* c) {
         c->U_bolts = U;
         c->bolts_made = true;
     }
-    if (combined) {
+    if (combined || Normal_Utilisation_Only(c)) {
         Print_Combined(c, U, interaction);
         return;
     }
@@ -562,6 +579,10 @@ void Check_Group_Bearing(BoltGroupCheck* c, GroupPart part) {
             Print_Combined(c, U, false);
             return;
         }
+    }
+    if (Normal_Utilisation_Only(c)) {
+        Print_Combined(c, U, false);
+        return;
     }
     const double R = U > 0.0 ? load / U : -1.0;
     double R_h = 0.0, R_v = 0.0;

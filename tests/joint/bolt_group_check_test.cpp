@@ -238,6 +238,10 @@ TEST_F(BoltGroupCheckTest, EccsFinPlateByHand) {
 TEST_F(BoltGroupCheckTest, EccsNormalHalfTakesTheShearMoment) {
     // Under N alone at the height of the centroid (z_0 = 75) the group is
     // loaded centrically; V_z·e_x adds a moment the normal half must carry.
+    // The bolts' utilisation then grows with the moment and no longer in
+    // proportion to N_Ed: N_Ed / U is no resistance of the bolts (it would
+    // tend to 0 with N_Ed), so they are decided on U and give the group no
+    // N_Rd, and the list names their utilisation, no N_Rd worked back from it.
     rec->method = kMethodEccs;
     right->ue_o = 75.0;
     Load(0.0, 30000.0);
@@ -248,9 +252,13 @@ TEST_F(BoltGroupCheckTest, EccsNormalHalfTakesTheShearMoment) {
     right->e_x = 0.0;
     ASSERT_EQ(Run(), 0);
     EXPECT_NEAR(right->N_Rd_NT, centric, 1.0);
+    const double U_centric = comb.U_t[kSideRight];
     right->e_x = 100.0;
-    ASSERT_EQ(Run(), 0);
-    EXPECT_LT(right->N_Rd_NT, centric - 100.0);
+    ListCapture cap;
+    ASSERT_EQ(Run(cap.stream(), 1, 1), 0);
+    EXPECT_GT(comb.U_t[kSideRight], U_centric + 0.01);
+    EXPECT_GE(right->N_Rd_NT, centric - 1.0);
+    EXPECT_TRUE(Contains(cap.bytes(), cp850("Ausnutzung unter V╬\\1,Ed╬r und N╬\\1,Ed╬r:  U = max U╬\\i╬r = ")));
 }
 
 // Bolts 4.6: F_v,Rd = 0.6·400·201.06/1.25 = 38603.9 N, V_Rd,1 = 50000·38603.9/42504.6
