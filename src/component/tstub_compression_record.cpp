@@ -31,6 +31,7 @@
 #include "component/tstub_text.h"
 #include "listout/print_stream.h"
 #include "listout/report_markup.h"
+#include "listout/verdict_line.h"
 #include "material/material_grades.h"
 #include "platform/window/messages.h"
 
@@ -340,7 +341,8 @@ void CompressionCalc::Verification() {
 
 void CompressionCalc::Summary() const {
     if (!rec->check_loads || !rec->print_summary || list == nullptr) return;
-    const bool failed = !Verdict_Proves(rec->U_max, 1.0) || (rec->status & kTStubCompressionFailed);
+    const VerdictLine line = Verdict_Line(rec->U_max, 0.0, 0.0);
+    const bool failed = !line.holds || (rec->status & kTStubCompressionFailed);
     if (level >= 1) {
         if (rec->U_max > 0.001 && rec->U_max < 999.999) {
             VuzWrt_AddSpaceBefore(0.3);
@@ -348,9 +350,8 @@ void CompressionCalc::Summary() const {
             if (level >= 2) VuzWrt_Printf(list, cp850("╬H"));
             VuzWrt_Printf(list, cp850("maximale Ausnutzung U╬\\max╬r"));
             if (level >= 2) VuzWrt_Printf(list, cp850("╬H"));
-            VuzWrt_Printf(list, " = %.3lf  %s  1  %s\n", rec->U_max,
-                          Compare_Sign_LE(static_cast<float>(rec->U_max), 1.0f),
-                          failed ? Mark_Not_Ok() : Mark_Ok());
+            VuzWrt_Printf(list, " = ");
+            Print_Verdict_Line(list, rec->U_max, line);
         }
         VuzWrt_AddSpaceBefore(0.3);
         VuzWrt_Printf(list, cp850("%s╬B%s\n"), Lib_Line_Prefix, failed ? Verdict_Capacity_Exceeded() : Verdict_Proven());

@@ -17,6 +17,7 @@
 #include "base/relation_signs.h"
 #include "listout/print_stream.h"
 #include "listout/report_markup.h"
+#include "listout/verdict_line.h"
 #include "material/bolted_joint_check.h"
 #include "material/bolted_joint_group.h"
 #include "material/bolted_joint_tension.h"
@@ -339,12 +340,13 @@ void Summary(Design& d) {
     FILE* list = d.list;
     if (!d.loads() || !j->print_summary || list == nullptr) return;
     const bool failed = (j->result_flags & kJointFailed) != 0;
+    const VerdictLine line = Verdict_Line(j->u_max, 0.0, 0.0);
     if (j->u_max > 0.001 || failed) {
         VuzWrt_AddSpaceBefore(0.3);
         VuzWrt_Printf(list, "%s%sMaximale Ausnutzung", Lib_Line_Prefix, d.level >= 2 ? cp850("╬H") : "");
         if (j->u_max > 0.001 && j->u_max < 999.999) {
-            VuzWrt_Printf(list, cp850(" U╬\\max╬r = %.3lf  %s  1  %s\n"), j->u_max, Compare_Sign_LE(j->u_max, 1.0),
-                          Verdict_Proves(j->u_max, 1.0) ? Mark_Ok() : Mark_Not_Ok());
+            VuzWrt_Printf(list, cp850(" U╬\\max╬r = "));
+            Print_Verdict_Line(list, j->u_max, line);
             if (j->result_flags & 0x200) Print_Red_Line(list, cp850("Voraussetzungen nicht erfüllt (Geometrie)"));
             if (j->result_flags & kJointThreadFailed) {
                 Print_Red_Line(list, cp850("Voraussetzungen nicht erfüllt (Einschraubtiefe)"));
@@ -353,7 +355,7 @@ void Summary(Design& d) {
             VuzWrt_Printf(list, " nicht ermittelbar\n");
         }
     }
-    if (!Verdict_Proves(j->u_max, 1.0) || failed) {
+    if (!line.holds || failed) {
         VuzWrt_AddSpaceBefore(0.3);
         VuzWrt_Printf(list, cp850("%s╬B%s\n"), Lib_Line_Prefix, Verdict_Capacity_Exceeded());
     } else if (d.level >= 1) {

@@ -442,12 +442,19 @@ int TypCon_Run(const ConnectionRecord* connection, CombinationResult* result, FI
     const int calculated = Calculate(r, messages);
     // Every check of the calculation decides the case here, with or without
     // a list; the printout below reads that decision.
-    TypCon_Record_Checks(r, calculated, Verdict_Current());
+    CaseVerdict* const verdict = Verdict_Current();
+    TypCon_Record_Checks(r, calculated, verdict);
     if (list == nullptr && (r->Type < 0 || r->Type > 3)) return 0;
     if (list != nullptr) {
         VUZ_setYPositionCM(list, 1, -0.3f);
         std::fputs(kTextBlockHead, list);
+        // The printout's closing words are the case's verdict under the
+        // run's tolerance, the same the final result states.
+        r->Verdict = verdict;
+        r->Tolerance = connection->print_control.tolerance * 0.01;
         Print(list, r);
+        r->Verdict = nullptr;
+        r->Tolerance = 0.0;
         if (calculated != 0) Copy_Findings(list, messages);
         std::fputs(kEndOfText, list);
     }

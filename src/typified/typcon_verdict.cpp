@@ -184,8 +184,8 @@ void TypCon_Record_Checks(const TypConRecord* r, int calculated, CaseVerdict* v)
 }
 
 bool TypCon_Proof_Holds(const TypConRecord* r) {
-    if (const CaseVerdict* open = Verdict_Current()) return !Verdict_Fails(open, 0.0);
+    if (r->Verdict != nullptr) return !Verdict_Fails(r->Verdict, r->Tolerance);
     CaseVerdict own{};
     TypCon_Record_Checks(r, 0, &own);
-    return !Verdict_Fails(&own, 0.0);
+    return !Verdict_Fails(&own, r->Tolerance);
 }
