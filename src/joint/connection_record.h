@@ -218,6 +218,7 @@ struct ConnectionRecord {
     double U_ct_max = 0.0;       // the largest c/t utilisation
     int governing = -1;          // governing load case, -1 none
     int not_provable = 0;        // a check could not be carried out
+    int prerequisites_waived = 0;  // a prerequisite failed that "Voraussetzungen ignorieren" waived
     int viewer_on = 0;           // the 3D viewer shows the connection
     int active_cases = 0;        // run flags of the design
     int verifying = 0;

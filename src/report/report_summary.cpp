@@ -101,12 +101,19 @@ bool Proven(const ConnectionRecord& r, const ShownMaximum& m) {
 void Print_Verdict(FILE* list, int results_level, const ConnectionRecord& r, const ShownMaximum& m) {
     const double t = r.print_control.tolerance * 0.01;
     if (Proven(r, m)) {
-        if (results_level < 1 && !(m.U > 1.0)) return;
+        if (results_level < 1 && !(m.U > 1.0) && !r.prerequisites_waived) return;
         VuzWrt_AddSpaceBefore(0.3);
         const VerdictLine line = Verdict_Line(m.U, m.band, t);
-        if (line.named_band > 0.0) {
-            VuzWrt_Printf(list, cp850("%s╬B%s╬r  "), Print_Prefix, Verdict_Proven());
-            Print_Tolerance_Band(list, line.named_band);
+        // A proof that holds only because the user waived a prerequisite
+        // that failed says so in its own words.
+        const bool waived = r.prerequisites_waived != 0;
+        if (line.named_band > 0.0 || waived) {
+            VuzWrt_Printf(list, cp850("%s╬B%s╬r"), Print_Prefix, Verdict_Proven());
+            if (line.named_band > 0.0) {
+                VuzWrt_Printf(list, "  ");
+                Print_Tolerance_Band(list, line.named_band);
+            }
+            if (waived) VuzWrt_Printf(list, "  %s", Mark_Purple_Text("(Voraussetzungen ignoriert)"));
             VuzWrt_Printf(list, "\n");
         } else {
             VuzWrt_Printf(list, cp850("%s╬B%s\n"), Print_Prefix, Verdict_Proven());
