@@ -81,7 +81,7 @@ void Print_Combined(const BoltGroupCheck* c, double U, bool interaction) {
 }
 
 // The governing bolt of a check: the first with the largest utilisation;
-// a bolt without resistance in a direction (U below -0.001) governs at once
+// a bolt without resistance in a direction (U not determinable) governs at once
 // and stays governing, so that no later bolt hides it. A group with such a
 // bolt has no resistance that could be determined.
 bool Takes_Governing(double U_i, double U) {
@@ -307,22 +307,22 @@ void Print_Bearing_Direction(const BoltGroupCheck* c, GroupPart part, bool verti
     const char axis = vertical_dir ? 'z' : 'y';
     const double planes = part == GroupPart::Element ? c->n_s : 1.0;
     const char* band = F_b > 0.0 ? Group_Snap_Note(std::fabs(T) / (planes * F_b)) : "";
+    const char* gap = Verdict_Not_Determinable(U) ? " " : "";
     if (c->level < 2) {
         VuzWrt_Printf(list, cp850("F╬\\b,%c,%d╬r = %.2lf kN╬t"), axis, k, F_b * 0.001);
-        VuzWrt_Printf(list, cp850("U╬\\%c,%d╬r = %.3lf%s%s%s╬t"), axis, k, U, band, Verdict_Not_Determinable(U) ? " " : "",
-                      Failure_Mark(U));
+        VuzWrt_Printf(list, cp850("U╬\\%c,%d╬r = %.3lf%s%s%s╬t"), axis, k, U, band, gap, Failure_Mark(U));
         return;
     }
     const char* word = vertical_dir ? "vertikal" : "horizontal";
     if (part == GroupPart::Element) {
         VuzWrt_Printf(list,
                       cp850("%s%s:  ╬tU╬\\%c,%d╬r = T╬\\%c,%d╬r / (%d%sF╬\\b,Rd╬r) = %.3lf%s%s%s,  T╬\\%c,%d╬r = %.2lf kN\n"),
-                      Lib_Line_Prefix, word, axis, k, axis, k, c->n_s, Dot(), U, band, Verdict_Not_Determinable(U) ? " " : "",
-                      Failure_Mark(U), axis, k, std::fabs(T) * 0.001);
+                      Lib_Line_Prefix, word, axis, k, axis, k, c->n_s, Dot(), U, band, gap, Failure_Mark(U), axis, k,
+                      std::fabs(T) * 0.001);
     } else {
         VuzWrt_Printf(list, cp850("%s%s:  ╬tU╬\\%c,%d╬r = T╬\\%c,%d╬r / F╬\\b,Rd╬r = %.3lf%s%s%s,  T╬\\%c,%d╬r = %.2lf kN\n"),
-                      Lib_Line_Prefix, word, axis, k, axis, k, U, band, Verdict_Not_Determinable(U) ? " " : "", Failure_Mark(U), axis,
-                      k, std::fabs(T) * 0.001);
+                      Lib_Line_Prefix, word, axis, k, axis, k, U, band, gap, Failure_Mark(U), axis, k,
+                      std::fabs(T) * 0.001);
     }
 }
 

@@ -80,7 +80,7 @@ struct Design {
     }
 
     // Steps 3 and 4 of every check once its resistance R is known (errors:
-    // the count its routine returned, or R < -0.001 for a value formed here).
+    // the count its routine returned, or R not determinable for a value formed here).
     void Compare(const CheckTexts& t, int errors, double R, double E) {
         if (!loads()) {
             if (list && level == 0) VuzWrt_Printf(list, t.resistance, Lib_Line_Prefix, R * 0.001);

@@ -305,7 +305,9 @@ int Fin_Plate_Side(CombinationResult* result, int s, FILE* stream, int level, in
     // The weld condition is left to the model-safety check only where that
     // check runs: a fin plate hinged at the main beam.
     const bool checked_elsewhere = r.model_safety && r.hinge_at_main_beam;
-    if (!checked_elsewhere && !Verdict_Not_Determinable(result->U_a[s])) failed |= Fin_Plate_Not_Weaker(result, s, stream, level);
+    if (!checked_elsewhere && !Verdict_Not_Determinable(result->U_a[s])) {
+        failed |= Fin_Plate_Not_Weaker(result, s, stream, level);
+    }
     Keep_Maximum(&result->U_a[s], g.U);
     return failed;
 }

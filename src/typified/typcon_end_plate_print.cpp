@@ -25,7 +25,9 @@ void Result_Lines(FILE* f, const EndPlateResults& r) {
 }
 
 // A section utilisation above 1, or one that marks a failed check.
-bool Section_Fails(const EndPlateResults& r) { return !(r.SectionUtil <= 1.0) || Verdict_Not_Determinable(r.SectionUtil); }
+bool Section_Fails(const EndPlateResults& r) {
+    return !(r.SectionUtil <= 1.0) || Verdict_Not_Determinable(r.SectionUtil);
+}
 
 void Unnotched_Block(FILE* f, const TypConRecord* record) {
     const EndPlateResults& r = record->EndPlate;

@@ -201,7 +201,9 @@ void TypCon_Symbol_Block(FILE* f, const char* font, double w, double h, double a
     std::fputs(kTextBlockHead, f);
 }
 
-int TypCon_Print_Max_Utilisation(FILE* f, double u) { return TypCon_Print_Max_Utilisation(f, u, u <= 1.0 && !Verdict_Not_Determinable(u)); }
+int TypCon_Print_Max_Utilisation(FILE* f, double u) {
+    return TypCon_Print_Max_Utilisation(f, u, u <= 1.0 && !Verdict_Not_Determinable(u));
+}
 
 int TypCon_Print_Max_Utilisation(FILE* f, double u, bool holds) {
     if (f == nullptr) return 1;
