@@ -1,7 +1,7 @@
 // The results page (see results_page.h).
 //
-// A utilisation is a fraction (1.0 = 100 %); a value of -0.1 or less stands
-// for a check without result, and a combination whose result flag marks the
+// A utilisation is a fraction (1.0 = 100 %); a value Verdict_Not_Determinable
+// stands for a check without result, and a combination whose result flag marks the
 // side as not verified shows the red field instead of a value. Rows whose
 // values are all within 0.01 of zero are left out.
 
@@ -22,6 +22,7 @@
 #include "drawing/screen_colours.h"
 #include "joint/connection_record.h"
 #include "joint/joint_loads.h"
+#include "listout/verdict_line.h"
 #include "platform/window/colours.h"
 #include "report/report_summary.h"
 
@@ -29,7 +30,6 @@ namespace {
 
 std::vector<int> table_rows;  // the load table's row of each combination, see Set_Results_Table_Rows
 
-constexpr double kNoResult = -0.1;
 constexpr double kShown = 0.01;
 constexpr int kRowStep = 17;
 constexpr int kCombinationGap = 20;
@@ -81,29 +81,29 @@ bool Side_Not_Verified(const CombinationResult& c, int side) {
 struct Shown {
     double u = 0.0;
     double band = 0.0;
+    bool holds = false;  // passes above 1 by its band or the tolerance
 };
 
-// Above 1 as the list's signs see it (they compare in single precision).
-bool Above_One(double u) { return static_cast<float>(u) > 1.0f; }
-
-// The band a shown value passes by, 0 when it needs none or is beyond it.
-double Passing_Band(double u, double band, double tolerance) {
-    if (!Above_One(u)) return 0.0;
-    if (u < 1.0 + band) return band;
-    if (u < 1.0 + tolerance) return tolerance;
-    return 0.0;
+// The band a shown value passes by, decided as the list's verdict line
+// decides it: 0 when it needs none or is beyond it.
+void Pass_By_Band(Shown* v, double band, double tolerance, bool beyond_elsewhere) {
+    const VerdictLine line = Verdict_Line(v->u, band, tolerance, beyond_elsewhere);
+    v->band = line.named_band;
+    v->holds = line.holds;
 }
 
 // The combination's value of a side: the larger of the cross-section and the
-// connection utilisation, or the verdict record's larger computed value.
-Shown Case_Value(const CombinationResult& c, int s) {
+// connection utilisation, or the verdict record's larger computed value; it
+// passes by its band or the final result's tolerance (a fraction), as the
+// case's final result in the list says.
+Shown Case_Value(const CombinationResult& c, int s, double tolerance) {
     Shown v;
     v.u = std::fmax(c.U_sigma[s], c.U_a[s]);
     if (c.verdict.U_max[s] > v.u) {
         v.u = c.verdict.U_max[s];
         v.band = c.verdict.band[s];
     }
-    v.band = Passing_Band(v.u, v.band, 0.0);
+    Pass_By_Band(&v, v.band, tolerance, Verdict_Side_Fails_Beyond(&c.verdict, s, tolerance));
     return v;
 }
 
@@ -111,7 +111,7 @@ Shown Case_Value(const CombinationResult& c, int s) {
 // is a full bar, not the red field of a failure.
 void Add_Shown(int area, const Column& col, int y, const Shown& v, int font) {
     Add_Percent(area, col.x, y, v.u, font);
-    Add_Utilisation_Bar(area, col.x + 8, y, v.band > 0.0 ? std::fmin(v.u, 1.0) : v.u);
+    Add_Utilisation_Bar(area, col.x + 8, y, v.holds ? std::fmin(v.u, 1.0) : v.u);
 }
 
 // The row's label, with the band a value of the row passes by:
@@ -178,9 +178,10 @@ void Add_Combination_Row(int area, const ConnectionRecord* r, int k, const Combi
     double band = 0.0;
     for (int i = 0; i < n; ++i) {
         const int s = cols[i].side;
-        failed[i] = Side_Not_Verified(c, s) || c.U_sigma[s] <= kNoResult || c.U_a[s] <= kNoResult;
+        failed[i] = Side_Not_Verified(c, s) || Verdict_Not_Determinable(c.U_sigma[s]) ||
+                    Verdict_Not_Determinable(c.U_a[s]);
         if (failed[i] || !Side_Loaded(r, k, s)) continue;
-        values[i] = Case_Value(c, s);
+        values[i] = Case_Value(c, s, r->print_control.tolerance * 0.01);
         if (std::fabs(values[i].u) > kShown) band = std::fmax(band, values[i].band);
     }
     Add_Row_Label(area, 120, y, title, band, Screen_Colours.font_normal);
@@ -243,16 +244,18 @@ const char* Normal_Force_Label(const ConnectionRecord* r, int k, const Combinati
 Shown Overall_Value(const ConnectionRecord* r, int s, int cases, double tolerance) {
     Shown v;
     v.u = r->side[s].U_max;
-    if (v.u > kNoResult) {
+    bool beyond = false;
+    if (!Verdict_Not_Determinable(v.u)) {
         for (int k = 0; k < cases; ++k) {
             const CaseVerdict& verdict = r->results[k].verdict;
+            beyond = beyond || Verdict_Side_Fails_Beyond(&verdict, s, tolerance);
             if (verdict.U_max[s] > v.u) {
                 v.u = verdict.U_max[s];
                 v.band = verdict.band[s];
             }
         }
     }
-    v.band = Passing_Band(v.u, v.band, tolerance);
+    Pass_By_Band(&v, v.band, tolerance, beyond);
     return v;
 }
 
@@ -261,12 +264,12 @@ Shown Overall_Value(const ConnectionRecord* r, int s, int cases, double toleranc
 Shown Check_Value(const CombinationResult& c, const CheckRow& row, int s) {
     Shown v;
     v.u = row.value(c, s);
-    if (v.u <= kNoResult) return v;
+    if (Verdict_Not_Determinable(v.u)) return v;
     // A connection whose resistance could not be determined has no shear or
     // normal-force utilisation: what a part of it stored before the rest
     // failed is no result of the connection and shows the red field.
     const bool connection_row = &row == &kCheckRows[0] || &row == &kCheckRows[1] || &row == &kCheckRows[2];
-    if (connection_row && c.U_a[s] <= kNoResult && std::fabs(v.u) > kShown) {
+    if (connection_row && Verdict_Not_Determinable(c.U_a[s]) && std::fabs(v.u) > kShown) {
         v.u = -1.0;
         return v;
     }
@@ -275,7 +278,7 @@ Shown Check_Value(const CombinationResult& c, const CheckRow& row, int s) {
                                                      : 0.0;
     if (computed > v.u) {
         v.u = computed;
-        v.band = Passing_Band(computed, c.ratio_band, 0.0);
+        Pass_By_Band(&v, c.ratio_band, 0.0, false);
     }
     return v;
 }
@@ -290,7 +293,7 @@ int Add_Check_Rows(int area, const ConnectionRecord* r, int k, const Combination
         Shown values[2];
         for (int i = 0; i < n; ++i) {
             values[i] = Check_Value(c, row, cols[i].side);
-            if (values[i].u > kNoResult && !Side_Loaded(r, k, cols[i].side)) values[i] = Shown{};
+            if (!Verdict_Not_Determinable(values[i].u) && !Side_Loaded(r, k, cols[i].side)) values[i] = Shown{};
             if (std::fabs(values[i].u) <= kShown) continue;
             shown = true;
             band = std::fmax(band, values[i].band);
@@ -303,7 +306,7 @@ int Add_Check_Rows(int area, const ConnectionRecord* r, int k, const Combination
         for (int i = 0; i < n; ++i) {
             const Shown& v = values[i];
             if (std::fabs(v.u) <= kShown) continue;
-            if (v.u > kNoResult) Add_Shown(area, cols[i], y, v, sc.font_normal);
+            if (!Verdict_Not_Determinable(v.u)) Add_Shown(area, cols[i], y, v, sc.font_normal);
             else Add_Utilisation_Bar(area, cols[i].x + 8, y, v.u);
         }
     }
@@ -414,7 +417,7 @@ void Show_Page_Results(const ConnectionRecord* r, int area, int, int, int, int) 
         overall[i] = Overall_Value(r, cols[i].side, cases, tolerance * 0.01);
         bool loaded = false;
         for (int k = 0; k < cases && !loaded; ++k) loaded = Side_Loaded(r, k, cols[i].side);
-        if (!loaded && overall[i].u > kNoResult) overall[i] = Shown{};
+        if (!loaded && !Verdict_Not_Determinable(overall[i].u)) overall[i] = Shown{};
         if (overall[i].u <= kShown) continue;
         shown = true;
         band = std::fmax(band, overall[i].band);

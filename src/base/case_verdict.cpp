@@ -106,7 +106,7 @@ int Verdict_Least_Shown_Zero(const double* R, int count, unsigned filled) {
     int k = 0;
     for (int i = 0; i < count && i < 32; ++i) {
         if (!(filled & (1u << i))) continue;
-        if (R[i] < -0.001 || !(R[i] < kVerdictLeastShownKilonewtons)) continue;
+        if (Verdict_Not_Determinable(R[i]) || !(R[i] < kVerdictLeastShownKilonewtons)) continue;
         if (k == 0 || R[i] < R[k - 1]) k = i + 1;
     }
     return k;

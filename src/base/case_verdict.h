@@ -72,8 +72,9 @@ CaseVerdict* Verdict_Current();
 void Reset_Case_Verdict();
 
 // A utilisation U of the check at a side (kVerdictBothSides for both); band
-// is what its check lets pass above 1 (0.01 for 1 %). Below -0.001, or no
-// finite number, it is a marker of a result that could not be determined.
+// is what its check lets pass above 1 (0.01 for 1 %). A U that is
+// Verdict_Not_Determinable is a marker of a result that could not be
+// determined.
 void Verdict_Utilisation(int side, const char* check, double U, double band);
 // A resistance: 0 (within ±0.001) fails, a negative one or one that is no
 // finite number is a marker.
@@ -86,9 +87,9 @@ void Verdict_Shown_Resistance(int side, const char* check, double R, double leas
 // positive one reads 0.0 kN.
 inline constexpr double kVerdictLeastShownKilonewtons = 50.0;
 // The number k (R_Rd,k, from 1) of the least of the first count resistances
-// whose line reads 0.0 kN (not one below -0.001, which could not be
-// determined), 0 when there is none; only entries whose bit stands in
-// `filled` count (at most 32 entries).
+// whose line reads 0.0 kN (not one that is Verdict_Not_Determinable), 0 when
+// there is none; only entries whose bit stands in `filled` count (at most 32
+// entries).
 int Verdict_Least_Shown_Zero(const double* R, int count, unsigned filled = ~0u);
 // A check that could not be made.
 void Verdict_Error(int side, const char* check);

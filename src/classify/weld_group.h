@@ -85,7 +85,7 @@ int Init_Weld_Group(WeldGroup* group);
 // line cross-section, or cannot carry the forces; U is then -1), 0 when no
 // weld is designed (check_mode <= 0), else the status of the point checks
 // (nonzero: a weld joint could not be designed). U is 0 at the start; a
-// caller counts U < -0.001 or U > 1.001 as a failure. contact_share is
+// caller counts a U Verdict_Not_Determinable or U > 1.001 as a failure. contact_share is
 // capped at 0.75; section_is_weld holds the caller's value on every return,
 // and so does the list's indent. 1 for a null group.
 int Check_Weld_Group(WeldGroup* group, FILE* list, int detail, int limits_print, int sketch,

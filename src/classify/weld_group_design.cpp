@@ -14,6 +14,7 @@
 
 #include <cmath>
 
+#include "base/case_verdict.h"
 #include "base/cp850.h"
 #include "base/relation_signs.h"
 #include "classify/weld_group_line_section.h"
@@ -218,7 +219,7 @@ void Print_Point_Line(const Run& run, int i, int k, bool first, const PointStres
             VuzWrt_Printf(list, cp850("╬t "));
         }
     }
-    if (U < -0.001) {
+    if (Verdict_Not_Determinable(U)) {
         VuzWrt_Printf(list, cp850("╬t%snicht ok !!%s"), Colour_On_Red(), Colour_Off());
     } else if (U > 0.001) {
         VuzWrt_Printf(list, cp850("╬t⇒  U╬\\w╬r = %.3lf  %s  1"), U, Compare_Sign_LE(U, 1.0));
@@ -232,8 +233,8 @@ void Print_Point_Line(const Run& run, int i, int k, bool first, const PointStres
 void Keep_Utilisation(Run* run, int i, int k, const PointStress& p, double U) {
     LineSection& ls = *run->ls;
     WeldGroup* g = ls.group;
-    if (!(g->U_line[i] <= -0.001) && (U < -0.001 || U > g->U_line[i])) g->U_line[i] = U;
-    if (g->U <= -0.001 || !(U < -0.001 || U > g->U)) return;
+    if (!Verdict_Not_Determinable(g->U_line[i]) && (Verdict_Not_Determinable(U) || U > g->U_line[i])) g->U_line[i] = U;
+    if (Verdict_Not_Determinable(g->U) || !(Verdict_Not_Determinable(U) || U > g->U)) return;
     const WeldJointRecord& j = run->joint;
     g->U = U;
     g->sigma_perp = j.sig_s;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/case_verdict.h"
 #include "base/checked_scan.h"
 #include "base/cp850.h"
 #include "base/relation_signs.h"
@@ -28,7 +29,7 @@ void Component_Annex_Factors(SafetyFactorSet* factors) {
 int Component_Verdict(FILE* list, double resistance) {
     if (resistance >= 0.001) return 0;
     if (list) {
-        if (resistance < -0.001) {
+        if (Verdict_Not_Determinable(resistance)) {
             VuzWrt_Printf(list, cp850("%s╬HWiderstand < 0 %s\n"), Lib_Line_Prefix, Mark_Error());
         } else {
             VuzWrt_Printf(list, cp850("%s╬HWiderstand = 0 %s\n"), Lib_Line_Prefix, Mark_Note());

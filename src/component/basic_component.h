@@ -59,7 +59,7 @@ void Refill_Component_Factors(Record* c) {
 }
 
 // The family's verdict on a resistance: 0 when it is at least 0.001; else 1,
-// with the line "Widerstand < 0" and the error mark (below -0.001) or
+// with the line "Widerstand < 0" and the error mark (not determinable) or
 // "Widerstand = 0" and the note mark into the list.
 int Component_Verdict(FILE* list, double resistance);
 

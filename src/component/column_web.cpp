@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "base/case_verdict.h"
 #include "base/cp850.h"
 #include "base/relation_signs.h"
 #include "component/bolt_group.h"
@@ -44,7 +45,7 @@ void Print_Omega(FILE* list, int level, double beta, double omega, double omega_
                  double t_w) {
     const bool detail = level >= 2;
     VuzWrt_Printf(list, cp850("%sAbminderungsbeiwert für die Interaktion mit Schubbeanspruchung"), Lib_Line_Prefix);
-    if (beta < -0.001) {
+    if (Verdict_Not_Determinable(beta)) {
         VuzWrt_Printf(list, cp850(" β < 0  %s"), Mark_Not_Ok());
     } else if (beta < 0.501) {
         if (detail) VuzWrt_Printf(list, cp850(": 0 ≤ β ≤ 0.5  ⇒ "));
@@ -111,7 +112,7 @@ double Shear_Interaction_Omega(double b_eff, double t_w, double A_v, double beta
         omega_2 = 1.0 / std::sqrt(1.0 + 5.2 * x);
     }
     double omega = -1.0;
-    if (beta < -0.001) {
+    if (Verdict_Not_Determinable(beta)) {
         omega = -1.0;
     } else if (beta < 0.501) {
         omega = 1.0;

@@ -31,6 +31,7 @@
 #include "component/tstub_text.h"
 #include "listout/print_stream.h"
 #include "listout/report_markup.h"
+#include "listout/verdict_line.h"
 #include "material/material_grades.h"
 #include "platform/window/messages.h"
 
@@ -287,7 +288,7 @@ void CompressionCalc::Print_Lengths() const {
 }
 
 void CompressionCalc::Print_Resistance() const {
-    if (list == nullptr || rec->F_c_Rd <= -0.001) return;
+    if (list == nullptr || Verdict_Not_Determinable(rec->F_c_Rd)) return;
     VuzWrt_Printf(list, cp850("%sDrucktragfähigkeit des T-Stummelflanschs F╬\\c,Rd╬r"), Lib_Line_Prefix);
     if (Standard()) VuzWrt_Printf(list, cp850(" = f╬\\jd╬r%sb╬\\eff╬r%sl╬\\eff╬r"), Lib_Mult_Dot, Lib_Mult_Dot);
     VuzWrt_Printf(list, " = %.2lf kN\n", Kn(rec->F_c_Rd));
@@ -296,7 +297,7 @@ void CompressionCalc::Print_Resistance() const {
 // F_c,Ed against F_c,Rd. U ≥ 1.001 fails, for the line's mark, the status
 // and the summary alike; 1 < U < 1.001 counts as 1.
 void CompressionCalc::Verification() {
-    if (rec->F_c_Rd < -0.001) rec->status |= kTStubCompressionFailed;
+    if (Verdict_Not_Determinable(rec->F_c_Rd)) rec->status |= kTStubCompressionFailed;
     if (rec->check_loads && !std::isfinite(rec->F_c_Ed)) {
         // A force that is no number proves nothing.
         rec->status |= kTStubCompressionFailed;
@@ -312,7 +313,7 @@ void CompressionCalc::Verification() {
         VuzWrt_Printf(list, cp850("%s╬HNachweis\n"), Lib_Line_Prefix);
         TStub_Indent(0.3);
     }
-    if (rec->F_c_Rd < -0.001) {
+    if (Verdict_Not_Determinable(rec->F_c_Rd)) {
         if (list) VuzWrt_Printf(list, cp850("%s╬HFehler╬r: F╬\\c,Rd╬r < 0 %s\n"), Lib_Line_Prefix, Mark_Error());
     } else if (rec->F_c_Rd < 0.001) {
         if (list) {
@@ -340,7 +341,8 @@ void CompressionCalc::Verification() {
 
 void CompressionCalc::Summary() const {
     if (!rec->check_loads || !rec->print_summary || list == nullptr) return;
-    const bool failed = !Verdict_Proves(rec->U_max, 1.0) || (rec->status & kTStubCompressionFailed);
+    const VerdictLine line = Verdict_Line(rec->U_max, 0.0, 0.0);
+    const bool failed = !line.holds || (rec->status & kTStubCompressionFailed);
     if (level >= 1) {
         if (rec->U_max > 0.001 && rec->U_max < 999.999) {
             VuzWrt_AddSpaceBefore(0.3);
@@ -348,9 +350,8 @@ void CompressionCalc::Summary() const {
             if (level >= 2) VuzWrt_Printf(list, cp850("╬H"));
             VuzWrt_Printf(list, cp850("maximale Ausnutzung U╬\\max╬r"));
             if (level >= 2) VuzWrt_Printf(list, cp850("╬H"));
-            VuzWrt_Printf(list, " = %.3lf  %s  1  %s\n", rec->U_max,
-                          Compare_Sign_LE(static_cast<float>(rec->U_max), 1.0f),
-                          failed ? Mark_Not_Ok() : Mark_Ok());
+            VuzWrt_Printf(list, " = ");
+            Print_Verdict_Line(list, rec->U_max, line);
         }
         VuzWrt_AddSpaceBefore(0.3);
         VuzWrt_Printf(list, cp850("%s╬B%s\n"), Lib_Line_Prefix, failed ? Verdict_Capacity_Exceeded() : Verdict_Proven());

@@ -30,6 +30,7 @@
 #include "component/tstub_text.h"
 #include "component/weld_resistance.h"
 #include "listout/report_markup.h"
+#include "listout/verdict_line.h"
 #include "material/fastener_tension.h"
 
 namespace {
@@ -769,7 +770,7 @@ void Utilisation(Design& d) {
         TStub_Indent(0.3);
     }
     const double F_Rd = rec->F_T_Rd;
-    if (F_Rd < -0.001) {
+    if (Verdict_Not_Determinable(F_Rd)) {
         if (d.print) VuzWrt_Printf(list, cp850("%s╬HFehler╬r: F╬\\T,Rd╬r < 0 %s\n"), Lib_Line_Prefix, Mark_Error());
     } else if (std::fabs(F_Rd) < 0.001) {
         if (d.print) {
@@ -803,14 +804,15 @@ void Summary(const Design& d) {
     TStubRecord* rec = d.rec;
     FILE* list = d.list;
     if (!rec->check_loads || !rec->print_summary || list == nullptr) return;
-    const bool failing = !Verdict_Proves(rec->U_max, 1.0) || (rec->status & 1u);
+    const VerdictLine line = Verdict_Line(rec->U_max, 0.0, 0.0);
+    const bool failing = !line.holds || (rec->status & 1u);
     if (d.level >= 1) {
         if (rec->U_max > 0.001 && rec->U_max < 999.999) {
             VuzWrt_AddSpaceBefore(0.3);
             VuzWrt_Printf(list, "%s", Lib_Line_Prefix);
             VuzWrt_Printf(list, d.level >= 2 ? cp850("╬Hmaximale Ausnutzung U╬\\max╬r╬H") : cp850("maximale Ausnutzung U╬\\max╬r"));
-            VuzWrt_Printf(list, " = %.3lf  %s  1  %s\n", rec->U_max, Compare_Sign_LE(rec->U_max, 1.0),
-                          failing ? Mark_Not_Ok() : Mark_Ok());
+            VuzWrt_Printf(list, " = ");
+            Print_Verdict_Line(list, rec->U_max, line);
         }
         VuzWrt_AddSpaceBefore(0.3);
         VuzWrt_Printf(list, cp850("%s╬B%s\n"), Lib_Line_Prefix, failing ? Verdict_Capacity_Exceeded() : Verdict_Proven());

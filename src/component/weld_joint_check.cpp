@@ -308,7 +308,7 @@ const char* Sym_F_w_Rd() { return cp850("F╬\\w,Rd╬r"); }
 // 1 when the check fails to be made.
 int Directional_Condition(WeldJointRecord* j, FILE* list, const char* label, double sigma, double f_wd,
                           const char* sigma_symbol, const char* f_symbol) {
-    if (f_wd < -0.001) {
+    if (Verdict_Not_Determinable(f_wd)) {
         Print_Negative(list, f_symbol);
         return 1;
     }
@@ -364,7 +364,7 @@ int Simplified_Check(WeldJointRecord* j, FILE* list, int level, const char* labe
         }
         return 0;
     }
-    if (j->F_w_Ed_res < -0.001) {
+    if (Verdict_Not_Determinable(j->F_w_Ed_res)) {
         Print_Negative(list, cp850("F╬\\w,Ed╬r"));
         return 1;
     }
@@ -399,7 +399,7 @@ int Directional_Check(WeldJointRecord* j, FILE* list, int level, const char* lab
             VuzWrt_Printf(list, cp850(", f╬\\2w,d╬r = %.1lf N/mm²"), j->f_2w_d);
             VuzWrt_Printf(list, "\n");
         }
-        return (j->f_1w_d < -0.001 || j->f_2w_d < -0.001) ? 1 : 0;
+        return (Verdict_Not_Determinable(j->f_1w_d) || Verdict_Not_Determinable(j->f_2w_d)) ? 1 : 0;
     }
 
     if (j->method != kWeldForcesAsStresses && Weld_Joint_Stresses(j, list, level) != 0) {
@@ -427,7 +427,7 @@ int Directional_Check(WeldJointRecord* j, FILE* list, int level, const char* lab
                           j->sig_2_w_Ed);
         }
         if (list && level >= 1) Print_Strength_Cond2(list, level, j->f_2w_d, f_u);
-        if (j->sig_2_w_Ed < -0.001) {
+        if (Verdict_Not_Determinable(j->sig_2_w_Ed)) {
             Print_Negative(list, cp850("σ╬\\2,w,Ed╬r"));
             result = 1;
         } else {

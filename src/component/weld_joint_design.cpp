@@ -25,6 +25,7 @@
 #include "component/weld_resistance.h"
 #include "listout/print_stream.h"
 #include "listout/report_markup.h"
+#include "listout/verdict_line.h"
 #include "material/material_grades.h"
 #include "platform/window/messages.h"
 
@@ -202,7 +203,7 @@ int Verify_Plug(WeldJointRecord* j, FILE* list, int level, const char* label) {
         VuzWrt_Printf(list, "\n");
     }
     if (failed || !j->verify || j->F_w_Ed_res <= 0.001) return failed;
-    if (j->F_w_Rd < -0.001) {
+    if (Verdict_Not_Determinable(j->F_w_Rd)) {
         if (list) VuzWrt_Printf(list, cp850("%s╬HFehler╬r: F╬\\w,Rd╬r < 0 %s\n"), Lib_Line_Prefix, Mark_Error());
         return 1;
     }
@@ -348,16 +349,17 @@ void Packing_Plate_Throat(WeldJointRecord* j, FILE* list, int level) {
 
 void Print_Summary(const WeldJointRecord* j, FILE* list, int level) {
     if (!j->verify || !j->print_summary || list == nullptr) return;
+    const VerdictLine line = Verdict_Line(j->U_max, 0.0, 0.0);
     if (level >= 1 && j->U_max > 0.001 && j->U_max < 999.999) {
         VuzWrt_AddSpaceBefore(0.3);
         VuzWrt_Printf(list, "%s", Lib_Line_Prefix);
         if (level >= 2) VuzWrt_Printf(list, cp850("╬H"));
         VuzWrt_Printf(list, cp850("maximale Ausnutzung U╬\\max╬r"));
         if (level >= 2) VuzWrt_Printf(list, cp850("╬H"));
-        VuzWrt_Printf(list, " = %.3lf  %s  1", j->U_max, Compare_Sign_LE(j->U_max, 1.0));
-        VuzWrt_Printf(list, "  %s\n", Verdict_Proves(j->U_max, 1.0) ? Mark_Ok() : Mark_Not_Ok());
+        VuzWrt_Printf(list, " = ");
+        Print_Verdict_Line(list, j->U_max, line);
     }
-    const bool failed = !Verdict_Proves(j->U_max, 1.0) || (j->status & kWeldStatusFailed);
+    const bool failed = !line.holds || (j->status & kWeldStatusFailed);
     if (level >= 1 || failed) {
         VuzWrt_AddSpaceBefore(0.3);
         VuzWrt_Printf(list, cp850("%s╬B%s\n"), Lib_Line_Prefix, failed ? Verdict_Capacity_Exceeded() : Verdict_Proven());

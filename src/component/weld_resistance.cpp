@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "annex/active_nad.h"
+#include "base/case_verdict.h"
 #include "base/cp850.h"
 #include "listout/print_stream.h"
 #include "material/material_grades.h"
@@ -132,7 +133,7 @@ int Weld_Resistance_Simplified(WeldJointRecord* joint, FILE* list, int level) {
         }
         VuzWrt_Printf(list, "\n");
     }
-    return joint->F_w_Rd < -0.001 ? 1 : 0;
+    return Verdict_Not_Determinable(joint->F_w_Rd) ? 1 : 0;
 }
 
 int Weld_Resistance_Butt_Through(WeldJointRecord* joint, FILE* list, int level) {
@@ -147,7 +148,7 @@ int Weld_Resistance_Butt_Through(WeldJointRecord* joint, FILE* list, int level) 
         if (level != 1) VuzWrt_Printf(list, cp850(",  f╬\\u╬r = %.1lf N/mm² "), f_u);
         VuzWrt_Printf(list, "\n");
     }
-    return joint->F_w_Rd < -0.001 ? 1 : 0;
+    return Verdict_Not_Determinable(joint->F_w_Rd) ? 1 : 0;
 }
 
 int Weld_Joint_Resistance(WeldJointRecord* joint, FILE* list, int level) {

@@ -58,6 +58,15 @@ void Update_Half_Utilisation(BoltGroupCheck* c, double U, const char* check) {
     Verdict_Utilisation(c->s, check, U, kBoltBand);
 }
 
+// The ECCS normal-force half distributes N_Ed together with the moment of
+// the shear's eccentricity (and M_y,Ed): a bolt's utilisation then does not
+// scale with N_Ed, and N_Ed / U is no resistance of the group (it tends to 0
+// with N_Ed). Such a check is decided on its utilisation and prints no N_Rd.
+bool Normal_Utilisation_Only(const BoltGroupCheck* c) {
+    constexpr double kNoMoment = 0.01;  // N mm
+    return Normal_Half(c) && c->eccs && std::fabs(c->M_x_load) > kNoMoment;
+}
+
 // A bolt check under both forces names its utilisation, in place of a
 // resistance worked back from it.
 void Print_Combined(const BoltGroupCheck* c, double U, bool interaction) {
@@ -72,17 +81,17 @@ void Print_Combined(const BoltGroupCheck* c, double U, bool interaction) {
 }
 
 // The governing bolt of a check: the first with the largest utilisation;
-// a bolt without resistance in a direction (U below -0.001) governs at once
+// a bolt without resistance in a direction (U not determinable) governs at once
 // and stays governing, so that no later bolt hides it. A group with such a
 // bolt has no resistance that could be determined.
 bool Takes_Governing(double U_i, double U) {
-    if (U < -0.001) return false;
-    return U_i > U || U_i < -0.001;
+    if (Verdict_Not_Determinable(U)) return false;
+    return U_i > U || Verdict_Not_Determinable(U_i);
 }
 
 // A bolt utilisation that cannot be determined (no resistance in its
 // direction) is a failure and says so beside its value.
-const char* Failure_Mark(double U) { return U < -0.001 ? Mark_Not_Ok() : ""; }
+const char* Failure_Mark(double U) { return Verdict_Not_Determinable(U) ? Mark_Not_Ok() : ""; }
 
 // "V_Rd,k" or "N_Rd,k" with its "gesamt" line: " nicht ermittelbar" in red
 // for a resistance that cannot be determined.
@@ -121,6 +130,10 @@ void Derive_From_Shear_Half(BoltGroupCheck* c, double U, const char* what) {
 void Print_Shear_Formula(const BoltGroupCheck* c) {
     FILE* list = c->list;
     const char* dot = Dot();
+    if (Normal_Utilisation_Only(c)) {
+        VuzWrt_Printf(list, cp850("%s╬S U╬\\i╬r╬S = T╬\\i╬r╬S / (%d%s╬SF╬\\v,Rd╬r╬S)\n"), Lib_Line_Prefix, c->n_s, dot);
+        return;
+    }
     if (Normal_Half(c)) {
         VuzWrt_Printf(list,
                       cp850("%s╬S U╬\\i╬r╬S = T╬\\i╬r╬S / (%d%s╬SF╬\\v,Rd╬r╬S),  N╬\\Rd,i╬r╬S = N╬\\%d,Ed╬r╬S / "
@@ -195,9 +208,9 @@ double Shear_With_Tension(BoltGroupCheck* c) {
     double U_vt = U_v + U_t / 1.4;
     if (U_vt > 1.0 && U_vt < 1.01) U_vt = 1.0;
     double& stored = c->comb->U_vt[c->s];
-    if (U_vt < 0.0) {
+    if (Verdict_Not_Determinable(U_vt)) {
         stored = U_vt;
-    } else if (stored > -0.1 && U_vt > stored) {
+    } else if (!Verdict_Not_Determinable(stored) && U_vt > stored) {
         stored = U_vt;
     }
     if (list) {
@@ -265,8 +278,12 @@ void Print_Bearing_Formula(const BoltGroupCheck* c, GroupPart part) {
                   Lib_Line_Prefix);
     if (normal) {
         if (!c->eccs) VuzWrt_Printf(list, cp850("U╬\\i╬r╬S = max(U╬\\z,i╬r╬S, U╬\\y,i╬r╬S),  "));
-        else VuzWrt_Printf(list, cp850("U╬\\i╬r╬S = (U╬\\z,i╬r╬S² + U╬\\y,i╬r╬S²)╬/1/2╬r╬S,  "));
-        VuzWrt_Printf(list, cp850("N╬\\Rd,i╬r╬S = N╬\\%d,Ed╬r╬S / U╬\\i╬r╬S"), c->s + 1);
+        else VuzWrt_Printf(list, cp850("U╬\\i╬r╬S = (U╬\\z,i╬r╬S² + U╬\\y,i╬r╬S²)╬/1/2╬r╬S"));
+        if (Normal_Utilisation_Only(c)) {
+            VuzWrt_Printf(list, "\n");
+            return;
+        }
+        VuzWrt_Printf(list, cp850(",  N╬\\Rd,i╬r╬S = N╬\\%d,Ed╬r╬S / U╬\\i╬r╬S"), c->s + 1);
         VuzWrt_Printf(list, cp850(",  N╬\\%d,Ed╬r╬S = %.1lf kN"), c->s + 1, std::fabs(c->N_Ed) * 0.001);
         VuzWrt_Printf(list, cp850(",  N╬\\Rd╬r╬S = min N╬\\Rd,i╬r╬S\n"));
         return;
@@ -296,22 +313,22 @@ void Print_Bearing_Direction(const BoltGroupCheck* c, GroupPart part, bool verti
     const char axis = vertical_dir ? 'z' : 'y';
     const double planes = part == GroupPart::Element ? c->n_s : 1.0;
     const char* band = F_b > 0.0 ? Group_Snap_Note(std::fabs(T) / (planes * F_b)) : "";
+    const char* gap = Verdict_Not_Determinable(U) ? " " : "";
     if (c->level < 2) {
         VuzWrt_Printf(list, cp850("F╬\\b,%c,%d╬r = %.2lf kN╬t"), axis, k, F_b * 0.001);
-        VuzWrt_Printf(list, cp850("U╬\\%c,%d╬r = %.3lf%s%s%s╬t"), axis, k, U, band, U < -0.001 ? " " : "",
-                      Failure_Mark(U));
+        VuzWrt_Printf(list, cp850("U╬\\%c,%d╬r = %.3lf%s%s%s╬t"), axis, k, U, band, gap, Failure_Mark(U));
         return;
     }
     const char* word = vertical_dir ? "vertikal" : "horizontal";
     if (part == GroupPart::Element) {
         VuzWrt_Printf(list,
                       cp850("%s%s:  ╬tU╬\\%c,%d╬r = T╬\\%c,%d╬r / (%d%sF╬\\b,Rd╬r) = %.3lf%s%s%s,  T╬\\%c,%d╬r = %.2lf kN\n"),
-                      Lib_Line_Prefix, word, axis, k, axis, k, c->n_s, Dot(), U, band, U < -0.001 ? " " : "",
-                      Failure_Mark(U), axis, k, std::fabs(T) * 0.001);
+                      Lib_Line_Prefix, word, axis, k, axis, k, c->n_s, Dot(), U, band, gap, Failure_Mark(U), axis, k,
+                      std::fabs(T) * 0.001);
     } else {
         VuzWrt_Printf(list, cp850("%s%s:  ╬tU╬\\%c,%d╬r = T╬\\%c,%d╬r / F╬\\b,Rd╬r = %.3lf%s%s%s,  T╬\\%c,%d╬r = %.2lf kN\n"),
-                      Lib_Line_Prefix, word, axis, k, axis, k, U, band, U < -0.001 ? " " : "", Failure_Mark(U), axis,
-                      k, std::fabs(T) * 0.001);
+                      Lib_Line_Prefix, word, axis, k, axis, k, U, band, gap, Failure_Mark(U), axis, k,
+                      std::fabs(T) * 0.001);
     }
 }
 
@@ -434,7 +451,7 @@ void Check_Group_Bolt_Shear(BoltGroupCheck* c) {
         const char* band = F_v > 0.0 ? Group_Snap_Note(T / (planes * F_v)) : "";
         if (c->level < 2) {
             VuzWrt_Printf(list, cp850("%sSchraube %d: ╬tU╬\\%d╬r = %.3lf%s"), Lib_Line_Prefix, i + 1, i + 1, U_i, band);
-            if (U_i > 0.0 && !combined) {
+            if (U_i > 0.0 && !combined && !Normal_Utilisation_Only(c)) {
                 VuzWrt_Printf(list, cp850("╬t%c╬\\Rd,%d╬r = %.1lf kN"), sym, i + 1, load / U_i * 0.001);
             }
             VuzWrt_Printf(list, "\n");
@@ -463,7 +480,7 @@ void Check_Group_Bolt_Shear(BoltGroupCheck* c) {
         c->U_bolts = U;
         c->bolts_made = true;
     }
-    if (combined) {
+    if (combined || Normal_Utilisation_Only(c)) {
         Print_Combined(c, U, interaction);
         return;
     }
@@ -532,7 +549,7 @@ void Check_Group_Bearing(BoltGroupCheck* c, GroupPart part) {
             if (!c->eccs) U_i = std::max(U_z, U_y);
             else if (U_z < 0.0 || U_y < 0.0) U_i = -1.0;
             else U_i = std::sqrt(U_z * U_z + U_y * U_y);
-            if (!c->eccs && (U_z < -0.001 || U_y < -0.001)) U_i = -1.0;
+            if (!c->eccs && (Verdict_Not_Determinable(U_z) || Verdict_Not_Determinable(U_y))) U_i = -1.0;
             U_i = Group_Snap(U_i);
             if (Takes_Governing(U_i, U)) {
                 U = U_i;
@@ -568,6 +585,10 @@ void Check_Group_Bearing(BoltGroupCheck* c, GroupPart part) {
             Print_Combined(c, U, false);
             return;
         }
+    }
+    if (Normal_Utilisation_Only(c)) {
+        Print_Combined(c, U, false);
+        return;
     }
     const double R = U > 0.0 ? load / U : -1.0;
     double R_h = 0.0, R_v = 0.0;

@@ -62,7 +62,7 @@ double Half_Minimum(const double* list, int count, unsigned added, int* g, int* 
 void Mark_Check_Not_Made(BoltGroupCheck* c, const double* list, int count, int g, int shown_zero) {
     int undetermined = 0;
     for (int i = 0; i < count && undetermined == 0; ++i) {
-        if (list[i] < -0.001) undetermined = i + 1;
+        if (Verdict_Not_Determinable(list[i])) undetermined = i + 1;
     }
     if (undetermined == 0) undetermined = shown_zero;
     int* kept = c->half == GroupHalf::Normal ? &c->comb->N_Rd_undetermined[c->s] : &c->comb->V_Rd_undetermined[c->s];
@@ -291,8 +291,8 @@ void Group_Data_Check_Error(BoltGroupCheck* c) {
 }
 
 void Group_Update_Utilisation(double* stored, double U) {
-    if (*stored < -0.001) return;
-    if (U > *stored || U < -0.001) *stored = U;
+    if (Verdict_Not_Determinable(*stored)) return;
+    if (U > *stored || Verdict_Not_Determinable(U)) *stored = U;
 }
 
 int Check_BoltGroup(ConnectionRecord* record, CombinationResult* result, int side, FILE* stream, int results_level,

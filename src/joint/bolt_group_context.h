@@ -120,8 +120,8 @@ int Group_Next_Number(const BoltGroupCheck* c, int eccs_number);
 void Group_Data_Check_Error(BoltGroupCheck* c);
 
 // Running maxima of the side's utilisations: the new value replaces the
-// stored one when it is larger or below -0.001, unless the stored one is
-// itself below -0.001.
+// stored one when it is larger or not determinable, unless the stored one is
+// itself not determinable (Verdict_Not_Determinable).
 void Group_Update_Utilisation(double* stored, double U);
 
 // A utilisation in the window (1, 1.001) counts as exactly 1.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/case_verdict.h"
 #include "base/cp850.h"
 #include "base/relation_signs.h"
 #include "joint/side_check_context.h"
@@ -51,7 +52,7 @@ struct DirectionSum {
 DirectionSum Add(double right, double left) {
     DirectionSum d;
     d.right = right, d.left = left;
-    d.valid = right > -0.001 && left > -0.001;
+    d.valid = !Verdict_Not_Determinable(right) && !Verdict_Not_Determinable(left);
     if (d.valid) d.sum = Snap_Utilisation(right + left);
     return d;
 }
@@ -88,7 +89,7 @@ void Print_Bolt(FILE* stream, int level, int number, const DirectionSum& z, cons
 
 // Keeps the largest sum; an error marker stays once set.
 void Keep(double* U, const DirectionSum& d) {
-    if (*U < -0.1) return;
+    if (Verdict_Not_Determinable(*U)) return;
     if (!d.valid) {
         *U = -1.0;
     } else if (d.sum > *U) {
@@ -119,8 +120,8 @@ double Cleats(const ConnectionRecord* r, const CombinationResult* result, FILE* 
             const double values[2] = {result->U_z_bolt_HT[s][i], result->U_y_bolt_HT[s][i]};
             for (int d = 0; d < 2; ++d) {
                 double& m = largest[s][d];
-                if (m <= -0.001) continue;
-                if (values[d] <= -0.001 || values[d] > m) m = values[d];
+                if (Verdict_Not_Determinable(m)) continue;
+                if (Verdict_Not_Determinable(values[d]) || values[d] > m) m = values[d];
             }
         }
     }
@@ -182,7 +183,7 @@ int Check_BothSidedMainBeam(const ConnectionRecord* record, CombinationResult* r
         VuzWrt_Printf(stream, "%s", Print_Prefix);
         if (results_level >= 1) VuzWrt_Printf(stream, cp850("Nachweis: ╬t"));
         VuzWrt_Printf(stream, cp850("max U╬\\b╬r = %.3lf  %s  1  %s\n"), U, Compare_Sign_LE(U, 1.0),
-                      !(U >= -0.1 && U <= 1.0) ? Mark_Not_Ok() : Mark_Ok());
+                      Verdict_Not_Determinable(U) || !(U <= 1.0) ? Mark_Not_Ok() : Mark_Ok());
         if (results_level >= 1) VuzWrt_AddSpaceBefore(0.3);
     }
     return 0;

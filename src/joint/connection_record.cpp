@@ -336,6 +336,7 @@ void CombinationResults_Alloc(ConnectionRecord* r) {
     r->U_ct_max = 0.0;
     r->governing = -1;
     r->not_provable = 0;
+    r->prerequisites_waived = 0;
     r->active_cases = 0;
     r->verifying = 0;
 }

@@ -67,7 +67,7 @@ inline constexpr int kFinPlate = 1;
 
 // The results of one load case. "Pair" fields hold the right side's value
 // first and the left side's second. A utilisation is a fraction (1.0 =
-// 100 %); -0.1 or less stands for a check without result. The entry is
+// 100 %); a value Verdict_Not_Determinable stands for a check without result. The entry is
 // zero-filled when the array is allocated.
 struct CombinationResult {
     double N_Ed[2];    // normal force of the side (tension positive)
@@ -218,6 +218,7 @@ struct ConnectionRecord {
     double U_ct_max = 0.0;       // the largest c/t utilisation
     int governing = -1;          // governing load case, -1 none
     int not_provable = 0;        // a check could not be carried out
+    int prerequisites_waived = 0;  // a prerequisite failed that "Voraussetzungen ignorieren" waived
     int viewer_on = 0;           // the 3D viewer shows the connection
     int active_cases = 0;        // run flags of the design
     int verifying = 0;

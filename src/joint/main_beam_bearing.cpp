@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/case_verdict.h"
 #include "base/cp850.h"
 #include "component/bolt_bearing_component.h"
 #include "joint/side_check_context.h"
@@ -198,7 +199,7 @@ void Bearing_Per_Bolt(SideCheck* c, BearingPlate plate, double t, const Material
                 error_shown = true;
             }
             const double U_i = c->eccs ? std::sqrt(U_z * U_z + U_y * U_y) : std::max(U_z, U_y);
-            if (U_i > U || (!c->eccs && U_i < -0.001)) U = U_i;
+            if (U_i > U || (!c->eccs && Verdict_Not_Determinable(U_i))) U = U_i;
             if (plate == BearingPlate::Member && c->comb && i < kBoltsPerSideMax) {
                 if (vertical) c->comb->U_z_bolt_HT[c->s][i] = U_z;
                 if (horizontal) c->comb->U_y_bolt_HT[c->s][i] = U_y;

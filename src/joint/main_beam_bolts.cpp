@@ -15,6 +15,7 @@
 
 #include <cmath>
 
+#include "base/case_verdict.h"
 #include "base/cp850.h"
 #include "component/bolt_shear_component.h"
 #include "component/bolt_tension_component.h"
@@ -63,7 +64,7 @@ void Shear_Per_Bolt(SideCheck* c, double F_v) {
         const double U_i = Snap_Utilisation(T / F_v);
         if (c->eccs) {
             sum += U_i;
-        } else if (U_i > U || U_i < -0.001) {
+        } else if (U_i > U || Verdict_Not_Determinable(U_i)) {
             U = U_i;
         }
         if (!detail) continue;

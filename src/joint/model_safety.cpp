@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "base/cp850.h"
 #include "base/precondition.h"
@@ -22,6 +23,7 @@
 namespace {
 
 constexpr double kMinimumThroat = 3.0;  // mm
+constexpr const char* kWaivedWords = "(Voraussetzung ignoriert)";
 
 // The list of one model-safety printout: lines go out only with a stream,
 // the optional ones only with full printing; it remembers whether anything
@@ -30,6 +32,10 @@ struct SafetyList {
     FILE* stream = nullptr;
     bool full = false;
     bool printed = false;
+    // The user's "Voraussetzungen ignorieren" under ECCS: a prerequisite that
+    // fails is waived, and its line says so in purple, not in the red of a
+    // failure.
+    bool waived = false;
 
     // The stream when a line with this verdict is to be printed, else null.
     FILE* For(bool failed) {
@@ -55,7 +61,24 @@ double Ultimate_At(const MaterialRecord& m, double t) {
     return at_t.fu;
 }
 
-const char* Verdict(bool failed) { return failed ? Mark_Error() : Mark_Ok(); }
+// The mark of a prerequisite's line: ok, the red "!!" of a failure, or for
+// a failure the user waived the purple "!!" with the words that say so.
+const char* Verdict(const SafetyList* out, bool failed) {
+    if (!failed) return Mark_Ok();
+    if (!out->waived) return Mark_Error();
+    static char text[128];
+    std::snprintf(text, sizeof text, "%s %s", Mark_Purple_Text(kWaivedWords), Mark_Note());
+    return text;
+}
+
+// The mark of one of the two ductility conditions, either of which
+// suffices: ok when it holds; where it does not but the other one does, the
+// remark's purple "(Hinweis)" the list's legend explains, as every remark
+// under a proof; where neither holds, the purple "!!" beside the failure.
+const char* Condition_Mark(bool holds, bool ductile) {
+    if (holds) return Mark_Ok();
+    return ductile ? Mark_Remark() : Mark_Note();
+}
 
 // A check that lets a value pass within a tolerance on the wrong side of its
 // limit prints the true relation sign and, when the pass rests on the
@@ -65,10 +88,18 @@ void Print_Tolerance(FILE* list, bool rests_on_it, const char* tolerance) {
 }
 
 // Red closing line under ECCS and the space after a printed section; the
-// result as the caller returns it.
-int Conclude(const ConnectionRecord* r, SafetyList* out, int result) {
+// result as the caller returns it. A failure the user waived closes with a
+// purple line that names the waiver, fails nothing, and marks the record so
+// that the proof's sentence names it too.
+int Conclude(ConnectionRecord* r, SafetyList* out, int result) {
     const bool eccs = r->method == kMethodEccs;
-    if (result != 0 && eccs && out->stream != nullptr) {
+    if (result != 0 && eccs && out->waived) {
+        r->prerequisites_waived = 1;
+        if (out->stream != nullptr) {
+            VuzWrt_Printf(out->Always(), cp850("%s%sVoraussetzungen nicht erfüllt (ignoriert)%s\n"), Print_Prefix,
+                          Colour_On_Purple(), Colour_Off());
+        }
+    } else if (result != 0 && eccs && out->stream != nullptr) {
         VuzWrt_Printf(out->Always(), cp850("%s%sSicherheit nicht gewährleistet !!%s\n"), Print_Prefix,
                       Colour_On_Red(), Colour_Off());
     }
@@ -84,7 +115,7 @@ bool Plate_Within_Web(SafetyList* out, const char* symbol, double length, double
         VuzWrt_Printf(list, cp850("%s%s = %.1lf mm %s d╬\\w╬r = %.1lf mm"), Print_Prefix, symbol, length,
                       Compare_Sign_LE(length, d_w), d_w);
         Print_Tolerance(list, !failed && static_cast<float>(length) > static_cast<float>(d_w), "0.1 mm");
-        VuzWrt_Printf(list, " %s\n", Verdict(failed));
+        VuzWrt_Printf(list, " %s\n", Verdict(out, failed));
     }
     return !failed;
 }
@@ -122,17 +153,17 @@ bool Ductility_Given(const ConnectionRecord* r, int side, SafetyList* out, doubl
     if (list == nullptr) return ductile;
     VuzWrt_Printf(list, cp850("%sd/t╬\\p╬r = %.3lf %s 2.8%s(f╬\\y%s╬r/f╬\\ub╬r)╬/1/2╬r = %.3lf %s\n"), Print_Prefix,
                   ratio_p, Decided_Sign_GE(plate_ok, ratio_p, limit_p), Times_Sign, index, limit_p,
-                  plate_ok ? Mark_Ok() : Mark_Note());
+                  Condition_Mark(plate_ok, ductile));
     if (!plate_ok && !support_counts) {
-        VuzWrt_Printf(list, cp850("%sAnschluss nur einseitig möglich %s\n"), Print_Prefix, Mark_Error());
+        VuzWrt_Printf(list, cp850("%sAnschluss nur einseitig möglich %s\n"), Print_Prefix, Verdict(out, true));
     }
     const char* member = flange ? "f" : "w";
     VuzWrt_Printf(list, cp850("%sd/t╬\\%s╬r = %.3lf %s 2.8%s(f╬\\y╬\\%s╬r╬r/f╬\\ub╬r)╬/1/2╬r = %.3lf"), Print_Prefix,
                   member, ratio_m, Compare_Sign_GE(ratio_m, limit_m), Times_Sign, member, limit_m);
     Print_Tolerance(list, support_ok && static_cast<float>(ratio_m) < static_cast<float>(limit_m), "0.1");
-    VuzWrt_Printf(list, " %s\n", support_ok ? Mark_Ok() : Mark_Note());
+    VuzWrt_Printf(list, " %s\n", Condition_Mark(support_ok, ductile));
     if (!ductile) {
-        VuzWrt_Printf(list, cp850("%skeine Bedingung erfüllt %s"), Print_Prefix, Mark_Error());
+        VuzWrt_Printf(list, cp850("%skeine Bedingung erfüllt %s"), Print_Prefix, Verdict(out, true));
         if (support_counts) {
             // Either part thin enough would do: the larger admissible thickness.
             const double max_t = std::max(limit_p > 0.001 ? d / limit_p : 0.0, limit_m > 0.001 ? d / limit_m : 0.0);
@@ -154,7 +185,7 @@ bool Weld_Not_Weaker(SafetyList* out, double a_w, double a_req, const char* form
         VuzWrt_Printf(list, formula, Times_Sign, Times_Sign, Times_Sign);
         VuzWrt_Printf(list, " = %.2lf mm", a_req);
         Print_Tolerance(list, !failed && static_cast<float>(a_w) < static_cast<float>(a_req), "0.1 mm");
-        VuzWrt_Printf(list, cp850(" %s╬r"), Verdict(failed));
+        VuzWrt_Printf(list, cp850(" %s╬r"), Verdict(out, failed));
         if (out->full) VuzWrt_Printf(list, "  (s. EC 3-1-8, 4.9(6))");
         VuzWrt_Printf(list, "\n");
     }
@@ -246,6 +277,7 @@ int Check_ModelSafetyHT(ConnectionRecord* r, int side, FILE* stream, int interme
     SafetyList out;
     out.stream = stream;
     out.full = stream != nullptr && intermediate;
+    out.waived = eccs && r->ignore_prerequisites;
     if (out.full && (eccs || sizing || sd->a_w > 0.001)) {
         VuzWrt_Printf(out.Always(), cp850("%s╬_Sicherheit der Modellbildung (HT)\n"), Print_Prefix);
     }
@@ -284,6 +316,7 @@ int Check_ModelSafetyNT(ConnectionRecord* r, int side, FILE* stream, int interme
     SafetyList out;
     out.stream = stream;
     out.full = stream != nullptr && intermediate;
+    out.waived = eccs && r->ignore_prerequisites;
     if (out.full && (eccs || sd->a_w > 0.001)) {
         VuzWrt_Printf(out.Always(), cp850("%s╬_Sicherheit der Modellbildung (NT)\n"), Print_Prefix);
     }

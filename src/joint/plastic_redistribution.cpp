@@ -28,10 +28,6 @@ namespace {
 
 constexpr double kAbsent = 0.1;
 
-// The mark of one alternative condition not met: the others may still
-// ensure the redistribution, so it is no failure mark (the red line says
-// when none is met).
-const char* Not_Met() { return Mark_Purple_Text(cp850("nicht erfüllt")); }
 constexpr double kUnlimited = 1e20;
 // Two resistances that agree to this share count as equal: what two roads
 // of rounding to the same value can leave between them.
@@ -66,9 +62,21 @@ struct Printer {
     bool detailed;
     bool printed = false;
 
+    // Another of the alternative conditions (bearing of either plate,
+    // bending of the fin plate) holds and ensures the redistribution.
+    bool alternative_holds = false;
+
     // A condition line is written in detailed mode, or when it is violated.
     bool Wants(bool holds) const { return stream != nullptr && (detailed || !holds); }
 };
+
+// The mark of one alternative condition not met. Where another one holds it
+// is a remark under the proof, worded as every such remark ("(Hinweis)",
+// which the list's legend explains); where none does, the purple "nicht
+// erfüllt" stands above the red line that says so.
+const char* Not_Met(const Printer* p) {
+    return p->alternative_holds ? Mark_Remark() : Mark_Purple_Text(cp850("nicht erfüllt"));
+}
 
 // The bearing condition of plate number k_plate (2 or 8); returns 1 when it holds,
 // 0 when violated, -1 when it could not be formed. Whether a side is formed
@@ -101,7 +109,7 @@ int Bearing_Condition(Printer* p, int k_plate, double V_h, double V_v, bool reci
             if (Present(parts.V1v)) VuzWrt_Printf(p->stream, cp850("+1/V╬\\Rd,1,v╬r²"));
             if (!parts.no_buckling) VuzWrt_Printf(p->stream, cp850(", 1/V╬\\Rd,7╬r²"));
             VuzWrt_Printf(p->stream, cp850(") = %.4lf%s10╬/%d╬r%s %s\n"), A * scale, dot, k, No_Buckling_Note(parts),
-                          holds ? Mark_Ok() : Not_Met());
+                          holds ? Mark_Ok() : Not_Met(p));
             p->printed = true;
         }
         return holds ? 1 : 0;
@@ -112,7 +120,7 @@ int Bearing_Condition(Printer* p, int k_plate, double V_h, double V_v, bool reci
         VuzWrt_Printf(p->stream, cp850("%sV╬\\Rd,%d,h╬r = %.1lf kN %s %s = %.1lf kN%s %s\n"), Lib_Line_Prefix, k_plate,
                       V_h * 0.001, Decided_Sign_LE(holds, V_h, limit),
                       parts.no_buckling ? cp850("V╬\\Rd,1,h╬r") : cp850("min(V╬\\Rd,1,h╬r, V╬\\Rd,7╬r)"), limit * 0.001,
-                      No_Buckling_Note(parts), holds ? Mark_Ok() : Not_Met());
+                      No_Buckling_Note(parts), holds ? Mark_Ok() : Not_Met(p));
         p->printed = true;
     }
     return holds ? 1 : 0;
@@ -171,8 +179,19 @@ bool Check_PlasticRedistribution(const double V_Rd[12], int g, const char* label
         if (!holds) F = true;
     }
 
-    // 2. and 3. Bearing of the fin plate, then of the web.
+    // 2. and 3. Bearing of the fin plate, then of the web. Whether one of
+    // the alternatives holds is known before their lines are written, so
+    // that a line not met beside one that holds reads as a remark.
     const bool reciprocal = Present(parts.V2v);
+    {
+        Printer quiet{nullptr, false};
+        const bool bearing_2 =
+            Limited(V2) && Bearing_Condition(&quiet, 2, parts.V2h, parts.V2v, reciprocal, V7, parts) == 1;
+        const bool bearing_8 =
+            Limited(V8) && Bearing_Condition(&quiet, 8, parts.V8h, parts.V8v, reciprocal, V7, parts) == 1;
+        const bool bending = Limited(V6) && V6 <= 2.0 / 3.0 * brittle + 0.1;
+        p.alternative_holds = bearing_2 || bearing_8 || bending;
+    }
     if (Limited(V2)) {
         if (Bearing_Condition(&p, 2, parts.V2h, parts.V2v, reciprocal, V7, parts) != 1) B = true;
     } else {
@@ -190,7 +209,7 @@ bool Check_PlasticRedistribution(const double V_Rd[12], int g, const char* label
         if (p.Wants(bending_holds)) {
             VuzWrt_Printf(stream, cp850("%sV╬\\Rd,6╬r = %.1lf kN %s 2/3%s%s = %.1lf kN%s %s\n"), Lib_Line_Prefix,
                           V6 * 0.001, Decided_Sign_LE(bending_holds, V6, limit), dot, Brittle_Name(parts),
-                          limit * 0.001, No_Buckling_Note(parts), bending_holds ? Mark_Ok() : Not_Met());
+                          limit * 0.001, No_Buckling_Note(parts), bending_holds ? Mark_Ok() : Not_Met(&p));
             p.printed = true;
         }
     }

@@ -35,7 +35,7 @@ void Print_Thin_Suffix(FILE* list, const char* sub) {
 bool Governing_Resistance_Missing(const CombinationResult* comb, int side, double V_Ed) {
     if (comb->V_Rd_undetermined[side] > 0) return true;
     const double min_V_Rd = comb->min_V_Rd[side];
-    return min_V_Rd < -0.001 || (V_Ed > 0.01 && min_V_Rd <= 0.001);
+    return Verdict_Not_Determinable(min_V_Rd) || (V_Ed > 0.01 && min_V_Rd <= 0.001);
 }
 
 // "erf t_u = min V_Rd · t / V_Rd:  V_Rd,k nicht ermittelbar ✗", the k of the
@@ -94,7 +94,7 @@ int Check_RequiredThicknessHT(ConnectionRecord* rec, int side, FILE* stream, dou
         VuzWrt_Printf(list, cp850("%s╬_Erforderliche Blechdicke╬r aus %s (HT) mit Lochleibung:\n"), Print_Prefix,
                       Main_Member_Name(rec));
     }
-    if (min_V_Rd < -0.001) {
+    if (Verdict_Not_Determinable(min_V_Rd)) {
         // The side's minimum could not be determined: no thickness follows.
         sd->t_req_HT = 0.0;
         if (list) {

@@ -105,8 +105,8 @@ inline int Side_Next_Normal_Number(const SideCheck* c) { return c->nN + 1; }
 void Side_Print_Data_Check_Error(const SideCheck* c);
 
 // Keeps the governing shear utilisation U_v of the side: the new value
-// replaces the stored one when the stored one is above -0.001 and the new
-// one is larger or below -0.001.
+// replaces the stored one when the stored one is determinable and the new
+// one is larger or not determinable (Verdict_Not_Determinable).
 void Side_Update_U_v(SideCheck* c, double U);
 
 // The forces of bolt i under the vertical force V of the load-carrying part

@@ -388,7 +388,7 @@ void Side_Print_Data_Check_Error(const SideCheck* c) {
 void Side_Update_U_v(SideCheck* c, double U) {
     if (c->comb == nullptr) return;
     double& stored = c->comb->U_v[c->s];
-    if (stored > -0.001 && (U > stored || U < -0.001)) stored = U;
+    if (!Verdict_Not_Determinable(stored) && (U > stored || Verdict_Not_Determinable(U))) stored = U;
 }
 
 double Side_Bolt_Force_Vertical(const SideCheck* c, int i, double* T_y, double* T_z) {

@@ -151,7 +151,7 @@ const char* Verdict_Capacity_Exceeded() {
     return Format_Into(buffer, cp850("%sTragfähigkeit nicht gewährleistet !!%s"), Colour_On_Red(), Colour_Off());
 }
 
-const char* Verdict_Not_Determinable() {
+const char* Verdict_Not_Determinable_Phrase() {
     static char buffer[128];
     return Format_Into(buffer, cp850("%sTragfähigkeit nicht ermittelbar !!%s"), Colour_On_Red(), Colour_Off());
 }

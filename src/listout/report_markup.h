@@ -41,7 +41,9 @@ const char* Mark_Compare_Sign_Low(double a, double b);
 // Verdict phrases.
 const char* Verdict_Proven();
 const char* Verdict_Capacity_Exceeded();
-const char* Verdict_Not_Determinable();
+// The phrase of a case whose result could not be determined; whether it
+// could is Verdict_Not_Determinable(U)'s decision.
+const char* Verdict_Not_Determinable_Phrase();
 
 // Printed lines, written into the list through the print stream. Each does
 // nothing with a null stream; a null detail, reference or text counts as empty.

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/case_verdict.h"
 #include "base/checked_scan.h"
 #include "base/cp850.h"
 #include "base/file_version.h"
@@ -550,12 +551,12 @@ int Fastener_Shear_Resistance(BoltedJoint* joint, FILE* list, int level) {
     joint->F_v_Rd = gamma_M2 >= 0.001 ? alpha * f_strength * A / gamma_M2 : 0.0;
     if (Printing(list, level, 1)) Print_Shear_Result(joint, list, level, alpha, f_strength);
 
-    if (f->kind == kFastenerAnchor) return joint->F_v_Rd < -0.001 ? 1 : 0;
+    if (f->kind == kFastenerAnchor) return Verdict_Not_Determinable(joint->F_v_Rd) ? 1 : 0;
 
     const double d = Joint_Fastener_Diameter(f);
     const bool pin = f->kind == kFastenerPin;
     if (!pin || (joint->joint_flags & kJointPinIsBolt)) Apply_Shear_Packing(joint, list, level, d);
-    if (pin) return joint->F_v_Rd < -0.001 ? 1 : 0;
+    if (pin) return Verdict_Not_Determinable(joint->F_v_Rd) ? 1 : 0;
 
     if (reduce) {
         const double before = joint->F_v_Rd;
@@ -567,7 +568,7 @@ int Fastener_Shear_Resistance(BoltedJoint* joint, FILE* list, int level) {
         }
     }
     joint->F_v_Rd = Long_Joint_Reduction("v", list, level, joint->p1, joint->l_j, d, joint->F_v_Rd);
-    return joint->F_v_Rd < -0.001 ? 1 : 0;
+    return Verdict_Not_Determinable(joint->F_v_Rd) ? 1 : 0;
 }
 
 namespace {
@@ -662,7 +663,7 @@ int Pin_Bearing_Resistance(BoltedJoint* joint, const PlateRecord* p, double t, d
         VuzWrt_Printf(list, "\n");
     }
     *result = F;
-    return F < -0.001 ? 1 : 0;
+    return Verdict_Not_Determinable(F) ? 1 : 0;
 }
 
 }  // namespace
@@ -766,5 +767,5 @@ int Fastener_Bearing_Resistance(BoltedJoint* joint, FILE* list, int level, int p
     if (f->kind != kFastenerAnchor) F = Apply_Bearing_Packing(joint, F, list, level, d);
     F = Long_Joint_Reduction("b", list, level, joint->p1, joint->l_j, d, F);
     *result = F;
-    return F < -0.001 ? 1 : 0;
+    return Verdict_Not_Determinable(F) ? 1 : 0;
 }

@@ -158,12 +158,12 @@ double Long_Joint_Reduction(const char* subscript, FILE* list, int level, double
 // F_v,Rd per shear plane = α_v·f_ub·A / γM2 with the reductions for packing
 // plates, M12/M14 bolts in 2 mm holes and long joints; stored in F_v_Rd.
 // 0 (no check needed, or no such resistance) is a valid result. Returns 1
-// when F_v_Rd < -0.001, else 0.
+// when F_v_Rd is not determinable, else 0.
 int Fastener_Shear_Resistance(BoltedJoint* joint, FILE* list, int level);
 
 // F_b,Rd = k1·α_b·f_u·d·t / γM2 at plate 2 (plate 2, stored in F_b_Rd_2) or
 // plate 1 (any other number, F_b_Rd_1); a pin 1.5·t·d·f_y / γM0. Returns 1
-// when the result < -0.001, else 0.
+// when the result is not determinable, else 0.
 int Fastener_Bearing_Resistance(BoltedJoint* joint, FILE* list, int level, int plate);
 
 #endif

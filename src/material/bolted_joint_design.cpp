@@ -17,6 +17,7 @@
 #include "base/relation_signs.h"
 #include "listout/print_stream.h"
 #include "listout/report_markup.h"
+#include "listout/verdict_line.h"
 #include "material/bolted_joint_check.h"
 #include "material/bolted_joint_group.h"
 #include "material/bolted_joint_tension.h"
@@ -55,7 +56,7 @@ struct Design {
 
     void Raise(double u) {
         // An error (u_max -1) stays; a value that is no finite number is kept.
-        if (joint->u_max > -0.1) joint->u_max = Verdict_Raise(joint->u_max, u);
+        if (!Verdict_Not_Determinable(joint->u_max)) joint->u_max = Verdict_Raise(joint->u_max, u);
         if (!std::isfinite(u)) joint->result_flags |= kJointFailed;
     }
 
@@ -79,7 +80,7 @@ struct Design {
     }
 
     // Steps 3 and 4 of every check once its resistance R is known (errors:
-    // the count its routine returned, or R < -0.001 for a value formed here).
+    // the count its routine returned, or R not determinable for a value formed here).
     void Compare(const CheckTexts& t, int errors, double R, double E) {
         if (!loads()) {
             if (list && level == 0) VuzWrt_Printf(list, t.resistance, Lib_Line_Prefix, R * 0.001);
@@ -237,7 +238,7 @@ void Net_Section_Check(Design& d) {
         if (d.level >= 2) VuzWrt_Printf(d.list, cp850(",  f╬\\y╬r = %.1lf N/mm²"), f_y);
         VuzWrt_Printf(d.list, "\n");
     }
-    d.Compare(kNetSection, N < -0.001 ? 1 : 0, N, j->sum_f_v_ed);
+    d.Compare(kNetSection, Verdict_Not_Determinable(N) ? 1 : 0, N, j->sum_f_v_ed);
 }
 
 void Tension_Checks(Design& d, const char* heading_text) {
@@ -264,7 +265,7 @@ void Interaction_Check(Design& d) {
     const double u_int = (j->f_t_ed / j->F_t_Rd) * (1.0 / 1.4) + f * j->f_v_ed / j->F_v_Rd;
     j->shear_tension_interaction = u_int;
     Indent body(d.Title("Kombination von Abscheren und Zug", "", true));
-    if (u_int < -0.001) {
+    if (Verdict_Not_Determinable(u_int)) {
         if (d.list) VuzWrt_Printf(d.list, cp850("%s╬HFehler╬r: Ausnutzung U < 0 %s\n"), Lib_Line_Prefix, Mark_Error());
         j->result_flags |= 0x7;
         // No number may stand beside an error.
@@ -297,7 +298,7 @@ void Block_Tearing_Check(Design& d) {
     j->V_eff_Rd = Block_Tearing_Resistance(centric, 1.0, j->a_nt, j->a_nv, 0.0, j->plate1.material.fy,
                                            j->plate1.material.fu, factors->gamma_M0, factors->gamma_M2, d.list,
                                            d.level);
-    d.Compare(kBlockTearing, j->V_eff_Rd < -0.001 ? 1 : 0, j->V_eff_Rd, j->v_eff_ed);
+    d.Compare(kBlockTearing, Verdict_Not_Determinable(j->V_eff_Rd) ? 1 : 0, j->V_eff_Rd, j->v_eff_ed);
 }
 
 void Angle_Check(Design& d) {
@@ -325,7 +326,7 @@ void Angle_Check(Design& d) {
     }
     j->N_u_Rd = Angle_Tension_Resistance(n, j->p1, j->e2, d0, j->plate1.t, j->a_net_angle, j->plate1.material.fu,
                                          Factors_Of(j)->gamma_M2, d.list, d.level);
-    d.Compare(kAngle, j->N_u_Rd < -0.001 ? 1 : 0, j->N_u_Rd, j->n_ed);
+    d.Compare(kAngle, Verdict_Not_Determinable(j->N_u_Rd) ? 1 : 0, j->N_u_Rd, j->n_ed);
 }
 
 void Thread_Check(Design& d) {
@@ -339,12 +340,13 @@ void Summary(Design& d) {
     FILE* list = d.list;
     if (!d.loads() || !j->print_summary || list == nullptr) return;
     const bool failed = (j->result_flags & kJointFailed) != 0;
+    const VerdictLine line = Verdict_Line(j->u_max, 0.0, 0.0);
     if (j->u_max > 0.001 || failed) {
         VuzWrt_AddSpaceBefore(0.3);
         VuzWrt_Printf(list, "%s%sMaximale Ausnutzung", Lib_Line_Prefix, d.level >= 2 ? cp850("╬H") : "");
         if (j->u_max > 0.001 && j->u_max < 999.999) {
-            VuzWrt_Printf(list, cp850(" U╬\\max╬r = %.3lf  %s  1  %s\n"), j->u_max, Compare_Sign_LE(j->u_max, 1.0),
-                          Verdict_Proves(j->u_max, 1.0) ? Mark_Ok() : Mark_Not_Ok());
+            VuzWrt_Printf(list, cp850(" U╬\\max╬r = "));
+            Print_Verdict_Line(list, j->u_max, line);
             if (j->result_flags & 0x200) Print_Red_Line(list, cp850("Voraussetzungen nicht erfüllt (Geometrie)"));
             if (j->result_flags & kJointThreadFailed) {
                 Print_Red_Line(list, cp850("Voraussetzungen nicht erfüllt (Einschraubtiefe)"));
@@ -353,7 +355,7 @@ void Summary(Design& d) {
             VuzWrt_Printf(list, " nicht ermittelbar\n");
         }
     }
-    if (!Verdict_Proves(j->u_max, 1.0) || failed) {
+    if (!line.holds || failed) {
         VuzWrt_AddSpaceBefore(0.3);
         VuzWrt_Printf(list, cp850("%s╬B%s\n"), Lib_Line_Prefix, Verdict_Capacity_Exceeded());
     } else if (d.level >= 1) {

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cfloat>
 
+#include "base/case_verdict.h"
 #include "base/cp850.h"
 #include "base/plane_geometry.h"
 #include "base/relation_signs.h"
@@ -124,7 +125,7 @@ int Check_Resin_Bearing(BoltedJoint* joint, FILE* list, int level) {
         }
     }
 
-    if (F < -0.001) {
+    if (Verdict_Not_Determinable(F)) {
         joint->result_flags |= 0x101;
         if (joint->with_loads) {
             joint->u_max = -1.0;
@@ -145,7 +146,7 @@ int Check_Resin_Bearing(BoltedJoint* joint, FILE* list, int level) {
                           Lib_Line_Prefix, E * 0.001, Compare_Sign_LE(E, F), F * 0.001, u, Compare_Sign_LE(u, 1.0));
             VuzWrt_Printf(list, "  %s\n", u <= 1.0 ? Mark_Ok() : Mark_Not_Ok());
         }
-        if (joint->u_max > -0.1 && u > joint->u_max) joint->u_max = u;
+        if (!Verdict_Not_Determinable(joint->u_max) && u > joint->u_max) joint->u_max = u;
     } else if (list) {
         VuzWrt_Printf(list, cp850("%sF╬\\b,Rd,resin╬r = 0  ⇒  Nachweis wird nicht geführt %s\n"), Lib_Line_Prefix,
                       Mark_Note());

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "base/case_verdict.h"
 #include "base/cp850.h"
 #include "base/relation_signs.h"
 #include "listout/print_stream.h"
@@ -77,7 +78,7 @@ int Slip_Resistance_Ser(BoltedJoint* joint, FILE* list, int level) {
         if (level == 1) VuzWrt_Printf(list, cp850(",  k╬\\s╬r = %.2lf,  n = %d"), k_s, n);
         VuzWrt_Printf(list, "\n");
     }
-    return joint->F_s_Rd_ser < -0.001 ? 1 : 0;
+    return Verdict_Not_Determinable(joint->F_s_Rd_ser) ? 1 : 0;
 }
 
 int Thread_Engagement_Check(const PlateRecord* plate, const BoltedJoint* joint, FILE* list, int level) {

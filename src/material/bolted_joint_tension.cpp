@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/case_verdict.h"
 #include "base/cp850.h"
 #include "listout/print_stream.h"
 #include "listout/report_markup.h"
@@ -88,7 +89,7 @@ int Print_Fastener_Tension(BoltedJoint* joint, FILE* list, int level) {
         joint->F_t_Rd = Fastener_Tension_Resistance(f, joint->rupture_tension, factors->gamma_M2,
                                                     factors->gamma_M7, nullptr, level);
     }
-    return joint->F_t_Rd < -0.001 ? 1 : 0;
+    return Verdict_Not_Determinable(joint->F_t_Rd) ? 1 : 0;
 }
 
 int Punching_Shear_Resistance(BoltedJoint* joint, FILE* list, int level) {
@@ -130,7 +131,7 @@ int Punching_Shear_Resistance(BoltedJoint* joint, FILE* list, int level) {
         }
         VuzWrt_Printf(list, "\n");
     }
-    return joint->B_p_Rd < -0.001 ? 1 : 0;
+    return Verdict_Not_Determinable(joint->B_p_Rd) ? 1 : 0;
 }
 
 int Slip_Resistance(BoltedJoint* joint, FILE* list, int level) {
@@ -194,7 +195,7 @@ int Slip_Resistance(BoltedJoint* joint, FILE* list, int level) {
         if (level == 1) VuzWrt_Printf(list, cp850(",  k╬\\s╬r = %.2lf,  n = %d"), k_s, n);
         VuzWrt_Printf(list, "\n");
     }
-    return joint->F_s_Rd < -0.001 ? 1 : 0;
+    return Verdict_Not_Determinable(joint->F_s_Rd) ? 1 : 0;
 }
 
 double Block_Tearing_Resistance(int centric, double t, double l_nt, double l_nv, double l_gv, double f_y,
@@ -258,5 +259,5 @@ int Pin_Bearing_Stress_Limit(BoltedJoint* joint, FILE* list, int level, int plat
         if (level >= 2) VuzWrt_Printf(list, cp850(",  f╬\\y╬r = %.1lf N/mm²"), f_y);
         VuzWrt_Printf(list, "\n");
     }
-    return *result < -0.001 ? 1 : 0;
+    return Verdict_Not_Determinable(*result) ? 1 : 0;
 }

@@ -25,17 +25,17 @@ const char* Slip_Class_Letter(int slip_class);
 
 // F_t,Rd of the fastener (Fastener_Tension_Resistance) with its heading,
 // stored in F_t_Rd; injection bolts and pins compute nothing. Returns 1 when
-// F_t_Rd < -0.001, else 0.
+// F_t_Rd is not determinable, else 0.
 int Print_Fastener_Tension(BoltedJoint* joint, FILE* list, int level);
 
 // B_p,Rd = 0.6·π·d_m·t_p·f_u / γM2, stored in B_p_Rd; nothing for rivets
 // without countersinking, bolts in a threaded hole and anchor bolts. Returns
-// 1 when B_p_Rd < -0.001, else 0.
+// 1 when B_p_Rd is not determinable, else 0.
 int Punching_Shear_Resistance(BoltedJoint* joint, FILE* list, int level);
 
 // F_s,Rd = k_s·n·μ·F_p,C / γM3, with F_p,C - 0.8·F_t,Ed under tension;
 // stores F_p_C and F_s_Rd. 0 for rivets; 1 (with a red line) for a fastener
-// that is not slip-resistant, or when F_s_Rd < -0.001.
+// that is not slip-resistant, or when F_s_Rd is not determinable.
 int Slip_Resistance(BoltedJoint* joint, FILE* list, int level);
 
 // V_eff,Rd in N = k·A_nt·f_u/γM2 + A_nv·f_y/(√3·γM0) with A_nt = l_nt·t,
@@ -48,7 +48,7 @@ double Block_Tearing_Resistance(int centric, double t, double l_nt, double l_nv,
 // F_s,Rd,ser = k_s·n·μ·F_p,C / γM3,ser, with F_p,C - 0.8·F_t,Ed,ser for a bolt
 // in tension category D or E; stores F_p_C and F_s_Rd_ser. 0 for rivets
 // (nothing done); 1 (with a red line) for a fastener that is not
-// slip-resistant, or when F_s_Rd_ser < -0.001. At level 0 with a stream only
+// slip-resistant, or when F_s_Rd_ser is not determinable. At level 0 with a stream only
 // the preload formula is written, without a line end.
 int Slip_Resistance_Ser(BoltedJoint* joint, FILE* list, int level);
 
@@ -60,7 +60,7 @@ int Slip_Resistance_Ser(BoltedJoint* joint, FILE* list, int level);
 int Thread_Engagement_Check(const PlateRecord* plate, const BoltedJoint* joint, FILE* list, int level);
 
 // f_h,Rd = 2.5·f_y / γM6,ser of a pin at plate 2 (plate 2, f_h_Rd_2) or
-// plate 1 (f_h_Rd_1); 0 for other kinds. Returns 1 when f_h,Rd < -0.001.
+// plate 1 (f_h_Rd_1); 0 for other kinds. Returns 1 when f_h,Rd is not determinable.
 int Pin_Bearing_Stress_Limit(BoltedJoint* joint, FILE* list, int level, int plate);
 
 #endif

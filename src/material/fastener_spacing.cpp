@@ -124,8 +124,8 @@ int Check_Fastener_Spacing(const FastenerRecord* f, double t, double e, double p
             if (list && print_all) {
                 VuzWrt_Printf(list, cp850("%s╬te╬\\%s╬r = %s mm %s min(3%sd╬\\L╬r, 6%st) = %s mm"), ",  ",
                               shown_index, Length_Text(e).c_str(),
-                              Compare_Sign_LE(static_cast<float>(e), static_cast<float>(e_max)), Lib_Mult_Dot,
-                              Lib_Mult_Dot, Length_Text(e_max).c_str());
+                              Decided_Sign_LE(!max_failed, static_cast<float>(e), static_cast<float>(e_max)),
+                              Lib_Mult_Dot, Lib_Mult_Dot, Length_Text(e_max).c_str());
                 max_failed_printed = max_failed;
             }
         } else if (check_max && !Slotted(f)) {
@@ -137,8 +137,9 @@ int Check_Fastener_Spacing(const FastenerRecord* f, double t, double e, double p
                 VuzWrt_Printf(list,
                               weathering ? cp850("%s╬te╬\\%s╬r = %s mm %s max(8%st, 125 mm) = %s mm")
                                          : cp850("%s╬te╬\\%s╬r = %s mm %s 4%st + 40 mm = %s mm"),
-                              ",  ", shown_index, Length_Text(e).c_str(), Compare_Sign_LE(static_cast<float>(e), e_max),
-                              Lib_Mult_Dot, Length_Text(static_cast<double>(e_max)).c_str());
+                              ",  ", shown_index, Length_Text(e).c_str(),
+                              Decided_Sign_LE(!max_failed, static_cast<float>(e), e_max), Lib_Mult_Dot,
+                              Length_Text(static_cast<double>(e_max)).c_str());
                 max_failed_printed = max_failed;
             }
         }
@@ -171,8 +172,8 @@ int Check_Fastener_Spacing(const FastenerRecord* f, double t, double e, double p
             if (list && print_all) {
                 VuzWrt_Printf(list, cp850("%s╬tp╬\\%s╬r = %s mm %s min(10%sd╬\\L╬r, 20%st) = %s mm"), ",  ",
                               shown_index, Length_Text(p).c_str(),
-                              Compare_Sign_LE(static_cast<float>(p), static_cast<float>(p_max)), Lib_Mult_Dot,
-                              Lib_Mult_Dot, Length_Text(p_max).c_str());
+                              Decided_Sign_LE(!max_failed, static_cast<float>(p), static_cast<float>(p_max)),
+                              Lib_Mult_Dot, Lib_Mult_Dot, Length_Text(p_max).c_str());
                 max_failed_printed = max_failed;
             }
         } else if (check_max) {
@@ -193,7 +194,8 @@ int Check_Fastener_Spacing(const FastenerRecord* f, double t, double e, double p
                               weathering ? cp850("%s╬tp╬\\%s╬r = %s mm %s min(14%st, 175 mm) = %.1lf mm")
                                          : cp850("%s╬tp╬\\%s╬r = %s mm %s min(14%st, 200 mm) = %.1lf mm"),
                               ",  ", shown_index, Length_Text(p).c_str(),
-                              Compare_Sign_LE(static_cast<float>(p), static_cast<float>(p_max)), Lib_Mult_Dot, p_max);
+                              Decided_Sign_LE(!max_failed, static_cast<float>(p), static_cast<float>(p_max)),
+                              Lib_Mult_Dot, p_max);
                 max_failed_printed = max_failed;
             }
         }

@@ -16,6 +16,7 @@
 
 #include <cmath>
 
+#include "base/case_verdict.h"
 #include "base/cp850.h"
 #include "base/relation_signs.h"
 #include "listout/print_stream.h"
@@ -86,7 +87,7 @@ struct Design {
         joint->u_max = -1.0;
     }
     void Raise(double u) {
-        if (joint->u_max > -0.1 && u > joint->u_max) {
+        if (!Verdict_Not_Determinable(joint->u_max) && u > joint->u_max) {
             joint->u_max = u;
             raised = true;
         }
@@ -134,7 +135,7 @@ double Rounded_Utilisation(double u, double tolerance) { return (u > 1.0 && u < 
 enum class Resistance { Error, None, Given };
 
 Resistance Judge_Resistance(Design& d, const Check& c, int status, double R, unsigned error_bits) {
-    if (status > 0 || R < -0.001) {
+    if (status > 0 || Verdict_Not_Determinable(R)) {
         if (d.list) VuzWrt_Printf(d.list, cp850("%s╬HFehler╬r: %s < 0 %s\n"), Lib_Line_Prefix, c.resisting, Mark_Error());
         d.Fail(error_bits);
         return Resistance::Error;
@@ -344,7 +345,7 @@ void Stress_Check(Design& d, int plate) {
     BoltedJoint* j = d.joint;
     Pin_Bearing_Stress(j, d.list, d.level, plate);
     const double sigma = plate == 2 ? j->sigma_h_Ed_2 : j->sigma_h_Ed_1;
-    if (sigma < -0.001) {
+    if (Verdict_Not_Determinable(sigma)) {
         if (d.list) {
             VuzWrt_Printf(d.list, cp850("%s╬HFehler╬r: σ╬\\h,Ed╬r < 0 %s\n"), Lib_Line_Prefix, Mark_Error());
         }
@@ -523,7 +524,7 @@ void Shear_Bending_Interaction(Design& d, double k) {
     Interaction_Forces(j, k, &M, &V);
     const double u_raw = (M / j->M_Rd) * (M / j->M_Rd) + (V / j->F_v_Rd) * (V / j->F_v_Rd);
     j->shear_bending_interaction = u_raw;
-    if (u_raw < -0.001) {
+    if (Verdict_Not_Determinable(u_raw)) {
         if (d.list) {
             VuzWrt_Printf(d.list, cp850("%s╬HFehler╬r: Ausnutzung U < 0 %s\n"), Lib_Line_Prefix, Mark_Error());
         }
@@ -549,7 +550,7 @@ void Shear_Tension_Interaction(Design& d, double k) {
         VuzWrt_Printf(d.list, cp850("%sF╬\\v,Ed╬r/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4%sF╬\\t,Rd╬r)"), Lib_Line_Prefix,
                       Lib_Mult_Dot);
         VuzWrt_Printf(d.list, " = %.3lf  %s  1  %s\n", u, Compare_Sign_LE(u, 1.0),
-                      !(u >= -0.1 && u <= 1.0) ? Mark_Not_Ok() : Mark_Ok());
+                      Verdict_Not_Determinable(u) || !(u <= 1.0) ? Mark_Not_Ok() : Mark_Ok());
     }
     d.Raise(u);
 }
@@ -573,7 +574,7 @@ int Pin_Bearing_Stress(BoltedJoint* joint, FILE* list, int level, int plate) {
         return 1;
     }
     const double q = E * F * (f->d0 - d) / td2;
-    if (q <= -0.001) {
+    if (Verdict_Not_Determinable(q)) {
         *result = -1.0;
         return 1;
     }
@@ -610,7 +611,7 @@ int Pin_Bearing_Resistance_Ser(BoltedJoint* joint, FILE* list, int level, int pl
         VuzWrt_Printf(list, "\n");
     }
     (second ? joint->F_b_Rd_ser_2 : joint->F_b_Rd_ser_1) = F;
-    return F < -0.001 ? 1 : 0;
+    return Verdict_Not_Determinable(F) ? 1 : 0;
 }
 
 void Pin_Bending_And_Shear(const BoltedJoint* joint, int serviceability, double* moment, double* shear,

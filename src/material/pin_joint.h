@@ -36,7 +36,7 @@ int Pin_Bearing_Stress(BoltedJoint* joint, FILE* list, int level, int plate);
 
 // F_b,Rd,ser = 0.6·d·t·f_y,min / γM6,ser of eye bar 2 or 1, f_y,min the
 // smaller yield strength of pin and plate; stored in F_b_Rd_ser_1/_2.
-// Returns 1 when the result is below -0.001, else 0.
+// Returns 1 when the result is not determinable, else 0.
 int Pin_Bearing_Resistance_Ser(BoltedJoint* joint, FILE* list, int level, int plate);
 
 // M_Ed = F·(t1 + 4·c + 2·t2)/8 (N·m) and F_v,Ed = F, F the ultimate force or

@@ -15,6 +15,7 @@
 #include "listout/print_stream.h"
 #include "listout/report_heading_level.h"
 #include "listout/report_markup.h"
+#include "listout/verdict_line.h"
 #include "platform/listlib/listlib.h"
 #include "report/calc_connection_record.h"
 #include "report/print_prefix.h"
@@ -49,14 +50,8 @@ double Ratio_Band(int s) {
 // "... = U  <  1  ok" with the ratio as computed; one that a band lets pass
 // says so: "= 1.009  >  1  (1% Toleranz)  ok".
 void Print_Ratio_End(FILE* stream, double computed, double band) {
-    const bool fails = Verdict_Not_Determinable(computed) || Verdict_Beyond(computed, band);
-    VuzWrt_Printf(stream, " = %.3lf  %s  1  ", computed, Compare_Sign_LE(computed, 1.0));
-    // The signs compare in single precision: a ratio that is 1 there needs no note.
-    if (!fails && static_cast<float>(computed) > 1.0f) {
-        Print_Tolerance_Band(stream, band);
-        VuzWrt_Printf(stream, "  ");
-    }
-    VuzWrt_Printf(stream, "%s\n", fails ? Mark_Not_Ok() : Mark_Ok());
+    VuzWrt_Printf(stream, " = ");
+    Print_Verdict_Line(stream, computed, Verdict_Line(computed, band, 0.0));
 }
 
 // The load against its resistance as computed; -1 without resistance.
@@ -181,7 +176,7 @@ void Verify_Side(CombinationResult* result, int s, FILE* stream, int level, bool
 }  // namespace
 
 void Keep_Maximum(double* stored, double U) {
-    if (U < 0.0 || (U > *stored && *stored > -0.1)) *stored = U;
+    if (Verdict_Not_Determinable(U) || (U > *stored && !Verdict_Not_Determinable(*stored))) *stored = U;
 }
 
 int Print_Connection_Resistance(CombinationResult* result, FILE* stream, int level) {

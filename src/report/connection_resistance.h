@@ -19,8 +19,8 @@
 // check failed (U_a of the present sides then -1), else 0.
 int Print_Connection_Resistance(CombinationResult* result, FILE* stream, int level);
 
-// Stores U into *stored when U is negative, or when it is larger and the
-// stored value is no error marker (above -0.1).
+// Stores U into *stored when U is not determinable (Verdict_Not_Determinable),
+// or when it is larger and the stored value is no such marker.
 void Keep_Maximum(double* stored, double U);
 
 #endif

@@ -12,6 +12,7 @@
 #include "listout/print_stream.h"
 #include "listout/report_heading_level.h"
 #include "listout/report_markup.h"
+#include "listout/verdict_line.h"
 #include "platform/listlib/listlib.h"
 #include "report/calc_connection_record.h"
 #include "report/print_prefix.h"
@@ -34,7 +35,7 @@ double Governing(const CombinationResult* r, int s) {
 // no failure and is not listed as one.
 void Print_Failures(const CombinationResult* r, FILE* stream, int s, double tolerance) {
     const char* where = s == kSideRight ? "rechts" : "links";
-    const auto fails = [tolerance](double U) { return U > 1.0 && !(U < 1.0 + tolerance); };
+    const auto fails = [tolerance](double U) { return !Verdict_Not_Determinable(U) && Verdict_Beyond(U, tolerance); };
     if (!(fails(r->U_sigma[s]) || fails(r->U_ct[s]) || fails(r->U_a[s]))) return;
     if (fails(r->U_v[s])) {
         VuzWrt_Printf(stream, "%sVersagen beim Querkraftnachweis (%s): U = %.3lf\n", Print_Prefix, where, r->U_v[s]);
@@ -58,6 +59,8 @@ void Print_Failures(const CombinationResult* r, FILE* stream, int s, double tole
     }
 }
 
+// "Fehler beim beim ..." of the first three lines is the system's own text,
+// doubled word and all; lists and readers know it so: leave it as it is.
 void Print_Errors(const CombinationResult* r, FILE* stream, int s) {
     const char* where = s == kSideRight ? "rechts" : "links";
     if (Error(r->U_v[s])) VuzWrt_Printf(stream, "%sFehler beim beim Querkraftnachweis (%s)\n", Print_Prefix, where);
@@ -150,16 +153,10 @@ void Print_Final_Result(const CombinationResult* result, FILE* stream, int resul
         // passes by, and its values are not listed as failures.
         const double tolerance = CalcConnectionRecord.print_control.tolerance * 0.01;
         const bool case_fails = Verdict_Fails(v, tolerance);
-        const bool beyond = max_U > 1.0 && (Verdict_Side_Fails_Beyond(v, kSideRight, tolerance) ||
-                                            Verdict_Side_Fails_Beyond(v, kSideLeft, tolerance) ||
-                                            !(max_U < 1.0 + std::max(band, tolerance)));
-        VuzWrt_Printf(stream, "%sMaximale Ausnutzung: max U = %.3lf", Print_Prefix, max_U);
-        VuzWrt_Printf(stream, "  %s  1  ", Compare_Sign_LE(max_U, 1.0));
-        if (!beyond && static_cast<float>(max_U) > 1.0f) {
-            Print_Tolerance_Band(stream, max_U < 1.0 + band ? band : tolerance);
-            VuzWrt_Printf(stream, "  ");
-        }
-        VuzWrt_Printf(stream, "%s\n", beyond ? Mark_Not_Ok() : Mark_Ok());
+        const bool beyond_elsewhere = Verdict_Side_Fails_Beyond(v, kSideRight, tolerance) ||
+                                      Verdict_Side_Fails_Beyond(v, kSideLeft, tolerance);
+        VuzWrt_Printf(stream, "%sMaximale Ausnutzung: max U = ", Print_Prefix);
+        Print_Verdict_Line(stream, max_U, Verdict_Line(max_U, band, tolerance, beyond_elsewhere));
         VuzWrt_SetParaMode(3);
         Print_Failures(result, stream, kSideLeft, tolerance);
         Print_Failures(result, stream, kSideRight, tolerance);

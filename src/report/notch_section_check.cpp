@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "base/case_verdict.h"
 #include "base/cp850.h"
 #include "classify/section_checks.h"
 #include "drawing/plot_palette.h"
@@ -271,7 +272,7 @@ void Check_Point(NotchRun* run, SectionRecord* S, bool with_ct, double N, double
     // A value that could not be determined (-1) stays for the load case.
     Keep_Maximum(&run->result->U_sigma[run->s], U_section);
     Keep_Maximum(&run->result->U_ct[run->s], with_ct ? U_ct : 0.0);
-    if (U_section < -0.001 || run->result->U_ct[run->s] < -0.001) run->failed = 1;
+    if (Verdict_Not_Determinable(U_section) || Verdict_Not_Determinable(run->result->U_ct[run->s])) run->failed = 1;
 }
 
 void Visit_Point(NotchRun* run, SectionRecord* S, const CheckPoint& pt) {

@@ -14,6 +14,7 @@
 #include "listout/print_stream.h"
 #include "listout/report_heading_level.h"
 #include "listout/report_markup.h"
+#include "listout/verdict_line.h"
 #include "platform/listlib/listlib.h"
 #include "report/calc_connection_record.h"
 #include "report/print_prefix.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr double kFailed = kVerdictNotDeterminable;
 constexpr unsigned kStopBits =
     kResultRedistributionNotEnsured | kResultLeftNotVerified | kResultRightNotVerified | kResultWeldAbovePlate;
 
@@ -35,9 +35,9 @@ double Determinable(double u) { return std::isfinite(u) ? u : -1.0; }
 double Side_Value(const CombinationResult& res, int s) {
     double u = Determinable(res.U_sigma[s]);
     const double U_a = Determinable(res.U_a[s]), U_both = Determinable(res.U_both_sided);
-    if (u > kFailed && u < 0.0) u = 0.0;
-    if (u >= kFailed) u = U_a < kFailed ? U_a : std::max(u, U_a);
-    if (u > kFailed) u = U_both < kFailed ? U_both : std::max(u, U_both);
+    if (!Verdict_Not_Determinable(u) && u < 0.0) u = 0.0;
+    if (!Verdict_Not_Determinable(u)) u = Verdict_Not_Determinable(U_a) ? U_a : std::max(u, U_a);
+    if (!Verdict_Not_Determinable(u)) u = Verdict_Not_Determinable(U_both) ? U_both : std::max(u, U_both);
     return u;
 }
 
@@ -64,7 +64,7 @@ ShownMaximum Shown_Maximum(const ConnectionRecord& r) {
     ShownMaximum m;
     m.U = r.U_max;
     m.governing = r.governing;
-    if (r.U_max < kFailed || r.results == nullptr) return m;
+    if (Verdict_Not_Determinable(r.U_max) || r.results == nullptr) return m;
     for (int n = 0; n < Result_Cases(r); ++n) {
         double band = 0.0;
         const double U = Verdict_Max(&r.results[n].verdict, &band, nullptr);
@@ -75,12 +75,6 @@ ShownMaximum Shown_Maximum(const ConnectionRecord& r) {
         }
     }
     return m;
-}
-
-// The band the tolerance note names for a utilisation that passes: its
-// check's own band where that suffices, else the final result's tolerance.
-double Passing_Band(const ShownMaximum& m, double tolerance) {
-    return m.U < 1.0 + m.band ? m.band : tolerance;
 }
 
 // True when a load case's verdict record fails under the tolerance.
@@ -107,11 +101,19 @@ bool Proven(const ConnectionRecord& r, const ShownMaximum& m) {
 void Print_Verdict(FILE* list, int results_level, const ConnectionRecord& r, const ShownMaximum& m) {
     const double t = r.print_control.tolerance * 0.01;
     if (Proven(r, m)) {
-        if (results_level < 1 && !(m.U > 1.0)) return;
+        if (results_level < 1 && !(m.U > 1.0) && !r.prerequisites_waived) return;
         VuzWrt_AddSpaceBefore(0.3);
-        if (static_cast<float>(m.U) > 1.0f) {
-            VuzWrt_Printf(list, cp850("%s╬B%s╬r  "), Print_Prefix, Verdict_Proven());
-            Print_Tolerance_Band(list, Passing_Band(m, t));
+        const VerdictLine line = Verdict_Line(m.U, m.band, t);
+        // A proof that holds only because the user waived a prerequisite
+        // that failed says so in its own words.
+        const bool waived = r.prerequisites_waived != 0;
+        if (line.named_band > 0.0 || waived) {
+            VuzWrt_Printf(list, cp850("%s╬B%s╬r"), Print_Prefix, Verdict_Proven());
+            if (line.named_band > 0.0) {
+                VuzWrt_Printf(list, "  ");
+                Print_Tolerance_Band(list, line.named_band);
+            }
+            if (waived) VuzWrt_Printf(list, "  %s", Mark_Purple_Text("(Voraussetzungen ignoriert)"));
             VuzWrt_Printf(list, "\n");
         } else {
             VuzWrt_Printf(list, cp850("%s╬B%s\n"), Print_Prefix, Verdict_Proven());
@@ -160,7 +162,7 @@ void Summarise_Results() {
         for (int s : {kSideLeft, kSideRight}) {
             const double u = Side_Value(res, s);
             double& side_max = r.side[s].U_max;
-            if (u < kFailed) {
+            if (Verdict_Not_Determinable(u)) {
                 side_max = u;
                 maxU = u;
                 governing = n;
@@ -178,9 +180,9 @@ void Summarise_Results() {
     for (int n = 0; n < count; ++n) {
         const CombinationResult& res = r.results[n];
         const double right = Determinable(res.U_ct[kSideRight]), left = Determinable(res.U_ct[kSideLeft]);
-        if (right < kFailed || left < kFailed) {
+        if (Verdict_Not_Determinable(right) || Verdict_Not_Determinable(left)) {
             // A failed c/t computation ends the search, the right side first.
-            maxct = right < kFailed ? right : left;
+            maxct = Verdict_Not_Determinable(right) ? right : left;
             failed = true;
             break;
         }
@@ -244,13 +246,7 @@ void Print_Summary(FILE* list, int results_level) {
         // band it passes by, and its mark follows that decision.
         // A value of any case beyond its band and the tolerance fails the
         // largest one too, whatever band that one would pass by.
-        const bool beyond = Verdict_Beyond(shown.U, std::max(shown.band, t)) || (any_beyond && shown.U > 1.0);
-        VuzWrt_Printf(list, "%.3lf  %s  1  ", shown.U, Compare_Sign_LE(static_cast<float>(shown.U), 1.0f));
-        if (!beyond && static_cast<float>(shown.U) > 1.0f) {
-            Print_Tolerance_Band(list, Passing_Band(shown, t));
-            VuzWrt_Printf(list, "  ");
-        }
-        VuzWrt_Printf(list, "%s\n", beyond ? Mark_Not_Ok() : Mark_Ok());
+        Print_Verdict_Line(list, shown.U, Verdict_Line(shown.U, shown.band, t, any_beyond));
         if (maxct > 0.001) {
             VuzWrt_Printf(list, cp850("╬tc/t-Verhältnis ╬tmax U = %.3lf  %s  1  %s\n"), maxct,
                           Compare_Sign_LE(static_cast<float>(maxct), 1.0f), Relation_Mark(maxct));

@@ -12,7 +12,7 @@
 #include "joint/connection_record.h"
 
 // The maxima of CalcConnectionRecord (only when its checks were performed).
-// A failed value (below -0.001) becomes the maximum at once and a later
+// A failed value (not determinable) becomes the maximum at once and a later
 // larger one replaces it; a case flagged as not verified (or with a weld
 // stronger than its plate) ends the search with the largest utilisation 0.
 // Either event sets the calculation-error flag, so that the verdict never

@@ -25,6 +25,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "base/case_verdict.h"
 #include "base/cp850.h"
 #include "base/relation_signs.h"
 #include "drawing/section_sketch.h"
@@ -164,7 +165,7 @@ int Call_Group(WeldGroup* g, FILE* stream, int level, int sketch, int intermedia
     } else {
         rc = Run_Weld_Group(g, stream, d, additional, (sketch_always || d > 0) ? sketch : 0, intermediate);
     }
-    if (rc != 0 || g->U < -0.001) return kWeldCheckNotMade;
+    if (rc != 0 || Verdict_Not_Determinable(g->U)) return kWeldCheckNotMade;
     return g->U > kWeldUtilisationLimit ? kWeldCheckExceeded : 0;
 }
 
@@ -353,7 +354,9 @@ int Fin_Plate_Side(CombinationResult* result, int s, FILE* stream, int level, in
     // The weld condition is left to the model-safety check only where that
     // check runs: a fin plate hinged at the main beam.
     const bool checked_elsewhere = r.model_safety && r.hinge_at_main_beam;
-    if (!checked_elsewhere && result->U_a[s] > -0.001) failed |= Fin_Plate_Not_Weaker(result, s, stream, level);
+    if (!checked_elsewhere && !Verdict_Not_Determinable(result->U_a[s])) {
+        failed |= Fin_Plate_Not_Weaker(result, s, stream, level);
+    }
     Keep_Maximum(&result->U_a[s], g.U);
     return failed;
 }

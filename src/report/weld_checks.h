@@ -20,7 +20,7 @@
 //                       is weaker than the plate: the check was made and did
 //                       not pass;
 //   kWeldCheckNotMade   a check could not be made: the weld group refused
-//                       the weld or its forces (U_w below -0.001), or a
+//                       the weld or its forces (U_w not determinable), or a
 //                       loaded side has no weld ("keine Schweißnaht
 //                       vorhanden").
 

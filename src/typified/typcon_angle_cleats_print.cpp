@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/case_verdict.h"
 #include "base/cp850.h"
 #include "base/relation_signs.h"
 #include "base/stream_print.h"
@@ -320,7 +321,7 @@ void TypCon_Print_CleatBolts(FILE* f, void* user) {
     // The bottom bolt's horizontal component bears toward the angle's toe.
     const double u_h = c.BoltHorUtil[i];
     const char* sign_h = Compare_Sign_LE(static_cast<float>(u_h), 1.0f);
-    if (u_h <= 1.0 && u_h > -0.001) {
+    if (u_h <= 1.0 && !Verdict_Not_Determinable(u_h)) {
         Stream_Printf(f, cp850("   Lochleibung zum Winkelrand: S╬\\ah,d╬r = %.1f kN   V╬\\lWh,R,d╬r = %.1f kN ==> Ausnutzung = %.3f %s 1\n"),
                       c.BoltForceHorBottom[i], c.VlWHorRd[i], u_h, sign_h);
     } else {

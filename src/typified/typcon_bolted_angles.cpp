@@ -18,6 +18,7 @@
 #include <cstring>
 #include <vector>
 
+#include "base/case_verdict.h"
 #include "base/cp850.h"
 #include "listout/list_text_block.h"
 #include "typified/typcon_shared_calc.h"
@@ -519,7 +520,7 @@ int TypCon_CalcBoltedAngles(TypConRecord* r, FILE* messages) {
         double V_a1 = 0.0;
         TypCon_Bolt_Shear_Resistance_At(&bolt, c.gamma_M, 1, r->ThreadMainBolts, &V_a1);
         Main_Leg(&c, n, V_a1);
-        if (res->MaxUtil <= -0.001) c.Error(cp850("Keine Tragfähigkeit am Hauptträger"));
+        if (Verdict_Not_Determinable(res->MaxUtil)) c.Error(cp850("Keine Tragfähigkeit am Hauptträger"));
     }
     Write_Layout(r, c.m, c.k);
     return c.result;

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "base/case_verdict.h"
 #include "base/cp850.h"
 #include "base/markup_bytes.h"
 #include "base/relation_signs.h"
@@ -167,7 +168,7 @@ void TypCon_Print_BoltedAngles(FILE* f, TypConRecord* record, int) {
     const BoltedAngleResults& r = record->BoltedAngle;
     // A calculation that stopped before the bolts shows no bolt blocks; one
     // that stopped at its input shows no section either.
-    const bool stopped = r.MaxUtil <= -0.001;
+    const bool stopped = Verdict_Not_Determinable(r.MaxUtil);
     if (r.SectionResistance > 0.0) Section_Block(f, record);
     if (!stopped) {
         const char* beam_leg = r.BoltCols == 1 ? "STHLW523.OCM" : r.BoltRows < 2 ? "STHLW323.OCM" : "STHLW423.OCM";

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/case_verdict.h"
 #include "base/cp850.h"
 #include "base/relation_signs.h"
 #include "base/stream_print.h"
@@ -25,7 +26,9 @@ void Result_Lines(FILE* f, const EndPlateResults& r) {
 }
 
 // A section utilisation above 1, or one that marks a failed check.
-bool Section_Fails(const EndPlateResults& r) { return r.SectionUtil > 1.0 || r.SectionUtil <= -0.001; }
+bool Section_Fails(const EndPlateResults& r) {
+    return !(r.SectionUtil <= 1.0) || Verdict_Not_Determinable(r.SectionUtil);
+}
 
 void Unnotched_Block(FILE* f, const TypConRecord* record) {
     const EndPlateResults& r = record->EndPlate;

@@ -25,6 +25,7 @@
 #include "base/relation_signs.h"
 #include "base/stream_print.h"
 #include "listout/list_text_block.h"
+#include "listout/verdict_line.h"
 #include "typified/typcon_shared_calc.h"
 #include "typified/typcon_symbols.h"
 #include "typified/typcon_verdict.h"
@@ -468,8 +469,9 @@ void TypCon_Print_FinPlate(FILE* f, const TypConRecord* record, int mode) {
     // The closing words follow the load case's verdict, which the
     // calculation's checks decided (the distances among them).
     const float u = static_cast<float>(r.UMax);
-    const char* sign = Compare_Sign_LE(u, 1.0f);
-    if (TypCon_Proof_Holds(record)) {
+    const bool holds = TypCon_Proof_Holds(record);
+    const char* sign = Verdict_Sign_LE(holds, r.UMax);
+    if (holds) {
         Stream_Printf(f, cp850("   ╬bMaximale Ausnutzung  %.2f  %s  1╬r  ╬b%s Nachweis erfüllt!\n"), u, sign, kTcArrow);
     } else {
         Stream_Printf(f, cp850("   ╬bMaximale Ausnutzung  %.2f  %s  1╬r  ╬b%s Nachweis nicht erfüllt!\n"), u, sign,

@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "base/case_verdict.h"
 #include "base/checked_scan.h"
 #include "base/program_version.h"
 #include "base/cp850.h"
@@ -14,6 +15,7 @@
 #include "base/stream_print.h"
 #include "base/work_path.h"
 #include "listout/list_text_block.h"
+#include "listout/verdict_line.h"
 #include "base/text_services.h"
 #include "platform/listlib/list_tables.h"
 #include "platform/listlib/listlib.h"
@@ -199,12 +201,14 @@ void TypCon_Symbol_Block(FILE* f, const char* font, double w, double h, double a
     std::fputs(kTextBlockHead, f);
 }
 
-int TypCon_Print_Max_Utilisation(FILE* f, double u) { return TypCon_Print_Max_Utilisation(f, u, u <= 1.0 && u > -0.001); }
+int TypCon_Print_Max_Utilisation(FILE* f, double u) {
+    return TypCon_Print_Max_Utilisation(f, u, u <= 1.0 && !Verdict_Not_Determinable(u));
+}
 
 int TypCon_Print_Max_Utilisation(FILE* f, double u, bool holds) {
     if (f == nullptr) return 1;
     Stream_Printf(f, cp850(" \n ╬bMaximale Ausnutzung  %.3f  %s  1   %s  Nachweis "), u,
-                  Compare_Sign_LE(static_cast<float>(u), 1.0f), kTcArrow);
+                  Verdict_Sign_LE(holds, u), kTcArrow);
     if (holds)
         std::fputs(cp850("erfüllt.\n"), f);
     else

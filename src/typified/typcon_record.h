@@ -18,6 +18,8 @@
 
 #include <cstdio>
 
+struct CaseVerdict;
+
 inline constexpr int kTypConFinPlate = 3;
 inline constexpr int kTypConEndPlate = 2;
 inline constexpr int kTypConBoltedAngles = 1;
@@ -218,6 +220,12 @@ struct TypConRecord {
     FinPlateResults FinPlate;
     EndPlateResults EndPlate;
     BoltedAngleResults BoltedAngle;
+    // The load case the printout closes, set by the run for its printout
+    // only: the case's verdict record (null: a list of the typified
+    // connection on its own, judged by the record's own checks) and the
+    // final result's tolerance (a fraction) that verdict is judged by.
+    const CaseVerdict* Verdict;
+    double Tolerance;
 };
 
 // The layout values of one calculation's copy in the mirror.

@@ -314,8 +314,8 @@ void Enter_Utilisations(const TypConRecord* r, CombinationResult* result) {
 double TypCon_Reduce_Utilisations(const double* ratios, int n) {
     if (n < 1) return 0.0;
     double u = ratios[0];
-    for (int i = 1; i < n && u > -0.001; ++i) {
-        if (ratios[i] > u || ratios[i] < -0.001) u = ratios[i];
+    for (int i = 1; i < n && !Verdict_Not_Determinable(u); ++i) {
+        if (ratios[i] > u || Verdict_Not_Determinable(ratios[i])) u = ratios[i];
     }
     return u;
 }
@@ -447,12 +447,19 @@ int TypCon_Run(const ConnectionRecord* connection, CombinationResult* result, FI
     const int calculated = Calculate(r, messages);
     // Every check of the calculation decides the case here, with or without
     // a list; the printout below reads that decision.
-    TypCon_Record_Checks(r, calculated, Verdict_Current());
+    CaseVerdict* const verdict = Verdict_Current();
+    TypCon_Record_Checks(r, calculated, verdict);
     if (list == nullptr && (r->Type < 0 || r->Type > 3)) return 0;
     if (list != nullptr) {
         VUZ_setYPositionCM(list, 1, -0.3f);
         std::fputs(kTextBlockHead, list);
+        // The printout's closing words are the case's verdict under the
+        // run's tolerance, the same the final result states.
+        r->Verdict = verdict;
+        r->Tolerance = connection->print_control.tolerance * 0.01;
         Print(list, r);
+        r->Verdict = nullptr;
+        r->Tolerance = 0.0;
         if (calculated != 0) Copy_Findings(list, messages);
         std::fputs(kEndOfText, list);
     }

@@ -41,8 +41,8 @@ void TypCon_Fill_Layout_Mirror(TypConRecord* record);
 int TypCon_Run_First_Calculation(TypConRecord* record);
 
 // The running reduction of an ordered list of ratios: the first, then each
-// further one that is greater or below -0.001; stops at the first value of
-// -0.001 or less.
+// further one that is greater or not determinable; stops at the first value
+// that is not determinable (Verdict_Not_Determinable).
 double TypCon_Reduce_Utilisations(const double* ratios, int n);
 
 #endif

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/case_verdict.h"
 #include "base/cp850.h"
 #include "typified/typcon_angle_cleats.h"
 
@@ -99,7 +100,7 @@ void Angle_Cleats(const TypConRecord* r, CaseVerdict* v) {
 
 void Bolted_Angles(const TypConRecord* r, CaseVerdict* v) {
     const BoltedAngleResults& b = r->BoltedAngle;
-    if (b.MaxUtil <= -0.001) {
+    if (Verdict_Not_Determinable(b.MaxUtil)) {
         Verdict_Record_Error(v, kRight, cp850("Winkelanschluss nicht nachweisbar"));
         return;
     }
@@ -129,7 +130,7 @@ void End_Plate(const TypConRecord* r, CaseVerdict* v) {
 
 void Fin_Plate(const TypConRecord* r, CaseVerdict* v) {
     const FinPlateResults& f = r->FinPlate;
-    if (f.UMax <= -0.001) {
+    if (Verdict_Not_Determinable(f.UMax)) {
         Verdict_Record_Error(v, kRight, cp850("Fahnenblechanschluss nicht nachweisbar"));
         return;
     }
@@ -183,8 +184,8 @@ void TypCon_Record_Checks(const TypConRecord* r, int calculated, CaseVerdict* v)
 }
 
 bool TypCon_Proof_Holds(const TypConRecord* r) {
-    if (const CaseVerdict* open = Verdict_Current()) return !Verdict_Fails(open, 0.0);
+    if (r->Verdict != nullptr) return !Verdict_Fails(r->Verdict, r->Tolerance);
     CaseVerdict own{};
     TypCon_Record_Checks(r, 0, &own);
-    return !Verdict_Fails(&own, 0.0);
+    return !Verdict_Fails(&own, r->Tolerance);
 }

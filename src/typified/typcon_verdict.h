@@ -31,8 +31,9 @@
 void TypCon_Record_Checks(const TypConRecord* record, int calculated, CaseVerdict* v);
 
 // True when a printout may close with the words of a proof: the load
-// case's verdict open now does not fail, or, with none open (a list of the
-// typified connection on its own), no check of the record fails.
+// case's verdict the record names does not fail under the record's
+// tolerance, or, with none named (a list of the typified connection on its
+// own), no check of the record fails.
 bool TypCon_Proof_Holds(const TypConRecord* record);
 
 // The beam end of a type-0 side (1 left, 2 right) is checked on its own,

@@ -235,7 +235,7 @@ TEST_F(DinRoad, EveryExampleProvesOnlyWhatEveryCheckPasses) {
     const char* const marks[] = {"<====", "!!", "nicht ok", cp850("unzulässig"), "Achtung"};
     const char* const typified_proofs[] = {cp850("Alle Nachweise wurden erfolgreich geführt!"),
                                            cp850("Nachweis erfüllt")};
-    int proven = 0, not_proven = 0;
+    int proven = 0, not_proven = 0, proof_words_judged = 0;
     for (const char* example : {"cleats_bolted_welded", "cleats_bolted", "end_plate", "fin_plate"}) {
         for (double scale : {0.5, 1.0, 2.0, 3.0, 5.0}) {
             SCOPED_TRACE(std::string(example) + " x" + std::to_string(scale));
@@ -247,18 +247,24 @@ TEST_F(DinRoad, EveryExampleProvesOnlyWhatEveryCheckPasses) {
             // the case's closing mark. The printout's words of a proof stand
             // only over a case whose result names no failure.
             size_t from = 0;
+            int cases = 0;
             for (size_t end; (end = list.find("#LAYOUT BOOKMARK 17", from)) != std::string::npos; from = end + 1) {
                 const std::string part = list.substr(from, end - from);
                 const size_t result = part.find(cp850("Nachweisergebnis»"));
                 if (result == std::string::npos) continue;
+                ++cases;
                 const std::string printout = part.substr(0, result), verdict = part.substr(result);
                 for (const char* words : typified_proofs) {
                     if (printout.find(words) == std::string::npos) continue;
+                    ++proof_words_judged;
                     EXPECT_EQ(verdict.find("Versagen bei"), std::string::npos) << words;
                     EXPECT_EQ(verdict.find("Fehler bei"), std::string::npos) << words;
                     EXPECT_EQ(verdict.find("nicht ok"), std::string::npos) << words;
                 }
             }
+            // Every list holds at least one case with its result: the
+            // comparison above was made.
+            EXPECT_GT(cases, 0);
             if (!is_proven) continue;
             // The calculation was made: the typified printout is in the list.
             EXPECT_TRUE(list.find(typified_proofs[0]) != std::string::npos ||
@@ -269,9 +275,11 @@ TEST_F(DinRoad, EveryExampleProvesOnlyWhatEveryCheckPasses) {
             }
         }
     }
-    // The sweep reaches both verdicts.
+    // The sweep reaches both verdicts, and printouts with words of a proof
+    // were held against their cases' results.
     EXPECT_GT(proven, 0);
     EXPECT_GT(not_proven, 0);
+    EXPECT_GT(proof_words_judged, 0);
 }
 
 }  // namespace

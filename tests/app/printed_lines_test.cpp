@@ -710,7 +710,10 @@ TEST_P(RedistributionCondition, FollowsFromThePrintedResistancesOnBothSidesOfIts
         EXPECT_GE(A.value + A.half_unit, a.lo);
         EXPECT_LE(A.value - A.half_unit, a.hi);
         const bool ok = Has(line, " ok");
-        EXPECT_NE(ok, Has(line, cp850("nicht erfüllt"))) << "one mark";
+        // Not met: "nicht erfüllt", or the remark "(Hinweis)" where another
+        // alternative condition holds.
+        const bool not_met = Has(line, cp850("nicht erfüllt")) || Has(line, "(Hinweis)");
+        EXPECT_NE(ok, not_met) << "one mark";
         // The sign states the decision, and the printed sums agree with it.
         const std::string sign =
             std::string(ok ? (C.value > A.value ? " >" : " \xF2") : (C.value < A.value ? " <" : " \xF3")) +

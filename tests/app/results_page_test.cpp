@@ -503,9 +503,10 @@ TEST_F(ResultsPage, TheUtilisationIsShownAsComputedWithItsBand) {
         // a bolt's band of 0.1 %: 1.0005 passes by it
         {1.0, 1.0005, 0.001, 0.0, "100%", "Lastkombination 1  (0.1% Toleranz)", "Gesamt  (0.1% Toleranz)", false,
          false},
-        // 1.02 is beyond the 1 % band: a failure of the case; the final
-        // result's 5 % lets the overall value pass
-        {1.02, 1.02, 0.01, 5.0, "102%", "Lastkombination 1", "Gesamt  (5% Toleranz)", true, false},
+        // 1.02 is beyond the 1 % band, but the final result's 5 % lets it
+        // pass: the case's final result in the list says "(5% Toleranz)  ok",
+        // and so do the case's row and the overall row
+        {1.02, 1.02, 0.01, 5.0, "102%", "Lastkombination 1  (5% Toleranz)", "Gesamt  (5% Toleranz)", false, false},
         // beyond both
         {1.02, 1.02, 0.01, 0.0, "102%", "Lastkombination 1", "Gesamt", true, true},
         // nothing above 1: no band named

@@ -718,6 +718,13 @@ TEST(BoltGroupHelpers, UtilisationSnapAndHoleKinds) {
     EXPECT_EQ(stored, -1.0);
     Group_Update_Utilisation(&stored, 2.0);
     EXPECT_EQ(stored, -1.0);
+    // a bolt utilisation that is no number could not be determined: it
+    // governs and stays
+    stored = 0.2;
+    Group_Update_Utilisation(&stored, std::nan(""));
+    EXPECT_TRUE(std::isnan(stored));
+    Group_Update_Utilisation(&stored, 2.0);
+    EXPECT_TRUE(std::isnan(stored));
 }
 
 TEST(BoltGroupHelpers, DistancesOfAMiddleRow) {
@@ -840,6 +847,23 @@ TEST(PlasticRedistribution, LargeResistancesPrintTheirBearingCondition) {
     const size_t condition = bytes.find(violated);
     ASSERT_NE(condition, std::string::npos) << bytes;
     EXPECT_GT(bytes.find("keine Bedingung"), condition);
+}
+
+// Bearing of either plate ensures the redistribution: the fin plate's bearing
+// not met (V_Rd,2,h = 450 kN > min(V_Rd,1,h, V_Rd,7) = 400 kN) beside the
+// web's that holds (300 kN ≤ 400 kN) is a remark under the proof, "(Hinweis)",
+// worded as every remark the list's legend explains; no "nicht erfüllt".
+TEST(PlasticRedistribution, AnAlternativeNotMetBesideOneThatHoldsIsARemark) {
+    const double V[12] = {460000, 350000, 0, 0, 0, 0, 0, 380000};
+    ListCapture cap;
+    EXPECT_FALSE(Check_PlasticRedistribution(V, 1, "F", 350000, {400000, 0, 450000, 0, 300000, 0}, cap.stream(),
+                                             true, 0));
+    EXPECT_TRUE(Contains(cap.bytes(), std::string(Lib_Line_Prefix) +
+                                          cp850("V╬\\Rd,2,h╬r = 450.0 kN > min(V╬\\Rd,1,h╬r, V╬\\Rd,7╬r) = 400.0 kN ") +
+                                          Mark_Remark() + "\n"))
+        << cap.bytes();
+    EXPECT_FALSE(Contains(cap.bytes(), cp850("nicht erfüllt")));
+    EXPECT_FALSE(Contains(cap.bytes(), "keine Bedingung"));
 }
 
 // Each condition line prints the relation it decided: a shortfall smaller

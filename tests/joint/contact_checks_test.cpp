@@ -292,7 +292,7 @@ TEST_F(ContactPressure, AnAreaUpToTheElementHeightThatCannotCarryGivesNoContact)
 
 TEST_F(ContactPressure, AHeightOutsideTheElementIsSearched) {
     // The search of the same case ends at the first height with U_D ≤ 1.001:
-    // D is about 25 kN there, so h ≈ 25000 / (235·10.77) ≈ 10 mm.
+    // D = 24.0 kN there, so h = 24034 / (235·10.77) = 9.49 mm, to the step 9.5 mm.
     for (double given : {0.0, 0.01, 200.0, 250.0}) {
         SCOPED_TRACE(given);
         Prepare(2, 0.0, 5.0);
@@ -303,10 +303,14 @@ TEST_F(ContactPressure, AHeightOutsideTheElementIsSearched) {
         rec->contact_height = given;
         Check_Contact_Pressure(&c);
         EXPECT_EQ(c.contact, 1);
-        EXPECT_GT(c.h_D, 5.0);
-        EXPECT_LT(c.h_D, 15.0);
         const ContactWidth w = Contact_Width(&c);
         const ContactState at = Contact_Evaluate(&c, w, 235.0, c.h_D);
+        // The height where the pressure D reaches f_y over b_D:
+        // h = D / (235 · b_D) = 24034 / (235 · 10.77) = 9.49 mm, and the
+        // search's next step of 0.1 mm is 9.5 mm.
+        EXPECT_NEAR(w.b_D, 10.77, 0.005);
+        EXPECT_NEAR(at.D, 24034.0, 1.0);
+        EXPECT_NEAR(c.h_D, 9.5, 1e-9);
         const ContactState before = Contact_Evaluate(&c, w, 235.0, c.h_D - 0.1);
         EXPECT_LE(at.U_D, 1.001);
         EXPECT_GT(before.U_D, 1.001);

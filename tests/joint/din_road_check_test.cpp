@@ -260,9 +260,14 @@ TEST_F(DinRoadCheck, TheNotchRadiusIsRefusedOnTheCleatsOnly) {
 
 // EC 3 designs what DIN 18800 refuses here: none of these findings there.
 TEST_F(DinRoadCheck, TheEc3RoadIsNotAsked) {
-    r->code = kCodeEc3;
     Case().N1 = 2e6;
     r->gamma_M = 0.5;
+    // On the DIN 18800 road the same input is refused by name ...
+    Check();
+    EXPECT_NE(cap.bytes().find("DIN 18800"), std::string::npos) << cap.bytes();
+    // ... on the EC 3 road it is not.
+    cap.clear();
+    r->code = kCodeEc3;
     Check();
     EXPECT_EQ(cap.bytes().find("DIN 18800"), std::string::npos);
 }

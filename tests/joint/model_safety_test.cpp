@@ -80,8 +80,12 @@ TEST_F(ModelSafetyCheck, ThickPlateIsMadeGoodByTheSupportOnlyFromOneSide) {
     EXPECT_EQ(Run(true, 0, &text), 0);
     EXPECT_EQ(text, "");
     EXPECT_EQ(Run(true, 1, &text), 0);
-    EXPECT_NE(text.find(cp850("d/t╬\\p╬r = 1.333 < 2.8╬/.╬r(f╬\\yp╬r/f╬\\ub╬r)╬/1/2╬r = 1.357 ") + kNote + "\n"),
-              std::string::npos);
+    // The web's condition suffices: the plate's, not met, is a remark under
+    // the proof ("(Hinweis)", which the list's legend explains), no "!!".
+    EXPECT_NE(text.find(cp850("d/t╬\\p╬r = 1.333 < 2.8╬/.╬r(f╬\\yp╬r/f╬\\ub╬r)╬/1/2╬r = 1.357 ") +
+                        std::string(Mark_Remark()) + "\n"),
+              std::string::npos)
+        << text;
 
     // Beams on both sides of the web: the web does not count.
     Left_Side_Too();
@@ -91,10 +95,20 @@ TEST_F(ModelSafetyCheck, ThickPlateIsMadeGoodByTheSupportOnlyFromOneSide) {
                         cp850("d/t╬\\w╬r = 1.860 > 2.8╬/.╬r(f╬\\y╬\\w╬r╬r/f╬\\ub╬r)╬/1/2╬r = 1.357 ") + Ok() + "\n" +
                         cp850("keine Bedingung erfüllt ") + kErrorMark + "\n" + Red_Conclusion());
 
-    // ECCS with the prerequisites ignored: printed all the same, result 0.
+    // ECCS with the prerequisites ignored: printed all the same, result 0;
+    // the failed prerequisites are named as waived, in purple, not in the
+    // red of a failure, and the record keeps the waiver for the proof's words.
     rec->ignore_prerequisites = 1;
+    rec->prerequisites_waived = 0;
     EXPECT_EQ(Run(true, 0, &text), 0);
-    EXPECT_NE(text.find(cp850("keine Bedingung erfüllt")), std::string::npos);
+    const std::string waived = std::string(Mark_Purple_Text("(Voraussetzung ignoriert)")) + " " + kNote;
+    EXPECT_EQ(text, cp850("d/t╬\\p╬r = 1.333 < 2.8╬/.╬r(f╬\\yp╬r/f╬\\ub╬r)╬/1/2╬r = 1.357 ") + kNote + "\n" +
+                        cp850("Anschluss nur einseitig möglich ") + waived + "\n" +
+                        cp850("d/t╬\\w╬r = 1.860 > 2.8╬/.╬r(f╬\\y╬\\w╬r╬r/f╬\\ub╬r)╬/1/2╬r = 1.357 ") + Ok() + "\n" +
+                        cp850("keine Bedingung erfüllt ") + waived + "\n" + kPurple +
+                        cp850("Voraussetzungen nicht erfüllt (ignoriert)") + kColourOff + "\n");
+    EXPECT_EQ(text.find(kRed), std::string::npos);
+    EXPECT_EQ(rec->prerequisites_waived, 1);
 }
 
 TEST_F(ModelSafetyCheck, ColumnFlangeOnTheSideOfTheBeam) {

@@ -190,6 +190,7 @@ std::vector<Field> Connection_Fields() {
             RECORD_FIELD(R, U_ct_max, kNone),
             RECORD_FIELD(R, governing, kNone),
             RECORD_FIELD(R, not_provable, kNone),
+            RECORD_FIELD(R, prerequisites_waived, kNone),
             RECORD_FIELD(R, viewer_on, kCW),
             RECORD_FIELD(R, active_cases, kNone),
             RECORD_FIELD(R, verifying, kNone),

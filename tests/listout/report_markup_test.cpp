@@ -89,7 +89,7 @@ TEST_F(Markup, CompareSigns) {
 TEST_F(Markup, Verdicts) {
     EXPECT_EQ(std::string(Verdict_Proven()), kBlue + "Nachweis erbracht" + kOff);
     EXPECT_EQ(std::string(Verdict_Capacity_Exceeded()), kRed + "Tragf\x84higkeit nicht gew\x84hrleistet !!" + kOff);
-    EXPECT_EQ(std::string(Verdict_Not_Determinable()), kRed + "Tragf\x84higkeit nicht ermittelbar !!" + kOff);
+    EXPECT_EQ(std::string(Verdict_Not_Determinable_Phrase()), kRed + "Tragf\x84higkeit nicht ermittelbar !!" + kOff);
 }
 
 TEST_F(Markup, PrintedLines) {

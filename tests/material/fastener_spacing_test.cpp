@@ -130,6 +130,15 @@ TEST_F(Spacing, Maxima) {
               cp850("e╬\\╬r = 85.0 mm > 1.2╬/.╬rd╬\\0╬r = 26.4 mm,  ╬te╬\\╬r = 85.0 mm > 4╬/.╬rt + 40 mm = 80.0 mm  ") +
                   std::string(Mark_Remark()) + "\n");  // a greatest distance: a remark, no failure
 
+    // 80.0005 mm passes the greatest distance 4 t + 40 = 80 mm by its
+    // tolerance of 0.001 mm: the line's sign is that decision's, "≤", never
+    // ">" beside a distance that passes
+    cap.clear();
+    EXPECT_EQ(Check_Fastener_Spacing(&bolt, 10, 80.0005, 0, 1, 0, "", cap.stream(), 0, 1, 1), 0);
+    VuzWrt_EndText(cap.stream());
+    EXPECT_EQ(Text_Lines(cap.bytes()),
+              cp850("e╬\\╬r = 80.0 mm > 1.2╬/.╬rd╬\\0╬r = 26.4 mm,  ╬te╬\\╬r = 80.0 mm ≤ 4╬/.╬rt + 40 mm = 80.0 mm\n"));
+
     bolt.hole_kind = kHoleShortSlotAcross;  // slotted holes have no maximum edge distance
     EXPECT_EQ(Check_Fastener_Spacing(&bolt, 10, 85, 0, 1, 0, nullptr, nullptr, 0, 0, 1), 0);
 }

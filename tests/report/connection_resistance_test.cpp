@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/case_verdict.h"
 #include "base/cp850.h"
@@ -169,6 +170,13 @@ TEST_F(ConnectionResistance, TheStoredMaximumAndErrorsStay) {
     EXPECT_EQ(stored, -1.0);
     Keep_Maximum(&stored, 5.0);
     EXPECT_EQ(stored, -1.0);
+    // a value that is no number could not be determined either: it is kept
+    // and stays, where a comparison with it alone would drop it
+    stored = 0.3;
+    Keep_Maximum(&stored, std::nan(""));
+    EXPECT_TRUE(std::isnan(stored));
+    Keep_Maximum(&stored, 5.0);
+    EXPECT_TRUE(std::isnan(stored));
 }
 
 TEST_F(ConnectionResistance, WithoutVerificationTheUtilisationsAreCleared) {

@@ -160,8 +160,9 @@ protected:
         calc.verifying = 1;
         calc.active_cases = 2;
     }
-    std::string Verdict(double maxU, double tolerance, int governing = 1, int count = 1) {
+    std::string Verdict(double maxU, double tolerance, int governing = 1, int count = 1, int waived = 0) {
         Cases(count);
+        calc.prerequisites_waived = waived;
         calc.verifying = 1;
         calc.active_cases = count;
         calc.U_max = maxU;
@@ -257,6 +258,20 @@ TEST_F(ReportSummaryTest, TheVerdictFollowsTheToleranceAndTheGoverningCase) {
     EXPECT_TRUE(Contains(Verdict(0.5, 0.0, 2, 2),
                          cp850("╬HMaximale Ausnutzung [Lk 2]:╬r ╬tTragfähigkeit  ╬tmax U = 0.500")));
     EXPECT_TRUE(Contains(Verdict(0.5, 0.0, 1, 1), cp850("╬HMaximale Ausnutzung:╬r ╬tTragfähigkeit")));
+}
+
+// A proof that holds with a prerequisite the user waived ("Voraussetzungen
+// ignorieren") says so in its sentence, also beside a tolerance; a failure
+// is no proof for being waived.
+TEST_F(ReportSummaryTest, AProofWithAWaivedPrerequisiteSaysSo) {
+    const std::string proven = std::string(cp850("╬B")) + Verdict_Proven() + cp850("╬r");
+    const std::string waived = std::string("  ") + Mark_Purple_Text("(Voraussetzungen ignoriert)") + "\n";
+    EXPECT_TRUE(Contains(Verdict(0.8, 0.0, 1, 1, 1), proven + waived));
+    EXPECT_TRUE(Contains(Verdict(1.03, 5.0, 1, 1, 1), proven + "  (5% Toleranz)" + waived));
+    const std::string exceeded = Verdict(1.03, 2.0, 1, 1, 1);
+    EXPECT_FALSE(Contains(exceeded, "Nachweis erbracht"));
+    EXPECT_FALSE(Contains(exceeded, "ignoriert"));
+    EXPECT_FALSE(Contains(Verdict(0.8, 0.0), "ignoriert"));
 }
 
 // The final result reads the cases' verdict records: a ratio stored as 1

@@ -243,6 +243,10 @@ TEST_F(TypConBoltedAngles, OneBoltIsNoBoltPicture) {
     EXPECT_DOUBLE_EQ(record.BoltedAngle.MaxUtil, -1.0);
     EXPECT_EQ(record.BoltedAngle.MainBoltRows, 0);
     const std::string out = Printed();
+    // The printout is written and closes as a failure, with no bolt picture
+    // and no number of the bolt blocks that were never computed.
+    EXPECT_NE(out.find(cp850("nicht erfüllt")), std::string::npos) << out;
+    EXPECT_EQ(out.find(cp850("Nachweis erfüllt")), std::string::npos);
     EXPECT_EQ(out.find("STHLW"), std::string::npos);
     EXPECT_EQ(out.find(" nan"), std::string::npos);
     EXPECT_EQ(out.find("-nan"), std::string::npos);

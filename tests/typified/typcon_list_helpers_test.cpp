@@ -33,9 +33,10 @@ TEST_F(TypConListHelpers, MaximumUtilisationLine) {
     TypCon_Print_Max_Utilisation(list.stream(), 1.001);
     EXPECT_EQ(list.bytes(), cp850(" \n ╬bMaximale Ausnutzung  1.001  >  1   ⇒  Nachweis ╬_nicht erfüllt╬r╬B !\n"));
     list.clear();
-    // above 1 but 1.0f in single precision: the sign of equality, not met
+    // above 1 though 1.0f in single precision: the sign of the decision,
+    // made in double, never "≤" beside "nicht erfüllt"
     TypCon_Print_Max_Utilisation(list.stream(), 1.00000001);
-    EXPECT_EQ(list.bytes(), cp850(" \n ╬bMaximale Ausnutzung  1.000  ≤  1   ⇒  Nachweis ╬_nicht erfüllt╬r╬B !\n"));
+    EXPECT_EQ(list.bytes(), cp850(" \n ╬bMaximale Ausnutzung  1.000  >  1   ⇒  Nachweis ╬_nicht erfüllt╬r╬B !\n"));
     list.clear();
     // a check that could not be made
     TypCon_Print_Max_Utilisation(list.stream(), -1.0);

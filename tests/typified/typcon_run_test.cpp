@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -225,6 +226,10 @@ TEST(TypConReduce, RunningMaximumStopsAtAFailure) {
     EXPECT_DOUBLE_EQ(TypCon_Reduce_Utilisations(b, 3), 0.9);
     const double c[] = {-1.0, 2.0};
     EXPECT_DOUBLE_EQ(TypCon_Reduce_Utilisations(c, 2), -1.0);
+    // a ratio that is no number could not be determined: it stops the
+    // reduction as a failure does, and no larger ratio after it hides it
+    const double d[] = {0.3, std::nan(""), 2.0};
+    EXPECT_TRUE(std::isnan(TypCon_Reduce_Utilisations(d, 3)));
 }
 
 TEST(TypConScale, ExtentsOfAMetreByRoughlySixty) {

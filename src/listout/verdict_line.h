@@ -1,0 +1,46 @@
+// The verdict line of a utilisation against 1, "max U = 1.010  >  1  (5%
+// Toleranz)  ok": whether it proves, the band it names, its sign and its
+// mark. Every closing of the list (the summary, the final result of a load
+// case, the closings of the components and the typified printouts) and the
+// results page state a largest utilisation by this one decision, so that no
+// two of them can disagree about the same value.
+//
+// A utilisation proves when it is determinable (Verdict_Not_Determinable)
+// and lies not beyond the wider of its own check's band and the final
+// result's tolerance (Verdict_Beyond), and no other utilisation of the case
+// lies beyond its own. The sign is decided in double, the type the decision
+// is made in, never in the single precision of the other relation signs: a
+// U above 1 is ">" (a holding one names the band it passes by, also where
+// it prints as 1.000), below 1 "<", and 1 itself "≤" when it holds.
+
+#ifndef GK_LISTOUT_VERDICT_LINE_H
+#define GK_LISTOUT_VERDICT_LINE_H
+
+#include <cstdio>
+
+struct VerdictLine {
+    bool holds = false;       // the utilisation proves its check
+    double named_band = 0.0;  // the band the line names ("(5% Toleranz)"), 0 for none
+    const char* sign = "";    // U against 1, as printed
+};
+
+// U is the utilisation as computed, band what its check lets pass above 1,
+// tolerance the final result's (fractions: 0.05 for 5 %); beyond_elsewhere
+// says that another utilisation of the case lies beyond its own band and the
+// tolerance, which fails the largest one too.
+VerdictLine Verdict_Line(double U, double band, double tolerance, bool beyond_elsewhere = false);
+
+// The sign of a utilisation U against 1 whose check decided holds: "<" or
+// ">" where U differs from 1 (a NaN is ">", the relation not holding), at 1
+// "≤" when it holds and "≥" when it fails. The typified printouts' lines of
+// a maximum utilisation take it too.
+const char* Verdict_Sign_LE(bool holds, double U);
+
+// The mark of the line: ok when it holds, else "nicht ok !!".
+const char* Verdict_Line_Mark(const VerdictLine& line);
+
+// Writes "U  sign  1  " and, for a named band, "(x% Toleranz)  ", then the
+// mark and the line's end. Nothing with a null stream.
+void Print_Verdict_Line(FILE* stream, double U, const VerdictLine& line);
+
+#endif
