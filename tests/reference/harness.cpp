@@ -1,0 +1,549 @@
+#include "reference/harness.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <sstream>
+
+#include "mutation/mutation.h"
+#include "reference/ec3_model.h"
+#include "support/connection_fixture.h"
+#include "support/platform_fixtures.h"
+
+namespace reference {
+
+namespace {
+
+const char* const kTypeNames[] = {"cleats_bolted_welded", "cleats_bolted", "end_plate", "fin_plate"};
+const char* const kSupportNames[] = {"web", "column", "plate"};
+
+// The list's code-page-850 letters that its headings and names use, as UTF-8.
+std::string Utf8(const std::string& cp850) {
+    std::string out;
+    for (unsigned char c : cp850) {
+        switch (c) {
+        case 0x84: out += "\xC3\xA4"; break;  // ä
+        case 0x94: out += "\xC3\xB6"; break;  // ö
+        case 0x81: out += "\xC3\xBC"; break;  // ü
+        case 0x8E: out += "\xC3\x84"; break;  // Ä
+        case 0x99: out += "\xC3\x96"; break;  // Ö
+        case 0x9A: out += "\xC3\x9C"; break;  // Ü
+        case 0xE1: out += "\xC3\x9F"; break;  // ß
+        case 0xA3: out += "\xC3\xBA"; break;  // ú (the list's delta)
+        case 0xD6: out += "tau"; break;          // the symbol font's tau
+        case 0xCC: out += "sigma"; break;        // and sigma
+        default: out += c < 0x80 ? static_cast<char>(c) : '?';
+        }
+    }
+    return out;
+}
+
+std::string Trim(const std::string& s) {
+    size_t a = s.find_first_not_of(' '), b = s.find_last_not_of(' ');
+    return a == std::string::npos ? "" : s.substr(a, b - a + 1);
+}
+
+bool Contains(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
+
+// A numbered heading "2.2.1. Winkelschenkel am Hauptträger": its text.
+bool Numbered_Heading(const std::string& line, std::string* text) {
+    size_t p = line.find_first_not_of(' ');
+    if (p == std::string::npos || !std::isdigit(static_cast<unsigned char>(line[p]))) return false;
+    size_t q = p;
+    while (q < line.size() && (std::isdigit(static_cast<unsigned char>(line[q])) || line[q] == '.')) ++q;
+    if (q >= line.size() || line[q] != ' ' || line[q - 1] != '.') return false;
+    *text = Trim(line.substr(q));
+    return true;
+}
+
+}  // namespace
+
+std::string Road::Name() const {
+    return std::string(kTypeNames[type]) + (method == kMethodEccs ? "/eccs/" : "/conventional/") +
+           kSupportNames[support] + (notch ? "/notch" : "/plain");
+}
+
+std::vector<Road> All_Roads() {
+    std::vector<Road> roads;
+    for (int type = 0; type < 4; ++type)
+        for (int method = 0; method < 2; ++method)
+            for (int support = 0; support < 3; ++support)
+                for (bool notch : {false, true}) roads.push_back(Road{type, method, support, notch});
+    return roads;
+}
+
+PrintedList Model::Printed(const std::string& list) const { return Printed_Ec3_Form(list); }
+
+const std::vector<OpenFault>& Model::Open_Faults() const {
+    static const std::vector<OpenFault> none;
+    return none;
+}
+
+const std::vector<DeliberateDifference>& Model::Deliberate() const {
+    static const std::vector<DeliberateDifference> none;
+    return none;
+}
+
+const Model* Model_For(int code) {
+    static const Ec3Model ec3;
+    if (code == kCodeEc3) return &ec3;
+    return nullptr;
+}
+
+PrintedList Printed_Ec3_Form(const std::string& list) {
+    PrintedList out;
+    out.has_list = !list.empty();
+    out.proven = list.find("Nachweis erbracht") != std::string::npos;
+    std::string group, force = "V", mode;
+    int load_blocks = 0;
+    double group_least = -1.0;
+    bool in_block = false;
+    std::map<std::string, int> turns;
+    for (const std::string& raw : mutation::Text_Lines(list)) {
+        const std::string line = Utf8(raw);
+        std::string heading;
+        if (Numbered_Heading(line, &heading)) {
+            if (heading.rfind("Lk ", 0) == 0) {
+                ++load_blocks;
+                in_block = load_blocks == 1;
+                group.clear();
+                force = "V";
+                mode.clear();
+            } else if (Contains(heading, "am Hauptträger")) {
+                group = "HT", force = "V", mode.clear();
+            } else if (Contains(heading, "am Nebenträger")) {
+                group = "NT", force = "V", mode.clear();
+            } else if (Contains(heading, "Normalkrafttragfähigkeit")) {
+                force = "N", mode.clear();
+            } else if (Contains(heading, "Querkrafttragfähigkeit")) {
+                force = "V", mode.clear();
+            } else {
+                mode.clear();
+            }
+            continue;
+        }
+        if (!in_block) continue;
+        const std::string text = Trim(line);
+        if (text.find('=') == std::string::npos) {
+            if (Contains(text, " mit ") && text.rfind("Nachweis", 0) != 0) mode = text;
+            continue;
+        }
+        // The least resistance: the joint's "min V_Rd = ..." or, with one
+        // group, the group's "Querkrafttragfähigkeit: min V_Rd,F = ...".
+        std::string bolt;
+        if (text.rfind("Schraube ", 0) == 0) bolt = "@" + text.substr(9, text.find(':') - 9);
+        // A mode's total ("Querkrafttragfähigkeit gesamt:  V_Rd,3 = ...") is
+        // named by what it is, not by its number, which moves with the method.
+        const bool total = Contains(text, "fähigkeit gesamt:");
+        for (const mutation::Printed& p : mutation::Printed_Values(line)) {
+            if (p.name == "min V_Rd" && text.rfind("min V_Rd", 0) == 0) out.least = p.value;
+            if (p.name.rfind("min V_Rd,", 0) == 0 && Contains(text, "Querkrafttragfähigkeit: min")) {
+                group_least = group_least < 0 ? p.value : std::min(group_least, p.value);
+            }
+            if (mode.empty() || p.unit != "kN") continue;
+            std::string key = group + "|" + force + "|" + mode + "|" + (total ? std::string("gesamt") : p.name) + bolt;
+            // A name printed twice in one mode (the plate's shear at the
+            // support and in the bolt line) is told apart by its turn.
+            const int turn = ++turns[key];
+            if (turn > 1) key += "#" + std::to_string(turn);
+            out.values.push_back({key, p.value, p.decimals});
+        }
+    }
+    if (out.least < 0) out.least = group_least;
+    return out;
+}
+
+std::string Key_Stem(const std::string& key) {
+    std::string stem = key;
+    const size_t at = stem.find('@');
+    if (at != std::string::npos) stem = stem.substr(0, at);
+    // "F_b,z,2" names its bolt by its last index.
+    const size_t bar = stem.rfind('|');
+    std::string name = stem.substr(bar + 1);
+    if (name.rfind("F_b,", 0) == 0 && name.size() > 6 && std::isdigit(static_cast<unsigned char>(name.back()))) {
+        while (!name.empty() && std::isdigit(static_cast<unsigned char>(name.back()))) name.pop_back();
+        name += "#";
+    }
+    return stem.substr(0, bar + 1) + name;
+}
+
+// ------------------------------------------------------------ cases
+
+namespace {
+
+struct Bolt {
+    int size_index;
+    double d, A_s;
+};
+constexpr Bolt kBolts[] = {{5, 16, 157}, {6, 20, 245}, {7, 22, 303}, {8, 24, 353}};
+struct BoltGrade {
+    int class_index;
+    double f_yb, f_ub;
+};
+constexpr BoltGrade kGrades[] = {{0, 240, 400}, {5, 640, 800}, {6, 900, 1000}};
+struct Steel {
+    int index;
+    double fy1, fu1, fy2, fu2;
+    double beta_w;
+};
+constexpr Steel kSteels[] = {{0, 235, 360, 215, 360, 0.8}, {2, 355, 490, 335, 470, 0.9}};
+
+class Draw {
+public:
+    explicit Draw(uint64_t seed) : rng_(seed) {}
+    double Real(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng_); }
+    int Int(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+    // A length from lo to hi, rounded up to whole 5 mm.
+    double Length(double lo, double hi) { return std::ceil(Real(lo, std::max(lo, hi)) / 5.0) * 5.0; }
+    template <class T, size_t N>
+    const T& Pick(const T (&a)[N]) {
+        return a[static_cast<size_t>(Int(0, static_cast<int>(N) - 1))];
+    }
+
+private:
+    std::mt19937_64 rng_;
+};
+
+// A row layout: count rows, the first distance and the pitches; its
+// length from the first distance to the last row.
+double Rows(Draw& draw, int rows, double d0, double* layout) {
+    layout[0] = draw.Length(1.3 * d0, 2.0 * d0);
+    double reach = layout[0];
+    const double pitch = draw.Length(2.4 * d0, 3.4 * d0);
+    for (int k = 1; k < rows; ++k) {
+        layout[k] = pitch;
+        reach += pitch;
+    }
+    return reach;
+}
+
+// Draws the right side's geometry of the road on the example's record; false
+// when none fits.
+bool Draw_Geometry(Draw& draw, const Road& road, ConnectionRecord* r, std::string* what) {
+    r->method = road.method;
+    r->support = road.support;
+    r->hinge_at_main_beam = 1;
+    r->check_spacings = 1;
+    ConnectionSide& s = r->side[0];
+    r->side[1].present = 0;
+    const Bolt& bolt = draw.Pick(kBolts);
+    const BoltGrade& grade = draw.Pick(kGrades);
+    const Steel& steel = draw.Pick(kSteels);
+    r->uniform_bolts = 1;
+    r->fastener.size_index = bolt.size_index;
+    r->fastener.class_index = grade.class_index;
+    r->fastener.d = bolt.d;
+    r->fastener.clearance = 2.0;
+    r->fastener.A = M_PI * bolt.d * bolt.d / 4.0;
+    r->fastener.A_s = bolt.A_s;
+    r->fastener.f_yb = grade.f_yb;
+    r->fastener.f_ub = grade.f_ub;
+    r->uniform_thread = draw.Int(0, 1);
+    r->uniform_grade = 1;
+    MaterialRecord& m = r->uniform_material;
+    m.index = steel.index;
+    m.user_values = 0;
+    m.fy1 = m.fy = steel.fy1, m.fu1 = m.fu = steel.fu1;
+    m.fy2 = steel.fy2, m.fu2 = steel.fu2;
+    m.fy3 = steel.fy2, m.fu3 = steel.fu2;
+    m.beta_w = steel.beta_w;
+    const double d0 = bolt.d + 2.0;
+
+    const SectionRecord& beam = s.beam;
+    const double flange_root = beam.t_fo + beam.r_o;
+    s.notch_ep_o = road.notch ? 1 : 0;
+    s.notch_ep_u = 0;
+    s.e_u = s.a_u = 0.0;
+    s.e_o = road.notch ? draw.Length(25, 50) : 0.0;
+    const double top_free = road.notch ? s.e_o + 10.0 : flange_root;
+    const double room = beam.h - flange_root - top_free;  // web height the element may take
+    s.s = 10.0;
+
+    int rows = draw.Int(1, 4);
+    double layout[kLayoutSlots] = {};
+    double reach = 0, height = 0;
+    for (;; --rows) {
+        if (rows < 1) return false;
+        reach = Rows(draw, rows, d0, layout);
+        height = reach + draw.Length(1.3 * d0, 2.0 * d0);
+        if (rows == 1) height = std::max(height, 2 * layout[0]);
+        if (height <= room) break;
+    }
+    s.ue_o = draw.Length(top_free, top_free + std::min(30.0, room - height));
+    if (s.ue_o + height > beam.h - flange_root) s.ue_o = top_free;
+    s.h_o = 0.0;
+    const char* kind = kTypeNames[road.type];
+    char line[320];
+    const double a_w = draw.Length(3.0, 6.0) - 1.0;
+    s.a_w = a_w;
+
+    auto set_main_bolts = [&](double gauge_edge) {
+        s.n_z_ht = rows;
+        for (int k = 0; k < kLayoutSlots; ++k) s.e_z_ht[k] = layout[k];
+        s.n_x_ht = 2;
+        s.e_x0_ht = gauge_edge;
+        s.p_x_ht = 0.0;
+    };
+    double reach_x = 0.0;
+    if (road.type == kTypeFinPlate || road.type == kTypeCleatsBolted) {
+        s.n_z = rows;
+        for (int k = 0; k < kLayoutSlots; ++k) s.d_z[k] = layout[k];
+        const int columns = road.type == kTypeFinPlate ? draw.Int(1, 2) : 1;
+        s.n_y = columns;
+        s.d_y[0] = draw.Length(1.3 * d0, 2.0 * d0);
+        reach_x = s.d_y[0];
+        for (int k = 1; k < columns; ++k) {
+            s.d_y[k] = draw.Length(2.4 * d0, 3.2 * d0);
+            reach_x += s.d_y[k];
+        }
+    }
+    if (road.type == kTypeFinPlate) {
+        PlateRecord& p = s.plates[kFinPlate];
+        p.t = draw.Pick({8.0, 10.0, 12.0, 15.0});
+        p.b = height;
+        // Past the last column: the beam's end (s from the face) at least
+        // 1.3 d_0 from the bolts.
+        p.l = reach_x + s.s + draw.Length(1.3 * d0, 2.0 * d0);
+        s.a_o = road.notch ? std::max(draw.Length(p.l - s.s + 10, p.l - s.s + 60), 60.0) : 0.0;
+        std::snprintf(line, sizeof line, "t_F %.0f, b_F %.0f, l_F %.0f", p.t, p.b, p.l);
+    } else if (road.type == kTypeEndPlate) {
+        PlateRecord& p = s.plates[kEndPlate];
+        p.t = draw.Pick({8.0, 10.0, 12.0, 15.0});
+        p.l = height;
+        const double edge = draw.Length(1.3 * d0, 2.0 * d0);
+        const double gauge = draw.Length(std::max(2.4 * d0, beam.t_w + 2 * a_w * 1.5 + bolt.d + 20), 120);
+        p.b = gauge + 2 * edge;
+        set_main_bolts(edge);
+        s.a_o = road.notch ? draw.Length(60, 120) : 0.0;
+        std::snprintf(line, sizeof line, "t_p %.0f, b_p %.0f, l_p %.0f, e_2 %.0f", p.t, p.b, p.l, edge);
+    } else {
+        // Cleats of the example's angle; height b_a.
+        s.b_a = height;
+        const double leg = s.cleat.b_fo;
+        set_main_bolts(draw.Length(1.3 * d0, std::min(2.0 * d0, leg - s.cleat.t_fo - s.cleat.r_o - bolt.d)));
+        s.a_o = road.notch ? std::max(draw.Length(leg - s.s + 10, leg - s.s + 60), 60.0) : 0.0;
+        std::snprintf(line, sizeof line, "b_a %.0f, %s", s.b_a, s.cleat.name);
+        if (road.type == kTypeCleatsBolted) {
+            s.d_y[0] = draw.Length(1.3 * d0, std::min(2.0 * d0, leg - s.s - 1.3 * d0));
+        }
+    }
+    char bolts[200];
+    std::snprintf(bolts, sizeof bolts, "; M%.0f %s%s, %d rows e_z0 %.0f p %.0f, %s, e_o %.0f a_o %.0f ue_o %.0f",
+                  bolt.d, grade.class_index == 0 ? "4.6" : grade.class_index == 5 ? "8.8" : "10.9",
+                  r->uniform_thread ? " thread" : "", rows, layout[0], rows > 1 ? layout[1] : 0.0,
+                  steel.index == 0 ? "S235" : "S355", s.e_o, s.a_o, s.ue_o);
+    *what = std::string(kind) + ": " + line + bolts;
+    if (road.type == kTypeFinPlate) {
+        char c[80];
+        std::snprintf(c, sizeof c, ", %d columns e_x0 %.0f", s.n_y, s.d_y[0]);
+        *what += c;
+    }
+    return true;
+}
+
+// The input of an example with its record changed; the annex block after
+// the record stays as it is.
+std::string Input_Of(const std::string& example_bytes, const std::function<bool(ConnectionRecord*)>& change,
+                     OwnedRecord* record) {
+    TextFile in(example_bytes);
+    if (ConnectionRecord_Read(in.get(), record->get()) != 0) return "";
+    const long block_end = std::ftell(in.get());
+    if (block_end <= 0 || !change(record->get())) return "";
+    const std::string block = Written_Record(record->get());
+    if (block.empty()) return "";
+    return block + example_bytes.substr(static_cast<size_t>(block_end));
+}
+
+}  // namespace
+
+Case Make_Case(const Model& model, const std::string& source_dir, const Road& road, uint64_t seed, size_t k) {
+    Case c;
+    c.number = k;
+    c.road = road;
+    c.example = kTypeNames[road.type];
+    static std::map<std::string, std::string> examples;
+    std::string& bytes = examples[c.example];
+    if (bytes.empty()) bytes = platform_test::File_Content(source_dir + "/examples/" + c.example + "/POS1_01.INP");
+    uint64_t mix = seed * 0x9E3779B97F4A7C15ull + k * 0xBF58476D1CE4E5B9ull;
+    mix ^= static_cast<uint64_t>(road.type * 1000 + road.method * 100 + road.support * 10 + road.notch) << 40;
+    Draw draw(mix);
+    OwnedRecord record;
+    const double factor = draw.Real(0.3, 1.2);
+    auto change = [&](ConnectionRecord* r) {
+        r->code = model.code();
+        r->type = road.type;
+        if (!Draw_Geometry(draw, road, r, &c.what)) return false;
+        // The load: the factor times the model's least under 1 kN.
+        if (r->loads.count < 1) return false;
+        r->loads.count = 1;
+        JointLoadCase& lc = r->loads.cases_a[0];
+        lc.N1 = lc.V1y = lc.N2 = lc.V2y = lc.V2z = 0.0;
+        lc.V1z = 1000.0;
+        const ModelAnswer unit = model.Modes(*r);
+        if (unit.least <= 0.0) return false;
+        lc.V1z = std::round(factor * unit.least * 10.0) * 100.0;  // N, to 0.1 kN
+        return lc.V1z > 0.0;
+    };
+    c.input = Input_Of(bytes, change, &record);
+    if (!c.input.empty()) {
+        char load[64];
+        std::snprintf(load, sizeof load, "; V %.1f kN (%.2f of the least)", record->loads.cases_a[0].V1z / 1000.0,
+                      factor);
+        c.what += load;
+        c.model = model.Modes(*record.get());
+    }
+    return c;
+}
+
+// ------------------------------------------------------------ comparison
+
+namespace {
+
+// Every blank-separated word of pattern is part of text ("*" matches all).
+bool Matches(const std::string& text, const std::string& pattern) {
+    if (pattern == "*") return true;
+    std::istringstream words(pattern);
+    std::string word;
+    while (words >> word)
+        if (text.find(word) == std::string::npos) return false;
+    return true;
+}
+
+const OpenFault* Open_Match(const Model& model, const std::string& key, const std::string& road) {
+    for (const OpenFault& f : model.Open_Faults()) {
+        const bool key_ok = f.key_part == "*" || key.find(f.key_part) != std::string::npos;
+        const bool road_ok = Matches(road, f.road_part);
+        if (key_ok && road_ok) return &f;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+CaseOutcome Compare(const Model& model, const Case& c, const std::string& list) {
+    CaseOutcome o;
+    o.printed = model.Printed(list);
+    const std::string road = c.road.Name();
+    auto add = [&](const std::string& key, const std::string& what) {
+        Disagreement d;
+        d.key = key;
+        d.what = what;
+        if (const OpenFault* f = Open_Match(model, key, road)) d.open = true, d.open_why = f->why;
+        o.disagreements.push_back(d);
+    };
+    if (!o.printed.has_list) {
+        add("list", "no list written");
+        return o;
+    }
+    std::map<std::string, double> want;
+    for (const ModeValue& v : c.model.values) want[v.key] = v.value;
+    for (const PrintedValue& p : o.printed.values) {
+        auto w = want.find(p.key);
+        if (w == want.end()) {
+            ++o.not_modelled;
+            o.not_modelled_keys.push_back(p.key);
+            continue;
+        }
+        ++o.compared;
+        const double half_unit = 0.5 * std::pow(10.0, -p.decimals);
+        if (std::fabs(p.value - w->second) > std::max(0.01 * std::fabs(w->second), half_unit + 1e-9)) {
+            char what[160];
+            std::snprintf(what, sizeof what, "printed %.*f kN, model %.2f kN (%+.1f %%)", p.decimals, p.value,
+                          w->second, w->second != 0 ? 100.0 * (p.value / w->second - 1.0) : 0.0);
+            add(p.key, what);
+        }
+    }
+    if (c.model.complete) {
+        char what[160];
+        if (o.printed.least < 0 || std::fabs(o.printed.least - c.model.least) > 0.01 * c.model.least + 0.05) {
+            std::snprintf(what, sizeof what, "printed least %.1f kN, model %.2f kN", o.printed.least, c.model.least);
+            add("least", what);
+        }
+    }
+    return o;
+}
+
+void Run_Cases(const std::string& bin_dir, const std::string& data_dir, const std::string& source_dir,
+               const Model& model, const std::vector<Case>& cases, int jobs,
+               const std::function<void(const Case&, const std::string&, const CaseOutcome&)>& done) {
+    mutation::Programs programs;
+    programs.bin_dir = bin_dir;
+    programs.data_dir = data_dir;
+    programs.source_dir = source_dir;
+    std::vector<std::string> examples, inputs;
+    for (const Case& c : cases) examples.push_back(c.example), inputs.push_back(c.input);
+    mutation::Run_All(programs, examples, inputs, jobs, [&](size_t i, const mutation::Outcome& out) {
+        done(cases[i], out.list, Compare(model, cases[i], out.list));
+    });
+}
+
+void Tally::Add(const Case& c, const CaseOutcome& o) {
+    const std::string road = c.road.Name();
+    ++cases_by_road[road];
+    bool agrees = true;
+    std::map<std::string, bool> seen;
+    for (const Disagreement& d : o.disagreements) {
+        const std::string stem = Key_Stem(d.key);
+        if (!d.open) agrees = false;
+        if (seen[stem]) continue;
+        seen[stem] = true;
+        Entry& e = by_mode[stem][road];
+        ++e.count;
+        if (e.cases.size() < 3) e.cases.push_back(c.number);
+        if (e.detail.empty()) e.detail = d.what + " [" + c.what + "]";
+        e.open = d.open;
+        e.open_why = d.open_why;
+    }
+    if (agrees) ++agreeing_by_road[road];
+    std::map<std::string, bool> counted;
+    for (const std::string& key : o.not_modelled_keys) {
+        const std::string stem = Key_Stem(key);
+        if (!counted[stem]) ++not_modelled[stem];
+        counted[stem] = true;
+    }
+}
+
+size_t Tally::Failing() const {
+    size_t n = 0;
+    for (const auto& [mode, roads] : by_mode)
+        for (const auto& [road, e] : roads)
+            if (!e.open) n += e.count;
+    return n;
+}
+
+std::string Tally::Text() const {
+    std::ostringstream out;
+    size_t total = 0, agreeing = 0;
+    for (const auto& [road, n] : cases_by_road) total += n;
+    for (const auto& [road, n] : agreeing_by_road) agreeing += n;
+    out << total << " cases, " << agreeing << " agree with the model (known open faults aside)\n";
+    out << "\ncases per road (agreeing):\n";
+    for (const auto& [road, n] : cases_by_road) {
+        auto a = agreeing_by_road.find(road);
+        out << "  " << road << ": " << n << " (" << (a == agreeing_by_road.end() ? 0 : a->second) << ")\n";
+    }
+    for (bool open : {false, true}) {
+        out << (open ? "\nknown open faults (reported, not failed), by mode and road:\n"
+                     : "\ndisagreements by mode and road:\n");
+        for (const auto& [mode, roads] : by_mode) {
+            bool any = false;
+            for (const auto& [road, e] : roads) any = any || e.open == open;
+            if (!any) continue;
+            out << "  " << mode << "\n";
+            for (const auto& [road, e] : roads) {
+                if (e.open != open) continue;
+                out << "    " << road << ": " << e.count << " cases (e.g.";
+                for (size_t k : e.cases) out << " " << k;
+                out << "): " << e.detail << "\n";
+                if (open) out << "      open: " << e.open_why << "\n";
+            }
+        }
+    }
+    out << "\nprinted values the model does not know (cases that print them):\n";
+    for (const auto& [stem, n] : not_modelled) out << "  " << stem << ": " << n << "\n";
+    return out.str();
+}
+
+}  // namespace reference
