@@ -125,12 +125,17 @@ FinPlateShear Fin_Plate_Shear(double V, double length, double t_F, double t_w_be
 
 double Net_Section_Modulus(double length, double t_F, double d_L, const double* z, int count) {
     const double l = length / 10.0, t = t_F / 10.0, d = d_L / 10.0;
-    double I = t * l * l * l / 12.0;
+    // About the plate's middle, then about the net section's own centroid.
+    double A = t * l, S = 0.0, I = t * l * l * l / 12.0;
     for (int i = 0; i < count; ++i) {
         const double zi = z[i] / 10.0;
+        A -= t * d;
+        S -= t * d * zi;
         I -= t * d * d * d / 12.0 + t * d * zi * zi;
     }
-    return I / (l / 2.0);
+    const double shift = S / A;
+    I -= A * shift * shift;
+    return I / (l / 2.0 + std::fabs(shift));
 }
 
 }  // namespace din

@@ -124,7 +124,7 @@ FinPlateShear Fin_Plate_Shear(double V, double length, double t_F, double t_w_be
 
 // The plate's elastic net section modulus at the bolt line (cm³): a
 // rectangle l × t_F less the holes d_L × t_F at the distances z_i (mm) from
-// its middle.
+// its middle, about the net section's own centroid, to its farther edge.
 double Net_Section_Modulus(double length, double t_F, double d_L, const double* z, int count);
 
 }  // namespace din

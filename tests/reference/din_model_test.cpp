@@ -148,6 +148,11 @@ TEST(DinModel, FinPlate) {
     EXPECT_NEAR(f.tau, 12.50, 0.001);
     const double z[] = {-35.0, 35.0};
     EXPECT_NEAR(Net_Section_Modulus(150.0, 10.0, 22.0, z, 2), 30.077, 0.001);
+    // Holes off the middle: 180 × 10 with 26 mm holes at −45 and +35 mm: A_n = 18 − 5.2 =
+    // 12.8 cm², the centroid 2.6·(4.5 − 3.5)/12.8 = 0.203 cm toward the upper hole's side;
+    // I = 486 − 2·0.1465 ... = 486 − 2.929 − 84.5 − 12.8·0.203² = 398.04 cm⁴; W = 398.04/9.203 = 43.25.
+    const double off[] = {-45.0, 35.0};
+    EXPECT_NEAR(Net_Section_Modulus(180.0, 10.0, 26.0, off, 2), 43.25, 0.01);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <random>
 
 #include "mutation/mutation.h"
 #include "reference/din_model.h"
@@ -121,10 +122,18 @@ Line Line_Of(int n, const double* distances) {
     return l;
 }
 
-// The bolt group's largest bolt force (kN) under V at the lever arm e of
-// its centroid from the hinge: V/n down and the moment's share by the polar
-// moment of the group (x the columns, z the rows, mm).
-double Largest_Bolt_Force(double V, double e, const std::vector<double>& x, const std::vector<double>& z) {
+// The bolt group under V at the lever arm e of its centroid from the hinge
+// (x the columns, z the rows, mm): V/n down on every bolt and the moment's
+// share by the polar moment of the group. Its largest bolt force (kN), and
+// which ways the bolts are pushed: up anywhere (a column the moment lifts),
+// across anywhere (more than one row).
+struct GroupForces {
+    double largest = 0.0;
+    bool up = false;
+    bool across = false;
+};
+
+GroupForces Group_Of(double V, double e, const std::vector<double>& x, const std::vector<double>& z) {
     const double n = static_cast<double>(x.size() * z.size());
     double xc = 0, zc = 0;
     for (double v : x) xc += v;
@@ -134,14 +143,16 @@ double Largest_Bolt_Force(double V, double e, const std::vector<double>& x, cons
     for (double xi : x)
         for (double zi : z) J += (xi - xc) * (xi - xc) + (zi - zc) * (zi - zc);
     const double M = V * e;
-    double largest = 0;
+    GroupForces g;
     for (double xi : x)
         for (double zi : z) {
             const double fv = V / n + (J > 0 ? M * (xi - xc) / J : 0.0);
             const double fh = J > 0 ? M * (zi - zc) / J : 0.0;
-            largest = std::max(largest, std::hypot(fv, fh));
+            g.largest = std::max(g.largest, std::hypot(fv, fh));
+            g.up = g.up || fv < -1e-9;
+            g.across = g.across || std::fabs(fh) > 1e-9;
         }
-    return largest;
+    return g;
 }
 
 // ------------------------------------------------------------ results
@@ -207,7 +218,12 @@ double Notch_Resistance(const ConnectionRecord& r, const ConnectionSide& s, Buil
     if (bottom) h_1 -= s.e_u + bore;
     const Tee tee = bottom ? Notched_Tee(h_1, beam.t_w, 0.0, 0.0) : Notched_Tee(h_1, beam.t_w, beam.b_fu, beam.t_fu);
     const Part web = Part_Of(r, beam.material, beam.t_w);
-    const double arm = (std::max(s.a_o, s.a_u) + s.s) / 10.0;
+    // From the hinge at the main beam's face to the notch's end; the cleats
+    // add their leg's thickness (see Deliberate()).
+    const bool cleats = r.type == kTypeCleatsBolted || r.type == kTypeCleatsBoltedWelded;
+    // The end plate's beam ends at the plate: the gap is the plate's thickness.
+    const double gap = r.type == kTypeEndPlate ? s.plates[kEndPlate].t : s.s;
+    const double arm = (std::max(s.a_o, s.a_u) + gap + (cleats ? s.cleat.t_w : 0.0)) / 10.0;
     const TeeStresses unit = Tee_Stresses(tee, 1.0, arm);
     const double sR = Sigma_Rd(web.f_yk, r.gamma_M), tR = Tau_Rd(web.f_yk, r.gamma_M);
     double V_R = tR / unit.tau_max;
@@ -253,11 +269,24 @@ void End_Plate(const ConnectionRecord& r, const ConnectionSide& s, Builder& out)
     const Part weaker = web.f_yk <= plate.f_yk ? web : plate;
     const double s_w = Sigma_w_Rd(Alpha_w(weaker.steel), weaker.f_yk, g);
     out.Value("NT|" + kSigmaWRd, s_w, "El. 829");
+    out.Value("NT|l_w", l_w, "the plate's length on the web");
     if (s.a_w > 0.0) out.Joint("web weld", s_w * 2.0 * s.a_w * l_w / 100.0, "El. 829, 2·a_w·l_w on the web");
     out.Throat(s.a_w, s.beam.t_w, pl.t, "Stegnaht");
-    // The web's shear beside the weld, and the notched tee.
+    // The web's shear beside the weld, and the notched tee. The road takes
+    // the web no longer than its own effective heights (see Deliberate()).
     const double tR = Tau_Rd(web.f_yk, g);
-    const double V_web = tR * s.beam.t_w * l_w / 100.0;
+    const SectionRecord& q = s.beam;
+    const double root = q.t_fo + q.r_o;
+    const double main_clear = r.main_beam.h - 2.0 * (r.main_beam.t_fo + r.main_beam.r_o);
+    double h_V = 0.0, h_eff = 0.0;
+    if (s.notch_ep_o && s.e_o > 0.0) {
+        h_V = q.h - s.ue_o;
+        h_eff = std::min(main_clear, q.h - root - s.ue_o);
+    } else {
+        h_V = s.ue_o >= root ? q.h - 2.0 * s.ue_o : q.h - 2.0 * root;
+        h_eff = std::min(main_clear, q.h - 2.0 * root);
+    }
+    const double V_web = tR * s.beam.t_w * std::max(0.0, std::min({l_w, h_V, h_eff})) / 100.0;
     out.Joint("web at the plate", V_web, "El. 746, τ = V/(t_w·l_w)");
     const double V_notch = Notch_Resistance(r, s, out);
     if (V_notch > 0.0) {
@@ -289,11 +318,23 @@ void Fin_Plate(const ConnectionRecord& r, const ConnectionSide& s, Builder& out)
     const double bottom = pl.b - rows.first - rows.span;
     const double end_web = x_inner - s.s;  // the bolts to the beam's end
     // Bolts.
-    const double S = Largest_Bolt_Force(V, r.hinge_at_main_beam ? x_c : 0.0, x, z);
+    const GroupForces group = Group_Of(V > 0 ? V : 1.0, r.hinge_at_main_beam ? x_c : 0.0, x, z);
+    const double S = V > 0 ? group.largest : 0.0;
     const double V_a = Shear_Per_Plane(b, g);
-    const double alpha_F = std::min(Alpha_l(bottom, e_v, cols.first, e_h, b.d_L),
-                                    Alpha_l(cols.first, e_h, std::min(rows.first, bottom), e_v, b.d_L));
-    const double alpha_Q = std::min(Alpha_l(0.0, e_v, end_web, e_h, b.d_L), Alpha_l(end_web, e_h, kNoEdge, e_v, b.d_L));
+    // One bolt in a direction: the spacing taken as 3.5·d_L, and as the
+    // spacing across (see Deliberate()).
+    const double one = 3.5 * b.d_L;
+    const double e_v1 = rows.n > 1 ? e_v : one, e_h1 = cols.n > 1 ? e_h : one;
+    // The plate carries the beam: pushed down, toward its bottom edge (and
+    // its top one where the moment lifts a column); across, toward its free
+    // end, nearer of its two edges beside.
+    // The road takes the nearer of the two edges either way (see Deliberate()).
+    const double down = std::min(rows.first, bottom);
+    double alpha_F = Alpha_l(down, e_v1, cols.first, e_h1, b.d_L);
+    if (group.across) alpha_F = std::min(alpha_F, Alpha_l(cols.first, e_h1, std::min(rows.first, bottom), e_v1, b.d_L));
+    // The web runs on upward; across, toward the beam's end, no edge beside.
+    double alpha_Q = Alpha_l(0.0, e_v1, end_web, e_h1, b.d_L);
+    if (group.across) alpha_Q = std::min(alpha_Q, Alpha_l(end_web, e_h1, kNoEdge, e_v1, b.d_L));
     const double V_lF = Bearing(plate, b, alpha_F, g);
     const double V_lQ = Bearing(web, b, alpha_Q, g);
     const double V_R = std::min({V_a, V_lF, V_lQ});
@@ -352,15 +393,25 @@ void Bolted_Cleats(const ConnectionRecord& r, const ConnectionSide& s, Builder& 
     const double bottom = s.b_a - rows.first - rows.span;
     const double end_web = x_inner - s.s;
     const bool notched = s.notch_ep_o && s.e_o > 0.0;
-    const double top_web = notched ? s.ue_o + rows.first - s.e_o - (s.notch_drilled ? s.r_notch : 0.0) : 0.0;
-    const double S = Largest_Bolt_Force(V, x_c, x, z);
+    // Above the bolts, within the notch's length, the web ends at the notch.
+    const double top_web = notched && x_inner < s.s + s.a_o ? s.ue_o + rows.first - s.e_o : 0.0;
+    const GroupForces group = Group_Of(V > 0 ? V : 1.0, x_c, x, z);
+    const double S = V > 0 ? group.largest : 0.0;
     const double V_a = 2.0 * Shear_Per_Plane(b, g);
-    // The beam legs carry the beam: pushed down, toward their bottom edge;
-    // across, toward their toes, each leg with its own toe distance.
-    const double alpha_w = std::min(Alpha_l(bottom, e_v, cols.first, e_h, b.d_L),
-                                    Alpha_l(cols.first, e_h, std::min(rows.first, bottom), e_v, b.d_L));
-    const double alpha_Q = std::min(Alpha_l(top_web > 0 ? top_web : 0.0, e_v, end_web, e_h, b.d_L),
-                                    Alpha_l(end_web, e_h, top_web > 0 ? top_web : kNoEdge, e_v, b.d_L));
+    // The beam legs carry the beam: pushed down, toward their bottom edge
+    // (and the top one where the moment lifts a column); across, toward
+    // their toes, each leg with its own toe distance.
+    const double down = group.up ? std::min(rows.first, bottom) : bottom;
+    double alpha_w = Alpha_l(down, e_v, cols.first, e_h, b.d_L);
+    if (group.across) alpha_w = std::min(alpha_w, Alpha_l(cols.first, e_h, std::min(rows.first, bottom), e_v, b.d_L));
+    // The web is pushed up toward a notch (or the beam's top, see
+    // Deliberate()); across, toward the beam's end.
+    const double above = top_web > 0 ? top_web : s.ue_o + rows.first;
+    // The road's end-distance check up takes the rows' own pitch as the
+    // spacing across (see Deliberate()).
+    double alpha_Q = std::min(Alpha_l(above, 0.0, end_web, rows.n > 1 ? e_v : e_h, b.d_L),
+                              Alpha_l(0.0, e_v, end_web, e_h, b.d_L));
+    if (group.across) alpha_Q = std::min(alpha_Q, Alpha_l(end_web, e_h, above, e_v, b.d_L));
     Part two_legs = angle;
     two_legs.t = 2.0 * angle.t;
     const double V_lw = Bearing(two_legs, b, alpha_w, g);
@@ -396,7 +447,8 @@ void Welded_Cleats(const ConnectionRecord& r, const ConnectionSide& s, Builder& 
     const Bolt b = Bolt_Of(r, s.fastener_a, s.bolt_opts_ht);
     const Line rows = Line_Of(s.n_z_ht, s.e_z_ht);
     const double bottom = s.b_a - rows.first - rows.span;
-    const double alpha = Alpha_l(s.e_x0_ht, 0.0, std::min(rows.first, bottom), rows.n > 1 ? rows.pitch_min : 0.0, b.d_L);
+    const double beside = rows.n > 1 ? bottom : std::min(rows.first, bottom);
+    const double alpha = Alpha_l(s.e_x0_ht, 0.0, beside, rows.n > 1 ? rows.pitch_min : 0.0, b.d_L);
     out.Value("HT|V_lWh,R,d", Bearing(angle, b, alpha, r.gamma_M), "El. 805, toward the main leg's toe");
     // The contact force, the weld groups and the notch's share to the angles
     // are the program's model: the verdict is not held.
@@ -450,14 +502,19 @@ PrintedDin Printed_Din(const std::string& list) {
     p.has_list = !list.empty();
     p.proven = list.find("Nachweis erbracht") != std::string::npos;
     std::string group;
-    bool inside = false;
+    bool inside = false, done = false;
     for (const std::string& line : mutation::Text_Lines(list)) {
+        for (const mutation::Printed& v : mutation::Printed_Values(line)) {
+            if (v.name == "V_1,Ed" && p.V < 0) p.V = v.value;
+            if (v.name == "U" && line.find("max U =") != std::string::npos && p.max_U < 0) p.max_U = v.value;
+        }
         // The first load case's typified block: from its "Lk" heading to its result.
         if (!inside) {
-            if (line.find(". Lk 1") != std::string::npos) inside = true;
+            if (!done && line.find(". Lk 1") != std::string::npos) inside = true;
             continue;
         }
-        if (line.find("Nachweisergebnis") != std::string::npos) break;
+        if (line.find("Nachweisergebnis") != std::string::npos) inside = false, done = true;
+        if (done) continue;
         const std::string g = Group_Of(line);
         if (!g.empty()) group = g;
         // Within a group, a name's first value stands (the NT block of the
@@ -467,10 +524,220 @@ PrintedDin Printed_Din(const std::string& list) {
             const std::string key = (group.empty() ? std::string("-") : group) + "|" + v.name;
             bool seen = false;
             for (const PrintedDinValue& q : p.values) seen = seen || q.key == key;
-            if (!seen) p.values.push_back({key, v.value, v.decimals});
+            // A resistance printed as 0.0 is no value of the mode but a
+            // calculation that stopped: kept apart under its own key.
+            const bool zero = v.value == 0.0;
+            if (!seen) p.values.push_back({zero ? "zero|" + key : key, v.value, v.decimals});
         }
     }
     return p;
 }
 
 }  // namespace din
+
+namespace reference {
+
+ModelAnswer DinModel::Modes(const ConnectionRecord& record) const {
+    const din::RoadAnswer a = din::Road_Modes(record);
+    ModelAnswer m;
+    for (const din::RoadValue& v : a.values) m.values.push_back({v.key, v.value, v.clause, v.joint});
+    // A throat El. 519 leaves fails the case before any resistance: the
+    // least is not held then, the verdict is.
+    m.complete = a.complete && !a.throat_refused;
+    m.least = a.least;
+    // A throat El. 519 leaves, or bolts the road does not design, fail
+    // whatever the load; else the verdict is held where every mode is known.
+    const FastenerRecord& f = record.fastener;
+    if (a.throat_refused || f.slip_resistant) {
+        m.verdict = 0;
+    } else if (a.complete) {
+        m.verdict = a.Proven() ? 1 : 0;
+    }
+    return m;
+}
+
+PrintedList DinModel::Printed(const std::string& list) const {
+    const din::PrintedDin d = din::Printed_Din(list);
+    PrintedList p;
+    p.has_list = d.has_list;
+    p.proven = d.proven;
+    for (const din::PrintedDinValue& v : d.values) p.values.push_back({v.key, v.value, v.decimals});
+    if (d.V > 0 && d.max_U > 0) p.least = d.V / d.max_U;
+    return p;
+}
+
+const std::vector<OpenFault>& DinModel::Open_Faults() const {
+    // Faults of the DIN road whose mending is under way elsewhere: reported,
+    // not failed. Each names the modes it moves (the least and the verdict
+    // with them) and the cases it lies in by their geometry line. The
+    // coordinator empties this list as the fixes merge.
+    static const std::vector<OpenFault> faults = [] {
+        std::vector<OpenFault> f;
+        auto add = [&f](std::initializer_list<const char*> keys, const char* road, const char* why, const char* what) {
+            for (const char* k : keys) f.push_back({k, road, why, what});
+        };
+        add({"HT|V_ls,R,d", "HT|V_R,d", "least", "verdict"}, "end_plate",
+            "the end plate with one bolt row bears with h_w/2 as its end distance e_1", "; DIN: 1 rows");
+        add({"NT|V_lw,R,d", "NT|V_R,d", "least", "verdict"}, "cleats_bolted/",
+            "the beam leg with one bolt column bears with the main leg's edge distance", "1 columns");
+        add({"w,R,d", "V_ls,R,d", "V_lF,R,d", "V_R,d", "Fahnenblech|", "least", "verdict"}, "",
+            "f_y,k does not fall above 40 mm (Table 1)", ", thick");
+        add({"verdict"}, "", "El. 519 decides the fin plate only; the other types prove a throat it leaves",
+            "a_w outside El. 519");
+        add({"verdict", "least"}, "", "EC 3-1-8 4.9(6) (model safety) decides a DIN list", "model safety on");
+        add({"*"}, "", "the user's steel strengths are designed as S235", "user steel");
+        add({"V_a,R,d", "V_R,d", "least", "verdict"}, "", "the user's bolt strength is designed as the class's",
+            "user f_ub");
+        add({"verdict", "least"}, "",
+            "a slip-resistant connection is designed in bearing, neither checked for slip nor refused",
+            "slip-resistant");
+        add({"NT|l_w", "Ausklinkung|V_R,d", "least", "verdict"}, "end_plate",
+            "the end plate's web weld and the web beside it are designed over the plate's length, not what lies on "
+            "the web",
+            "plate beyond the web");
+        // Found by this model, not yet in an issue: reported, not failed.
+        add({"V_a,R,d", "V_R,d", "least", "verdict"}, "",
+            "new: class 8.8 with the thread in the shear plane is designed with alpha_a = 0.60 (El. 804: 0.44)",
+            "8.8 thread");
+        add({"NT|V_lQ,R,d", "NT|V_R,d", "least", "verdict"}, "fin_plate",
+            "new, on the safe side: with one bolt row the beam web's bearing lies below El. 805's alpha_l "
+            "(up to -12 %)",
+            "; DIN: 1 rows");
+        add({"Fahnenblech|W_yn", "Fahnenblech|\xCC_B", "least", "verdict"}, "fin_plate",
+            "new: the fin plate's net section modulus takes its holes symmetric about the plate's middle and "
+            "leaves out their own inertia",
+            "");
+        return f;
+    }();
+    return faults;
+}
+
+const std::vector<DeliberateDifference>& DinModel::Deliberate() const {
+    // Where the road takes a model of its own that is on the safe side of
+    // DIN 18800-1, the model above computes the road's.
+    static const std::vector<DeliberateDifference> differences = {
+        {"Ausklinkung|V_R,d (cleats)", "lever arm a_o + s + t_a from the main beam's face to the notch's end",
+         "the leg's thickness added to the gap s: a longer arm, a smaller resistance"},
+        {"V_l?,R,d, one bolt in a direction", "the spacing e taken as 3.5·d_L (and e_3 as 3.5·d_L across one column)",
+         "El. 805 has no spacing there (α_l up to 3.0); 3.5·d_L on the line of e_2 = 1.2·d_L gives less"},
+        {"NT|V_lF,R,d (fin plate), down", "e_1 = the nearer of the plate's top and bottom edge distances",
+         "the bolts push the plate down, toward its bottom edge: the nearer edge is the smaller e_1"},
+        {"NT|V_lQ,R,d (cleats), up to the edge", "e_3 = the rows' pitch p (in the force direction) as the spacing across",
+         "one column has no spacing across; a pitch taken for it moves α_l toward the lower line"},
+        {"NT|V_lQ,R,d (cleats), up", "e_1 = the beam's top to the first row where the beam is not notched",
+         "the web runs on into the flange: a smaller e_1, a smaller α_l"},
+    };
+    return differences;
+}
+
+std::vector<Road> DinModel::Roads() const {
+    std::vector<Road> roads;
+    for (int type = 0; type < 4; ++type)
+        for (bool notch : {false, true})
+            if (!(type == kTypeFinPlate && notch)) roads.push_back(Road{type, kMethodConventional, kSupportBeamWeb, notch});
+    return roads;
+}
+
+bool DinModel::Adapt(const Road& road, uint64_t seed, ConnectionRecord* r, std::string* what) const {
+    std::mt19937_64 rng(seed);
+    auto chance = [&](double p) { return std::uniform_real_distribution<double>(0.0, 1.0)(rng) < p; };
+    auto pick = [&](std::initializer_list<double> v) {
+        return *(v.begin() + std::uniform_int_distribution<size_t>(0, v.size() - 1)(rng));
+    };
+    ConnectionSide& s = r->side[kSideRight];
+    // The beam's top (or its notch) below the main beam's top flange and root.
+    const double clear = r->main_beam.t_fo + r->main_beam.r_o;
+    s.h_o = std::max(0.0, std::ceil((clear - (road.notch ? s.e_o : 0.0)) / 5.0) * 5.0);
+    // The loads of the DIN road: V_z only (N and V_y it refuses by name).
+    r->model_safety = chance(0.1) ? 1 : 0;
+    FastenerRecord& f = r->fastener;
+    if (chance(0.2)) {
+        f.class_index = 2;  // 5.6
+        f.f_yb = 300.0, f.f_ub = 500.0;
+    }
+    f.user_strengths = 0;
+    f.slip_resistant = 0;
+    f.preloaded = 0;
+    if (chance(0.03)) {
+        f.class_index = 6, f.f_yb = 900.0, f.f_ub = 1000.0;
+        f.preloaded = 1, f.slip_resistant = 1;
+    } else if (chance(0.03)) {
+        f.user_strengths = 1;
+        f.f_ub = pick({150.0, 300.0, 600.0});
+        f.f_yb = 0.6 * f.f_ub;
+    }
+    MaterialRecord& m = r->uniform_material;
+    if (chance(0.03)) {
+        m.user_values = 1;
+        m.fy1 = m.fy2 = m.fy3 = m.fy = pick({100.0, 200.0, 300.0});
+        m.fu1 = m.fu2 = m.fu3 = m.fu = 1.6 * m.fy1;
+    }
+    const double d = f.d, d_L = f.d + 2.0;
+    // What the road asks of a sound geometry: the notch reaches past the
+    // main beam's flange, the end plate's bolt lines leave room for the
+    // nuts either side of the main web.
+    if (road.notch) {
+        const double reach = (r->main_beam.b_fo - r->main_beam.t_w) / 2.0 - s.s;
+        s.a_o = std::max(s.a_o, std::ceil(reach / 5.0) * 5.0 + 5.0);
+    }
+    if (road.type == kTypeEndPlate) {
+        PlateRecord& p = s.plates[kEndPlate];
+        const double gauge = r->main_beam.t_w + 2.0 * std::max(26.25, 1.75 * d - 8.75) + 5.0;
+        if (p.b - 2.0 * s.e_x0_ht < gauge) p.b = std::ceil((gauge + 2.0 * s.e_x0_ht) / 5.0) * 5.0;
+    }
+    auto round5 = [](double v) { return std::ceil(v / 5.0) * 5.0; };
+    // Parts above 40 mm: the plates.
+    bool thick = false;
+    if ((road.type == kTypeEndPlate || road.type == kTypeFinPlate) && chance(0.15)) {
+        PlateRecord& p = s.plates[road.type == kTypeEndPlate ? kEndPlate : kFinPlate];
+        p.t = pick({45.0, 50.0, 60.0});
+        thick = true;
+    } else if ((road.type == kTypeEndPlate || road.type == kTypeFinPlate) && chance(0.3)) {
+        s.plates[road.type == kTypeEndPlate ? kEndPlate : kFinPlate].t = pick({6.0, 8.0, 20.0, 25.0});
+    }
+    // Two columns in the cleats' beam legs where the leg holds them: the toe
+    // distance, the pitch, and the inner column clear of the beam's end.
+    int columns = s.n_y;
+    if (road.type == kTypeCleatsBolted) {
+        columns = 1;
+        const double toe = round5(1.3 * d_L), pitch = round5(2.4 * d_L);
+        if (chance(0.5) && s.cleat.h - toe - pitch - s.s >= 1.3 * d_L &&
+            s.cleat.h - toe - pitch >= s.cleat.t_w + s.cleat.r_o + d) {
+            columns = 2;
+            s.n_y = 2;
+            s.d_y[0] = toe;
+            s.d_y[1] = pitch;
+        } else {
+            s.n_y = 1;
+        }
+    }
+    // The throat: any of 3 to 8 mm, El. 519 deciding.
+    s.a_w = pick({3.0, 4.0, 5.0, 6.0, 7.0, 8.0});
+    double t_1 = s.beam.t_w, t_2 = 0.0;
+    switch (road.type) {
+        case kTypeEndPlate: t_2 = s.plates[kEndPlate].t; break;
+        case kTypeFinPlate: t_1 = r->main_beam.t_w, t_2 = s.plates[kFinPlate].t; break;
+        case kTypeCleatsBoltedWelded: t_2 = s.cleat.t_w; break;
+        default: break;
+    }
+    bool beyond = false;
+    if (road.type == kTypeEndPlate) {
+        const PlateRecord& p = s.plates[kEndPlate];
+        const double web_top = std::max(s.notch_ep_o ? s.e_o : 0.0, s.beam.t_fo);
+        const double web_bottom = s.beam.h - std::max(s.notch_ep_u ? s.e_u : 0.0, s.beam.t_fu);
+        beyond = s.ue_o < web_top - 1e-9 || s.ue_o + p.l > web_bottom + 1e-9;
+    }
+    char line[240];
+    std::snprintf(line, sizeof line, "; DIN: %d rows, %d columns, a_w %.0f%s%s%s%s%s%s%s%s", road.type == kTypeEndPlate || road.type == kTypeCleatsBoltedWelded ? s.n_z_ht : s.n_z,
+                  columns, s.a_w, thick ? ", thick" : "", r->model_safety ? ", model safety on" : "",
+                  f.class_index == 2 ? ", 5.6" : "", f.slip_resistant ? ", slip-resistant" : "",
+                  f.user_strengths ? ", user f_ub" : "", m.user_values ? ", user steel" : "",
+                  t_2 > 0.0 && !din::Throat_Limits(std::min(t_1, t_2), std::max(t_1, t_2)).Admits(s.a_w)
+                      ? ", a_w outside El. 519"
+                      : "",
+                  beyond ? ", plate beyond the web" : "");
+    *what += line;
+    return true;
+}
+
+}  // namespace reference

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "joint/connection_record.h"
+#include "reference/harness.h"
 
 namespace din {
 
@@ -54,11 +55,36 @@ struct PrintedDin {
     std::vector<PrintedDinValue> values;
     bool proven = false;
     bool has_list = false;
+    double V = -1.0;      // the first load case's V_1,Ed of the echo, kN
+    double max_U = -1.0;  // the final result's max U
 };
 
 // The first load case's typified printout of a list (its bytes).
 PrintedDin Printed_Din(const std::string& list);
 
 }  // namespace din
+
+namespace reference {
+
+// The DIN 18800 road in the harness: the road model, the typified
+// printout's form (the least printed is V / max U), the roads the code
+// designs (the web of a main beam, no notched fin plate; the method is not
+// the code's) and the variants DIN asks for beyond the common draw: bolt
+// class 5.6, parts above 40 mm, two bolt columns in the cleats' beam legs,
+// every throat El. 519 may or may not admit, EC 3's model-safety switch,
+// the user's strengths and slip-resistant bolts.
+class DinModel : public Model {
+public:
+    int code() const override { return kCodeDin18800; }
+    std::string name() const override { return "DIN 18800-1"; }
+    ModelAnswer Modes(const ConnectionRecord& record) const override;
+    PrintedList Printed(const std::string& list) const override;
+    const std::vector<OpenFault>& Open_Faults() const override;
+    const std::vector<DeliberateDifference>& Deliberate() const override;
+    std::vector<Road> Roads() const override;
+    bool Adapt(const Road& road, uint64_t seed, ConnectionRecord* record, std::string* what) const override;
+};
+
+}  // namespace reference
 
 #endif

@@ -15,6 +15,7 @@
 #include "support/connection_fixture.h"
 #include "support/example_batch_run.h"
 #include "support/platform_fixtures.h"
+#include "reference/harness.h"
 
 namespace {
 
@@ -148,6 +149,46 @@ TEST(DinRoadModel, ExampleListsAgree) {
             EXPECT_EQ(printed.proven, a.Proven());
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Cases per road of the DIN road in the normal run (four types, the fin
+// plate without a notch: 200 and more per type); scripts/reference.sh
+// --code 1 runs the long one.
+constexpr size_t kDinCasesPerRoad = 150;
+constexpr uint64_t kDinSeed = 118;
+
+TEST(ReferenceRoads, EveryPrintedDinResistanceAgreesWithTheModel) {
+    const reference::Model* model = reference::Model_For(kCodeDin18800);
+    ASSERT_NE(model, nullptr);
+    std::vector<reference::Case> cases;
+    std::map<int, size_t> per_type;
+    const std::vector<reference::Road> roads = model->Roads();
+    for (size_t r = 0; r < roads.size(); ++r) {
+        const size_t n = roads[r].type == kTypeFinPlate ? 2 * kDinCasesPerRoad : kDinCasesPerRoad;
+        for (size_t k = 0; k < n; ++k) {
+            reference::Case c = reference::Make_Case(*model, GK_SOURCE_DIR, roads[r], kDinSeed, r * 1000000 + k);
+            if (c.input.empty()) continue;
+            ++per_type[roads[r].type];
+            cases.push_back(std::move(c));
+        }
+    }
+    for (int type = 0; type < 4; ++type) EXPECT_GE(per_type[type], 200u) << type;
+
+    reference::Tally tally;
+    size_t compared = 0;
+    reference::Run_Cases(std::string(GK_BIN_DIR), std::string(GK_BINARY_DIR) + "/data", GK_SOURCE_DIR, *model,
+                         cases, 6, [&](const reference::Case& c, const std::string&, const reference::CaseOutcome& o) {
+                             tally.Add(c, o);
+                             compared += o.compared;
+                         });
+    const std::string report = tally.Text();
+    std::printf("%s\n", report.c_str());
+    EXPECT_GT(compared, 4 * cases.size()) << "the lists were not read";
+    EXPECT_EQ(tally.Failing(), 0u) << report;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "mutation/mutation.h"
+#include "reference/din_road_model.h"
 #include "reference/ec3_model.h"
 #include "support/connection_fixture.h"
 #include "support/platform_fixtures.h"
@@ -86,9 +87,15 @@ const std::vector<DeliberateDifference>& Model::Deliberate() const {
     return none;
 }
 
+std::vector<Road> Model::Roads() const { return All_Roads(); }
+
+bool Model::Adapt(const Road&, uint64_t, ConnectionRecord*, std::string*) const { return true; }
+
 const Model* Model_For(int code) {
     static const Ec3Model ec3;
+    static const DinModel din18800;
     if (code == kCodeEc3) return &ec3;
+    if (code == kCodeDin18800) return &din18800;
     return nullptr;
 }
 
@@ -375,6 +382,7 @@ Case Make_Case(const Model& model, const std::string& source_dir, const Road& ro
         r->code = model.code();
         r->type = road.type;
         if (!Draw_Geometry(draw, road, r, &c.what)) return false;
+        if (!model.Adapt(road, mix ^ 0xD1B54A32D192ED03ull, r, &c.what)) return false;
         // The load: the factor times the model's least under 1 kN.
         if (r->loads.count < 1) return false;
         r->loads.count = 1;
@@ -411,11 +419,13 @@ bool Matches(const std::string& text, const std::string& pattern) {
     return true;
 }
 
-const OpenFault* Open_Match(const Model& model, const std::string& key, const std::string& road) {
+const OpenFault* Open_Match(const Model& model, const std::string& key, const std::string& road,
+                            const std::string& what) {
     for (const OpenFault& f : model.Open_Faults()) {
         const bool key_ok = f.key_part == "*" || key.find(f.key_part) != std::string::npos;
         const bool road_ok = Matches(road, f.road_part);
-        if (key_ok && road_ok) return &f;
+        const bool what_ok = f.what_part.empty() || what.find(f.what_part) != std::string::npos;
+        if (key_ok && road_ok && what_ok) return &f;
     }
     return nullptr;
 }
@@ -430,7 +440,7 @@ CaseOutcome Compare(const Model& model, const Case& c, const std::string& list) 
         Disagreement d;
         d.key = key;
         d.what = what;
-        if (const OpenFault* f = Open_Match(model, key, road)) d.open = true, d.open_why = f->why;
+        if (const OpenFault* f = Open_Match(model, key, road, c.what)) d.open = true, d.open_why = f->why;
         o.disagreements.push_back(d);
     };
     if (!o.printed.has_list) {
@@ -461,6 +471,10 @@ CaseOutcome Compare(const Model& model, const Case& c, const std::string& list) 
             std::snprintf(what, sizeof what, "printed least %.1f kN, model %.2f kN", o.printed.least, c.model.least);
             add("least", what);
         }
+    }
+    if (c.model.verdict >= 0 && (c.model.verdict == 1) != o.printed.proven) {
+        add("verdict", std::string(o.printed.proven ? "proven" : "not proven") + ", model " +
+                           (c.model.verdict == 1 ? "proven" : "not proven"));
     }
     return o;
 }

@@ -10,12 +10,14 @@
 // model knows every mode the list prints, and the verdict with the model's
 // (proven exactly when every mode holds).
 //
-// How a second design code plugs in (DIN 18800, design code 1): derive a
-// class from reference::Model in a file of its own beside ec3_model.h,
-// return kCodeDin18800 from code(), fill Modes() from the record alone, and
-// override Printed() when its lists print their resistances in another form
-// than the EC 3 lists (the default reads the EC 3 form, see
-// Printed_Ec3_Form). Add it to Models() in harness.cpp. The generator
+// How a second design code plugs in (DIN 18800, design code 1, see
+// din_road_model.h): derive a class from reference::Model in a file of its
+// own beside ec3_model.h, return kCodeDin18800 from code(), fill Modes()
+// from the record alone, and override Printed() when its lists print their
+// resistances in another form than the EC 3 lists (the default reads the
+// EC 3 form, see Printed_Ec3_Form); Roads() and Adapt() where the code
+// designs fewer roads or asks more of a geometry. Add it to Model_For() in
+// harness.cpp. The generator
 // writes the record's design code from the model, every road then runs for
 // it, and the roads test and scripts/reference.sh take the model by code
 // (--code 1). The known open faults and the deliberate differences are the
@@ -64,6 +66,9 @@ struct ModelAnswer {
     // and the verdict can then be held to the model.
     bool complete = false;
     double least = 0.0;  // least resistance of the joint, kN
+    // The model's verdict on the case as drawn (1 proven, 0 not), -1 where
+    // the model does not hold the verdict.
+    int verdict = -1;
 };
 
 // A printed value as the list shows it.
@@ -89,6 +94,7 @@ struct OpenFault {
     std::string key_part;   // a substring of the value's key
     std::string road_part;  // a prefix of the road's name
     std::string why;        // one line: the fault
+    std::string what_part = "";  // a substring of the case's geometry line (empty: every case)
 };
 
 // A mode where the program deliberately (and conservatively) takes another
@@ -111,6 +117,11 @@ public:
     virtual PrintedList Printed(const std::string& list) const;
     virtual const std::vector<OpenFault>& Open_Faults() const;
     virtual const std::vector<DeliberateDifference>& Deliberate() const;
+    // The roads the code designs (default: every one of All_Roads()).
+    virtual std::vector<Road> Roads() const;
+    // What the code's road asks of a drawn geometry beyond the common draw
+    // (its own variants drawn from seed); false when none fits.
+    virtual bool Adapt(const Road& road, uint64_t seed, ConnectionRecord* record, std::string* what) const;
 };
 
 // The models by design code; null for a code without one.

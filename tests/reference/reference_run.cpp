@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     source = fs::absolute(source).string();
     fs::create_directories(out_dir);
-    const std::vector<reference::Road> roads = reference::All_Roads();
+    const std::vector<reference::Road> roads = model->Roads();
     // N cases in all, spread over the roads.
     const size_t per_road = std::max<size_t>(1, (cases + roads.size() - 1) / roads.size());
     std::vector<reference::Case> list;
