@@ -618,6 +618,10 @@ const std::vector<DeliberateDifference>& DinModel::Deliberate() const {
     static const std::vector<DeliberateDifference> differences = {
         {"Ausklinkung|V_R,d (cleats)", "lever arm a_o + s + t_a from the main beam's face to the notch's end",
          "the leg's thickness added to the gap s: a longer arm, a smaller resistance"},
+        {"joint|web at the plate (end plate)",
+         "the web's length no longer than h - 2·ü (h - 2·(t_f + r) for ü below the root), h - ü_o under a top notch, "
+         "and the effective height",
+         "a shorter length of web in shear than the weld's length on it"},
         {"V_l?,R,d, one bolt in a direction", "the spacing e taken as 3.5·d_L (and e_3 as 3.5·d_L across one column)",
          "El. 805 has no spacing there (α_l up to 3.0); 3.5·d_L on the line of e_2 = 1.2·d_L gives less"},
         {"NT|V_lF,R,d (fin plate), down", "e_1 = the nearer of the plate's top and bottom edge distances",
