@@ -443,9 +443,22 @@ void Main_Group(const ConnectionRecord& r, const ConnectionSide& s, Answer* out)
 
 }  // namespace
 
+// EN 1993-1-8 4.5.3.2(6): the directional method's strengths, the
+// resultant f_u / (beta_w gamma_M2) and the normal stress 0.9 f_u / gamma_M2,
+// of the weaker part joined (in N/mm², written as a value of the answer).
+void Weld_Strengths(const ConnectionRecord& r, Answer* out) {
+    if (!r.uniform_grade || !r.weld_method) return;
+    const MaterialRecord& m = r.uniform_material;
+    if (m.beta_w <= 0) return;
+    const double f_u = m.fu1;
+    out->a.values.push_back({"|W|Schweißnaht|f_1w,d", f_u / (m.beta_w * r.safety.gamma_M2), "EN 1993-1-8 4.5.3.2(6)"});
+    out->a.values.push_back({"|W|Schweißnaht|f_2w,d", 0.9 * f_u / r.safety.gamma_M2, "EN 1993-1-8 4.5.3.2(6)"});
+}
+
 ModelAnswer Ec3Model::Modes(const ConnectionRecord& r) const {
     Answer out;
     const ConnectionSide& s = r.side[0];
+    if (r.type != kTypeCleatsBolted) Weld_Strengths(r, &out);
     if (r.type == kTypeFinPlate || r.type == kTypeCleatsBolted) Secondary_Group(r, s, &out);
     if (r.type != kTypeFinPlate) Main_Group(r, s, &out);
     // Plate bending, welds, the main member and the beam's section are not

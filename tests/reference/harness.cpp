@@ -113,6 +113,8 @@ PrintedList Printed_Ec3_Form(const std::string& list) {
                 group.clear();
                 force = "V";
                 mode.clear();
+            } else if (Contains(heading, "Schweißnahtnachweis")) {
+                group.clear(), force = "W", mode = "Schweißnaht";
             } else if (Contains(heading, "am Hauptträger")) {
                 group = "HT", force = "V", mode.clear();
             } else if (Contains(heading, "am Nebenträger")) {
@@ -153,6 +155,12 @@ PrintedList Printed_Ec3_Form(const std::string& list) {
             if (p.name == "min V_Rd" && text.rfind("min V_Rd", 0) == 0) out.least = p.value;
             if (p.name.rfind("min V_Rd,", 0) == 0 && Contains(text, "Querkrafttragfähigkeit: min")) {
                 group_least = group_least < 0 ? p.value : std::min(group_least, p.value);
+            }
+            // The welds: their design strengths (N/mm²), every weld's the same.
+            if (force == "W") {
+                if (p.name.rfind("f_", 0) == 0 && p.name.find("w,d") != std::string::npos)
+                    out.values.push_back({"|W|Schweißnaht|" + p.name, p.value, p.decimals});
+                continue;
             }
             if (mode.empty() || group_min || p.unit != "kN") continue;
             // A bolt's line: its bearing resistances (its V_Rd,i = V / U_i
@@ -526,8 +534,9 @@ CaseOutcome Compare(const Model& model, const Case& c, const std::string& list) 
         const double half_unit = 0.5 * std::pow(10.0, -p.decimals);
         if (std::fabs(p.value - w->second) > std::max(0.01 * std::fabs(w->second), half_unit + 1e-9)) {
             char what[160];
-            std::snprintf(what, sizeof what, "printed %.*f kN, model %.2f kN (%+.1f %%)", p.decimals, p.value,
-                          w->second, w->second != 0 ? 100.0 * (p.value / w->second - 1.0) : 0.0);
+            const char* unit = p.key.find("|W|") != std::string::npos ? "N/mm²" : "kN";
+            std::snprintf(what, sizeof what, "printed %.*f %s, model %.2f %s (%+.1f %%)", p.decimals, p.value, unit,
+                          w->second, unit, w->second != 0 ? 100.0 * (p.value / w->second - 1.0) : 0.0);
             add(p.key, what, p.value > w->second ? 1 : -1);
         }
     }

@@ -125,12 +125,13 @@ int main(int argc, char** argv) {
                              for (const reference::ModeValue& v : c.model.values) {
                                  auto p = printed_values.find(v.key);
                                  char line[400];
+                                 const char* unit = v.key.find("|W|") != std::string::npos ? "N/mm²" : "kN";
                                  if (p == printed_values.end())
-                                     std::snprintf(line, sizeof line, "not printed %s: model %.2f kN (%s)\n",
-                                                   v.key.c_str(), v.value, v.clause.c_str());
+                                     std::snprintf(line, sizeof line, "not printed %s: model %.2f %s (%s)\n",
+                                                   v.key.c_str(), v.value, unit, v.clause.c_str());
                                  else
-                                     std::snprintf(line, sizeof line, "mode        %s: printed %.2f, model %.2f kN (%s)\n",
-                                                   v.key.c_str(), p->second, v.value, v.clause.c_str());
+                                     std::snprintf(line, sizeof line, "mode        %s: printed %.2f, model %.2f %s (%s)\n",
+                                                   v.key.c_str(), p->second, v.value, unit, v.clause.c_str());
                                  modes += line;
                              }
                              Write(folder / "modes.txt", modes);
