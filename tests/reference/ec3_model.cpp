@@ -155,6 +155,15 @@ struct Answer {
     }
 };
 
+// EN 1993-1-8 Table 3.4, note 3: M12 and M14 bolts of the classes 4.8,
+// 5.8, 6.8, 8.8 and 10.9 in 2 mm clearance holes shear at 0.85 of F_v,Rd
+// (the list prints the reduced value as a second F_v,Rd).
+double Reduced_Shear(const Bolts& b, double F_v, const std::string& key, Answer* out) {
+    if (b.d > 14.01 || b.d0 - b.d < 1.99 || b.class_value == 4.6 || b.class_value == 5.6) return F_v;
+    out->Add(key + "#2", 0.85 * F_v, "EN 1993-1-8 Table 3.4 note 3");
+    return 0.85 * F_v;
+}
+
 // The element in shear at its bolt line, gross and net (EN 1993-1-1
 // 6.2.6(2), the net area by 6.2.5(2)): planes sections of height H and
 // thickness t, rows holes in each. The ECCS recommendations divide the
@@ -205,8 +214,9 @@ void Secondary_Group(const ConnectionRecord& r, const ConnectionSide& s, Answer*
     const double e_end = reach - g.x.back() - s.s;
 
     // Bolt shear, Table 3.4.
-    const double Fv = Bolt_Shear(b.f_ub, b.class_value, b.d, b.A_s, thread, gM2);
-    out->Add(g_ + "|V|Schrauben mit Abscheren|F_v,Rd", Fv, "EN 1993-1-8 Table 3.4");
+    const double Fv_bolt = Bolt_Shear(b.f_ub, b.class_value, b.d, b.A_s, thread, gM2);
+    out->Add(g_ + "|V|Schrauben mit Abscheren|F_v,Rd", Fv_bolt, "EN 1993-1-8 Table 3.4");
+    const double Fv = Reduced_Shear(b, Fv_bolt, g_ + "|V|Schrauben mit Abscheren|F_v,Rd", out);
 
     // Bearing, Table 3.4 with 3.6.1(10) for the fin plate (single lap).
     // The element: its top and bottom edges, its free end before the first
@@ -338,8 +348,9 @@ void Main_Group(const ConnectionRecord& r, const ConnectionSide& s, Answer* out)
     const double e2 = s.e_x0_ht;
     const double gauge = end_plate ? s.plates[kEndPlate].b - 2 * e2 : 0.0;
 
-    const double Fv = Bolt_Shear(b.f_ub, b.class_value, b.d, b.A_s, thread, gM2);
-    out->Add(g_ + "|V|Schrauben mit Abscheren|F_v,Rd", Fv, "EN 1993-1-8 Table 3.4");
+    const double Fv_bolt = Bolt_Shear(b.f_ub, b.class_value, b.d, b.A_s, thread, gM2);
+    out->Add(g_ + "|V|Schrauben mit Abscheren|F_v,Rd", Fv_bolt, "EN 1993-1-8 Table 3.4");
+    const double Fv = Reduced_Shear(b, Fv_bolt, g_ + "|V|Schrauben mit Abscheren|F_v,Rd", out);
     // The ECCS recommendations take 0.8 of the bolts' shear for the tension
     // the plate's rotation puts in them.
     if (end_plate)
@@ -475,12 +486,12 @@ const std::vector<OpenFault>& Ec3Model::Open_Faults() const {
     static const std::string lever =
         "lever arms from the support's axis (e_HT), not from the face the list names (issue 119)";
     static const std::vector<OpenFault> faults = {
-        {"|V|Schrauben mit Abscheren|gesamt", "fin_plate conventional", lever},
-        {"|V|Fahnenblech mit Lochleibung|gesamt", "fin_plate conventional", lever},
-        {"|V|Trägersteg (NT) mit Lochleibung|gesamt", "fin_plate conventional", lever},
-        {"NT|V|Schrauben mit Abscheren|gesamt", "cleats_bolted/conventional", lever},
-        {"NT|V|Winkelschenkel 1 mit Lochleibung|gesamt", "cleats_bolted/conventional", lever},
-        {"NT|V|Trägersteg (NT) mit Lochleibung|gesamt", "cleats_bolted/conventional", lever},
+        {"|V|Schrauben mit Abscheren|gesamt", "fin_plate conventional", lever, -1},
+        {"|V|Fahnenblech mit Lochleibung|gesamt", "fin_plate conventional", lever, -1},
+        {"|V|Trägersteg (NT) mit Lochleibung|gesamt", "fin_plate conventional", lever, -1},
+        {"NT|V|Schrauben mit Abscheren|gesamt", "cleats_bolted/conventional", lever, -1},
+        {"NT|V|Winkelschenkel 1 mit Lochleibung|gesamt", "cleats_bolted/conventional", lever, -1},
+        {"NT|V|Trägersteg (NT) mit Lochleibung|gesamt", "cleats_bolted/conventional", lever, -1},
         {"Trägersteg (NT) mit Schub (Brutto)", "eccs notch",
          "the ECCS web shear takes the un-notched web, not the notched tee (issue 117)", +1},
         {"Trägersteg (NT) mit Schub (Netto)", "eccs notch",

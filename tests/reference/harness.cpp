@@ -265,6 +265,17 @@ bool Draw_Geometry(Draw& draw, const Road& road, ConnectionRecord* r, std::strin
     r->fastener.clearance = 2.0;
     r->fastener.A = M_PI * bolt.d * bolt.d / 4.0;
     r->fastener.A_s = bolt.A_s;
+    r->fastener.nonstandard_size = 0;
+    // One case in seven: a bolt of the user's own size (its areas from its
+    // own diameter), the head and nut of the example's.
+    double d = bolt.d;
+    if (road.method == kMethodConventional && draw.Int(0, 6) == 0) {
+        d = draw.Pick({14.0, 18.0, 21.0});
+        r->fastener.nonstandard_size = 1;
+        r->fastener.d = d;
+        r->fastener.A = M_PI * d * d / 4.0;
+        r->fastener.A_s = std::round(0.75 * r->fastener.A);
+    }
     r->fastener.f_yb = grade.f_yb;
     r->fastener.f_ub = grade.f_ub;
     r->uniform_thread = draw.Int(0, 1);
@@ -276,7 +287,7 @@ bool Draw_Geometry(Draw& draw, const Road& road, ConnectionRecord* r, std::strin
     m.fy2 = steel.fy2, m.fu2 = steel.fu2;
     m.fy3 = steel.fy2, m.fu3 = steel.fu2;
     m.beta_w = steel.beta_w;
-    const double d0 = bolt.d + 2.0;
+    const double d0 = d + 2.0;
 
     const SectionRecord& beam = s.beam;
     const double flange_root = beam.t_fo + beam.r_o;
@@ -314,7 +325,7 @@ bool Draw_Geometry(Draw& draw, const Road& road, ConnectionRecord* r, std::strin
     auto plate_thickness = [&]() {
         double t = draw.Pick({8.0, 10.0, 12.0, 15.0});
         if (road.method == kMethodEccs) {
-            const double t_max = bolt.d / (2.8 * std::sqrt(steel.fy1 / grade.f_ub));
+            const double t_max = d / (2.8 * std::sqrt(steel.fy1 / grade.f_ub));
             while (t > 8.0 && t > t_max) t -= 2.0;
         }
         return t;
@@ -371,7 +382,9 @@ bool Draw_Geometry(Draw& draw, const Road& road, ConnectionRecord* r, std::strin
         // The gauge leaves room for the web, its welds and a wrench; on a
         // column flange the bolts keep 1.3 d_0 from the flange's edges.
         const double gauge_max = road.support == kSupportColumnFlange ? main.b_fo - 2.6 * d0 : 120.0;
-        const double gauge_min = std::max(2.4 * d0, beam.t_w + 2 * a_w * 1.5 + 3 * bolt.d);
+        // (a bolt of the user's size keeps the example's M20 head).
+        const double wrench = r->fastener.nonstandard_size ? 33.0 : 1.5 * d + 5.0;
+        const double gauge_min = std::max({2.4 * d0, beam.t_w + 2 * a_w * 1.5 + 3 * d, beam.t_w + 2 * wrench});
         if (gauge_min > gauge_max) return false;
         const double gauge = std::floor(draw.Real(gauge_min, gauge_max) / 5.0) * 5.0 < gauge_min
                                  ? gauge_min
@@ -388,7 +401,7 @@ bool Draw_Geometry(Draw& draw, const Road& road, ConnectionRecord* r, std::strin
         // The bolts at the main beam: 1.3 d_0 from the toe at least, room for
         // a wrench at the heel; on a column flange 1.3 d_0 inside its edges.
         double lo = 1.3 * d0;
-        const double hi = std::min(2.0 * d0, leg - s.cleat.t_fo - s.cleat.r_o - bolt.d);
+        const double hi = std::min(2.0 * d0, leg - s.cleat.t_fo - s.cleat.r_o - d);
         if (road.support == kSupportColumnFlange) lo = std::max(lo, leg - 0.5 * (main.b_fo - beam.t_w) + 1.3 * d0 + 1.0);
         if (lo > hi) return false;
         set_main_bolts(draw.Length(lo, hi));
@@ -400,7 +413,7 @@ bool Draw_Geometry(Draw& draw, const Road& road, ConnectionRecord* r, std::strin
     }
     char bolts[200];
     std::snprintf(bolts, sizeof bolts, "; M%.0f %s%s, %d rows e_z0 %.0f p %.0f, %s, e_o %.0f a_o %.0f ue_o %.0f",
-                  bolt.d, grade.class_index == 0 ? "4.6" : grade.class_index == 5 ? "8.8" : "10.9",
+                  d, grade.class_index == 0 ? "4.6" : grade.class_index == 5 ? "8.8" : "10.9",
                   r->uniform_thread ? " thread" : "", rows, layout[0], rows > 1 ? layout[1] : 0.0,
                   steel.index == 0 ? "S235" : "S355", s.e_o, s.a_o, s.ue_o);
     *what = std::string(kind) + ": " + line + bolts;
@@ -602,6 +615,7 @@ void Tally::Add(const Case& c, const CaseOutcome& o) {
         e.open_why = d.open_why;
     }
     if (agrees) ++agreeing_by_road[road];
+    if (o.disagreements.empty()) ++clean_by_road[road];
     std::map<std::string, bool> counted;
     for (const std::string& key : o.not_printed_keys) ++not_printed[road + "  " + key];
     for (const std::string& key : o.not_modelled_keys) {
@@ -624,11 +638,16 @@ std::string Tally::Text() const {
     size_t total = 0, agreeing = 0;
     for (const auto& [road, n] : cases_by_road) total += n;
     for (const auto& [road, n] : agreeing_by_road) agreeing += n;
-    out << total << " cases, " << agreeing << " agree with the model (known open faults aside)\n";
-    out << "\ncases per road (agreeing):\n";
+    size_t clean = 0;
+    for (const auto& [road, n] : clean_by_road) clean += n;
+    out << total << " cases, " << agreeing << " agree with the model (known open faults aside), " << clean
+        << " in every printed value the model knows\n";
+    out << "\ncases per road (agreeing known open faults aside; agreeing in every value):\n";
     for (const auto& [road, n] : cases_by_road) {
         auto a = agreeing_by_road.find(road);
-        out << "  " << road << ": " << n << " (" << (a == agreeing_by_road.end() ? 0 : a->second) << ")\n";
+        auto c = clean_by_road.find(road);
+        out << "  " << road << ": " << n << " (" << (a == agreeing_by_road.end() ? 0 : a->second) << "; "
+            << (c == clean_by_road.end() ? 0 : c->second) << ")\n";
     }
     for (bool open : {false, true}) {
         out << (open ? "\nknown open faults (reported, not failed), by mode and road:\n"

@@ -171,7 +171,7 @@ void Run_Cases(const std::string& bin_dir, const std::string& data_dir, const st
 // The report: counts by road, and the disagreements grouped by mode and
 // road, with up to `examples` case numbers each.
 struct Tally {
-    std::map<std::string, size_t> cases_by_road, agreeing_by_road;
+    std::map<std::string, size_t> cases_by_road, agreeing_by_road, clean_by_road;
     // mode -> road -> (count, first case numbers, first detail)
     struct Entry {
         size_t count = 0;
