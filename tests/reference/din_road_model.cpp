@@ -574,7 +574,15 @@ const std::vector<OpenFault>& DinModel::Open_Faults() const {
     static const std::vector<OpenFault> faults = [] {
         std::vector<OpenFault> f;
         auto add = [&f](std::initializer_list<const char*> keys, const char* road, const char* why, const char* what) {
-            for (const char* k : keys) f.push_back({k, road, why, what});
+            // A proof over the model's least is told by that mode's key.
+            for (const char* k : keys) {
+                f.push_back({k, road, why, 0, what});
+                // So is a list the road refuses.
+                if (std::string(k) == "verdict") {
+                    f.push_back({"joint|", road, why, 0, what});
+                    f.push_back({"list", road, why, 0, what});
+                }
+            }
         };
         add({"HT|V_ls,R,d", "HT|V_R,d", "least", "verdict"}, "end_plate",
             "the end plate with one bolt row bears with h_w/2 as its end distance e_1", "; DIN: 1 rows");
@@ -596,6 +604,9 @@ const std::vector<OpenFault>& DinModel::Open_Faults() const {
             "the web",
             "plate beyond the web");
         // Found by this model, not yet in an issue: reported, not failed.
+        add({"*"}, "",
+            "new: a bolt of the user's own size is designed as the catalogue bolt of its size index (d, holes, areas)",
+            ", own bolt size");
         add({"V_a,R,d", "V_R,d", "least", "verdict"}, "",
             "new: class 8.8 with the thread in the shear plane is designed with alpha_a = 0.60 (El. 804: 0.44)",
             "8.8 thread");
@@ -735,7 +746,8 @@ bool DinModel::Adapt(const Road& road, uint64_t seed, ConnectionRecord* r, std::
     std::snprintf(line, sizeof line, "; DIN: %d rows, %d columns, a_w %.0f%s%s%s%s%s%s%s%s", road.type == kTypeEndPlate || road.type == kTypeCleatsBoltedWelded ? s.n_z_ht : s.n_z,
                   columns, s.a_w, thick ? ", thick" : "", r->model_safety ? ", model safety on" : "",
                   f.class_index == 2 ? ", 5.6" : "", f.slip_resistant ? ", slip-resistant" : "",
-                  f.user_strengths ? ", user f_ub" : "", m.user_values ? ", user steel" : "",
+                  f.user_strengths ? ", user f_ub" : "",
+                  m.user_values ? ", user steel" : f.nonstandard_size ? ", own bolt size" : "",
                   t_2 > 0.0 && !din::Throat_Limits(std::min(t_1, t_2), std::max(t_1, t_2)).Admits(s.a_w)
                       ? ", a_w outside El. 519"
                       : "",

@@ -39,6 +39,26 @@ struct BearingLayout {
 double Bearing(const BearingLayout& l, double d, double d0, double t, double f_u, double f_ub, double gamma_M2,
                bool single_lap_one_row);
 
+// The edges and pitches of a rectangular bolt grid in a part, in the part's
+// own directions: z down, x across (0 or less: no edge on that side).
+struct GridEdges {
+    int rows = 1, columns = 1;
+    double p_z = 0, p_x = 0;
+    double top = 0, bottom = 0;  // first row to the top edge, last row to the bottom edge
+    double near = 0, far = 0;    // first column to its edge, last column to its edge
+};
+
+// The bearing of bolt (row i, column j) in z and in x by Table 3.4, each
+// end bolt taking the end distance to its own edge whichever way the force
+// goes (an end bolt with a neighbour also the pitch), k_1 from the edges
+// and pitch across; 3.6.1(10) caps a single lap joint with one row across
+// the load.
+struct BoltBearing {
+    double F_z = 0, F_x = 0;
+};
+BoltBearing Bearing_In_Grid(const GridEdges& g, int i, int j, double d, double d0, double t, double f_u, double f_ub,
+                            double gamma_M2, bool single_lap);
+
 // EN 1993-1-8 3.10.2(2) and (3): V_eff,Rd = k A_nt f_u / γ_M2 + A_nv f_y /
 // (√3 γ_M0), k = 1 for a concentric block (3.10.2(2)), 0.5 for a block
 // loaded eccentrically (3.10.2(3)).

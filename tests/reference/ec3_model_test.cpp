@@ -103,4 +103,30 @@ TEST(Ec3Model, TheBundledFinPlate) {
     EXPECT_NEAR(v["|V|Schrauben mit Abscheren|gesamt"], 151.96, 0.05);
 }
 
+// Table 3.4 note 3: an M14 of 10.9 in a 2 mm clearance hole shears at
+// 0.85 F_v,Rd: 0.85 * 0.6 * 1000 * 153.94 / 1.25 = 0.85 * 73.89 = 62.81 kN;
+// a 4.6 bolt keeps its F_v,Rd.
+TEST(Ec3Model, SmallBoltsInTwoMillimetreHoles) {
+    OwnedRecord record;
+    ASSERT_EQ(Read_Record(platform_test::File_Content(GK_SOURCE_DIR "/examples/fin_plate/POS1_01.INP"), record.get()),
+              0);
+    FastenerRecord& f = record->fastener;
+    f.nonstandard_size = 1;
+    f.d = 14.0;
+    f.clearance = 2.0;
+    reference::Ec3Model model;
+    auto values = [&]() {
+        std::map<std::string, double> v;
+        for (const auto& m : model.Modes(*record.get()).values) v[m.key] = m.value;
+        return v;
+    };
+    auto v = values();
+    EXPECT_NEAR(v["|V|Schrauben mit Abscheren|F_v,Rd"], 73.89, 0.01);
+    EXPECT_NEAR(v["|V|Schrauben mit Abscheren|F_v,Rd#2"], 62.81, 0.01);
+    f.class_index = 0;  // 4.6
+    f.f_ub = 400.0;
+    v = values();
+    EXPECT_EQ(v.count("|V|Schrauben mit Abscheren|F_v,Rd#2"), 0u);
+}
+
 }  // namespace

@@ -71,7 +71,9 @@ std::vector<Road> All_Roads() {
     for (int type = 0; type < 4; ++type)
         for (int method = 0; method < 2; ++method)
             for (int support = 0; support < 3; ++support)
-                for (bool notch : {false, true}) roads.push_back(Road{type, method, support, notch});
+                for (bool notch : {false, true})
+                    // A beam on a column flange or a plate is not notched.
+                    if (!notch || support == kSupportBeamWeb) roads.push_back(Road{type, method, support, notch});
     return roads;
 }
 
@@ -118,6 +120,8 @@ PrintedList Printed_Ec3_Form(const std::string& list) {
                 group.clear();
                 force = "V";
                 mode.clear();
+            } else if (Contains(heading, "Schweißnahtnachweis")) {
+                group.clear(), force = "W", mode = "Schweißnaht";
             } else if (Contains(heading, "am Hauptträger")) {
                 group = "HT", force = "V", mode.clear();
             } else if (Contains(heading, "am Nebenträger")) {
@@ -131,32 +135,53 @@ PrintedList Printed_Ec3_Form(const std::string& list) {
             }
             continue;
         }
-        if (!in_block) continue;
         const std::string text = Trim(line);
+        if (out.refusal.empty() && Contains(text, "Fehler") && Contains(text, "!!")) out.refusal = text;
+        if (!in_block) continue;
         if (text.find('=') == std::string::npos) {
-            if (Contains(text, " mit ") && text.rfind("Nachweis", 0) != 0) mode = text;
+            if (Contains(text, " mit ") && text.rfind("Nachweis", 0) != 0) {
+                mode = text;
+                while (!mode.empty() && mode.back() == ':') mode.pop_back();
+            }
             continue;
         }
+        // A group's least ends its modes.
+        const bool group_min = Contains(text, "fähigkeit: min");
         // The least resistance: the joint's "min V_Rd = ..." or, with one
         // group, the group's "Querkrafttragfähigkeit: min V_Rd,F = ...".
         std::string bolt;
-        if (text.rfind("Schraube ", 0) == 0) bolt = "@" + text.substr(9, text.find(':') - 9);
+        const bool bolt_line = text.rfind("Schraube ", 0) == 0;
+        if (bolt_line) bolt = "@" + text.substr(9, text.find(':') - 9);
         // A mode's total ("Querkrafttragfähigkeit gesamt:  V_Rd,3 = ...") is
         // named by what it is, not by its number, which moves with the method.
         const bool total = Contains(text, "fähigkeit gesamt:");
+        bool first = true;
         for (const mutation::Printed& p : mutation::Printed_Values(line)) {
+            const bool total_value = total && first;
+            first = false;
             if (p.name == "min V_Rd" && text.rfind("min V_Rd", 0) == 0) out.least = p.value;
             if (p.name.rfind("min V_Rd,", 0) == 0 && Contains(text, "Querkrafttragfähigkeit: min")) {
                 group_least = group_least < 0 ? p.value : std::min(group_least, p.value);
             }
-            if (mode.empty() || p.unit != "kN") continue;
-            std::string key = group + "|" + force + "|" + mode + "|" + (total ? std::string("gesamt") : p.name) + bolt;
+            // The welds: their design strengths (N/mm²), every weld's the same.
+            if (force == "W") {
+                if (p.name.rfind("f_", 0) == 0 && p.name.find("w,d") != std::string::npos)
+                    out.values.push_back({"|W|Schweißnaht|" + p.name, p.value, p.decimals});
+                continue;
+            }
+            if (mode.empty() || group_min || p.unit != "kN") continue;
+            // A bolt's line: its bearing resistances (its V_Rd,i = V / U_i
+            // only restates the force).
+            if (bolt_line && p.name.rfind("F_b,", 0) != 0) continue;
+            if (p.name.find(",Ed") != std::string::npos) continue;
+            std::string key = group + "|" + force + "|" + mode + "|" + (total_value ? std::string("gesamt") : p.name) + bolt;
             // A name printed twice in one mode (the plate's shear at the
             // support and in the bolt line) is told apart by its turn.
             const int turn = ++turns[key];
             if (turn > 1) key += "#" + std::to_string(turn);
             out.values.push_back({key, p.value, p.decimals});
         }
+        if (group_min) mode.clear();
     }
     if (out.least < 0) out.least = group_least;
     return out;
@@ -236,7 +261,9 @@ bool Draw_Geometry(Draw& draw, const Road& road, ConnectionRecord* r, std::strin
     ConnectionSide& s = r->side[0];
     r->side[1].present = 0;
     const Bolt& bolt = draw.Pick(kBolts);
-    const BoltGrade& grade = draw.Pick(kGrades);
+    // The ECCS road asks ductile bolts (d/t >= 2.8 (f_y/f_ub)^0.5 of the
+    // plate or its support): no 4.6 there.
+    const BoltGrade& grade = road.method == kMethodEccs ? kGrades[draw.Int(1, 2)] : draw.Pick(kGrades);
     const Steel& steel = draw.Pick(kSteels);
     r->uniform_bolts = 1;
     r->fastener.size_index = bolt.size_index;
@@ -245,6 +272,17 @@ bool Draw_Geometry(Draw& draw, const Road& road, ConnectionRecord* r, std::strin
     r->fastener.clearance = 2.0;
     r->fastener.A = M_PI * bolt.d * bolt.d / 4.0;
     r->fastener.A_s = bolt.A_s;
+    r->fastener.nonstandard_size = 0;
+    // One case in seven: a bolt of the user's own size (its areas from its
+    // own diameter), the head and nut of the example's.
+    double d = bolt.d;
+    if (road.method == kMethodConventional && draw.Int(0, 6) == 0) {
+        d = draw.Pick({14.0, 18.0, 21.0});
+        r->fastener.nonstandard_size = 1;
+        r->fastener.d = d;
+        r->fastener.A = M_PI * d * d / 4.0;
+        r->fastener.A_s = std::round(0.75 * r->fastener.A);
+    }
     r->fastener.f_yb = grade.f_yb;
     r->fastener.f_ub = grade.f_ub;
     r->uniform_thread = draw.Int(0, 1);
@@ -256,14 +294,21 @@ bool Draw_Geometry(Draw& draw, const Road& road, ConnectionRecord* r, std::strin
     m.fy2 = steel.fy2, m.fu2 = steel.fu2;
     m.fy3 = steel.fy2, m.fu3 = steel.fu2;
     m.beta_w = steel.beta_w;
-    const double d0 = bolt.d + 2.0;
+    const double d0 = d + 2.0;
 
     const SectionRecord& beam = s.beam;
     const double flange_root = beam.t_fo + beam.r_o;
-    s.notch_ep_o = road.notch ? 1 : 0;
+    s.notch_ep_o = road.notch && road.support == kSupportBeamWeb ? 1 : 0;
     s.notch_ep_u = 0;
     s.e_u = s.a_u = 0.0;
-    s.e_o = road.notch ? draw.Length(25, 50) : 0.0;
+    // The beam's top flange clears the main beam's flange and its root: a
+    // notch reaches below them, or the beam lies lower.
+    const SectionRecord& main = r->main_beam;
+    const double main_flange = road.support == kSupportBeamWeb ? main.t_fo + main.r_o : 0.0;
+    s.e_o = road.notch ? draw.Length(main_flange + 5, main_flange + 25) : 0.0;
+    s.h_o = road.notch || road.support != kSupportBeamWeb ? 0.0 : draw.Length(main_flange + 5, main_flange + 20);
+    // A notch reaches past the main beam's flange (s + a_o beyond half of it).
+    const double past_flange = 0.5 * (main.b_fo - main.t_w) + 5.0;
     const double top_free = road.notch ? s.e_o + 10.0 : flange_root;
     const double room = beam.h - flange_root - top_free;  // web height the element may take
     s.s = 10.0;
@@ -280,11 +325,29 @@ bool Draw_Geometry(Draw& draw, const Road& road, ConnectionRecord* r, std::strin
     }
     s.ue_o = draw.Length(top_free, top_free + std::min(30.0, room - height));
     if (s.ue_o + height > beam.h - flange_root) s.ue_o = top_free;
-    s.h_o = 0.0;
     const char* kind = kTypeNames[road.type];
     char line[320];
-    const double a_w = draw.Length(3.0, 6.0) - 1.0;
+    // A plate's thickness: on the ECCS road thin enough for the bolts'
+    // ductility (d/t_p >= 2.8 (f_y/f_ub)^0.5).
+    auto plate_thickness = [&]() {
+        double t = draw.Pick({8.0, 10.0, 12.0, 15.0});
+        if (road.method == kMethodEccs) {
+            const double t_max = d / (2.8 * std::sqrt(steel.fy1 / grade.f_ub));
+            while (t > 8.0 && t > t_max) t -= 2.0;
+        }
+        return t;
+    };
+    const double t_element = road.type == kTypeFinPlate || road.type == kTypeEndPlate ? plate_thickness() : s.cleat.t_fo;
+    // The welds at full strength of the welded part (EN 1993-1-8 4.9(6)):
+    // a >= beta_w / sqrt 2 * f_y / f_u * gamma_M2 / gamma_M0 * t.
+    const double t_welded = road.type == kTypeFinPlate ? t_element : std::max(beam.t_w, t_element);
+    const double a_req = steel.beta_w / std::sqrt(2.0) * steel.fy1 / steel.fu1 * r->safety.gamma_M2 /
+                         r->safety.gamma_M0 * (road.type == kTypeFinPlate ? t_element : beam.t_w);
+    (void)t_welded;
+    const double a_w = std::ceil(a_req) + draw.Int(0, 2);
     s.a_w = a_w;
+    // The gap to the main beam leaves room for the weld's throat.
+    s.s = std::max(10.0, a_w + 2.0);
 
     auto set_main_bolts = [&](double gauge_edge) {
         s.n_z_ht = rows;
@@ -297,7 +360,10 @@ bool Draw_Geometry(Draw& draw, const Road& road, ConnectionRecord* r, std::strin
     if (road.type == kTypeFinPlate || road.type == kTypeCleatsBolted) {
         s.n_z = rows;
         for (int k = 0; k < kLayoutSlots; ++k) s.d_z[k] = layout[k];
-        const int columns = road.type == kTypeFinPlate ? draw.Int(1, 2) : 1;
+        // A group at the secondary beam carries its eccentricity: two bolts
+        // at least.
+        const int columns = road.type == kTypeFinPlate ? (rows == 1 ? 2 : draw.Int(1, 2)) : 1;
+        if (road.type == kTypeCleatsBolted && rows < 2) return false;
         s.n_y = columns;
         s.d_y[0] = draw.Length(1.3 * d0, 2.0 * d0);
         reach_x = s.d_y[0];
@@ -308,29 +374,45 @@ bool Draw_Geometry(Draw& draw, const Road& road, ConnectionRecord* r, std::strin
     }
     if (road.type == kTypeFinPlate) {
         PlateRecord& p = s.plates[kFinPlate];
-        p.t = draw.Pick({8.0, 10.0, 12.0, 15.0});
+        p.t = t_element;
         p.b = height;
         // Past the last column: the beam's end (s from the face) at least
         // 1.3 d_0 from the bolts.
         p.l = reach_x + s.s + draw.Length(1.3 * d0, 2.0 * d0);
-        s.a_o = road.notch ? std::max(draw.Length(p.l - s.s + 10, p.l - s.s + 60), 60.0) : 0.0;
+        s.a_o = road.notch ? std::max(draw.Length(p.l - s.s + 10, p.l - s.s + 60), past_flange) : 0.0;
         std::snprintf(line, sizeof line, "t_F %.0f, b_F %.0f, l_F %.0f", p.t, p.b, p.l);
     } else if (road.type == kTypeEndPlate) {
         PlateRecord& p = s.plates[kEndPlate];
-        p.t = draw.Pick({8.0, 10.0, 12.0, 15.0});
+        p.t = t_element;
         p.l = height;
         const double edge = draw.Length(1.3 * d0, 2.0 * d0);
-        const double gauge = draw.Length(std::max(2.4 * d0, beam.t_w + 2 * a_w * 1.5 + bolt.d + 20), 120);
+        // The gauge leaves room for the web, its welds and a wrench; on a
+        // column flange the bolts keep 1.3 d_0 from the flange's edges.
+        const double gauge_max = road.support == kSupportColumnFlange ? main.b_fo - 2.6 * d0 : 120.0;
+        // (a bolt of the user's size keeps the example's M20 head).
+        const double wrench = r->fastener.nonstandard_size ? 33.0 : 1.5 * d + 5.0;
+        const double gauge_min = std::max({2.4 * d0, beam.t_w + 2 * a_w * 1.5 + 3 * d, beam.t_w + 2 * wrench});
+        if (gauge_min > gauge_max) return false;
+        const double gauge = std::floor(draw.Real(gauge_min, gauge_max) / 5.0) * 5.0 < gauge_min
+                                 ? gauge_min
+                                 : std::floor(draw.Real(gauge_min, gauge_max) / 5.0) * 5.0;
         p.b = gauge + 2 * edge;
         set_main_bolts(edge);
-        s.a_o = road.notch ? draw.Length(60, 120) : 0.0;
+        // A notch reaches past the main beam's flange.
+        s.a_o = road.notch ? draw.Length(past_flange, past_flange + 40) : 0.0;
         std::snprintf(line, sizeof line, "t_p %.0f, b_p %.0f, l_p %.0f, e_2 %.0f", p.t, p.b, p.l, edge);
     } else {
         // Cleats of the example's angle; height b_a.
         s.b_a = height;
         const double leg = s.cleat.b_fo;
-        set_main_bolts(draw.Length(1.3 * d0, std::min(2.0 * d0, leg - s.cleat.t_fo - s.cleat.r_o - bolt.d)));
-        s.a_o = road.notch ? std::max(draw.Length(leg - s.s + 10, leg - s.s + 60), 60.0) : 0.0;
+        // The bolts at the main beam: 1.3 d_0 from the toe at least, room for
+        // a wrench at the heel; on a column flange 1.3 d_0 inside its edges.
+        double lo = 1.3 * d0;
+        const double hi = std::min(2.0 * d0, leg - s.cleat.t_fo - s.cleat.r_o - d);
+        if (road.support == kSupportColumnFlange) lo = std::max(lo, leg - 0.5 * (main.b_fo - beam.t_w) + 1.3 * d0 + 1.0);
+        if (lo > hi) return false;
+        set_main_bolts(draw.Length(lo, hi));
+        s.a_o = road.notch ? std::max(draw.Length(leg - s.s + 10, leg - s.s + 60), past_flange) : 0.0;
         std::snprintf(line, sizeof line, "b_a %.0f, %s", s.b_a, s.cleat.name);
         if (road.type == kTypeCleatsBolted) {
             s.d_y[0] = draw.Length(1.3 * d0, std::min(2.0 * d0, leg - s.s - 1.3 * d0));
@@ -338,7 +420,7 @@ bool Draw_Geometry(Draw& draw, const Road& road, ConnectionRecord* r, std::strin
     }
     char bolts[200];
     std::snprintf(bolts, sizeof bolts, "; M%.0f %s%s, %d rows e_z0 %.0f p %.0f, %s, e_o %.0f a_o %.0f ue_o %.0f",
-                  bolt.d, grade.class_index == 0 ? "4.6" : grade.class_index == 5 ? "8.8" : "10.9",
+                  d, grade.class_index == 0 ? "4.6" : grade.class_index == 5 ? "8.8" : "10.9",
                   r->uniform_thread ? " thread" : "", rows, layout[0], rows > 1 ? layout[1] : 0.0,
                   steel.index == 0 ? "S235" : "S355", s.e_o, s.a_o, s.ue_o);
     *what = std::string(kind) + ": " + line + bolts;
@@ -375,32 +457,36 @@ Case Make_Case(const Model& model, const std::string& source_dir, const Road& ro
     if (bytes.empty()) bytes = platform_test::File_Content(source_dir + "/examples/" + c.example + "/POS1_01.INP");
     uint64_t mix = seed * 0x9E3779B97F4A7C15ull + k * 0xBF58476D1CE4E5B9ull;
     mix ^= static_cast<uint64_t>(road.type * 1000 + road.method * 100 + road.support * 10 + road.notch) << 40;
-    Draw draw(mix);
-    OwnedRecord record;
-    const double factor = draw.Real(0.3, 1.2);
-    auto change = [&](ConnectionRecord* r) {
-        r->code = model.code();
-        r->type = road.type;
-        if (!Draw_Geometry(draw, road, r, &c.what)) return false;
-        if (!model.Adapt(road, mix ^ 0xD1B54A32D192ED03ull, r, &c.what)) return false;
-        // The load: the factor times the model's least under 1 kN.
-        if (r->loads.count < 1) return false;
-        r->loads.count = 1;
-        JointLoadCase& lc = r->loads.cases_a[0];
-        lc.N1 = lc.V1y = lc.N2 = lc.V2y = lc.V2z = 0.0;
-        lc.V1z = 1000.0;
-        const ModelAnswer unit = model.Modes(*r);
-        if (unit.least <= 0.0) return false;
-        lc.V1z = std::round(factor * unit.least * 10.0) * 100.0;  // N, to 0.1 kN
-        return lc.V1z > 0.0;
-    };
-    c.input = Input_Of(bytes, change, &record);
-    if (!c.input.empty()) {
-        char load[64];
-        std::snprintf(load, sizeof load, "; V %.1f kN (%.2f of the least)", record->loads.cases_a[0].V1z / 1000.0,
-                      factor);
-        c.what += load;
-        c.model = model.Modes(*record.get());
+    // A draw that fits no sound geometry is drawn again.
+    for (int attempt = 0; attempt < 50 && c.input.empty(); ++attempt) {
+        Draw draw(mix + static_cast<uint64_t>(attempt) * 0x94D049BB133111EBull);
+        OwnedRecord record;
+        const double factor = draw.Real(0.3, 1.2);
+        auto change = [&](ConnectionRecord* r) {
+            r->code = model.code();
+            r->type = road.type;
+            if (!Draw_Geometry(draw, road, r, &c.what)) return false;
+            if (!model.Adapt(road, mix ^ 0xD1B54A32D192ED03ull, r, &c.what)) return false;
+            // The load: the factor times the model's least under 1 kN.
+            if (r->loads.count < 1) return false;
+            r->loads.count = 1;
+            JointLoadCase& lc = r->loads.cases_a[0];
+            lc.N1 = lc.V1y = lc.N2 = lc.V2y = lc.V2z = 0.0;
+            lc.V1z = 1000.0;
+            const ModelAnswer unit = model.Modes(*r);
+            if (unit.least <= 0.0) return false;
+            lc.V1z = std::round(factor * unit.least * 10.0) * 100.0;  // N, to 0.1 kN
+            return lc.V1z > 0.0;
+        };
+        c.input = Input_Of(bytes, change, &record);
+        if (!c.input.empty()) {
+            char load[64];
+            std::snprintf(load, sizeof load, "; V %.1f kN (%.2f of the least)",
+                          record->loads.cases_a[0].V1z / 1000.0, factor);
+            c.what += load;
+            c.load = record->loads.cases_a[0].V1z / 1000.0;
+            c.model = model.Modes(*record.get());
+        }
     }
     return c;
 }
@@ -419,9 +505,10 @@ bool Matches(const std::string& text, const std::string& pattern) {
     return true;
 }
 
-const OpenFault* Open_Match(const Model& model, const std::string& key, const std::string& road,
+const OpenFault* Open_Match(const Model& model, const std::string& key, const std::string& road, int sign,
                             const std::string& what) {
     for (const OpenFault& f : model.Open_Faults()) {
+        if (f.sign != 0 && f.sign != sign) continue;
         const bool key_ok = f.key_part == "*" || key.find(f.key_part) != std::string::npos;
         const bool road_ok = Matches(road, f.road_part);
         const bool what_ok = f.what_part.empty() || what.find(f.what_part) != std::string::npos;
@@ -436,19 +523,29 @@ CaseOutcome Compare(const Model& model, const Case& c, const std::string& list) 
     CaseOutcome o;
     o.printed = model.Printed(list);
     const std::string road = c.road.Name();
-    auto add = [&](const std::string& key, const std::string& what) {
+    auto add = [&](const std::string& key, const std::string& what, int sign = 0) {
         Disagreement d;
         d.key = key;
         d.what = what;
-        if (const OpenFault* f = Open_Match(model, key, road, c.what)) d.open = true, d.open_why = f->why;
+        d.sign = sign;
+        if (const OpenFault* f = Open_Match(model, key, road, sign, c.what)) d.open = true, d.open_why = f->why;
         o.disagreements.push_back(d);
     };
     if (!o.printed.has_list) {
         add("list", "no list written");
         return o;
     }
+    // The drawn geometry is sound: the list designs it.
+    if (o.printed.values.empty()) {
+        add("list", "no resistance printed: " + (o.printed.refusal.empty() ? "no design" : o.printed.refusal));
+        return o;
+    }
     std::map<std::string, double> want;
     for (const ModeValue& v : c.model.values) want[v.key] = v.value;
+    std::map<std::string, bool> printed_keys;
+    for (const PrintedValue& p : o.printed.values) printed_keys[p.key] = true;
+    for (const ModeValue& v : c.model.values)
+        if (v.resistance_of_joint && !printed_keys.count(v.key)) o.not_printed_keys.push_back(v.key);
     for (const PrintedValue& p : o.printed.values) {
         auto w = want.find(p.key);
         if (w == want.end()) {
@@ -460,9 +557,29 @@ CaseOutcome Compare(const Model& model, const Case& c, const std::string& list) 
         const double half_unit = 0.5 * std::pow(10.0, -p.decimals);
         if (std::fabs(p.value - w->second) > std::max(0.01 * std::fabs(w->second), half_unit + 1e-9)) {
             char what[160];
-            std::snprintf(what, sizeof what, "printed %.*f kN, model %.2f kN (%+.1f %%)", p.decimals, p.value,
-                          w->second, w->second != 0 ? 100.0 * (p.value / w->second - 1.0) : 0.0);
-            add(p.key, what);
+            const char* unit = p.key.find("|W|") != std::string::npos ? "N/mm²" : "kN";
+            std::snprintf(what, sizeof what, "printed %.*f %s, model %.2f %s (%+.1f %%)", p.decimals, p.value, unit,
+                          w->second, unit, w->second != 0 ? 100.0 * (p.value / w->second - 1.0) : 0.0);
+            add(p.key, what, p.value > w->second ? 1 : -1);
+        }
+    }
+    // A list that proves the joint may not carry more than the model's
+    // least resistance: a proof over a failing mode.
+    if (o.printed.proven && !c.model.values.empty() && c.load > 0) {
+        const ModeValue* least = nullptr;
+        for (const ModeValue& v : c.model.values)
+            if (v.resistance_of_joint && (least == nullptr || v.value < least->value)) least = &v;
+        if (least != nullptr && c.load > 1.01 * least->value) {
+            char what[300];
+            std::snprintf(what, sizeof what, "proven at V = %.1f kN over %s = %.2f kN by the model", c.load,
+                          least->key.c_str(), least->value);
+            // Where that mode is a known open fault, so is the proof.
+            Disagreement d;
+            d.key = "verdict";
+            d.what = what;
+            d.sign = 1;
+            if (const OpenFault* f = Open_Match(model, least->key, road, 1, c.what)) d.open = true, d.open_why = f->why;
+            o.disagreements.push_back(d);
         }
     }
     if (c.model.complete) {
@@ -499,7 +616,8 @@ void Tally::Add(const Case& c, const CaseOutcome& o) {
     bool agrees = true;
     std::map<std::string, bool> seen;
     for (const Disagreement& d : o.disagreements) {
-        const std::string stem = Key_Stem(d.key);
+        const std::string stem =
+            Key_Stem(d.key) + (d.sign > 0 ? "  (printed above the model)" : d.sign < 0 ? "  (printed below the model)" : "");
         if (!d.open) agrees = false;
         if (seen[stem]) continue;
         seen[stem] = true;
@@ -511,7 +629,9 @@ void Tally::Add(const Case& c, const CaseOutcome& o) {
         e.open_why = d.open_why;
     }
     if (agrees) ++agreeing_by_road[road];
+    if (o.disagreements.empty()) ++clean_by_road[road];
     std::map<std::string, bool> counted;
+    for (const std::string& key : o.not_printed_keys) ++not_printed[road + "  " + key];
     for (const std::string& key : o.not_modelled_keys) {
         const std::string stem = Key_Stem(key);
         if (!counted[stem]) ++not_modelled[stem];
@@ -532,11 +652,16 @@ std::string Tally::Text() const {
     size_t total = 0, agreeing = 0;
     for (const auto& [road, n] : cases_by_road) total += n;
     for (const auto& [road, n] : agreeing_by_road) agreeing += n;
-    out << total << " cases, " << agreeing << " agree with the model (known open faults aside)\n";
-    out << "\ncases per road (agreeing):\n";
+    size_t clean = 0;
+    for (const auto& [road, n] : clean_by_road) clean += n;
+    out << total << " cases, " << agreeing << " agree with the model (known open faults aside), " << clean
+        << " in every printed value the model knows\n";
+    out << "\ncases per road (agreeing known open faults aside; agreeing in every value):\n";
     for (const auto& [road, n] : cases_by_road) {
         auto a = agreeing_by_road.find(road);
-        out << "  " << road << ": " << n << " (" << (a == agreeing_by_road.end() ? 0 : a->second) << ")\n";
+        auto c = clean_by_road.find(road);
+        out << "  " << road << ": " << n << " (" << (a == agreeing_by_road.end() ? 0 : a->second) << "; "
+            << (c == clean_by_road.end() ? 0 : c->second) << ")\n";
     }
     for (bool open : {false, true}) {
         out << (open ? "\nknown open faults (reported, not failed), by mode and road:\n"
@@ -557,6 +682,8 @@ std::string Tally::Text() const {
     }
     out << "\nprinted values the model does not know (cases that print them):\n";
     for (const auto& [stem, n] : not_modelled) out << "  " << stem << ": " << n << "\n";
+    out << "\nmodes of the model the list does not print under the model's heading (road, mode: cases):\n";
+    for (const auto& [key, n] : not_printed) out << "  " << key << ": " << n << "\n";
     return out.str();
 }
 

@@ -45,7 +45,8 @@ struct Road {
     std::string Name() const;  // "fin_plate/eccs/web/notch"
 };
 
-// Every road: 4 types x 2 methods x 3 supports x notch or none.
+// Every road: 4 types x 2 methods x (a main beam's web, plain or notched,
+// a column flange, a plate).
 std::vector<Road> All_Roads();
 
 // One resistance of the model, in kN, under the key the list's reading
@@ -83,6 +84,7 @@ struct PrintedList {
     double least = -1.0;  // the printed least resistance ("min V_Rd"), kN, -1 none
     bool proven = false;
     bool has_list = false;
+    std::string refusal;  // the first error line of the data check, if any
 };
 
 // A mode + road where the program is known to differ from the standard and
@@ -94,6 +96,7 @@ struct OpenFault {
     std::string key_part;   // a substring of the value's key
     std::string road_part;  // a prefix of the road's name
     std::string why;        // one line: the fault
+    int sign = 0;           // +1 only a printed value above the model's, -1 only below, 0 either
     std::string what_part = "";  // a substring of the case's geometry line (empty: every case)
 };
 
@@ -140,6 +143,7 @@ struct Case {
     std::string example;  // folder under examples/ the input is made from
     std::string input;    // the input file's bytes
     std::string what;     // one line: the geometry drawn
+    double load = 0.0;    // V_Ed, kN
     ModelAnswer model;
 };
 
@@ -152,6 +156,7 @@ Case Make_Case(const Model& model, const std::string& source_dir, const Road& ro
 struct Disagreement {
     std::string key;   // the mode, or "least", "verdict", "list"
     std::string what;  // printed against model
+    int sign = 0;      // +1 printed above the model's value, -1 below
     bool open = false;  // matches a known open fault
     std::string open_why;
 };
@@ -162,6 +167,7 @@ struct CaseOutcome {
     size_t compared = 0;      // printed values held to the model
     size_t not_modelled = 0;  // printed values the model does not know
     std::vector<std::string> not_modelled_keys;
+    std::vector<std::string> not_printed_keys;  // joint resistances of the model the list does not print
 };
 
 CaseOutcome Compare(const Model& model, const Case& c, const std::string& list);
@@ -176,7 +182,7 @@ void Run_Cases(const std::string& bin_dir, const std::string& data_dir, const st
 // The report: counts by road, and the disagreements grouped by mode and
 // road, with up to `examples` case numbers each.
 struct Tally {
-    std::map<std::string, size_t> cases_by_road, agreeing_by_road;
+    std::map<std::string, size_t> cases_by_road, agreeing_by_road, clean_by_road;
     // mode -> road -> (count, first case numbers, first detail)
     struct Entry {
         size_t count = 0;
@@ -187,6 +193,7 @@ struct Tally {
     };
     std::map<std::string, std::map<std::string, Entry>> by_mode;
     std::map<std::string, size_t> not_modelled;  // printed key stem -> count
+    std::map<std::string, size_t> not_printed;   // road + model key -> count
     void Add(const Case& c, const CaseOutcome& o);
     std::string Text() const;
     size_t Failing() const;  // disagreements outside the open faults

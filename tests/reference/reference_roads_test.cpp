@@ -33,6 +33,14 @@ TEST(ReferenceRoads, EveryPrintedEc3ResistanceAgreesWithTheModel) {
     // Every road is drawn, and its geometries are sound.
     for (const Road& road : roads) EXPECT_EQ(drawn[road.Name()], kCasesPerRoad) << road.Name();
 
+    // The model's deliberate differences (the program's conservative model,
+    // which the model then computes) and the known open faults (reported,
+    // not failed, until their fixes land) are the model's own tables.
+    for (const reference::DeliberateDifference& d : model->Deliberate())
+        std::printf("deliberate: %s: %s (%s)\n", d.mode.c_str(), d.program_model.c_str(), d.why.c_str());
+    for (const reference::OpenFault& f : model->Open_Faults())
+        std::printf("open fault: %s on %s: %s\n", f.key_part.c_str(), f.road_part.c_str(), f.why.c_str());
+
     reference::Tally tally;
     size_t compared = 0;
     reference::Run_Cases(std::string(GK_BIN_DIR), std::string(GK_BINARY_DIR) + "/data", GK_SOURCE_DIR, *model,

@@ -1,6 +1,6 @@
 // The long run of the roads held to the model (scripts/reference.sh starts it):
 //
-//     reference_run --build DIR --source DIR --out DIR [--cases N] [--seed S] [--jobs J] [--code C]
+//     reference_run --build DIR --source DIR --out DIR [--cases N] [--seed S] [--jobs J] [--code C] [--all 1]
 //
 // draws N cases per road (every type x method x support x notch) for the
 // model of design code C (0 EC 3), runs each through the batch program of
@@ -9,6 +9,7 @@
 // (POS1_01.VUZ) and modes.txt, one line per mode (printed, model, and
 // whether it agrees or is a known open fault). OUT/summary.txt holds the
 // counts by road and the disagreements grouped by mode and road. Exit code
+// --all 1 keeps every case, agreeing or not. Exit code
 // 0 when nothing disagrees outside the known open faults, 1 when something
 // does, 2 on bad use.
 
@@ -29,7 +30,7 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: reference_run --build DIR --source DIR --out DIR [--cases N] [--seed S] [--jobs J] "
-                 "[--code C]\n");
+                 "[--code C] [--all 1]\n");
     return 2;
 }
 
@@ -44,7 +45,7 @@ int main(int argc, char** argv) {
     std::string build, source, out_dir;
     size_t cases = 1000;
     unsigned long long seed = 117;
-    int jobs = 6, code = 0;
+    int jobs = 6, code = 0, all = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (i + 1 >= argc) return Usage();
@@ -63,6 +64,8 @@ int main(int argc, char** argv) {
             jobs = std::atoi(v.c_str());
         else if (a == "--code")
             code = std::atoi(v.c_str());
+        else if (a == "--all")
+            all = std::atoi(v.c_str());
         else
             return Usage();
     }
@@ -103,7 +106,7 @@ int main(int argc, char** argv) {
                                  std::printf("%zu of %zu cases\n", done, list.size());
                                  std::fflush(stdout);
                              }
-                             if (o.disagreements.empty()) return;
+                             if (o.disagreements.empty() && !all) return;
                              char number[48];
                              std::snprintf(number, sizeof number, "%02zu-%06zu", c.number / 1000000,
                                            c.number % 1000000);
@@ -122,12 +125,13 @@ int main(int argc, char** argv) {
                              for (const reference::ModeValue& v : c.model.values) {
                                  auto p = printed_values.find(v.key);
                                  char line[400];
+                                 const char* unit = v.key.find("|W|") != std::string::npos ? "N/mm²" : "kN";
                                  if (p == printed_values.end())
-                                     std::snprintf(line, sizeof line, "not printed %s: model %.2f kN (%s)\n",
-                                                   v.key.c_str(), v.value, v.clause.c_str());
+                                     std::snprintf(line, sizeof line, "not printed %s: model %.2f %s (%s)\n",
+                                                   v.key.c_str(), v.value, unit, v.clause.c_str());
                                  else
-                                     std::snprintf(line, sizeof line, "mode        %s: printed %.2f, model %.2f kN (%s)\n",
-                                                   v.key.c_str(), p->second, v.value, v.clause.c_str());
+                                     std::snprintf(line, sizeof line, "mode        %s: printed %.2f, model %.2f %s (%s)\n",
+                                                   v.key.c_str(), p->second, v.value, unit, v.clause.c_str());
                                  modes += line;
                              }
                              Write(folder / "modes.txt", modes);
