@@ -1,0 +1,132 @@
+// The EN 1993-1-8 model's clauses, each with one case worked by hand.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+#include "reference/ec3_model.h"
+#include "support/connection_fixture.h"
+#include "support/platform_fixtures.h"
+
+namespace {
+
+using namespace reference::ec3;
+
+TEST(Ec3Model, BoltShearByShankOrThread) {
+    // Table 3.4, M20: shank 0.6 * 1000 * 314.16 / 1.25 = 150.80 kN;
+    // thread of 10.9: 0.5 * 1000 * 245 / 1.25 = 98.00 kN;
+    // thread of 8.8:  0.6 * 800 * 245 / 1.25 = 94.08 kN.
+    EXPECT_NEAR(Bolt_Shear(1000, 10.9, 20, 245, false, 1.25), 150796, 1);
+    EXPECT_NEAR(Bolt_Shear(1000, 10.9, 20, 245, true, 1.25), 98000, 1);
+    EXPECT_NEAR(Bolt_Shear(800, 8.8, 20, 245, true, 1.25), 94080, 1);
+}
+
+TEST(Ec3Model, BearingWithEndDistancePitchAndSingleLap) {
+    // Table 3.4, M20 in 22 mm holes, t = 10, f_u = 360, f_ub = 1000:
+    // alpha_b = min(40/66 = 0.606, 70/66 - 0.25 = 0.811, 2.78, 1) = 0.606,
+    // k_1 = min(2.8 * 40/22 - 1.7 = 3.39, 2.5) = 2.5:
+    // F_b = 2.5 * 0.606 * 360 * 20 * 10 / 1.25 = 87.27 kN;
+    // 3.6.1(10), one row: at most 1.5 * 360 * 20 * 10 / 1.25 = 86.40 kN.
+    const BearingLayout l{40, 70, 40, 0};
+    EXPECT_NEAR(Bearing(l, 20, 22, 10, 360, 1000, 1.25, false), 87273, 1);
+    EXPECT_NEAR(Bearing(l, 20, 22, 10, 360, 1000, 1.25, true), 86400, 1);
+    // Across a near edge e_2 = 30 and a pitch p_2 = 50:
+    // k_1 = min(2.8 * 30/22 - 1.7 = 2.118, 1.4 * 50/22 - 1.7 = 1.482) = 1.482,
+    // alpha_b = 0.606: F_b = 1.482 * 0.606 * 360 * 200 / 1.25 = 51.73 kN.
+    EXPECT_NEAR(Bearing({40, 70, 30, 50}, 20, 22, 10, 360, 1000, 1.25, false), 51730, 5);
+    // f_ub/f_u governs a 4.6 bolt in S355 far from every edge:
+    // alpha_b = 400/490 = 0.816: 2.5 * 0.816 * 490 * 200 / 1.25 = 160.0 kN.
+    EXPECT_NEAR(Bearing({0, 0, 0, 0}, 20, 22, 10, 490, 400, 1.25, false), 160000, 1);
+}
+
+TEST(Ec3Model, BlockTearingConcentricAndEccentric) {
+    // 3.10.2: A_nt = 10 * (40 - 11) = 290, A_nv = 10 * (150 - 40 - 1.5 * 22) = 770:
+    // concentric 290 * 360 / 1.25 + 770 * 235 / sqrt 3 = 83.52 + 104.47 = 187.99 kN;
+    // eccentric 0.5 * 83.52 + 104.47 = 146.23 kN.
+    EXPECT_NEAR(Block_Tearing(290, 770, 235, 360, false, 1.0, 1.25), 187993, 2);
+    EXPECT_NEAR(Block_Tearing(290, 770, 235, 360, true, 1.0, 1.25), 146233, 2);
+}
+
+TEST(Ec3Model, ShearAreaOfTheBeamAndOfTheNotchedTee) {
+    // IPE300 (h 300, b 150, t_w 7.1, t_f 10.7, r 15):
+    // A = 2 * 150 * 10.7 + 278.6 * 7.1 + 0.858 * 225 = 5381.2,
+    // A_v = 5381.2 - 3210 + 37.1 * 10.7 = 2568.2 mm².
+    EXPECT_NEAR(Shear_Area_I(300, 150, 7.1, 10.7, 15), 2568.2, 0.2);
+    // Notched 40 mm at the top, the tee 260 mm deep:
+    // A_T = 1605 + 249.3 * 7.1 + 0.429 * 225 = 3471.6,
+    // A_v = 3471.6 - 1605 + 37.1 * 10.7 / 2 = 2065.1 mm²;
+    // gross 2065.1 * 235 / sqrt 3 = 280.19 kN,
+    // net (2065.1 - 2 * 22 * 7.1) * 360 / (sqrt 3 * 1.25) = 291.43 kN.
+    const double A_v = Shear_Area_Tee(260, 150, 7.1, 10.7, 15);
+    EXPECT_NEAR(A_v, 2065.1, 0.2);
+    EXPECT_NEAR(Gross_Shear(A_v, 235, 1.0), 280190, 30);
+    EXPECT_NEAR(Net_Shear(A_v - 2 * 22 * 7.1, 360, 1.25), 291430, 30);
+}
+
+TEST(Ec3Model, BoltForcesOfAGroupUnderItsLever) {
+    // Two bolts 70 apart, V = 40 kN at 60 mm: I_p = 2 * 35² = 2450,
+    // T_y = 40 * 60 * 35 / 2450 = 34.29 kN, T_z = 20 kN.
+    const auto T = Group_Forces({60, 60}, {40, 110}, 40.0, 60.0);
+    ASSERT_EQ(T.size(), 2u);
+    EXPECT_NEAR(T[0].T_z, 20.0, 1e-9);
+    EXPECT_NEAR(std::fabs(T[0].T_y), 34.286, 1e-3);
+    EXPECT_NEAR(T[0].T_y, -T[1].T_y, 1e-9);
+}
+
+// The bundled fin plate read by the record reader: the model's modes.
+TEST(Ec3Model, TheBundledFinPlate) {
+    OwnedRecord record;
+    ASSERT_EQ(Read_Record(platform_test::File_Content(GK_SOURCE_DIR "/examples/fin_plate/POS1_01.INP"), record.get()),
+              0);
+    reference::Ec3Model model;
+    std::map<std::string, double> v;
+    for (const auto& m : model.Modes(*record.get()).values) v[m.key] = m.value;
+    EXPECT_NEAR(v["|V|Schrauben mit Abscheren|F_v,Rd"], 150.80, 0.01);
+    EXPECT_NEAR(v["|V|Fahnenblech mit Lochleibung|F_b,z,1@1"], 87.27, 0.01);
+    // One bolt column: 3.6.1(10) across, 1.5 * 360 * 20 * 10 / 1.25.
+    EXPECT_NEAR(v["|V|Fahnenblech mit Lochleibung|F_b,y,2@2"], 86.40, 0.01);
+    // The web (t_w 7.1) under the notch: e_1 = 60 + 40 - 40 = 60, p_1 = 70:
+    // alpha_b = 0.811, F_b = 2.5 * 0.811 * 360 * 20 * 7.1 / 1.25 = 82.88 kN;
+    // across, e_1 to the beam's end 100 - 40 - 10 = 50, capped by 3.6.1(10)
+    // at 1.5 * 360 * 20 * 7.1 / 1.25 = 61.34 kN.
+    EXPECT_NEAR(v["|V|Trägersteg (NT) mit Lochleibung|F_b,z,1@1"], 82.88, 0.01);
+    EXPECT_NEAR(v["|V|Trägersteg (NT) mit Lochleibung|F_b,y,1@1"], 61.34, 0.01);
+    // The plate's block: A_nt = 10 * (40 - 11), A_nv = 10 * (150 - 40 - 33): 146.23 kN.
+    EXPECT_NEAR(v["|V|Fahnenblech mit Zug und Schub (Blockversagen)|V_eff,Rd"], 146.23, 0.01);
+    // The web's: A_nt = 7.1 * (50 - 11) = 276.9, A_nv = 7.1 * (60 + 70 - 33) = 688.7:
+    // 0.5 * 276.9 * 360 / 1.25 + 688.7 * 235 / sqrt 3 = 39.87 + 93.44 = 133.31 kN.
+    EXPECT_NEAR(v["|V|Trägersteg (NT) mit Zug und Schub (Blockversagen)|V_eff,Rd"], 133.31, 0.01);
+    // The bolts under V at 60 mm from the face (the list's hinge):
+    // T = sqrt(0.5² + (60 * 35 / 2450)²) = sqrt(0.25 + 0.7347) = 0.9923 per kN,
+    // V_Rd = 150.80 / 0.9923 = 151.96 kN.
+    EXPECT_NEAR(v["|V|Schrauben mit Abscheren|gesamt"], 151.96, 0.05);
+}
+
+// Table 3.4 note 3: an M14 of 10.9 in a 2 mm clearance hole shears at
+// 0.85 F_v,Rd: 0.85 * 0.6 * 1000 * 153.94 / 1.25 = 0.85 * 73.89 = 62.81 kN;
+// a 4.6 bolt keeps its F_v,Rd.
+TEST(Ec3Model, SmallBoltsInTwoMillimetreHoles) {
+    OwnedRecord record;
+    ASSERT_EQ(Read_Record(platform_test::File_Content(GK_SOURCE_DIR "/examples/fin_plate/POS1_01.INP"), record.get()),
+              0);
+    FastenerRecord& f = record->fastener;
+    f.nonstandard_size = 1;
+    f.d = 14.0;
+    f.clearance = 2.0;
+    reference::Ec3Model model;
+    auto values = [&]() {
+        std::map<std::string, double> v;
+        for (const auto& m : model.Modes(*record.get()).values) v[m.key] = m.value;
+        return v;
+    };
+    auto v = values();
+    EXPECT_NEAR(v["|V|Schrauben mit Abscheren|F_v,Rd"], 73.89, 0.01);
+    EXPECT_NEAR(v["|V|Schrauben mit Abscheren|F_v,Rd#2"], 62.81, 0.01);
+    f.class_index = 0;  // 4.6
+    f.f_ub = 400.0;
+    v = values();
+    EXPECT_EQ(v.count("|V|Schrauben mit Abscheren|F_v,Rd#2"), 0u);
+}
+
+}  // namespace

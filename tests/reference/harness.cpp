@@ -1,0 +1,690 @@
+#include "reference/harness.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <sstream>
+
+#include "mutation/mutation.h"
+#include "reference/din_road_model.h"
+#include "reference/ec3_model.h"
+#include "support/connection_fixture.h"
+#include "support/platform_fixtures.h"
+
+namespace reference {
+
+namespace {
+
+const char* const kTypeNames[] = {"cleats_bolted_welded", "cleats_bolted", "end_plate", "fin_plate"};
+const char* const kSupportNames[] = {"web", "column", "plate"};
+
+// The list's code-page-850 letters that its headings and names use, as UTF-8.
+std::string Utf8(const std::string& cp850) {
+    std::string out;
+    for (unsigned char c : cp850) {
+        switch (c) {
+        case 0x84: out += "\xC3\xA4"; break;  // ä
+        case 0x94: out += "\xC3\xB6"; break;  // ö
+        case 0x81: out += "\xC3\xBC"; break;  // ü
+        case 0x8E: out += "\xC3\x84"; break;  // Ä
+        case 0x99: out += "\xC3\x96"; break;  // Ö
+        case 0x9A: out += "\xC3\x9C"; break;  // Ü
+        case 0xE1: out += "\xC3\x9F"; break;  // ß
+        case 0xA3: out += "\xC3\xBA"; break;  // ú (the list's delta)
+        case 0xD6: out += "tau"; break;          // the symbol font's tau
+        case 0xCC: out += "sigma"; break;        // and sigma
+        default: out += c < 0x80 ? static_cast<char>(c) : '?';
+        }
+    }
+    return out;
+}
+
+std::string Trim(const std::string& s) {
+    size_t a = s.find_first_not_of(' '), b = s.find_last_not_of(' ');
+    return a == std::string::npos ? "" : s.substr(a, b - a + 1);
+}
+
+bool Contains(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
+
+// A numbered heading "2.2.1. Winkelschenkel am Hauptträger": its text.
+bool Numbered_Heading(const std::string& line, std::string* text) {
+    size_t p = line.find_first_not_of(' ');
+    if (p == std::string::npos || !std::isdigit(static_cast<unsigned char>(line[p]))) return false;
+    size_t q = p;
+    while (q < line.size() && (std::isdigit(static_cast<unsigned char>(line[q])) || line[q] == '.')) ++q;
+    if (q >= line.size() || line[q] != ' ' || line[q - 1] != '.') return false;
+    *text = Trim(line.substr(q));
+    return true;
+}
+
+}  // namespace
+
+std::string Road::Name() const {
+    return std::string(kTypeNames[type]) + (method == kMethodEccs ? "/eccs/" : "/conventional/") +
+           kSupportNames[support] + (notch ? "/notch" : "/plain");
+}
+
+std::vector<Road> All_Roads() {
+    std::vector<Road> roads;
+    for (int type = 0; type < 4; ++type)
+        for (int method = 0; method < 2; ++method)
+            for (int support = 0; support < 3; ++support)
+                for (bool notch : {false, true})
+                    // A beam on a column flange or a plate is not notched.
+                    if (!notch || support == kSupportBeamWeb) roads.push_back(Road{type, method, support, notch});
+    return roads;
+}
+
+PrintedList Model::Printed(const std::string& list) const { return Printed_Ec3_Form(list); }
+
+const std::vector<OpenFault>& Model::Open_Faults() const {
+    static const std::vector<OpenFault> none;
+    return none;
+}
+
+const std::vector<DeliberateDifference>& Model::Deliberate() const {
+    static const std::vector<DeliberateDifference> none;
+    return none;
+}
+
+std::vector<Road> Model::Roads() const { return All_Roads(); }
+
+bool Model::Adapt(const Road&, uint64_t, ConnectionRecord*, std::string*) const { return true; }
+
+const Model* Model_For(int code) {
+    static const Ec3Model ec3;
+    static const DinModel din18800;
+    if (code == kCodeEc3) return &ec3;
+    if (code == kCodeDin18800) return &din18800;
+    return nullptr;
+}
+
+PrintedList Printed_Ec3_Form(const std::string& list) {
+    PrintedList out;
+    out.has_list = !list.empty();
+    out.proven = list.find("Nachweis erbracht") != std::string::npos;
+    std::string group, force = "V", mode;
+    int load_blocks = 0;
+    double group_least = -1.0;
+    bool in_block = false;
+    std::map<std::string, int> turns;
+    for (const std::string& raw : mutation::Text_Lines(list)) {
+        const std::string line = Utf8(raw);
+        std::string heading;
+        if (Numbered_Heading(line, &heading)) {
+            if (heading.rfind("Lk ", 0) == 0) {
+                ++load_blocks;
+                in_block = load_blocks == 1;
+                group.clear();
+                force = "V";
+                mode.clear();
+            } else if (Contains(heading, "Schweißnahtnachweis")) {
+                group.clear(), force = "W", mode = "Schweißnaht";
+            } else if (Contains(heading, "am Hauptträger")) {
+                group = "HT", force = "V", mode.clear();
+            } else if (Contains(heading, "am Nebenträger")) {
+                group = "NT", force = "V", mode.clear();
+            } else if (Contains(heading, "Normalkrafttragfähigkeit")) {
+                force = "N", mode.clear();
+            } else if (Contains(heading, "Querkrafttragfähigkeit")) {
+                force = "V", mode.clear();
+            } else {
+                mode.clear();
+            }
+            continue;
+        }
+        const std::string text = Trim(line);
+        if (out.refusal.empty() && Contains(text, "Fehler") && Contains(text, "!!")) out.refusal = text;
+        if (!in_block) continue;
+        if (text.find('=') == std::string::npos) {
+            if (Contains(text, " mit ") && text.rfind("Nachweis", 0) != 0) {
+                mode = text;
+                while (!mode.empty() && mode.back() == ':') mode.pop_back();
+            }
+            continue;
+        }
+        // A group's least ends its modes.
+        const bool group_min = Contains(text, "fähigkeit: min");
+        // The least resistance: the joint's "min V_Rd = ..." or, with one
+        // group, the group's "Querkrafttragfähigkeit: min V_Rd,F = ...".
+        std::string bolt;
+        const bool bolt_line = text.rfind("Schraube ", 0) == 0;
+        if (bolt_line) bolt = "@" + text.substr(9, text.find(':') - 9);
+        // A mode's total ("Querkrafttragfähigkeit gesamt:  V_Rd,3 = ...") is
+        // named by what it is, not by its number, which moves with the method.
+        const bool total = Contains(text, "fähigkeit gesamt:");
+        bool first = true;
+        for (const mutation::Printed& p : mutation::Printed_Values(line)) {
+            const bool total_value = total && first;
+            first = false;
+            if (p.name == "min V_Rd" && text.rfind("min V_Rd", 0) == 0) out.least = p.value;
+            if (p.name.rfind("min V_Rd,", 0) == 0 && Contains(text, "Querkrafttragfähigkeit: min")) {
+                group_least = group_least < 0 ? p.value : std::min(group_least, p.value);
+            }
+            // The welds: their design strengths (N/mm²), every weld's the same.
+            if (force == "W") {
+                if (p.name.rfind("f_", 0) == 0 && p.name.find("w,d") != std::string::npos)
+                    out.values.push_back({"|W|Schweißnaht|" + p.name, p.value, p.decimals});
+                continue;
+            }
+            if (mode.empty() || group_min || p.unit != "kN") continue;
+            // A bolt's line: its bearing resistances (its V_Rd,i = V / U_i
+            // only restates the force).
+            if (bolt_line && p.name.rfind("F_b,", 0) != 0) continue;
+            if (p.name.find(",Ed") != std::string::npos) continue;
+            std::string key = group + "|" + force + "|" + mode + "|" + (total_value ? std::string("gesamt") : p.name) + bolt;
+            // A name printed twice in one mode (the plate's shear at the
+            // support and in the bolt line) is told apart by its turn.
+            const int turn = ++turns[key];
+            if (turn > 1) key += "#" + std::to_string(turn);
+            out.values.push_back({key, p.value, p.decimals});
+        }
+        if (group_min) mode.clear();
+    }
+    if (out.least < 0) out.least = group_least;
+    return out;
+}
+
+std::string Key_Stem(const std::string& key) {
+    std::string stem = key;
+    const size_t at = stem.find('@');
+    if (at != std::string::npos) stem = stem.substr(0, at);
+    // "F_b,z,2" names its bolt by its last index.
+    const size_t bar = stem.rfind('|');
+    std::string name = stem.substr(bar + 1);
+    if (name.rfind("F_b,", 0) == 0 && name.size() > 6 && std::isdigit(static_cast<unsigned char>(name.back()))) {
+        while (!name.empty() && std::isdigit(static_cast<unsigned char>(name.back()))) name.pop_back();
+        name += "#";
+    }
+    return stem.substr(0, bar + 1) + name;
+}
+
+// ------------------------------------------------------------ cases
+
+namespace {
+
+struct Bolt {
+    int size_index;
+    double d, A_s;
+};
+constexpr Bolt kBolts[] = {{5, 16, 157}, {6, 20, 245}, {7, 22, 303}, {8, 24, 353}};
+struct BoltGrade {
+    int class_index;
+    double f_yb, f_ub;
+};
+constexpr BoltGrade kGrades[] = {{0, 240, 400}, {5, 640, 800}, {6, 900, 1000}};
+struct Steel {
+    int index;
+    double fy1, fu1, fy2, fu2;
+    double beta_w;
+};
+constexpr Steel kSteels[] = {{0, 235, 360, 215, 360, 0.8}, {2, 355, 490, 335, 470, 0.9}};
+
+class Draw {
+public:
+    explicit Draw(uint64_t seed) : rng_(seed) {}
+    double Real(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng_); }
+    int Int(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+    // A length from lo to hi, rounded up to whole 5 mm.
+    double Length(double lo, double hi) { return std::ceil(Real(lo, std::max(lo, hi)) / 5.0) * 5.0; }
+    template <class T, size_t N>
+    const T& Pick(const T (&a)[N]) {
+        return a[static_cast<size_t>(Int(0, static_cast<int>(N) - 1))];
+    }
+
+private:
+    std::mt19937_64 rng_;
+};
+
+// A row layout: count rows, the first distance and the pitches; its
+// length from the first distance to the last row.
+double Rows(Draw& draw, int rows, double d0, double* layout) {
+    layout[0] = draw.Length(1.3 * d0, 2.0 * d0);
+    double reach = layout[0];
+    const double pitch = draw.Length(2.4 * d0, 3.4 * d0);
+    for (int k = 1; k < rows; ++k) {
+        layout[k] = pitch;
+        reach += pitch;
+    }
+    return reach;
+}
+
+// Draws the right side's geometry of the road on the example's record; false
+// when none fits.
+bool Draw_Geometry(Draw& draw, const Road& road, ConnectionRecord* r, std::string* what) {
+    r->method = road.method;
+    r->support = road.support;
+    r->hinge_at_main_beam = 1;
+    r->check_spacings = 1;
+    ConnectionSide& s = r->side[0];
+    r->side[1].present = 0;
+    const Bolt& bolt = draw.Pick(kBolts);
+    // The ECCS road asks ductile bolts (d/t >= 2.8 (f_y/f_ub)^0.5 of the
+    // plate or its support): no 4.6 there.
+    const BoltGrade& grade = road.method == kMethodEccs ? kGrades[draw.Int(1, 2)] : draw.Pick(kGrades);
+    const Steel& steel = draw.Pick(kSteels);
+    r->uniform_bolts = 1;
+    r->fastener.size_index = bolt.size_index;
+    r->fastener.class_index = grade.class_index;
+    r->fastener.d = bolt.d;
+    r->fastener.clearance = 2.0;
+    r->fastener.A = M_PI * bolt.d * bolt.d / 4.0;
+    r->fastener.A_s = bolt.A_s;
+    r->fastener.nonstandard_size = 0;
+    // One case in seven: a bolt of the user's own size (its areas from its
+    // own diameter), the head and nut of the example's.
+    double d = bolt.d;
+    if (road.method == kMethodConventional && draw.Int(0, 6) == 0) {
+        d = draw.Pick({14.0, 18.0, 21.0});
+        r->fastener.nonstandard_size = 1;
+        r->fastener.d = d;
+        r->fastener.A = M_PI * d * d / 4.0;
+        r->fastener.A_s = std::round(0.75 * r->fastener.A);
+    }
+    r->fastener.f_yb = grade.f_yb;
+    r->fastener.f_ub = grade.f_ub;
+    r->uniform_thread = draw.Int(0, 1);
+    r->uniform_grade = 1;
+    MaterialRecord& m = r->uniform_material;
+    m.index = steel.index;
+    m.user_values = 0;
+    m.fy1 = m.fy = steel.fy1, m.fu1 = m.fu = steel.fu1;
+    m.fy2 = steel.fy2, m.fu2 = steel.fu2;
+    m.fy3 = steel.fy2, m.fu3 = steel.fu2;
+    m.beta_w = steel.beta_w;
+    const double d0 = d + 2.0;
+
+    const SectionRecord& beam = s.beam;
+    const double flange_root = beam.t_fo + beam.r_o;
+    s.notch_ep_o = road.notch && road.support == kSupportBeamWeb ? 1 : 0;
+    s.notch_ep_u = 0;
+    s.e_u = s.a_u = 0.0;
+    // The beam's top flange clears the main beam's flange and its root: a
+    // notch reaches below them, or the beam lies lower.
+    const SectionRecord& main = r->main_beam;
+    const double main_flange = road.support == kSupportBeamWeb ? main.t_fo + main.r_o : 0.0;
+    s.e_o = road.notch ? draw.Length(main_flange + 5, main_flange + 25) : 0.0;
+    s.h_o = road.notch || road.support != kSupportBeamWeb ? 0.0 : draw.Length(main_flange + 5, main_flange + 20);
+    // A notch reaches past the main beam's flange (s + a_o beyond half of it).
+    const double past_flange = 0.5 * (main.b_fo - main.t_w) + 5.0;
+    const double top_free = road.notch ? s.e_o + 10.0 : flange_root;
+    const double room = beam.h - flange_root - top_free;  // web height the element may take
+    s.s = 10.0;
+
+    int rows = draw.Int(1, 4);
+    double layout[kLayoutSlots] = {};
+    double reach = 0, height = 0;
+    for (;; --rows) {
+        if (rows < 1) return false;
+        reach = Rows(draw, rows, d0, layout);
+        height = reach + draw.Length(1.3 * d0, 2.0 * d0);
+        if (rows == 1) height = std::max(height, 2 * layout[0]);
+        if (height <= room) break;
+    }
+    s.ue_o = draw.Length(top_free, top_free + std::min(30.0, room - height));
+    if (s.ue_o + height > beam.h - flange_root) s.ue_o = top_free;
+    const char* kind = kTypeNames[road.type];
+    char line[320];
+    // A plate's thickness: on the ECCS road thin enough for the bolts'
+    // ductility (d/t_p >= 2.8 (f_y/f_ub)^0.5).
+    auto plate_thickness = [&]() {
+        double t = draw.Pick({8.0, 10.0, 12.0, 15.0});
+        if (road.method == kMethodEccs) {
+            const double t_max = d / (2.8 * std::sqrt(steel.fy1 / grade.f_ub));
+            while (t > 8.0 && t > t_max) t -= 2.0;
+        }
+        return t;
+    };
+    const double t_element = road.type == kTypeFinPlate || road.type == kTypeEndPlate ? plate_thickness() : s.cleat.t_fo;
+    // The welds at full strength of the welded part (EN 1993-1-8 4.9(6)):
+    // a >= beta_w / sqrt 2 * f_y / f_u * gamma_M2 / gamma_M0 * t.
+    const double t_welded = road.type == kTypeFinPlate ? t_element : std::max(beam.t_w, t_element);
+    const double a_req = steel.beta_w / std::sqrt(2.0) * steel.fy1 / steel.fu1 * r->safety.gamma_M2 /
+                         r->safety.gamma_M0 * (road.type == kTypeFinPlate ? t_element : beam.t_w);
+    (void)t_welded;
+    const double a_w = std::ceil(a_req) + draw.Int(0, 2);
+    s.a_w = a_w;
+    // The gap to the main beam leaves room for the weld's throat.
+    s.s = std::max(10.0, a_w + 2.0);
+
+    auto set_main_bolts = [&](double gauge_edge) {
+        s.n_z_ht = rows;
+        for (int k = 0; k < kLayoutSlots; ++k) s.e_z_ht[k] = layout[k];
+        s.n_x_ht = 2;
+        s.e_x0_ht = gauge_edge;
+        s.p_x_ht = 0.0;
+    };
+    double reach_x = 0.0;
+    if (road.type == kTypeFinPlate || road.type == kTypeCleatsBolted) {
+        s.n_z = rows;
+        for (int k = 0; k < kLayoutSlots; ++k) s.d_z[k] = layout[k];
+        // A group at the secondary beam carries its eccentricity: two bolts
+        // at least.
+        const int columns = road.type == kTypeFinPlate ? (rows == 1 ? 2 : draw.Int(1, 2)) : 1;
+        if (road.type == kTypeCleatsBolted && rows < 2) return false;
+        s.n_y = columns;
+        s.d_y[0] = draw.Length(1.3 * d0, 2.0 * d0);
+        reach_x = s.d_y[0];
+        for (int k = 1; k < columns; ++k) {
+            s.d_y[k] = draw.Length(2.4 * d0, 3.2 * d0);
+            reach_x += s.d_y[k];
+        }
+    }
+    if (road.type == kTypeFinPlate) {
+        PlateRecord& p = s.plates[kFinPlate];
+        p.t = t_element;
+        p.b = height;
+        // Past the last column: the beam's end (s from the face) at least
+        // 1.3 d_0 from the bolts.
+        p.l = reach_x + s.s + draw.Length(1.3 * d0, 2.0 * d0);
+        s.a_o = road.notch ? std::max(draw.Length(p.l - s.s + 10, p.l - s.s + 60), past_flange) : 0.0;
+        std::snprintf(line, sizeof line, "t_F %.0f, b_F %.0f, l_F %.0f", p.t, p.b, p.l);
+    } else if (road.type == kTypeEndPlate) {
+        PlateRecord& p = s.plates[kEndPlate];
+        p.t = t_element;
+        p.l = height;
+        const double edge = draw.Length(1.3 * d0, 2.0 * d0);
+        // The gauge leaves room for the web, its welds and a wrench; on a
+        // column flange the bolts keep 1.3 d_0 from the flange's edges.
+        const double gauge_max = road.support == kSupportColumnFlange ? main.b_fo - 2.6 * d0 : 120.0;
+        // (a bolt of the user's size keeps the example's M20 head).
+        const double wrench = r->fastener.nonstandard_size ? 33.0 : 1.5 * d + 5.0;
+        const double gauge_min = std::max({2.4 * d0, beam.t_w + 2 * a_w * 1.5 + 3 * d, beam.t_w + 2 * wrench});
+        if (gauge_min > gauge_max) return false;
+        const double gauge = std::floor(draw.Real(gauge_min, gauge_max) / 5.0) * 5.0 < gauge_min
+                                 ? gauge_min
+                                 : std::floor(draw.Real(gauge_min, gauge_max) / 5.0) * 5.0;
+        p.b = gauge + 2 * edge;
+        set_main_bolts(edge);
+        // A notch reaches past the main beam's flange.
+        s.a_o = road.notch ? draw.Length(past_flange, past_flange + 40) : 0.0;
+        std::snprintf(line, sizeof line, "t_p %.0f, b_p %.0f, l_p %.0f, e_2 %.0f", p.t, p.b, p.l, edge);
+    } else {
+        // Cleats of the example's angle; height b_a.
+        s.b_a = height;
+        const double leg = s.cleat.b_fo;
+        // The bolts at the main beam: 1.3 d_0 from the toe at least, room for
+        // a wrench at the heel; on a column flange 1.3 d_0 inside its edges.
+        double lo = 1.3 * d0;
+        const double hi = std::min(2.0 * d0, leg - s.cleat.t_fo - s.cleat.r_o - d);
+        if (road.support == kSupportColumnFlange) lo = std::max(lo, leg - 0.5 * (main.b_fo - beam.t_w) + 1.3 * d0 + 1.0);
+        if (lo > hi) return false;
+        set_main_bolts(draw.Length(lo, hi));
+        s.a_o = road.notch ? std::max(draw.Length(leg - s.s + 10, leg - s.s + 60), past_flange) : 0.0;
+        std::snprintf(line, sizeof line, "b_a %.0f, %s", s.b_a, s.cleat.name);
+        if (road.type == kTypeCleatsBolted) {
+            s.d_y[0] = draw.Length(1.3 * d0, std::min(2.0 * d0, leg - s.s - 1.3 * d0));
+        }
+    }
+    char bolts[200];
+    std::snprintf(bolts, sizeof bolts, "; M%.0f %s%s, %d rows e_z0 %.0f p %.0f, %s, e_o %.0f a_o %.0f ue_o %.0f",
+                  d, grade.class_index == 0 ? "4.6" : grade.class_index == 5 ? "8.8" : "10.9",
+                  r->uniform_thread ? " thread" : "", rows, layout[0], rows > 1 ? layout[1] : 0.0,
+                  steel.index == 0 ? "S235" : "S355", s.e_o, s.a_o, s.ue_o);
+    *what = std::string(kind) + ": " + line + bolts;
+    if (road.type == kTypeFinPlate) {
+        char c[80];
+        std::snprintf(c, sizeof c, ", %d columns e_x0 %.0f", s.n_y, s.d_y[0]);
+        *what += c;
+    }
+    return true;
+}
+
+// The input of an example with its record changed; the annex block after
+// the record stays as it is.
+std::string Input_Of(const std::string& example_bytes, const std::function<bool(ConnectionRecord*)>& change,
+                     OwnedRecord* record) {
+    TextFile in(example_bytes);
+    if (ConnectionRecord_Read(in.get(), record->get()) != 0) return "";
+    const long block_end = std::ftell(in.get());
+    if (block_end <= 0 || !change(record->get())) return "";
+    const std::string block = Written_Record(record->get());
+    if (block.empty()) return "";
+    return block + example_bytes.substr(static_cast<size_t>(block_end));
+}
+
+}  // namespace
+
+Case Make_Case(const Model& model, const std::string& source_dir, const Road& road, uint64_t seed, size_t k) {
+    Case c;
+    c.number = k;
+    c.road = road;
+    c.example = kTypeNames[road.type];
+    static std::map<std::string, std::string> examples;
+    std::string& bytes = examples[c.example];
+    if (bytes.empty()) bytes = platform_test::File_Content(source_dir + "/examples/" + c.example + "/POS1_01.INP");
+    uint64_t mix = seed * 0x9E3779B97F4A7C15ull + k * 0xBF58476D1CE4E5B9ull;
+    mix ^= static_cast<uint64_t>(road.type * 1000 + road.method * 100 + road.support * 10 + road.notch) << 40;
+    // A draw that fits no sound geometry is drawn again.
+    for (int attempt = 0; attempt < 50 && c.input.empty(); ++attempt) {
+        Draw draw(mix + static_cast<uint64_t>(attempt) * 0x94D049BB133111EBull);
+        OwnedRecord record;
+        const double factor = draw.Real(0.3, 1.2);
+        auto change = [&](ConnectionRecord* r) {
+            r->code = model.code();
+            r->type = road.type;
+            if (!Draw_Geometry(draw, road, r, &c.what)) return false;
+            if (!model.Adapt(road, mix ^ 0xD1B54A32D192ED03ull, r, &c.what)) return false;
+            // The load: the factor times the model's least under 1 kN.
+            if (r->loads.count < 1) return false;
+            r->loads.count = 1;
+            JointLoadCase& lc = r->loads.cases_a[0];
+            lc.N1 = lc.V1y = lc.N2 = lc.V2y = lc.V2z = 0.0;
+            lc.V1z = 1000.0;
+            const ModelAnswer unit = model.Modes(*r);
+            if (unit.least <= 0.0) return false;
+            lc.V1z = std::round(factor * unit.least * 10.0) * 100.0;  // N, to 0.1 kN
+            return lc.V1z > 0.0;
+        };
+        c.input = Input_Of(bytes, change, &record);
+        if (!c.input.empty()) {
+            char load[64];
+            std::snprintf(load, sizeof load, "; V %.1f kN (%.2f of the least)",
+                          record->loads.cases_a[0].V1z / 1000.0, factor);
+            c.what += load;
+            c.load = record->loads.cases_a[0].V1z / 1000.0;
+            c.model = model.Modes(*record.get());
+        }
+    }
+    return c;
+}
+
+// ------------------------------------------------------------ comparison
+
+namespace {
+
+// Every blank-separated word of pattern is part of text ("*" matches all).
+bool Matches(const std::string& text, const std::string& pattern) {
+    if (pattern == "*") return true;
+    std::istringstream words(pattern);
+    std::string word;
+    while (words >> word)
+        if (text.find(word) == std::string::npos) return false;
+    return true;
+}
+
+const OpenFault* Open_Match(const Model& model, const std::string& key, const std::string& road, int sign,
+                            const std::string& what) {
+    for (const OpenFault& f : model.Open_Faults()) {
+        if (f.sign != 0 && f.sign != sign) continue;
+        const bool key_ok = f.key_part == "*" || key.find(f.key_part) != std::string::npos;
+        const bool road_ok = Matches(road, f.road_part);
+        const bool what_ok = f.what_part.empty() || what.find(f.what_part) != std::string::npos;
+        if (key_ok && road_ok && what_ok) return &f;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+CaseOutcome Compare(const Model& model, const Case& c, const std::string& list) {
+    CaseOutcome o;
+    o.printed = model.Printed(list);
+    const std::string road = c.road.Name();
+    auto add = [&](const std::string& key, const std::string& what, int sign = 0) {
+        Disagreement d;
+        d.key = key;
+        d.what = what;
+        d.sign = sign;
+        if (const OpenFault* f = Open_Match(model, key, road, sign, c.what)) d.open = true, d.open_why = f->why;
+        o.disagreements.push_back(d);
+    };
+    if (!o.printed.has_list) {
+        add("list", "no list written");
+        return o;
+    }
+    // The drawn geometry is sound: the list designs it.
+    if (o.printed.values.empty()) {
+        add("list", "no resistance printed: " + (o.printed.refusal.empty() ? "no design" : o.printed.refusal));
+        return o;
+    }
+    std::map<std::string, double> want;
+    for (const ModeValue& v : c.model.values) want[v.key] = v.value;
+    std::map<std::string, bool> printed_keys;
+    for (const PrintedValue& p : o.printed.values) printed_keys[p.key] = true;
+    for (const ModeValue& v : c.model.values)
+        if (v.resistance_of_joint && !printed_keys.count(v.key)) o.not_printed_keys.push_back(v.key);
+    for (const PrintedValue& p : o.printed.values) {
+        auto w = want.find(p.key);
+        if (w == want.end()) {
+            ++o.not_modelled;
+            o.not_modelled_keys.push_back(p.key);
+            continue;
+        }
+        ++o.compared;
+        const double half_unit = 0.5 * std::pow(10.0, -p.decimals);
+        if (std::fabs(p.value - w->second) > std::max(0.01 * std::fabs(w->second), half_unit + 1e-9)) {
+            char what[160];
+            const char* unit = p.key.find("|W|") != std::string::npos ? "N/mm²" : "kN";
+            std::snprintf(what, sizeof what, "printed %.*f %s, model %.2f %s (%+.1f %%)", p.decimals, p.value, unit,
+                          w->second, unit, w->second != 0 ? 100.0 * (p.value / w->second - 1.0) : 0.0);
+            add(p.key, what, p.value > w->second ? 1 : -1);
+        }
+    }
+    // A list that proves the joint may not carry more than the model's
+    // least resistance: a proof over a failing mode.
+    if (o.printed.proven && !c.model.values.empty() && c.load > 0) {
+        const ModeValue* least = nullptr;
+        for (const ModeValue& v : c.model.values)
+            if (v.resistance_of_joint && (least == nullptr || v.value < least->value)) least = &v;
+        if (least != nullptr && c.load > 1.01 * least->value) {
+            char what[300];
+            std::snprintf(what, sizeof what, "proven at V = %.1f kN over %s = %.2f kN by the model", c.load,
+                          least->key.c_str(), least->value);
+            // Where that mode is a known open fault, so is the proof.
+            Disagreement d;
+            d.key = "verdict";
+            d.what = what;
+            d.sign = 1;
+            if (const OpenFault* f = Open_Match(model, least->key, road, 1, c.what)) d.open = true, d.open_why = f->why;
+            o.disagreements.push_back(d);
+        }
+    }
+    if (c.model.complete) {
+        char what[160];
+        if (o.printed.least < 0 || std::fabs(o.printed.least - c.model.least) > 0.01 * c.model.least + 0.05) {
+            std::snprintf(what, sizeof what, "printed least %.1f kN, model %.2f kN", o.printed.least, c.model.least);
+            add("least", what);
+        }
+    }
+    if (c.model.verdict >= 0 && (c.model.verdict == 1) != o.printed.proven) {
+        add("verdict", std::string(o.printed.proven ? "proven" : "not proven") + ", model " +
+                           (c.model.verdict == 1 ? "proven" : "not proven"));
+    }
+    return o;
+}
+
+void Run_Cases(const std::string& bin_dir, const std::string& data_dir, const std::string& source_dir,
+               const Model& model, const std::vector<Case>& cases, int jobs,
+               const std::function<void(const Case&, const std::string&, const CaseOutcome&)>& done) {
+    mutation::Programs programs;
+    programs.bin_dir = bin_dir;
+    programs.data_dir = data_dir;
+    programs.source_dir = source_dir;
+    std::vector<std::string> examples, inputs;
+    for (const Case& c : cases) examples.push_back(c.example), inputs.push_back(c.input);
+    mutation::Run_All(programs, examples, inputs, jobs, [&](size_t i, const mutation::Outcome& out) {
+        done(cases[i], out.list, Compare(model, cases[i], out.list));
+    });
+}
+
+void Tally::Add(const Case& c, const CaseOutcome& o) {
+    const std::string road = c.road.Name();
+    ++cases_by_road[road];
+    bool agrees = true;
+    std::map<std::string, bool> seen;
+    for (const Disagreement& d : o.disagreements) {
+        const std::string stem =
+            Key_Stem(d.key) + (d.sign > 0 ? "  (printed above the model)" : d.sign < 0 ? "  (printed below the model)" : "");
+        if (!d.open) agrees = false;
+        if (seen[stem]) continue;
+        seen[stem] = true;
+        Entry& e = by_mode[stem][road];
+        ++e.count;
+        if (e.cases.size() < 3) e.cases.push_back(c.number);
+        if (e.detail.empty()) e.detail = d.what + " [" + c.what + "]";
+        e.open = d.open;
+        e.open_why = d.open_why;
+    }
+    if (agrees) ++agreeing_by_road[road];
+    if (o.disagreements.empty()) ++clean_by_road[road];
+    std::map<std::string, bool> counted;
+    for (const std::string& key : o.not_printed_keys) ++not_printed[road + "  " + key];
+    for (const std::string& key : o.not_modelled_keys) {
+        const std::string stem = Key_Stem(key);
+        if (!counted[stem]) ++not_modelled[stem];
+        counted[stem] = true;
+    }
+}
+
+size_t Tally::Failing() const {
+    size_t n = 0;
+    for (const auto& [mode, roads] : by_mode)
+        for (const auto& [road, e] : roads)
+            if (!e.open) n += e.count;
+    return n;
+}
+
+std::string Tally::Text() const {
+    std::ostringstream out;
+    size_t total = 0, agreeing = 0;
+    for (const auto& [road, n] : cases_by_road) total += n;
+    for (const auto& [road, n] : agreeing_by_road) agreeing += n;
+    size_t clean = 0;
+    for (const auto& [road, n] : clean_by_road) clean += n;
+    out << total << " cases, " << agreeing << " agree with the model (known open faults aside), " << clean
+        << " in every printed value the model knows\n";
+    out << "\ncases per road (agreeing known open faults aside; agreeing in every value):\n";
+    for (const auto& [road, n] : cases_by_road) {
+        auto a = agreeing_by_road.find(road);
+        auto c = clean_by_road.find(road);
+        out << "  " << road << ": " << n << " (" << (a == agreeing_by_road.end() ? 0 : a->second) << "; "
+            << (c == clean_by_road.end() ? 0 : c->second) << ")\n";
+    }
+    for (bool open : {false, true}) {
+        out << (open ? "\nknown open faults (reported, not failed), by mode and road:\n"
+                     : "\ndisagreements by mode and road:\n");
+        for (const auto& [mode, roads] : by_mode) {
+            bool any = false;
+            for (const auto& [road, e] : roads) any = any || e.open == open;
+            if (!any) continue;
+            out << "  " << mode << "\n";
+            for (const auto& [road, e] : roads) {
+                if (e.open != open) continue;
+                out << "    " << road << ": " << e.count << " cases (e.g.";
+                for (size_t k : e.cases) out << " " << k;
+                out << "): " << e.detail << "\n";
+                if (open) out << "      open: " << e.open_why << "\n";
+            }
+        }
+    }
+    out << "\nprinted values the model does not know (cases that print them):\n";
+    for (const auto& [stem, n] : not_modelled) out << "  " << stem << ": " << n << "\n";
+    out << "\nmodes of the model the list does not print under the model's heading (road, mode: cases):\n";
+    for (const auto& [key, n] : not_printed) out << "  " << key << ": " << n << "\n";
+    return out.str();
+}
+
+}  // namespace reference
