@@ -16,12 +16,12 @@
 // from the record alone, and override Printed() when its lists print their
 // resistances in another form than the EC 3 lists (the default reads the
 // EC 3 form, see Printed_Ec3_Form); Roads() and Adapt() where the code
-// designs fewer roads or asks more of a geometry. Add it to Model_For() in
-// harness.cpp. The generator
-// writes the record's design code from the model, every road then runs for
-// it, and the roads test and scripts/reference.sh take the model by code
-// (--code 1). The known open faults and the deliberate differences are the
-// model's own lists.
+// designs fewer roads or asks more of a geometry. Return it from Model_For()
+// in harness.cpp. The generator writes the record's design code from the
+// model, every road then runs for it; reference_roads_test.cpp gets one more
+// TEST calling Hold_Every_Road(code), and scripts/reference.sh takes
+// --code 1. The known open faults and the deliberate differences are the
+// model's own lists (Open_Faults(), Deliberate()).
 
 #ifndef GK_TESTS_REFERENCE_HARNESS_H
 #define GK_TESTS_REFERENCE_HARNESS_H

@@ -16,8 +16,11 @@ using reference::Road;
 constexpr size_t kCasesPerRoad = 200;
 constexpr uint64_t kSeed = 117;
 
-TEST(ReferenceRoads, EveryPrintedEc3ResistanceAgreesWithTheModel) {
-    const reference::Model* model = reference::Model_For(kCodeEc3);
+// Every road of the design code's model, kCasesPerRoad cases each: every
+// printed resistance the model knows agrees with it, known open faults
+// aside. A second code's test is one more TEST calling this.
+void Hold_Every_Road(int code) {
+    const reference::Model* model = reference::Model_For(code);
     ASSERT_NE(model, nullptr);
     std::vector<reference::Case> cases;
     std::map<std::string, size_t> drawn;
@@ -53,5 +56,7 @@ TEST(ReferenceRoads, EveryPrintedEc3ResistanceAgreesWithTheModel) {
     EXPECT_GT(compared, cases.size()) << "the lists were not read";
     EXPECT_EQ(tally.Failing(), 0u) << report;
 }
+
+TEST(ReferenceRoads, EveryPrintedEc3ResistanceAgreesWithTheModel) { Hold_Every_Road(kCodeEc3); }
 
 }  // namespace
