@@ -1,0 +1,100 @@
+# The fin-plate example on a 1280 x 1024 screen under a window manager
+# (openbox), where the sheet fills the screen and the 3D viewer has no room
+# beside it:
+#   1. the window's client area, and the frame round it, lie wholly on the
+#      screen (sheet_fits.png, the screen);
+#   2. with the viewer built: the bar's 3D button; the viewer opens over the
+#      sheet in its bottom right corner, clear of the tab row and bar and of
+#      the loads page's "Schnittgrößen aus Text-Datei einlesen" and
+#      "Tabelle löschen" (viewer_loads.png), its frame on the screen;
+#   3. page "rechts": t_F clicked, then Tab through the page's fields: after
+#      every Tab the viewer keeps off the rows the sheet's bar holds and
+#      stays on the screen; each stop is kept as tab_NN.png for the eye,
+#      which judges that the field with the keyboard is never covered;
+#   4. "Ende", Return saves: exit code 1.
+need_tools xdotool import convert xprop xwininfo
+start_window_manager
+open_work_folder
+unset KSV_PROGRAMPATH
+start
+read -r sw sh < <(timeout 5 xdotool getdisplaygeometry)
+((sw == 1280 && sh == 1024)) || fail "the screen is ${sw}x${sh}, not 1280x1024"
+
+# 1. The whole client area and its frame on the screen.
+read -r fl fr ft fb < <(timeout 5 xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+echo "client ${WIDTH}x${HEIGHT}+${X}+${Y}, frame ${fl:-?} ${fr:-?} ${ft:-?} ${fb:-?}"
+[[ -n "${ft:-}" ]] || fail "openbox gave the window no frame"
+((X - fl >= 0 && Y - ft >= 0 && X + WIDTH + fr <= sw && Y + HEIGHT + fb <= sh)) ||
+  fail "the window ${WIDTH}x${HEIGHT}+${X}+${Y} with its frame leaves the screen of ${sw}x${sh}"
+timeout 10 import -window root "$out/sheet_fits.png" || fail "no screenshot"
+
+# The viewer's frame (outer rectangle on the root) into VX1 VY1 VX2 VY2.
+viewer_frame() {
+  local info vl vr vt vb
+  info=$(timeout 5 xwininfo -id "$VWIN")
+  read -r vl vr vt vb < <(timeout 5 xprop -id "$VWIN" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  VX1=$(($(awk '/Absolute upper-left X:/ { print $4 }' <<<"$info") - ${vl:-0}))
+  VY1=$(($(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$info") - ${vt:-0}))
+  VX2=$((VX1 + ${vl:-0} + $(awk '/Width:/ { print $2 }' <<<"$info") + ${vr:-0}))
+  VY2=$((VY1 + ${vt:-0} + $(awk '/Height:/ { print $2 }' <<<"$info") + ${vb:-0}))
+}
+# The viewer's frame shares no pixel with the rectangle of the client area.
+viewer_clear_of() {  # what x1 y1 x2 y2
+  viewer_frame
+  ((VX2 <= wx + $2 || wx + $4 < VX1 || VY2 <= wy + $3 || wy + $5 < VY1)) ||
+    fail "the viewer ($VX1,$VY1)-($VX2,$VY2) covers $1 ($((wx + $2)),$((wy + $3)))-($((wx + $4)),$((wy + $5)))"
+}
+viewer_on_screen() {
+  viewer_frame
+  ((VX1 >= 0 && VY1 >= 0 && VX2 <= sw && VY2 <= sh)) || fail "the viewer ($VX1,$VY1)-($VX2,$VY2) leaves the screen"
+  ((VY1 >= wy + 56)) || fail "the viewer at y $VY1 covers the sheet's tab row and bar (to $((wy + 56)))"
+}
+
+if [[ -x "$binary_dir/_QT_2/Lumagram" ]]; then
+  # 2. The viewer over the sheet, the loads page's buttons free.
+  bar 45
+  wait_state viewer 1
+  VWIN=$(timeout 20 xdotool search --sync --onlyvisible --name '^Q8-DI3 - Gelenkiger Tr.*Position 1' | head -n 1)
+  [[ -n "$VWIN" ]] || fail "the viewer's window did not appear"
+  sleep 2
+  focus_window "$window"
+  tab 5
+  wait_state page 5
+  sleep 0.5
+  viewer_on_screen
+  echo "viewer ($VX1,$VY1)-($VX2,$VY2), sheet at $wx,$wy"
+  # The two buttons on the loads page's third row (the page's layout).
+  viewer_clear_of '"Schnittgrößen aus Text-Datei einlesen"' 425 92 785 112
+  viewer_clear_of '"Tabelle löschen"' 805 92 940 112
+  timeout 10 import -window root "$out/viewer_loads.png" || fail "no screenshot"
+
+  # 3. Tab through the right side's page.
+  tab 3
+  wait_state page 4
+  read -r fx fy <<<"$(state field_t_fin_right)"
+  [[ "$fx" -ge 0 ]] || fail "the right side's page has no plate thickness field"
+  viewer_clear_of "the plate thickness field" "$fx" $((fy - 14)) $((fx + 80)) $((fy + 4))
+  click $((fx + 8)) $((fy - 5))
+  for k in $(seq -w 1 16); do
+    press_key Tab
+    sleep 0.6
+    viewer_on_screen
+    echo "Tab $k: viewer ($VX1,$VY1)-($VX2,$VY2)"
+    timeout 10 import -window root "$out/tab_$k.png" || fail "no screenshot"
+  done
+  press_key Escape
+  sleep 0.3
+else
+  echo "Lumagram is not built: the viewer is not looked at"
+fi
+
+# 4. "Ende" and Return: saved.
+focus_window "$window"
+bar 380
+wait_state sheet_open 1
+sleep 0.3
+press_key Return
+wait "$pid"
+rc=$?
+pid=
+[[ $rc -eq 1 ]] || fail "Return on the end sheet ended the run with $rc, not 1 (saved)"
