@@ -11,7 +11,10 @@
 #      every Tab the viewer keeps off the rows the sheet's bar holds and
 #      stays on the screen; each stop is kept as tab_NN.png for the eye,
 #      which judges that the field with the keyboard is never covered;
-#   4. "Ende", Return saves: exit code 1.
+#   4. the viewer moved over b_F (the row below t_F), t_F clicked and Tab
+#      pressed: b_F takes the keyboard and the viewer moves off it
+#      (over_b_F.png before, gave_way.png after);
+#   5. "Ende", Return saves: exit code 1.
 need_tools xdotool import convert xprop xwininfo
 start_window_manager
 open_work_folder
@@ -84,11 +87,31 @@ if [[ -x "$binary_dir/_QT_2/Lumagram" ]]; then
   done
   press_key Escape
   sleep 0.3
+
+  # 4. The viewer over b_F gives way when Tab brings the keyboard there.
+  bx=$fx by=$((fy + 22))
+  # Its frame's top edge across b_F, t_F above it left free for the click.
+  timeout 5 xdotool windowmove "$VWIN" $((wx + bx - 100)) $((wy + by - 8))
+  sleep 1
+  viewer_frame
+  ((VX1 <= wx + bx + 80 && wx + bx < VX2 && VY1 <= wy + by + 4 && wy + by - 14 < VY2 && VY1 > wy + fy + 4)) ||
+    fail "the viewer ($VX1,$VY1)-($VX2,$VY2) was not moved over b_F alone"
+  timeout 10 import -window root "$out/over_b_F.png" || fail "no screenshot"
+  focus_window "$window"
+  click $((fx + 8)) $((fy - 5))
+  press_key Tab
+  sleep 1
+  viewer_clear_of "b_F, which has the keyboard" "$bx" $((by - 14)) $((bx + 80)) $((by + 4))
+  viewer_on_screen
+  echo "gave way: viewer ($VX1,$VY1)-($VX2,$VY2)"
+  timeout 10 import -window root "$out/gave_way.png" || fail "no screenshot"
+  press_key Escape
+  sleep 0.3
 else
   echo "Lumagram is not built: the viewer is not looked at"
 fi
 
-# 4. "Ende" and Return: saved.
+# 5. "Ende" and Return: saved.
 focus_window "$window"
 bar 380
 wait_state sheet_open 1
