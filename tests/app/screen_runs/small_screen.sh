@@ -6,11 +6,16 @@
 #   2. with the viewer built: the bar's 3D button; the viewer opens over the
 #      sheet in its bottom right corner, clear of the tab row and bar and of
 #      the loads page's "Schnittgrößen aus Text-Datei einlesen" and
-#      "Tabelle löschen" (viewer_loads.png), its frame on the screen;
-#   3. page "rechts": t_F clicked, then Tab through the page's fields: after
-#      every Tab the viewer keeps off the rows the sheet's bar holds and
-#      stays on the screen; each stop is kept as tab_NN.png for the eye,
-#      which judges that the field with the keyboard is never covered;
+#      "Tabelle löschen" (viewer_loads.png), its frame on the screen, and
+#      the pointer over either button is over the sheet, not the viewer;
+#   3. page "rechts", the viewer moved over the page's right column of
+#      fields (tab_00.png): t_F clicked, then Tab 16 times through the
+#      page's fields; after every Tab (tab_NN.png) the field with the
+#      keyboard shows its selected text on the screen, the viewer on the
+#      screen and off the sheet's tab row and bar; a stop that shows no
+#      field is taken again with the viewer unmapped
+#      (tab_NN_without_viewer.png): no field then either, or the viewer hid
+#      it;
 #   4. the viewer moved over b_F (the row below t_F), t_F clicked and Tab
 #      pressed: b_F takes the keyboard and the viewer moves off it
 #      (over_b_F.png before, gave_way.png after);
@@ -47,6 +52,11 @@ viewer_clear_of() {  # what x1 y1 x2 y2
   ((VX2 <= wx + $2 || wx + $4 < VX1 || VY2 <= wy + $3 || wy + $5 < VY1)) ||
     fail "the viewer ($VX1,$VY1)-($VX2,$VY2) covers $1 ($((wx + $2)),$((wy + $3)))-($((wx + $4)),$((wy + $5)))"
 }
+# The pixels of the screenshot in the colour of a field's selected text.
+selection_pixels() {  # picture
+  timeout 20 convert "$1" -fill black +opaque "#C8DCFF" -fill white -opaque "#C8DCFF" \
+    -format "%[fx:round(mean*w*h)]" info:
+}
 viewer_on_screen() {
   viewer_frame
   ((VX1 >= 0 && VY1 >= 0 && VX2 <= sw && VY2 <= sh)) || fail "the viewer ($VX1,$VY1)-($VX2,$VY2) leaves the screen"
@@ -66,24 +76,54 @@ if [[ -x "$binary_dir/_QT_2/Lumagram" ]]; then
   sleep 0.5
   viewer_on_screen
   echo "viewer ($VX1,$VY1)-($VX2,$VY2), sheet at $wx,$wy"
-  # The two buttons on the loads page's third row (the page's layout).
-  viewer_clear_of '"Schnittgrößen aus Text-Datei einlesen"' 425 92 785 112
-  viewer_clear_of '"Tabelle löschen"' 805 92 940 112
+  # The two buttons, where the page wrote their texts; a click there
+  # reaches the sheet: the window under the pointer is its (or its frame).
+  for text in 'Schnittgrößen aus Text-Datei einlesen' 'Tabelle löschen'; do
+    read -r bx1 by1 bx2 by2 < <(awk -v t="$text" '$1 == "page_text" { s = $7; for (i = 8; i <= NF; i++) s = s " " $i;
+      if (s == t) { print $2, $3, $4, $5; exit } }' "$work/state")
+    [[ -n "${by2:-}" ]] || fail "the loads page shows no \"$text\""
+    viewer_clear_of "\"$text\"" "$bx1" "$by1" "$bx2" "$by2"
+    move_pointer $((wx + (bx1 + bx2) / 2)) $((wy + (by1 + by2) / 2))
+    under=$(timeout 5 xdotool getmouselocation --shell | awk -F= '/^WINDOW=/ { print $2 }')
+    ((under == window)) || timeout 5 xwininfo -id "$under" -tree | grep -q "^ *$(printf '0x%x' "$window") " ||
+      fail "over \"$text\" the pointer is over window $under, not the sheet $window"
+  done
   timeout 10 import -window root "$out/viewer_loads.png" || fail "no screenshot"
 
-  # 3. Tab through the right side's page.
+  # 3. Tab through the right side's page, the viewer moved over the
+  # page's right column of fields (n_z to e_x,n) as a user may move it.
   tab 3
   wait_state page 4
   read -r fx fy <<<"$(state field_t_fin_right)"
   [[ "$fx" -ge 0 ]] || fail "the right side's page has no plate thickness field"
+  timeout 5 xdotool windowmove "$VWIN" $((wx + 840)) $((wy + 150))
+  sleep 1
+  viewer_frame
+  echo "viewer moved to ($VX1,$VY1)-($VX2,$VY2)"
   viewer_clear_of "the plate thickness field" "$fx" $((fy - 14)) $((fx + 80)) $((fy + 4))
+  timeout 10 import -window root "$out/tab_00.png" || fail "no screenshot"
+  focus_window "$window"
   click $((fx + 8)) $((fy - 5))
   for k in $(seq -w 1 16); do
     press_key Tab
     sleep 0.6
     viewer_on_screen
-    echo "Tab $k: viewer ($VX1,$VY1)-($VX2,$VY2)"
     timeout 10 import -window root "$out/tab_$k.png" || fail "no screenshot"
+    # The field with the keyboard shows its text selected (200, 220, 255)
+    # on the screen; where none shows, the viewer taken away for a moment
+    # tells whether it hid the field or the stop has none.
+    seen=$(selection_pixels "$out/tab_$k.png")
+    echo "Tab $k: viewer ($VX1,$VY1)-($VX2,$VY2), $seen selected pixels"
+    if ((seen == 0)); then
+      timeout 5 xdotool windowunmap --sync "$VWIN"
+      timeout 10 import -window root "$out/tab_${k}_without_viewer.png" || fail "no screenshot"
+      timeout 5 xdotool windowmap --sync "$VWIN"
+      sleep 0.5
+      (($(selection_pixels "$out/tab_${k}_without_viewer.png") == 0)) ||
+        fail "Tab $k: the viewer covers the field that has the keyboard (tab_${k}_without_viewer.png)"
+      echo "Tab $k: no field shows the keyboard, with the viewer or without it"
+      focus_window "$window"
+    fi
   done
   press_key Escape
   sleep 0.3
