@@ -2,14 +2,15 @@
 # scenario of screen_runs/ (interactive_run.NAME), driven with xdotool.
 # Screenshots stay in interactive_out/NAME/. The viewer's scenario has a
 # screen wide enough for the sheet and the viewer side by side; that of the
-# viewer and the program's boxes one too small for both.
+# viewer and the program's boxes one too small for both; the small screen's
+# is 1280 x 1024, as large as the sheet.
 find_program(GK_XVFB_RUN xvfb-run)
 if(GK_XVFB_RUN)
   file(GLOB gk_screen_runs CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/screen_runs/*.sh)
   foreach(script IN LISTS gk_screen_runs)
     get_filename_component(run ${script} NAME_WE)
     set(screen "1400x1100x24")
-    if(run STREQUAL "viewer" OR run STREQUAL "viewer_boxes")
+    if(run STREQUAL "viewer" OR run STREQUAL "viewer_boxes" OR run STREQUAL "small_screen")
       if(NOT TARGET Lumagram)
         continue()
       endif()
@@ -17,6 +18,8 @@ if(GK_XVFB_RUN)
     endif()
     if(run STREQUAL "viewer")
       set(screen "2240x1100x24")
+    elseif(run STREQUAL "small_screen")
+      set(screen "1280x1024x24")
     endif()
     add_test(NAME interactive_run.${run}
              COMMAND ${GK_XVFB_RUN} -a -s "-screen 0 ${screen}"

@@ -78,10 +78,15 @@ ScreenRect Viewer_Window_Place(const ScreenRect& screen, const ScreenRect* sheet
         const Side* best = best_side(kViewerMinWidth, kViewerMinHeight);
         if (best == nullptr) best = best_side(kViewerStripMinWidth, kViewerStripMinHeight);
         if (best == nullptr) {
-            // Over the sheet, but not over its tab row and button bar.
-            const int top = std::max(screen.y, std::min(s.y + kSheetHeaderHeight, Bottom(screen) - kViewerMinHeight));
-            const int h = std::max(1, std::min(height, Bottom(screen) - kViewerFrameHeight - top));
-            return {Right(screen) - kViewerFrameWidth - width, top, width, h};
+            // Over the sheet: small, in the screen's bottom right corner,
+            // clear of the tab row, the button bar and the fields at the
+            // page's top (the program moves it off a field that gets the
+            // keyboard).
+            const int w = std::min(width, std::max(kViewerMinWidth, screen.width / 3)),
+                      h = std::min(height, std::max(kViewerMinHeight, screen.height / 3));
+            const int top = std::max(screen.y, std::min(s.y + kSheetHeaderHeight, Bottom(screen) - kViewerFrameHeight - h));
+            return {Right(screen) - kViewerFrameWidth - w, std::max(top, Bottom(screen) - kViewerFrameHeight - h), w,
+                    std::max(1, std::min(h, Bottom(screen) - kViewerFrameHeight - top))};
         }
         {
             const int w = std::min(width, best->room_w), h = std::min(height, best->room_h);

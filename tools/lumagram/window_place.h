@@ -46,8 +46,9 @@ constexpr int kViewerStripMinHeight = 120;
 //   left edge as far as the screen allows;
 // - otherwise, when a side has a strip of at least the smallest strip, the
 //   window shrunk into the largest such strip;
-// - otherwise over the sheet at the screen's right edge, below the sheet's
-//   tab row and button bar;
+// - otherwise over the sheet in the screen's bottom right corner, at most
+//   the wanted size and a third of the screen each way (at least the
+//   smallest window), never over the sheet's tab row and button bar;
 // - without a sheet the screen's top right corner.
 // The window with its frame (kViewerFrameWidth, kViewerFrameHeight) stays
 // on the screen, at most the screen's size less the frame.

@@ -111,6 +111,11 @@ void SetKSVProcessGivingWay(int handle);
 // Called by the sheets: whether boxes are shown, and the rectangle on the
 // display's root window that holds them all.
 void KSVProcessWindowsGiveWay(bool boxes_shown, int x1, int y1, int x2, int y2);
+// Called by a field as it takes the keyboard, with its rectangle on the
+// root window: a shown window of that process over it moves off it (to a
+// bottom corner of the screen, else below or above the field), never above
+// the root row top (the sheet's tab row and button bar stay free).
+void KSVProcessWindowsClearField(int x1, int y1, int x2, int y2, int top);
 
 // Waits the given milliseconds while keeping the program alive: the due
 // timers (Pump_Timers) run during the wait. The wait goes by the monotonic

@@ -410,6 +410,36 @@ GdkCursor* Named_Cursor(const char* name) {
     return gdk_cursor_new_from_name(display, name);
 }
 
+// The window opened, before anything is drawn: the surface is cut to the
+// client area that the monitor's work area (the screen less the panels)
+// leaves inside the window manager's frame, and the frame is moved into the
+// work area where it leaves it, so the whole sheet is on the screen.
+void Fit_Work_Area() {
+    GdkDisplay* display = gtk_widget_get_display(window);
+    GdkWindow* gw = gtk_widget_get_window(window);
+    if (gw == nullptr) return;
+    GdkMonitor* monitor = gdk_display_get_monitor_at_window(display, gw);
+    if (monitor == nullptr) return;
+    GdkRectangle work = {};
+    gdk_monitor_get_workarea(monitor, &work);
+    int frame[4] = {0, 0, 0, 0};
+    Wait_For_Frame_Extents(window, frame, Run_Pending);
+    const int fit_w = work.width - frame[0] - frame[1], fit_h = work.height - frame[2] - frame[3];
+    if (NPIXEL_X() > fit_w || NPIXEL_Y() > fit_h) {
+        Screen_Fit_Within(fit_w, fit_h);
+        gtk_widget_set_size_request(canvas, NPIXEL_X(), NPIXEL_Y());
+        Window_Size_Hints_Changed();
+        gtk_window_resize(GTK_WINDOW(window), NPIXEL_X(), NPIXEL_Y());
+    }
+    int x = 0, y = 0;
+    gtk_window_get_position(GTK_WINDOW(window), &x, &y);
+    const int outer_w = NPIXEL_X() + frame[0] + frame[1], outer_h = NPIXEL_Y() + frame[2] + frame[3];
+    const int fit_x = std::max(work.x, std::min(x, work.x + work.width - outer_w)),
+              fit_y = std::max(work.y, std::min(y, work.y + work.height - outer_h));
+    if (fit_x != x || fit_y != y) gtk_window_move(GTK_WINDOW(window), fit_x, fit_y);
+    Run_Pending();
+}
+
 }  // namespace
 
 bool Window_Open() {
@@ -451,6 +481,7 @@ bool Window_Open() {
     gtk_widget_show_all(window);
     gtk_widget_grab_focus(canvas);
     Run_Pending();
+    Fit_Work_Area();
     // The message windows go to GTK unless a test installed its own backend.
     if (Message_Backend_Is_Headless()) Set_Message_Backend(&gtk_messages);
     if (VUZ_Table_Sheet_Backend() == nullptr) Set_VUZ_Table_Sheet_Backend(Gtk_Table_Sheet);

@@ -9,6 +9,7 @@
 #include "platform/window/line_edit.h"
 
 #include "platform/window/drawing.h"
+#include "platform/window/environment.h"
 #include "platform/window/input.h"
 #include "platform/window/screen.h"
 #include "platform/window/screen_internal.h"
@@ -25,6 +26,8 @@ int LAST_SHEET_EDIT_KEY = 0;
 namespace {
 
 int scroll_capacity = -1;  // Set_Short_Edit_Text_Scrollmode for the next text edit
+// The rows of a full-screen sheet's tab row and button bar.
+constexpr int kSheetHeaderRows = 56;
 
 enum class End { Take, TakeAndMove, Restore };
 
@@ -118,10 +121,22 @@ struct Editor {
         return false;
     }
 
+    // A helper's window kept over the sheet (the 3D viewer) moves off the
+    // field that has the keyboard, never over the sheet's tab row and bar.
+    void Keep_Clear() const {
+        int rx1 = 0, ry1 = 0, rx2 = 0, ry2 = 0, top_x = 0, top_y = 0;
+        if (!Window_Root_Point(x, y, &rx1, &ry1) || !Window_Root_Point(Right(), Bottom(), &rx2, &ry2) ||
+            !Window_Root_Point(0, kSheetHeaderRows, &top_x, &top_y)) {
+            return;
+        }
+        KSVProcessWindowsClearField(rx1, ry1, rx2, ry2, top_y);
+    }
+
     // Runs the edit until it ends.
     End Run() {
         SavedScreen* under = Save_Screen_Rectangle(x, y, Right(), Bottom());
         Draw();
+        Keep_Clear();
         End end = End::Take;
         for (;;) {
             const ScreenEvent* next = Peek_Screen_Event();

@@ -64,6 +64,16 @@ void Ensure_Surface() {
 
 }  // namespace
 
+void Screen_Fit_Within(int max_w, int max_h) {
+    Ensure_Surface();
+    const int w = std::min(width, std::max(64, max_w)), h = std::min(height, std::max(64, max_h));
+    if (w == width && h == height) return;
+    width = w;
+    height = h;
+    pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0xFFFFFFFFu);
+    Draw_State_Reset();
+}
+
 int NPIXEL_X() {
     Ensure_Surface();
     return width;

@@ -4,7 +4,9 @@
 //
 // The size is 1280 × 1024 unless the environment variable KSV_SCREEN holds
 // "WxH" (each 64 to 8192) when the surface is first made; any other value
-// keeps the default. There are two backends behind the same calls:
+// keeps the default. The window cuts it, as it opens, to the client area
+// the window manager's work area leaves inside the window's frame, so the
+// whole surface is on the screen. There are two backends behind the same calls:
 //   headless  the default: the surface exists, nothing is shown, input comes
 //             only from events a test posts (input.h); every call returns at
 //             once instead of waiting for a user.

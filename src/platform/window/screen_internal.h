@@ -33,6 +33,12 @@ struct DrawState {
 DrawState& Draw_State();
 void Draw_State_Reset();
 
+// Cuts the surface to at most max_w x max_h pixels (each side at least 64),
+// a fresh surface when it changes. For the window backend while the window
+// opens, before anything is drawn: a window manager's frame and panels leave
+// less room than the screen, and the whole sheet must be visible.
+void Screen_Fit_Within(int max_w, int max_h);
+
 // The pixels of the surface, its stride in 32-bit words.
 std::uint32_t* Screen_Pixels(int* stride);
 // After writing pixels directly: tells the window the rectangle (inclusive,

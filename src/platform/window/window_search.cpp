@@ -10,6 +10,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -242,6 +243,78 @@ void KSVProcessWindowsGiveWay(bool boxes_shown, int x1, int y1, int x2, int y2) 
         }
         if (tops) XFree(tops);
     }
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    XCloseDisplay(display);
+}
+
+namespace {
+
+// Moves a top-level window's outer corner to (x, y): through the window
+// manager where one framed it (its frame's corner, north-west gravity), else
+// the window itself.
+void Move_Outer(Display* display, Window top, Window client, int x, int y) {
+    if (top == client) {
+        XMoveWindow(display, client, x, y);
+        return;
+    }
+    const Window root_window = DefaultRootWindow(display);
+    XEvent ev = {};
+    ev.xclient.type = ClientMessage;
+    ev.xclient.window = client;
+    ev.xclient.message_type = XInternAtom(display, "_NET_MOVERESIZE_WINDOW", False);
+    ev.xclient.format = 32;
+    // North-west gravity, x and y given, asked for by a tool on the user's
+    // behalf (source 2).
+    ev.xclient.data.l[0] = NorthWestGravity | (1L << 8) | (1L << 9) | (2L << 12);
+    ev.xclient.data.l[1] = x;
+    ev.xclient.data.l[2] = y;
+    XSendEvent(display, root_window, False, SubstructureRedirectMask | SubstructureNotifyMask, &ev);
+}
+
+}  // namespace
+
+void KSVProcessWindowsClearField(int x1, int y1, int x2, int y2, int top) {
+    if (giving_way <= 0) return;
+    const char* name = std::getenv("DISPLAY");
+    if (name == nullptr || *name == '\0') return;
+    Display* display = XOpenDisplay(name);
+    if (display == nullptr) return;
+    XErrorHandler previous = XSetErrorHandler(Ignore_X_Error);
+    const Atom pid_atom = XInternAtom(display, "_NET_WM_PID", True);
+    const Window root_window = DefaultRootWindow(display);
+    const int screen_w = DisplayWidth(display, DefaultScreen(display)),
+              screen_h = DisplayHeight(display, DefaultScreen(display));
+    // A few pixels round the field stay clear too: its frame and the caret.
+    constexpr int kMargin = 4;
+    const int fx1 = x1 - kMargin, fy1 = y1 - kMargin, fx2 = x2 + kMargin, fy2 = y2 + kMargin;
+    Window root = 0, up = 0;
+    Window* tops = nullptr;
+    unsigned int count = 0;
+    if (pid_atom != None && XQueryTree(display, root_window, &root, &up, &tops, &count)) {
+        for (unsigned int k = 0; k < count; ++k) {
+            if (!Is_Viewable(display, tops[k]) || !Outer_Overlaps(display, tops[k], fx1, fy1, fx2, fy2)) continue;
+            const Window client = Process_Window(display, tops[k], pid_atom, static_cast<unsigned long>(giving_way), 3);
+            if (client == None || !Is_Viewable(display, client)) continue;
+            XWindowAttributes a;
+            if (!XGetWindowAttributes(display, tops[k], &a)) continue;
+            const int w = a.width + 2 * a.border_width, h = a.height + 2 * a.border_width;
+            // Where it may go, the first place that keeps the field clear,
+            // stays on the screen and leaves the sheet's tab row and bar
+            // (above top) free: the screen's bottom corners, right then
+            // left; below the field, above it; the top right corner.
+            const int right = screen_w - w, bottom = screen_h - h;
+            const int places[][2] = {{right, bottom}, {0, bottom}, {a.x, fy2 + 1}, {a.x, fy1 - h}, {right, top}};
+            for (const auto& p : places) {
+                const int x = std::max(0, std::min(p[0], right)), y = p[1];
+                if (y < std::max(0, top) || y > bottom) continue;
+                if (x <= fx2 && fx1 < x + w && y <= fy2 && fy1 < y + h) continue;
+                Move_Outer(display, tops[k], client, x, y);
+                break;
+            }
+        }
+    }
+    if (tops) XFree(tops);
     XSync(display, False);
     XSetErrorHandler(previous);
     XCloseDisplay(display);

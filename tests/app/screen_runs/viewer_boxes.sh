@@ -1,5 +1,5 @@
 # The 3D viewer on a screen too small to hold it beside the sheet: it lies
-# over the sheet's right part, and every box the program opens stands
+# over the sheet (moved over its centre), and every box the program opens stands
 # above it and has the keyboard. The top window at a box's place is read
 # from the X server (the window under the pointer moved there, and under a
 # window manager its stacking list), first without a window manager, then
@@ -103,7 +103,7 @@ end_sheet_over_viewer() {  # picture
   check_top "the end sheet" "$window" $((wx + 640 - 130)) $((wy + 512 - 77)) 260 155 "$1"
 }
 
-# 0. The viewer, over the sheet's right part.
+# 0. The viewer, over the sheet's right part, moved over its centre.
 bar 45
 wait_state viewer 1
 find_viewer
@@ -112,6 +112,10 @@ geo=$(timeout 5 xwininfo -id "$VWIN")
 vx=$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$geo")
 echo "viewer at x $vx, sheet at $wx,$wy"
 ((vx < wx + 1280)) || fail "the viewer found room beside the sheet: nothing is tested"
+# It opens in the screen's bottom right corner, clear of the boxes at the
+# centre: moved over the centre, as a user may move it, it is in their way.
+timeout 5 xdotool windowmove --sync "$VWIN" 380 300 || fail "the viewer could not be moved"
+sleep 1
 timeout 10 import -window root "$out/viewer_over_sheet.png" || fail "no screenshot"
 
 # 1. and 2. without a window manager.

@@ -1,6 +1,7 @@
 # The 3D viewer keeps the joint whole in the middle of its window, however
 # narrow or wide the window is made. On the fin-plate example:
-#   1. the viewer opened and then sized to 600 x 700: the model's picture
+#   1. the viewer opened, moved to the screen's top left and sized to
+#      600 x 700: the model's picture
 #      (the pixels that differ from the background) is centred in the
 #      window and fills most of it (narrow.png);
 #   2. switched off and on again: the viewer opens at the narrow place the
@@ -57,7 +58,9 @@ find_viewer
 sleep 1.5
 check_centred opened.png "as opened"
 
-# 1. Narrow.
+# 1. Narrow. It opens in the screen's bottom right corner: moved up first,
+# so that the window sized to 600 x 700 is wholly on the screen.
+timeout 5 xdotool windowmove --sync "$VWIN" 100 60 || fail "the viewer could not be moved"
 size_viewer 600 700
 check_centred narrow.png "sized to 600 x 700"
 

@@ -39,9 +39,17 @@ TEST(ViewerWindowPlace, BesideTheSheetOnTheSideWithTheMostRoom) {
         // shrinks into the right one, level with the sheet's top; its frame
         // ends at 1609 + 303 + 8 = 1920.
         {"a strip beside a centred sheet", {0, 0, 1920, 1200}, {319, 77, 1282, 1046}, {1609, 77, 303, 700}},
-        // 104 px on the right and 36 below, no strip: over the sheet at the
-        // right edge (1400 - 8 - 900 = 492), below its tab row and bar (80).
-        {"no room anywhere", {0, 0, 1400, 1100}, {0, 0, 1280, 1024}, {492, 80, 900, 700}},
+        // 104 px on the right and 36 below, no strip: over the sheet, a
+        // third of the screen (466 x 366) in its bottom right corner with
+        // the frame on the screen: 1400 - 8 - 466 = 926, 1100 - 32 - 366 =
+        // 702, far below the tab row and bar (80).
+        {"no room anywhere", {0, 0, 1400, 1100}, {0, 0, 1280, 1024}, {926, 702, 466, 366}},
+        // The sheet fills a 1280 x 1024 screen: 426 x 341 at 1280 - 8 - 426
+        // = 846, 1024 - 32 - 341 = 651.
+        {"a sheet filling the screen", {0, 0, 1280, 1024}, {0, 0, 1280, 1024}, {846, 651, 426, 341}},
+        // On 640 x 480 the smallest window, 320 x 240, at 640 - 8 - 320 =
+        // 312, 480 - 32 - 240 = 208.
+        {"a small screen", {0, 0, 640, 480}, {0, 0, 640, 480}, {312, 208, 320, 240}},
         // A sheet lower than the viewer's place would reach: lifted so that
         // the window and its frame stay on the screen (1100 - 32 - 700).
         {"kept on the screen", {0, 0, 2240, 1100}, {0, 600, 1280, 480}, {1288, 368, 900, 700}},
@@ -53,7 +61,8 @@ TEST(ViewerWindowPlace, BesideTheSheetOnTheSideWithTheMostRoom) {
         EXPECT_EQ(at.y, c.want.y);
         EXPECT_EQ(at.width, c.want.width);
         EXPECT_EQ(at.height, c.want.height);
-        if (std::string(c.what) != "no room anywhere") {
+        const std::string what = c.what;
+        if (what != "no room anywhere" && what != "a sheet filling the screen" && what != "a small screen") {
             EXPECT_FALSE(Rects_Overlap(at, c.sheet));
         } else {
             EXPECT_GE(at.y, c.sheet.y + kSheetHeaderHeight) << "over the sheet's tab row and bar";
