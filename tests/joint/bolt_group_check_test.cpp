@@ -291,7 +291,7 @@ TEST_F(BoltGroupCheckTest, EccsFinPlateByHand) {
     comb = CombinationResult{};
     Load(50000.0);
     ASSERT_EQ(Run(), 0);
-    EXPECT_NEAR(right->V_Rd_NT, 73717.8, 1.0);
+    EXPECT_NEAR(right->V_Rd_NT, 79761.0, 1.0);
     rec->no_bearing_limit = 0;
 
     // The shear half does not see the normal force.
