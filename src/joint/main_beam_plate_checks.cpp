@@ -26,6 +26,7 @@
 #include "listout/print_stream.h"
 #include "listout/report_markup.h"
 #include "material/bolted_joint_tension.h"
+#include "material/fastener_spacing.h"
 #include "material/plate_record.h"
 
 namespace {
@@ -41,7 +42,11 @@ void Open_Subsection(const SideCheck* c, const char* format, const char* name, c
 // The stream handed to the plate formulas: none at results level 0.
 FILE* Formula_Stream(const SideCheck* c) { return c->level != 0 ? c->list : nullptr; }
 
-double Hole_Diameter(const SideCheck* c) { return c->side->fastener_a.d + c->side->fastener_a.clearance; }
+// The holes' size across the bolt columns (horizontal) and along them
+// (vertical): an oversized hole's both ways, a slot's length in its
+// direction, as the bearing takes them.
+double Hole_Across(const SideCheck* c) { return Fastener_Hole_Extent(&c->side->fastener_a, 0); }
+double Hole_Along(const SideCheck* c) { return Fastener_Hole_Extent(&c->side->fastener_a, 1); }
 
 // The distance between the inner bolt columns on either side of the web,
 // widened by one pitch for rows of four bolts.
@@ -67,7 +72,7 @@ void Print_Gauge_Formula(const SideCheck* c, double p_22) {
 void Element_Net_Shear(SideCheck* c) {
     FILE* list = c->list;
     Open_Subsection(c, "%s mit Schub (Netto)", c->name);
-    const double h_net = c->h_el - c->n_z * Hole_Diameter(c);
+    const double h_net = c->h_el - c->n_z * Hole_Along(c);
     const double V_u = Plate_Shear_Resistance(0.0, c->f_u, c->t_el, 0.0, h_net, 0.0, c->rec->safety.gamma_M2,
                                               Formula_Stream(c), c->level, nullptr);
     const double V_net = 2.0 * V_u;
@@ -127,7 +132,7 @@ struct HtBlock {
 };
 
 HtBlock Ht_Block(const SideCheck* c, int columns) {
-    const double d_0 = Hole_Diameter(c);
+    const double d_0 = Hole_Across(c);
     HtBlock b;
     b.b_net = (c->p_x - d_0) * (columns - 1) + (c->e_x - d_0 / 2.0);
     const bool down = c->comb != nullptr && c->V > 0.01;
@@ -135,7 +140,7 @@ HtBlock Ht_Block(const SideCheck* c, int columns) {
     b.e_end = down ? c->e_z_u : up ? c->e_z : std::max(c->e_z, c->e_z_u);
     b.end = down ? cp850("e╬\\z,u╬r") : up ? cp850("e╬\\z,0╬r") : cp850("max(e╬\\z,0╬r, e╬\\z,u╬r)");
     b.h_brut = c->h_el - b.e_end;
-    b.h_net = b.h_brut - (c->n_z - 0.5) * d_0;
+    b.h_net = b.h_brut - (c->n_z - 0.5) * Hole_Along(c);
     return b;
 }
 

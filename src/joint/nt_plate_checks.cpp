@@ -5,6 +5,9 @@
 //   block tearing V_eff = k·A_nt·f_u/γ_M2 + A_nv·f_y/(√3·γ_M0)   (EN 1993-1-8 3.10.2)
 //   net tension   N_u = 0.9·A_net·f_u/γ_M2                       (EN 1993-1-1 6.2.3)
 //
+// A net section deducts each hole at its size across the section: the
+// element's oversized or slotted holes, the web's normal ones.
+//
 // Lengths mm, forces N; printed in kN, cm² and cm³.
 
 #include "joint/nt_plate_checks.h"
@@ -25,6 +28,7 @@
 #include "listout/print_stream.h"
 #include "listout/report_markup.h"
 #include "material/bolted_joint_tension.h"
+#include "material/fastener_spacing.h"
 #include "material/plate_record.h"
 #include "section/section_kinds.h"
 
@@ -32,7 +36,6 @@ namespace {
 
 constexpr double kPresent = 0.001;
 constexpr double kEccsGrossDivisor = 1.27;
-constexpr double kEccsTensionFactor = 1.1;
 
 void Open_Subsection(const NtPlateCheck* c, const char* format, const char* name, const char* suffix = "") {
     if (c->list == nullptr) return;
@@ -368,7 +371,6 @@ bool NtPlate_Setup(NtPlateCheck* c, ConnectionRecord* rec, CombinationResult* co
 
     c->gamma_M0 = rec->safety.gamma_M0;
     c->gamma_M2 = rec->safety.gamma_M2;
-    c->gamma_tension = c->eccs ? kEccsTensionFactor : c->gamma_M2;
 
     // Never beyond the distance lists (the bolt group refuses such a layout).
     c->n_z = std::clamp(s->n_z, 0, kLayoutSlots);
@@ -377,15 +379,11 @@ bool NtPlate_Setup(NtPlateCheck* c, ConnectionRecord* rec, CombinationResult* co
     c->d_y = s->d_y;
     const FastenerRecord& f = s->fastener_b;
     c->d_0 = f.d + f.clearance;
-    c->d_0_y = c->d_0_z = c->d_0;
-    switch (f.hole_kind) {
-        case kHoleOversized: c->d_0_y = c->d_0_z = f.d + f.enlarged_clearance; break;
-        case kHoleShortSlotAcross:
-        case kHoleLongSlotAcross: c->d_0_y = c->d_0 + f.enlarged_clearance; break;
-        case kHoleShortSlotAlong:
-        case kHoleLongSlotAlong: c->d_0_z = c->d_0 + f.enlarged_clearance; break;
-        default: break;
-    }
+    // The element's holes as entered: an oversized hole d + Δd_groß both
+    // ways, a slot its length d_L = d + Δd_groß in its direction (slots
+    // "across" lie in y, "along" in z).
+    c->d_0_y = Fastener_Hole_Extent(&f, 0);
+    c->d_0_z = Fastener_Hole_Extent(&f, 1);
     if (comb != nullptr) {
         c->V_z = comb->V_z_Ed[side];
         c->V_y = comb->V_y_Ed[side];
@@ -416,7 +414,7 @@ bool NT_Gross_Shear_Element(NtPlateCheck* c, int number, double* V_Rd) {
 bool NT_Net_Shear_Element(NtPlateCheck* c, int number, double* V_Rd) {
     if (!c->eccs || c->hollow) return false;
     Open_Subsection(c, "%s mit Schub (Netto)", c->part1);
-    const double h_net = c->h_p - c->n_z * c->d_0;
+    const double h_net = c->h_p - c->n_z * c->d_0_z;
     const double V_u = Plate_Shear_Resistance(0.0, c->f_u, c->t_p, 0.0, h_net, 0.0, c->gamma_M2, c->list, c->level,
                                               nullptr);
     *V_Rd = c->n_el * V_u;
@@ -516,10 +514,45 @@ bool NT_Block_Tearing_Shear(NtPlateCheck* c, NtPart part, int number, double* V_
     return true;
 }
 
+namespace {
+
+// The normal force acts in the secondary beam's centroidal axis (as the bolt
+// group distributes it): its distance below the centre of the bolt rows,
+// both measured from the element's top edge.
+struct NormalEccentricity {
+    double z_0 = 0.0, z_bolts = 0.0, e = 0.0;
+};
+
+NormalEccentricity Normal_Eccentricity(const NtPlateCheck* c) {
+    NormalEccentricity n;
+    n.z_0 = c->z_s - c->side->ue_o;
+    double z = 0.0;
+    for (int k = 0; k < c->n_z; ++k) {
+        z += c->d_z[k];
+        n.z_bolts += z;
+    }
+    n.z_bolts /= c->n_z;
+    n.e = n.z_0 - n.z_bolts;
+    return n;
+}
+
+}  // namespace
+
+// Off the bolts' centre the force loads them unequally and the block
+// eccentrically: then only half its tension area counts (EN 1993-1-8
+// 3.10.2(3)), in every form.
 bool NT_Block_Tearing_Normal(NtPlateCheck* c, NtPart part, int number, double* N_Rd) {
     if (c->N <= 0.01 || !Has_Bolts(c)) return false;
     const PartValues p = Part_Values(c, part);
     Open_Subsection(c, "%s mit Zug und Schub (Blockversagen)", p.name);
+    const NormalEccentricity ecc = Normal_Eccentricity(c);
+    const int concentric = std::fabs(ecc.e) > kPresent ? 0 : 1;
+    if (c->list != nullptr && !concentric) {
+        VuzWrt_Printf(c->list,
+                      cp850("%sNormalkraft außermittig zum Schwerpunkt der Schrauben: e╬\\z╬r = z╬\\s╬r - ü╬\\o╬r - "
+                            "z╬\\Schr╬r = %.1lf - %.1lf - %.1lf = %.1lf mm\n"),
+                      Print_Prefix, c->z_s, c->side->ue_o, ecc.z_bolts, ecc.e);
+    }
     NormalForm forms[3];
     RowEdges e;
     const int n = Normal_Forms(c, part, forms, &e);
@@ -530,8 +563,8 @@ bool NT_Block_Tearing_Normal(NtPlateCheck* c, NtPart part, int number, double* N
     for (int i = 0; i < n; ++i) {
         blocks[i] = Normal_Block(c, part, forms[i], e);
         const TearingBlock& b = blocks[i];
-        V_form[i] = Block_Tearing_Resistance(1, p.t, b.l_nt, b.l_nv, b.l_gv, p.f_y, p.f_u, c->gamma_M0, c->gamma_M2,
-                                             nullptr, 0);
+        V_form[i] = Block_Tearing_Resistance(concentric, p.t, b.l_nt, b.l_nv, b.l_gv, p.f_y, p.f_u, c->gamma_M0,
+                                             c->gamma_M2, nullptr, 0);
         if (V_form[i] < V_form[g]) g = i;
     }
     if (c->list != nullptr) {
@@ -547,8 +580,8 @@ bool NT_Block_Tearing_Normal(NtPlateCheck* c, NtPart part, int number, double* N
     }
     const TearingBlock& b = blocks[g];
     Print_Block_Areas(c, part, p.t, b, "h", "b");
-    const double V = Block_Tearing_Resistance(1, p.t, b.l_nt, b.l_nv, b.l_gv, p.f_y, p.f_u, c->gamma_M0, c->gamma_M2,
-                                              c->list, Block_Tearing_Print_Level(c->level));
+    const double V = Block_Tearing_Resistance(concentric, p.t, b.l_nt, b.l_nv, b.l_gv, p.f_y, p.f_u, c->gamma_M0,
+                                              c->gamma_M2, c->list, Block_Tearing_Print_Level(c->level));
     *N_Rd = p.factor * V;
     if (c->list != nullptr) {
         Normal_Total(c, number);
@@ -625,7 +658,7 @@ NetSection Element_Net_Section(const NtPlateCheck* c, double A_v) {
     NetSection n;
     const int holed = c->n_z / 2;
     if (holed == 0) return n;
-    const double h_p = c->h_p, t = c->t_p, d_0 = c->d_0;
+    const double h_p = c->h_p, t = c->t_p, d_0 = c->d_0_z;
     double A_net = A_v, S = A_v * h_p / 2.0, I_top = A_v * (h_p * h_p / 12.0 + h_p * h_p / 4.0);
     double z = 0.0;
     for (int k = 0; k < c->n_z; ++k) {
@@ -666,6 +699,48 @@ double Two_Section_Total(const NtPlateCheck* c, int number, double V_s, double V
         Shear_Total(c, number, V);
         if (count == 2) VuzWrt_Printf(c->list, " = min(%.2lf,%.2lf)", V_s * 0.001, V_t * 0.001);
         Value_kN(c, V);
+    }
+    return V;
+}
+
+// The net section's values, at results level 2 with intermediate results.
+void Print_Net_Section_Values(const NtPlateCheck* c, const NetSection& n) {
+    FILE* list = c->list;
+    if (list == nullptr || !n.formed || c->level < 2 || !c->inter) return;
+    // Under a lateral shear the values are those left for V_z beside it
+    // (A/(1 + |V_y/V_z|), W_el likewise reduced), and the line says so.
+    if (std::fabs(c->V_y) > 0.01 && std::fabs(c->V_z) > 0.0) {
+        VuzWrt_Printf(list, cp850("%sQuerschnittswerte bei Lochabzug, wirksam für V╬\\z╬r neben V╬\\y╬r "
+                                  "(|V╬\\y╬r/V╬\\z╬r| = %.3lf):  "),
+                      Print_Prefix, std::fabs(c->V_y / c->V_z));
+    } else {
+        VuzWrt_Printf(list, cp850("%sQuerschnittswerte bei Lochabzug:  "), Print_Prefix);
+    }
+    if (n.W_el_net > kPresent) VuzWrt_Printf(list, cp850("W╬\\el╬r = %.2lf cm·"), n.W_el_net * 0.001);
+    if (n.W_el_net > kPresent && n.A_net > kPresent) VuzWrt_Printf(list, ",  ");
+    if (n.A_net > kPresent) VuzWrt_Printf(list, cp850("A = %.2lf cm²"), n.A_net * 0.01);
+    VuzWrt_Printf(list, "\n");
+}
+
+// factor × the least of the sections' values above 0.001, printed as
+// "min(...)" in their order, behind the factor where it is named (factor 0:
+// none, 1).
+double Sections_Total(const NtPlateCheck* c, int number, const double* v, int n, int factor) {
+    int count = 0;
+    const double V = std::max(factor, 1) * Minimum_Present(v, n, &count);
+    FILE* list = c->list;
+    if (list != nullptr) {
+        VuzWrt_Printf(list, cp850("%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = "), Print_Prefix, number);
+        if (factor > 0) VuzWrt_Printf(list, "%d%s", factor, Times_Sign);
+        if (count > 1) VuzWrt_Printf(list, "min(");
+        bool first = true;
+        for (int i = 0; i < n; ++i) {
+            if (v[i] <= kPresent) continue;
+            VuzWrt_Printf(list, "%s%.1lf", first ? "" : ",", v[i] * 0.001);
+            first = false;
+        }
+        if (count > 1) VuzWrt_Printf(list, ")");
+        VuzWrt_Printf(list, " = %.1lf kN\n", V * 0.001);
     }
     return V;
 }
@@ -731,7 +806,29 @@ double Element_Bending_Shear(NtPlateCheck* c, int number) {
                                                      e_y, c->f_y, c->gamma_M0, cp850(",╠+Í"));
         const double V_t2 = Elastic_Shear_Resistance(list, c->level, c->info, 0.0, 0.0, section.A_shear, 0.0, 0.0, c->f_y,
                                                      c->gamma_M0, cp850(",Í"));
-        return Two_Section_Total(c, number, std::min(V_s2, static_cast<double>(FLT_MAX)), V_t2);
+        // The net section through the bolt column nearest the weld, which
+        // carries the moment of the bolts beyond it about the hinge: V times
+        // the lever from the bolts' centre to that column (none for a single
+        // column).
+        const double b3 = std::max(0.0, e - Nearest_Column_From_Support(c));
+        const NetSection n = Element_Net_Section(c, section.A_v);
+        if (list != nullptr) {
+            VuzWrt_Printf(list,
+                          c->n_y >= 2 ? cp850("%s╬SNachweis in der dem Hauptträger nächsten vertikalen Schraubenreihe "
+                                              "(Nettoquerschnitt, b' = %.1lf mm)\n")
+                                      : cp850("%s╬SNachweis in der vertikalen Schraubenreihe (Nettoquerschnitt, "
+                                              "b' = %.1lf mm)\n"),
+                          Print_Prefix, b3);
+        }
+        Print_Net_Section_Values(c, n);
+        const double V_s3 = Elastic_Shear_Resistance(list, c->level, c->info, n.formed ? n.W_el_net : section.W_el, b3,
+                                                     0.0, section.W_t, e_y, c->f_y, c->gamma_M0, cp850(",╠+Í"));
+        const double V_t3 = Elastic_Shear_Resistance(list, c->level, c->info, 0.0, 0.0,
+                                                     n.formed ? n.A_shear : section.A_shear, 0.0, 0.0, c->f_y,
+                                                     c->gamma_M0, cp850(",Í"));
+        const double v[4] = {std::min(V_s2, static_cast<double>(FLT_MAX)), V_t2,
+                             std::min(V_s3, static_cast<double>(FLT_MAX)), V_t3};
+        return Sections_Total(c, number, v, 4, 0);
     }
 
     // 4. Two cleats, and a fin plate hinged at the main beam: the critical
@@ -751,21 +848,7 @@ double Element_Bending_Shear(NtPlateCheck* c, int number) {
     const NetSection n = Element_Net_Section(c, section.A_v);
     const double W_el = n.formed ? n.W_el_net : section.W_el;
     const double A_shear = n.formed ? n.A_shear : section.A_shear;
-    if (list != nullptr && n.formed && c->level >= 2 && c->inter) {
-        // Under a lateral shear the values are those left for V_z beside it
-        // (A/(1 + |V_y/V_z|), W_el likewise reduced), and the line says so.
-        if (std::fabs(c->V_y) > 0.01 && std::fabs(c->V_z) > 0.0) {
-            VuzWrt_Printf(list, cp850("%sQuerschnittswerte bei Lochabzug, wirksam für V╬\\z╬r neben V╬\\y╬r "
-                                      "(|V╬\\y╬r/V╬\\z╬r| = %.3lf):  "),
-                          Print_Prefix, std::fabs(c->V_y / c->V_z));
-        } else {
-            VuzWrt_Printf(list, cp850("%sQuerschnittswerte bei Lochabzug:  "), Print_Prefix);
-        }
-        if (n.W_el_net > kPresent) VuzWrt_Printf(list, cp850("W╬\\el╬r = %.2lf cm·"), n.W_el_net * 0.001);
-        if (n.W_el_net > kPresent && n.A_net > kPresent) VuzWrt_Printf(list, ",  ");
-        if (n.A_net > kPresent) VuzWrt_Printf(list, cp850("A = %.2lf cm²"), n.A_net * 0.01);
-        VuzWrt_Printf(list, "\n");
-    }
+    Print_Net_Section_Values(c, n);
     const bool with_torsion = c->type == kTypeFinPlate;
     const double V_s2 = with_torsion ? Elastic_Shear_Resistance(list, c->level, c->info, W_el, b2, 0.0, section.W_t, e_y,
                                                                 c->f_y, c->gamma_M0, cp850(",╠+Í"))
@@ -774,22 +857,7 @@ double Element_Bending_Shear(NtPlateCheck* c, int number) {
     const double V_t2 = Elastic_Shear_Resistance(list, c->level, c->info, 0.0, 0.0, A_shear, 0.0, 0.0, c->f_y,
                                                  c->gamma_M0, cp850(",Í"));
     const double v[4] = {std::min(V_s2, static_cast<double>(FLT_MAX)), V_t1, V_s1, V_t2};
-    int count = 0;
-    const double V = c->n_el * Minimum_Present(v, 4, &count);
-    if (list != nullptr) {
-        VuzWrt_Printf(list, cp850("%sQuerkrafttragfähigkeit gesamt:  V╬\\Rd,%d╬r = %d%s"), Print_Prefix, number,
-                      c->n_el, Times_Sign);
-        if (count > 1) VuzWrt_Printf(list, "min(");
-        bool first = true;
-        for (double value : v) {
-            if (value <= kPresent) continue;
-            VuzWrt_Printf(list, "%s%.1lf", first ? "" : ",", value * 0.001);
-            first = false;
-        }
-        if (count > 1) VuzWrt_Printf(list, ")");
-        VuzWrt_Printf(list, " = %.1lf kN\n", V * 0.001);
-    }
-    return V;
+    return Sections_Total(c, number, v, 4, c->n_el);
 }
 
 }  // namespace
@@ -857,8 +925,10 @@ bool NT_Normal_Force(NtPlateCheck* c, NtPart part, int number, double* N_Rd) {
     } else {
         Open_Subsection(c, "%s mit Zug (Netto)", p.name);
         const double b = part == NtPart::Element ? c->h_p : c->h;
-        N = Plate_Tension_Resistance(0.0, p.f_u, p.t, b, b - c->n_z * c->d_0, 0.9, 0, 0.0, c->gamma_tension,
-                                     c->list, c->level);
+        // The net section's resistance on the ultimate strength takes γ_M2
+        // in both methods, as the block torn out in the same half does.
+        N = Plate_Tension_Resistance(0.0, p.f_u, p.t, b, b - c->n_z * Hole_Sizes(c, part).z, 0.9, 0, 0.0,
+                                     c->gamma_M2, c->list, c->level);
     }
     // Both cleats carry the normal force, as they carry it in block tearing
     // and bending: the value of one leg counts n_el times.

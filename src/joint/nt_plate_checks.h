@@ -52,17 +52,17 @@ struct NtPlateCheck {
     double t_w = 0.0, h = 0.0, A_vz = 0.0, z_s = 0.0, f_y_w = 0.0, f_u_w = 0.0;
     int flat_bar = 0;  // section type 1 "Flachstahl"
     int web_plate = 0; // a section whose web is bolted: I and H, channels, tees, Z
-    // Factors: γ_M0, γ_M2 of the record and the tension factor of the normal
-    // half (γ_M2, or 1.1 with ECCS).
-    double gamma_M0 = 0.0, gamma_M2 = 0.0, gamma_tension = 0.0;
+    // Factors: γ_M0, γ_M2 of the record (the plates' resistances in both
+    // halves and both methods).
+    double gamma_M0 = 0.0, gamma_M2 = 0.0;
     // Bolts at the secondary beam.
     int n_z = 0, n_y = 0;
     const double* d_z = nullptr;  // [0] top edge of the element to row 1, then the pitches
     const double* d_y = nullptr;  // [0] free end of the element to column 1, then the pitches
     double d_0 = 0.0;    // hole diameter d + Δd
     // The element's hole sizes across the columns (y: oversize and slots in
-    // y) and along them (z: oversize and slots in z); the web has normal
-    // holes.
+    // y) and along them (z: oversize and slots in z), which its net sections
+    // and tearing blocks deduct; the web has normal holes.
     double d_0_y = 0.0, d_0_z = 0.0;
     // Loads of the side.
     double V_z = 0.0, V_y = 0.0, N = 0.0, M_t_Ed = 0.0;
@@ -87,8 +87,10 @@ bool NT_Gross_Shear_Web(NtPlateCheck* c, int number, double* V_Rd);
 bool NT_Net_Shear_Web(NtPlateCheck* c, int number, double* V_Rd);
 
 // Block tearing, in the shear half (eccentric; the web of a flat bar or of a
-// section with a web) or the normal half (concentric; under tension, in
-// both methods, with the record's γ_M0 and γ_M2). Made with at least one bolt row and column; the caller
+// section with a web) or the normal half (under tension, in both methods,
+// with the record's γ_M0 and γ_M2; concentric where the beam's axis, in which
+// the force acts, passes through the bolts' centre, else eccentric). Made
+// with at least one bolt row and column; the caller
 // calls it only when the bolts carry load. The element's value counts n_el
 // times. Each prints its form and its areas A_nt, A_nv from the standard
 // extent on.
@@ -123,7 +125,9 @@ bool NT_Web_Tears_In_Shear(const ConnectionSide* s);
 // Bending of part 1 in the shear half: ECCS "mit Biegung" at the support
 // (1e20 when b_F >= 2.73·z), conventional "mit Biegung und Schub" at the
 // secondary beam, at the first bolt column with the holes deducted (cleats,
-// fin plate hinged at the main beam) or beside the weld (fin plate).
+// fin plate hinged at the main beam) or, for a fin plate hinged at its
+// bolts, beside the weld and at the bolt column nearest the weld with the
+// holes deducted.
 bool NT_Element_Bending(NtPlateCheck* c, int number, double* V_Rd);
 
 // Buckling of part 1 (ECCS): 1e20 when z_F exceeds t/0.15, else the value of
@@ -134,8 +138,9 @@ bool NT_Element_Buckling(NtPlateCheck* c, int number, int bending_number, double
 // no resistance.
 void NT_Hollow_Connection(NtPlateCheck* c);
 
-// Under the normal force: the part in tension (net section; a welded element
-// of a hollow beam on its gross section) or compression, and in bending from
+// Under the normal force: the part in tension (net section with the record's
+// γ_M2 in both methods; a welded element of a hollow beam on its gross
+// section) or compression, and in bending from
 // the eccentricities (conventional method; the web only for a fin plate on a
 // flat bar under tension). Part 2 is not checked for a hollow beam, its
 // tension and compression only for a flat bar. The element's value counts

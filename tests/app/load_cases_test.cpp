@@ -100,8 +100,15 @@ protected:
 //     α_b = min(40/(3·22), 800/430, 1) = 0.6061,
 //     k_1 = min(2.8·90/22 - 1.7, 1.4·70/22 - 1.7, 2.5) = 2.5,
 //     F_b,y,Rd = 2.5·0.6061·430·20·9.0/1.1 = 106 612 N;
-//   governing: the cleats in bending at the column, 545.0 kN, so
-//   N_Ed / min N_Rd = 370/545.0 = 0.679.
+//   the cleats in bending at the column, 545.0 kN;
+//   governing: the beam web torn out between the outer rows (EN 1993-1-8
+//   3.10.2(3)): the force acts in the beam's axis, z_s - ü_o = 273.5 - 50 =
+//   223.5 below the legs' top, 8.5 mm below the bolts' centre (40 + 2.5·70 =
+//   215), so the block is loaded eccentrically: t_w 9.0, A_nt = 9·(350 -
+//   5·22) = 2160 mm², A_nv = 2·9·(40 - 11) = 522 mm² (the column 90 - 10 - 40
+//   = 40 from the beam's end),
+//     N_Rd = 0.5·430·2160/1.25 + 522·275/√3 = 371 520 + 82 879.4 = 454.4 kN,
+//   so N_Ed / min N_Rd = 370/454.4 = 0.814.
 TEST_F(LoadCases, TheWorkedCleatsUnderTyingAlone) {
     const std::string input = Example_Input_Changed(
         "cleats_bolted", [](ConnectionRecord* r) { return Worked_Cleats(r, 370000.0, 0.0, kMethodEccs); });
@@ -115,8 +122,11 @@ TEST_F(LoadCases, TheWorkedCleatsUnderTyingAlone) {
     EXPECT_TRUE(Has(list, cp850("N╬\\Rd,1╬r = 12╬/.╬rF╬\\t,Rd╬r = 12╬/.╬r160.36 = 1924.4 kN")));
     EXPECT_TRUE(Has(list, cp850("F╬\\b,y,1╬r = 106.61 kN")));
     EXPECT_TRUE(Has(list, cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,2╬r = 2╬/.╬r6/4╬/.╬rF╬\\t,ep,Rd,1╬r = 545.0 kN")));
-    EXPECT_NEAR(Value_After(list, cp850("min N╬\\Rd╬r = ")), 545.0, 1e-9);
-    EXPECT_NEAR(Value_After(list, cp850("N╬\\Ed╬r / min N╬\\Rd╬r = ")), 0.679, 1e-9);
+    EXPECT_TRUE(Has(list, cp850("Normalkraft außermittig zum Schwerpunkt der Schrauben: e╬\\z╬r = z╬\\s╬r - "
+                                "ü╬\\o╬r - z╬\\Schr╬r = 273.5 - 50.0 - 215.0 = 8.5 mm")));
+    EXPECT_TRUE(Has(list, cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,6╬r = 454.4 kN")));
+    EXPECT_NEAR(Value_After(list, cp850("min N╬\\Rd╬r = ")), 454.4, 1e-9);
+    EXPECT_NEAR(Value_After(list, cp850("N╬\\Ed╬r / min N╬\\Rd╬r = ")), 0.814, 1e-9);
 
     // The conventional method proves it as well, with its own resistances.
     const std::string conventional = Example_Batch_List(

@@ -135,7 +135,11 @@ TEST_F(BoltGroupCheckTest, TwoColumnsBendTheFinPlateAtTheColumnNearestTheSupport
 //   beside the weld (gross W_el = 37 500, W_t = 5000, h' = e_y = 9):
 //     V_σ,2 = 235/((50/37500)² + 3(9/5000)²)^½ = 69303.6 N (with b' = 0, no
 //     moment at all, it read 75377.2 N), V_τ,2 = 1000·235/√3 = 135677.3 N:
-//     V_Rd,4 = min(69.30, 135.68) = 69303.6 N;
+//   at the bolt line, the lower hole off (A_net = 1320, as at the first
+//     column of the plate hinged at the face) and no moment there (one
+//     column, b' = 0): V_σ,3 = 235/(√3·9/5000) = 75377.2 N,
+//     V_τ,3 = 2/3·1320·235/√3 = 119395.9 N;
+//     V_Rd,4 = min(69.3, 135.7, 75.4, 119.4) = 69303.6 N;
 //   at the beam's end, printed beside: b' = 50 - s 10 = 40 mm.
 TEST_F(BoltGroupCheckTest, AFinPlateHingedAtItsBoltsCarriesTheMomentAtItsWeld) {
     rec->hinge_at_main_beam = 0;
@@ -149,7 +153,10 @@ TEST_F(BoltGroupCheckTest, AFinPlateHingedAtItsBoltsCarriesTheMomentAtItsWeld) {
     EXPECT_TRUE(Has_Line(lines, prefix + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,1╬r = 154.4 kN\n")));
     EXPECT_TRUE(Has_Line(lines, prefix + cp850("╬SNachweis neben der Schweißnaht bei b' = 50.0 mm\n")));
     EXPECT_TRUE(Contains(cap.bytes(), cp850("╬SNachweis am Nebenträger bei b' = 40.0 mm")));
-    EXPECT_TRUE(Has_Line(lines, prefix + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,4╬r = min(69.30,135.68) = 69.3 kN\n")));
+    EXPECT_TRUE(Has_Line(lines, prefix + cp850("╬SNachweis in der vertikalen Schraubenreihe (Nettoquerschnitt, b' = "
+                                               "0.0 mm)\n")));
+    EXPECT_TRUE(Has_Line(lines, prefix + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,4╬r = "
+                                               "min(69.3,135.7,75.4,119.4) = 69.3 kN\n")));
 }
 
 TEST_F(BoltGroupCheckTest, EccentricityTheGroupCannotCarry) {
@@ -547,7 +554,8 @@ TEST_F(BoltGroupCheckTest, ConventionalFinPlateOnAFlatBarInTensionMakesAllNine) 
 // The same fin plate with ECCS: a tie force tears the group out of the plate
 // and the bar as in the conventional method (N_Rd,4 = 289815.4 N and the
 // web's 210144.0 N, the record's γ_M2 1.25), after the plate's net section
-// (γ 1.1: 0.9·1140·360/1.1 = 335781.8 N) and before the web's bearing.
+// (with the same γ_M2: 0.9·1140·360/1.25 = 295488.0 N; the ECCS γ_Mu 1.1 is
+// the bolts') and before the web's bearing.
 TEST_F(BoltGroupCheckTest, EccsTieForceTearsTheGroupOutToo) {
     rec->method = kMethodEccs;
     right->beam.type = 1;
@@ -557,7 +565,7 @@ TEST_F(BoltGroupCheckTest, EccsTieForceTearsTheGroupOutToo) {
     ASSERT_EQ(Run(cap.stream(), 1, 0), 0);
     const std::vector<std::string> lines = Lines(cap.bytes());
     const std::string total = std::string(Lib_Line_Prefix) + cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,");
-    EXPECT_TRUE(Has_Line(lines, total + cp850("3╬r = 335.8 kN\n")));
+    EXPECT_TRUE(Has_Line(lines, total + cp850("3╬r = 295.5 kN\n")));
     EXPECT_TRUE(Has_Line(lines, total + cp850("4╬r = 289.8 kN\n")));
     EXPECT_TRUE(Has_Line(lines, total + cp850("7╬r = 210.1 kN\n")));
 }

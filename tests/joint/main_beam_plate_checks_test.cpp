@@ -405,6 +405,45 @@ TEST_F(AngleLegsOnTheMainBeam, BlockTearingAndNetShearInBothMethods) {
     }
 }
 
+// The oversized or slotted holes at the main beam (as the legs' bearing
+// takes them): the net section and the block deduct each hole at its size
+// across the plane. One column at e_x,0 50, rows 40/70 (e_z,u 40 below):
+//   oversized, 20 + 4 = 24 both ways: A_v,net = 10·(150 - 2·24) = 1020 mm²,
+//     2·1020·360/(√3·1.25) = 339.2 kN; block b_net = 50 - 12 = 38,
+//     h_net = 150 - 40 - 1.5·24 = 74: 2·(0.5·360·380/1.25 + 235·740/√3);
+//   slots in z (vertical), d_L = 20 + 10 = 30: 10·(150 - 60) = 900 mm²,
+//     b_net 39, h_net = 110 - 45 = 65;
+//   slots in x (horizontal), d_L 30: the vertical planes keep 22 mm, the
+//     block's tension plane 50 - 15 = 35.
+TEST_F(AngleLegsOnTheMainBeam, EachPlaneDeductsTheHolesAtTheirSizeAcrossIt) {
+    auto block = [](double b_net, double h_net) {
+        return 2 * (0.5 * 360 * 10 * b_net / 1.25 + 235 * 10 * h_net / kSqrt3);
+    };
+    auto net = [](double A) { return 2 * A * 360 / (kSqrt3 * 1.25); };
+    const struct {
+        const char* what;
+        int kind;
+        double extra;
+        double net, block;
+    } cases[] = {
+        {"normal holes", kHoleNormal, 0.0, net(1060), block(39, 77)},
+        {"oversized holes", kHoleOversized, 4.0, net(1020), block(38, 74)},
+        {"slots in z", kHoleLongSlotAlong, 10.0, net(900), block(39, 65)},
+        {"slots in x", kHoleShortSlotAcross, 10.0, net(1060), block(35, 77)},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        right->fastener_a.hole_kind = k.kind;
+        right->fastener_a.enlarged_clearance = k.extra;
+        Derive(0, 2);
+        c.V = 40000.0;
+        Check_AngleLeg_Net_Shear_Block_Tearing(&c);
+        ASSERT_EQ(c.nV, 4);
+        EXPECT_NEAR(c.V_Rd[2], k.net, 1e-6);
+        EXPECT_NEAR(c.V_Rd[3], k.block, 1e-6);
+    }
+}
+
 TEST_F(AngleLegsOnTheMainBeam, TheBlockTearsTowardsTheEdgeTheForcePullsTo) {
     // Rows at 30/70: 50 below the group, 30 above it.
     right->e_z_ht[0] = 30.0;

@@ -275,10 +275,10 @@ TEST_F(NtPlateChecks, EachPlaneDeductsTheHolesAtTheirSizeInItsDirection) {
         // normal holes d_0 22: leg l_nt = 50 - 11 = 39, l_nv = 160 - 2.5·22 = 105;
         // web l_nt = 40 - 11 = 29, l_nv = 40 + 120 - 55 = 105
         {"normal holes", kHoleNormal, 0.0, leg(39, 105), web(29, 105)},
-        // slots in y, 22 + 10 long: the leg's tension plane 50 - 16 = 34 (the web's stays 29)
-        {"slots in y", kHoleShortSlotAcross, 10.0, leg(34, 105), web(29, 105)},
-        // slots in z: the leg's shear plane 160 - 2.5·32 = 80
-        {"slots in z", kHoleLongSlotAlong, 10.0, leg(39, 80), web(29, 105)},
+        // slots in y, d_L = 20 + 10 = 30 long: the leg's tension plane 50 - 15 = 35 (the web's stays 29)
+        {"slots in y", kHoleShortSlotAcross, 10.0, leg(35, 105), web(29, 105)},
+        // slots in z: the leg's shear plane 160 - 2.5·30 = 85
+        {"slots in z", kHoleLongSlotAlong, 10.0, leg(39, 85), web(29, 105)},
         // oversized, 20 + 4 = 24 both ways: 50 - 12 = 38, 160 - 2.5·24 = 100
         {"oversized holes", kHoleOversized, 4.0, leg(38, 100), web(29, 105)},
     };
@@ -295,7 +295,9 @@ TEST_F(NtPlateChecks, EachPlaneDeductsTheHolesAtTheirSizeInItsDirection) {
         EXPECT_NEAR(V, k.web, 0.01);
     }
     // Under tension the rows' plane of the legs deducts the slots in z:
-    // 120 - 2·32 = 56, the shear planes 2·39: 2·(360·10·56/1.25 + 235·10·78/√3).
+    // 120 - 2·30 = 60, the shear planes 2·39: 2·(360·10·60/1.25 + 235·10·78/√3)
+    // (the force in the bolts' centre, 100 below the legs' top).
+    right->beam.z_s = 100.0;
     Load(0.0, 1e5);
     Setup();
     double N = 0.0;
@@ -304,7 +306,58 @@ TEST_F(NtPlateChecks, EachPlaneDeductsTheHolesAtTheirSizeInItsDirection) {
     right->fastener_b.enlarged_clearance = 10.0;
     Setup();
     ASSERT_TRUE(NT_Block_Tearing_Normal(&c, NtPart::Element, 4, &N));
-    EXPECT_NEAR(N, 2 * (360 * 10 * 56 / 1.25 + 235 * 10 * 78 / kSqrt3), 0.01);
+    EXPECT_NEAR(N, 2 * (360 * 10 * 60 / 1.25 + 235 * 10 * 78 / kSqrt3), 0.01);
+}
+
+// The element's net sections deduct its oversized or slotted holes at their
+// size along the bolt column, the web its normal holes. Legs 10 × 200 with
+// rows 40, 60, 60; a flat bar web 300 × 7.1:
+//   normal 22:  net shear (ECCS) 2·(200 - 66)·10·360/(√3·1.25) = 445.6 kN,
+//               net tension 2·0.9·(200 - 66)·10·360/1.25 = 694.7 kN,
+//               the lowest hole off at the bolt line: A = 2000 - 220 = 17.80 cm²;
+//   oversized 20 + 4 = 24: h_net = 200 - 72 = 128, A = 2000 - 240 = 17.60 cm²;
+//   slots in z, d_L 30: h_net = 200 - 90 = 110, A = 17.00 cm²;
+//   slots in y, d_L 30: the vertical sections keep 22 mm;
+//   the web always 0.9·(300 - 66)·7.1·360/1.25 = 430.6 kN.
+TEST_F(NtPlateChecks, TheElementsNetSectionsDeductItsHolesAtTheirSize) {
+    Two_Cleats();
+    right->beam.type = 1;
+    right->beam.h = 300.0;
+    right->beam.A_vz = 2130.0;
+    const struct {
+        const char* what;
+        int kind;
+        double extra;
+        double h_net;
+        const char* A;
+    } cases[] = {
+        {"normal holes", kHoleNormal, 0.0, 134, cp850("A = 17.80 cm²")},
+        {"oversized holes", kHoleOversized, 4.0, 128, cp850("A = 17.60 cm²")},
+        {"slots in z", kHoleLongSlotAlong, 10.0, 110, cp850("A = 17.00 cm²")},
+        {"slots in y", kHoleShortSlotAcross, 10.0, 134, cp850("A = 17.80 cm²")},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        right->fastener_b.hole_kind = k.kind;
+        right->fastener_b.enlarged_clearance = k.extra;
+        rec->method = kMethodEccs;
+        Load(1e5);
+        Setup();
+        double V = 0.0;
+        ASSERT_TRUE(NT_Net_Shear_Element(&c, 4, &V));
+        EXPECT_NEAR(V, 2 * k.h_net * 10 * 360 / (kSqrt3 * 1.25), 0.01);
+        rec->method = kMethodConventional;
+        cap.clear();
+        Setup(2, 1);
+        ASSERT_TRUE(NT_Element_Bending(&c, 5, &V));
+        EXPECT_TRUE(Contains(cap.bytes(), k.A));
+        Load(0.0, 1e5);
+        Setup();
+        ASSERT_TRUE(NT_Normal_Force(&c, NtPart::Element, 3, &V));
+        EXPECT_NEAR(V, 2 * 0.9 * k.h_net * 10 * 360 / 1.25, 0.01);
+        ASSERT_TRUE(NT_Normal_Force(&c, NtPart::Web, 5, &V));
+        EXPECT_NEAR(V, 0.9 * 234 * 7.1 * 360 / 1.25, 0.01);
+    }
 }
 
 // A flat bar pushed up by the bolts tears out towards its upper edge (the
@@ -444,6 +497,7 @@ TEST_F(NtPlateChecks, WhichWebsTearInTheShearHalf) {
 // whatever the beam's section type.
 TEST_F(NtPlateChecks, BlockTearingInTheNormalHalf) {
     Two_Cleats();
+    right->ue_o = 50.0;  // the beam's axis (z_s 150) through the bolts' centre
     Load(0.0, 100000.0);
     Setup(2);
     double N = 0.0;
@@ -489,6 +543,7 @@ TEST_F(NtPlateChecks, TheGoverningClosedTearOutUnderTension) {
     Load(0.0, 100000.0);
     double N = 0.0;
     Rows({30, 60, 60});
+    right->beam.z_s = 90.0;  // through the bolts' centre
     Setup(1);
     ASSERT_TRUE(NT_Block_Tearing_Normal(&c, NtPart::Element, 4, &N));
     EXPECT_NEAR(N, 2 * (360 * 10 * 95 / 1.25 + 235 * 10 * 77 / kSqrt3), 0.01);
@@ -524,12 +579,58 @@ TEST_F(NtPlateChecks, TheGoverningClosedTearOutUnderTension) {
         SCOPED_TRACE(k.what);
         right->beam.type = k.type;
         right->ue_o = k.ue_o;
+        right->beam.z_s = k.ue_o + 100.0;  // through the bolts' centre
         right->notch_o = k.notch_o, right->notch_u = k.notch_u;
         right->a_o = right->a_u = k.a;
         Setup();
         ASSERT_TRUE(NT_Block_Tearing_Normal(&c, NtPart::Web, 8, &N));
         EXPECT_NEAR(N, k.N, 0.01);
     }
+}
+
+// The normal force acts in the beam's axis, as the bolt group distributes it
+// and the legs' bending takes it. Off the bolts' centre it loads them
+// unequally and the block eccentrically: half the tension area
+// (EN 1993-1-8 3.10.2(3)). Legs 10 thick, rows 40, 60, 60 (centre 100 below
+// the legs' top), one column at 50:
+//   in the bolts' centre (z_s 150, ü_o 50) the block between the rows,
+//     A_nt = 10·(120 - 2·22) = 760 mm², A_nv = 2·10·39 = 780 mm²:
+//     2·(360·760/1.25 + 235·780/√3) = 2·(218 880 + 105 828.3) = 649 416.6 N;
+//   off it, the block torn out to the top edge, A_nt = 10·(40 + 120 - 2.5·22)
+//     = 1050 mm², A_nv = 390 mm²: 2·(0.5·360·1050/1.25 + 235·390/√3)
+//     = 2·(151 200 + 52 914.2) = 408 228.3 N (between the rows
+//     2·(109 440 + 105 828.3) = 430 536.6 N).
+// The web of a rolled beam (t_w 7.1, b_brut 40, l_v = 29) between the rows:
+//   360·7.1·76/1.25 + 235·2·7.1·29/√3 = 155 404.8 + 55 871.9 = 211 276.7 N,
+//   eccentric 77 702.4 + 55 871.9 = 133 574.3 N.
+TEST_F(NtPlateChecks, ANormalForceOffTheBoltsCentreTearsTheBlockEccentrically) {
+    Two_Cleats();
+    Load(0.0, 100000.0);
+    const double A_nv_web = 2 * 7.1 * 29;
+    const double centred = 2 * (360 * 760 / 1.25 + 235 * 780 / kSqrt3);
+    const double off = 2 * (0.5 * 360 * 1050 / 1.25 + 235 * 390 / kSqrt3);
+    const struct {
+        const char* what;
+        double ue_o;
+        double k;
+        double leg;
+    } cases[] = {{"in the bolts' centre", 50.0, 1.0, centred}, {"50 below it", 0.0, 0.5, off}, {"1 above it", 51.0, 0.5, off}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        right->ue_o = k.ue_o;
+        cap.clear();
+        Setup(2);
+        double N = 0.0;
+        ASSERT_TRUE(NT_Block_Tearing_Normal(&c, NtPart::Element, 4, &N));
+        EXPECT_NEAR(N, k.leg, 0.01);
+        ASSERT_TRUE(NT_Block_Tearing_Normal(&c, NtPart::Web, 8, &N));
+        EXPECT_NEAR(N, k.k * 360 * 7.1 * 76 / 1.25 + 235 * A_nv_web / kSqrt3, 0.01);
+        const auto lines = Printed();
+        EXPECT_EQ(Has_Line(lines, cp850("Schraubengruppe unter exzentrischer Belastung\n")), k.k < 1.0);
+    }
+    // The line names the eccentricity and the values it is made of.
+    EXPECT_TRUE(Has_Line(Printed(), cp850("Normalkraft außermittig zum Schwerpunkt der Schrauben: e╬\\z╬r = z╬\\s╬r - "
+                                          "ü╬\\o╬r - z╬\\Schr╬r = 150.0 - 51.0 - 100.0 = -1.0 mm\n")));
 }
 
 TEST_F(NtPlateChecks, ConventionalCleatsInBendingAndShear) {
@@ -634,9 +735,41 @@ TEST_F(NtPlateChecks, FinPlateBesideTheWeld) {
     double V = 0.0;
     ASSERT_TRUE(NT_Element_Bending(&c, 4, &V));
     // Beside the weld b' = 0: V_σ,2 = 235/(√3·8.55/6666.7) = 105.79 kN,
-    // V_τ,2 = 1333.3·235/√3 = 180.90 kN; the section at the beam does not enter.
+    // V_τ,2 = 1333.3·235/√3 = 180.90 kN; the section at the beam does not
+    // enter. The net section at the bolts (the lowest of the three holes
+    // off): V_σ,3 the same 105.79 kN without a moment, V_τ,3 = 2/3·1780·235/√3
+    // = 161.00 kN.
     EXPECT_NEAR(V, 235 / (kSqrt3 * 8.55 / (100 * 200 / 3.0)), 0.01);
-    EXPECT_TRUE(Has_Line(Printed(), cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,4╬r = min(105.79,180.90) = 105.8 kN\n")));
+    EXPECT_TRUE(Has_Line(Printed(), cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,4╬r = min(105.8,180.9,105.8,161.0) = "
+                                          "105.8 kN\n")));
+}
+
+// Hinged at its bolts, the fin plate shears through its bolt line too, where
+// the holes weaken it. A plate 20 × 200 projecting 60, one column at 35
+// (the hinge e = 25 from the face), five rows 30, 35, 35, 35, 35 of 22 mm
+// holes, beside a web 4 thick (e_y = (20 + 4)/2 = 12); W_el = 20·200²/6 =
+// 133 333.3, W_t = 20²·200/3 = 26 666.7, A' = 2/3·4000 = 2666.7:
+//   beside the weld: V_σ,2 = 235/((25/133333.3)² + 3(12/26666.7)²)^½ = 293.1 kN,
+//     V_τ,2 = 2666.7·235/√3 = 361.8 kN;
+//   at the bolt line (b' = 0, the lower two holes off: A_net = 4000 - 2·20·22
+//   = 3120): V_σ,3 = 235/(√3·12/26666.7) = 301.5 kN,
+//     V_τ,3 = 2/3·3120·235/√3 = 282.2 kN, which governs.
+TEST_F(NtPlateChecks, AFinPlateHingedAtItsBoltsShearsThroughItsBoltLine) {
+    Fin_Plate(20.0, 60.0);
+    rec->hinge_at_main_beam = 0;
+    right->beam.t_w = 4.0;
+    Rows({30, 35, 35, 35, 35});
+    Columns({35});
+    right->e_x = rec->e_HT + 25.0;
+    Load(100000.0);
+    Setup(1);
+    double V = 0.0;
+    ASSERT_TRUE(NT_Element_Bending(&c, 4, &V));
+    EXPECT_NEAR(V, 2.0 / 3.0 * 3120 * 235 / kSqrt3, 0.01);
+    const auto lines = Printed();
+    EXPECT_TRUE(Has_Line(lines, cp850("╬SNachweis in der vertikalen Schraubenreihe (Nettoquerschnitt, b' = 0.0 mm)\n")));
+    EXPECT_TRUE(Has_Line(lines, cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,4╬r = min(293.1,361.8,301.5,282.2) = "
+                                      "282.2 kN\n")));
 }
 
 TEST_F(NtPlateChecks, BucklingOfTheElement) {
@@ -690,14 +823,16 @@ TEST_F(NtPlateChecks, PlatesInTensionAndCompression) {
     Load(0.0, 100000.0);
     Setup();
     double N = 0.0;
-    // Net width 200 - 66 = 134: N = 0.9·134·10·360/1.25 = 347.3 kN; ECCS with 1.1: 394.7 kN.
+    // Net width 200 - 66 = 134: N = 0.9·134·10·360/1.25 = 347.3 kN, with
+    // ECCS the same (γ_M2 of the record on the ultimate strength, as its
+    // block tearing takes it).
     ASSERT_TRUE(NT_Normal_Force(&c, NtPart::Element, 3, &N));
     EXPECT_NEAR(N, 0.9 * 134 * 10 * 360 / 1.25, 0.01);
     EXPECT_TRUE(Has_Line(Printed(), cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,3╬r = 347.3 kN\n")));
     rec->method = kMethodEccs;
     Setup();
     NT_Normal_Force(&c, NtPart::Element, 3, &N);
-    EXPECT_NEAR(N, 0.9 * 134 * 10 * 360 / 1.1, 0.01);
+    EXPECT_NEAR(N, 0.9 * 134 * 10 * 360 / 1.25, 0.01);
     // Compression of the 10 × 200 plate: 2000·235 = 470.0 kN.
     Load(0.0, -100000.0);
     Setup();
@@ -710,7 +845,7 @@ TEST_F(NtPlateChecks, PlatesInTensionAndCompression) {
     Load(0.0, 100000.0);
     Setup();
     ASSERT_TRUE(NT_Normal_Force(&c, NtPart::Web, 5, &N));
-    EXPECT_NEAR(N, 0.9 * 234 * 7.1 * 360 / 1.1, 0.01);
+    EXPECT_NEAR(N, 0.9 * 234 * 7.1 * 360 / 1.25, 0.01);
     // No normal force, no check.
     Load(0.0, 0.005);
     Setup();
@@ -730,11 +865,11 @@ TEST_F(NtPlateChecks, TwoCleatsCarryTheNormalForceTogether) {
     ASSERT_TRUE(NT_Normal_Force(&c, NtPart::Element, 3, &N));
     EXPECT_NEAR(N, 694656.0, 0.01);
     EXPECT_TRUE(Has_Line(Printed(), cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,3╬r = 2╬/.╬rN╬\\t,Rd╬r = 694.7 kN\n")));
-    // With ECCS the factor 1.1: 2·0.9·1340·360/1.1 = 789 382 N.
+    // With ECCS the same γ_M2 1.25 of the record.
     rec->method = kMethodEccs;
     Setup();
     ASSERT_TRUE(NT_Normal_Force(&c, NtPart::Element, 3, &N));
-    EXPECT_NEAR(N, 2 * 0.9 * 1340 * 360 / 1.1, 0.01);
+    EXPECT_NEAR(N, 694656.0, 0.01);
     // Compression on the gross section: 2·200·10·235/1.0 = 940 000 N.
     rec->method = kMethodConventional;
     Load(0.0, -100000.0);
