@@ -243,22 +243,18 @@ const char* Fit_Error(const Calc* c, bool main_beam, bool secondary_beam) {
     return nullptr;
 }
 
-// The least throat of DIN 18800-1, El. 519: a_w >= sqrt(max t) - 0.5 mm,
-// with the thicker of the plate and the beam web, and at least 2 mm.
-double Least_Throat(const Calc* c) {
-    return TypCon_Least_Fillet_Throat(10.0 * std::max(c->t_p, c->s_Q));
-}
-
-// The throat the web weld is made with (mm), within a_max of DIN 18800-1,
-// El. 519 (0.7 min t); where no throat fits, the error names why.
-double Web_Weld_Throat(Calc* c, double required) {
-    const double least = Least_Throat(c);
+// The throat a weld of the plate is made with (mm) for the throat it needs
+// by its force, within DIN 18800-1, El. 519 with the two parts t1 and t2
+// (cm) it joins: at least sqrt(max t) - 0.5 mm (and 2 mm), at most
+// 0.7 min t; where no throat fits, the error names why.
+double Fitting_Weld_Throat(Calc* c, const char* weld, double required, double t1, double t2) {
+    const double least = TypCon_Least_Fillet_Throat(10.0 * std::max(t1, t2));
     const double need = std::max(required, least);
-    const double a_max = 7.0 * std::min(c->t_p, c->s_Q);
+    const double a_max = 7.0 * std::min(t1, t2);
     const double a_w = TypCon_Fitting_Throat(need, a_max);
     if (a_w <= a_max + 1e-6) return a_w;
     char text[300];
-    TypCon_No_Throat_Text(text, sizeof text, "Stegnaht", need, least, a_max);
+    TypCon_No_Throat_Text(text, sizeof text, weld, need, least, a_max);
     c->Error(text);
     return a_w;
 }
@@ -266,12 +262,19 @@ double Web_Weld_Throat(Calc* c, double required) {
 void Web_Weld(Calc* c) {
     EndPlateResults* res = c->res;
     if (c->h <= 0.0) return;  // reported as an error: no weld length
-    const double a_w = Web_Weld_Throat(c, 5.0 * c->V / (c->sigma_wRd * c->h));
+    const double a_w = Fitting_Weld_Throat(c, "Stegnaht", 5.0 * c->V / (c->sigma_wRd * c->h), c->t_p, c->s_Q);
     res->WeldThroat = a_w;
     TypCon_Module().TypConEndWeldThroat[0] = a_w;
     res->WeldStress = 5.0 * c->V / (c->h * a_w);
     res->WeldStrength = c->sigma_wRd;
     res->WeldLength = c->h;
+    // A plate that reaches the beam's flange is welded to it too, with no
+    // force of its own: the least throat the rule allows between the plate
+    // and the flange.
+    res->FlangeWeldThroat = 0.0;
+    if (TypCon_Module().TypConEndPlateOnFlange == 1) {
+        res->FlangeWeldThroat = Fitting_Weld_Throat(c, "Flanschkehlnaht", 0.0, c->t_p, c->t_Q);
+    }
 }
 
 void Overload_Message(Calc* c, double u_b) {

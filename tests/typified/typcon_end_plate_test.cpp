@@ -173,6 +173,28 @@ TEST_F(TypConEndPlate, PlateReachingTheFlange) {
     EXPECT_NEAR(record.EndPlate.SectionResistance, (30.0 - 1.07) * 0.71 * kTau, 1e-9);
 }
 
+// The flange weld of a plate that reaches the flange carries no force and
+// takes the least throat of DIN 18800-1, El. 519 with the plate and the
+// 10.7 mm flange: a 10 mm plate asks a ≥ √10.7 − 0.5 = 2.77 mm, so 3 mm;
+// a 15 mm plate asks a ≥ √15 − 0.5 = 3.37 mm, so 4 mm ≤ a_max = 0.7 · 10.7
+// = 7.49 mm (never the 3 mm the rule forbids).
+TEST_F(TypConEndPlate, TheFlangeWeldFollowsDinsLeastThroat) {
+    TypConMirror& m = TypCon_Module().TypConLayoutMirror;
+    record.RightNotch.Overhang = 0;
+    const struct {
+        double t_p;
+        const char* words;
+    } cases[] = {{10, "Flanschkehlnaht awF konstruktiv 3 mm"}, {15, "Flanschkehlnaht awF konstruktiv 4 mm"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.t_p);
+        record.RightElement.PlateT = m.PlateT = c.t_p;
+        m.PlateH = 300 - 10.7 - 0.05;
+        Calc();
+        ASSERT_EQ(TypCon_Module().TypConEndPlateOnFlange, 1);
+        EXPECT_NE(Printed().find(c.words), std::string::npos);
+    }
+}
+
 // The road's own throat stays within a_max = 0.7 · min t = 0.7 · 7.1 =
 // 4.97 mm (DIN 18800-1, El. 519): a required 4.2 mm is made 4.2 mm (5 mm
 // would pass a_max); a required 5.5 mm has no throat, an error by name.
