@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "base/cp850.h"
 #include "listout/list_text_block.h"
@@ -73,9 +74,21 @@ void Geometry(Calc* c) {
 
 void Input_Checks(Calc* c) {
     if (c->h_V <= 0.0) c->Error(cp850("Da das Maß ü zu groß ist, ergibt sich \n keine sinnvolle Stirnplattenhöhe!"));
-    if (c->V <= 0.0) c->Error("Querkraft <= 0");
-    if (c->h_eff <= 0.0) c->Error(cp850("Effektive Profilhöhe <= 0"));
-    if (c->r->Bolt.Size > 4) c->Error(cp850("Achtung, Schrauben > M24 können hier nicht eingesetzt werden!"));
+    // Each finding names the check and the values it found.
+    char text[160];
+    if (c->V <= 0.0) {
+        std::snprintf(text, sizeof text, "Querkraft V = %.1f kN <= 0", c->V);
+        c->Error(text);
+    }
+    if (c->h_eff <= 0.0) {
+        std::snprintf(text, sizeof text, cp850("Effektive Profilhöhe h╬\\eff╬r = %.1f mm <= 0"), 10.0 * c->h_eff);
+        c->Error(text);
+    }
+    if (c->r->Bolt.Size > 4) {
+        std::snprintf(text, sizeof text, cp850("Achtung, Schrauben %s > M24 können hier nicht eingesetzt werden!"),
+                      c->r->Bolt.SizeName);
+        c->Error(text);
+    }
     if (c->IK == 0 && c->h_Q > c->h_H - 2.0 * c->t_H)
         c->Error(cp850(" Anschluss nicht möglich: Querträgerhöhe ist zu groß für den Hauptträger!"));
     if (c->IK == 1 || c->IK == 3) {
@@ -455,8 +468,15 @@ int TypCon_CalcEndPlate(TypConRecord* r, FILE* messages, FILE*) {
     }
     const int n = m.Rows2;
     const double e_1 = 0.1 * m.Edge2, e = 0.1 * m.Pitch2, e_2 = 0.1 * m.Gauge2Pos, w = 0.1 * m.Gauge2Dist;
-    if (n < 1) c.Error(cp850("Keine Schraubenreihe im Stirnplattenstoß"));
-    if (c.h <= 0.0) c.Error(cp850("Stirnplattenhöhe <= 0"));
+    char text[160];
+    if (n < 1) {
+        std::snprintf(text, sizeof text, cp850("Keine Schraubenreihe im Stirnplattenstoß (n = %d)"), n);
+        c.Error(text);
+    }
+    if (c.h <= 0.0) {
+        std::snprintf(text, sizeof text, cp850("Stirnplattenhöhe h = %.1f mm <= 0"), 10.0 * c.h);
+        c.Error(text);
+    }
     const Bolts bolts = Bolt_Checks(&c, n, e_1, e, e_2, w, false);
     const double u_b = Store_Bolts(&c, bolts, std::max(n, 0), m.Cols2, e_1, e, e_2, w);
 

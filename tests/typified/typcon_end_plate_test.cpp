@@ -114,7 +114,7 @@ TEST_F(TypConEndPlate, NotchTypeTwoFailsInBending) {
 TEST_F(TypConEndPlate, LargeBoltsAreAnErrorThatOverloadDoesNotClear) {
     TypCon_Set_Bolt(&record.Bolt, 5, 2, 0, 1.0);  // M27
     EXPECT_EQ(Calc(), 1);
-    EXPECT_EQ(messages_out.bytes(), cp850(" Achtung, Schrauben > M24 können hier nicht eingesetzt werden!\n"));
+    EXPECT_EQ(messages_out.bytes(), cp850(" Achtung, Schrauben M27 > M24 können hier nicht eingesetzt werden!\n"));
     record.ShearRight = 600;  // and the bolts overloaded
     EXPECT_EQ(Calc(), 1);
     EXPECT_NE(messages_out.bytes().find(cp850("Querkraft vom Stirnplattenstoß nicht aufnehmbar")), std::string::npos);
@@ -376,7 +376,7 @@ TEST_F(TypConEndPlateRun, WithoutBoltsTheLoadCaseFails) {
     EXPECT_DOUBLE_EQ(result.U_a[kSideRight], -1.0);
     // the finding stands in the list
     EXPECT_NE(list.bytes().find(cp850(" \n ╬bDer Nachweis kann nicht geführt werden ==>╬r\n Keine Schraubenreihe im "
-                                      "Stirnplattenstoß\n#END_OF_TEXT\n")),
+                                      "Stirnplattenstoß (n = 0)\n#END_OF_TEXT\n")),
               std::string::npos);
 }
 
