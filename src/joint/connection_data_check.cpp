@@ -58,8 +58,6 @@ namespace {
 
 constexpr int kGradeS700MC = 43;  // grade-list row of "S700 MC"
 constexpr int kLastCarbonClass = 6;  // classes above are stainless bolts
-constexpr int kSectionAngle = 3;
-constexpr int kSectionIBeam = 4;
 // The smallest effective throat of a fillet weld (EN 1993-1-8, 4.5.2(2)),
 // with the tolerance of the weld limits' own line.
 constexpr double kMinimumThroat = 3.0;
@@ -87,18 +85,16 @@ int Check_Section_As_Entered(SectionRecord* section, FILE* list, int show, const
 
 // ---------------------------------------------------------------- record corrections
 
+// The DIN 18800 road designs one steel and one set of bolts for every part.
+// The uniform grade and bolts are taken on where they replace nothing
+// entered; where they would, each part keeps its own and the road's check
+// refuses what differs by name. Nothing else entered is replaced either:
+// the road's check refuses a grade or bolt class DIN 18800 has no values
+// of, a hole other than a normal one and a hollow secondary beam.
 void Correct_For_Din(ConnectionRecord* r) {
     r->hinge_at_main_beam = 1;
-    r->uniform_bolts = 1;
-    r->uniform_grade = 1;
-    if (Is_S700MC(r->uniform_material)) r->uniform_material.index = 0;
-    if (Stainless_Without_Values(r->fastener)) r->fastener.class_index = 0;
-    r->fastener.hole_kind = kHoleNormal;
-    for (ConnectionSide& s : r->side) {
-        if (!s.present || !Hollow_Section(s.beam)) continue;
-        s.beam.type = kSectionIBeam;
-        if (r->type == kTypeCleatsBoltedWelded || r->type == kTypeCleatsBolted) s.cleat.type = kSectionAngle;
-    }
+    if (!r->uniform_bolts && Din_Uniform_Bolts_Replace_Nothing(r)) r->uniform_bolts = 1;
+    if (!r->uniform_grade && Din_Uniform_Grade_Replaces_Nothing(r)) r->uniform_grade = 1;
 }
 
 // A part of a present side made of "S700 MC" without user values.

@@ -14,7 +14,9 @@
 #include "joint/joint_loads.h"
 #include "listout/print_stream.h"
 #include "listout/report_markup.h"
+#include "material/fastener_tables.h"
 #include "material/material_grades.h"
+#include "section/section_types.h"
 #include "platform/window/messages.h"
 
 namespace {
@@ -27,6 +29,8 @@ constexpr double kNotchSeen = 0.01;  // mm
 constexpr double kDinNotchRadius = 8.5;  // mm: a hole or rounding of 17 mm diameter
 constexpr double kDinLeastThroat = 2.0;  // mm, DIN 18800-1, El. 519
 constexpr double kThroatTolerance = 0.001;  // mm
+constexpr double kDinThickest = 80.0;  // mm: DIN 18800-1, Table 1 gives f_y,k up to this thickness
+constexpr int kHollowRound = 8, kHollowSquare = 9;  // section types of hollow sections
 
 const char* const kNotConsidered = cp850("wird bei DIN 18800 nicht berücksichtigt");
 
@@ -189,7 +193,8 @@ void Slip_Resistance(const ConnectionRecord* r, Findings* out, const char* const
 // One steel: the same grade, or the same values of the user's own; the
 // strengths at each part's thickness may differ (that is the steel's).
 bool Same_Steel(const MaterialRecord& a, const MaterialRecord& b) {
-    if (a.index != b.index || a.user_values != b.user_values || a.kind != b.kind) return false;
+    // The kind follows the code of the road, set on every part alike.
+    if (a.index != b.index || a.user_values != b.user_values) return false;
     if (!a.user_values) return true;
     const double pairs[][2] = {{a.fy1, b.fy1}, {a.fy2, b.fy2}, {a.fy3, b.fy3}, {a.fu1, b.fu1},
                                {a.fu2, b.fu2}, {a.fu3, b.fu3}, {a.E, b.E}};
@@ -199,34 +204,150 @@ bool Same_Steel(const MaterialRecord& a, const MaterialRecord& b) {
     return true;
 }
 
+struct SteelPart {
+    const char* name;
+    const MaterialRecord* material;
+    double t;  // its largest thickness, mm
+};
+
+// The parts of a side the typified connection is made of: the secondary
+// beam and the type's own element.
+std::vector<SteelPart> Side_Steels(const ConnectionRecord* r, const ConnectionSide& side) {
+    std::vector<SteelPart> parts{{cp850("Querträger"), &side.beam.material, Section_Max_Thickness(&side.beam)}};
+    switch (r->type) {
+    case kTypeCleatsBoltedWelded:
+    case kTypeCleatsBolted: parts.push_back({"Winkel", &side.cleat.material, Section_Max_Thickness(&side.cleat)}); break;
+    case kTypeEndPlate: parts.push_back({"Stirnplatte", &side.plates[kEndPlate].material, side.plates[kEndPlate].t}); break;
+    case kTypeFinPlate: parts.push_back({"Fahnenblech", &side.plates[kFinPlate].material, side.plates[kFinPlate].t}); break;
+    default: break;
+    }
+    return parts;
+}
+
+// A steel as the lines name it: f_y and f_u (t <= 40 mm), ", Vorgabe" for
+// values of the user's own.
+std::string Steel_Values(const MaterialRecord& m, bool list) {
+    return Format(list ? cp850("f╬\\y╬r = %.0lf N/mm², f╬\\u╬r = %.0lf N/mm²%s") : cp850("fy = %.0lf N/mm², fu = %.0lf N/mm²%s"),
+                  m.fy1, m.fu1, m.user_values ? ", Vorgabe" : "");
+}
+
 // The typified connections design every part with the main beam's steel:
 // a part of another steel (another grade, or values of its own) is
 // refused, never designed with the main beam's values.
 void Steels(const ConnectionRecord* r, int s, Findings* out, const char* label) {
-    const ConnectionSide& side = r->side[s];
     const MaterialRecord* main = &r->main_beam.material;
-    struct Part {
-        const char* name;
-        const MaterialRecord* material;
-    };
-    const Part parts[] = {
-        {cp850("Querträger"), &side.beam.material},
-        {"Winkel", r->type == kTypeCleatsBoltedWelded || r->type == kTypeCleatsBolted ? &side.cleat.material : nullptr},
-        {"Stirnplatte", r->type == kTypeEndPlate ? &side.plates[kEndPlate].material : nullptr},
-        {"Fahnenblech", r->type == kTypeFinPlate ? &side.plates[kFinPlate].material : nullptr},
-    };
-    for (const Part& part : parts) {
-        if (part.material == nullptr || Same_Steel(*part.material, *main)) continue;
+    for (const SteelPart& part : Side_Steels(r, r->side[s])) {
+        if (Same_Steel(*part.material, *main)) continue;
         out->Add(label,
-                 Format(cp850("Fehler DIN 18800: Stahl %s (f╬\\y╬r = %.0lf N/mm²%s) ungleich dem des Hauptträgers "
-                              "(f╬\\y╬r = %.0lf N/mm²%s) %s (nur ein Stahl für alle Teile)"),
-                        part.name, part.material->fy1, part.material->user_values ? ", Vorgabe" : "", main->fy1,
-                        main->user_values ? ", Vorgabe" : "", kNotConsidered),
-                 Format(cp850("Stahl %s (fy = %.0lf N/mm²%s) ungleich dem des Hauptträgers (fy = %.0lf N/mm²%s) %s "
-                              "(nur ein Stahl für alle Teile)."),
-                        part.name, part.material->fy1, part.material->user_values ? ", Vorgabe" : "", main->fy1,
-                        main->user_values ? ", Vorgabe" : "", kNotConsidered));
+                 Format(cp850("Fehler DIN 18800: Stahl %s (%s) ungleich dem des Hauptträgers (%s) %s (nur ein Stahl "
+                              "für alle Teile)"),
+                        part.name, Steel_Values(*part.material, true).c_str(), Steel_Values(*main, true).c_str(),
+                        kNotConsidered),
+                 Format(cp850("Stahl %s (%s) ungleich dem des Hauptträgers (%s) %s (nur ein Stahl für alle Teile)."),
+                        part.name, Steel_Values(*part.material, false).c_str(), Steel_Values(*main, false).c_str(),
+                        kNotConsidered));
     }
+}
+
+// DIN 18800-1, Table 1 gives the steels' values up to 80 mm: a thicker
+// part is refused, never designed with the value of 40 to 80 mm.
+void Thicknesses(const ConnectionRecord* r, int s, Findings* out, const char* label) {
+    std::vector<SteelPart> parts = Side_Steels(r, r->side[s]);
+    if (s == kSideRight || !r->side[kSideRight].present) {
+        parts.insert(parts.begin(), {cp850("Hauptträger"), &r->main_beam.material, Section_Max_Thickness(&r->main_beam)});
+    }
+    for (const SteelPart& part : parts) {
+        if (!(part.t > kDinThickest + kThroatTolerance)) continue;
+        out->Add(label,
+                 Format(cp850("Fehler DIN 18800: %s t = %.1lf mm > %.0lf mm %s (f╬\\y,k╬r nach DIN 18800-1, Tab. 1 "
+                              "nur bis %.0lf mm)"),
+                        part.name, part.t, kDinThickest, kNotConsidered, kDinThickest),
+                 Format(cp850("%s t = %.1lf mm > %.0lf mm %s (fy,k nach DIN 18800-1, Tab. 1 nur bis %.0lf mm)."),
+                        part.name, part.t, kDinThickest, kNotConsidered, kDinThickest));
+    }
+}
+
+bool Din_Bolt_Class(int class_index) {
+    return class_index == 0 || class_index == 2 || class_index == 5 || class_index == 6;  // 4.6, 5.6, 8.8, 10.9
+}
+
+std::string Bolt_Name(const FastenerRecord& f) {
+    std::string name = Format("%s %s", Bolt_Size_Label(f.size_index), Bolt_Class_Label(f.class_index));
+    if (f.user_strengths) name += Format(cp850(", f_ub = %.0lf N/mm²"), f.f_ub);
+    return name;
+}
+
+// The same bolt as far as the design reads it (the hole kind of the bolts
+// at the main beam is always a normal one).
+bool Same_Bolt(const FastenerRecord& a, const FastenerRecord& b, bool with_hole) {
+    if (a.size_index != b.size_index || a.class_index != b.class_index || a.fit_bolt != b.fit_bolt ||
+        a.preloaded != b.preloaded || a.slip_resistant != b.slip_resistant || a.user_strengths != b.user_strengths ||
+        a.nonstandard_size != b.nonstandard_size || (with_hole && a.hole_kind != b.hole_kind)) {
+        return false;
+    }
+    if (a.user_strengths && (std::fabs(a.f_ub - b.f_ub) > 0.01 || std::fabs(a.f_yb - b.f_yb) > 0.01)) return false;
+    return !a.nonstandard_size || std::fabs(a.d - b.d) <= 0.001;
+}
+
+// The bolts the typified connections are designed with: one class of
+// DIN 18800-1, Table 2, in normal holes, and the same bolts at every bolt
+// group (the uniform ones, which the design reads).
+void Bolts(const ConnectionRecord* r, Findings* out, const char* const labels[2]) {
+    const FastenerRecord& f = r->fastener;
+    if (!Din_Bolt_Class(f.class_index)) {
+        out->Add("",
+                 Format(cp850("Fehler DIN 18800: Schrauben der Festigkeitsklasse %s %s (nur 4.6, 5.6, 8.8, 10.9 nach "
+                              "DIN 18800-1, Tab. 2)"),
+                        Bolt_Class_Label(f.class_index), kNotConsidered),
+                 Format(cp850("Schrauben der Festigkeitsklasse %s %s (nur 4.6, 5.6, 8.8, 10.9 nach DIN 18800-1, Tab. "
+                              "2)."),
+                        Bolt_Class_Label(f.class_index), kNotConsidered));
+    }
+    if (f.hole_kind != kHoleNormal) {
+        out->Add("",
+                 Format(cp850("Fehler DIN 18800: Schrauben in übergroßen Löchern oder Langlöchern %s (nur normales "
+                              "Lochspiel)"),
+                        kNotConsidered),
+                 Format(cp850("Schrauben in übergroßen Löchern oder Langlöchern %s (nur normales Lochspiel)."),
+                        kNotConsidered));
+    }
+    if (r->uniform_bolts) return;
+    const char* group[2] = {cp850("am Hauptträger"), cp850("am Querträger")};
+    for (int s : {kSideRight, kSideLeft}) {
+        const ConnectionSide& side = r->side[s];
+        if (!side.present) continue;
+        const FastenerRecord* own[2] = {&side.fastener_a, &side.fastener_b};
+        const int thread[2] = {side.bolt_opts_ht & 1, side.bolt_opts_nt & 1};
+        for (int g = 0; g < 2; ++g) {
+            if (!Same_Bolt(*own[g], f, g == 1)) {
+                out->Add(labels[s],
+                         Format(cp850("Fehler DIN 18800: Schrauben %s (%s) ungleich den einheitlichen (%s) %s (nur "
+                                      "eine Schraube für alle Verbindungen)"),
+                                group[g], Bolt_Name(*own[g]).c_str(), Bolt_Name(f).c_str(), kNotConsidered),
+                         Format(cp850("Schrauben %s (%s) ungleich den einheitlichen (%s) %s (nur eine Schraube für "
+                                      "alle Verbindungen)."),
+                                group[g], Bolt_Name(*own[g]).c_str(), Bolt_Name(f).c_str(), kNotConsidered));
+            }
+            if (thread[g] != (r->uniform_thread & 1)) {
+                const char* where = thread[g] ? "Gewinde" : "Schaft";
+                const char* uniform = thread[g] ? "Schaft" : "Gewinde";
+                out->Add(labels[s],
+                         Format(cp850("Fehler DIN 18800: Schrauben %s mit %s in der Scherfuge ungleich den "
+                                      "einheitlichen (%s) %s"),
+                                group[g], where, uniform, kNotConsidered),
+                         Format(cp850("Schrauben %s mit %s in der Scherfuge ungleich den einheitlichen (%s) %s."),
+                                group[g], where, uniform, kNotConsidered));
+            }
+        }
+    }
+}
+
+// The typified connections join rolled or welded I sections: a hollow
+// secondary beam is refused, never designed as an I section.
+void Beam_Section(const ConnectionSide& side, Findings* out, const char* label) {
+    if (side.beam.type != kHollowRound && side.beam.type != kHollowSquare) return;
+    out->Add(label, Format(cp850("Fehler DIN 18800: Hohlprofil als Querträger %s (nur I-Profile)"), kNotConsidered),
+             Format(cp850("Hohlprofil als Querträger %s (nur I-Profile)."), kNotConsidered));
 }
 
 // One fillet weld by DIN 18800-1, El. 519 (mm): a ≥ 2, a ≥ √max t − 0.5,
@@ -330,12 +451,44 @@ int Check_Din_Road(const ConnectionRecord* r, FILE* list, int show, const char* 
     Own_Bolt_Size(r, &out);
     Forces(r, &out, labels);
     Slip_Resistance(r, &out, labels);
+    Bolts(r, &out, labels);
     for (int s : {kSideRight, kSideLeft}) {
         if (!r->side[s].present) continue;
+        Beam_Section(r->side[s], &out, labels[s]);
         Notches(r, s, &out, labels[s]);
         Steels(r, s, &out, labels[s]);
+        Thicknesses(r, s, &out, labels[s]);
         Welds(r, s, &out, labels[s]);
     }
     if (out.result && show != 0 && !Batch_Mode) Show_Window(out);
     return out.result;
+}
+
+bool Din_Uniform_Grade_Replaces_Nothing(const ConnectionRecord* r) {
+    if (r == nullptr) return true;
+    const MaterialRecord& m = r->uniform_material;
+    // Values of the user's own go to the connection parts only.
+    if (!m.user_values && !Same_Steel(r->main_beam.material, m)) return false;
+    for (const ConnectionSide& side : r->side) {
+        if (!side.present) continue;
+        for (const SteelPart& part : Side_Steels(r, side)) {
+            if (part.material == &side.beam.material && m.user_values) continue;
+            if (!Same_Steel(*part.material, m)) return false;
+        }
+    }
+    return true;
+}
+
+bool Din_Uniform_Bolts_Replace_Nothing(const ConnectionRecord* r) {
+    if (r == nullptr) return true;
+    for (const ConnectionSide& side : r->side) {
+        if (!side.present) continue;
+        if (!Same_Bolt(side.fastener_a, r->fastener, false) || !Same_Bolt(side.fastener_b, r->fastener, true)) {
+            return false;
+        }
+        if ((side.bolt_opts_ht & 1) != (r->uniform_thread & 1) || (side.bolt_opts_nt & 1) != (r->uniform_thread & 1)) {
+            return false;
+        }
+    }
+    return true;
 }

@@ -19,7 +19,14 @@
 //   - a notch radius other than 8.5 mm at the cleats and the fin plate;
 //   - a slip-resistant connection (the road designs in bearing only);
 //   - a part of another steel than the main beam's (the road designs all
-//     parts with the main beam's steel);
+//     parts with the main beam's steel), and a main beam of a grade
+//     DIN 18800-1, Table 1 has no values of;
+//   - a part thicker than 80 mm (beyond DIN 18800-1, Table 1);
+//   - a bolt class other than 4.6, 5.6, 8.8, 10.9 (DIN 18800-1, Table 2),
+//     bolts in holes other than normal ones, and, without uniform bolts,
+//     a bolt group's bolts or thread unlike the uniform ones (which the
+//     road designs);
+//   - a hollow secondary beam;
 //   - a fillet weld that breaks DIN 18800-1, El. 519 (a ≥ 2 mm,
 //     a ≥ √max t − 0.5, a ≤ 0.7 min t): each broken rule one line, and one
 //     more where the rules leave no throat at all. The Eurocode's weld
@@ -37,5 +44,14 @@ struct ConnectionRecord;
 // the side checks set them; the record is not changed. side_labels (right,
 // left) stand before each side's line.
 int Check_Din_Road(const ConnectionRecord* record, FILE* list, int show, const char* const side_labels[2]);
+
+// Whether the DIN 18800 road's uniform grade, given to the parts, would
+// leave every designed part's steel as it is (the data check takes the
+// uniform grade on only then; otherwise each part keeps its own and
+// Check_Din_Road refuses what differs).
+bool Din_Uniform_Grade_Replaces_Nothing(const ConnectionRecord* record);
+// Likewise the uniform bolts: the bolt groups' bolts and threads are the
+// uniform ones.
+bool Din_Uniform_Bolts_Replace_Nothing(const ConnectionRecord* record);
 
 #endif

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "base/case_verdict.h"
 #include "base/cp850.h"
@@ -44,6 +45,20 @@ void Weld1_Line(FILE* f, const CleatResults& c, int i, const char* length_symbol
                        "kN/cm╬/2\n"),
                   length_symbol, 10.0 * c.Weld1Length[i], c.Weld1Req[i], kTcArrow, c.Weld1[i], kTcSigma,
                   c.Weld1Stress[i]);
+}
+
+// The words of the constructive welds 1 and 2: the road's own throat,
+// which obeys DIN 18800-1, El. 519 with the angle and the web it joins
+// (3 mm only where the rule allows it; where no throat fits, the closing
+// lines name the rule and the case fails).
+std::string Constructive_Welds(const CleatResults& c, int i) {
+    const double a = std::max(c.Weld1[i], c.Weld2[i]);
+    const bool whole = std::fabs(a - std::round(a)) < 1e-6;
+    char text[120];
+    std::snprintf(text, sizeof text, whole ? cp850("Kehlnähte 1 und 2: Anschluss konstruktiv mit a╬\\w╬r = %.0f mm")
+                                           : cp850("Kehlnähte 1 und 2: Anschluss konstruktiv mit a╬\\w╬r = %.1f mm"),
+                  a);
+    return text;
 }
 
 }  // namespace
@@ -206,13 +221,12 @@ void TypCon_Print_CleatSide(FILE* f, TypConRecord* r, int i, int picture, int bo
     // Welds 1 and 2.
     const double M = 0.01 * c.MWeld1[i];
     if (c.VAngles[i] <= 0.05) {
-        std::fputs(cp850("   Kehlnähte 1 und 2: Anschluss konstruktiv mit a╬\\w╬r = 3 mm\n"), f);
+        Stream_Printf(f, "   %s\n", Constructive_Welds(c, i).c_str());
     } else if (leg_short && t_w >= s) {
         Stream_Printf(f,
                       cp850("   Da der Schenkel des gewählten Winkels kürzer als die Ausklinkung ist, kann er nicht "
-                           "zur Lastabtragung \n   herangezogen werden.  %s Kehlnähte 1 und 2: Anschluss "
-                           "konstruktiv mit a╬\\w╬r = 3 mm  \n"),
-                      kTcArrow);
+                           "zur Lastabtragung \n   herangezogen werden.  %s %s  \n"),
+                      kTcArrow, Constructive_Welds(c, i).c_str());
     } else if (leg_short) {
         Stream_Printf(f,
                       cp850("   Anschluss von V = %.1f kN  durch senkrechte und M = V*lM = %.1f kNm durch "

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -407,9 +408,20 @@ int TypCon_CalcBoltedAngles(TypConRecord* r, FILE* messages) {
     Notch_Geometry(c, &h_v, &h_1);
 
     // Input errors: nothing further is checked.
-    if (c.V <= 0.0) c.Error("Querkraft <= 0");
-    if (c.w_a <= 0.0) c.Error(cp850("Wurzelmaß im Winkel nicht bekannt"));
-    if (h_v <= 0.0) c.Error(cp850("effektive Profilhöhe <= 0"));
+    // Each finding names the check and the values it found.
+    char text[160];
+    if (c.V <= 0.0) {
+        std::snprintf(text, sizeof text, "Querkraft V = %.1f kN <= 0", c.V);
+        c.Error(text);
+    }
+    if (c.w_a <= 0.0) {
+        std::snprintf(text, sizeof text, cp850("Wurzelmaß im Winkel w = %.1f mm nicht bekannt"), 10.0 * c.w_a);
+        c.Error(text);
+    }
+    if (h_v <= 0.0) {
+        std::snprintf(text, sizeof text, cp850("effektive Profilhöhe h╬\\v╬r = %.1f mm <= 0"), 10.0 * h_v);
+        c.Error(text);
+    }
     if (c.result != 0) {
         state.TypConDefectFlag = 1;
         std::memset(res, 0, sizeof *res);
@@ -511,7 +523,10 @@ int TypCon_CalcBoltedAngles(TypConRecord* r, FILE* messages) {
     // Main leg: at most the bolt positions the model has, and at least one.
     const int n = static_cast<int>(mirror.RowsVert);
     if (n < 1 || n > kTypConMaxCleatBolts) {
-        c.Error(cp850("Anzahl der Schraubenreihen am Hauptträger unzulässig (1 bis 10)"));
+        char text[120];
+        std::snprintf(text, sizeof text, cp850("Anzahl der Schraubenreihen am Hauptträger n = %d unzulässig (1 bis %d)"),
+                      n, kTypConMaxCleatBolts);
+        c.Error(text);
         res->MainBoltRows = 0;
         res->MainUtil = 0.0;
         res->MaxUtil = -1.0;

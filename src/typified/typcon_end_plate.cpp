@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "base/cp850.h"
 #include "listout/list_text_block.h"
@@ -87,9 +88,21 @@ double Length_On_Web(const Calc* c, double h) {
 
 void Input_Checks(Calc* c) {
     if (c->h_V <= 0.0) c->Error(cp850("Da das Maß ü zu groß ist, ergibt sich \n keine sinnvolle Stirnplattenhöhe!"));
-    if (c->V <= 0.0) c->Error("Querkraft <= 0");
-    if (c->h_eff <= 0.0) c->Error(cp850("Effektive Profilhöhe <= 0"));
-    if (c->r->Bolt.Size > 4) c->Error(cp850("Achtung, Schrauben > M24 können hier nicht eingesetzt werden!"));
+    // Each finding names the check and the values it found.
+    char text[160];
+    if (c->V <= 0.0) {
+        std::snprintf(text, sizeof text, "Querkraft V = %.1f kN <= 0", c->V);
+        c->Error(text);
+    }
+    if (c->h_eff <= 0.0) {
+        std::snprintf(text, sizeof text, cp850("Effektive Profilhöhe h╬\\eff╬r = %.1f mm <= 0"), 10.0 * c->h_eff);
+        c->Error(text);
+    }
+    if (c->r->Bolt.Size > 4) {
+        std::snprintf(text, sizeof text, cp850("Achtung, Schrauben %s > M24 können hier nicht eingesetzt werden!"),
+                      c->r->Bolt.SizeName);
+        c->Error(text);
+    }
     if (c->IK == 0 && c->h_Q > c->h_H - 2.0 * c->t_H)
         c->Error(cp850(" Anschluss nicht möglich: Querträgerhöhe ist zu groß für den Hauptträger!"));
     if (c->IK == 1 || c->IK == 3) {
@@ -257,22 +270,18 @@ const char* Fit_Error(const Calc* c, bool main_beam, bool secondary_beam) {
     return nullptr;
 }
 
-// The least throat of DIN 18800-1, El. 519: a_w >= sqrt(max t) - 0.5 mm,
-// with the thicker of the plate and the beam web, and at least 2 mm.
-double Least_Throat(const Calc* c) {
-    return TypCon_Least_Fillet_Throat(10.0 * std::max(c->t_p, c->s_Q));
-}
-
-// The throat the web weld is made with (mm), within a_max of DIN 18800-1,
-// El. 519 (0.7 min t); where no throat fits, the error names why.
-double Web_Weld_Throat(Calc* c, double required) {
-    const double least = Least_Throat(c);
+// The throat a weld of the plate is made with (mm) for the throat it needs
+// by its force, within DIN 18800-1, El. 519 with the two parts t1 and t2
+// (cm) it joins: at least sqrt(max t) - 0.5 mm (and 2 mm), at most
+// 0.7 min t; where no throat fits, the error names why.
+double Fitting_Weld_Throat(Calc* c, const char* weld, double required, double t1, double t2) {
+    const double least = TypCon_Least_Fillet_Throat(10.0 * std::max(t1, t2));
     const double need = std::max(required, least);
-    const double a_max = 7.0 * std::min(c->t_p, c->s_Q);
+    const double a_max = 7.0 * std::min(t1, t2);
     const double a_w = TypCon_Fitting_Throat(need, a_max);
     if (a_w <= a_max + 1e-6) return a_w;
     char text[300];
-    TypCon_No_Throat_Text(text, sizeof text, "Stegnaht", need, least, a_max);
+    TypCon_No_Throat_Text(text, sizeof text, weld, need, least, a_max);
     c->Error(text);
     return a_w;
 }
@@ -287,11 +296,18 @@ void Web_Weld(Calc* c) {
         c->Error(cp850("Stirnplatte liegt nicht am Steg des Querträgers an: keine Stegnaht"));
         return;
     }
-    const double a_w = Web_Weld_Throat(c, 5.0 * c->V / (c->sigma_wRd * l_w));
+    const double a_w = Fitting_Weld_Throat(c, "Stegnaht", 5.0 * c->V / (c->sigma_wRd * l_w), c->t_p, c->s_Q);
     res->WeldThroat = a_w;
     TypCon_Module().TypConEndWeldThroat[0] = a_w;
     res->WeldStress = 5.0 * c->V / (l_w * a_w);
     res->WeldStrength = c->sigma_wRd;
+    // A plate that reaches the beam's flange is welded to it too, with no
+    // force of its own: the least throat the rule allows between the plate
+    // and the flange.
+    res->FlangeWeldThroat = 0.0;
+    if (TypCon_Module().TypConEndPlateOnFlange == 1) {
+        res->FlangeWeldThroat = Fitting_Weld_Throat(c, "Flanschkehlnaht", 0.0, c->t_p, c->t_Q);
+    }
 }
 
 void Overload_Message(Calc* c, double u_b) {
@@ -472,8 +488,15 @@ int TypCon_CalcEndPlate(TypConRecord* r, FILE* messages, FILE*) {
     }
     const int n = m.Rows2;
     const double e_1 = 0.1 * m.Edge2, e = 0.1 * m.Pitch2, e_2 = 0.1 * m.Gauge2Pos, w = 0.1 * m.Gauge2Dist;
-    if (n < 1) c.Error(cp850("Keine Schraubenreihe im Stirnplattenstoß"));
-    if (c.h <= 0.0) c.Error(cp850("Stirnplattenhöhe <= 0"));
+    char text[160];
+    if (n < 1) {
+        std::snprintf(text, sizeof text, cp850("Keine Schraubenreihe im Stirnplattenstoß (n = %d)"), n);
+        c.Error(text);
+    }
+    if (c.h <= 0.0) {
+        std::snprintf(text, sizeof text, cp850("Stirnplattenhöhe h = %.1f mm <= 0"), 10.0 * c.h);
+        c.Error(text);
+    }
     const Bolts bolts = Bolt_Checks(&c, n, e_1, e, e_2, w, false);
     const double u_b = Store_Bolts(&c, bolts, std::max(n, 0), m.Cols2, e_1, e, e_2, w);
 

@@ -102,7 +102,11 @@ int TypCon_Print_EndPlate_Layout(FILE* f, TypConRecord* record) {
                   10.0 * r.WeldLength);
     Stream_Printf(f, cp850("   %s %s╬\\w╬r = %.2f %s %s╬\\w,R,d╬r = %.2f kN/cm╬/2╬r"), kTcArrow, kTcTau, r.WeldStress,
                   Sign(r.WeldStress, r.WeldStrength), kTcSigma, r.WeldStrength);
-    if (TypCon_Module().TypConEndPlateOnFlange == 1) std::fputs("\n   Flanschkehlnaht awF konstruktiv 3 mm", f);
+    if (TypCon_Module().TypConEndPlateOnFlange == 1) {
+        const bool whole_F = std::fabs(r.FlangeWeldThroat - std::round(r.FlangeWeldThroat)) < 1e-6;
+        Stream_Printf(f, whole_F ? "\n   Flanschkehlnaht awF konstruktiv %.0f mm" : "\n   Flanschkehlnaht awF konstruktiv %.1f mm",
+                      r.FlangeWeldThroat);
+    }
     std::fputs(automatic ? cp850(" \n ╬bAnschluss Stirnplatte - Hauptträger / Schraubenanordnung (automatisch)\n")
                          : cp850(" \n ╬bAnschluss Stirnplatte - Hauptträger / Schraubenanordnung\n"),
                f);

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "base/cp850.h"
 #include "base/relation_signs.h"
@@ -207,16 +208,28 @@ int TypCon_CalcFinPlate(TypConRecord* record, FILE* errors) {
     // Web shear of the secondary beam at the bolt holes.
     res->V = in.V;
     const double web_net = in.H_b - in.Tf_b - in.n_z * in.d_L;
+    // Each finding names the check and the values it found.
+    char text[200];
     if (web_net <= 0.0 || in.Tw_b <= 0.0) {
-        Write_VUZ_Text_Line(errors, 1, cp850("Nettosteghöhe des Querträgers <= 0"));
+        std::snprintf(text, sizeof text,
+                      cp850("Nettosteghöhe des Querträgers h - t╬\\f╬r - n·d╬\\L╬r = %.1f - %.1f - %d·%.1f = %.1f mm, "
+                            "t╬\\w╬r = %.1f mm: <= 0"),
+                      10.0 * in.H_b, 10.0 * in.Tf_b, in.n_z, 10.0 * in.d_L, 10.0 * web_net, 10.0 * in.Tw_b);
+        Write_VUZ_Text_Line(errors, 1, text);
         return Stop(res, -1.0);
     }
     if (in.h_F <= 0.0 || in.t_F <= 0.0 || res->ANet <= 0.0 || res->WNet <= 0.0) {
-        Write_VUZ_Text_Line(errors, 1, cp850("Nettoquerschnitt des Fahnenblechs <= 0"));
+        std::snprintf(text, sizeof text,
+                      cp850("Nettoquerschnitt des Fahnenblechs <= 0 (h = %.1f mm, t = %.1f mm, A╬\\net╬r = %.2f cm², "
+                            "W╬\\net╬r = %.2f cm³)"),
+                      10.0 * in.h_F, 10.0 * in.t_F, res->ANet, res->WNet);
+        Write_VUZ_Text_Line(errors, 1, text);
         return Stop(res, -1.0);
     }
     if (in.n_x < 1 || in.n_z < 1) {
-        Write_VUZ_Text_Line(errors, 1, cp850("Keine Schrauben im Fahnenblech"));
+        std::snprintf(text, sizeof text, cp850("Keine Schrauben im Fahnenblech (%d Reihen × %d Spalten)"), in.n_z,
+                      in.n_x);
+        Write_VUZ_Text_Line(errors, 1, text);
         return Stop(res, -1.0);
     }
     res->WebShearRd = 0.9 * web_net * in.Tw_b * in.tau_Rd;

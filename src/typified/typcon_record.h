@@ -178,6 +178,7 @@ struct EndPlateResults {
     double BearingPlate;
     double WeldLength;
     double BoltPitch;  // e, the vertical pitch the bolts were checked with (mm)
+    double FlangeWeldThroat;  // a_wF (mm) of a plate that reaches the flange, else 0
 };
 
 // Type 1.

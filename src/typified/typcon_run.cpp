@@ -8,12 +8,15 @@
 #include "typified/typcon_run.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "base/case_verdict.h"
 #include "base/cp850.h"
 #include "base/text_fields.h"
 #include "listout/print_stream.h"
+#include "material/fastener_tables.h"
 #include "material/material_grades.h"
 #include "platform/listlib/listlib.h"
 #include "typified/typcon_angle_cleats.h"
@@ -36,6 +39,7 @@ constexpr int Fill_Result_Ok = 0;
 constexpr int Fill_No_Right_Side = 1;
 constexpr int Fill_Grade_Without_Values = 2;
 constexpr int Fill_Bolt_Below_M12 = 3;
+constexpr int Fill_Bolt_Class_Not_In_Din = 4;
 
 // The mean pitch of a layout: the first pitch, or the mean of the n - 1
 // pitches when there are more than two rows.
@@ -200,15 +204,18 @@ bool Fill_Steel(const MaterialRecord& material, TypConMaterialSet* set) {
 }
 
 // Bolt size and class indices of the fastener record: M12 is index 4, 4.6
-// index 0. False for a bolt below M12.
-bool Fill_Bolt(const FastenerRecord& f, TypConBolt* bolt) {
-    if (f.size_index < 4) return false;
+// index 0. DIN 18800-1, Table 2 has the classes 4.6, 5.6, 8.8 and 10.9
+// (indices 0, 2, 5, 6): each is designed as itself, another never as one
+// of them.
+int Fill_Bolt(const FastenerRecord& f, TypConBolt* bolt) {
+    if (f.size_index < 4) return Fill_Bolt_Below_M12;
     bolt->Size = f.size_index >= 5 && f.size_index <= 11 ? f.size_index - 4 : 0;
     switch (f.class_index) {
-    case 2: case 3: case 4: bolt->Class = 1; break;
+    case 0: bolt->Class = 0; break;
+    case 2: bolt->Class = 1; break;
     case 5: bolt->Class = 2; break;
     case 6: bolt->Class = 3; break;
-    default: bolt->Class = 0; break;
+    default: return Fill_Bolt_Class_Not_In_Din;
     }
     bolt->Mode = f.slip_resistant ? 2 : f.preloaded ? 1 : 0;
     bolt->HoleClearance = f.clearance;
@@ -218,7 +225,7 @@ bool Fill_Bolt(const FastenerRecord& f, TypConBolt* bolt) {
         if (f.f_ub > 0.0) bolt->FuB = f.f_ub;
         if (f.f_yb > 0.0) bolt->FyB = f.f_yb;
     }
-    return true;
+    return Fill_Result_Ok;
 }
 
 
@@ -229,6 +236,18 @@ void Copy_Findings(FILE* list, FILE* messages) {
     std::fputs(cp850(" \n ╬bDer Nachweis kann nicht geführt werden ==>╬r\n"), list);
     char piece[200];
     while (std::fgets(piece, sizeof piece, messages) != nullptr) std::fputs(piece, list);
+}
+
+// The error line of a record the typified calculation cannot take.
+std::string Fill_Error_Line(int filled, const FastenerRecord& f) {
+    if (filled == Fill_Grade_Without_Values) return cp850(" Fehler: Stahlsorte ohne Kennwerte nach DIN 18800!\n");
+    if (filled == Fill_Bolt_Below_M12) return cp850(" Fehler: Schrauben kleiner als M12 sind hier nicht zulässig!\n");
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  cp850(" Fehler: Schrauben der Festigkeitsklasse %s sind nach DIN 18800-1, Tab. 2 nicht zulässig (nur "
+                        "4.6, 5.6, 8.8, 10.9)!\n"),
+                  Bolt_Class_Label(f.class_index));
+    return line;
 }
 
 void Error_Block(FILE* list, const char* line) {
@@ -378,7 +397,8 @@ int TypCon_Fill_Record(const ConnectionRecord* c, const CombinationResult* resul
     }
     Fill_Layout(c, r);
     if (!Fill_Steel(c->main_beam.material, &r->Steel)) return Fill_Grade_Without_Values;
-    if (!Fill_Bolt(c->fastener, &r->Bolt)) return Fill_Bolt_Below_M12;
+    const int bolt = Fill_Bolt(c->fastener, &r->Bolt);
+    if (bolt != Fill_Result_Ok) return bolt;
     r->GammaM = c->gamma_M;
     r->ShearLeft = std::fabs(result->V_z_Ed[kLeft]) * 0.001;
     r->ShearRight = std::fabs(result->V_z_Ed[kRight]) * 0.001;
@@ -412,10 +432,8 @@ int TypCon_Run(const ConnectionRecord* connection, CombinationResult* result, FI
     TypConRecord* r = TypCon_Global_Record();
     TypConModuleState& state = TypCon_Module();
     const int filled = TypCon_Fill_Record(connection, result, r);
-    if (filled == Fill_Grade_Without_Values || filled == Fill_Bolt_Below_M12) {
-        Error_Block(list, filled == Fill_Grade_Without_Values
-                              ? cp850(" Fehler: Stahlsorte ohne Kennwerte nach DIN 18800!\n")
-                              : cp850(" Fehler: Schrauben kleiner als M12 sind hier nicht zulässig!\n"));
+    if (filled == Fill_Grade_Without_Values || filled == Fill_Bolt_Below_M12 || filled == Fill_Bolt_Class_Not_In_Din) {
+        Error_Block(list, Fill_Error_Line(filled, connection->fastener).c_str());
         result->U_a[kRight] = result->U_a[kLeft] = -1.0;
         return -1;
     }

@@ -161,6 +161,51 @@ TEST_F(DinRoad, NoListProvesWhatTheRoadCannotCarryOrDesign) {
         {"welded cleats at a column flange", "cleats_bolted_welded",
          [](ConnectionRecord* r) { r->support = kSupportColumnFlange; },
          cp850("Fehler DIN 18800: Anschluss an einen Stützenflansch wird bei DIN 18800 nicht berücksichtigt"), true},
+        // Entered values the road once replaced before its own check could
+        // see them (the input file is read, and so corrected, before the
+        // list is written). A secondary beam of f_y = 100 N/mm² has
+        // τ_R,d = 100 / (√3 · 1.1) = 52.5 N/mm², not S235's
+        // 240 / (√3 · 1.1) = 126.0 N/mm²: the beam end by the S235 value
+        // carries 2.4 times what it does.
+        {"end plate, a steel of the user's own for the secondary beam only", "end_plate",
+         [](ConnectionRecord* r) {
+             r->uniform_grade = 0;
+             MaterialRecord& m = r->side[kSideRight].beam.material;
+             m.user_values = 1;
+             m.fy1 = m.fy2 = m.fy3 = 100.0;
+             m.fu1 = m.fu2 = m.fu3 = 180.0;
+         },
+         cp850("Träger rechts: Fehler DIN 18800: Stahl Querträger (f╬\\y╬r = 100 N/mm², f╬\\u╬r = 180 N/mm², "
+               "Vorgabe) ungleich dem des Hauptträgers"),
+         true},
+        // Class 6.8 has f_ub = 600 N/mm²; DIN 18800-1, Table 2 has no 6.8,
+        // and 5.6 (f_ub = 500) in its place gives τ_a,R,d = 0.6 · 500 / 1.1
+        // = 272.7 N/mm² for a bolt the road cannot rate at all.
+        {"fin plate with bolts of class 6.8", "fin_plate",
+         [](ConnectionRecord* r) { r->fastener.class_index = 4; },
+         cp850("Fehler DIN 18800: Schrauben der Festigkeitsklasse 6.8 wird bei DIN 18800 nicht berücksichtigt (nur "
+               "4.6, 5.6, 8.8, 10.9 nach DIN 18800-1, Tab. 2)"),
+         true},
+        {"bolted cleats with bolts of class 4.8", "cleats_bolted",
+         [](ConnectionRecord* r) { r->fastener.class_index = 1; },
+         cp850("Schrauben der Festigkeitsklasse 4.8 wird bei DIN 18800 nicht berücksichtigt"), true},
+        {"bolted cleats in oversized holes", "cleats_bolted",
+         [](ConnectionRecord* r) { r->fastener.hole_kind = kHoleOversized; },
+         cp850("Fehler DIN 18800: Schrauben in übergroßen Löchern oder Langlöchern wird bei DIN 18800 nicht "
+               "berücksichtigt (nur normales Lochspiel)"),
+         true},
+        {"end plate, the secondary beam's bolts of their own", "end_plate",
+         [](ConnectionRecord* r) {
+             r->uniform_bolts = 0;
+             r->side[kSideRight].fastener_b.class_index = 0;  // 4.6 where the uniform bolts are 10.9
+             r->side[kSideRight].fastener_a.class_index = 0;
+         },
+         cp850("ungleich den einheitlichen"), true},
+        // DIN 18800-1, Table 1 ends at 80 mm: a 90 mm plate has no f_y,k.
+        {"fin plate 90 mm thick", "fin_plate", [](ConnectionRecord* r) { r->side[kSideRight].plates[kFinPlate].t = 90.0; },
+         cp850("Fehler DIN 18800: Fahnenblech t = 90.0 mm > 80 mm wird bei DIN 18800 nicht berücksichtigt (f╬\\y,k╬r "
+               "nach DIN 18800-1, Tab. 1 nur bis 80 mm)"),
+         true},
     };
     for (const Unprovable& c : cases) {
         SCOPED_TRACE(c.what);

@@ -68,7 +68,11 @@ TEST_F(ConnectionDataCheck, NoSidePresentIsAnErrorWithoutSideChecks) {
     EXPECT_EQ(right().e_z_w, 0.0);
 }
 
-TEST_F(ConnectionDataCheck, DinCorrectsGradeBoltsAndHollowSections) {
+// The DIN road replaces nothing entered: what it cannot design (a grade
+// without DIN values given to no part, stainless bolts, oversized holes, a
+// hollow beam) stays as entered for its own check to refuse by name. It
+// takes its own hinge at the main beam and the DIN kind of every steel.
+TEST_F(ConnectionDataCheck, DinKeepsWhatItCannotDesign) {
     r->code = kCodeDin18800;
     r->uniform_grade = 0;
     r->uniform_material.index = 43;  // "S700 MC", not user-defined
@@ -78,15 +82,18 @@ TEST_F(ConnectionDataCheck, DinCorrectsGradeBoltsAndHollowSections) {
     r->hinge_at_main_beam = 0;
     right().beam.type = 8;  // "Rechteck"
     right().cleat.type = 11;
-    Check_Quietly();
-    EXPECT_EQ(r->uniform_grade, 1);
-    EXPECT_EQ(r->uniform_bolts, 1);
-    EXPECT_EQ(r->uniform_material.index, 0);
-    EXPECT_EQ(r->fastener.class_index, 0);
-    EXPECT_EQ(r->fastener.hole_kind, kHoleNormal);
+    EXPECT_EQ(Check_Quietly(), 1);
+    // The parts are all S235 and the uniform grade S700 MC: taking it on
+    // would replace every part's steel.
+    EXPECT_EQ(r->uniform_grade, 0);
+    EXPECT_EQ(r->uniform_bolts, 0);
+    EXPECT_EQ(r->uniform_material.index, 43);
+    EXPECT_EQ(r->main_beam.material.index, 0);
+    EXPECT_EQ(r->fastener.class_index, 8);
+    EXPECT_EQ(r->fastener.hole_kind, kHoleOversized);
     EXPECT_EQ(r->hinge_at_main_beam, 1);
-    EXPECT_EQ(right().beam.type, 4);
-    EXPECT_EQ(right().cleat.type, 3);
+    EXPECT_EQ(right().beam.type, 8);
+    EXPECT_EQ(right().cleat.type, 11);
     EXPECT_EQ(right().beam.material.kind, kMaterialDin18800);
     EXPECT_EQ(r->main_beam.material.kind, kMaterialDin18800);
 }

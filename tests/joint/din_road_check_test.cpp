@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
 #include "base/cp850.h"
 #include "data_check_fixture.h"
 #include "joint/joint_loads.h"
+#include "material/fastener_tables.h"
 
 namespace {
 
@@ -44,6 +46,22 @@ protected:
         return out;
     }
 };
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const std::string& line : lines) all += line + "\n";
+    return all;
+}
+
+// A steel of the user's own: f_y = 100, f_u = 180 N/mm² at every thickness.
+MaterialRecord Own_Steel() {
+    MaterialRecord own;
+    Init_Material_Checked(&own);
+    own.user_values = 1;
+    own.fy1 = own.fy2 = own.fy3 = 100.0;
+    own.fu1 = own.fu2 = own.fu3 = 180.0;
+    return own;
+}
 
 // The right side's top notch, on, with the given corner and radius.
 void Notch(ConnectionRecord* c, int drilled, double radius) {
@@ -141,16 +159,13 @@ TEST_F(DinRoadCheck, EachInputTheRoadCannotDesignIsRefusedByName) {
 // values of the user's own go to the connection parts, the beams keep
 // theirs.
 TEST_F(DinRoadCheck, APartOfAnotherSteelIsRefused) {
-    MaterialRecord own;
-    Init_Material_Checked(&own);
-    own.user_values = 1;
-    own.fy1 = own.fy2 = own.fy3 = 100.0;
-    own.fu1 = own.fu2 = own.fu3 = 180.0;
+    const MaterialRecord own = Own_Steel();
     r->uniform_material = own;
     EXPECT_EQ(Check_Quietly(), 1);
-    const std::string cleats = cp850("Träger rechts: Fehler DIN 18800: Stahl Winkel (f╬\\y╬r = 100 N/mm², Vorgabe) "
-                                     "ungleich dem des Hauptträgers (f╬\\y╬r = 240 N/mm²) wird bei DIN 18800 nicht "
-                                     "berücksichtigt (nur ein Stahl für alle Teile)");
+    const std::string cleats = cp850("Träger rechts: Fehler DIN 18800: Stahl Winkel (f╬\\y╬r = 100 N/mm², f╬\\u╬r = "
+                                     "180 N/mm², Vorgabe) ungleich dem des Hauptträgers (f╬\\y╬r = 240 N/mm², "
+                                     "f╬\\u╬r = 360 N/mm²) wird bei DIN 18800 nicht berücksichtigt (nur ein Stahl für "
+                                     "alle Teile)");
     std::vector<std::string> found = Findings();
     ASSERT_EQ(found.size(), 1u) << cap.bytes();
     EXPECT_EQ(found[0], cleats);
@@ -158,13 +173,144 @@ TEST_F(DinRoadCheck, APartOfAnotherSteelIsRefused) {
     r->side[kSideRight].beam.material = own;
     found = Findings();
     ASSERT_EQ(found.size(), 2u) << cap.bytes();
-    EXPECT_EQ(found[0], cp850("Träger rechts: Fehler DIN 18800: Stahl Querträger (f╬\\y╬r = 100 N/mm², Vorgabe) "
-                              "ungleich dem des Hauptträgers (f╬\\y╬r = 240 N/mm²) wird bei DIN 18800 nicht "
-                              "berücksichtigt (nur ein Stahl für alle Teile)"));
+    EXPECT_EQ(found[0], cp850("Träger rechts: Fehler DIN 18800: Stahl Querträger (f╬\\y╬r = 100 N/mm², f╬\\u╬r = "
+                              "180 N/mm², Vorgabe) ungleich dem des Hauptträgers (f╬\\y╬r = 240 N/mm², f╬\\u╬r = "
+                              "360 N/mm²) wird bei DIN 18800 nicht berücksichtigt (nur ein Stahl für alle Teile)"));
     EXPECT_EQ(found[1], cleats);
     // The main beam too: one steel for all, designed as entered.
     r->main_beam.material = own;
     EXPECT_EQ(Check(), 0) << cap.bytes();
+}
+
+// A steel entered for the secondary beam alone (the uniform grade off) is
+// designed as entered or refused, never replaced by the uniform grade: the
+// quiet check that follows reading a file keeps it, so that the list's
+// check still refuses it by name. By DIN 18800-1 a beam of
+// f_y,k = 100 N/mm² has τ_R,d = 100 / (√3 · 1.1) = 52.5 N/mm², where the
+// S235 put in its place gives 240 / (√3 · 1.1) = 126.0 N/mm².
+TEST_F(DinRoadCheck, AnEnteredSteelIsKeptAndRefusedByName) {
+    const MaterialRecord own = Own_Steel();
+    r->uniform_grade = 0;
+    right().beam.material = own;
+    EXPECT_EQ(Check_Quietly(), 1);
+    EXPECT_EQ(Check_Quietly(), 1);
+    EXPECT_EQ(r->uniform_grade, 0);
+    EXPECT_EQ(right().beam.material.user_values, 1);
+    EXPECT_EQ(right().beam.material.fy1, 100.0);
+    std::vector<std::string> found = Findings();
+    ASSERT_EQ(found.size(), 1u) << cap.bytes();
+    EXPECT_EQ(found[0], cp850("Träger rechts: Fehler DIN 18800: Stahl Querträger (f╬\\y╬r = 100 N/mm², f╬\\u╬r = "
+                              "180 N/mm², Vorgabe) ungleich dem des Hauptträgers (f╬\\y╬r = 240 N/mm², f╬\\u╬r = "
+                              "360 N/mm²) wird bei DIN 18800 nicht berücksichtigt (nur ein Stahl für alle Teile)"));
+    // Every part of the uniform grade: it is taken on, replacing nothing.
+    right().beam.material = r->main_beam.material;
+    EXPECT_EQ(Check_Quietly(), 0);
+    EXPECT_EQ(r->uniform_grade, 1);
+    // Every part of S235 beside a uniform S355 that no part was given:
+    // the parts keep S235, one steel for all.
+    r->uniform_grade = 0;
+    r->uniform_material.index = 2;  // S355
+    EXPECT_EQ(Check(), 0) << cap.bytes();
+    EXPECT_EQ(r->uniform_grade, 0);
+    EXPECT_EQ(r->main_beam.material.index, 0);
+    EXPECT_EQ(right().beam.material.index, 0);
+    EXPECT_EQ(right().cleat.material.index, 0);
+}
+
+// DIN 18800-1, Table 2 rates the bolt classes 4.6, 5.6, 8.8 and 10.9
+// (f_ub = 400, 500, 800, 1000 N/mm²); another class is refused by name and
+// kept, never designed as one of them (6.8 as 5.6 loses f_ub 600 → 500).
+TEST_F(DinRoadCheck, OnlyTheBoltClassesOfDinAreDesigned) {
+    const struct {
+        int class_index;
+        const char* label;
+        bool refused;
+    } cases[] = {{0, "4.6", false}, {1, "4.8", true}, {2, "5.6", false}, {3, "5.8", true}, {4, "6.8", true},
+                 {5, "8.8", false}, {6, "10.9", false}, {7, "50", true}, {8, "70", true}, {9, "80", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        r->fastener.class_index = c.class_index;
+        const std::vector<std::string> found = Findings();
+        EXPECT_EQ(r->fastener.class_index, c.class_index);
+        if (!c.refused) {
+            EXPECT_TRUE(found.empty()) << cap.bytes();
+            continue;
+        }
+        // (The national annex's refusal of 4.8, 5.8 and 6.8 may stand beside it.)
+        const std::string line = std::string(cp850("Fehler DIN 18800: Schrauben der Festigkeitsklasse ")) + c.label +
+                                 cp850(" wird bei DIN 18800 nicht berücksichtigt (nur 4.6, 5.6, 8.8, 10.9 nach DIN "
+                                       "18800-1, Tab. 2)");
+        EXPECT_NE(std::find(found.begin(), found.end(), line), found.end()) << Joined(found);
+    }
+}
+
+// The road designs the uniform bolts: without them, a bolt group's own
+// bolts or thread are refused by name and kept, never replaced by the
+// uniform ones (a thread in the shear plane designed as the shank would
+// take A = 3.14 cm² for A_s = 2.45 cm² of an M20: +28 %). Holes other than
+// normal ones are refused and kept.
+TEST_F(DinRoadCheck, BoltsTheRoadWouldReplaceAreRefusedByName) {
+    const int size = r->fastener.size_index;
+    r->uniform_bolts = 0;
+    right().fastener_b.size_index = size + 1;
+    std::vector<std::string> found = Findings();
+    EXPECT_EQ(r->uniform_bolts, 0);
+    EXPECT_EQ(right().fastener_b.size_index, size + 1);
+    ASSERT_EQ(found.size(), 1u) << cap.bytes();
+    const std::string bolt_class = Bolt_Class_Label(r->fastener.class_index);
+    const std::string own = std::string(Bolt_Size_Label(size + 1)) + " " + bolt_class;
+    const std::string uniform = std::string(Bolt_Size_Label(size)) + " " + bolt_class;
+    EXPECT_EQ(found[0], cp850("Träger rechts: Fehler DIN 18800: Schrauben am Querträger (") + own +
+                            ") ungleich den einheitlichen (" + uniform +
+                            cp850(") wird bei DIN 18800 nicht berücksichtigt (nur eine Schraube für alle "
+                                  "Verbindungen)"));
+    right().fastener_b.size_index = size;
+    r->uniform_thread = 0;
+    right().bolt_opts_nt = 1;
+    found = Findings();
+    EXPECT_EQ(right().bolt_opts_nt, 1);
+    ASSERT_EQ(found.size(), 1u) << cap.bytes();
+    EXPECT_EQ(found[0], cp850("Träger rechts: Fehler DIN 18800: Schrauben am Querträger mit Gewinde in der Scherfuge "
+                              "ungleich den einheitlichen (Schaft) wird bei DIN 18800 nicht berücksichtigt"));
+    // The same bolts everywhere: the uniform bolts are taken on.
+    right().bolt_opts_nt = 0;
+    EXPECT_EQ(Check_Quietly(), 0);
+    EXPECT_EQ(r->uniform_bolts, 1);
+    r->fastener.hole_kind = kHoleOversized;
+    found = Findings();
+    EXPECT_EQ(r->fastener.hole_kind, kHoleOversized);
+    ASSERT_EQ(found.size(), 1u) << cap.bytes();
+    EXPECT_EQ(found[0], cp850("Fehler DIN 18800: Schrauben in übergroßen Löchern oder Langlöchern wird bei DIN 18800 "
+                              "nicht berücksichtigt (nur normales Lochspiel)"));
+}
+
+// What else the road cannot design is refused by name and kept: a hollow
+// secondary beam (never designed as an I section) and a part thicker than
+// DIN 18800-1, Table 1's 80 mm (never designed with f_y,k of 40 to 80 mm,
+// S235 215 N/mm²).
+TEST_F(DinRoadCheck, SectionsGradesAndThicknessesOutsideDinAreRefused) {
+    right().beam.type = 8;
+    const std::vector<std::string> found = Findings();
+    EXPECT_EQ(right().beam.type, 8);
+    EXPECT_NE(std::find(found.begin(), found.end(),
+                        cp850("Träger rechts: Fehler DIN 18800: Hohlprofil als Querträger wird bei DIN 18800 nicht "
+                              "berücksichtigt (nur I-Profile)")),
+              found.end())
+        << Joined(found);
+    right().beam.type = 4;
+
+    r->type = kTypeFinPlate;
+    right().plates[kFinPlate].t = 80.0;
+    bool thick = false;
+    for (const std::string& line : Findings()) thick = thick || line.find("t = 80.0 mm") != std::string::npos;
+    EXPECT_FALSE(thick) << cap.bytes();
+    right().plates[kFinPlate].t = 80.5;
+    thick = false;
+    for (const std::string& line : Findings()) {
+        thick = thick || line == cp850("Träger rechts: Fehler DIN 18800: Fahnenblech t = 80.5 mm > 80 mm wird bei DIN "
+                                       "18800 nicht berücksichtigt (f╬\\y,k╬r nach DIN 18800-1, Tab. 1 nur bis 80 mm)");
+    }
+    EXPECT_TRUE(thick) << cap.bytes();
 }
 
 // DIN 18800-1, El. 519 decides the throat on this road, each broken rule

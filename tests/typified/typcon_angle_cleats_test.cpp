@@ -121,6 +121,26 @@ TEST_F(TypConAngleCleats, ThroatsFollowDinsLeastAndLargest) {
               std::string::npos);
 }
 
+// Angles that carry nothing are welded constructively with the road's own
+// throat, which obeys DIN 18800-1, El. 519 with the angle and the 6.5 mm
+// web: 8 mm angles ask a ≥ √8 − 0.5 = 2.33 mm, so 3 mm; 15 mm angles ask
+// a ≥ √15 − 0.5 = 3.37 mm, so 4 mm ≤ a_max = 0.7 · 6.5 = 4.55 mm (never
+// the 3 mm the rule forbids).
+TEST_F(TypConAngleCleats, ConstructiveWeldsFollowDinsLeastThroat) {
+    const struct {
+        double angle_t;
+        const char* words;
+    } cases[] = {{8, cp850("Kehlnähte 1 und 2: Anschluss konstruktiv mit a╬\\w╬r = 3 mm\n")},
+                 {15, cp850("Kehlnähte 1 und 2: Anschluss konstruktiv mit a╬\\w╬r = 4 mm\n")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.angle_t);
+        record.RightElement.AngleT = c.angle_t;
+        ASSERT_EQ(TypCon_CalcAngleCleats(&record, nullptr, nullptr), 0);
+        EXPECT_DOUBLE_EQ(record.Cleat.VAngles[2], 0.0);  // V = 100 kN < V_R,d of the beam end 163.76 kN
+        EXPECT_NE(Printed().find(c.words), std::string::npos);
+    }
+}
+
 TEST_F(TypConAngleCleats, GaugeAndTheLoadOnTheAngles) {
     record.RightElement.Gauge3 = 45;  // Gauge1 ≤ 0: half the leg all the same
     record.ShearRight = 200;          // above V_R,d of the beam end, 163.76

@@ -225,7 +225,7 @@ TEST_F(TypConBoltedAngles, NotchHeights) {
 TEST_F(TypConBoltedAngles, ZeroShearIsAnInputError) {
     record.ShearRight = 0;
     EXPECT_EQ(Calc(), 1);
-    EXPECT_EQ(messages_out.bytes(), " Querkraft <= 0\n");
+    EXPECT_EQ(messages_out.bytes(), " Querkraft V = 0.0 kN <= 0\n");
     EXPECT_EQ(TypCon_Module().TypConDefectFlag, 1);
     EXPECT_EQ(record.Layout.LayoutRows, 0);
     EXPECT_EQ(record.Layout.LayoutCols, 0);

@@ -114,7 +114,7 @@ TEST_F(TypConEndPlate, NotchTypeTwoFailsInBending) {
 TEST_F(TypConEndPlate, LargeBoltsAreAnErrorThatOverloadDoesNotClear) {
     TypCon_Set_Bolt(&record.Bolt, 5, 2, 0, 1.0);  // M27
     EXPECT_EQ(Calc(), 1);
-    EXPECT_EQ(messages_out.bytes(), cp850(" Achtung, Schrauben > M24 können hier nicht eingesetzt werden!\n"));
+    EXPECT_EQ(messages_out.bytes(), cp850(" Achtung, Schrauben M27 > M24 können hier nicht eingesetzt werden!\n"));
     record.ShearRight = 600;  // and the bolts overloaded
     EXPECT_EQ(Calc(), 1);
     EXPECT_NE(messages_out.bytes().find(cp850("Querkraft vom Stirnplattenstoß nicht aufnehmbar")), std::string::npos);
@@ -190,6 +190,28 @@ TEST_F(TypConEndPlate, OnlyThePartOfThePlateOnTheWebIsWeldedAndShears) {
     EXPECT_NEAR(r.WeldStress, 750.0 / (5.0 * 8.0), 1e-9);
     EXPECT_NEAR(r.SectionResistance, 0.71 * kTau * 5.0, 1e-9);
     EXPECT_NE(Printed().find(cp850("l╬\\w╬r =   50.0 mm")), std::string::npos) << Printed();
+}
+
+// The flange weld of a plate that reaches the flange carries no force and
+// takes the least throat of DIN 18800-1, El. 519 with the plate and the
+// 10.7 mm flange: a 10 mm plate asks a ≥ √10.7 − 0.5 = 2.77 mm, so 3 mm;
+// a 15 mm plate asks a ≥ √15 − 0.5 = 3.37 mm, so 4 mm ≤ a_max = 0.7 · 10.7
+// = 7.49 mm (never the 3 mm the rule forbids).
+TEST_F(TypConEndPlate, TheFlangeWeldFollowsDinsLeastThroat) {
+    TypConMirror& m = TypCon_Module().TypConLayoutMirror;
+    record.RightNotch.Overhang = 0;
+    const struct {
+        double t_p;
+        const char* words;
+    } cases[] = {{10, "Flanschkehlnaht awF konstruktiv 3 mm"}, {15, "Flanschkehlnaht awF konstruktiv 4 mm"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.t_p);
+        record.RightElement.PlateT = m.PlateT = c.t_p;
+        m.PlateH = 300 - 10.7 - 0.05;
+        Calc();
+        ASSERT_EQ(TypCon_Module().TypConEndPlateOnFlange, 1);
+        EXPECT_NE(Printed().find(c.words), std::string::npos);
+    }
 }
 
 // The road's own throat stays within a_max = 0.7 · min t = 0.7 · 7.1 =
@@ -373,7 +395,7 @@ TEST_F(TypConEndPlateRun, WithoutBoltsTheLoadCaseFails) {
     EXPECT_DOUBLE_EQ(result.U_a[kSideRight], -1.0);
     // the finding stands in the list
     EXPECT_NE(list.bytes().find(cp850(" \n ╬bDer Nachweis kann nicht geführt werden ==>╬r\n Keine Schraubenreihe im "
-                                      "Stirnplattenstoß\n#END_OF_TEXT\n")),
+                                      "Stirnplattenstoß (n = 0)\n#END_OF_TEXT\n")),
               std::string::npos);
 }
 

@@ -160,6 +160,16 @@ TEST_F(TypConFinPlate, InputErrorsMarkTheUtilisationFailed) {
     }
 }
 
+// A calculation that stops names the check and the values it found.
+TEST_F(TypConFinPlate, AStopNamesTheCheckAndItsValues) {
+    record.RightBeam.Tw = 0;
+    ListCapture errors;
+    EXPECT_NE(TypCon_CalcFinPlate(&record, errors.stream()), 0);
+    const std::string found = errors.bytes();
+    EXPECT_EQ(found.rfind(cp850(" Nettosteghöhe des Querträgers h - t╬\\f╬r - n·d╬\\L╬r = "), 0), 0u) << found;
+    EXPECT_NE(found.find(cp850("t╬\\w╬r = 0.0 mm: <= 0\n")), std::string::npos) << found;
+}
+
 TEST_F(TypConFinPlate, ZeroShearRunsOn) {
     record.ShearRight = 0;
     ListCapture errors;

@@ -127,7 +127,7 @@ TEST_F(TypConRun, BoltsAndClassesOfTheFastener) {
     };
     const Case cases[] = {
         {4, 0, 0, 0, "M12", "4.6SL"},   {5, 5, 1, 0, "M16", "8.8SLV"}, {11, 6, 1, 1, "M36", "10.9GV"},
-        {12, 1, 0, 0, "M12", "4.6SL"},  {6, 2, 0, 0, "M20", "5.6SL"},   {6, 4, 0, 1, "M20", "5.6SL"},
+        {12, 0, 0, 0, "M12", "4.6SL"},  {6, 2, 0, 0, "M20", "5.6SL"},   {6, 2, 0, 1, "M20", "5.6SL"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cls);
@@ -139,6 +139,27 @@ TEST_F(TypConRun, BoltsAndClassesOfTheFastener) {
         EXPECT_EQ(TypCon_Fill_Record(&connection.record, &result, &r), 0);
         EXPECT_STREQ(r.Bolt.SizeName, c.size);
         EXPECT_STREQ(r.Bolt.ClassName, c.cls);
+    }
+}
+
+// DIN 18800-1, Table 2 rates 4.6, 5.6, 8.8 and 10.9 only: 4.8, 5.8, 6.8
+// and the stainless classes end with an error block naming the class,
+// never designed as 4.6 or 5.6 (6.8 has f_ub = 600 N/mm², 5.6 500).
+TEST_F(TypConRun, ABoltClassOutsideDinEndsWithAnErrorBlock) {
+    const struct {
+        int class_index;
+        const char* label;
+    } cases[] = {{1, "4.8"}, {3, "5.8"}, {4, "6.8"}, {7, "50"}, {8, "70"}, {9, "80"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        connection.record.fastener.class_index = c.class_index;
+        list.clear();
+        EXPECT_EQ(TypCon_Run(&connection.record, &result, list.stream()), -1);
+        EXPECT_DOUBLE_EQ(result.U_a[kSideRight], -1.0);
+        EXPECT_NE(list.bytes().find(std::string(cp850(" Fehler: Schrauben der Festigkeitsklasse ")) + c.label +
+                                    cp850(" sind nach DIN 18800-1, Tab. 2 nicht zulässig (nur 4.6, 5.6, 8.8, 10.9)!\n")),
+                  std::string::npos)
+            << list.bytes();
     }
 }
 
