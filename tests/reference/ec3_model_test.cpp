@@ -103,6 +103,33 @@ TEST(Ec3Model, TheBundledFinPlate) {
     EXPECT_NEAR(v["|V|Schrauben mit Abscheren|gesamt"], 151.96, 0.05);
 }
 
+// The program's deliberate model on the ECCS road: the notched web's gross
+// tee taken through the drilled corner's hole. The bundled fin plate
+// (IPE300 notched 40 mm, two rows) with a corner drilled at r = 10:
+// h_T = 300 - 40 - 10 = 250, A_v = 239.3 * 7.1 + 0.429 * 15² + 37.1 * 10.7 / 2
+// = 1699.0 + 96.6 + 198.5 = 1994.1 mm², 1994.1 * 235 / sqrt 3 = 270.55 kN
+// (280.19 kN on the tee 260 deep); the net section keeps the tee 260 deep:
+// (2065.1 - 2 * 22 * 7.1) * 360 / (sqrt 3 * 1.25) = 291.43 kN.
+TEST(Ec3Model, TheEccsNotchedWebsGrossTeeThroughTheDrilledCorner) {
+    OwnedRecord record;
+    ASSERT_EQ(Read_Record(platform_test::File_Content(GK_SOURCE_DIR "/examples/fin_plate/POS1_01.INP"), record.get()),
+              0);
+    record->method = kMethodEccs;
+    reference::Ec3Model model;
+    auto values = [&]() {
+        std::map<std::string, double> v;
+        for (const auto& m : model.Modes(*record.get()).values) v[m.key] = m.value;
+        return v;
+    };
+    record->side[0].notch_drilled = 0;
+    EXPECT_NEAR(values()["|V|Trägersteg (NT) mit Schub (Brutto)|V_Rd"], 280.19, 0.03);
+    record->side[0].notch_drilled = 1;
+    record->side[0].r_notch = 10.0;
+    auto v = values();
+    EXPECT_NEAR(v["|V|Trägersteg (NT) mit Schub (Brutto)|V_Rd"], 270.55, 0.03);
+    EXPECT_NEAR(v["|V|Trägersteg (NT) mit Schub (Netto)|V_Rd"], 291.43, 0.03);
+}
+
 // Table 3.4 note 3: an M14 of 10.9 in a 2 mm clearance hole shears at
 // 0.85 F_v,Rd: 0.85 * 0.6 * 1000 * 153.94 / 1.25 = 0.85 * 73.89 = 62.81 kN;
 // a 4.6 bolt keeps its F_v,Rd.
