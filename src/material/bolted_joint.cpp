@@ -192,9 +192,20 @@ double Bearing_Alpha_b(const BoltedJoint* joint, FILE* list, int level, double e
     const bool detail = Printing(list, level, 2);
     const bool inner = p1 > 0.1;
     const bool end = e1 > 0.1;
+    // f_u = 0 leaves the strength ratio out: the resistance is 0 anyway.
+    const double ratio = f_u > 0.001 ? Fastener_f_ub(f) / f_u : 1.0;
+    // EN 1993-1-8 Table 3.4: without an end distance or a pitch in the force
+    // direction there is no alpha_d, but the bolt's strength still limits
+    // the bearing: alpha_b = min(f_ub / f_u, 1.0).
     if (!inner && !end) {
-        if (detail) VuzWrt_Printf(list, cp850("%sin Kraftrichtung wirkend:  α╬\\b╬r = %.2lf\n"), Lib_Line_Prefix, 1.0);
-        return 1.0;
+        const double alpha_b = std::min(ratio, 1.0);
+        if (detail) {
+            VuzWrt_Printf(list,
+                          cp850("%sin Kraftrichtung wirkend:  α╬\\b╬r = %.2lf  (der kleinere Wert von  "
+                                "f╬\\ub╬r/f╬\\u╬r = %.2lf  oder  1.0)\n"),
+                          Lib_Line_Prefix, alpha_b, ratio);
+        }
+        return alpha_b;
     }
     double alpha_b = 1.0;
     if (inner) {
@@ -217,8 +228,6 @@ double Bearing_Alpha_b(const BoltedJoint* joint, FILE* list, int level, double e
                           Lib_Line_Prefix, dot, alpha_d_a, which);
         }
     }
-    // f_u = 0 leaves the strength ratio out: the resistance is 0 anyway.
-    const double ratio = f_u > 0.001 ? Fastener_f_ub(f) / f_u : 1.0;
     alpha_b = std::min(alpha_b, ratio);
     if (detail) {
         VuzWrt_Printf(list,

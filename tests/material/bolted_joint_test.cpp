@@ -335,13 +335,24 @@ TEST_F(Joint, BearingFactorsWithoutDistances) {
     Fastener_Bearing_Resistance(&joint, nullptr, 0, 1);
     EXPECT_NEAR(joint.F_b_Rd_1, 144000, 0.01);
 
-    // No distances at all: α_b = 1.0 without the limit f_ub/f_u = 400/490.
-    // 2.5 · 1 · 490 · 20 · 10 / 1.25 = 196 000 N.
+    // No distances at all (one row, the force along it): no α_d, but the
+    // bolt still limits, EN 1993-1-8 Table 3.4: α_b = min(400/490, 1.0) = 0.8163.
+    // 2.5 · 0.8163 · 490 · 20 · 10 / 1.25 = 2.5 · 400 · 200 / 1.25 = 160 000 N
+    // (it was 196 000 N with α_b = 1.0, 22.5 % high: changed on purpose).
     Set_Bolt(kM20, k4_6);
     Set_Plate(&joint.plate1, kS355, 10);
     joint.e1_1 = 0;
     Fastener_Bearing_Resistance(&joint, nullptr, 0, 1);
+    EXPECT_NEAR(joint.F_b_Rd_1, 160000, 0.01);
+    EXPECT_NE(Bearing_Lines(2).find(cp850("in Kraftrichtung wirkend:  α╬\\b╬r = 0.82  (der kleinere Wert von  "
+                                          "f╬\\ub╬r/f╬\\u╬r = 0.82  oder  1.0)\n")),
+              std::string::npos);
+    // A bolt stronger than the plate keeps α_b = 1.0: M20 8.8 in S355,
+    // min(800/490, 1.0) = 1.0, 2.5 · 490 · 200 / 1.25 = 196 000 N.
+    Set_Bolt(kM20, k8_8);
+    Fastener_Bearing_Resistance(&joint, nullptr, 0, 1);
     EXPECT_NEAR(joint.F_b_Rd_1, 196000, 0.01);
+    Set_Bolt(kM20, k4_6);
     // With an end distance the limit applies: α_b = min(66/66, 400/490) = 0.8163.
     joint.e1_1 = 66;
     Fastener_Bearing_Resistance(&joint, nullptr, 0, 1);

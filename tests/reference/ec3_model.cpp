@@ -308,7 +308,13 @@ void Secondary_Group(const ConnectionRecord& r, const ConnectionSide& s, Answer*
     const bool in_notch = notch && s.a_o > e_end + (g.x.back() - g.x.front());
     const double A_v = in_notch ? Shear_Area_Tee(beam.h - s.e_o, beam.b_fu, beam.t_w, beam.t_fu, beam.r_o)
                                 : Shear_Area_I(beam.h, beam.b_fo, beam.t_w, beam.t_fo, beam.r_o);
-    const double V_web_gross = Gross_Shear(A_v, web.f_y, gM0);
+    // The program's gross tee runs through the drilled notch corner's hole:
+    // its height less the hole's radius (see the deliberate differences).
+    const double A_v_gross =
+        in_notch && s.notch_drilled
+            ? Shear_Area_Tee(beam.h - s.e_o - s.r_notch, beam.b_fu, beam.t_w, beam.t_fu, beam.r_o)
+            : A_v;
+    const double V_web_gross = Gross_Shear(A_v_gross, web.f_y, gM0);
     const double V_web_net = Net_Shear(A_v - rows * b.d0 * t_w, web.f_u, gM2);
     out->Add(g_ + "|V|Trägersteg (NT) mit Schub (Brutto)|V_Rd", V_web_gross, "EN 1993-1-1 6.2.6(3)");
     out->Add(g_ + "|V|Trägersteg (NT) mit Schub (Brutto)|gesamt", V_web_gross, "EN 1993-1-1 6.2.6(3)", true);
@@ -429,7 +435,11 @@ void Main_Group(const ConnectionRecord& r, const ConnectionSide& s, Answer* out)
     // blocks cannot act as one, that is when the plate is short for its
     // gauge with more than one row (l_p < 1.36 p_2 and n_1 > 1, the ECCS
     // recommendations' criterion).
-    const double A_nv = t * (g.z.back() - (rows - 0.5) * b.d0);
+    // The ECCS road states the end plate's resistances once, without a load
+    // case: the program then takes the shear plane from the larger end
+    // distance, the shorter of the two blocks (see the deliberate differences).
+    const double e_far = end_plate && r.method == kMethodEccs ? std::max(e_top, e_bottom) : e_bottom;
+    const double A_nv = t * (H - e_far - (rows - 0.5) * b.d0);
     const double A_nt = t * (e2 - 0.5 * b.d0);
     const bool eccentric = !end_plate || (H < 1.36 * gauge && rows > 1);
     const double V = Block_Tearing(A_nt, A_nv, el.f_y, el.f_u, eccentric, gM0, gM2);
@@ -483,41 +493,7 @@ ModelAnswer Ec3Model::Modes(const ConnectionRecord& r) const {
 // failed. Empty this list as the fixes land. Those marked NEW were found by
 // this model and are in no issue's list yet.
 const std::vector<OpenFault>& Ec3Model::Open_Faults() const {
-    static const std::string lever =
-        "lever arms from the support's axis (e_HT), not from the face the list names (issue 119)";
     static const std::vector<OpenFault> faults = {
-        {"|V|Schrauben mit Abscheren|gesamt", "fin_plate conventional", lever, -1},
-        {"|V|Fahnenblech mit Lochleibung|gesamt", "fin_plate conventional", lever, -1},
-        {"|V|Trägersteg (NT) mit Lochleibung|gesamt", "fin_plate conventional", lever, -1},
-        {"NT|V|Schrauben mit Abscheren|gesamt", "cleats_bolted/conventional", lever, -1},
-        {"NT|V|Winkelschenkel 1 mit Lochleibung|gesamt", "cleats_bolted/conventional", lever, -1},
-        {"NT|V|Trägersteg (NT) mit Lochleibung|gesamt", "cleats_bolted/conventional", lever, -1},
-        {"Trägersteg (NT) mit Schub (Brutto)", "eccs notch",
-         "the ECCS web shear takes the un-notched web, not the notched tee (issue 117)", +1},
-        {"Trägersteg (NT) mit Schub (Netto)", "eccs notch",
-         "the ECCS web shear takes the un-notched web, not the notched tee (issue 117)", +1},
-        {"Stirnplatte mit Zug und Schub (Blockversagen)", "end_plate conventional",
-         "the conventional method takes the concentric block where the plate is short for its gauge (issue 117)",
-         +1},
-        {"Lochleibung|F_b", "fin_plate eccs", "the ECCS method leaves out 3.6.1(10) (single_lap, issue 117)", +1},
-        {"NT|V|Winkelschenkel 1 mit Zug und Schub (Blockversagen)", "cleats_bolted/",
-         "the supported-side cleat block takes its shear plane toward the shorter edge (issue 117)", -1},
-        {"Fahnenblech mit Zug und Schub (Blockversagen)", "fin_plate",
-         "NEW: the fin plate's block takes its shear plane toward the shorter edge, as the cleats' (issue 117's "
-         "cleat block direction on another type)",
-         -1},
-        {"(HT) mit Lochleibung", "*",
-         "NEW: alpha_b leaves out f_ub/f_u where a bolt has neither an end distance nor a pitch in the load "
-         "direction (one row in the main beam's web or the column's flange): +22.5 % with 4.6 bolts in S355",
-         +1},
-        {"Trägersteg (NT) mit Lochleibung|F_b,z", "*",
-         "NEW: alpha_b leaves out f_ub/f_u where a bolt has neither an end distance nor a pitch in the load "
-         "direction (one row in an un-notched web)",
-         +1},
-        {"Stirnplatte mit Zug und Schub (Blockversagen)", "end_plate",
-         "NEW: the end plate's block takes its shear plane down from the top row to the bottom edge, where the "
-         "plate hangs on its bolts and tears up from the bottom row to its top edge (safe side, -2 to -6 %)",
-         -1},
     };
     return faults;
 }
@@ -542,6 +518,17 @@ const std::vector<DeliberateDifference>& Ec3Model::Deliberate() const {
          "0.8 n F_v,Rd",
          "the ECCS recommendations (Document 126) reduce the bolts' shear to 0.8 to allow for the tension a "
          "plate's rotation puts in them; conservative"},
+        {"ECCS: block tearing of the end plate",
+         "the shear plane from the row farthest from the larger end distance to that edge: l_p - max(e_z,0, "
+         "e_z,u) - (n_z - 0.5) d_0, the shorter of the two blocks",
+         "conservative: the ECCS road states one resistance for the joint without a load case, so the bolts "
+         "may push the element either way (uplift); the block under a downward shear runs to the top edge and "
+         "is never shorter"},
+        {"ECCS: the notched beam web's gross shear (Brutto) with a drilled notch corner",
+         "the tee at the notch's end taken through the drilled hole: its height h - e_o - r, the hole's radius "
+         "deducted as in the notched section's check",
+         "conservative (about 3 % on the tee's area): the section at the notch's end is the one the drilled "
+         "corner weakens, and the gross shear and the notched section's check read one tee"},
     };
     return rows;
 }

@@ -103,6 +103,57 @@ TEST(Ec3Model, TheBundledFinPlate) {
     EXPECT_NEAR(v["|V|Schrauben mit Abscheren|gesamt"], 151.96, 0.05);
 }
 
+// The program's deliberate model on the ECCS road: the notched web's gross
+// tee taken through the drilled corner's hole. The bundled fin plate
+// (IPE300 notched 40 mm, two rows) with a corner drilled at r = 10:
+// h_T = 300 - 40 - 10 = 250, A_v = 239.3 * 7.1 + 0.429 * 15² + 37.1 * 10.7 / 2
+// = 1699.0 + 96.6 + 198.5 = 1994.1 mm², 1994.1 * 235 / sqrt 3 = 270.55 kN
+// (280.19 kN on the tee 260 deep); the net section keeps the tee 260 deep:
+// (2065.1 - 2 * 22 * 7.1) * 360 / (sqrt 3 * 1.25) = 291.43 kN.
+TEST(Ec3Model, TheEccsNotchedWebsGrossTeeThroughTheDrilledCorner) {
+    OwnedRecord record;
+    ASSERT_EQ(Read_Record(platform_test::File_Content(GK_SOURCE_DIR "/examples/fin_plate/POS1_01.INP"), record.get()),
+              0);
+    record->method = kMethodEccs;
+    reference::Ec3Model model;
+    auto values = [&]() {
+        std::map<std::string, double> v;
+        for (const auto& m : model.Modes(*record.get()).values) v[m.key] = m.value;
+        return v;
+    };
+    record->side[0].notch_drilled = 0;
+    EXPECT_NEAR(values()["|V|Trägersteg (NT) mit Schub (Brutto)|V_Rd"], 280.19, 0.03);
+    record->side[0].notch_drilled = 1;
+    record->side[0].r_notch = 10.0;
+    auto v = values();
+    EXPECT_NEAR(v["|V|Trägersteg (NT) mit Schub (Brutto)|V_Rd"], 270.55, 0.03);
+    EXPECT_NEAR(v["|V|Trägersteg (NT) mit Schub (Netto)|V_Rd"], 291.43, 0.03);
+}
+
+// The bundled end plate (l_p 150, t_p 10, S235, M20 in 22 mm holes, two
+// rows 70 apart, e_2 40, l_p > 1.36 p_22: concentric) with its top row at
+// 50 mm, 30 mm above the bottom edge. A_nt = 10 * (40 - 11) = 290 mm².
+// Conventional, the block torn up to the top edge from the bottom row:
+// A_nv = 10 * (120 - 1.5 * 22) = 870, 290 * 360 / 1.25 + 870 * 235 / sqrt 3
+// = 83.52 + 118.04 = 201.56 kN. ECCS, without a load case, from the larger
+// end distance: A_nv = 10 * (150 - 50 - 33) = 670, 83.52 + 90.90 = 174.42 kN.
+TEST(Ec3Model, TheEndPlatesBlockByTheMethod) {
+    OwnedRecord record;
+    ASSERT_EQ(Read_Record(platform_test::File_Content(GK_SOURCE_DIR "/examples/end_plate/POS1_01.INP"), record.get()),
+              0);
+    record->side[0].e_z_ht[0] = 50.0;
+    reference::Ec3Model model;
+    auto block = [&]() {
+        for (const auto& m : model.Modes(*record.get()).values)
+            if (m.key == "|V|Stirnplatte mit Zug und Schub (Blockversagen)|V_eff,Rd") return m.value;
+        return 0.0;
+    };
+    record->method = kMethodConventional;
+    EXPECT_NEAR(block(), 201.56, 0.01);
+    record->method = kMethodEccs;
+    EXPECT_NEAR(block(), 174.42, 0.01);
+}
+
 // Table 3.4 note 3: an M14 of 10.9 in a 2 mm clearance hole shears at
 // 0.85 F_v,Rd: 0.85 * 0.6 * 1000 * 153.94 / 1.25 = 0.85 * 73.89 = 62.81 kN;
 // a 4.6 bolt keeps its F_v,Rd.
