@@ -1,5 +1,6 @@
 // What a switch of the pages left behind, kept per record so that the way
-// back gives it back: the code, the design method and the connection type.
+// back gives it back: the code, the design method, the connection type and
+// the support.
 // A switch makes the data check correct what the other road or type does
 // not take (the DIN 18800 road's uniform grade, bolts and normal holes, the
 // hinge ECCS fixes, the element dimensions the new type's element hands to
@@ -19,13 +20,18 @@
 
 struct ConnectionRecord;
 
-enum SwitchKind { kSwitchCode = 0, kSwitchMethod = 1, kSwitchType = 2, kSwitchKinds = 3 };
+enum SwitchKind { kSwitchCode = 0, kSwitchMethod = 1, kSwitchType = 2, kSwitchSupport = 3, kSwitchKinds = 4 };
 
-// The change callback of the code choice, the method and the type buttons:
-// the next page change is a switch of that kind.
+// The change callback of the code choice, the method, the type and the
+// support buttons: the next page change is a switch of that kind.
 void Note_Code_Chosen(int value, double* number);
 void Note_Method_Chosen(int value, double* number);
 void Note_Type_Chosen(int value, double* number);
+void Note_Support_Chosen(int value, double* number);
+
+// At the start of a page change, the page's values taken into the record and
+// nothing checked yet: the record as the user left it.
+void Switch_Memory_Before_Change(ConnectionRecord* record);
 
 // After the data check of a page change: notes the record as it now stands
 // and, where the change was a switch back to the value a kept switch came

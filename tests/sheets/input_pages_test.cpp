@@ -203,6 +203,30 @@ protected:
     }
     static bool Editable(const AreaItem* item) { return item && item->enabled && *item->enabled != 0; }
 
+    void Build_All(ConnectionRecord* r) {
+        for (Page page : {kGeneral, kMainBeam, kRight, kLeft}) Build(page, r);
+    }
+    // Switches the variable as its page does: the item's value, its change
+    // callback, the data check, every page built again (twice: what the
+    // first build sets settles). False, nothing switched, when the page
+    // offers no editable item for the value.
+    bool Switch_As_The_Page(ConnectionRecord* r, int ConnectionRecord::*variable, int value, Page page,
+                            bool need_item = false) {
+        Build(page, r);
+        const AreaItem* item = nullptr;
+        for (const AreaItem* i : Items()) {
+            if (i->variable == &(r->*variable) && (i->kind != kItemRadio || i->aux == value)) item = i;
+        }
+        if (need_item && (!Editable(item) || item->change_callback == nullptr)) return false;
+        r->*variable = value;
+        if (item != nullptr && item->change_callback != nullptr) item->change_callback(value, nullptr);
+        Apply_Dialog_Change(r);
+        Build_All(r);
+        Apply_Dialog_Change(r);
+        Build_All(r);
+        return true;
+    }
+
     // Every drawn item inside the area's width and below its top; no two
     // drawn items over each other.
     void Expect_Tidy(const std::string& what) {
@@ -1088,24 +1112,7 @@ const PageSwitch kSwitches[] = {
 // not listed by hand) × every switch.
 TEST_F(InputPages, EverySwitchAndBackGivesBackTheWholeRecord) {
     using R = ConnectionRecord*;
-    auto Build_All = [&](R r) {
-        for (Page page : {kGeneral, kMainBeam, kRight, kLeft}) Build(page, r);
-    };
-    // Switches as the page does: the item's value, its callback, the data
-    // check, every page built again.
-    auto Switch = [&](R r, const PageSwitch& sw, int value) {
-        Build(sw.page, r);
-        const AreaItem* item = nullptr;
-        for (const AreaItem* i : Items()) {
-            if (i->variable == &(r->*sw.variable) && (i->kind != kItemRadio || i->aux == value)) item = i;
-        }
-        r->*sw.variable = value;
-        if (item != nullptr && item->change_callback != nullptr) item->change_callback(value, nullptr);
-        Apply_Dialog_Change(r);
-        Build_All(r);
-        Apply_Dialog_Change(r);
-        Build_All(r);
-    };
+    auto Switch = [&](R r, const PageSwitch& sw, int value) { Switch_As_The_Page(r, sw.variable, value, sw.page); };
     // A box or choice: its variable's place in the record (offset), or
     // outside it (the dialog state, a form's own state) by its address.
     struct Toggle {
@@ -1175,6 +1182,121 @@ TEST_F(InputPages, EverySwitchAndBackGivesBackTheWholeRecord) {
         }
     }
     EXPECT_GT(crossed, 100);
+    EXPECT_EQ(losses, "");
+}
+
+namespace {
+
+// A switch the pages offer: the variable, its values and the page of its
+// items.
+struct SwitchKindOfPage {
+    const char* what;
+    int ConnectionRecord::*variable;
+    std::vector<int> values;
+    Page page;
+};
+
+const SwitchKindOfPage kSwitchKindsOfPages[] = {
+    {"code", &ConnectionRecord::code, {kCodeEc3, kCodeDin18800}, kGeneral},
+    {"method", &ConnectionRecord::method, {kMethodConventional, kMethodEccs}, kGeneral},
+    {"type", &ConnectionRecord::type, {kTypeCleatsBoltedWelded, kTypeCleatsBolted, kTypeEndPlate, kTypeFinPlate}, kGeneral},
+    {"support", &ConnectionRecord::support, {kSupportBeamWeb, kSupportColumnFlange, kSupportPlate}, kMainBeam},
+};
+
+struct PathStep {
+    int kind;  // index into kSwitchKindsOfPages
+    int value;
+};
+
+// Every path of switches that ends where it began: up to three switches
+// of one kind (A → B → A, A → B → C → A), and two kinds interleaved, each
+// switched and switched back (K, L, K back, L back and K, L, L back, K back).
+std::vector<std::vector<PathStep>> Paths_Back(const ConnectionRecord* r) {
+    std::vector<std::vector<PathStep>> paths;
+    const int kinds = static_cast<int>(std::size(kSwitchKindsOfPages));
+    auto From = [&](int kind) { return r->*kSwitchKindsOfPages[kind].variable; };
+    for (int k = 0; k < kinds; ++k) {
+        const int a = From(k);
+        for (int b : kSwitchKindsOfPages[k].values) {
+            if (b == a) continue;
+            paths.push_back({{k, b}, {k, a}});
+            for (int c : kSwitchKindsOfPages[k].values) {
+                if (c != a && c != b) paths.push_back({{k, b}, {k, c}, {k, a}});
+            }
+        }
+    }
+    for (int k = 0; k < kinds; ++k) {
+        for (int l = 0; l < kinds; ++l) {
+            if (k == l) continue;
+            for (int x : kSwitchKindsOfPages[k].values) {
+                for (int y : kSwitchKindsOfPages[l].values) {
+                    if (x == From(k) || y == From(l)) continue;
+                    paths.push_back({{k, x}, {l, y}, {k, From(k)}, {l, From(l)}});
+                    if (k < l) paths.push_back({{k, x}, {l, y}, {l, From(l)}, {k, From(k)}});
+                }
+            }
+        }
+    }
+    return paths;
+}
+
+}  // namespace
+
+// Every path of the switches of the pages (code, method, type, support)
+// that ends where it began gives back both sides' records as they were,
+// apart from what the user changed on the way (a load, changed at the first
+// stay): from every example, with the left beam off as shipped and on. A
+// path whose switch the page does not offer at that point (the method under
+// DIN 18800) is not walked.
+TEST_F(InputPages, EveryPathOfSwitchesGivesBackTheWholeRecord) {
+    std::string losses;
+    int walked = 0;
+    for (const char* example : kExamples) {
+        for (int left : {0, 1}) {
+            std::vector<std::vector<PathStep>> paths;
+            {
+                OwnedRecord probe;
+                Load_Example(example, probe.get());
+                paths = Paths_Back(probe.get());
+            }
+            for (const std::vector<PathStep>& path : paths) {
+                Reset_Connection_Dialog_State();
+                OwnedRecord record, before;
+                ConnectionRecord* r = record.get();
+                Load_Example(example, r);
+                if (left) {
+                    r->side[kSideLeft].present = 1;
+                    Record_To_Dialog(r);
+                }
+                Apply_Dialog_Change(r);
+                Build_All(r);
+                Apply_Dialog_Change(r);
+                Build_All(r);
+                ASSERT_EQ(ConnectionRecord_Copy(r, before.get()), 0);
+                std::string name = std::string(example) + (left ? ", left beam on" : "") + ":";
+                bool offered = true;
+                for (size_t i = 0; i < path.size() && offered; ++i) {
+                    const SwitchKindOfPage& kind = kSwitchKindsOfPages[path[i].kind];
+                    name += std::string(" ") + kind.what + " " + std::to_string(path[i].value);
+                    offered = Switch_As_The_Page(r, kind.variable, path[i].value, kind.page, true);
+                    if (i == 0 && offered) {
+                        // The user changes a load meanwhile.
+                        for (ConnectionRecord* x : {r, before.get()}) {
+                            JointLoadCase* cases = x->loads.active == kLoadTableSecond ? x->loads.cases_b : x->loads.cases_a;
+                            cases[0].V1z += 11000.0;
+                        }
+                        Apply_Dialog_Change(r);
+                        Build_All(r);
+                    }
+                }
+                if (!offered) continue;
+                ++walked;
+                const std::string diff = Line_Differences(before.get(), r);
+                if (!diff.empty()) losses += name + "\n" + diff;
+            }
+        }
+    }
+    EXPECT_GT(walked, 200);
     EXPECT_EQ(losses, "");
 }
 
