@@ -35,6 +35,8 @@
 #include "material_forms/material_forms.h"
 #include "joint/connection_dimensions.h"
 #include "support/connection_fixture.h"
+#include "dialog/dialog_fixture.h"
+#include "dialog/view_area_input.h"
 
 namespace {
 
@@ -1183,6 +1185,70 @@ TEST_F(InputPages, EverySwitchAndBackGivesBackTheWholeRecord) {
     }
     EXPECT_GT(crossed, 100);
     EXPECT_EQ(losses, "");
+}
+
+// Every Tab stop of every page takes what is typed: from the page's first
+// field, k Tabs and "77" put 77 into the k-th field of the Tab order (or
+// the field refuses it with a message), for every k up to once round the
+// page; a choice is passed by with Tab. From every example, the left beam
+// on, under EC 3 and DIN 18800.
+TEST_F(InputPages, EveryTabStopOfEveryPageTakesWhatIsTyped) {
+    std::string lost;
+    int stops = 0;
+    for (const char* example : kExamples) {
+        for (int code : {kCodeEc3, kCodeDin18800}) {
+            for (Page page : {kGeneral, kMainBeam, kRight, kLeft}) {
+                for (size_t k = 1;; ++k) {
+                    Reset_Connection_Dialog_State();
+                    OwnedRecord record;
+                    ConnectionRecord* r = record.get();
+                    Load_Example(example, r);
+                    r->code = code;
+                    r->side[kSideLeft].present = 1;
+                    Apply_Dialog_Change(r);
+                    Build(page, r);
+                    Set_View_Area_Activity(area, 1);
+                    std::vector<const AreaItem*> fields;
+                    for (const AreaItem* i : Items()) {
+                        const bool field = i->kind == kItemFloatField || i->kind == kItemTextField ||
+                                           i->kind == kItemChoice || i->kind == kItemImageChoice;
+                        if (field && (i->enabled == nullptr || *i->enabled != 0)) fields.push_back(i);
+                    }
+                    if (fields.empty() || k > fields.size()) break;
+                    const AreaItem* target = fields[k % fields.size()];
+                    if (target->kind != kItemFloatField && target->kind != kItemTextField) continue;
+                    ++stops;
+                    const std::string where = std::string(example) + (code ? ", DIN 18800" : "") + ", page " +
+                                              kPageNames[page] + ", Tab " + std::to_string(k) + " of " +
+                                              std::to_string(fields.size());
+                    int ox = 0, oy = 0;
+                    Get_View_Area_Screen_Origin(area, &ox, &oy);
+                    const AreaItem* first = fields[0];
+                    Bring_Field_Into_View(View_Area(area), first);
+                    Get_View_Area_Screen_Origin(area, &ox, &oy);
+                    const Scrollable_View_Area* a = View_Area(area);
+                    messages.Clear();
+                    Post_Click(first->x1 + 2 + ox - a->scroll_x, first->y1 - 3 + oy - a->scroll_y);
+                    {
+                        TypistScreen typist(std::string(k, '\t') + "77\r");
+                        Handle_View_Area_Event(area);
+                    }
+                    Clear_Screen_Events();
+                    while (hitkey() != -1) getkey();
+                    const bool taken = target->kind == kItemFloatField
+                                           ? target->value != nullptr && *target->value == 77.0
+                                           : target->text != nullptr && std::strcmp(target->text, "77") == 0;
+                    bool refused = false;
+                    for (const MessageWindow& m : messages.messages()) {
+                        for (const std::string& line : m.lines) refused = refused || line.find("77") != std::string::npos;
+                    }
+                    if (!taken && !refused) lost += where + "\n";
+                }
+            }
+        }
+    }
+    EXPECT_GT(stops, 100);
+    EXPECT_EQ(lost, "");
 }
 
 namespace {
