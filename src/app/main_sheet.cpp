@@ -180,6 +180,7 @@ void Compute_Results() {
     ConnectionRecord* r = Connection_Record();
     Bridge_Dialog_To_Record(r);
     Note_Results_Table_Rows(r);
+    Note_Results_Data_Check(r);
     setMouseCursor(kCursorBusy);
     Print_Connection_Report(r, nullptr);
     setMouseCursor(0);
