@@ -86,6 +86,9 @@ void Unit(const SidePage& p, int x, int y) { page::Text(p.f, x + kUnitDx, y, "mm
 // symbol, field and unit.
 void Row(const SidePage& p, int x, int y, const char* label, const char* letter, const char* index, double* value,
          const char* format, int colour, int* enabled, ItemChangeCallback change, int index_dx = 8) {
+    // A greyed page is grey throughout: its derived values and its marks
+    // too, since nothing on it is designed or changed.
+    if (!p.f.enabled) colour = p.colour;
     if (label != nullptr) page::Text(p.f, x, y, label, page::Normal_Font(), p.colour);
     page::Symbol(p.f, x + 280, y, letter, index, index_dx, p.colour);
     page::Number(p.f, x + kFieldDx, y, value, format, colour, enabled, change);
@@ -375,6 +378,14 @@ int Notches(SidePage& p, int y) {
         // Kept for a switch back to the web; say why they are grey.
         page::Text(p.f, p.f.x + 262, y - 6, cp850("Ausklinkungen nur beim Anschluss am Trägersteg"),
                    page::Small_Font(), Screen_Colours.grey);
+        y += p.f.small;
+    } else if (p.r->code == kCodeDin18800 && p.r->type == kTypeFinPlate && p.f.enabled) {
+        // The DIN 18800 road designs no notched fin-plate connection: said
+        // here, where the notch is set, red while one is ticked (the design
+        // refuses it), so that it is taken off before the design.
+        const bool ticked = s->notch_ep_o || s->notch_ep_u;
+        page::Text(p.f, p.f.x + 262, y - 6, cp850("Ausklinkung am Fahnenblech wird bei DIN 18800 nicht berücksichtigt"),
+                   page::Small_Font(), ticked ? Screen_Colours.red : Screen_Colours.brown);
         y += p.f.small;
     }
     p.flag = page::Take_Flag(p.f.enabled);

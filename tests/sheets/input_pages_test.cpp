@@ -1468,6 +1468,39 @@ TEST_F(InputPages, UnderDinTheLeftPageIsReadOnlyAndSaysWhy) {
 }
 
 
+// Under DIN 18800 the fin plate's page says that its notch is not designed,
+// red while a notch is ticked; under EC 3 and for the other types it says
+// nothing. The greyed left page is grey throughout: no field of it shows a
+// derived value in blue or a mark in red.
+TEST_F(InputPages, UnderDinThePagesSayWhatTheRoadLeavesOut) {
+    const std::string reason = cp850("Ausklinkung am Fahnenblech wird bei DIN 18800 nicht berücksichtigt");
+    for (const char* example : kExamples) {
+        for (int code : {kCodeEc3, kCodeDin18800}) {
+            SCOPED_TRACE(std::string(example) + (code ? ", DIN 18800" : ""));
+            OwnedRecord record;
+            Load_Example(example, record.get());
+            ConnectionRecord* r = record.get();
+            r->code = code;
+            r->side[kSideLeft].present = 1;
+            Apply_Dialog_Change(r);
+            Build(kRight, r);
+            const AreaItem* said = With_Text(reason.c_str());
+            EXPECT_EQ(said != nullptr, code == kCodeDin18800 && r->type == kTypeFinPlate);
+            if (said != nullptr) {
+                const bool ticked = r->side[kSideRight].notch_ep_o || r->side[kSideRight].notch_ep_u;
+                EXPECT_EQ(said->colour == Screen_Colours.red, ticked);
+            }
+            Build(kLeft, r);
+            if (code != kCodeDin18800) continue;
+            for (const AreaItem* i : Items()) {
+                if (i->kind != kItemFloatField) continue;
+                EXPECT_NE(i->colour, Screen_Colours.blue) << "a derived value in blue at " << i->x1 << "," << i->y1;
+                EXPECT_NE(i->colour, Screen_Colours.red) << "a red mark at " << i->x1 << "," << i->y1;
+            }
+        }
+    }
+}
+
 // Under DIN 18800 nothing on the left page changes the left side: every
 // field, box, choice and button of it is read-only (the sections' library
 // buttons, the boxes that are otherwise always on, the copy "wie rechts"),
