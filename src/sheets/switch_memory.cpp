@@ -64,6 +64,9 @@ struct Memory {
     bool started = false;  // start_text holds the change under way
     std::string start_text;
     int pending = -1;  // the kind an item reported, -1 none
+    std::string build_text;  // the record when the general page's build began
+    Values build_values;
+    Places built;            // what builds set since the last change
     std::vector<Stay> chain;
 };
 Memory memory;
@@ -210,7 +213,10 @@ bool Switch_Memory_After_Change(ConnectionRecord* r) {
     bool given_back = false;
     const Values values = Values_Of(r);
     if (memory.known) {
-        const Places edited = Differences(memory.last_text, start);
+        Places edited = Differences(memory.last_text, start);
+        if (!edited.all) {
+            for (const auto& place : memory.built.at) edited.at.erase(place);
+        }
         if (values != memory.values && pending < 0) {
             // Changed by something other than an item (a file, an import):
             // nothing kept fits any more.
@@ -250,16 +256,31 @@ bool Switch_Memory_After_Change(ConnectionRecord* r) {
         memory.chosen = values;
     }
     if (given_back) now = Written(r);
+    memory.built = Places{};
     memory.known = true;
     memory.last_text = now;
     memory.values = Values_Of(r);
     return given_back;
 }
 
-void Switch_Memory_After_Build(ConnectionRecord* r) {
+void Switch_Memory_Before_Build(ConnectionRecord* r) {
+    memory.build_text.clear();
     if (r == nullptr || memory.owner != r || !memory.known) return;
-    memory.last_text = Written(r);
-    memory.values = Values_Of(r);
+    memory.build_text = Written(r);
+    memory.build_values = Values_Of(r);
+}
+
+void Switch_Memory_After_Build(ConnectionRecord* r) {
+    if (r == nullptr || memory.owner != r || !memory.known || memory.build_text.empty()) return;
+    const std::string now = Written(r);
+    if (now != memory.build_text) memory.built.Add(Differences(memory.build_text, now));
+    memory.build_text.clear();
+    // A switch value the build set (the DIN 18800 road's method) is its
+    // answer to the road, not a change from outside.
+    const Values values = Values_Of(r);
+    for (size_t k = 0; k < values.size(); ++k) {
+        if (values[k] != memory.build_values[k] && k < memory.values.size()) memory.values[k] = values[k];
+    }
 }
 
 void Reset_Switch_Memory() { memory = Memory{}; }

@@ -39,10 +39,12 @@ void Switch_Memory_Before_Change(ConnectionRecord* record);
 // caller checks the record again).
 bool Switch_Memory_After_Change(ConnectionRecord* record);
 
-// After the general page was built: what its build set for the road just
-// switched to (the DIN 18800 road's fixed options and forms, the bolts a
-// type does not offer) belongs to the switch, not to the user; the record as
-// the build left it is what the record reads as right after the switch.
+// Around the build of the general page: what its build sets for the road
+// (the DIN 18800 road's fixed options and forms, the bolts a type does not
+// offer) is never the user's change. The page is built again after each of
+// its events, before the page change's check: a build between an item's
+// switch and its check takes nothing of the switch away.
+void Switch_Memory_Before_Build(ConnectionRecord* record);
 void Switch_Memory_After_Build(ConnectionRecord* record);
 
 // Forgets everything kept (tests, a new run).

@@ -209,8 +209,8 @@ protected:
         for (Page page : {kGeneral, kMainBeam, kRight, kLeft}) Build(page, r);
     }
     // Switches the variable as its page does: the item's value, its change
-    // callback, the data check, every page built again (twice: what the
-    // first build sets settles). False, nothing switched, when the page
+    // callback, the page built again, the data check, every page built
+    // again (twice: what the first build sets settles). False, nothing switched, when the page
     // offers no editable item for the value.
     bool Switch_As_The_Page(ConnectionRecord* r, int ConnectionRecord::*variable, int value, Page page,
                             bool need_item = false) {
@@ -222,6 +222,9 @@ protected:
         if (need_item && (!Editable(item) || item->change_callback == nullptr)) return false;
         r->*variable = value;
         if (item != nullptr && item->change_callback != nullptr) item->change_callback(value, nullptr);
+        // The window builds the page again after its event, before the
+        // page change's check.
+        Build(page, r);
         Apply_Dialog_Change(r);
         Build_All(r);
         Apply_Dialog_Change(r);
