@@ -1254,6 +1254,61 @@ TEST_F(InputPages, EveryTabStopOfEveryPageTakesWhatIsTyped) {
     EXPECT_EQ(lost, "");
 }
 
+// The fin plate's bolts stay on the plate and apart: an edge distance or a
+// pitch that would put the lowest bolt below the plate's edge (e_z,n < 0) or
+// a bolt into the next one's hole is refused when it is typed, with a
+// message naming the field, the value and the limit; up to the limit it is
+// taken. The example: plate 150 mm high, e_z,0 = 40 mm, p_z = 70 mm, holes
+// of 22 mm; so e_z,0 <= 150 - 70 = 80 mm and 22 mm <= p_z <= 150 - 40 = 110 mm.
+TEST_F(InputPages, ABoltOffItsPlateOrOnAnotherIsRefusedWhenTyped) {
+    struct Case {
+        int row;  // 0 e_z,0, 1 the pitch
+        const char* typed;
+        double want;
+        const char* says;  // a part of the message, null: none
+    };
+    const Case cases[] = {
+        {0, "140\r", 40.0, cp850("e_z,0 = 140 ist größer als der größte zulässige Wert 80.")},
+        {0, "80\r", 80.0, nullptr},
+        {1, "111\r", 70.0, cp850("p_z,1-2 = 111 ist größer als der größte zulässige Wert 110.")},
+        {1, "0\r", 70.0, cp850("p_z,1-2 = 0 ist kleiner als der kleinste zulässige Wert 22.")},
+        {1, "22\r", 22.0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Reset_Connection_Dialog_State();
+        OwnedRecord record;
+        ConnectionRecord* r = record.get();
+        Load_Example("fin_plate", r);
+        ConnectionSide& s = r->side[kSideRight];
+        ASSERT_EQ(s.n_z, 2);
+        ASSERT_DOUBLE_EQ(Side_Element_Height(r->type, &s), 150.0);
+        ASSERT_DOUBLE_EQ(s.d_z[0], 40.0);
+        ASSERT_DOUBLE_EQ(s.d_z[1], 70.0);
+        Build(kRight, r);
+        Set_View_Area_Activity(area, 1);
+        const AreaItem* field = Field_Of(&s.d_z[c.row]);
+        ASSERT_NE(field, nullptr);
+        int ox = 0, oy = 0;
+        Get_View_Area_Screen_Origin(area, &ox, &oy);
+        messages.Clear();
+        Post_Click(field->x1 + 2 + ox, field->y1 - 3 + oy);
+        {
+            TypistScreen typist(c.typed);
+            Handle_View_Area_Event(area);
+        }
+        EXPECT_EQ(s.d_z[c.row], c.want);
+        std::string said;
+        for (const MessageWindow& m : messages.messages())
+            for (const std::string& line : m.lines) said += line + "\n";
+        if (c.says == nullptr) {
+            EXPECT_EQ(said, "");
+        } else {
+            EXPECT_NE(said.find(c.says), std::string::npos) << said;
+        }
+    }
+}
+
 namespace {
 
 // A switch the pages offer: the variable, its values and the page of its
