@@ -385,8 +385,12 @@ int Notches(SidePage& p, int y) {
         // here, where the notch is set, red while one is ticked (the design
         // refuses it), so that it is taken off before the design.
         const bool ticked = s->notch_ep_o || s->notch_ep_u;
-        page::Text(p.f, p.f.x + 262, y - 6, cp850("Ausklinkung am Fahnenblech wird bei DIN 18800 nicht berücksichtigt"),
-                   page::Small_Font(), ticked ? Screen_Colours.red : Screen_Colours.brown);
+        // Two lines beside the sketch, inside the column.
+        const int colour = ticked ? Screen_Colours.red : Screen_Colours.brown;
+        page::Text(p.f, p.f.x + 262, y - 6, "Ausklinkung am Fahnenblech", page::Small_Font(), colour);
+        y += p.f.small;
+        page::Text(p.f, p.f.x + 262, y - 6, cp850("wird bei DIN 18800 nicht berücksichtigt"), page::Small_Font(),
+                   colour);
         y += p.f.small;
     }
     p.flag = page::Take_Flag(p.f.enabled);

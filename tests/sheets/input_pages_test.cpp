@@ -1531,7 +1531,8 @@ TEST_F(InputPages, UnderDinTheLeftPageIsReadOnlyAndSaysWhy) {
 // nothing. The greyed left page is grey throughout: no field of it shows a
 // derived value in blue or a mark in red.
 TEST_F(InputPages, UnderDinThePagesSayWhatTheRoadLeavesOut) {
-    const std::string reason = cp850("Ausklinkung am Fahnenblech wird bei DIN 18800 nicht berücksichtigt");
+    // In two lines beside the sketch.
+    const std::string reason = cp850("wird bei DIN 18800 nicht berücksichtigt");
     for (const char* example : kExamples) {
         for (int code : {kCodeEc3, kCodeDin18800}) {
             SCOPED_TRACE(std::string(example) + (code ? ", DIN 18800" : ""));
@@ -1544,6 +1545,7 @@ TEST_F(InputPages, UnderDinThePagesSayWhatTheRoadLeavesOut) {
             Build(kRight, r);
             const AreaItem* said = With_Text(reason.c_str());
             EXPECT_EQ(said != nullptr, code == kCodeDin18800 && r->type == kTypeFinPlate);
+            EXPECT_EQ(With_Text("Ausklinkung am Fahnenblech") != nullptr, said != nullptr);
             if (said != nullptr) {
                 const bool ticked = r->side[kSideRight].notch_ep_o || r->side[kSideRight].notch_ep_u;
                 EXPECT_EQ(said->colour == Screen_Colours.red, ticked);
