@@ -180,6 +180,7 @@ void Compute_Results() {
     ConnectionRecord* r = Connection_Record();
     Bridge_Dialog_To_Record(r);
     Note_Results_Table_Rows(r);
+    Note_Results_Data_Check(r);
     setMouseCursor(kCursorBusy);
     Print_Connection_Report(r, nullptr);
     setMouseCursor(0);
@@ -459,7 +460,9 @@ int Run_Main_Sheet() {
 int Close_Window_Callback() {
     Init_Message();
     Fill_Message("%s", "Aktuelle Bearbeitung abbrechen?");
-    return Answer_is_Yes(1) ? 32768 : 0;
+    // "Nein" is the default: Return, like Esc, keeps the work; only a
+    // deliberate "Ja" ends the run without saving.
+    return Answer_is_Yes(0) ? 32768 : 0;
 }
 
 void Close_Main_Sheet() {

@@ -109,8 +109,9 @@ int Main_Timer_Running();
 // (never while a sheet opened over it is edited).
 int Main_Return_Flag();
 
-// The frame's close callback: asks "Aktuelle Bearbeitung abbrechen?"; 0 to
-// go on, 32768 to end without saving.
+// The frame's close callback: asks "Aktuelle Bearbeitung abbrechen?" with
+// "Nein" as the default answer (Return and Esc keep the work); 0 to go on,
+// 32768 on "Ja" to end without saving.
 int Close_Window_Callback();
 
 // The sheet taken down: the timer killed when it runs, the page area deleted,

@@ -20,6 +20,7 @@
 #include "component/bolt_group.h"
 #include "dialog/view_area.h"
 #include "drawing/screen_colours.h"
+#include "joint/connection_data_check.h"
 #include "joint/connection_record.h"
 #include "joint/joint_loads.h"
 #include "listout/verdict_line.h"
@@ -29,6 +30,7 @@
 namespace {
 
 std::vector<int> table_rows;  // the load table's row of each combination, see Set_Results_Table_Rows
+bool data_refused = false;    // the data check refused the record designed, see Note_Results_Data_Check
 
 constexpr double kShown = 0.01;
 constexpr int kRowStep = 17;
@@ -330,6 +332,15 @@ void Note_Results_Table_Rows(const ConnectionRecord* record) {
     Set_Results_Table_Rows(rows.data(), static_cast<int>(rows.size()));
 }
 
+void Note_Results_Data_Check(const ConnectionRecord* record) {
+    data_refused = false;
+    if (record == nullptr) return;
+    ConnectionRecord checked;
+    if (ConnectionRecord_Copy(record, &checked) == 0)
+        data_refused = Check_Connection_Data(checked.code, &checked, nullptr, 0, 0) != 0;
+    ConnectionRecord_Release(&checked);
+}
+
 int Results_Column_X(const ConnectionRecord* record, int side) {
     if (record == nullptr) return -1;
     Column cols[2];
@@ -377,8 +388,9 @@ void Show_Page_Results(const ConnectionRecord* r, int area, int, int, int, int) 
     Add_Line_to_View_Area(area, 120, 60, 570, 60, sc.black);
     Add_Line_to_View_Area(area, 347, 35, 347, 60, sc.black);
     if (left) Add_Line_to_View_Area(area, 570, 60, 770, 60, sc.black);
-    // One block per load combination.
-    const int cases = r->results != nullptr ? std::min(r->loads.count, r->results_count) : 0;
+    // One block per load combination; none when the data check refused the
+    // data: nothing was designed, the list says why.
+    const int cases = r->results != nullptr && !data_refused ? std::min(r->loads.count, r->results_count) : 0;
     bool named = false;
     for (int k = 0; k < cases && !named; ++k) named = !Case_Name(r, k).empty();
     if (named) Add_Text_to_View_Area(area, Name_Column_X(n), 50, "Bezeichnung", sc.font_bold, sc.black, 0);
@@ -431,7 +443,12 @@ void Show_Page_Results(const ConnectionRecord* r, int area, int, int, int, int) 
     // The warning stands where the list's final result does not say proven:
     // a zero resistance, a marker, an error or a requirement not met in any
     // case's verdict record warns as an overloaded connection does.
-    if (!Results_Proven(r)) {
+    // Data the check refused are named as the list names them, never as an
+    // overload.
+    if (data_refused) {
+        Add_Text_to_View_Area(area, 120, e + 70, "Fehler in den Eingabedaten (s. Druckliste) !!", sc.font_bold,
+                              Nearest_RGB_Color(255, 0, 0), 0);
+    } else if (!Results_Proven(r)) {
         Add_Text_to_View_Area(area, 120, e + 70, cp850("Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"),
                               sc.font_bold, Nearest_RGB_Color(255, 0, 0), 0);
     }

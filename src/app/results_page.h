@@ -30,6 +30,11 @@ void Set_Results_Table_Rows(const int* rows, int count);
 // The rows of the record's loads that carry a force, numbered from 1, for
 // Set_Results_Table_Rows before a design.
 void Note_Results_Table_Rows(const ConnectionRecord* record);
+// Before a design: whether the data check refuses the record (on a copy;
+// the record is not touched). The page then shows no combination and says
+// "Fehler in den Eingabedaten (s. Druckliste) !!", as the list stops at
+// "Fehler in den Eingabedaten !!". Null forgets it.
+void Note_Results_Data_Check(const ConnectionRecord* record);
 
 // A utilisation bar of 100 × 9 pixels above the line y from x: for a
 // utilisation from 0 to 1 a green bar of Round_Int(u · 100) pixels in its

@@ -135,7 +135,8 @@ void Write_Page_View(FILE* file) {
 }
 
 // The right side's fin-plate length and bolt rows: the screen places of the
-// length field and of the two row-count fields, the text the length field
+// length field, of the two row-count fields, of the plate's width and of
+// the top edge distance e_z,0 (with its value), the text the length field
 // shows, the counts as the page holds them and the vertical spacings of the
 // rows (mm).
 void Write_Right_Plate_And_Rows(FILE* file, const ConnectionRecord* r) {
@@ -153,6 +154,10 @@ void Write_Right_Plate_And_Rows(FILE* file, const ConnectionRecord* r) {
     Stream_Printf(file, "field_n_z_right %d %d\nn_z_right %.0f\n", x, y, d.sb_rows_vertical[kSideRight]);
     Item_Position(&d.sb_rows_horizontal[kSideRight], &x, &y);
     Stream_Printf(file, "field_n_x_right %d %d\nn_x_right %.0f\n", x, y, d.sb_rows_horizontal[kSideRight]);
+    Item_Position(&s.plates[kFinPlate].b, &x, &y);
+    Stream_Printf(file, "field_b_fin_right %d %d\n", x, y);
+    Item_Position(&s.d_z[0], &x, &y);
+    Stream_Printf(file, "field_e_z0_right %d %d\ne_z0_right %.1f\n", x, y, s.d_z[0]);
     Stream_Printf(file, "p_z_right");
     for (int i = 1; i < std::min(s.n_z, kLayoutSlots); ++i) Stream_Printf(file, " %.1f", s.d_z[i]);
     Stream_Printf(file, "\n");

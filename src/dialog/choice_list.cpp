@@ -21,6 +21,7 @@
 #include "platform/window/environment.h"
 #include "platform/window/fonts.h"
 #include "platform/window/input.h"
+#include "platform/window/line_edit.h"
 #include "platform/window/screen.h"
 
 namespace {
@@ -232,6 +233,12 @@ int Loop(ListRun* run) {
             }
             if (key == KEY_ENTER) {
                 if (run->item->variable) *run->item->variable = run->current;
+                return 1;
+            }
+            if (key == KEY_TAB || key == KEY_BACKTAB) {
+                // Tab passes the choice by, as it passes a number field:
+                // the entry stays, the walk goes on (Shift+Tab: back).
+                LAST_SHEET_EDIT_KEY = key;
                 return 1;
             }
             return 0;

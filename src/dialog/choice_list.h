@@ -40,9 +40,10 @@ ChoiceListView Place_Choice_List(int xs, int ys, int count, int pixel_width, int
 // the screen; image height and count from the item.
 ChoiceListView Place_Image_List(int area_top, int area_bottom, int xs, int ys, const AreaItem* item, int index);
 
-// Runs the list of a choice field. Returns 1 when the user chose with Enter,
-// else 0; the item's variable takes the chosen index (Enter, or a click on a
-// row).
+// Runs the list of a choice field. Returns 1 when the user chose with Enter
+// or passed the field by with Tab or Shift+Tab (the entry unchanged,
+// LAST_SHEET_EDIT_KEY the key), else 0; the item's variable takes the
+// chosen index (Enter, or a click on a row).
 int Run_Choice_List(int xs, int ys, AreaItem* item);
 
 // The same for an image choice whose box has its top left corner at (xs, ys).

@@ -390,6 +390,20 @@ AreaItem* Next_Field(Scrollable_View_Area* area, AreaItem* from, bool backward) 
     return before;
 }
 
+// The same, coming round past either end of the list to the first field
+// (backward: the last); from null, the first (the last). Null only when no
+// field is enabled.
+AreaItem* Next_Field_Round(Scrollable_View_Area* area, AreaItem* from, bool backward) {
+    AreaItem* field = from != nullptr ? Next_Field(area, from, backward) : nullptr;
+    if (field != nullptr) return field;
+    for (AreaItem* i = area->first_item; i; i = i->next) {
+        if (!Is_Field(i->kind) || !Enabled(i)) continue;
+        if (field == nullptr || backward) field = i;
+        if (!backward) break;
+    }
+    return field;
+}
+
 // Edits one field where it stands (steps 2 to 4 of field editing); returns
 // the editor's result: non-zero moves on to the next field.
 int Edit_Field(Scrollable_View_Area* area, AreaItem* item) {
@@ -436,7 +450,9 @@ int Edit_Field(Scrollable_View_Area* area, AreaItem* item) {
 }
 
 // Edits the field and, while its editor says move on, the next enabled
-// field (Shift+Tab: the one before), brought into view first. After a click
+// field (Shift+Tab: the one before), brought into view first; past either
+// end of the list the walk comes round to the other, so that every Tab
+// lands on a field that takes what is typed next. After a click
 // the keys typed before it are dropped; after Tab the keys behind it are the
 // field's.
 int Edit_Fields_From(Scrollable_View_Area* area, AreaItem* first, bool drop_keys = true) {
@@ -446,7 +462,7 @@ int Edit_Fields_From(Scrollable_View_Area* area, AreaItem* first, bool drop_keys
     int moved = Edit_Field(area, first);
     Repaint(area);
     for (AreaItem* item = first; moved != 0;) {
-        item = Next_Field(area, item, LAST_SHEET_EDIT_KEY == KEY_BACKTAB);
+        item = Next_Field_Round(area, item, LAST_SHEET_EDIT_KEY == KEY_BACKTAB);
         LAST_SHEET_EDIT_KEY = 0;
         if (item == nullptr) break;
         Bring_Field_Into_View(area, item);
@@ -552,16 +568,8 @@ int Walk_View_Area_Fields_By_Key(int id) {
         if (!Is_Field(i->kind)) continue;
         if (place++ == area->last_field) from = i;
     }
-    AreaItem* field = nullptr;
-    if (from != nullptr) field = Next_Field(area, from, backward);
-    if (field == nullptr) {
-        // Past either end the walk comes round to the other.
-        for (AreaItem* i = area->first_item; i; i = i->next) {
-            if (!Is_Field(i->kind) || !Enabled(i)) continue;
-            if (field == nullptr || backward) field = i;
-            if (!backward) break;
-        }
-    }
+    // Past either end the walk comes round to the other.
+    AreaItem* field = Next_Field_Round(area, from, backward);
     if (field == nullptr) return 1;
     if (Bring_Field_Into_View(area, field)) Repaint(area);
     return Edit_Fields_From(area, field, false);

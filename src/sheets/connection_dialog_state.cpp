@@ -167,6 +167,7 @@ void Apply_Dialog_Change(ConnectionRecord* r) {
     if (r == nullptr) return;
     ConnectionDialogState& d = Dialog_State;
     Dialog_To_Record(r);
+    Switch_Memory_Before_Change(r);
     Apply_Uniform_Grade_And_Bolts(r);
     ConnectionSide& right = r->side[kSideRight];
     ConnectionSide& left = r->side[kSideLeft];

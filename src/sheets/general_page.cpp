@@ -331,6 +331,7 @@ int Ec3_Options(ConnectionRecord* r, const page::Frame& f, int y, int* flag) {
 void Build_General_Page(ConnectionRecord* r, int area, int x, int* y_io, int line_step, int small_step, int width,
                         int enabled) {
     if (r == nullptr || y_io == nullptr) return;
+    Switch_Memory_Before_Build(r);
     Keep_Or_Restore_Ec3_Options(r);
     const page::Frame f{area, x, line_step, small_step, width, enabled};
     const int half = width / 2;

@@ -31,6 +31,7 @@
 #include "sheets/connection_sketch.h"
 #include "sheets/input_pages.h"
 #include "sheets/page_items.h"
+#include "sheets/switch_memory.h"
 
 namespace {
 
@@ -72,7 +73,8 @@ bool Is_Switched_Flat_Bar(const SectionRecord& m) { return m.kind == 0 && m.type
 // The support radio buttons: a plate takes a parametrised flat bar as its
 // main member; a beam web or a column flange an I-like section, the one the
 // member had before a switch to the plate when there was one.
-void Support_Chosen(int value, double*) {
+void Support_Chosen(int value, double* number) {
+    Note_Support_Chosen(value, number);
     ConnectionRecord* r = built_record;
     if (r == nullptr) return;
     SectionRecord& m = r->main_beam;

@@ -25,6 +25,7 @@
 
 #include "base/cp850.h"
 #include "dialog/text_width.h"
+#include "dialog/view_area.h"
 #include "drawing/screen_colours.h"
 #include "joint/connection_record.h"
 #include "material/fastener_spacing.h"
@@ -86,6 +87,9 @@ void Unit(const SidePage& p, int x, int y) { page::Text(p.f, x + kUnitDx, y, "mm
 // symbol, field and unit.
 void Row(const SidePage& p, int x, int y, const char* label, const char* letter, const char* index, double* value,
          const char* format, int colour, int* enabled, ItemChangeCallback change, int index_dx = 8) {
+    // A greyed page is grey throughout: its derived values and its marks
+    // too, since nothing on it is designed or changed.
+    if (!p.f.enabled) colour = p.colour;
     if (label != nullptr) page::Text(p.f, x, y, label, page::Normal_Font(), p.colour);
     page::Symbol(p.f, x + 280, y, letter, index, index_dx, p.colour);
     page::Number(p.f, x + kFieldDx, y, value, format, colour, enabled, change);
@@ -376,6 +380,18 @@ int Notches(SidePage& p, int y) {
         page::Text(p.f, p.f.x + 262, y - 6, cp850("Ausklinkungen nur beim Anschluss am Trägersteg"),
                    page::Small_Font(), Screen_Colours.grey);
         y += p.f.small;
+    } else if (p.r->code == kCodeDin18800 && p.r->type == kTypeFinPlate && p.f.enabled) {
+        // The DIN 18800 road designs no notched fin-plate connection: said
+        // here, where the notch is set, red while one is ticked (the design
+        // refuses it), so that it is taken off before the design.
+        const bool ticked = s->notch_ep_o || s->notch_ep_u;
+        // Two lines beside the sketch, inside the column.
+        const int colour = ticked ? Screen_Colours.red : Screen_Colours.brown;
+        page::Text(p.f, p.f.x + 262, y - 6, "Ausklinkung am Fahnenblech", page::Small_Font(), colour);
+        y += p.f.small;
+        page::Text(p.f, p.f.x + 262, y - 6, cp850("wird bei DIN 18800 nicht berücksichtigt"), page::Small_Font(),
+                   colour);
+        y += p.f.small;
     }
     p.flag = page::Take_Flag(p.f.enabled);
     return y;
@@ -458,10 +474,24 @@ int Beam_Layout(SidePage& p, int xr, int y) {
     y += p.f.line;
     Count_Row(p, xr, y, "Anzahl der Schraubenreihen vertikal", "n", "z", &d.sb_rows_vertical[p.side], page::Row_Count);
     y += p.f.line;
+    const int n_z = std::min(page::Count_Of(d.sb_rows_vertical[p.side]), kLayoutMaxRows);
+    // The top edge distance and the pitches keep every bolt on its element,
+    // the lowest at most at its lower edge (e_z,n >= 0), and a pitch holds
+    // the bolts a hole apart: a value beyond is refused when it is typed.
+    const double height = Side_Element_Height(p.r->type, s);
+    auto keep_on_element = [&](int row, double low) {
+        double others = 0.0;
+        for (int i = 0; i < n_z; ++i) others += i == row ? 0.0 : s->d_z[i];
+        for (AreaItem* i = View_Area(p.f.area)->first_item; i != nullptr; i = i->next) {
+            if (i->kind != kItemFloatField || i->value != &s->d_z[row]) continue;
+            i->low = low;
+            i->high = std::round((height - others) * 1e6) / 1e6;
+        }
+    };
     Row(p, xr, y, "oberer Randabstand", "e", "z,0", &s->d_z[0], "%6.1f",
         colour_below(s->d_z[0], Fastener_Min_e1(bolt), p.colour), p.flag, page::Non_Negative);
+    keep_on_element(0, 0.0);
     y += p.f.line;
-    const int n_z = std::min(page::Count_Of(d.sb_rows_vertical[p.side]), kLayoutMaxRows);
     if (n_z > 1) {
         page::Text(p.f, xr, y, "vertikaler Schraubenabstand", page::Normal_Font(), p.colour);
         page::Text(p.f, xr, y + 12, "von oben", page::Small_Font(), Screen_Colours.grey);
@@ -469,6 +499,7 @@ int Beam_Layout(SidePage& p, int xr, int y) {
             std::snprintf(index, sizeof index, "z,%d-%d", i, i + 1);
             Row(p, xr, y, nullptr, "p", index, &s->d_z[i], "%6.1f",
                 colour_below(s->d_z[i], Fastener_Min_p1(bolt), p.colour), p.flag, page::Non_Negative);
+            keep_on_element(i, Fastener_Hole_Diameter(bolt));
             y += p.f.line;
         }
         if (n_z == 2) y += p.f.small - 12;

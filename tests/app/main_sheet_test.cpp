@@ -343,6 +343,22 @@ TEST_F(MainSheet, AListThatCannotBeWrittenIsNeitherShownNorPrinted) {
     EXPECT_EQ(File_Content(List()), "stale list\n");
 }
 
+TEST_F(MainSheet, TheCloseQuestionsDefaultKeepsTheWork) {
+    // The question's default is the answer Return gives: "Nein", the run
+    // goes on. Only "Ja" ends it, without saving.
+    messages.Clear();
+    messages.Answer(0);
+    messages.Answer(1);
+    EXPECT_EQ(Close_Window_Callback(), 0);
+    EXPECT_EQ(Close_Window_Callback(), 32768);
+    ASSERT_EQ(messages.events().size(), 2u);
+    for (const ScriptedMessages::Event& e : messages.events()) {
+        EXPECT_EQ(e.type, ScriptedMessages::Event::Asked);
+        EXPECT_EQ(e.message.lines, (std::vector<std::string>{"Aktuelle Bearbeitung abbrechen?"}));
+        EXPECT_EQ(e.message.flag, 0) << "the default answer would end the run without saving";
+    }
+}
+
 TEST_F(MainSheet, TheEndSheetsCancelGoesBackToTheLoop) {
     // Headless the end sheet is cancelled at once.
     EXPECT_EQ(End_Session_Sheet(), kEndCancel);

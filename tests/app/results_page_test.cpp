@@ -40,6 +40,7 @@ protected:
         JointLoads_Alloc(&record->loads, 1, kLoadTableFirst);
         CombinationResults_Alloc(record.get());
         Set_Results_Table_Rows(nullptr, 0);
+        Note_Results_Data_Check(nullptr);
     }
     void TearDown() override {
         Reset_View_Areas();
@@ -586,6 +587,42 @@ TEST_F(ResultsPage, TheBarIsRoundedAndFramed) {
         for (const AreaItem* i : Items(kItemLine)) frame += i->colour == Nearest_RGB_Color(120, 120, 120);
         EXPECT_EQ(frame, 4);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Data the check refuses are named as the list names them: a bolt 140 mm
+// down the fin plate (e_z,0 = 140 mm, the bottom edge distance negative)
+// shows "Fehler in den Eingabedaten", no combination and no overload
+// warning; the shipped example shows neither.
+TEST_F(ResultsPage, DataTheCheckRefusesAreNamedAsADataError) {
+    const std::string refused = "Fehler in den Eingabedaten (s. Druckliste) !!";
+    const std::string overload = cp850("Tragfähigkeit nicht gewährleistet (s. Druckliste) !!");
+    for (double e_z0 : {0.0, 140.0}) {
+        SCOPED_TRACE(e_z0);
+        OwnedRecord example;
+        ConnectionRecord_Init(example.get());
+        const std::string input = std::string(GK_SOURCE_DIR) + "/examples/fin_plate/POS1_01.INP";
+        FILE* file = std::fopen(input.c_str(), "r");
+        ASSERT_NE(file, nullptr) << input;
+        ASSERT_EQ(ConnectionRecord_Read(file, example.get()) & ~2, 0);
+        std::fclose(file);
+        if (e_z0 > 0.0) example->side[kSideRight].d_z[0] = e_z0;
+        Note_Results_Data_Check(example.get());
+        const double kept = example->side[kSideRight].d_z[0];
+        // The record designed with nothing proven: the red field in each case.
+        CombinationResults_Alloc(example.get());
+        Show_Page_Results(example.get(), area, 0, 0, 1279, 1023);
+        EXPECT_EQ(example->side[kSideRight].d_z[0], kept) << "the check ran on the record itself";
+        EXPECT_EQ(Text(refused) != nullptr, e_z0 > 0.0);
+        if (e_z0 > 0.0) {
+            EXPECT_EQ(Text(overload), nullptr);
+            EXPECT_TRUE(Items(kItemRect).empty()) << "a combination bar for data that were not designed";
+        }
+    }
+    Note_Results_Data_Check(nullptr);
 }
 
 }  // namespace

@@ -178,22 +178,38 @@ TEST_F(ViewAreaInput, ANumberFieldCloseBelowTheViewsTopIgnoresClicks) {
     }
 }
 
-TEST_F(ViewAreaInput, MovingOnFromTheLastFieldEndsTheChain) {
-    const int id = Make_Area();
-    double a = 1, b = 2;
-    int on = 1;
-    Add_Float_Field_to_View_Area(id, 50, 50, &a, "%5.1f", 4096, 0, &on);
-    Add_Float_Field_to_View_Area(id, 50, 80, &b, "%5.1f", 4096, 0, &on);
-    Set_Item_Change_Callback(id, Record_Change);
-    changes.clear();
-    // Click the second field, move on with Tab: the chain ends at the list's
-    // end, the first field is not edited again.
-    Queue_Click(52 + ox, 77 + oy);
-    TypistScreen typist("5\t9\r");  // 9 would go into the first field if the chain wrapped
-    EXPECT_EQ(Handle_View_Area_Event(id), 1);
-    EXPECT_EQ(b, 5.0);
-    EXPECT_EQ(a, 1.0);
-    EXPECT_EQ(changes.size(), 1u);
+// Tab from the last field comes round to the first, as the walk without a
+// field being edited does (and Shift+Tab from the first to the last): what is
+// typed after the Tab goes into the field it lands on, never nowhere.
+TEST_F(ViewAreaInput, MovingOnFromTheLastFieldComesRoundToTheFirst) {
+    struct Case {
+        const char* what;
+        int clicked;  // 0 the first field, 1 the second
+        const char* typed;
+        double a, b;
+    };
+    const Case cases[] = {
+        {"Tab from the last field", 1, "5\t9\r", 9.0, 5.0},
+        {"Tab from the first field and on round", 0, "5\t6\t7\r", 7.0, 6.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_View_Areas();
+        const int id = Make_Area();
+        double a = 1, b = 2;
+        int on = 1;
+        Add_Float_Field_to_View_Area(id, 50, 50, &a, "%5.1f", 4096, 0, &on);
+        Set_Item_Change_Callback(id, Record_Change);
+        Add_Float_Field_to_View_Area(id, 50, 80, &b, "%5.1f", 4096, 0, &on);
+        Set_Item_Change_Callback(id, Record_Change);
+        changes.clear();
+        Queue_Click(52 + ox, 47 + 30 * c.clicked + oy);
+        TypistScreen typist(c.typed);
+        EXPECT_EQ(Handle_View_Area_Event(id), 1);
+        EXPECT_EQ(a, c.a);
+        EXPECT_EQ(b, c.b);
+        EXPECT_EQ(changes.size(), std::string(c.typed).size() / 2);
+    }
 }
 
 // Tab and Shift+Tab with no field being edited go on from the field edited

@@ -35,6 +35,8 @@
 #include "material_forms/material_forms.h"
 #include "joint/connection_dimensions.h"
 #include "support/connection_fixture.h"
+#include "dialog/dialog_fixture.h"
+#include "dialog/view_area_input.h"
 
 namespace {
 
@@ -202,6 +204,33 @@ protected:
         return nullptr;
     }
     static bool Editable(const AreaItem* item) { return item && item->enabled && *item->enabled != 0; }
+
+    void Build_All(ConnectionRecord* r) {
+        for (Page page : {kGeneral, kMainBeam, kRight, kLeft}) Build(page, r);
+    }
+    // Switches the variable as its page does: the item's value, its change
+    // callback, the page built again, the data check, every page built
+    // again (twice: what the first build sets settles). False, nothing switched, when the page
+    // offers no editable item for the value.
+    bool Switch_As_The_Page(ConnectionRecord* r, int ConnectionRecord::*variable, int value, Page page,
+                            bool need_item = false) {
+        Build(page, r);
+        const AreaItem* item = nullptr;
+        for (const AreaItem* i : Items()) {
+            if (i->variable == &(r->*variable) && (i->kind != kItemRadio || i->aux == value)) item = i;
+        }
+        if (need_item && (!Editable(item) || item->change_callback == nullptr)) return false;
+        r->*variable = value;
+        if (item != nullptr && item->change_callback != nullptr) item->change_callback(value, nullptr);
+        // The window builds the page again after its event, before the
+        // page change's check.
+        Build(page, r);
+        Apply_Dialog_Change(r);
+        Build_All(r);
+        Apply_Dialog_Change(r);
+        Build_All(r);
+        return true;
+    }
 
     // Every drawn item inside the area's width and below its top; no two
     // drawn items over each other.
@@ -1088,24 +1117,7 @@ const PageSwitch kSwitches[] = {
 // not listed by hand) × every switch.
 TEST_F(InputPages, EverySwitchAndBackGivesBackTheWholeRecord) {
     using R = ConnectionRecord*;
-    auto Build_All = [&](R r) {
-        for (Page page : {kGeneral, kMainBeam, kRight, kLeft}) Build(page, r);
-    };
-    // Switches as the page does: the item's value, its callback, the data
-    // check, every page built again.
-    auto Switch = [&](R r, const PageSwitch& sw, int value) {
-        Build(sw.page, r);
-        const AreaItem* item = nullptr;
-        for (const AreaItem* i : Items()) {
-            if (i->variable == &(r->*sw.variable) && (i->kind != kItemRadio || i->aux == value)) item = i;
-        }
-        r->*sw.variable = value;
-        if (item != nullptr && item->change_callback != nullptr) item->change_callback(value, nullptr);
-        Apply_Dialog_Change(r);
-        Build_All(r);
-        Apply_Dialog_Change(r);
-        Build_All(r);
-    };
+    auto Switch = [&](R r, const PageSwitch& sw, int value) { Switch_As_The_Page(r, sw.variable, value, sw.page); };
     // A box or choice: its variable's place in the record (offset), or
     // outside it (the dialog state, a form's own state) by its address.
     struct Toggle {
@@ -1175,6 +1187,240 @@ TEST_F(InputPages, EverySwitchAndBackGivesBackTheWholeRecord) {
         }
     }
     EXPECT_GT(crossed, 100);
+    EXPECT_EQ(losses, "");
+}
+
+// Every Tab stop of every page takes what is typed: from the page's first
+// field, k Tabs and "77" put 77 into the k-th field of the Tab order (or
+// the field refuses it with a message), for every k up to once round the
+// page; a choice is passed by with Tab. From every example, the left beam
+// on, under EC 3 and DIN 18800.
+TEST_F(InputPages, EveryTabStopOfEveryPageTakesWhatIsTyped) {
+    std::string lost;
+    int stops = 0;
+    for (const char* example : kExamples) {
+        for (int code : {kCodeEc3, kCodeDin18800}) {
+            for (Page page : {kGeneral, kMainBeam, kRight, kLeft}) {
+                for (size_t k = 1;; ++k) {
+                    Reset_Connection_Dialog_State();
+                    OwnedRecord record;
+                    ConnectionRecord* r = record.get();
+                    Load_Example(example, r);
+                    r->code = code;
+                    r->side[kSideLeft].present = 1;
+                    Apply_Dialog_Change(r);
+                    Build(page, r);
+                    Set_View_Area_Activity(area, 1);
+                    std::vector<const AreaItem*> fields;
+                    for (const AreaItem* i : Items()) {
+                        const bool field = i->kind == kItemFloatField || i->kind == kItemTextField ||
+                                           i->kind == kItemChoice || i->kind == kItemImageChoice;
+                        if (field && (i->enabled == nullptr || *i->enabled != 0)) fields.push_back(i);
+                    }
+                    if (fields.empty() || k > fields.size()) break;
+                    const AreaItem* target = fields[k % fields.size()];
+                    if (target->kind != kItemFloatField && target->kind != kItemTextField) continue;
+                    ++stops;
+                    const std::string where = std::string(example) + (code ? ", DIN 18800" : "") + ", page " +
+                                              kPageNames[page] + ", Tab " + std::to_string(k) + " of " +
+                                              std::to_string(fields.size());
+                    int ox = 0, oy = 0;
+                    Get_View_Area_Screen_Origin(area, &ox, &oy);
+                    const AreaItem* first = fields[0];
+                    Bring_Field_Into_View(View_Area(area), first);
+                    Get_View_Area_Screen_Origin(area, &ox, &oy);
+                    const Scrollable_View_Area* a = View_Area(area);
+                    messages.Clear();
+                    Post_Click(first->x1 + 2 + ox - a->scroll_x, first->y1 - 3 + oy - a->scroll_y);
+                    {
+                        TypistScreen typist(std::string(k, '\t') + "77\r");
+                        Handle_View_Area_Event(area);
+                    }
+                    Clear_Screen_Events();
+                    while (hitkey() != -1) getkey();
+                    const bool taken = target->kind == kItemFloatField
+                                           ? target->value != nullptr && *target->value == 77.0
+                                           : target->text != nullptr && std::strcmp(target->text, "77") == 0;
+                    bool refused = false;
+                    for (const MessageWindow& m : messages.messages()) {
+                        for (const std::string& line : m.lines) refused = refused || line.find("77") != std::string::npos;
+                    }
+                    if (!taken && !refused) lost += where + "\n";
+                }
+            }
+        }
+    }
+    EXPECT_GT(stops, 100);
+    EXPECT_EQ(lost, "");
+}
+
+// The fin plate's bolts stay on the plate and apart: an edge distance or a
+// pitch that would put the lowest bolt below the plate's edge (e_z,n < 0) or
+// a bolt into the next one's hole is refused when it is typed, with a
+// message naming the field, the value and the limit; up to the limit it is
+// taken. The example: plate 150 mm high, e_z,0 = 40 mm, p_z = 70 mm, holes
+// of 22 mm; so e_z,0 <= 150 - 70 = 80 mm and 22 mm <= p_z <= 150 - 40 = 110 mm.
+TEST_F(InputPages, ABoltOffItsPlateOrOnAnotherIsRefusedWhenTyped) {
+    struct Case {
+        int row;  // 0 e_z,0, 1 the pitch
+        const char* typed;
+        double want;
+        const char* says;  // a part of the message, null: none
+    };
+    const Case cases[] = {
+        {0, "140\r", 40.0, cp850("e_z,0 = 140 ist größer als der größte zulässige Wert 80.")},
+        {0, "80\r", 80.0, nullptr},
+        {1, "111\r", 70.0, cp850("p_z,1-2 = 111 ist größer als der größte zulässige Wert 110.")},
+        {1, "0\r", 70.0, cp850("p_z,1-2 = 0 ist kleiner als der kleinste zulässige Wert 22.")},
+        {1, "22\r", 22.0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Reset_Connection_Dialog_State();
+        OwnedRecord record;
+        ConnectionRecord* r = record.get();
+        Load_Example("fin_plate", r);
+        ConnectionSide& s = r->side[kSideRight];
+        ASSERT_EQ(s.n_z, 2);
+        ASSERT_DOUBLE_EQ(Side_Element_Height(r->type, &s), 150.0);
+        ASSERT_DOUBLE_EQ(s.d_z[0], 40.0);
+        ASSERT_DOUBLE_EQ(s.d_z[1], 70.0);
+        Build(kRight, r);
+        Set_View_Area_Activity(area, 1);
+        const AreaItem* field = Field_Of(&s.d_z[c.row]);
+        ASSERT_NE(field, nullptr);
+        int ox = 0, oy = 0;
+        Get_View_Area_Screen_Origin(area, &ox, &oy);
+        messages.Clear();
+        Post_Click(field->x1 + 2 + ox, field->y1 - 3 + oy);
+        {
+            TypistScreen typist(c.typed);
+            Handle_View_Area_Event(area);
+        }
+        EXPECT_EQ(s.d_z[c.row], c.want);
+        std::string said;
+        for (const MessageWindow& m : messages.messages())
+            for (const std::string& line : m.lines) said += line + "\n";
+        if (c.says == nullptr) {
+            EXPECT_EQ(said, "");
+        } else {
+            EXPECT_NE(said.find(c.says), std::string::npos) << said;
+        }
+    }
+}
+
+namespace {
+
+// A switch the pages offer: the variable, its values and the page of its
+// items.
+struct SwitchKindOfPage {
+    const char* what;
+    int ConnectionRecord::*variable;
+    std::vector<int> values;
+    Page page;
+};
+
+const SwitchKindOfPage kSwitchKindsOfPages[] = {
+    {"code", &ConnectionRecord::code, {kCodeEc3, kCodeDin18800}, kGeneral},
+    {"method", &ConnectionRecord::method, {kMethodConventional, kMethodEccs}, kGeneral},
+    {"type", &ConnectionRecord::type, {kTypeCleatsBoltedWelded, kTypeCleatsBolted, kTypeEndPlate, kTypeFinPlate}, kGeneral},
+    {"support", &ConnectionRecord::support, {kSupportBeamWeb, kSupportColumnFlange, kSupportPlate}, kMainBeam},
+};
+
+struct PathStep {
+    int kind;  // index into kSwitchKindsOfPages
+    int value;
+};
+
+// Every path of switches that ends where it began: up to three switches
+// of one kind (A → B → A, A → B → C → A), and two kinds interleaved, each
+// switched and switched back (K, L, K back, L back and K, L, L back, K back).
+std::vector<std::vector<PathStep>> Paths_Back(const ConnectionRecord* r) {
+    std::vector<std::vector<PathStep>> paths;
+    const int kinds = static_cast<int>(std::size(kSwitchKindsOfPages));
+    auto From = [&](int kind) { return r->*kSwitchKindsOfPages[kind].variable; };
+    for (int k = 0; k < kinds; ++k) {
+        const int a = From(k);
+        for (int b : kSwitchKindsOfPages[k].values) {
+            if (b == a) continue;
+            paths.push_back({{k, b}, {k, a}});
+            for (int c : kSwitchKindsOfPages[k].values) {
+                if (c != a && c != b) paths.push_back({{k, b}, {k, c}, {k, a}});
+            }
+        }
+    }
+    for (int k = 0; k < kinds; ++k) {
+        for (int l = 0; l < kinds; ++l) {
+            if (k == l) continue;
+            for (int x : kSwitchKindsOfPages[k].values) {
+                for (int y : kSwitchKindsOfPages[l].values) {
+                    if (x == From(k) || y == From(l)) continue;
+                    paths.push_back({{k, x}, {l, y}, {k, From(k)}, {l, From(l)}});
+                    if (k < l) paths.push_back({{k, x}, {l, y}, {l, From(l)}, {k, From(k)}});
+                }
+            }
+        }
+    }
+    return paths;
+}
+
+}  // namespace
+
+// Every path of the switches of the pages (code, method, type, support)
+// that ends where it began gives back both sides' records as they were,
+// apart from what the user changed on the way (a load, changed at the first
+// stay): from every example, with the left beam off as shipped and on. A
+// path whose switch the page does not offer at that point (the method under
+// DIN 18800) is not walked.
+TEST_F(InputPages, EveryPathOfSwitchesGivesBackTheWholeRecord) {
+    std::string losses;
+    int walked = 0;
+    for (const char* example : kExamples) {
+        for (int left : {0, 1}) {
+            std::vector<std::vector<PathStep>> paths;
+            {
+                OwnedRecord probe;
+                Load_Example(example, probe.get());
+                paths = Paths_Back(probe.get());
+            }
+            for (const std::vector<PathStep>& path : paths) {
+                Reset_Connection_Dialog_State();
+                OwnedRecord record, before;
+                ConnectionRecord* r = record.get();
+                Load_Example(example, r);
+                if (left) {
+                    r->side[kSideLeft].present = 1;
+                    Record_To_Dialog(r);
+                }
+                Apply_Dialog_Change(r);
+                Build_All(r);
+                Apply_Dialog_Change(r);
+                Build_All(r);
+                ASSERT_EQ(ConnectionRecord_Copy(r, before.get()), 0);
+                std::string name = std::string(example) + (left ? ", left beam on" : "") + ":";
+                bool offered = true;
+                for (size_t i = 0; i < path.size() && offered; ++i) {
+                    const SwitchKindOfPage& kind = kSwitchKindsOfPages[path[i].kind];
+                    name += std::string(" ") + kind.what + " " + std::to_string(path[i].value);
+                    offered = Switch_As_The_Page(r, kind.variable, path[i].value, kind.page, true);
+                    if (i == 0 && offered) {
+                        // The user changes a load meanwhile.
+                        for (ConnectionRecord* x : {r, before.get()}) {
+                            JointLoadCase* cases = x->loads.active == kLoadTableSecond ? x->loads.cases_b : x->loads.cases_a;
+                            cases[0].V1z += 11000.0;
+                        }
+                        Apply_Dialog_Change(r);
+                        Build_All(r);
+                    }
+                }
+                if (!offered) continue;
+                ++walked;
+                const std::string diff = Line_Differences(before.get(), r);
+                if (!diff.empty()) losses += name + "\n" + diff;
+            }
+        }
+    }
+    EXPECT_GT(walked, 200);
     EXPECT_EQ(losses, "");
 }
 
@@ -1279,6 +1525,41 @@ TEST_F(InputPages, UnderDinTheLeftPageIsReadOnlyAndSaysWhy) {
     }
 }
 
+
+// Under DIN 18800 the fin plate's page says that its notch is not designed,
+// red while a notch is ticked; under EC 3 and for the other types it says
+// nothing. The greyed left page is grey throughout: no field of it shows a
+// derived value in blue or a mark in red.
+TEST_F(InputPages, UnderDinThePagesSayWhatTheRoadLeavesOut) {
+    // In two lines beside the sketch.
+    const std::string reason = cp850("wird bei DIN 18800 nicht berücksichtigt");
+    for (const char* example : kExamples) {
+        for (int code : {kCodeEc3, kCodeDin18800}) {
+            SCOPED_TRACE(std::string(example) + (code ? ", DIN 18800" : ""));
+            OwnedRecord record;
+            Load_Example(example, record.get());
+            ConnectionRecord* r = record.get();
+            r->code = code;
+            r->side[kSideLeft].present = 1;
+            Apply_Dialog_Change(r);
+            Build(kRight, r);
+            const AreaItem* said = With_Text(reason.c_str());
+            EXPECT_EQ(said != nullptr, code == kCodeDin18800 && r->type == kTypeFinPlate);
+            EXPECT_EQ(With_Text("Ausklinkung am Fahnenblech") != nullptr, said != nullptr);
+            if (said != nullptr) {
+                const bool ticked = r->side[kSideRight].notch_ep_o || r->side[kSideRight].notch_ep_u;
+                EXPECT_EQ(said->colour == Screen_Colours.red, ticked);
+            }
+            Build(kLeft, r);
+            if (code != kCodeDin18800) continue;
+            for (const AreaItem* i : Items()) {
+                if (i->kind != kItemFloatField) continue;
+                EXPECT_NE(i->colour, Screen_Colours.blue) << "a derived value in blue at " << i->x1 << "," << i->y1;
+                EXPECT_NE(i->colour, Screen_Colours.red) << "a red mark at " << i->x1 << "," << i->y1;
+            }
+        }
+    }
+}
 
 // Under DIN 18800 nothing on the left page changes the left side: every
 // field, box, choice and button of it is read-only (the sections' library

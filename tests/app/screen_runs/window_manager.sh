@@ -4,8 +4,9 @@
 #      asking);
 #   2. the window's close button (Alt+F4): the program's own question
 #      "Aktuelle Bearbeitung abbrechen?" with German buttons, "Nein" and
-#      "Ja", whatever the locale (LC_ALL=C here; close_question.png); Esc
-#      answers it with no and the run goes on;
+#      "Ja", whatever the locale (LC_ALL=C here; close_question.png), "Nein"
+#      the default; Return and Esc both answer it with no and the run goes
+#      on;
 #   3. with the 3D viewer built: the bar's 3D button; the viewer's title is
 #      UTF-8 in _NET_WM_NAME and Latin-1 in WM_NAME, so the window manager
 #      shows "Gelenkiger Trägeranschluss" (viewer_title.png, the title bar);
@@ -42,10 +43,23 @@ sleep 0.5
 window_shot "$out/close_question.png" root
 timeout 10 convert "$out/close_question.png" -crop "$((WIDTH + 10))x$((HEIGHT + 30))+$((X - 5))+$((Y - 25))" +repage \
   "$out/close_question.png" || fail "cropping the question"
-press_key Escape
-for _ in $(seq 50); do xdotool search --onlyvisible --name '^Meldung$' >/dev/null 2>&1 || break; sleep 0.1; done
+question_gone() {
+  for _ in $(seq 50); do xdotool search --onlyvisible --name '^Meldung$' >/dev/null 2>&1 || return 0; sleep 0.1; done
+  fail "the close question stayed after $1"
+}
+press_key Return
+question_gone Return
 sleep 0.5
-still_running "no to the close question ended the run"
+still_running "Return on the close question ended the run (its default loses the work)"
+focus_window "$window"
+press_key alt+F4
+find_window 'Meldung' 10 || fail "the close button asked nothing the second time"
+focus_window "$WIN"
+sleep 0.5
+press_key Escape
+question_gone Esc
+sleep 0.5
+still_running "Esc on the close question ended the run"
 focus_window "$window"
 
 # 3. The viewer's title, as the window manager reads it.
