@@ -177,8 +177,9 @@ TEST_F(TypConRun, UserStrengthsReachTheCalculation) {
     EXPECT_DOUBLE_EQ(r->Steel.Grade[1].Fy, 300.0);
     EXPECT_DOUBLE_EQ(r->Steel.Grade[1].FyThick, 280.0);
     EXPECT_DOUBLE_EQ(r->Steel.Grade[1].E, 205000.0);
-    // U_M = 420 / 69.42 / (30 / 1.1) = 0.2218: the user's 300, not the 240 of code 14
-    EXPECT_NEAR(r->FinPlate.UM, 420.0 / (23.0 * 23.0 / 6.0 - 4.0 * 49.0 * 2.2 / 23.0) / (30.0 / 1.1), 1e-9);
+    // U_M = 420 / 69.187 / (30 / 1.1) = 0.2226 (W_n of the fin plate's hand example): the user's 300, not
+    // the 240 of code 14
+    EXPECT_NEAR(r->FinPlate.UM, 420.0 / 69.187 / (30.0 / 1.1), 5e-6);
     EXPECT_STREQ(r->Steel.Grade[1].Name, "Sondermaterial");
 }
 
