@@ -7,6 +7,7 @@
 
 #include "typified/typcon_run.h"
 
+#include <cstdio>
 #include <cmath>
 #include <cstring>
 
@@ -36,6 +37,7 @@ constexpr int Fill_Result_Ok = 0;
 constexpr int Fill_No_Right_Side = 1;
 constexpr int Fill_Grade_Without_Values = 2;
 constexpr int Fill_Bolt_Below_M12 = 3;
+constexpr int Fill_Bolt_Own_Size = 4;
 
 // The mean pitch of a layout: the first pitch, or the mean of the n - 1
 // pitches when there are more than two rows.
@@ -378,6 +380,10 @@ int TypCon_Fill_Record(const ConnectionRecord* c, const CombinationResult* resul
     }
     Fill_Layout(c, r);
     if (!Fill_Steel(c->main_beam.material, &r->Steel)) return Fill_Grade_Without_Values;
+    // The table of sizes holds d, holes and areas of its standard bolts
+    // only: a size of the user's own (M14, M18, or any own values) would be
+    // designed as the table's bolt of its size index.
+    if (c->fastener.nonstandard_size) return Fill_Bolt_Own_Size;
     if (!Fill_Bolt(c->fastener, &r->Bolt)) return Fill_Bolt_Below_M12;
     r->GammaM = c->gamma_M;
     r->ShearLeft = std::fabs(result->V_z_Ed[kLeft]) * 0.001;
@@ -412,6 +418,16 @@ int TypCon_Run(const ConnectionRecord* connection, CombinationResult* result, FI
     TypConRecord* r = TypCon_Global_Record();
     TypConModuleState& state = TypCon_Module();
     const int filled = TypCon_Fill_Record(connection, result, r);
+    if (filled == Fill_Bolt_Own_Size) {
+        char line[160];
+        std::snprintf(line, sizeof line,
+                      cp850(" Fehler DIN 18800: Schraubengröße nicht genormt (d = %.1f mm) wird bei DIN 18800 nicht "
+                            "berücksichtigt (nur genormte Größen)!\n"),
+                      connection->fastener.d);
+        Error_Block(list, line);
+        result->U_a[kRight] = result->U_a[kLeft] = -1.0;
+        return -1;
+    }
     if (filled == Fill_Grade_Without_Values || filled == Fill_Bolt_Below_M12) {
         Error_Block(list, filled == Fill_Grade_Without_Values
                               ? cp850(" Fehler: Stahlsorte ohne Kennwerte nach DIN 18800!\n")
