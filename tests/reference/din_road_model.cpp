@@ -590,20 +590,24 @@ const std::vector<OpenFault>& DinModel::Open_Faults() const {
                 if (std::string(k) == "verdict") f.push_back({"joint|", road, why, 0, what});
             }
         };
-        add({"NT|V_lw,R,d", "NT|V_R,d", "least", "verdict"}, "cleats_bolted/",
-            "the beam legs with one bolt column bear with other distances than the leg's own (El. 805; -21 % to "
-            "+20 % beside the model)",
-            "1 columns");
+        // Below the model only: never a proof over a failing mode.
+        for (const char* k : {"NT|V_lw,R,d", "NT|V_R,d"})
+            f.push_back({k, "cleats_bolted/",
+                         "on the safe side: the beam legs with one bolt column bear the downward force with the top "
+                         "bolt's edge distance to the legs' top, not the bottom edge they are pushed to (to -21 %)",
+                         -1, "1 columns"});
         // The uniform steel of the user's own: the main beam's is replaced by
         // a DIN grade, so the other parts are refused as of another steel.
         f.push_back({"list", "", "a steel of the user's own for all parts is refused as a part of another steel than "
                                  "the main beam's (the main beam's replaced by a DIN grade)",
                      0, "user steel"});
         // Found by this model, not yet in an issue: reported, not failed.
-        add({"NT|V_lQ,R,d", "NT|V_R,d", "least", "verdict"}, "fin_plate",
-            "new, on the safe side: with one bolt row the beam web's bearing lies below El. 805's alpha_l "
-            "(up to -19 %)",
-            "; DIN: 1 rows");
+        // Below the model only: never a proof over a failing mode.
+        for (const char* k : {"NT|V_lQ,R,d", "NT|V_R,d"})
+            f.push_back({k, "fin_plate",
+                         "new, on the safe side: the fin plate's beam web bears below El. 805's alpha_l (to -19 % "
+                         "with one bolt row, about -2 % in some cases of several rows)",
+                         -1, ""});
         return f;
     }();
     return faults;
