@@ -7,8 +7,8 @@
 
 #include "typified/typcon_run.h"
 
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "base/case_verdict.h"
