@@ -195,7 +195,9 @@ double Beam_Leg_Bearing(Angles* c, double e_1p, double e_v, double e_h, double V
         rows.push_back({false, 0, s_T, p, e_v, e_h, 100.0});
         rows.push_back({true, 1, t_c, p, e_1p, a_c, 100.0});
         rows.push_back({true, 0, t_c, p, e_1p, a_c, 100.0});
-        rows.push_back({true, 0, t_c, 100.0, a_c, e_1p, p});
+        // The moment's horizontal bolt force toward the leg's toe: an end
+        // distance a_c (DIN 18800-1, El. 805), not a spacing of none.
+        rows.push_back({true, 1, t_c, 100.0, a_c, e_1p, p});
     }
     double web = 10000.0;
     for (const BearingRow& row : rows) {

@@ -45,6 +45,7 @@ struct FinPlateInput {
     int n_x, n_z;
     double e_1x, e_x, e_1, e;
     double e_1F, e_1T;  // the bolts' vertical edge distance in the plate and in the web
+    double z_1F;        // the top row below the plate's top edge
     double s, d_L, gamma_M;
     double f_yd, tau_Rd, sigma_wRd;
 };
@@ -73,6 +74,7 @@ FinPlateInput Read_Input(const TypConRecord* record) {
     const TypConNotch& notch = record->RightNotch;
     const double top_F = 0.1 * (record->EdgeVert - (notch.TopDist + notch.Overhang + notch.Depth));
     const double rows = in.n_z > 1 ? (in.n_z - 1) * in.e : 0.0;
+    in.z_1F = top_F;
     in.e_1F = std::min(top_F, in.h_F - top_F - rows);
     const double top_T = top_F + 0.1 * notch.Overhang;
     in.e_1T = std::min(top_T, in.H_b - 0.1 * notch.Depth - top_T - rows);
@@ -99,17 +101,22 @@ int Stop(FinPlateResults* r, double u) {
     return 1;
 }
 
-// W_n: the gross modulus less the hole pairs symmetric about the centre.
+// W_n: the net section's second moment about its own centroid (the holes
+// where they lie, each with its own inertia t·d_L³/12) over the farther of
+// its edges.
 double Net_Modulus(const FinPlateInput& in, double A) {
-    double W = in.h_F * A / 6.0;
-    if (in.n_z > 1) {
-        double z = in.n_z % 2 == 0 ? in.e / 2.0 : in.e;
-        for (int pair = 0; pair < in.n_z / 2; ++pair) {
-            W -= 4.0 * z * z * in.t_F * in.d_L / in.h_F;
-            z += in.e;
-        }
+    double A_n = A, S = 0.5 * in.h_F * A;  // first moment about the plate's top
+    double I = A * in.h_F * in.h_F / 3.0;  // about the plate's top
+    const double hole = in.t_F * in.d_L;
+    for (int row = 0; row < in.n_z; ++row) {
+        const double z = in.z_1F + row * in.e;
+        A_n -= hole;
+        S -= hole * z;
+        I -= hole * (in.d_L * in.d_L / 12.0 + z * z);
     }
-    return W;
+    if (A_n <= 0.0) return 0.0;
+    const double z_c = S / A_n;
+    return (I - A_n * z_c * z_c) / std::max(z_c, in.h_F - z_c);
 }
 
 struct BearingCheck {

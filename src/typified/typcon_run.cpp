@@ -40,6 +40,7 @@ constexpr int Fill_No_Right_Side = 1;
 constexpr int Fill_Grade_Without_Values = 2;
 constexpr int Fill_Bolt_Below_M12 = 3;
 constexpr int Fill_Bolt_Class_Not_In_Din = 4;
+constexpr int Fill_Bolt_Own_Size = 5;
 
 // The mean pitch of a layout: the first pitch, or the mean of the n - 1
 // pitches when there are more than two rows.
@@ -243,6 +244,13 @@ std::string Fill_Error_Line(int filled, const FastenerRecord& f) {
     if (filled == Fill_Grade_Without_Values) return cp850(" Fehler: Stahlsorte ohne Kennwerte nach DIN 18800!\n");
     if (filled == Fill_Bolt_Below_M12) return cp850(" Fehler: Schrauben kleiner als M12 sind hier nicht zulässig!\n");
     char line[160];
+    if (filled == Fill_Bolt_Own_Size) {
+        std::snprintf(line, sizeof line,
+                      cp850(" Fehler DIN 18800: Schraubengröße nicht genormt (d = %.1f mm) wird bei DIN 18800 nicht "
+                            "berücksichtigt (nur genormte Größen)!\n"),
+                      f.d);
+        return line;
+    }
     std::snprintf(line, sizeof line,
                   cp850(" Fehler: Schrauben der Festigkeitsklasse %s sind nach DIN 18800-1, Tab. 2 nicht zulässig (nur "
                         "4.6, 5.6, 8.8, 10.9)!\n"),
@@ -397,6 +405,10 @@ int TypCon_Fill_Record(const ConnectionRecord* c, const CombinationResult* resul
     }
     Fill_Layout(c, r);
     if (!Fill_Steel(c->main_beam.material, &r->Steel)) return Fill_Grade_Without_Values;
+    // The table of sizes holds d, holes and areas of its standard bolts
+    // only: a size of the user's own (M14, M18, or any own values) would be
+    // designed as the table's bolt of its size index.
+    if (c->fastener.nonstandard_size) return Fill_Bolt_Own_Size;
     const int bolt = Fill_Bolt(c->fastener, &r->Bolt);
     if (bolt != Fill_Result_Ok) return bolt;
     r->GammaM = c->gamma_M;
@@ -432,7 +444,8 @@ int TypCon_Run(const ConnectionRecord* connection, CombinationResult* result, FI
     TypConRecord* r = TypCon_Global_Record();
     TypConModuleState& state = TypCon_Module();
     const int filled = TypCon_Fill_Record(connection, result, r);
-    if (filled == Fill_Grade_Without_Values || filled == Fill_Bolt_Below_M12 || filled == Fill_Bolt_Class_Not_In_Din) {
+    if (filled == Fill_Grade_Without_Values || filled == Fill_Bolt_Below_M12 || filled == Fill_Bolt_Class_Not_In_Din ||
+        filled == Fill_Bolt_Own_Size) {
         Error_Block(list, Fill_Error_Line(filled, connection->fastener).c_str());
         result->U_a[kRight] = result->U_a[kLeft] = -1.0;
         return -1;

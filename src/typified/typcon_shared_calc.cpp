@@ -12,7 +12,7 @@
 //
 // Shear (El. 804): tau_a,R,d = alpha_a f_u,b,k / γ_M on the shank area, or
 // with the thread in the shear plane on the stress area A_s, alpha_a 0.44
-// for 10.9 there.
+// for 8.8 and 10.9 there.
 
 #include "typified/typcon_shared_calc.h"
 
@@ -118,8 +118,9 @@ int TypCon_Bolt_Shear_Resistance(const TypConBolt* bolt, double gamma_M, int m, 
 int TypCon_Bolt_Shear_Resistance_At(const TypConBolt* bolt, double gamma_M, int m, int thread_in_shear_plane,
                                     double* resistance) {
     if (thread_in_shear_plane != 0) {
-        // The stress area A_s = π d_s² / 4 (d_s in cm); 10.9 takes 0.44.
-        const double alpha_a = bolt->Class == 3 ? 0.44 : 0.6;
+        // The stress area A_s = π d_s² / 4 (d_s in cm); 8.8 and 10.9 take
+        // 0.44 there, 4.6 and 5.6 keep 0.60 (El. 804).
+        const double alpha_a = bolt->Class == 2 || bolt->Class == 3 ? 0.44 : 0.6;
         const double A_s = bolt->DStress * bolt->DStress * 0.7853981633974483;
         *resistance = alpha_a * 0.1 * bolt->FuB * m * A_s / gamma_M;
         return 0;

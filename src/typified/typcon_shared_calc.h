@@ -28,7 +28,7 @@ inline constexpr int kTypConBearingEndDistance = 1;  // direction of TypCon_Bear
 int TypCon_Bolt_Shear_Resistance(const TypConBolt* bolt, double gamma_M, int m, double* resistance);
 
 // The same with the thread in the shear plane when the flag is set: the
-// stress area A_s and alpha_a 0.44 for 10.9 (0.6 for the other classes).
+// stress area A_s and alpha_a 0.44 for 8.8 and 10.9 (0.6 for 4.6 and 5.6).
 int TypCon_Bolt_Shear_Resistance_At(const TypConBolt* bolt, double gamma_M, int m, int thread_in_shear_plane,
                                     double* resistance);
 

@@ -504,6 +504,8 @@ PrintedDin Printed_Din(const std::string& list) {
     std::string group;
     bool inside = false, done = false;
     for (const std::string& line : mutation::Text_Lines(list)) {
+        if (line.find("Fehler DIN 18800") != std::string::npos)
+            p.refusal += (p.refusal.empty() ? "" : " | ") + line;
         for (const mutation::Printed& v : mutation::Printed_Values(line)) {
             if (v.name == "V_1,Ed" && p.V < 0) p.V = v.value;
             if (v.name == "U" && line.find("max U =") != std::string::npos && p.max_U < 0) p.max_U = v.value;
@@ -548,6 +550,11 @@ ModelAnswer DinModel::Modes(const ConnectionRecord& record) const {
     // A throat El. 519 leaves, or bolts the road does not design, fail
     // whatever the load; else the verdict is held where every mode is known.
     const FastenerRecord& f = record.fastener;
+    // What the road refuses by name: a throat El. 519 leaves, a bolt size
+    // the DIN table does not hold, a slip-resistant connection.
+    if (a.throat_refused) m.refused.push_back("El. 519");
+    if (f.nonstandard_size) m.refused.push_back("Schraubengr\x94\xE1" "e nicht genormt");
+    if (f.slip_resistant) m.refused.push_back("gleitfeste Verbindung");
     if (a.throat_refused || f.slip_resistant) {
         m.verdict = 0;
     } else if (a.complete) {
@@ -561,6 +568,7 @@ PrintedList DinModel::Printed(const std::string& list) const {
     PrintedList p;
     p.has_list = d.has_list;
     p.proven = d.proven;
+    p.refusal = d.refusal;
     for (const din::PrintedDinValue& v : d.values) p.values.push_back({v.key, v.value, v.decimals});
     if (d.V > 0 && d.max_U > 0) p.least = d.V / d.max_U;
     return p;
@@ -577,47 +585,29 @@ const std::vector<OpenFault>& DinModel::Open_Faults() const {
             // A proof over the model's least is told by that mode's key.
             for (const char* k : keys) {
                 f.push_back({k, road, why, 0, what});
-                // So is a list the road refuses.
-                if (std::string(k) == "verdict") {
-                    f.push_back({"joint|", road, why, 0, what});
-                    f.push_back({"list", road, why, 0, what});
-                }
+                // So is a proof over the joint's least resistance (a list
+                // the road refuses is held to the model's refusals alone).
+                if (std::string(k) == "verdict") f.push_back({"joint|", road, why, 0, what});
             }
         };
-        add({"HT|V_ls,R,d", "HT|V_R,d", "least", "verdict"}, "end_plate",
-            "the end plate with one bolt row bears with h_w/2 as its end distance e_1", "; DIN: 1 rows");
-        add({"NT|V_lw,R,d", "NT|V_R,d", "least", "verdict"}, "cleats_bolted/",
-            "the beam leg with one bolt column bears with the main leg's edge distance", "1 columns");
-        add({"w,R,d", "V_ls,R,d", "V_lF,R,d", "V_R,d", "Fahnenblech|", "least", "verdict"}, "",
-            "f_y,k does not fall above 40 mm (Table 1)", ", thick");
-        add({"verdict"}, "", "El. 519 decides the fin plate only; the other types prove a throat it leaves",
-            "a_w outside El. 519");
-        add({"verdict", "least"}, "", "EC 3-1-8 4.9(6) (model safety) decides a DIN list", "model safety on");
-        add({"*"}, "", "the user's steel strengths are designed as S235", "user steel");
-        add({"V_a,R,d", "V_R,d", "least", "verdict"}, "", "the user's bolt strength is designed as the class's",
-            "user f_ub");
-        add({"verdict", "least"}, "",
-            "a slip-resistant connection is designed in bearing, neither checked for slip nor refused",
-            "slip-resistant");
-        add({"NT|l_w", "Ausklinkung|V_R,d", "least", "verdict"}, "end_plate",
-            "the end plate's web weld and the web beside it are designed over the plate's length, not what lies on "
-            "the web",
-            "plate beyond the web");
+        // Below the model only: never a proof over a failing mode.
+        for (const char* k : {"NT|V_lw,R,d", "NT|V_R,d"})
+            f.push_back({k, "cleats_bolted/",
+                         "on the safe side: the beam legs with one bolt column bear the downward force with the top "
+                         "bolt's edge distance to the legs' top, not the bottom edge they are pushed to (to -21 %)",
+                         -1, "1 columns"});
+        // The uniform steel of the user's own: the main beam's is replaced by
+        // a DIN grade, so the other parts are refused as of another steel.
+        f.push_back({"list", "", "a steel of the user's own for all parts is refused as a part of another steel than "
+                                 "the main beam's (the main beam's replaced by a DIN grade)",
+                     0, "user steel"});
         // Found by this model, not yet in an issue: reported, not failed.
-        add({"*"}, "",
-            "new: a bolt of the user's own size is designed as the catalogue bolt of its size index (d, holes, areas)",
-            ", own bolt size");
-        add({"V_a,R,d", "V_R,d", "least", "verdict"}, "",
-            "new: class 8.8 with the thread in the shear plane is designed with alpha_a = 0.60 (El. 804: 0.44)",
-            "8.8 thread");
-        add({"NT|V_lQ,R,d", "NT|V_R,d", "least", "verdict"}, "fin_plate",
-            "new, on the safe side: with one bolt row the beam web's bearing lies below El. 805's alpha_l "
-            "(up to -12 %)",
-            "; DIN: 1 rows");
-        add({"Fahnenblech|W_yn", "Fahnenblech|\xCC_B", "least", "verdict"}, "fin_plate",
-            "new: the fin plate's net section modulus takes its holes symmetric about the plate's middle and "
-            "leaves out their own inertia",
-            "");
+        // Below the model only: never a proof over a failing mode.
+        for (const char* k : {"NT|V_lQ,R,d", "NT|V_R,d"})
+            f.push_back({k, "fin_plate",
+                         "new, on the safe side: the fin plate's beam web bears below El. 805's alpha_l (to -19 % "
+                         "with one bolt row, about -2 % in some cases of several rows)",
+                         -1, ""});
         return f;
     }();
     return faults;
@@ -680,6 +670,9 @@ bool DinModel::Adapt(const Road& road, uint64_t seed, ConnectionRecord* r, std::
         f.user_strengths = 1;
         f.f_ub = pick({150.0, 300.0, 600.0});
         f.f_yb = 0.6 * f.f_ub;
+        // A record of the user's own strengths holds the class they lie
+        // nearest (4.6 below 450 N/mm², 6.8 at 600), whose alpha_a applies.
+        f.class_index = f.f_ub < 450.0 ? 0 : 4;
     }
     MaterialRecord& m = r->uniform_material;
     if (chance(0.03)) {

@@ -57,6 +57,7 @@ struct PrintedDin {
     bool has_list = false;
     double V = -1.0;      // the first load case's V_1,Ed of the echo, kN
     double max_U = -1.0;  // the final result's max U
+    std::string refusal;  // every "Fehler DIN 18800" line of the data check, " | " between
 };
 
 // The first load case's typified printout of a list (its bytes).

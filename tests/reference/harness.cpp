@@ -535,6 +535,21 @@ CaseOutcome Compare(const Model& model, const Case& c, const std::string& list) 
         add("list", "no list written");
         return o;
     }
+    // A case the data check must refuse: refused by name for every reason
+    // the model names, it agrees; designed, it does not.
+    if (!c.model.refused.empty()) {
+        std::string missing;
+        for (const std::string& why : c.model.refused)
+            if (o.printed.refusal.find(why) == std::string::npos) missing += (missing.empty() ? "" : ", ") + why;
+        if (o.printed.values.empty() && missing.empty()) {
+            o.refused_by_name = true;
+            return o;
+        }
+        if (!missing.empty())
+            add("list", "not refused by name: " + missing +
+                            (o.printed.refusal.empty() ? std::string() : " (refused: " + o.printed.refusal + ")"));
+        if (o.printed.values.empty()) return o;
+    }
     // The drawn geometry is sound: the list designs it.
     if (o.printed.values.empty()) {
         add("list", "no resistance printed: " + (o.printed.refusal.empty() ? "no design" : o.printed.refusal));
@@ -629,7 +644,8 @@ void Tally::Add(const Case& c, const CaseOutcome& o) {
         e.open_why = d.open_why;
     }
     if (agrees) ++agreeing_by_road[road];
-    if (o.disagreements.empty()) ++clean_by_road[road];
+    if (o.refused_by_name) ++refused_by_road[road];
+    if (o.disagreements.empty() && !o.refused_by_name) ++clean_by_road[road];
     std::map<std::string, bool> counted;
     for (const std::string& key : o.not_printed_keys) ++not_printed[road + "  " + key];
     for (const std::string& key : o.not_modelled_keys) {
@@ -656,12 +672,22 @@ std::string Tally::Text() const {
     for (const auto& [road, n] : clean_by_road) clean += n;
     out << total << " cases, " << agreeing << " agree with the model (known open faults aside), " << clean
         << " in every printed value the model knows\n";
-    out << "\ncases per road (agreeing known open faults aside; agreeing in every value):\n";
+    size_t refused = 0;
+    for (const auto& [road, n] : refused_by_road) refused += n;
+    if (refused > 0) out << refused << " of the agreeing refused by name as the model expects\n";
+    out << "\ncases per road (agreeing known open faults aside; agreeing in every value";
+    if (refused > 0) out << "; refused by name";
+    out << "):\n";
     for (const auto& [road, n] : cases_by_road) {
         auto a = agreeing_by_road.find(road);
         auto c = clean_by_road.find(road);
         out << "  " << road << ": " << n << " (" << (a == agreeing_by_road.end() ? 0 : a->second) << "; "
-            << (c == clean_by_road.end() ? 0 : c->second) << ")\n";
+            << (c == clean_by_road.end() ? 0 : c->second);
+        if (refused > 0) {
+            auto r = refused_by_road.find(road);
+            out << "; " << (r == refused_by_road.end() ? 0 : r->second);
+        }
+        out << ")\n";
     }
     for (bool open : {false, true}) {
         out << (open ? "\nknown open faults (reported, not failed), by mode and road:\n"

@@ -70,6 +70,10 @@ struct ModelAnswer {
     // The model's verdict on the case as drawn (1 proven, 0 not), -1 where
     // the model does not hold the verdict.
     int verdict = -1;
+    // What the code's data check must refuse this case for, each by a
+    // word of its refusal ("El. 519"): a list that refuses by every one of
+    // them, designing nothing, agrees with the model.
+    std::vector<std::string> refused;
 };
 
 // A printed value as the list shows it.
@@ -84,7 +88,7 @@ struct PrintedList {
     double least = -1.0;  // the printed least resistance ("min V_Rd"), kN, -1 none
     bool proven = false;
     bool has_list = false;
-    std::string refusal;  // the first error line of the data check, if any
+    std::string refusal;  // the first error line of the data check, if any (a model's form: all of them)
 };
 
 // A mode + road where the program is known to differ from the standard and
@@ -168,6 +172,7 @@ struct CaseOutcome {
     size_t not_modelled = 0;  // printed values the model does not know
     std::vector<std::string> not_modelled_keys;
     std::vector<std::string> not_printed_keys;  // joint resistances of the model the list does not print
+    bool refused_by_name = false;  // refused for every reason the model names, nothing designed
 };
 
 CaseOutcome Compare(const Model& model, const Case& c, const std::string& list);
@@ -182,7 +187,7 @@ void Run_Cases(const std::string& bin_dir, const std::string& data_dir, const st
 // The report: counts by road, and the disagreements grouped by mode and
 // road, with up to `examples` case numbers each.
 struct Tally {
-    std::map<std::string, size_t> cases_by_road, agreeing_by_road, clean_by_road;
+    std::map<std::string, size_t> cases_by_road, agreeing_by_road, clean_by_road, refused_by_road;
     // mode -> road -> (count, first case numbers, first detail)
     struct Entry {
         size_t count = 0;

@@ -153,19 +153,23 @@ TEST_F(TypConBoltedAngles, AdmissibleShearOfTheBeamLegByHand) {
 }
 
 // One column on the beam leg bears in the cleats with the beam leg's own
-// toe distance across the force, as two columns do: w_1 73 on the 100 mm
-// leg leaves 27 mm (the main leg's 50 mm were taken before). d_L 2.2,
-// t = 2 · 0.8 cm, e_1 = 6.5 cm (rows centred), p 7 cm; DIN 18800-1, El. 805:
-//   r_2 = 2.7 / 2.2 = 1.2273, between 1.2 and 1.5: share (1.2273 − 1.2) / 0.3 = 0.0909;
-//   spacing r = 3.1818: 0.72 r − 0.51 = 1.7809, 1.08 r − 0.77 = 2.6664, α = 1.7809 + 0.0909 · 0.8855 = 1.8614;
-//   V_l,R,d = 2.0 · 1.8614 · 1.6 · 21.818 = 129.96 kN (with 50 mm across: α 2.6664, 186.2 kN).
+// toe distance, as two columns do: w_1 73 on the 100 mm leg leaves 27 mm
+// (the main leg's 50 mm were taken before). d_L 2.2, t = 2 · 0.8 cm,
+// e_1 = 6.5 cm (rows centred), p 7 cm; DIN 18800-1, El. 805:
+//   the vertical force, the pitch along it with the toe across:
+//     r_2 = 2.7 / 2.2 = 1.2273, between 1.2 and 1.5: share (1.2273 − 1.2) / 0.3 = 0.0909;
+//     spacing r = 3.1818: 0.72 r − 0.51 = 1.7809, 1.08 r − 0.77 = 2.6664, α = 1.7809 + 0.0909 · 0.8855 = 1.8614;
+//     V_l,R,d = 2.0 · 1.8614 · 1.6 · 21.818 = 129.96 kN;
+//   the moment's horizontal force toward the toe, the toe the end distance
+//   (e_2 = 6.5 ≥ 1.5 d_L, e_3 = p = 7.0 ≥ 3.0 d_L = 6.6: the full line):
+//     r = 2.7 / 2.2 = 1.2273, α = 1.1 r − 0.3 = 1.05; V_l,R,d = 2.0 · 1.05 · 1.6 · 21.818 = 73.31 kN governs
+//     (it was left out, the horizontal row taken as a spacing of none: 129.96 kN, +77 %).
 TEST_F(TypConBoltedAngles, OneColumnBearsWithTheBeamLegsToeDistance) {
     Mirror().BoltedAngles.Gauge2Pos = 73;
     ASSERT_EQ(Calc(), 0);
-    const double r = 7.0 / 2.2, share = (2.7 / 2.2 - 1.2) / 0.3;
-    const double alpha = 0.72 * r - 0.51 + share * ((1.08 * r - 0.77) - (0.72 * r - 0.51));
-    EXPECT_NEAR(record.BoltedAngle.VlWRd, 2.0 * alpha * 1.6 * kFyd, 1e-9);
-    EXPECT_NEAR(record.BoltedAngle.VlWRd, 129.96, 0.01);
+    const double r = 2.7 / 2.2;
+    EXPECT_NEAR(record.BoltedAngle.VlWRd, 2.0 * (1.1 * r - 0.3) * 1.6 * kFyd, 1e-9);
+    EXPECT_NEAR(record.BoltedAngle.VlWRd, 73.31, 0.01);
 }
 
 // The vertical pitch is the spacing e_3 across the horizontal bolt force

@@ -27,16 +27,18 @@ TEST_F(TypConFinPlate, HandWorkedExample) {
     const FinPlateResults& r = record.FinPlate;
     // A_n = 1.0 · 23 - 3 · 1.0 · 2.2 = 16.4 cm²
     EXPECT_NEAR(r.ANet, 16.4, 1e-9);
-    // W_n = 23² / 6 - 4 · 7² · 1.0 · 2.2 / 23 = 88.167 - 18.748 = 69.42 cm³
-    EXPECT_NEAR(r.WNet, 23.0 * 23.0 / 6.0 - 4.0 * 49.0 * 2.2 / 23.0, 1e-9);
+    // The holes symmetric (45 from either edge): the net centroid at the middle,
+    // I_n = 1.0 · 23³ / 12 - 3 · 1.0 · 2.2³ / 12 - 2 · 2.2 · 7² = 1013.917 - 2.662 - 215.6 = 795.655 cm⁴,
+    // W_n = 795.655 / 11.5 = 69.19 cm³ (the holes' own inertia left out gave 69.42)
+    EXPECT_NEAR(r.WNet, 69.187, 5e-4);
     EXPECT_NEAR(r.WT, 23.0 / 3.0, 1e-9);
     // M_T = (0.7 + 1.0) · 60 / 2 = 51 kNcm; M = 60 · (1.0 + 6.0) = 420 kNcm
     EXPECT_NEAR(r.MT, 51.0, 1e-9);
     EXPECT_NEAR(r.MCrit, 420.0, 1e-9);
     EXPECT_EQ(r.CritCol, 1);
-    // U_M = 420 / 69.42 / 21.818 = 0.277; U_Q = √3 · 1.5 · 60 / 16.4 / 21.818 = 0.436
+    // U_M = 420 / 69.19 / 21.818 = 0.2782; U_Q = √3 · 1.5 · 60 / 16.4 / 21.818 = 0.436
     // U_T = √3 / 2 · 51 / 7.667 / 21.818 = 0.2640; U_QT = √3 · (5.488 + 6.652) / 21.818 = 0.9637
-    EXPECT_NEAR(r.UM, 0.2773, 5e-5);
+    EXPECT_NEAR(r.UM, 0.2782, 5e-5);
     EXPECT_NEAR(r.UQ, 0.4357, 5e-5);
     EXPECT_NEAR(r.UT, 0.2640, 5e-5);
     EXPECT_NEAR(r.UQT, 0.9637, 5e-5);
@@ -125,6 +127,15 @@ TEST_F(TypConFinPlate, EachPartTakesTheTopBoltsOwnVerticalEdge) {
     EXPECT_NEAR(record.FinPlate.BearingPlate, 52.36, 0.005);
     EXPECT_STREQ(TypCon_Module().TypConFinBearingText, "horizontaler Rand");
     EXPECT_EQ(record.FinPlate.BearingCase, 3);  // 51.93 is below 52.36 and V_a 68.54
+    // The net section about its own centroid, the holes where they lie (3,
+    // 10 and 17 cm below the plate's top, 6 above its bottom):
+    // A_n = 23 - 3 · 2.2 = 16.4 cm², S_top = 23 · 11.5 - 2.2 · (3 + 10 + 17) = 198.5 cm³, z_c = 12.104 cm;
+    // I_top = 23³ / 3 - 2.2 · (3 · 2.2² / 12 + 3² + 10² + 17²) = 4055.667 - 878.262 = 3177.405 cm⁴,
+    // I_n = 3177.405 - 16.4 · 12.104² = 774.83 cm⁴; W_n = 774.83 / 12.104 = 64.02 cm³
+    // (the holes placed symmetric about the middle gave 69.42, +8.4 %)
+    EXPECT_NEAR(record.FinPlate.WNet, 64.016, 5e-3);
+    // σ_B = M / W_n = 420 / 64.016 = 6.561 kN/cm²
+    EXPECT_NEAR(record.FinPlate.SigmaB, 420.0 / 64.016, 5e-4);
 }
 
 TEST_F(TypConFinPlate, WebShearFailureStopsWithItsUtilisation) {
@@ -188,7 +199,7 @@ TEST_F(TypConFinPlate, PrintoutLines) {
     const std::string last = cp850("   ╬bMaximale Ausnutzung  0.96  <  1╬r  ╬b⇒ Nachweis erfüllt!\n");
     ASSERT_GE(out.size(), last.size());
     EXPECT_EQ(out.substr(out.size() - last.size()), last);
-    EXPECT_NE(out.find(cp850("     A╬\\n╬r = 16.4 cm╬/2╬r   W╬\\yn╬r = 69.4 cm╬/3╬r   W╬\\T╬r = 7.7 cm╬/3╬r\n")),
+    EXPECT_NE(out.find(cp850("     A╬\\n╬r = 16.4 cm╬/2╬r   W╬\\yn╬r = 69.2 cm╬/3╬r   W╬\\T╬r = 7.7 cm╬/3╬r\n")),
               std::string::npos);
 
     TypConRecord none{};

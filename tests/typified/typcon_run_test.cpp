@@ -173,6 +173,39 @@ TEST_F(TypConRun, BoltBelowM12EndsWithAnErrorBlock) {
               std::string::npos);
 }
 
+// A bolt of the user's own size is not one of the table's (M12 ... M36):
+// M14 would be designed as M12 (d 12, A_s 0.843 cm²), M18 as M16. Each is
+// refused by name, whatever its size index says; so is the user's own M16.
+TEST_F(TypConRun, BoltOfAnOwnSizeEndsWithAnErrorBlockByName) {
+    struct Case {
+        double d;
+        int size_index;
+        const char* text;
+    };
+    const Case cases[] = {
+        {14.0, 4, "(d = 14.0 mm)"},
+        {18.0, 5, "(d = 18.0 mm)"},
+        {16.0, 5, "(d = 16.0 mm)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.d);
+        FastenerRecord& f = connection.record.fastener;
+        f.nonstandard_size = 1;
+        f.size_index = c.size_index;
+        f.d = c.d;
+        f.A = 3.14159 * c.d * c.d / 4.0;
+        f.A_s = 0.75 * f.A;
+        list.clear();
+        EXPECT_EQ(TypCon_Run(&connection.record, &result, list.stream()), -1);
+        EXPECT_DOUBLE_EQ(result.U_a[kSideRight], -1.0);
+        EXPECT_DOUBLE_EQ(result.U_a[kSideLeft], -1.0);
+        EXPECT_NE(list.bytes().find(cp850(" Fehler DIN 18800: Schraubengröße nicht genormt ") + std::string(c.text) +
+                                    cp850(" wird bei DIN 18800 nicht berücksichtigt (nur genormte Größen)!\n")),
+                  std::string::npos)
+            << list.bytes();
+    }
+}
+
 TEST_F(TypConRun, GradeWithoutDinValuesEndsWithAnErrorBlock) {
     for (int row : {26, 3}) {  // stainless (no code) and S235J2 (code 32)
         SCOPED_TRACE(row);
@@ -198,8 +231,9 @@ TEST_F(TypConRun, UserStrengthsReachTheCalculation) {
     EXPECT_DOUBLE_EQ(r->Steel.Grade[1].Fy, 300.0);
     EXPECT_DOUBLE_EQ(r->Steel.Grade[1].FyThick, 280.0);
     EXPECT_DOUBLE_EQ(r->Steel.Grade[1].E, 205000.0);
-    // U_M = 420 / 69.42 / (30 / 1.1) = 0.2218: the user's 300, not the 240 of code 14
-    EXPECT_NEAR(r->FinPlate.UM, 420.0 / (23.0 * 23.0 / 6.0 - 4.0 * 49.0 * 2.2 / 23.0) / (30.0 / 1.1), 1e-9);
+    // U_M = 420 / 69.187 / (30 / 1.1) = 0.2226 (W_n of the fin plate's hand example): the user's 300, not
+    // the 240 of code 14
+    EXPECT_NEAR(r->FinPlate.UM, 420.0 / 69.187 / (30.0 / 1.1), 5e-6);
     EXPECT_STREQ(r->Steel.Grade[1].Name, "Sondermaterial");
 }
 

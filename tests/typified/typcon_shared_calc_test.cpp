@@ -27,6 +27,8 @@ TEST_F(TypConSharedCalc, BoltShearResistance) {
         {3, 2.0, 1, 157.08},
         // 4.6: 0.6 · 40 · π · 2.0² / 4 / 1.1 = 68.54 kN
         {0, 2.0, 1, 68.54},
+        // 8.8 keeps 0.6 on the shank: 0.6 · 80 · π · 2.0² / 4 / 1.1 = 137.09 kN
+        {2, 2.0, 1, 137.09},
         // two planes: 2 · 68.544 = 137.09 kN
         {0, 2.0, 2, 137.09},
         // fitted (0.3 mm): the hole diameter 2.1 cm, 0.6 · 40 · π · 2.1² / 4 / 1.1 = 75.57 kN
@@ -56,8 +58,13 @@ TEST_F(TypConSharedCalc, ThreadInTheShearPlaneTakesTheStressArea) {
         {3, 1, 98.0},
         // 4.6 M20: 0.6 · 40 · 2.45 / 1.1 = 53.45 kN (the shank: 68.54)
         {0, 1, 53.45},
-        // 8.8, two planes: 0.6 · 80 · 2 · 2.45 / 1.1 = 213.82 kN
-        {2, 2, 213.82},
+        // 5.6 M20: 0.6 · 50 · 2.45 / 1.1 = 66.82 kN
+        {1, 1, 66.82},
+        // 8.8 M20 takes 0.44 in the thread like 10.9 (El. 804), not the
+        // shank's 0.6: 0.44 · 80 · 2.45 / 1.1 = 78.40 kN (0.6 gave 106.91)
+        {2, 1, 78.40},
+        // 8.8, two planes: 0.44 · 80 · 2 · 2.45 / 1.1 = 156.80 kN
+        {2, 2, 156.80},
     };
     for (const Case& c : cases) {
         Init_Din_Record(&record, c.cls, 0);
