@@ -1254,40 +1254,66 @@ TEST_F(InputPages, EveryTabStopOfEveryPageTakesWhatIsTyped) {
     EXPECT_EQ(lost, "");
 }
 
-// The fin plate's bolts stay on the plate and apart: an edge distance or a
-// pitch that would put the lowest bolt below the plate's edge (e_z,n < 0) or
-// a bolt into the next one's hole is refused when it is typed, with a
-// message naming the field, the value and the limit; up to the limit it is
-// taken. The example: plate 150 mm high, e_z,0 = 40 mm, p_z = 70 mm, holes
-// of 22 mm; so e_z,0 <= 150 - 70 = 80 mm and 22 mm <= p_z <= 150 - 40 = 110 mm.
+// The bolts stay on their element and apart: an edge distance or a pitch
+// that would put the last bolt of a line past the element's far edge
+// (e_z,n < 0 below the plate, e_x,n < 0 past the beam's end) or a bolt into
+// the next one's hole is refused when it is typed, with a message naming the
+// field, the value and the limit; up to the limit it is taken.
+// The fin plate: 150 mm high, e_z,0 = 40 mm, p_z = 70 mm, holes of 22 mm;
+// so e_z,0 <= 150 - 70 = 80 mm and 22 mm <= p_z <= 150 - 40 = 110 mm.
+// Horizontally both examples have one column of bolts 40 mm in from the
+// element's edge (fin plate 100 mm long, cleat leg 100 mm) with a gap of
+// s = 10 mm to the beam: e_x,0 <= 100 - 10 = 90 mm. The cleats given a second
+// column 30 mm on: e_x,0 <= 90 - 30 = 60 mm and 22 mm <= p_x <= 90 - 40 = 50 mm.
 TEST_F(InputPages, ABoltOffItsPlateOrOnAnotherIsRefusedWhenTyped) {
     struct Case {
-        int row;  // 0 e_z,0, 1 the pitch
+        const char* example;
+        bool horizontal;  // the bolt columns' d_y, else the rows' d_z
+        int index;        // 0 the first edge distance, 1 the first pitch
+        int columns;      // the bolt columns given, 0: the example's
         const char* typed;
         double want;
         const char* says;  // a part of the message, null: none
     };
     const Case cases[] = {
-        {0, "140\r", 40.0, cp850("e_z,0 = 140 ist größer als der größte zulässige Wert 80.")},
-        {0, "80\r", 80.0, nullptr},
-        {1, "111\r", 70.0, cp850("p_z,1-2 = 111 ist größer als der größte zulässige Wert 110.")},
-        {1, "0\r", 70.0, cp850("p_z,1-2 = 0 ist kleiner als der kleinste zulässige Wert 22.")},
-        {1, "22\r", 22.0, nullptr},
+        {"fin_plate", false, 0, 0, "140\r", 40.0, cp850("e_z,0 = 140 ist größer als der größte zulässige Wert 80.")},
+        {"fin_plate", false, 0, 0, "80\r", 80.0, nullptr},
+        {"fin_plate", false, 1, 0, "111\r", 70.0, cp850("p_z,1-2 = 111 ist größer als der größte zulässige Wert 110.")},
+        {"fin_plate", false, 1, 0, "0\r", 70.0, cp850("p_z,1-2 = 0 ist kleiner als der kleinste zulässige Wert 22.")},
+        {"fin_plate", false, 1, 0, "22\r", 22.0, nullptr},
+        {"fin_plate", true, 0, 0, "91\r", 40.0, cp850("e_x,0 = 91 ist größer als der größte zulässige Wert 90.")},
+        {"fin_plate", true, 0, 0, "90\r", 90.0, nullptr},
+        {"cleats_bolted", true, 0, 0, "91\r", 40.0, cp850("e_x,0 = 91 ist größer als der größte zulässige Wert 90.")},
+        {"cleats_bolted", true, 0, 2, "61\r", 40.0, cp850("e_x,0 = 61 ist größer als der größte zulässige Wert 60.")},
+        {"cleats_bolted", true, 0, 2, "60\r", 60.0, nullptr},
+        {"cleats_bolted", true, 1, 2, "51\r", 30.0, cp850("p_x,1-2 = 51 ist größer als der größte zulässige Wert 50.")},
+        {"cleats_bolted", true, 1, 2, "21\r", 30.0, cp850("p_x,1-2 = 21 ist kleiner als der kleinste zulässige Wert 22.")},
+        {"cleats_bolted", true, 1, 2, "50\r", 50.0, nullptr},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed);
+        SCOPED_TRACE(std::string(c.example) + (c.horizontal ? " x " : " z ") + c.typed);
         Reset_Connection_Dialog_State();
         OwnedRecord record;
         ConnectionRecord* r = record.get();
-        Load_Example("fin_plate", r);
+        Load_Example(c.example, r);
         ConnectionSide& s = r->side[kSideRight];
         ASSERT_EQ(s.n_z, 2);
         ASSERT_DOUBLE_EQ(Side_Element_Height(r->type, &s), 150.0);
         ASSERT_DOUBLE_EQ(s.d_z[0], 40.0);
         ASSERT_DOUBLE_EQ(s.d_z[1], 70.0);
+        ASSERT_EQ(s.n_y, 1);
+        ASSERT_DOUBLE_EQ(Side_Element_Projection(r->type, &s) - s.s, 90.0);
+        ASSERT_DOUBLE_EQ(s.d_y[0], 40.0);
+        ASSERT_DOUBLE_EQ(Fastener_Hole_Diameter(&s.fastener_b), 22.0);
+        if (c.columns == 2) {
+            s.n_y = 2;
+            s.d_y[1] = 30.0;
+            Record_To_Dialog(r);
+        }
+        double* layout = c.horizontal ? s.d_y : s.d_z;
         Build(kRight, r);
         Set_View_Area_Activity(area, 1);
-        const AreaItem* field = Field_Of(&s.d_z[c.row]);
+        const AreaItem* field = Field_Of(&layout[c.index]);
         ASSERT_NE(field, nullptr);
         int ox = 0, oy = 0;
         Get_View_Area_Screen_Origin(area, &ox, &oy);
@@ -1297,7 +1323,7 @@ TEST_F(InputPages, ABoltOffItsPlateOrOnAnotherIsRefusedWhenTyped) {
             TypistScreen typist(c.typed);
             Handle_View_Area_Event(area);
         }
-        EXPECT_EQ(s.d_z[c.row], c.want);
+        EXPECT_EQ(layout[c.index], c.want);
         std::string said;
         for (const MessageWindow& m : messages.messages())
             for (const std::string& line : m.lines) said += line + "\n";
