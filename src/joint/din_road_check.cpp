@@ -249,14 +249,20 @@ void Steels(const ConnectionRecord* r, int s, Findings* out, const char* label) 
     }
 }
 
-// DIN 18800-1, Table 1 gives the steels' values up to 80 mm: a thicker
-// part is refused, never designed with the value of 40 to 80 mm.
-void Thicknesses(const ConnectionRecord* r, int s, Findings* out, const char* label) {
+// The parts of a side with the main beam before the right side's, or the
+// left side's when there is no right one (each part once).
+std::vector<SteelPart> Side_Steels_With_Main(const ConnectionRecord* r, int s) {
     std::vector<SteelPart> parts = Side_Steels(r, r->side[s]);
     if (s == kSideRight || !r->side[kSideRight].present) {
         parts.insert(parts.begin(), {cp850("Hauptträger"), &r->main_beam.material, Section_Max_Thickness(&r->main_beam)});
     }
-    for (const SteelPart& part : parts) {
+    return parts;
+}
+
+// DIN 18800-1, Table 1 gives the steels' values up to 80 mm: a thicker
+// part is refused, never designed with the value of 40 to 80 mm.
+void Thicknesses(const ConnectionRecord* r, int s, Findings* out, const char* label) {
+    for (const SteelPart& part : Side_Steels_With_Main(r, s)) {
         if (!(part.t > kDinThickest + kThroatTolerance)) continue;
         out->Add(label,
                  Format(cp850("Fehler DIN 18800: %s t = %.1lf mm > %.0lf mm %s (f╬\\y,k╬r nach DIN 18800-1, Tab. 1 "
@@ -264,6 +270,24 @@ void Thicknesses(const ConnectionRecord* r, int s, Findings* out, const char* la
                         part.name, part.t, kDinThickest, kNotConsidered, kDinThickest),
                  Format(cp850("%s t = %.1lf mm > %.0lf mm %s (fy,k nach DIN 18800-1, Tab. 1 nur bis %.0lf mm)."),
                         part.name, part.t, kDinThickest, kNotConsidered, kDinThickest));
+    }
+}
+
+// A grade DIN 18800-1, Table 1 has no values of (S450, S460, weathering,
+// stainless, high-strength steels) is refused by name, never designed with
+// the values of another grade. Values of the user's own are the user's.
+void Grades(const ConnectionRecord* r, int s, Findings* out, const char* label) {
+    for (const SteelPart& part : Side_Steels_With_Main(r, s)) {
+        const MaterialRecord& m = *part.material;
+        if (m.user_values || Is_Din18800_Grade(m.index)) continue;
+        // The grade list's name (kind 0: the row names the grade on every road).
+        const char* name = Steel_Grade_Label(0, m.index);
+        const std::string grade = *name != '\0' ? std::string(name) : Format("Nr. %d", m.index);
+        out->Add(label,
+                 Format(cp850("Fehler DIN 18800: Stahl %s %s %s (nur Stähle nach DIN 18800-1, Tab. 1)"), part.name,
+                        grade.c_str(), kNotConsidered),
+                 Format(cp850("Stahl %s %s %s (nur Stähle nach DIN 18800-1, Tab. 1)."), part.name, grade.c_str(),
+                        kNotConsidered));
     }
 }
 
@@ -457,6 +481,7 @@ int Check_Din_Road(const ConnectionRecord* r, FILE* list, int show, const char* 
         Beam_Section(r->side[s], &out, labels[s]);
         Notches(r, s, &out, labels[s]);
         Steels(r, s, &out, labels[s]);
+        Grades(r, s, &out, labels[s]);
         Thicknesses(r, s, &out, labels[s]);
         Welds(r, s, &out, labels[s]);
     }

@@ -19,8 +19,10 @@
 //   - a notch radius other than 8.5 mm at the cleats and the fin plate;
 //   - a slip-resistant connection (the road designs in bearing only);
 //   - a part of another steel than the main beam's (the road designs all
-//     parts with the main beam's steel), and a main beam of a grade
-//     DIN 18800-1, Table 1 has no values of;
+//     parts with the main beam's steel), and a main beam or part of a
+//     grade DIN 18800-1, Table 1 has no values of (S450, S460, weathering,
+//     stainless and high-strength steels: the entered grade is never
+//     designed as another);
 //   - a part thicker than 80 mm (beyond DIN 18800-1, Table 1);
 //   - a bolt class other than 4.6, 5.6, 8.8, 10.9 (DIN 18800-1, Table 2),
 //     bolts in holes other than normal ones, and, without uniform bolts,

@@ -103,6 +103,8 @@ int Is_Stainless_Grade(int row) { return row >= 26 && row <= 30 ? 1 : 0; }
 
 double Grade_List_E(int row) { return Is_Stainless_Grade(row) ? kStainlessE[row - 26] : 210000.0; }
 
+int Is_Din18800_Grade(int row) { return row >= 0 && row <= 10 && row != 3 && row != 7 ? 1 : 0; }
+
 int Is_S235_Grade(int row) { return In(row, {0, 12, 15, 44}); }
 int Is_S275_Grade(int row) { return In(row, {1, 4, 8, 16, 18, 22, 35, 45}); }
 int Is_S355_Grade(int row) { return In(row, {2, 5, 9, 13, 17, 19, 23, 36, 46}); }

@@ -34,6 +34,11 @@ extern const char* const Lib_Mult_Dot;
 // DIN 18800 code of a grade-list row; -1 for stainless, S500 to S700 and rows
 // outside 0..47.
 int Steel_Grade_Code(int row);
+// 1 for a row the DIN 18800 road designs as it stands (DIN 18800-1,
+// Table 1 as the DIN set holds it: S235, S275, S355, S275/S355/S420 N/NL and
+// M/ML, rows 0 to 10 without 3 and 7), else 0: S450, S460, the weathering,
+// stainless, quenched, hollow-section and cold-forming rows have no DIN values.
+int Is_Din18800_Grade(int row);
 // Grade-list row of the DIN 18800 codes 5 to 13 and 32 to 34; -1 otherwise.
 int Grade_List_Index(int code);
 

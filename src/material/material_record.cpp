@@ -125,14 +125,13 @@ void Derive_Grade_List(MaterialRecord* m, double tc, CheckReport* r) {
     m->ref_index = m->index;
 }
 
-// Grade values of kind 1 (DIN 18800): S450 and S460 have no DIN grade and
-// stand in as S355 and S420.
+// Grade values of kind 1 (DIN 18800). The entered grade stays as it is: a
+// grade DIN 18800-1, Table 1 has no values of (S450, S460, stainless, ...)
+// gets the values of S235 only so that nothing is left undefined, and the
+// DIN road's data check refuses it by name before anything is designed.
 void Derive_Din18800(MaterialRecord* m, double tc) {
-    if (m->index == 3) m->index = 2;
-    if (m->index == 7) m->index = 6;
-    if (m->index == 11) m->index = 10;
-    if (m->index < 0 || m->index > 11) m->index = 0;
-    const uint32_t code = static_cast<uint32_t>(Steel_Grade_Code(m->index)) & 0xFFFF;
+    const int row_index = Is_Din18800_Grade(m->index) ? m->index : 0;
+    const uint32_t code = static_cast<uint32_t>(Steel_Grade_Code(row_index)) & 0xFFFF;
     const SteelGrade* row = Steel_Grade_Row(code);
     m->fy = Steel_Grade_Yield_Strength(code, tc);
     m->fy1 = Steel_Grade_Yield_Strength(code, 1.0);
@@ -142,7 +141,7 @@ void Derive_Din18800(MaterialRecord* m, double tc) {
     m->beta_w = row->alpha_w;
     m->E = kSteelE;
     m->alpha_T = 1.2;
-    m->ref_index = m->index;
+    m->ref_index = row_index;
 }
 
 void Derive_Aluminium(MaterialRecord* m) {

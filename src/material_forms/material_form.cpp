@@ -105,7 +105,7 @@ void Fill_Steel_Entries(bool editable) {
 void Fill_Din_Entries(bool editable) {
     const ScreenColours& sc = Screen_Colours;
     for (int p = 0; p < kDinEntries; ++p) {
-        if (p == 3 || p == 7) {
+        if (!Is_Din18800_Grade(p)) {
             din_entries[p] = {editable ? sc.red : sc.light_grey, "---"};
             continue;
         }

@@ -178,6 +178,17 @@ TEST_F(DinRoad, NoListProvesWhatTheRoadCannotCarryOrDesign) {
          cp850("Träger rechts: Fehler DIN 18800: Stahl Querträger (f╬\\y╬r = 100 N/mm², f╬\\u╬r = 180 N/mm², "
                "Vorgabe) ungleich dem des Hauptträgers"),
          true},
+        // DIN 18800-1, Table 1 has no stainless steel: the main beam of
+        // 1.4301 was designed as S235 (f_y,k = 240 N/mm² where 1.4301 has
+        // 210, E = 210000 where it has 200000) without a word.
+        {"end plate on a stainless main beam (1.4301)", "end_plate",
+         [](ConnectionRecord* r) {
+             r->uniform_grade = 0;
+             r->main_beam.material.index = 26;
+         },
+         cp850("Träger rechts: Fehler DIN 18800: Stahl Hauptträger 1.4301 wird bei DIN 18800 nicht berücksichtigt "
+               "(nur Stähle nach DIN 18800-1, Tab. 1)"),
+         true},
         // Class 6.8 has f_ub = 600 N/mm²; DIN 18800-1, Table 2 has no 6.8,
         // and 5.6 (f_ub = 500) in its place gives τ_a,R,d = 0.6 · 500 / 1.1
         // = 272.7 N/mm² for a bolt the road cannot rate at all.

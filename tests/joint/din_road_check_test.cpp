@@ -313,6 +313,51 @@ TEST_F(DinRoadCheck, SectionsGradesAndThicknessesOutsideDinAreRefused) {
     EXPECT_TRUE(thick) << cap.bytes();
 }
 
+// DIN 18800-1, Table 1 holds S235, S275 and S355 and the fine-grain S275,
+// S355 and S420 (N/NL, M/ML): those are designed as entered. Any other
+// grade is refused by name for every part made of it and kept as entered,
+// never designed as a grade of the table (S450 was designed as S355 with
+// f_y,k = 360 N/mm², S460 N as S420 N, stainless and S700 MC as S235).
+TEST_F(DinRoadCheck, AGradeOutsideDinsTableIsRefusedByNameAndKept) {
+    struct Case {
+        int row;
+        const char* name;
+        bool held;
+    };
+    const Case cases[] = {
+        {0, "S235", true},          {1, "S275", true},           {2, "S355", true},
+        {4, "S275 N/NL", true},     {5, "S355 N/NL", true},      {6, "S420 N/NL", true},
+        {8, "S275 M/ML", true},     {9, "S355 M/ML", true},      {10, "S420 M/ML", true},
+        {3, "S450", false},         {7, "S460 N/NL", false},     {11, "S460 M/ML", false},
+        {14, "S460 Q/QL/QL1", false}, {26, "1.4301", false},     {29, "1.4003", false},
+        {43, "S700 MC", false},     {12, "S235 W", false},       {13, "S355 W", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        r->uniform_grade = 1;
+        r->uniform_material.index = c.row;
+        r->main_beam.material.index = right().beam.material.index = right().cleat.material.index = c.row;
+        int refused = 0;
+        for (const std::string& line : Findings()) {
+            if (line.find(cp850("(nur Stähle nach DIN 18800-1, Tab. 1)")) != std::string::npos) ++refused;
+        }
+        EXPECT_EQ(r->main_beam.material.index, c.row);
+        EXPECT_EQ(right().beam.material.index, c.row);
+        EXPECT_EQ(right().cleat.material.index, c.row);
+        if (c.held) {
+            EXPECT_EQ(refused, 0) << cap.bytes();
+            continue;
+        }
+        EXPECT_EQ(refused, 3) << cap.bytes();  // main beam, secondary beam, angles
+        const std::vector<std::string> found = Findings();
+        EXPECT_NE(std::find(found.begin(), found.end(),
+                            std::string(cp850("Träger rechts: Fehler DIN 18800: Stahl Hauptträger ")) + c.name +
+                                cp850(" wird bei DIN 18800 nicht berücksichtigt (nur Stähle nach DIN 18800-1, Tab. 1)")),
+                  found.end())
+            << Joined(found);
+    }
+}
+
 // DIN 18800-1, El. 519 decides the throat on this road, each broken rule
 // one finding: a ≤ 0.7 min t, a ≥ √max t − 0.5 (and 2 mm); where no throat
 // meets both, one finding more says so.

@@ -101,9 +101,10 @@ TEST_F(Material, GermanAnnexRaisesBetaWOfS420AndS460) {
     }
 }
 
-TEST_F(Material, Din18800GradesAndTheirStandIns) {
-    // S450 has no DIN 18800 grade: row 3 becomes row 2, S355 (St52).
-    MaterialRecord m = Grade(kMaterialDin18800, 3);
+// A grade DIN 18800-1, Table 1 has no values of keeps its row (the DIN
+// road's data check refuses it by name); it is never turned into another.
+TEST_F(Material, Din18800GradesKeepTheirRow) {
+    MaterialRecord m = Grade(kMaterialDin18800, 2);  // S355 (St52)
     Check_Material(&m, 40, nullptr, 0, nullptr);
     EXPECT_EQ(m.index, 2);
     EXPECT_DOUBLE_EQ(m.fy, 360);
@@ -115,9 +116,11 @@ TEST_F(Material, Din18800GradesAndTheirStandIns) {
     Check_Material(&m, 41, nullptr, 0, nullptr);
     EXPECT_DOUBLE_EQ(m.fy, 215);
     EXPECT_DOUBLE_EQ(m.fy1, 240);
-    m = Grade(kMaterialDin18800, 30);
-    Check_Material(&m, 10, nullptr, 0, nullptr);
-    EXPECT_EQ(m.index, 0);
+    for (int row : {3, 7, 11, 12, 26, 30, 43}) {
+        m = Grade(kMaterialDin18800, row);
+        Check_Material(&m, 10, nullptr, 0, nullptr);
+        EXPECT_EQ(m.index, row);
+    }
 }
 
 TEST_F(Material, AluminiumTakesTheAlloyTable) {
