@@ -1050,6 +1050,17 @@ TEST_F(InputPages, DinKeepsAnEnteredSteelAndTheDataCheckRefusesItByName) {
     r->side[kSideRight].beam.material = r->main_beam.material;
     Build(kGeneral, r);
     EXPECT_EQ(r->uniform_grade, 1);
+
+    // Likewise the bolts: a bolt group of a size of its own keeps it.
+    const int size = r->fastener.size_index;
+    r->uniform_bolts = 0;
+    r->side[kSideRight].fastener_a.size_index = size + 1;
+    Record_To_Dialog(r);
+    Build(kGeneral, r);
+    Apply_Dialog_Change(r);
+    EXPECT_EQ(r->uniform_bolts, 0);
+    EXPECT_EQ(r->side[kSideRight].fastener_a.size_index, size + 1);
+    EXPECT_EQ(Check_Connection_Data(r->code, r, nullptr, 0, 0), 1);
     Reset_Connection_Dialog_State();
 }
 
