@@ -784,19 +784,22 @@ void Check_Side(DataCheckRun* run, int index) {
 
 // The bolts of each present side (left first): those at the secondary beam
 // for bolted cleats and fin plates, then those at the main beam, each with
-// the normal wrench size.
-void Check_Fasteners(DataCheckRun* run) {
+// the normal wrench size. On the DIN 18800 road no rule of EN 1993-1-8's
+// national annex is asked: the road's own check refuses a bolt class DIN
+// 18800 has no values of.
+void Check_Fasteners(DataCheckRun* run, int code) {
     ConnectionRecord* r = run->record;
+    const auto check = code == kCodeDin18800 ? Check_Fastener_Without_National_Annex : Check_Fastener;
     for (int index : {kSideLeft, kSideRight}) {
         ConnectionSide& s = r->side[index];
         if (!s.present) continue;
         if (r->type == kTypeCleatsBolted || r->type == kTypeFinPlate) {
             s.fastener_b.preloaded = 0;
-            if (Check_Fastener(&s.fastener_b, run->list, run->show)) run->result = 1;
+            if (check(&s.fastener_b, run->list, run->show)) run->result = 1;
             if (s.n_y == 1) s.fastener_b.washer_sides = 2;
         }
         s.fastener_a.preloaded = 0;
-        if (Check_Fastener(&s.fastener_a, run->list, run->show)) run->result = 1;
+        if (check(&s.fastener_a, run->list, run->show)) run->result = 1;
     }
 }
 
@@ -1065,7 +1068,7 @@ int Run_Check(int code, ConnectionRecord* r, FILE* list, int level, int show, bo
         if (loads_refused != nullptr) *loads_refused = true;
     }
     if (code != kCodeDin18800 && Check_Partial_Factors(r, list, show)) run.result = 1;
-    Check_Fasteners(&run);
+    Check_Fasteners(&run, code);
     Check_Uniform_Bolt_Values(&run);
     if (run.result == 0) Check_Bolt_Layout_Closing(&run);
     Bolt_Group_Positions(r);

@@ -51,6 +51,9 @@ struct CheckReport {
     FILE* list;
     int show;
     int error = 0;
+    // The German national annex's rules of EN 1993-1-8 are asked (not on
+    // the DIN 18800 road, whose own check refuses what DIN has no values of).
+    bool national_annex = true;
 };
 
 // An error: the flag, a message window with the text (show set, not in
@@ -224,7 +227,7 @@ void Check_Class_Strengths(FastenerRecord* f, CheckReport* r) {
         return;
     }
     if (f->kind == kFastenerBolt) {
-        if (NA_DE_Active() && (c == 1 || c == 3 || c == 4)) {
+        if (r->national_annex && NA_DE_Active() && (c == 1 || c == 3 || c == 4)) {
             Refuse(r, "NA-DE: Schraubenklasse %s nicht zugelassen", Bolt_Class_Label(c));
         }
         if (Is_Stainless_Class(c)) f->countersunk = 0;
@@ -376,15 +379,26 @@ void Init_Fastener_Checked(FastenerRecord* f) {
     Check_Fastener(f, nullptr, 0);
 }
 
-int Check_Fastener(FastenerRecord* f, FILE* list, int show) {
+namespace {
+
+int Check_Fastener_Under(FastenerRecord* f, FILE* list, int show, bool national_annex) {
     if (f == nullptr) return 0;
     if (f->kind == kFastenerPin) return Check_Pin(f, list, show);
     CheckReport report{list, show};
+    report.national_annex = national_annex;
     if (f->kind == kFastenerRivet) {
         Check_Rivet(f, &report);
         return report.error;
     }
     return Check_Bolt(f, &report);
+}
+
+}  // namespace
+
+int Check_Fastener(FastenerRecord* f, FILE* list, int show) { return Check_Fastener_Under(f, list, show, true); }
+
+int Check_Fastener_Without_National_Annex(FastenerRecord* f, FILE* list, int show) {
+    return Check_Fastener_Under(f, list, show, false);
 }
 
 int Check_Pin(FastenerRecord* f, FILE* list, int show) {

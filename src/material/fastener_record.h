@@ -96,6 +96,9 @@ void Init_Fastener_Checked(FastenerRecord* f);
 // Never stops early; refused input keeps its value. Returns 1 when something
 // was refused, else 0 (also for null). A pin goes to Check_Pin.
 int Check_Fastener(FastenerRecord* f, FILE* list, int show);
+// The same without the German national annex's rule on the bolt classes of
+// EN 1993-1-8 (the DIN 18800 road, which refuses its own classes by name).
+int Check_Fastener_Without_National_Annex(FastenerRecord* f, FILE* list, int show);
 
 // The check of a pin; 0 for null or a record that is not a pin.
 int Check_Pin(FastenerRecord* f, FILE* list, int show);

@@ -9,7 +9,8 @@
 // Under DIN 18800 the options are fixed (conventional design, the welds
 // checked except for cleats bolted on both legs and without an element, no
 // cross-section check): the page shows none of them and sets them in the
-// record, as it sets the uniform grade and bolts that DIN 18800 always uses.
+// record, as it sets the uniform grade and bolts that DIN 18800 uses where
+// they replace nothing entered.
 
 #include <algorithm>
 #include <cstdio>
@@ -21,6 +22,7 @@
 #include "dialog/text_width.h"
 #include "drawing/screen_colours.h"
 #include "joint/connection_record.h"
+#include "joint/din_road_check.h"
 #include "platform/window/colours.h"
 #include "sheets/action_button.h"
 #include "sheets/connection_dialog_state.h"
@@ -115,11 +117,14 @@ int Thread_Radios(const page::Frame& f, int x, int y, int* variable, int* flag, 
 int Right_Column(ConnectionRecord* r, const page::Frame& f, int xr, int y, int* flag) {
     const int colour = page::Text_Colour(f.enabled);
     if (r->code == kCodeDin18800) {
-        r->uniform_grade = 1;
+        // DIN 18800 designs one steel and one set of bolts, but takes them on
+        // only where they replace nothing entered: a part of a steel or bolt
+        // of its own keeps it, and the road's check refuses it by name.
+        if (!r->uniform_grade && Din_Uniform_Grade_Replaces_Nothing(r)) r->uniform_grade = 1;
         page::Material(&r->uniform_material, f, xr, &y, 1, colour, 2);
         y += 5;
         page::Fastener(&r->fastener, f, xr, &y, f.enabled, 0x296, 1);
-        r->uniform_bolts = 1;
+        if (!r->uniform_bolts && Din_Uniform_Bolts_Replace_Nothing(r)) r->uniform_bolts = 1;
         return y;
     }
     Add_Checkbox_to_View_Area(f.area, xr + 20, y, cp850("einheitliche Stahlsorte für alle Verbindungsbleche"),

@@ -219,7 +219,8 @@ TEST_F(DinRoadCheck, AnEnteredSteelIsKeptAndRefusedByName) {
 
 // DIN 18800-1, Table 2 rates the bolt classes 4.6, 5.6, 8.8 and 10.9
 // (f_ub = 400, 500, 800, 1000 N/mm²); another class is refused by name and
-// kept, never designed as one of them (6.8 as 5.6 loses f_ub 600 → 500).
+// kept, never designed as one of them (6.8 as 5.6 loses f_ub 600 → 500),
+// and refused by DIN alone.
 TEST_F(DinRoadCheck, OnlyTheBoltClassesOfDinAreDesigned) {
     const struct {
         int class_index;
@@ -236,11 +237,13 @@ TEST_F(DinRoadCheck, OnlyTheBoltClassesOfDinAreDesigned) {
             EXPECT_TRUE(found.empty()) << cap.bytes();
             continue;
         }
-        // (The national annex's refusal of 4.8, 5.8 and 6.8 may stand beside it.)
         const std::string line = std::string(cp850("Fehler DIN 18800: Schrauben der Festigkeitsklasse ")) + c.label +
                                  cp850(" wird bei DIN 18800 nicht berücksichtigt (nur 4.6, 5.6, 8.8, 10.9 nach DIN "
                                        "18800-1, Tab. 2)");
         EXPECT_NE(std::find(found.begin(), found.end(), line), found.end()) << Joined(found);
+        // No rule of EN 1993-1-8 decides on this road: the German national
+        // annex's refusal of 4.8, 5.8 and 6.8 is not asked beside DIN's.
+        for (const std::string& f : found) EXPECT_EQ(f.find("NA-DE"), std::string::npos) << f;
     }
 }
 

@@ -23,6 +23,7 @@
 #include "joint/connection_data_check.h"
 #include "joint/connection_record.h"
 #include "material/fastener_spacing.h"
+#include "material/material_record.h"
 #include "platform/window/colours.h"
 #include "platform/window/fonts.h"
 #include "platform/window/prop_sheets.h"
@@ -1004,6 +1005,62 @@ TEST_F(InputPages, ARoundTripThroughDinGivesBackTheEc3Options) {
     Build(kGeneral, other.get());
     EXPECT_EQ(other.get()->check_spacings, 0);
     EXPECT_EQ(other.get()->model_safety, 0);
+    Reset_Connection_Dialog_State();
+}
+
+// A file whose secondary beam has a steel of the user's own (the uniform
+// grade off), opened under DIN 18800: the general page built and applied
+// keeps the beam's steel (the uniform S235 never replaces it), and the data
+// check's window refuses it by name. A record whose steels are all alike
+// still takes the uniform grade on.
+TEST_F(InputPages, DinKeepsAnEnteredSteelAndTheDataCheckRefusesItByName) {
+    Reset_Connection_Dialog_State();
+    OwnedRecord record;
+    Load_Example("end_plate", record.get());
+    ConnectionRecord* r = record.get();
+    MaterialRecord own;
+    Init_Material_Checked(&own);
+    own.user_values = 1;
+    own.fy1 = own.fy2 = own.fy3 = 100.0;
+    own.fu1 = own.fu2 = own.fu3 = 180.0;
+    r->code = kCodeDin18800;
+    r->uniform_grade = 0;
+    r->side[kSideRight].beam.material = own;
+    Record_To_Dialog(r);
+    Build(kGeneral, r);
+    Apply_Dialog_Change(r);
+    EXPECT_EQ(r->uniform_grade, 0);
+    EXPECT_EQ(r->side[kSideRight].beam.material.user_values, 1);
+    EXPECT_EQ(r->side[kSideRight].beam.material.fy1, 100.0);
+    messages.Clear();
+    EXPECT_EQ(Check_Connection_Data(r->code, r, nullptr, 0, 1), 1);
+    bool named = false;
+    for (const MessageWindow& m : messages.messages()) {
+        for (const std::string& line : m.lines) {
+            if (line.find(cp850("Stahl Querträger")) != std::string::npos &&
+                line.find(cp850("ungleich dem des Hauptträgers")) != std::string::npos) {
+                named = true;
+            }
+        }
+    }
+    EXPECT_TRUE(named);
+    EXPECT_EQ(r->side[kSideRight].beam.material.fy1, 100.0);
+
+    // Every part of the main beam's steel: the page ticks the uniform grade.
+    r->side[kSideRight].beam.material = r->main_beam.material;
+    Build(kGeneral, r);
+    EXPECT_EQ(r->uniform_grade, 1);
+
+    // Likewise the bolts: a bolt group of a size of its own keeps it.
+    const int size = r->fastener.size_index;
+    r->uniform_bolts = 0;
+    r->side[kSideRight].fastener_a.size_index = size + 1;
+    Record_To_Dialog(r);
+    Build(kGeneral, r);
+    Apply_Dialog_Change(r);
+    EXPECT_EQ(r->uniform_bolts, 0);
+    EXPECT_EQ(r->side[kSideRight].fastener_a.size_index, size + 1);
+    EXPECT_EQ(Check_Connection_Data(r->code, r, nullptr, 0, 0), 1);
     Reset_Connection_Dialog_State();
 }
 
