@@ -40,10 +40,11 @@ bool Carries_Force(const CombinationResult* r, int s) {
 // The band a ratio line of side s passes by: the ratio's own band, widened
 // to the final result's tolerance; none where a check of the side already
 // failed beyond its band, so that the line does not say ok where the case
-// fails on the value the ratio is made of.
-double Ratio_Band(int s) {
+// fails on the value the ratio is made of. The checks are read from the
+// case's own verdict record, the one its results go into.
+double Ratio_Band(const CombinationResult* result, int s) {
     const double tolerance = CalcConnectionRecord.print_control.tolerance * 0.01;
-    if (Verdict_Side_Fails_Beyond(Verdict_Current(), s, tolerance)) return 0.0;
+    if (Verdict_Side_Fails_Beyond(&result->verdict, s, tolerance)) return 0.0;
     return std::max(kRatioTolerance, tolerance);
 }
 
@@ -96,7 +97,7 @@ void Verify_Side(CombinationResult* result, int s, FILE* stream, int level, bool
         if (level > 1) VuzWrt_AddSpaceBefore(0.3);
     }
     // Judged on the checks recorded before the side's own ratios.
-    const double band = Ratio_Band(s);
+    const double band = Ratio_Band(result, s);
     const double V = result->V_z_Ed[s];
     if (std::fabs(V) > 0.01) {
         const double U = Side_Ratio(V, result->min_V_Rd[s], result->V_Rd_undetermined[s]);
@@ -162,7 +163,7 @@ void Verify_Side(CombinationResult* result, int s, FILE* stream, int level, bool
                 // The bolts' own band of 0.1 %, widened to the final result's
                 // tolerance, unless a check of the side failed beyond its own.
                 const double tolerance = CalcConnectionRecord.print_control.tolerance * 0.01;
-                Print_Ratio_End(stream, U_vN, Ratio_Band(s) > 0.0 ? std::max(0.001, tolerance) : 0.0);
+                Print_Ratio_End(stream, U_vN, Ratio_Band(result, s) > 0.0 ? std::max(0.001, tolerance) : 0.0);
             }
         }
         Keep_Maximum(&result->U_a[s], U_vN);

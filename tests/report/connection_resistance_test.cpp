@@ -103,6 +103,34 @@ TEST_F(ConnectionResistance, ARatioJustAboveOneCountsAsOne) {
     }
 }
 
+// The band a ratio line passes by is judged on the checks of the case it is
+// given: a case whose side already failed beyond its band prints 1.005 as
+// not ok, the next case, checked right after it with no record opened or
+// reset in between, passes by the 1 % tolerance. The record open at the time
+// (here the failed case's) plays no part.
+TEST_F(ConnectionResistance, TheRatioBandIsTheGivenCasesOwn) {
+    Given_Resistances(false);
+    const std::string failed = Not_Ok(cp850("V╬\\Ed╬r = 100.5 kN: ╬tV╬\\Ed╬r / min V╬\\Rd╬r = 1.005  >  1  "));
+    const std::string passed =
+        Ok(cp850("V╬\\Ed╬r = 100.5 kN: ╬tV╬\\Ed╬r / min V╬\\Rd╬r = 1.005  >  1  (1% Toleranz)  "));
+    CombinationResult beyond{};
+    beyond.V_z_Ed[kSideRight] = 100500.0;
+    beyond.verdict.U_beyond_at[kSideRight] = 1.2;  // a check of the right side failed beyond its band
+    CombinationResult sound{};
+    sound.V_z_Ed[kSideRight] = 100500.0;
+    Verdict_Open(&beyond.verdict);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        cap.clear();
+        EXPECT_EQ(Print_Connection_Resistance(&beyond, cap.stream(), 1), 0);
+        EXPECT_TRUE(Has_Line(Printed(), failed));
+        cap.clear();
+        EXPECT_EQ(Print_Connection_Resistance(&sound, cap.stream(), 1), 0);
+        EXPECT_TRUE(Has_Line(Printed(), passed));
+    }
+    Verdict_Close();
+}
+
 // No minimum, or a minimum over a resistance that could not be determined,
 // is nothing to compare with: the line says which resistance is missing,
 // never a ratio marked ok, and the check's result is the error marker.
