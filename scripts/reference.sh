@@ -16,33 +16,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cases=20000 seed=117 jobs=6 out=reference-out build=build code=0
-while [ $# -gt 0 ]; do
-    case "$1" in
-        --cases) cases=$2; shift 2 ;;
-        --seed) seed=$2; shift 2 ;;
-        --jobs) jobs=$2; shift 2 ;;
-        --out) out=$2; shift 2 ;;
-        --build) build=$2; shift 2 ;;
-        --code) code=$2; shift 2 ;;
-        *) echo "usage: $0 --cases N [--seed S] [--jobs J] [--out DIR] [--build DIR] [--code C]" >&2; exit 2 ;;
-    esac
-done
-# DIR is emptied only when this script made it (its mark lies in it): a
-# folder it did not make is used only when it is empty, and anything else
-# under the name (a file, a link, a folder with other files) is refused
-# before anything is built or removed.
-mark=.made-by-reference-sh
-if [ -L "$out" ] || { [ -e "$out" ] && [ ! -d "$out" ]; }; then
-    echo "$0: --out $out is no folder this script made; it is left as it is" >&2
-    exit 2
-fi
-if [ -d "$out" ] && [ ! -f "$out/$mark" ] && [ -n "$(ls -A -- "$out")" ]; then
-    echo "$0: --out $out is not empty and was not made by this script; it is left as it is" >&2
-    exit 2
-fi
-[ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target reference_run gelenkanschl -j"$jobs" >/dev/null
-if [ -f "$out/$mark" ]; then rm -rf -- "$out"; fi
-mkdir -p -- "$out"
-: >"$out/$mark"
+source scripts/long_run.sh
+long_run_options "--cases N [--seed S] [--jobs J] [--out DIR] [--build DIR] [--code C]" cases seed jobs out build code -- "$@"
+long_run_check_out
+long_run_build reference_run
+long_run_fresh_out
 exec "$build/tests/reference_run" --build "$build" --source . --out "$out" --cases "$cases" --seed "$seed" --jobs "$jobs" --code "$code"

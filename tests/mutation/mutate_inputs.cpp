@@ -12,60 +12,29 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
 
+#include "mutation/long_run_options.h"
 #include "mutation/mutation.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-
-int Usage() {
-    std::fprintf(stderr,
-                 "usage: mutate_inputs --build DIR --source DIR --out DIR [--cases N] [--seed S] [--jobs J] "
-                 "[--time-limit SECONDS]\n");
-    return 2;
-}
-
-void Write(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
-}  // namespace
+using long_run::Write;
 
 int main(int argc, char** argv) {
-    std::string build, source, out_dir;
-    size_t cases = 100000;
-    unsigned long long seed = 102;
-    int jobs = 6;
-    double limit = 20.0;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (i + 1 >= argc) return Usage();
-        const std::string v = argv[++i];
-        if (a == "--build")
-            build = v;
-        else if (a == "--source")
-            source = v;
-        else if (a == "--out")
-            out_dir = v;
-        else if (a == "--cases")
-            cases = std::strtoull(v.c_str(), nullptr, 10);
-        else if (a == "--seed")
-            seed = std::strtoull(v.c_str(), nullptr, 10);
-        else if (a == "--jobs")
-            jobs = std::atoi(v.c_str());
-        else if (a == "--time-limit")
-            limit = std::strtod(v.c_str(), nullptr);
-        else
-            return Usage();
-    }
-    if (build.empty() || source.empty() || out_dir.empty()) return Usage();
+    long_run::Options options({"--cases", "--seed", "--jobs", "--time-limit"},
+                              "usage: mutate_inputs --build DIR --source DIR --out DIR [--cases N] [--seed S] "
+                              "[--jobs J] [--time-limit SECONDS]");
+    if (!options.Read(argc, argv)) return 2;
+    const std::string build = options.Text("--build"), source = options.Text("--source"),
+                      out_dir = options.Text("--out");
+    const size_t cases = options.Count("--cases", 100000);
+    const unsigned long long seed = options.Count("--seed", 102);
+    const int jobs = static_cast<int>(options.Integer("--jobs", 6));
+    const double limit = options.Real("--time-limit", 20.0);
     const auto start = std::chrono::steady_clock::now();
     mutation::Programs programs;
     programs.bin_dir = fs::absolute(build + "/bin").string();

@@ -15,61 +15,29 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 
+#include "mutation/long_run_options.h"
 #include "reference/harness.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-
-int Usage() {
-    std::fprintf(stderr,
-                 "usage: reference_run --build DIR --source DIR --out DIR [--cases N] [--seed S] [--jobs J] "
-                 "[--code C] [--all 1]\n");
-    return 2;
-}
-
-void Write(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
-}  // namespace
+using long_run::Write;
 
 int main(int argc, char** argv) {
-    std::string build, source, out_dir;
-    size_t cases = 1000;
-    unsigned long long seed = 117;
-    int jobs = 6, code = 0, all = 0;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (i + 1 >= argc) return Usage();
-        const std::string v = argv[++i];
-        if (a == "--build")
-            build = v;
-        else if (a == "--source")
-            source = v;
-        else if (a == "--out")
-            out_dir = v;
-        else if (a == "--cases")
-            cases = std::strtoull(v.c_str(), nullptr, 10);
-        else if (a == "--seed")
-            seed = std::strtoull(v.c_str(), nullptr, 10);
-        else if (a == "--jobs")
-            jobs = std::atoi(v.c_str());
-        else if (a == "--code")
-            code = std::atoi(v.c_str());
-        else if (a == "--all")
-            all = std::atoi(v.c_str());
-        else
-            return Usage();
-    }
-    if (build.empty() || source.empty() || out_dir.empty()) return Usage();
+    long_run::Options options({"--cases", "--seed", "--jobs", "--code", "--all"},
+                              "usage: reference_run --build DIR --source DIR --out DIR [--cases N] [--seed S] "
+                              "[--jobs J] [--code C] [--all 1]");
+    if (!options.Read(argc, argv)) return 2;
+    const std::string build = options.Text("--build"), out_dir = options.Text("--out");
+    std::string source = options.Text("--source");
+    const size_t cases = options.Count("--cases", 1000);
+    const unsigned long long seed = options.Count("--seed", 117);
+    const int jobs = static_cast<int>(options.Integer("--jobs", 6));
+    const int code = static_cast<int>(options.Integer("--code", 0));
+    const int all = static_cast<int>(options.Integer("--all", 0));
     const reference::Model* model = reference::Model_For(code);
     if (model == nullptr) {
         std::fprintf(stderr, "reference_run: no model of design code %d\n", code);
