@@ -177,6 +177,24 @@ const std::string kSigmaWRd = "\xCC_w,R,d";
 const std::string kSigmaRd = "\xCC_R,d";
 const std::string kTauRd = "\xD6_R,d";
 
+// One value of a mode: its key after the side's ("V_lw,R,d"), the value and
+// where it comes from.
+struct Named {
+    std::string key;
+    double value;
+    const char* clause;
+};
+
+// The bolt's resistance on one side ("HT" at the main beam, "NT" at the
+// beam): its shear (El. 804), its bearing on the part it holds and on the web
+// it bears on (El. 805), each printed, and their least, printed and returned.
+double Bolt_Resistance(Builder& out, const char* side, const Named& shear, const Named& part, const Named& web) {
+    const double V_R = std::min({shear.value, part.value, web.value});
+    for (const Named* n : {&shear, &part, &web}) out.Value(std::string(side) + "|" + n->key, n->value, n->clause);
+    out.Value(std::string(side) + "|V_R,d", V_R, "least of El. 804, 805");
+    return V_R;
+}
+
 // The bolts at the main beam of the cleats: one column in each angle's leg
 // on the main beam, loaded down by V/(2·n) each.
 void Cleat_Main_Bolts(const ConnectionRecord& r, const ConnectionSide& s, Builder& out, const char* angle_name) {
@@ -196,11 +214,9 @@ void Cleat_Main_Bolts(const ConnectionRecord& r, const ConnectionSide& s, Builde
     const double gauge = 2.0 * (s.cleat.b_fo - s.e_x0_ht) + s.beam.t_w;
     const double alpha_h = Alpha_l(0.0, e, kNoEdge, gauge, b.d_L);
     const double V_lH = Bearing(web, b, alpha_h, g);
-    const double V_R = std::min({V_a, V_lw, V_lH});
-    out.Value("HT|V_a,R,d", V_a, "El. 804");
-    out.Value(std::string("HT|") + angle_name, V_lw, "El. 805, the main leg (top edge, toe)");
-    out.Value("HT|V_lH,R,d", V_lH, "El. 805, main-beam web");
-    out.Value("HT|V_R,d", V_R, "least of El. 804, 805");
+    const double V_R = Bolt_Resistance(out, "HT", {"V_a,R,d", V_a, "El. 804"},
+                                       {angle_name, V_lw, "El. 805, the main leg (top edge, toe)"},
+                                       {"V_lH,R,d", V_lH, "El. 805, main-beam web"});
     out.Joint("HT bolts", V_R * 2.0 * rows.n, "2·n bolts");
 }
 
@@ -258,11 +274,9 @@ void End_Plate(const ConnectionRecord& r, const ConnectionSide& s, Builder& out)
     // The plate hangs on the bolts: pushed up, toward its top edge.
     const double V_ls = Bearing(plate, b, Alpha_l(rows.first, e, s.e_x0_ht, e_3, b.d_L), g);
     const double V_lH = Bearing(main_web, b, Alpha_l(0.0, e, kNoEdge, e_3, b.d_L), g);
-    const double V_R = std::min({V_a, V_ls, V_lH});
-    out.Value("HT|V_a,R,d", V_a, "El. 804");
-    out.Value("HT|V_ls,R,d", V_ls, "El. 805, end plate (top edge e_1, e_2, e_3)");
-    out.Value("HT|V_lH,R,d", V_lH, "El. 805, main-beam web");
-    out.Value("HT|V_R,d", V_R, "least of El. 804, 805");
+    const double V_R = Bolt_Resistance(out, "HT", {"V_a,R,d", V_a, "El. 804"},
+                                       {"V_ls,R,d", V_ls, "El. 805, end plate (top edge e_1, e_2, e_3)"},
+                                       {"V_lH,R,d", V_lH, "El. 805, main-beam web"});
     out.Joint("HT bolts", V_R * cols * rows.n, "n bolts");
     // The web's double fillet weld over the length that lies on the web.
     const double l_w = Length_On_Web(s, pl.l);
@@ -337,12 +351,10 @@ void Fin_Plate(const ConnectionRecord& r, const ConnectionSide& s, Builder& out)
     if (group.across) alpha_Q = std::min(alpha_Q, Alpha_l(end_web, e_h1, kNoEdge, e_v1, b.d_L));
     const double V_lF = Bearing(plate, b, alpha_F, g);
     const double V_lQ = Bearing(web, b, alpha_Q, g);
-    const double V_R = std::min({V_a, V_lF, V_lQ});
     out.Value("NT|S_R,d", S, "the group's largest bolt force");
-    out.Value("NT|V_a,R,d", V_a, "El. 804");
-    out.Value("NT|V_lF,R,d", V_lF, "El. 805, fin plate (bottom edge, free end)");
-    out.Value("NT|V_lQ,R,d", V_lQ, "El. 805, beam web (beam end)");
-    out.Value("NT|V_R,d", V_R, "least of El. 804, 805");
+    const double V_R = Bolt_Resistance(out, "NT", {"V_a,R,d", V_a, "El. 804"},
+                                       {"V_lF,R,d", V_lF, "El. 805, fin plate (bottom edge, free end)"},
+                                       {"V_lQ,R,d", V_lQ, "El. 805, beam web (beam end)"});
     if (S > 0) out.Joint("bolts", V_R * V / S, "El. 804, 805 on the largest bolt force");
     // The plate at its inner bolt column (El. 746, El. 747): bending M = V·x,
     // shear 1.5·V/A_n and the single-lap torsion.
@@ -416,11 +428,9 @@ void Bolted_Cleats(const ConnectionRecord& r, const ConnectionSide& s, Builder& 
     two_legs.t = 2.0 * angle.t;
     const double V_lw = Bearing(two_legs, b, alpha_w, g);
     const double V_lQ = Bearing(web, b, alpha_Q, g);
-    const double V_R = std::min({V_a, V_lw, V_lQ});
-    out.Value("NT|V_a,R,d", V_a, "El. 804, two shear planes");
-    out.Value("NT|V_lw,R,d", V_lw, "El. 805, both beam legs (bottom edge, toe)");
-    out.Value("NT|V_lQ,R,d", V_lQ, "El. 805, beam web (beam end, notch)");
-    out.Value("NT|V_R,d", V_R, "least of El. 804, 805");
+    const double V_R = Bolt_Resistance(out, "NT", {"V_a,R,d", V_a, "El. 804, two shear planes"},
+                                       {"V_lw,R,d", V_lw, "El. 805, both beam legs (bottom edge, toe)"},
+                                       {"V_lQ,R,d", V_lQ, "El. 805, beam web (beam end, notch)"});
     out.Value("NT|M", V * x_c / 10.0, "V at the group's centroid from the heel");
     if (S > 0) out.Joint("beam bolts", V_R * V / S, "El. 804, 805 on the largest bolt force");
     Cleat_Main_Bolts(r, s, out, "V_lw,R,d");
