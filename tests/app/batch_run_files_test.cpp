@@ -14,8 +14,6 @@
 #include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -39,6 +37,7 @@ namespace {
 
 using platform_test::EnvironmentOverride;
 using platform_test::File_Content;
+using platform_test::Make_Socket;
 using platform_test::Path_Exists;
 using platform_test::TempFolder;
 
@@ -482,17 +481,7 @@ TEST(BatchRunFiles, AnInputThatIsNoRegularFileIsRefusedAtOnce) {
          "it is a symbolic link to nothing"},
         {"a loop of links", [](const std::string& p) { return symlink(p.c_str(), p.c_str()) == 0; },
          "Too many levels of symbolic links"},
-        {"a socket",
-         [](const std::string& p) {
-             const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-             sockaddr_un address{};
-             address.sun_family = AF_UNIX;
-             std::snprintf(address.sun_path, sizeof address.sun_path, "%s", p.c_str());
-             const bool bound = fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-             if (fd >= 0) close(fd);
-             return bound;
-         },
-         "it is not a regular file"},
+        {"a socket", Make_Socket, "it is not a regular file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

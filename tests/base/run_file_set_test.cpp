@@ -7,8 +7,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,6 +28,7 @@
 namespace {
 
 using platform_test::File_Content;
+using platform_test::Make_Socket;
 using platform_test::EnvironmentOverride;
 using platform_test::TempFolder;
 
@@ -602,17 +601,7 @@ TEST_F(RunFileSet, ALockFileOfAnotherKindNamesItselfAndKeepsTheOldSet) {
         {"a link", [](const std::string& p) { return symlink("elsewhere", p.c_str()) == 0; }, "is a symbolic link"},
         {"a folder", [](const std::string& p) { return mkdir(p.c_str(), 0700) == 0; }, "is a folder"},
         {"a FIFO", [](const std::string& p) { return mkfifo(p.c_str(), 0600) == 0; }, "is a FIFO"},
-        {"a socket",
-         [](const std::string& p) {
-             const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-             sockaddr_un address{};
-             address.sun_family = AF_UNIX;
-             std::snprintf(address.sun_path, sizeof address.sun_path, "%s", p.c_str());
-             const bool bound = fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-             if (fd >= 0) close(fd);
-             return bound;
-         },
-         "is a socket"},
+        {"a socket", Make_Socket, "is a socket"},
         {"a file with text", [](const std::string& p) {
              FILE* f = std::fopen(p.c_str(), "w");
              return f != nullptr && std::fputs("mine\n", f) >= 0 && std::fclose(f) == 0;

@@ -46,6 +46,10 @@ private:
     bool had_old_ = false;
 };
 
+// Binds a Unix domain socket at the path and closes it, which leaves the
+// socket's name in the folder; false when it cannot.
+bool Make_Socket(const std::string& path);
+
 // The whole content of the file; empty when it cannot be read.
 std::string File_Content(const std::string& path);
 bool Path_Exists(const std::string& path);
