@@ -53,7 +53,9 @@ bool Writing() {
 
 std::string Folder_Of(const Example& e) { return std::string(GK_SOURCE_DIR) + "/examples/" + e.folder; }
 
-// The example's connection as the pages leave it before saving.
+// The example's connection as a save writes it: as the pages leave it, then
+// checked, as "speichern" checks before it writes (the check derives values
+// such as a standard bolt's washers, which the file then holds).
 void Build(const Example& e, ConnectionRecord* r) {
     ConnectionRecord_SetDefaults(r);
     r->type = e.type;
@@ -93,6 +95,7 @@ void Build(const Example& e, ConnectionRecord* r) {
     Record_To_Dialog(r);
     Apply_Dialog_Change(r);
     Dialog_To_Record(r);
+    Check_Connection_Data(r->code, r, nullptr, 0, 0);
 }
 
 void Write_Input(const Example& e) {
