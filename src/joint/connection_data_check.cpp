@@ -796,7 +796,12 @@ void Check_Fasteners(DataCheckRun* run, int code) {
         if (r->type == kTypeCleatsBolted || r->type == kTypeFinPlate) {
             s.fastener_b.preloaded = 0;
             if (check(&s.fastener_b, run->list, run->show)) run->result = 1;
-            if (s.n_y == 1) s.fastener_b.washer_sides = 2;
+            // One bolt row in the force direction: washers on both sides
+            // (EN 1993-1-8 3.6.1(10)). A standard bolt's washers are the
+            // check's to set; a bolt of a size of its own keeps those the
+            // user entered, and a single-shear fin plate with washers on one
+            // side gets the note that asks for both.
+            if (s.n_y == 1 && !s.fastener_b.nonstandard_size) s.fastener_b.washer_sides = 2;
         }
         s.fastener_a.preloaded = 0;
         if (check(&s.fastener_a, run->list, run->show)) run->result = 1;

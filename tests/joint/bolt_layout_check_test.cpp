@@ -334,6 +334,34 @@ TEST_F(BoltLayoutCheck, SingleShearFinPlatesWithOneRowInTheForceDirection) {
     EXPECT_EQ(Count_Lines(note), 1);
 }
 
+// A bolt of a size of its own takes the washers the user entered: one
+// horizontal row and washers on one side stay so, in the record and so in
+// the saved file, and the fin plate gets the note that asks for both; the
+// same bolt entered with both keeps both, without the note.
+TEST_F(BoltLayoutCheck, ABoltOfItsOwnSizeKeepsTheWashersEntered) {
+    r->type = kTypeFinPlate;
+    r->check_spacings = 0;
+    r->uniform_bolts = 0;
+    left().present = 1;
+    const std::string note =
+        std::string(cp850("Einschnittiger Anschluss mit nur einer Schraubenreihe in Kraftrichtung: Unterlegscheiben "
+                          "beidseitig ")) +
+        Mark_Note();
+    for (int washers : {1, 2}) {
+        SCOPED_TRACE(washers);
+        cap.clear();
+        for (ConnectionSide* s : {&right(), &left()}) {
+            ASSERT_EQ(s->n_y, 1);
+            s->fastener_b.nonstandard_size = 1;  // the M20's own values: d 20, A 314.16, A_s 245
+            s->fastener_b.washer_sides = washers;
+        }
+        EXPECT_EQ(Check(), 0);
+        EXPECT_EQ(right().fastener_b.washer_sides, washers);
+        EXPECT_EQ(left().fastener_b.washer_sides, washers);
+        EXPECT_EQ(Count_Lines(note), washers == 1 ? 1 : 0);
+    }
+}
+
 // Positions of the groups, with z_s the secondary beam's centroid depth and
 // D2 = 4.3: the main-beam group's rows at 40 and 110 give
 // e_z,w = ü_o + 75 - z_s; the secondary-beam bolts (rows 40 and 110, one
