@@ -20,16 +20,14 @@
 #      pressed: b_F takes the keyboard and the viewer moves off it
 #      (over_b_F.png before, gave_way.png after);
 #   5. "Ende", Return saves: exit code 1.
-need_tools xdotool import convert xprop xwininfo
-start_window_manager
-open_work_folder
-unset KSV_PROGRAMPATH
+source "$(dirname "${BASH_SOURCE[0]}")/../managed_screen.sh"
+prepare_managed_run import convert
 start
 read -r sw sh < <(timeout 5 xdotool getdisplaygeometry)
 ((sw == 1280 && sh == 1024)) || fail "the screen is ${sw}x${sh}, not 1280x1024"
 
 # 1. The whole client area and its frame on the screen.
-read -r fl fr ft fb < <(timeout 5 xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+read -r fl fr ft fb < <(frame_extents "$window")
 echo "client ${WIDTH}x${HEIGHT}+${X}+${Y}, frame ${fl:-?} ${fr:-?} ${ft:-?} ${fb:-?}"
 [[ -n "${ft:-}" ]] || fail "openbox gave the window no frame"
 ((X - fl >= 0 && Y - ft >= 0 && X + WIDTH + fr <= sw && Y + HEIGHT + fb <= sh)) ||
@@ -38,13 +36,13 @@ timeout 10 import -window root "$out/sheet_fits.png" || fail "no screenshot"
 
 # The viewer's frame (outer rectangle on the root) into VX1 VY1 VX2 VY2.
 viewer_frame() {
-  local info vl vr vt vb
-  info=$(timeout 5 xwininfo -id "$VWIN")
-  read -r vl vr vt vb < <(timeout 5 xprop -id "$VWIN" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-  VX1=$(($(awk '/Absolute upper-left X:/ { print $4 }' <<<"$info") - ${vl:-0}))
-  VY1=$(($(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$info") - ${vt:-0}))
-  VX2=$((VX1 + ${vl:-0} + $(awk '/Width:/ { print $2 }' <<<"$info") + ${vr:-0}))
-  VY2=$((VY1 + ${vt:-0} + $(awk '/Height:/ { print $2 }' <<<"$info") + ${vb:-0}))
+  local vx vy vw vh vl vr vt vb
+  read -r vx vy vw vh < <(window_geometry "$VWIN")
+  read -r vl vr vt vb < <(frame_extents "$VWIN")
+  VX1=$((vx - ${vl:-0}))
+  VY1=$((vy - ${vt:-0}))
+  VX2=$((VX1 + ${vl:-0} + vw + ${vr:-0}))
+  VY2=$((VY1 + ${vt:-0} + vh + ${vb:-0}))
 }
 # The viewer's frame shares no pixel with the rectangle of the client area.
 viewer_clear_of() {  # what x1 y1 x2 y2
@@ -65,11 +63,7 @@ viewer_on_screen() {
 
 if [[ -x "$binary_dir/_QT_2/Lumagram" ]]; then
   # 2. The viewer over the sheet, the loads page's buttons free.
-  bar 45
-  wait_state viewer 1
-  VWIN=$(timeout 20 xdotool search --sync --onlyvisible --name '^Q8-DI3 - Gelenkiger Tr.*Position 1' | head -n 1)
-  [[ -n "$VWIN" ]] || fail "the viewer's window did not appear"
-  sleep 2
+  open_viewer
   focus_window "$window"
   tab 5
   wait_state page 5
@@ -152,12 +146,4 @@ else
 fi
 
 # 5. "Ende" and Return: saved.
-focus_window "$window"
-bar 380
-wait_state sheet_open 1
-sleep 0.3
-press_key Return
-wait "$pid"
-rc=$?
-pid=
-[[ $rc -eq 1 ]] || fail "Return on the end sheet ended the run with $rc, not 1 (saved)"
+save_on_end_sheet

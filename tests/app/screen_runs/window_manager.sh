@@ -17,10 +17,8 @@
 #      (viewer_above.png); the viewer's window closed (Alt+F4): the
 #      viewer flag goes off;
 #   4. "Ende", Return takes the default "speichern und beenden": exit code 1.
-need_tools xdotool import xprop xwininfo
-start_window_manager
-open_work_folder
-unset KSV_PROGRAMPATH
+source "$(dirname "${BASH_SOURCE[0]}")/../managed_screen.sh"
+prepare_managed_run import
 export LC_ALL=C
 
 start
@@ -64,24 +62,16 @@ focus_window "$window"
 
 # 3. The viewer's title, as the window manager reads it.
 if [[ -x "$binary_dir/_QT_2/Lumagram" ]]; then
-  bar 45
-  wait_state viewer 1
-  VWIN=$(timeout 20 xdotool search --sync --onlyvisible --name '^Q8-DI3 - Gelenkiger Tr.*Position 1' | head -n 1)
-  [[ -n "$VWIN" ]] || fail "the viewer's window did not appear"
-  sleep 2
+  open_viewer
   net_name=$(LC_ALL=C.UTF-8 timeout 5 xprop -id "$VWIN" _NET_WM_NAME)
   [[ "$net_name" == *'UTF8_STRING'*'Gelenkiger Trägeranschluss'* ]] || fail "the viewer's _NET_WM_NAME: $net_name"
   wm_name=$(LC_ALL=C timeout 5 xprop -id "$VWIN" WM_NAME)
   [[ "$wm_name" != *'Ã'* ]] || fail "the viewer's WM_NAME holds UTF-8 bytes: $wm_name"
-  info=$(timeout 5 xwininfo -id "$VWIN")
-  X=$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$info")
-  Y=$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$info")
-  WIDTH=$(awk '/Width:/ { print $2 }' <<<"$info")
-  HEIGHT=$(awk '/Height:/ { print $2 }' <<<"$info")
+  read -r X Y WIDTH HEIGHT < <(window_geometry "$VWIN")
   # No room beside the sheet on this screen: the viewer lies over it, below
   # its tab row and button bar (the bar ends 42 pixels into the sheet), its
   # frame on the screen.
-  read -r fl fr ft fb < <(timeout 5 xprop -id "$VWIN" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  read -r fl fr ft fb < <(frame_extents "$VWIN")
   read -r sw sh < <(timeout 5 xdotool getdisplaygeometry)
   echo "viewer ${WIDTH}x${HEIGHT}+${X}+${Y}, frame ${fl:-?} ${fr:-?} ${ft:-?} ${fb:-?}, sheet at $wx,$wy"
   ((Y - ${ft:-0} > wy + 42)) || fail "the viewer's frame at y $((Y - ${ft:-0})) covers the sheet's bar (to $((wy + 42)))"
@@ -119,11 +109,4 @@ else
 fi
 
 # 4. "Ende" and Return: saved.
-bar 380
-wait_state sheet_open 1
-sleep 0.3
-press_key Return
-wait "$pid"
-rc=$?
-pid=
-[[ $rc -eq 1 ]] || fail "Return on the end sheet ended the run with $rc, not 1 (saved)"
+save_on_end_sheet
