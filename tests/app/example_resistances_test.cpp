@@ -18,6 +18,7 @@
 #include <string>
 
 #include "support/connection_fixture.h"
+#include "support/example_batch_run.h"
 
 namespace {
 
@@ -42,18 +43,6 @@ std::string Example_List(const char* folder) {
     const int status = std::system(command.c_str());
     EXPECT_TRUE(WIFEXITED(status));
     return File_Content(work.file("POS1_01.VUZ"));
-}
-
-// The first line after `after` (a text of the list) that holds `key`;
-// empty when there is none.
-std::string Line_After(const std::string& list, const std::string& after, const std::string& key) {
-    size_t from = list.find(after);
-    if (from == std::string::npos) return "";
-    const size_t at = list.find(key, from);
-    if (at == std::string::npos) return "";
-    const size_t start = list.rfind('\n', at) + 1;
-    const size_t end = list.find('\n', at);
-    return list.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
 std::string Fixed(double value, const char* unit) {

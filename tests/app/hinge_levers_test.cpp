@@ -60,17 +60,6 @@ std::string List_Of(const TempFolder& work, const Run& run) {
 
 bool Has(const std::string& list, const std::string& text) { return list.find(text) != std::string::npos; }
 
-// The first line after `after` that holds `key`; empty when there is none.
-std::string Line_After(const std::string& list, const std::string& after, const std::string& key) {
-    const size_t from = list.find(after);
-    if (from == std::string::npos) return "";
-    const size_t at = list.find(key, from);
-    if (at == std::string::npos) return "";
-    const size_t start = list.rfind('\n', at) + 1;
-    const size_t end = list.find('\n', at);
-    return list.substr(start, end == std::string::npos ? std::string::npos : end - start);
-}
-
 class HingeLevers : public JointTest {
 protected:
     TempFolder work;

@@ -20,6 +20,18 @@
 #include "support/connection_fixture.h"
 #include "support/platform_fixtures.h"
 
+// The first line of the list after `after` (a text of the list) that holds
+// `key`; empty when there is none.
+inline std::string Line_After(const std::string& list, const std::string& after, const std::string& key) {
+    const size_t from = list.find(after);
+    if (from == std::string::npos) return "";
+    const size_t at = list.find(key, from);
+    if (at == std::string::npos) return "";
+    const size_t start = list.rfind('\n', at) + 1;
+    const size_t end = list.find('\n', at);
+    return list.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
 // In the test programs, which know the source tree and the programs.
 #if defined(GK_SOURCE_DIR) && defined(GK_BIN_DIR)
 
