@@ -719,7 +719,7 @@ void Check_Side(DataCheckRun* run, int index) {
     ConnectionRecord* r = run->record;
     ConnectionSide* s = &r->side[index];
     const int type = r->type;
-    SideCheck check{run, index, s, kSideLabels[index], 0, {}, {}};
+    SideCheck check{run, index, s, kSideLabels[index], 0, {}, {}, {}};
     SideCheck* c = &check;
     const bool windows = Data_Check_Windows(run);
     if (windows) {

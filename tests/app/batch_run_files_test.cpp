@@ -540,9 +540,13 @@ TEST(BatchRunFiles, AListNameThatIsAFolderKeepsTheOldSetAndLeavesNothing) {
                       "gelenkanschl: cannot write the printed list " + folder.file("POS1_01.VUZ") + ": " + reason +
                           "; a list already under that name is kept\n");
         }
-        if (blocked != "POS1_01.VUZ") EXPECT_EQ(File_Content(folder.file("POS1_01.VUZ")), "the old list\n");
+        if (blocked != "POS1_01.VUZ") {
+            EXPECT_EQ(File_Content(folder.file("POS1_01.VUZ")), "the old list\n");
+        }
         for (const char* d : kDrawings) {
-            if (d != blocked) EXPECT_EQ(File_Content(folder.file(d)), "an old drawing\n") << d;
+            if (d != blocked) {
+                EXPECT_EQ(File_Content(folder.file(d)), "an old drawing\n") << d;
+            }
         }
         EXPECT_EQ(folder.names(), (std::vector<std::string>{"POS10001.SPF", "POS1001a.SPF", "POS1001b.SPF",
                                                             "POS1_01.INP", "POS1_01.TXT", "POS1_01.VUZ"}));

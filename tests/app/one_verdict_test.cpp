@@ -105,8 +105,12 @@ void Expect_One_Verdict(const std::string& list) {
             EXPECT_FALSE(Has(line, Mark_Not_Ok()));
         }
         // never "≤ 1" beside "nicht ok", nor "> 1" beside ok without a band
-        if (Has(line, Mark_Not_Ok())) EXPECT_FALSE(Has(line, cp850("≤  1")));
-        if (Has(line, cp850(">  1")) && !Has(line, Mark_Not_Ok())) EXPECT_TRUE(Has(line, "Toleranz)"));
+        if (Has(line, Mark_Not_Ok())) {
+            EXPECT_FALSE(Has(line, cp850("≤  1")));
+        }
+        if (Has(line, cp850(">  1")) && !Has(line, Mark_Not_Ok())) {
+            EXPECT_TRUE(Has(line, "Toleranz)"));
+        }
     }
 }
 

@@ -452,7 +452,9 @@ void Work_Formulas(const std::string& list, bool cleats, Seen* seen) {
             EXPECT_TRUE(Has(line, "A_v = ") && Has(line, "h_T = ")) << raw;
             (*seen)["section A_v"] += 1;
         }
-        if (cleats) EXPECT_FALSE(Has(line, "des Stirnblechs")) << "a cleat list: " << raw;
+        if (cleats) {
+            EXPECT_FALSE(Has(line, "des Stirnblechs")) << "a cleat list: " << raw;
+        }
         EXPECT_FALSE(Has(line, "mid U")) << raw;
         // The contact-point group.
         if (Has(line, "I_p' = ") && Has(line, "Kontaktpunkt")) {

@@ -414,7 +414,9 @@ TEST_F(ResultsPage, AFailingCaseNamesTheCheckThatFailed) {
                 ++reasons;
         }
         EXPECT_EQ(reasons, row.reason != nullptr ? 1 : 0);
-        if (row.reason != nullptr) EXPECT_NE(Text(row.reason), nullptr);
+        if (row.reason != nullptr) {
+            EXPECT_NE(Text(row.reason), nullptr);
+        }
     }
 }
 
@@ -466,7 +468,9 @@ TEST_F(ResultsPage, ASideWithoutALoadShowsNoUtilisation) {
     EXPECT_NE(Text("55%"), nullptr);
     EXPECT_EQ(Text("11%"), nullptr);
     for (const AreaItem* i : Items(kItemText)) {
-        if (i->text && std::string(i->text) == "7%") EXPECT_NE(Right(i), 392) << "a value in the left column";
+        if (i->text && std::string(i->text) == "7%") {
+            EXPECT_NE(Right(i), 392) << "a value in the left column";
+        }
     }
     EXPECT_EQ(Bar_Length(400, 80), 0);
 

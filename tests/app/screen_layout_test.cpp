@@ -188,8 +188,9 @@ protected:
         state.where = where;
         state.answers = {code};
         Main_Sheet_Pass();
-        if (const Scrollable_View_Area* a = View_Area(Main_Page_Area()))
+        if (const Scrollable_View_Area* a = View_Area(Main_Page_Area())) {
             EXPECT_LE(a->content_width, a->x2 - a->x1) << where << ": the page is wider than its view";
+        }
     }
     // The page area scrolled to the end of its content before the look.
     void Pass_Scrolled(const std::string& where, int code) {

@@ -167,7 +167,9 @@ TEST_F(UnboundedLoads, NoListProvesAConnectionBesideAResistanceShownAsZero) {
             Batch_List(example, Changed_Input(example, [](JointLoadCase* c, double v) { c->N1 = v; }, -1.0));
         ASSERT_FALSE(list.empty());
         const bool zero_shown = list.find(cp850("╬r = 0.0 kN\n")) != std::string::npos;
-        if (zero_shown) EXPECT_EQ(list.find(Verdict_Proven()), std::string::npos);
+        if (zero_shown) {
+            EXPECT_EQ(list.find(Verdict_Proven()), std::string::npos);
+        }
     }
     // The finding's own case: no resistance worked back from the load, and
     // the shear case it nearly is is proven.

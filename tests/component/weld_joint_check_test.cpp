@@ -192,7 +192,9 @@ TEST_F(WeldJointCheck, TheLineOfAUtilisationCountedAsOneHoldsOnItsPrintedValues)
         }
         EXPECT_EQ(list.find("(0.1% Toleranz)") != std::string::npos, c.band) << Text_Lines(list);
         // (The directional method's second condition holds in every case.)
-        if (c.ok || c.flags != 0) EXPECT_NE(list.find(Mark_Ok()), std::string::npos) << Text_Lines(list);
+        if (c.ok || c.flags != 0) {
+            EXPECT_NE(list.find(Mark_Ok()), std::string::npos) << Text_Lines(list);
+        }
         EXPECT_EQ(list.find(Mark_Not_Ok()) != std::string::npos, !c.ok) << Text_Lines(list);
     }
 }

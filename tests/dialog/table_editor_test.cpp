@@ -18,7 +18,7 @@
 namespace {
 
 struct Load {
-    char name[8];
+    char name[16];  // "L" and any tag
     double value;
     int tag;
 };

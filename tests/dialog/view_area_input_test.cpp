@@ -123,7 +123,9 @@ TEST_F(ViewAreaInput, ShortKeysStoreTheirValueOnlyWithSwitchAndTarget) {
         }
         Queue_Key(c.key);
         EXPECT_EQ(Handle_View_Area_Event(id), c.want_result);
-        if (c.want_result) EXPECT_EQ(target, c.key == kKeyEsc ? 7 : c.key == kKeyEnter ? 8 : 9);
+        if (c.want_result) {
+            EXPECT_EQ(target, c.key == kKeyEsc ? 7 : c.key == kKeyEnter ? 8 : 9);
+        }
         EXPECT_EQ(Key_Waiting(), c.key_stays ? c.key : -1);
         User_Setting_On(nullptr);
     }

@@ -498,7 +498,9 @@ TEST_F(ConnectionDataCheck, WebReinforcementWeldsTooShortGiveAnErrorLine) {
     const std::vector<std::string> errors = Error_Lines();
     EXPECT_NE(std::find(errors.begin(), errors.end(), line), errors.end()) << line;
     for (const std::string& l : Text_Lines()) {
-        if (l.find(cp850("Nahtlänge")) != std::string::npos) EXPECT_EQ(l.find(Mark_Note()), std::string::npos) << l;
+        if (l.find(cp850("Nahtlänge")) != std::string::npos) {
+            EXPECT_EQ(l.find(Mark_Note()), std::string::npos) << l;
+        }
     }
 }
 

@@ -73,7 +73,9 @@ TEST_F(NotchedWeb, TheShearAreaOfTheSectionANotchLeaves) {
         const NotchedWebShear w = Notched_Web_Shear(sd, c.x, c.at_corner);
         EXPECT_EQ(w.notches, c.notches);
         EXPECT_NEAR(w.A_v, c.A_v, 0.05);
-        if (c.notches == 1) EXPECT_EQ(w.upper, c.upper);
+        if (c.notches == 1) {
+            EXPECT_EQ(w.upper, c.upper);
+        }
     }
 }
 

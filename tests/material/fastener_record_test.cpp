@@ -210,7 +210,9 @@ TEST_F(Fastener, ASizeOfItsOwnIsDesignedWithItsOwnAreas) {
         f.d = c.d, f.A = c.A, f.A_s = c.A_s;
         messages.Clear();
         EXPECT_EQ(Check_Fastener(&f, nullptr, 1), c.refusal ? 1 : 0);
-        if (c.refusal) EXPECT_EQ(First_Message(), std::string(c.refusal));
+        if (c.refusal) {
+            EXPECT_EQ(First_Message(), std::string(c.refusal));
+        }
         // Nothing entered is replaced.
         EXPECT_DOUBLE_EQ(f.d, c.d);
         EXPECT_DOUBLE_EQ(f.A, c.A);

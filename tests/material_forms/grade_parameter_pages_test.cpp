@@ -208,7 +208,9 @@ TEST_F(ParameterPages, AThreePageSheetWithTheConcretePage) {
         if (png) written = Screen_Write_PNG(png);
     });
     EXPECT_EQ(Run_Register_Sheet(&sheet, 3, pages), 0);
-    if (png) EXPECT_EQ(written, 0);
+    if (png) {
+        EXPECT_EQ(written, 0);
+    }
     EXPECT_DOUBLE_EQ(picture_concrete.fck, 30000.0);
 }
 

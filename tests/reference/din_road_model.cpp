@@ -591,15 +591,6 @@ const std::vector<OpenFault>& DinModel::Open_Faults() const {
     // coordinator empties this list as the fixes merge.
     static const std::vector<OpenFault> faults = [] {
         std::vector<OpenFault> f;
-        auto add = [&f](std::initializer_list<const char*> keys, const char* road, const char* why, const char* what) {
-            // A proof over the model's least is told by that mode's key.
-            for (const char* k : keys) {
-                f.push_back({k, road, why, 0, what});
-                // So is a proof over the joint's least resistance (a list
-                // the road refuses is held to the model's refusals alone).
-                if (std::string(k) == "verdict") f.push_back({"joint|", road, why, 0, what});
-            }
-        };
         // Below the model only: never a proof over a failing mode.
         for (const char* k : {"NT|V_lw,R,d", "NT|V_R,d"})
             f.push_back({k, "cleats_bolted/",

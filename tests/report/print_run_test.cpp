@@ -445,7 +445,9 @@ TEST_F(PrintRunRecord, AnInputErrorWritesNoLoadCaseButTheClosingChapters) {
     EXPECT_TRUE(Contains(text, kRed + "Fehler in den Eingabedaten !!"));
     // Its load on the side without a beam is refused by name; no case is designed.
     for (const std::string& line : Lines_Of(text)) {
-        if (Contains(line, "Lk 1")) EXPECT_TRUE(Contains(line, cp850("Fehler Schnittgröße Lk 1"))) << line;
+        if (Contains(line, "Lk 1")) {
+            EXPECT_TRUE(Contains(line, cp850("Fehler Schnittgröße Lk 1"))) << line;
+        }
     }
     EXPECT_TRUE(Contains(text, "Vorschriften"));
     EXPECT_EQ(record->not_provable, 1);

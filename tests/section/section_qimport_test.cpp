@@ -312,7 +312,9 @@ TEST_F(QImportTest, AFailedStoreLeavesNoInputFileToDescribeFrom) {
         SCOPED_TRACE(what);
         Reset_Thin_Walled_Model_Cache();
         const int built = Build_Cross_Section_Model_At(&tube_record, 0.5, nullptr, 2);
-        if (built) EXPECT_DOUBLE_EQ(Dwqb_Current_Model()->values.A, A) << "the flat bar has 10 cm²";
+        if (built) {
+            EXPECT_DOUBLE_EQ(Dwqb_Current_Model()->values.A, A) << "the flat bar has 10 cm²";
+        }
         EXPECT_EQ(built, 0);
     };
     not_described("the file removed");

@@ -115,8 +115,9 @@ TEST_F(TypConSharedCalc, BearingFactorAndDistanceCodes) {
                                             c.e_3, 0, 0, 0, &R),
                   c.code);
         EXPECT_NEAR(TypCon_Module().TypConLastAlpha, c.alpha, 1e-9);
-        if (std::string(c.what) == "spacing across governs the interpolation")
+        if (std::string(c.what) == "spacing across governs the interpolation") {
             EXPECT_NEAR(TypCon_Module().TypConLastAlpha, 1.440, 0.0005);
+        }
         // d_Sch · alpha_l · t · f_y,k / γ_M
         EXPECT_NEAR(R, 2.0 * c.alpha * 0.7 * 24.0 / 1.1, 1e-9);
     }

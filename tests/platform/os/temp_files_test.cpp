@@ -167,13 +167,17 @@ TEST(OwnTempFiles, OnlyThoseOfEndedProcessesAreRemoved) {
     ASSERT_TRUE(elsewhere.write("kept", "x"));
     for (const Case& c : cases) {
         const std::string path = folder.file(c.name);
-        if (c.kind == Case::kFile) ASSERT_TRUE(folder.write(c.name, "x"));
+        if (c.kind == Case::kFile) {
+            ASSERT_TRUE(folder.write(c.name, "x"));
+        }
         if (c.kind == Case::kFolder) {
             ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
             ASSERT_TRUE(folder.write(c.name + "/inside", "x"));
             ASSERT_EQ(symlink(elsewhere.path().c_str(), (path + "/link").c_str()), 0);
         }
-        if (c.kind == Case::kLink) ASSERT_EQ(symlink(elsewhere.path().c_str(), path.c_str()), 0);
+        if (c.kind == Case::kLink) {
+            ASSERT_EQ(symlink(elsewhere.path().c_str(), path.c_str()), 0);
+        }
     }
     EXPECT_EQ(Remove_Stale_Own_Temps(folder.path().c_str(), "gk", 0), 1);
     EXPECT_EQ(Remove_Stale_Own_Temps(folder.path().c_str(), "gk", 1), 1);

@@ -212,7 +212,9 @@ TEST(FrameSizeHints, KeptAsGivenAndMendedWhereTheyContradict) {
         EXPECT_EQ(KSVQueryMinMaxSize(&w1, &h1, &w2, &h2), c.set) << c.min_w << " " << c.max_h;
         EXPECT_EQ(w2, c.want_max_w);
         EXPECT_EQ(h2, c.want_max_h);
-        if (c.set) EXPECT_EQ(std::make_pair(w1, h1), std::make_pair(c.min_w, c.min_h));
+        if (c.set) {
+            EXPECT_EQ(std::make_pair(w1, h1), std::make_pair(c.min_w, c.min_h));
+        }
     }
     Screen_Reset();
     EXPECT_EQ(KSVQueryMinMaxSize(nullptr, nullptr, nullptr, nullptr), 0);
