@@ -1,10 +1,10 @@
 # Shell helpers of the scenarios that run the fin-plate example under a
 # window manager (openbox) and look at the windows' frames and the 3D
 # viewer (sourced by the scenario, after program_screen.sh):
-#   prepare_managed_run TOOL...  skips the test without xdotool, xprop,
-#                         xwininfo or a TOOL; starts the window manager and
-#                         opens the work folder (KSV_PROGRAMPATH unset), for
-#                         the scenario's "start";
+#   prepare_managed_run   starts the window manager and opens the work
+#                         folder (KSV_PROGRAMPATH unset), for the scenario's
+#                         "start" (the scenario needs xdotool, xprop and
+#                         xwininfo: need_tools);
 #   open_viewer           the bar's 3D button: waits until the run's state says
 #                         the viewer is open and its window (VWIN) shows;
 #   frame_extents WIN     prints the frame round the window: left right top
@@ -14,8 +14,7 @@
 #   save_on_end_sheet     "Ende", Return takes the default "speichern und
 #                         beenden": the run must end saved (exit code 1).
 
-prepare_managed_run() {  # tool...
-  need_tools xdotool xprop xwininfo "$@"
+prepare_managed_run() {
   start_window_manager
   open_work_folder
   unset KSV_PROGRAMPATH
@@ -40,7 +39,6 @@ window_geometry() {  # window
 }
 
 save_on_end_sheet() {
-  focus_window "$window"
   bar 380
   wait_state sheet_open 1
   sleep 0.3

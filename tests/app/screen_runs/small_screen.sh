@@ -20,8 +20,9 @@
 #      pressed: b_F takes the keyboard and the viewer moves off it
 #      (over_b_F.png before, gave_way.png after);
 #   5. "Ende", Return saves: exit code 1.
+need_tools xdotool import convert xprop xwininfo
 source "$(dirname "${BASH_SOURCE[0]}")/../managed_screen.sh"
-prepare_managed_run import convert
+prepare_managed_run
 start
 read -r sw sh < <(timeout 5 xdotool getdisplaygeometry)
 ((sw == 1280 && sh == 1024)) || fail "the screen is ${sw}x${sh}, not 1280x1024"
@@ -146,4 +147,5 @@ else
 fi
 
 # 5. "Ende" and Return: saved.
+focus_window "$window"
 save_on_end_sheet

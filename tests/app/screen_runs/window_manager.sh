@@ -17,8 +17,9 @@
 #      (viewer_above.png); the viewer's window closed (Alt+F4): the
 #      viewer flag goes off;
 #   4. "Ende", Return takes the default "speichern und beenden": exit code 1.
+need_tools xdotool import xprop xwininfo
 source "$(dirname "${BASH_SOURCE[0]}")/../managed_screen.sh"
-prepare_managed_run import
+prepare_managed_run
 export LC_ALL=C
 
 start
