@@ -15,6 +15,8 @@
 #                             of the bar;
 #   plate_thickness MM        types the right fin plate's thickness into its
 #                             field on the right side's page;
+#   left_beam_present         the left side's page (tab 4), its beam ticked
+#                             present where it is not;
 #   type_into KEY TEXT [MS]   clicks into the field whose screen place the
 #                             state line KEY names, types the text and Enter;
 #   data_check_refused WHAT PATTERN NAME  the data check refused the right
@@ -150,6 +152,18 @@ plate_thickness() {  # mm
   type_text "$1" 80
   press_key Return
   wait_state t_fin_right "$1.00"
+}
+
+left_beam_present() {
+  local lx ly
+  tab 4
+  wait_state page 3
+  read -r lx ly <<<"$(state check_left_present)"
+  [[ "$lx" -ge 0 ]] || fail "the left side's page has no check box for its beam"
+  if [[ "$(state left_present)" == 0 ]]; then
+    click $((lx - 12)) $((ly - 4))
+    wait_state left_present 1
+  fi
 }
 
 type_into() {  # state key, text [, delay ms between keys]

@@ -35,14 +35,7 @@ shoot_sketch() {  # tab picture
 shoot_sketch 1 1
 shoot_sketch 2 2
 shoot_sketch 3 3
-tab 4
-wait_state page 3
-read -r lx ly <<<"$(state check_left_present)"
-[[ "$lx" -ge 0 ]] || fail "the left side's page has no check box for its beam"
-if [[ "$(state left_present)" == 0 ]]; then
-  click $((lx - 12)) $((ly - 4))
-  wait_state left_present 1
-fi
+left_beam_present
 shoot_sketch 4 4
 shoot_sketch 1 1_both
 

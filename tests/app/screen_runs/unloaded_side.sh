@@ -8,14 +8,7 @@ source "$source_dir/tests/app/screen_texts.sh"
 
 open_work_folder end_plate
 start Stirnplattenanschluss
-tab 4
-wait_state page 3
-read -r lx ly <<<"$(state check_left_present)"
-[[ "$lx" -ge 0 ]] || fail "the left side's page has no check box for its beam"
-if [[ "$(state left_present)" == 0 ]]; then
-  click $((lx - 12)) $((ly - 4))
-  wait_state left_present 1
-fi
+left_beam_present
 tab 6
 wait_state page 6
 sleep 1
