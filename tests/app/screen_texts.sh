@@ -14,6 +14,8 @@
 #                              line at least half a character apart, and in
 #                              the screenshot the first and the last letter
 #                              of every shown text inked, not painted over;
+#   click_box_of TEXT          clicks the check box or radio button before
+#                              the page's text TEXT;
 #   cell_inked IMAGE X1 Y1 X2 Y2   true when the rectangle holds two colours;
 #   glyph_at IMAGE X Y PATTERN...  true when the rows of the pattern ("x"
 #                              inked, "." not) stand in the screenshot with
@@ -38,6 +40,14 @@ field_after() {  # tag text
   awk -v k="${1}_field" -v x="$x2" -v y1="$y1" -v y2="$y2" '$1 == k && $2 > x - 20 && $3 <= y2 && $5 >= y1 {
       if (best == "" || $2 < bx) { best = $2 " " $3 " " $4 " " $5; bx = $2 }
     } END { if (best != "") print best }' "$work/state"
+}
+
+click_box_of() {  # text
+  local x1 y1 x2 y2
+  read -r x1 y1 x2 y2 _ <<<"$(text_box page "$1")"
+  [[ -n "${x1:-}" ]] || fail "the page shows no \"$1\""
+  click $((x1 - 12)) $((y2 - 4))
+  sleep 0.5
 }
 
 cell_inked() {  # image x1 y1 x2 y2

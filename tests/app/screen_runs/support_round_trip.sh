@@ -11,14 +11,6 @@
 need_tools xdotool import convert
 source "$source_dir/tests/app/screen_texts.sh"
 
-click_box_of() {  # text: clicks the check box or radio button before it
-  local x1 y1 x2 y2
-  read -r x1 y1 x2 y2 _ <<<"$(text_box page "$1")"
-  [[ -n "${x1:-}" ]] || fail "the page shows no \"$1\""
-  click $((x1 - 12)) $((y2 - 4))
-  sleep 0.5
-}
-
 open_work_folder end_plate
 start Stirnplattenanschluss
 tab 3
