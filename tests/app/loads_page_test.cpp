@@ -63,6 +63,13 @@ protected:
         Read_Input_File();
         area = Define_Scrollable_View_Area(9, 55, 1266, 1010, 1, 1);
     }
+    // The page drawn anew in a new view area, as the sheet draws it after a
+    // change of the connection.
+    void Show_Page_Anew() {
+        Reset_View_Areas();
+        area = Define_Scrollable_View_Area(9, 55, 1266, 1010, 1, 1);
+        Show_Page_Loads(area, 0, 0, 1279, 1023);
+    }
     void TearDown() override {
         Reset_Load_Table();
         Reset_View_Areas();
@@ -135,9 +142,7 @@ TEST_F(LoadsPage, TheNoteSaysWhetherTheDesignTakesTheLateralShear) {
         SCOPED_TRACE(c.type * 10 + c.method);
         r->type = c.type;
         r->method = c.method;
-        Reset_View_Areas();
-        area = Define_Scrollable_View_Area(9, 55, 1266, 1010, 1, 1);
-        Show_Page_Loads(area, 0, 0, 1279, 1023);
+        Show_Page_Anew();
         EXPECT_EQ(Shows(taken), c.takes);
         EXPECT_EQ(Shows(left_out), !c.takes);
         Shell_Dialog_To_Record(r);
@@ -150,9 +155,7 @@ TEST_F(LoadsPage, TheNoteSaysWhetherTheDesignTakesTheLateralShear) {
         SCOPED_TRACE(c.type * 10 + c.method);
         r->type = c.type;
         r->method = c.method;
-        Reset_View_Areas();
-        area = Define_Scrollable_View_Area(9, 55, 1266, 1010, 1, 1);
-        Show_Page_Loads(area, 0, 0, 1279, 1023);
+        Show_Page_Anew();
         EXPECT_TRUE(Shows(din));
         EXPECT_FALSE(Shows(taken));
         EXPECT_FALSE(Shows(left_out));
@@ -207,9 +210,7 @@ TEST_F(LoadsPage, EveryCellIsEditableExactlyWhereTheRoadDesignsIt) {
                         }
                         const bool din = code == kCodeDin18800;
                         const bool lateral = !din && type == kTypeFinPlate && method == kMethodConventional;
-                        Reset_View_Areas();
-                        area = Define_Scrollable_View_Area(9, 55, 1266, 1010, 1, 1);
-                        Show_Page_Loads(area, 0, 0, 1279, 1023);
+                        Show_Page_Anew();
                         const int table = Shown_Load_Table();
                         ASSERT_GE(table, 0);
                         auto* rows = static_cast<LoadTableRow*>(First_Table_Row(table));
@@ -374,9 +375,7 @@ TEST_F(LoadsPage, TheSignSketchIsTheConnectionTypesOwn) {
         r->side[0].present = c.right;
         r->side[1].present = c.left;
         lateral_shear_off = !c.lateral;
-        Reset_View_Areas();
-        area = Define_Scrollable_View_Area(9, 55, 1266, 1010, 1, 1);
-        Show_Page_Loads(area, 0, 0, 1279, 1023);
+        Show_Page_Anew();
         std::vector<std::string> sketches;
         for (const AreaItem* i = View_Area(area)->first_item; i; i = i->next) {
             const std::string name = i->kind == kItemBitmap && i->text ? i->text : "";
