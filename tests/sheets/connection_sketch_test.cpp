@@ -17,28 +17,16 @@
 #include "sheets/connection_sketch.h"
 #include "support/connection_fixture.h"
 #include "platform/window/screen.h"
+#include "sheets/sketch_fixture.h"
 #include "support/recording_screen.h"
 
 namespace {
 
 constexpr int kX1 = 0, kY1 = 0, kX2 = 600, kY2 = 400;
 
-class ConnectionSketch : public JointTest {
+class ConnectionSketch : public SketchTest {
 protected:
-    OwnedRecord record;
-    void SetUp() override {
-        JointTest::SetUp();
-        Screen_Reset();
-        Init_Screen_Colours();
-        Reset_Connection_Dialog_State();
-        ConnectionRecord_SetDefaults(record.get());
-        Sketch_Frame.scale = 0.5;
-        Sketch_Frame.page_mode = 1;
-    }
-    void TearDown() override {
-        Reset_Connection_Dialog_State();
-        JointTest::TearDown();
-    }
+    ConnectionSketch() : SketchTest(1) {}
     void Check() { Check_Connection_Data(record->code, record.get(), nullptr, 0, 0); }
     void Sketch() {
         rec.Clear();

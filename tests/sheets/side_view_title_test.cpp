@@ -14,29 +14,17 @@
 #include "sheets/connection_dialog_state.h"
 #include "sheets/connection_sketch.h"
 #include "support/connection_fixture.h"
+#include "sheets/sketch_fixture.h"
 #include "support/recording_screen.h"
 
 namespace {
 
 constexpr int kX1 = 20, kY1 = 100, kX2 = 620, kY2 = 500;
 
-class SideViewTitle : public JointTest {
+class SideViewTitle : public SketchTest {
 protected:
-    OwnedRecord record;
+    SideViewTitle() : SketchTest(4) {}
     RecordingScreen rec;
-    void SetUp() override {
-        JointTest::SetUp();
-        Screen_Reset();
-        Init_Screen_Colours();
-        Reset_Connection_Dialog_State();
-        ConnectionRecord_SetDefaults(record.get());
-        Sketch_Frame.scale = 0.5;
-        Sketch_Frame.page_mode = 4;
-    }
-    void TearDown() override {
-        Reset_Connection_Dialog_State();
-        JointTest::TearDown();
-    }
 };
 
 // The highest point a drawing call of the view paints (the title left out).
