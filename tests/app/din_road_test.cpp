@@ -45,22 +45,6 @@ JointLoadCase& Case(ConnectionRecord* r, int c = 0) {
     return (r->loads.active == kLoadTableSecond ? r->loads.cases_b : r->loads.cases_a)[c];
 }
 
-// The example on the DIN 18800 road as its data check takes it: the fin
-// plate's top 40 mm below the main beam's top (no notch) and a throat of
-// 6 mm; the bolted cleats without the normal force of their second case.
-void To_Din(const char* example, ConnectionRecord* r) {
-    r->code = kCodeDin18800;
-    if (std::string(example) == "fin_plate") {
-        r->side[kSideRight].h_o = 40.0;
-        r->side[kSideRight].a_w = 6.0;
-        r->side[kSideRight].notch_ep_o = 0;
-    }
-    for (JointLoadCase* t : {r->loads.cases_a, r->loads.cases_b}) {
-        if (t == nullptr) continue;
-        for (int i = 0; i < r->loads.count; ++i) t[i].N1 = t[i].N2 = 0.0;
-    }
-}
-
 class DinRoad : public ::testing::Test {
 protected:
     TempFolder work;
@@ -68,7 +52,7 @@ protected:
 
     std::string List(const char* example, const std::function<void(ConnectionRecord*)>& change) {
         const std::string input = Example_Input_Changed(example, [&](ConnectionRecord* r) {
-            To_Din(example, r);
+            Example_On_Din_Road(example, r);
             change(r);
             return true;
         });

@@ -21,28 +21,12 @@ namespace {
 
 using platform_test::TempFolder;
 
-// The example on the DIN road as its data check takes it: no normal force,
-// no model-safety check of EC 3, the fin plate without its notch (h_o = 40,
-// a_w = 6 mm).
-bool To_Din(const std::string& example, ConnectionRecord* r) {
-    r->code = kCodeDin18800;
-    r->model_safety = 0;
-    if (example == "fin_plate") {
-        r->side[kSideRight].h_o = 40.0;
-        r->side[kSideRight].a_w = 6.0;
-        r->side[kSideRight].notch_ep_o = 0;
-    }
-    for (JointLoadCase* t : {r->loads.cases_a, r->loads.cases_b}) {
-        if (t == nullptr) continue;
-        for (int i = 0; i < r->loads.count; ++i) t[i].N1 = t[i].N2 = 0.0;
-    }
-    return true;
-}
-
 din::RoadAnswer Model_Of(const std::string& example, std::string* input = nullptr) {
     din::RoadAnswer answer;
     const std::string in = Example_Input_Changed(example.c_str(), [&](ConnectionRecord* r) {
-        To_Din(example, r);
+        // On the DIN road, without the model-safety check of EC 3.
+        Example_On_Din_Road(example, r);
+        r->model_safety = 0;
         return true;
     });
     OwnedRecord record;

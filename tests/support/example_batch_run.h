@@ -32,6 +32,22 @@ inline std::string Line_After(const std::string& list, const std::string& after,
     return list.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
+// A bundled example on the DIN 18800 road as its data check takes it: no
+// normal force (the road designs the shear alone), and the fin plate's top
+// 40 mm below the main beam's top (no notch) with a throat of 6 mm.
+inline void Example_On_Din_Road(const std::string& example, ConnectionRecord* r) {
+    r->code = kCodeDin18800;
+    if (example == "fin_plate") {
+        r->side[kSideRight].h_o = 40.0;
+        r->side[kSideRight].a_w = 6.0;
+        r->side[kSideRight].notch_ep_o = 0;
+    }
+    for (JointLoadCase* t : {r->loads.cases_a, r->loads.cases_b}) {
+        if (t == nullptr) continue;
+        for (int i = 0; i < r->loads.count; ++i) t[i].N1 = t[i].N2 = 0.0;
+    }
+}
+
 // In the test programs, which know the source tree and the programs.
 #if defined(GK_SOURCE_DIR) && defined(GK_BIN_DIR)
 
