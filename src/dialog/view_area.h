@@ -24,6 +24,8 @@
 #define GK_DIALOG_VIEW_AREA_H
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 constexpr int kMaxViewAreas = 20;
 
@@ -105,8 +107,17 @@ struct AreaItem {
     char* field_name = nullptr;  // owned: a number field's name in its refusals
     DrawnBoxCallback draw_callback = nullptr;
     ItemChangeCallback change_callback = nullptr;
-    // A number field's limits: a typed value outside them is refused.
+    // A number field's limits: a typed value outside them is refused. An
+    // open limit (its margin 0 or more) refuses the limit itself too and any
+    // value within the margin of it; its finding, where one is given, says
+    // what a value there breaks.
     double low = -HUGE_VAL, high = HUGE_VAL;
+    double low_margin = -1.0, high_margin = -1.0;
+    std::string low_finding, high_finding;
+    // Sets the limits anew from the values as they stand when a typed value
+    // is checked (the value typed already in place), for limits that hang on
+    // other fields of the page.
+    std::function<void(AreaItem&)> limits;
     bool whole = false;  // a count: a value with a fraction is refused
     void* user_data = nullptr;  // drawn box's data, the mask image, the "on" image of a toggle
     int number = 0;             // click value, tree image id, "off" image of a toggle
