@@ -238,6 +238,9 @@ void Set_Text_Field_Width(int id, int characters);                              
 void Set_Field_Disabled_Text(int id, const char* text);                             // 10, 15
 void Set_Toggle_Images(int id, int on_image, int off_image);                        // 7, 8
 void Set_Bitmap_Fixed(int id);                                                      // 3
+// The last picture is drawn greyed, as the texts of a read-only page are:
+// its colours turned into light greys.
+void Set_Bitmap_Greyed(int id);
 // The limits of the last number field: a value typed outside them is
 // refused with a message naming the field, the value and the limit, and the
 // field keeps its value. The clamps of field_clamps.h set theirs as change

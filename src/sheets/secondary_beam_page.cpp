@@ -434,8 +434,10 @@ int Common_Rows(SidePage& p, int y) {
     if (!p.hollow) y = Notches(p, y);
 
     char name[32];
-    if (const char* picture = Picture_Name(p, name, sizeof name))
+    if (const char* picture = Picture_Name(p, name, sizeof name)) {
         Add_Bitmap_to_View_Area(p.f.area, picture, x - 20, y_g - 5, x + 230, y_g + 200, -1);
+        if (!p.f.enabled) Set_Bitmap_Greyed(p.f.area);
+    }
     // The rows below start clear of the picture's bottom edge.
     if (p.r->type >= kTypeCleatsBoltedWelded && p.r->type <= kTypeNone) y = std::max(y, y_g + 200 + 12);
     if (p.r->support == kSupportColumnFlange) {

@@ -1698,7 +1698,9 @@ TEST_F(InputPages, UnderDinTheLeftPageIsReadOnlyAndSaysWhy) {
 // Under DIN 18800 the fin plate's page says that its notch is not designed,
 // red while a notch is ticked; under EC 3 and for the other types it says
 // nothing. The greyed left page is grey throughout: no field of it shows a
-// derived value in blue or a mark in red.
+// derived value in blue or a mark in red, its headings are grey, not brown,
+// and its picture of the beam's position (the red labels h_o, ü_o ...) is
+// drawn greyed.
 TEST_F(InputPages, UnderDinThePagesSayWhatTheRoadLeavesOut) {
     // In two lines beside the sketch.
     const std::string reason = cp850("wird bei DIN 18800 nicht berücksichtigt");
@@ -1721,11 +1723,24 @@ TEST_F(InputPages, UnderDinThePagesSayWhatTheRoadLeavesOut) {
             }
             Build(kLeft, r);
             if (code != kCodeDin18800) continue;
+            int headings = 0, pictures = 0;
             for (const AreaItem* i : Items()) {
+                if (i->kind == kItemText && i->text != nullptr &&
+                    (std::strcmp(i->text, "Konstruktion") == 0 ||
+                     std::strcmp(i->text, cp850("Schweißnähte am Nebenträger")) == 0)) {
+                    ++headings;
+                    EXPECT_EQ(i->colour, Screen_Colours.grey) << "the heading " << i->text;
+                }
+                if (i->kind == kItemBitmap) {
+                    ++pictures;
+                    EXPECT_EQ(i->extra, 1) << "the picture " << (i->text ? i->text : "") << " is not greyed";
+                }
                 if (i->kind != kItemFloatField) continue;
                 EXPECT_NE(i->colour, Screen_Colours.blue) << "a derived value in blue at " << i->x1 << "," << i->y1;
                 EXPECT_NE(i->colour, Screen_Colours.red) << "a red mark at " << i->x1 << "," << i->y1;
             }
+            EXPECT_GT(headings, 0);
+            EXPECT_GT(pictures, 0);
         }
     }
 }
