@@ -12,6 +12,8 @@
 
 #include "dialog/choice_list.h"
 
+#include <algorithm>
+
 #include <cstdlib>
 
 #include "dialog/view_area.h"
@@ -295,6 +297,10 @@ int Open(ListRun* run, int mark_x1, int mark_y1, int mark_x2, int mark_y2, const
     Pop_Mouse_Move_Restriction(v.left, v.top, v.right, v.bottom);
     const int width = v.right - v.left;
     const int row_top = Row_Top(v, run->current - v.first, run->image);
+    // A helper's window over the sheet (the 3D viewer) moves off the field
+    // and the list it opens, which have the keyboard and the pointer.
+    Keep_Sheet_Rectangle_Clear(std::min(run->xs, v.left), std::min(v.top, mark_y1), std::max(v.right, mark_x2),
+                               std::max(v.bottom, mark_y2));
     msStCu(v.left + width / 2, run->image ? row_top + v.row_height / 2 : v.top + 6 + (run->current - v.first) * 13);
     const int result = Loop(run);
     Restore_Screen_Rectangle(under_list);

@@ -672,6 +672,10 @@ void Set_Bitmap_Fixed(int id) {
     if (AreaItem* item = Last_Of(id, {kItemBitmap})) item->aux = 1;
 }
 
+void Set_Bitmap_Greyed(int id) {
+    if (AreaItem* item = Last_Of(id, {kItemBitmap})) item->extra = 1;
+}
+
 void Set_Float_Field_Limits(int id, double low, double high) {
     if (AreaItem* item = Last_Of(id, {kItemFloatField})) {
         item->low = low;

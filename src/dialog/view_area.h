@@ -24,6 +24,8 @@
 #define GK_DIALOG_VIEW_AREA_H
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 constexpr int kMaxViewAreas = 20;
 
@@ -105,8 +107,17 @@ struct AreaItem {
     char* field_name = nullptr;  // owned: a number field's name in its refusals
     DrawnBoxCallback draw_callback = nullptr;
     ItemChangeCallback change_callback = nullptr;
-    // A number field's limits: a typed value outside them is refused.
+    // A number field's limits: a typed value outside them is refused. An
+    // open limit (its margin 0 or more) refuses the limit itself too and any
+    // value within the margin of it; its finding, where one is given, says
+    // what a value there breaks.
     double low = -HUGE_VAL, high = HUGE_VAL;
+    double low_margin = -1.0, high_margin = -1.0;
+    std::string low_finding, high_finding;
+    // Sets the limits anew from the values as they stand when a typed value
+    // is checked (the value typed already in place), for limits that hang on
+    // other fields of the page.
+    std::function<void(AreaItem&)> limits;
     bool whole = false;  // a count: a value with a fraction is refused
     void* user_data = nullptr;  // drawn box's data, the mask image, the "on" image of a toggle
     int number = 0;             // click value, tree image id, "off" image of a toggle
@@ -227,6 +238,9 @@ void Set_Text_Field_Width(int id, int characters);                              
 void Set_Field_Disabled_Text(int id, const char* text);                             // 10, 15
 void Set_Toggle_Images(int id, int on_image, int off_image);                        // 7, 8
 void Set_Bitmap_Fixed(int id);                                                      // 3
+// The last picture is drawn greyed, as the texts of a read-only page are:
+// its colours turned into light greys.
+void Set_Bitmap_Greyed(int id);
 // The limits of the last number field: a value typed outside them is
 // refused with a message naming the field, the value and the limit, and the
 // field keeps its value. The clamps of field_clamps.h set theirs as change

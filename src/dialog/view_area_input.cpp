@@ -344,21 +344,35 @@ std::string Number_Text(double v) {
 
 // After the edit of a number field: a text that is no number, or a value
 // outside the field's limits, is refused with a message, and the field
-// keeps the value it had.
-void Refuse_Out_Of_Limits(const Scrollable_View_Area* area, const AreaItem* item, double before) {
+// keeps the value it had. A value left as it was is not refused: nothing
+// was typed, and where another field has since moved its limit the data
+// check names it.
+void Refuse_Out_Of_Limits(Scrollable_View_Area* area, AreaItem* item, double before) {
     const char* typed = Short_Edit_Float_Refused();
     const double v = *item->value;
+    if (typed == nullptr && (v == before || (std::isnan(v) && std::isnan(before)))) return;
+    if (typed == nullptr && item->limits) item->limits(*item);
     const bool fraction = item->whole && std::isfinite(v) && v != std::floor(v);
-    if (typed == nullptr && !fraction && v >= item->low && v <= item->high) return;
+    const bool low = item->low_margin >= 0.0 ? v <= item->low + item->low_margin : v < item->low;
+    const bool high = item->high_margin >= 0.0 ? v >= item->high - item->high_margin : v > item->high;
+    if (typed == nullptr && !fraction && !low && !high && !std::isnan(v)) return;
     const std::string name = Field_Name(area, item);
     *item->value = before;
     Init_Message();
     if (typed != nullptr) {
         Fill_Message(cp850("%s: die Eingabe \"%s\" ist keine Zahl."), name.c_str(), typed);
-    } else if (v < item->low) {
+    } else if (low && item->low_margin >= 0.0) {
+        Fill_Message(cp850("%s = %s ist nicht größer als der Grenzwert %s."), name.c_str(), Number_Text(v).c_str(),
+                     Number_Text(item->low).c_str());
+        if (!item->low_finding.empty()) Fill_Message("%s", item->low_finding.c_str());
+    } else if (low) {
         Fill_Message(cp850("%s = %s ist kleiner als der kleinste zulässige Wert %s."), name.c_str(),
                      Number_Text(v).c_str(), Number_Text(item->low).c_str());
-    } else if (v <= item->high) {
+    } else if (high && item->high_margin >= 0.0) {
+        Fill_Message(cp850("%s = %s ist nicht kleiner als der Grenzwert %s."), name.c_str(), Number_Text(v).c_str(),
+                     Number_Text(item->high).c_str());
+        if (!item->high_finding.empty()) Fill_Message("%s", item->high_finding.c_str());
+    } else if (!high) {
         Fill_Message(cp850("%s = %s ist keine ganze Zahl."), name.c_str(), Number_Text(v).c_str());
     } else {
         Fill_Message(cp850("%s = %s ist größer als der größte zulässige Wert %s."), name.c_str(),

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "dialog/text_box.h"
 #include "dialog/text_width.h"
@@ -271,17 +272,35 @@ void Paint_Icon_Button(const View& v, const AreaItem* item) {
                                 r, g, b);
 }
 
+// The pixels of the rectangle (within the view) turned into light greys:
+// each the mean of its channels, brought half way to white, so that black
+// lines read as the grey of a read-only page's texts and fills as paler
+// greys; the near-white background stays as it is.
+void Grey_Rectangle(const View& v, int x1, int y1, int x2, int y2) {
+    x1 = std::max(x1, v.vx1), y1 = std::max(y1, v.vy1), x2 = std::min(x2, v.vx2), y2 = std::min(y2, v.vy2);
+    if (x1 > x2 || y1 > y2) return;
+    int a = 0, size = 0;
+    pxQSvR(x1, y1, x2, y2, &a, &size);
+    if (size <= 0 || size != (x2 - x1 + 1) * (y2 - y1 + 1) * 4) return;  // only what lies wholly on the screen
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(size));
+    pxSvRc(x1, y1, x2, y2, pixels.data());
+    for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
+        if (pixels[i] >= 235 && pixels[i + 1] >= 235 && pixels[i + 2] >= 235) continue;
+        const int mean = (pixels[i] + pixels[i + 1] + pixels[i + 2]) / 3;
+        const auto grey = static_cast<unsigned char>(mean + (255 - mean) / 2);
+        pixels[i] = pixels[i + 1] = pixels[i + 2] = grey;
+    }
+    pxStRc(x1, y1, x2, y2, pixels.data());
+}
+
 void Paint_Bitmap(const View& v, const AreaItem* item) {
     if (item->text == nullptr) return;
     int r = 0, g = 0, b = 0;
     pxQCR(item->colour, &r, &g, &b);
-    if (item->aux) {
-        pxDrawTransparentDIB(item->text, item->x1 + v.vx1, item->y1 + v.vy1, item->x2 + v.vx1, item->y2 + v.vy1,
-                             0xc9, -1, r, g, b);
-    } else {
-        pxDrawTransparentDIB(item->text, v.Xs(item->x1), v.Ys(item->y1), v.Xs(item->x2), v.Ys(item->y2), 0xc9, -1, r,
-                             g, b);
-    }
+    const int x1 = item->aux ? item->x1 + v.vx1 : v.Xs(item->x1), y1 = item->aux ? item->y1 + v.vy1 : v.Ys(item->y1);
+    const int x2 = item->aux ? item->x2 + v.vx1 : v.Xs(item->x2), y2 = item->aux ? item->y2 + v.vy1 : v.Ys(item->y2);
+    pxDrawTransparentDIB(item->text, x1, y1, x2, y2, 0xc9, -1, r, g, b);
+    if (item->extra == 1) Grey_Rectangle(v, x1, y1, x2, y2);
 }
 
 // The box's dotted frame (black enabled, grey disabled), then its text.

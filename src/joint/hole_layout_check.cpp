@@ -26,6 +26,7 @@
 
 #include "joint/hole_layout_check.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -52,9 +53,10 @@ std::string Pitch_Index(const char* axis, int row) {
     return Indexed("p", index);
 }
 
-HoleChain Chain(const std::string& part, const FastenerRecord& f, int along) {
+HoleChain Chain(const std::string& part, const FastenerRecord& f, int along, bool on_element = true) {
     HoleChain chain;
     chain.part = part;
+    chain.on_element = on_element;
     chain.extent = Fastener_Hole_Extent(&f, along);
     const bool slot = chain.extent > Fastener_Hole_Diameter(&f) + kTolerance;
     chain.extent_name = slot ? cp850("d╬\\L╬r") : cp850("d╬\\0╬r");
@@ -73,8 +75,7 @@ double Sum(const double* pitches, int rows) {
 bool Rows_In_Range(int rows) { return rows >= 1 && rows <= kLayoutMaxRows; }
 
 // The bolts at the main beam: in the element and in the main member.
-void Main_Beam_Chains(const ConnectionRecord* r, int index, std::vector<HoleChain>* chains) {
-    const ConnectionSide& s = r->side[index];
+void Main_Beam_Chains(const ConnectionRecord* r, const ConnectionSide& s, int index, std::vector<HoleChain>* chains) {
     const int rows = s.n_z_ht;
     const int k = s.n_x_ht;
     if (!Rows_In_Range(rows) || k < 2 || k > kMainBeamColumnsMax) return;
@@ -118,7 +119,7 @@ void Main_Beam_Chains(const ConnectionRecord* r, int index, std::vector<HoleChai
         // The rows' depths below the main beam's top.
         const double top = s.h_o + s.ue_o + s.e_z_ht[0];
         const double bottom = s.h_o + s.ue_o + s.e_z_ht[0] + pitches;
-        HoleChain web = Chain(cp850("Steg des Hauptträgers"), f, 1);
+        HoleChain web = Chain(cp850("Steg des Hauptträgers"), f, 1, false);
         Edge(&web, cp850("Abstand der oberen Schraubenreihe zum oberen Flansch des Hauptträgers"), top - m.t_fo);
         Edge(&web, cp850("Abstand der unteren Schraubenreihe zum unteren Flansch des Hauptträgers"),
              m.h - m.t_fu - bottom);
@@ -126,7 +127,7 @@ void Main_Beam_Chains(const ConnectionRecord* r, int index, std::vector<HoleChai
     } else if (r->support == kSupportColumnFlange) {
         // The column's flange on this side: the bottom one faces the right side.
         const double B = index == kSideRight ? m.b_fu : m.b_fo;
-        HoleChain flange = Chain(cp850("Stützenflansch"), f, 0);
+        HoleChain flange = Chain(cp850("Stützenflansch"), f, 0, false);
         Edge(&flange, cp850("Randabstand am Stützenflansch ") + Indexed("e", "x,St"),
              B / 2.0 - (Side_Element_HalfWidth(r->type, &s) - s.e_x0_ht));
         chains->push_back(flange);
@@ -134,8 +135,7 @@ void Main_Beam_Chains(const ConnectionRecord* r, int index, std::vector<HoleChai
 }
 
 // The bolts at the secondary beam: in the element and in the beam's web.
-void Secondary_Beam_Chains(const ConnectionRecord* r, int index, std::vector<HoleChain>* chains) {
-    const ConnectionSide& s = r->side[index];
+void Secondary_Beam_Chains(const ConnectionRecord* r, const ConnectionSide& s, std::vector<HoleChain>* chains) {
     if (Side_Is_Hollow(&s)) return;  // a hollow beam takes the element in a welded slot
     const int vertical = s.n_z;
     const int horizontal = s.n_y;
@@ -175,7 +175,7 @@ void Secondary_Beam_Chains(const ConnectionRecord* r, int index, std::vector<Hol
     const double web_bottom = beam.h - (s.notch_u ? s.e_u : beam.t_fu);
     const double top = s.ue_o + s.d_z[0];
     const double bottom = top + pitches_z;
-    HoleChain web = Chain(cp850("Steg des Nebenträgers"), f, 1);
+    HoleChain web = Chain(cp850("Steg des Nebenträgers"), f, 1, false);
     Edge(&web,
          s.notch_o ? cp850("Abstand der oberen Schraubenreihe zur oberen Ausklinkung")
                    : cp850("Abstand der oberen Schraubenreihe zum oberen Flansch"),
@@ -190,13 +190,18 @@ void Secondary_Beam_Chains(const ConnectionRecord* r, int index, std::vector<Hol
 }  // namespace
 
 std::vector<HoleChain> Side_Hole_Chains(const ConnectionRecord* r, int index) {
+    if (r == nullptr || (index != kSideRight && index != kSideLeft)) return {};
+    return Side_Hole_Chains(r, index, r->side[index]);
+}
+
+std::vector<HoleChain> Side_Hole_Chains(const ConnectionRecord* r, int index, const ConnectionSide& side) {
     std::vector<HoleChain> chains;
-    if (r == nullptr || (index != kSideRight && index != kSideLeft) || !r->side[index].present) return chains;
+    if (r == nullptr || (index != kSideRight && index != kSideLeft) || !side.present) return chains;
     const int type = r->type;
     if (type == kTypeCleatsBoltedWelded || type == kTypeCleatsBolted || type == kTypeEndPlate) {
-        Main_Beam_Chains(r, index, &chains);
+        Main_Beam_Chains(r, side, index, &chains);
     }
-    if (type == kTypeCleatsBolted || type == kTypeFinPlate) Secondary_Beam_Chains(r, index, &chains);
+    if (type == kTypeCleatsBolted || type == kTypeFinPlate) Secondary_Beam_Chains(r, side, &chains);
     return chains;
 }
 
@@ -204,17 +209,63 @@ double Hole_Distance_Limit(const HoleChain& chain, const HoleDistance& distance)
     return distance.between_holes ? chain.extent : chain.extent / 2.0;
 }
 
+bool Hole_Distance_Refused(const HoleChain& chain, const HoleDistance& distance) {
+    return !(distance.value > Hole_Distance_Limit(chain, distance) + kTolerance);  // also a value that is no number
+}
+
+std::string Hole_Distance_Finding(const HoleChain& chain, const HoleDistance& d) {
+    const std::string bound = std::string(chain.extent_name) + (d.between_holes ? "" : "/2");
+    return cp850("Fehler im Lochbild (") + chain.part + "): " + Dimension_Screen_Text(d.field) + " = " +
+           Dimension_Text(d.value) + cp850(" mm ≤ ") + Dimension_Screen_Text(bound) + " = " +
+           Dimension_Text(Hole_Distance_Limit(chain, d)) + " mm !!";
+}
+
+HoleFieldLimits Hole_Field_Limits(const ConnectionRecord* r, int index, const ConnectionSide& side, const double* field) {
+    HoleFieldLimits limits;
+    const auto* base = reinterpret_cast<const char*>(&side);
+    const auto* at = reinterpret_cast<const char*>(field);
+    if (at < base || at + sizeof(double) > base + sizeof(ConnectionSide)) return limits;
+    // Every distance of a chain is the field's value times -2, -1, 0 or 1
+    // and a rest: the chains with the field one millimetre larger tell the
+    // factor, and each distance's limit gives the field's.
+    ConnectionSide moved = side;
+    double* moved_field = reinterpret_cast<double*>(reinterpret_cast<char*>(&moved) + (at - base));
+    const double value = *field;
+    *moved_field = value + 1.0;
+    const std::vector<HoleChain> now = Side_Hole_Chains(r, index, side);
+    const std::vector<HoleChain> then = Side_Hole_Chains(r, index, moved);
+    if (now.size() != then.size()) return limits;
+    for (std::size_t k = 0; k < now.size(); ++k) {
+        if (!now[k].on_element || now[k].distances.size() != then[k].distances.size()) continue;
+        for (std::size_t j = 0; j < now[k].distances.size(); ++j) {
+            const HoleDistance& d = now[k].distances[j];
+            const double factor = std::round(then[k].distances[j].value - d.value);
+            if (factor == 0.0 || !std::isfinite(d.value)) continue;
+            // d + factor (v - value) > limit + tolerance
+            const double bound = std::round((value + (Hole_Distance_Limit(now[k], d) - d.value) / factor) * 1e6) / 1e6;
+            const double margin = kTolerance / std::fabs(factor);
+            if (factor > 0.0 && bound > limits.low) {
+                limits.low = bound;
+                limits.low_margin = margin;
+                limits.low_finding = Hole_Distance_Finding(now[k], d);
+            } else if (factor < 0.0 && bound < limits.high) {
+                limits.high = bound;
+                limits.high_margin = margin;
+                limits.high_finding = Hole_Distance_Finding(now[k], d);
+            }
+        }
+    }
+    return limits;
+}
+
 void Check_Hole_Layout(SideCheck* c) {
     FILE* list = c->run->list;
     for (const HoleChain& chain : Side_Hole_Chains(c->run->record, c->index)) {
         for (const HoleDistance& d : chain.distances) {
+            if (!Hole_Distance_Refused(chain, d)) continue;
             const double limit = Hole_Distance_Limit(chain, d);
-            if (d.value > limit + kTolerance) continue;  // also refuses a value that is no number
             const std::string bound = std::string(chain.extent_name) + (d.between_holes ? "" : "/2");
-            const std::string screen = cp850("Fehler im Lochbild (") + chain.part + "): " +
-                                       Dimension_Screen_Text(d.field) + " = " + Dimension_Text(d.value) + cp850(" mm ≤ ") +
-                                       Dimension_Screen_Text(bound) + " = " + Dimension_Text(limit) + " mm !!";
-            Side_Fail(c, screen.c_str());
+            Side_Fail(c, Hole_Distance_Finding(chain, d).c_str());
             c->refused_holes.push_back(d.field);
             if (list) {
                 VuzWrt_Printf(list, cp850("%s%sFehler Lochbild %s: %s = %s mm ≤ %s = %s mm %s\n"), Lib_Line_Prefix,

@@ -21,12 +21,14 @@
 #ifndef GK_JOINT_HOLE_LAYOUT_CHECK_H
 #define GK_JOINT_HOLE_LAYOUT_CHECK_H
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "joint/data_check_context.h"
 
 struct ConnectionRecord;
+struct ConnectionSide;
 
 struct HoleDistance {
     std::string field;   // as the pages name it, with its symbol (code page 850)
@@ -38,6 +40,7 @@ struct HoleChain {
     std::string part;         // the plate, leg or web (code page 850)
     double extent;            // the hole's extent along the chain
     const char* extent_name;  // "d╬\0╬r" or, for a slot along the chain, "d╬\L╬r"
+    bool on_element = true;   // the connecting element's own edges, else the beam's web or the column's flange
     std::vector<HoleDistance> distances;
 };
 
@@ -46,10 +49,37 @@ struct HoleChain {
 // present, for a group whose counts are outside 1 to kLayoutMaxRows or
 // whose layout kind is outside 2 to 4 (the coded values refuse those).
 std::vector<HoleChain> Side_Hole_Chains(const ConnectionRecord* record, int side);
+// The same for the side's values as `values` holds them (a copy being
+// edited), the rest of the record as it stands.
+std::vector<HoleChain> Side_Hole_Chains(const ConnectionRecord* record, int side, const ConnectionSide& values);
 
 // The smallest value the distance may not reach: the extent for a pitch,
 // half of it for an edge distance.
 double Hole_Distance_Limit(const HoleChain& chain, const HoleDistance& distance);
+
+// Whether the distance is a finding: at or below its limit (within 0.001 mm
+// above it), or no number.
+bool Hole_Distance_Refused(const HoleChain& chain, const HoleDistance& distance);
+
+// The finding's text on the screen: "Fehler im Lochbild (part): field =
+// value mm ≤ d_0/2 = limit mm !!".
+std::string Hole_Distance_Finding(const HoleChain& chain, const HoleDistance& distance);
+
+// The range of one value of a side's bolt layout (e_z,0, a pitch, e_x,0,
+// p_x; `field` points into `values`) inside which no distance of the chains
+// through the connecting element is a finding, the other values as `values`
+// holds them: open bounds, a value must lie more than the margin beyond a
+// bound (the finding's tolerance), with the finding that sets the bound as
+// it stands at the field's present value. Without a bound: -HUGE_VAL or HUGE_VAL. The chains of the
+// beam's web and of the column's flange are left out: they hang on the
+// element's place, which the data check settles.
+struct HoleFieldLimits {
+    double low = -HUGE_VAL, high = HUGE_VAL;
+    double low_margin = 0.0, high_margin = 0.0;
+    std::string low_finding, high_finding;
+};
+HoleFieldLimits Hole_Field_Limits(const ConnectionRecord* record, int side, const ConnectionSide& values,
+                                  const double* field);
 
 // Inside the side checks: each distance of the side's chains at or below
 // its limit is a finding (list line with the part, the field, the value and

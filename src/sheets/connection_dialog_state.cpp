@@ -5,11 +5,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <string>
 #include <initializer_list>
 
 #include "joint/connection_data_check.h"
 #include "joint/connection_exchange.h"
 #include "joint/connection_record.h"
+#include "joint/hole_layout_check.h"
+#include "dialog/view_area.h"
 #include "material/fastener_spacing.h"
 #include "material_forms/fastener_form.h"
 #include "material_forms/material_forms.h"
@@ -105,6 +109,27 @@ void Fill_New_Pitches(double* spacing, int old_rows, int new_rows, double minimu
 }
 }  // namespace
 
+namespace {
+// The bolt counts the page's fields hold into the side, the spacings of new
+// rows filled.
+void Counts_To_Side(const ConnectionDialogState& d, int s, ConnectionSide& side) {
+    const int old_n_z_ht = side.n_z_ht, old_n_z = side.n_z, old_n_y = side.n_y;
+    side.n_z_ht = Count_Of(d.mb_rows[s]);
+    const int old_n_x_ht = side.n_x_ht;
+    side.n_x_ht = d.mb_four_bolts[s] == 1 ? 4 : 2;
+    if (old_n_x_ht < 4 && side.n_x_ht == 4 && side.p_x_ht < 0.001) {
+        side.p_x_ht = First_Pitch(Fastener_Min_p2(&side.fastener_a));
+    }
+    side.n_z = Count_Of(d.sb_rows_vertical[s]);
+    // The layout holds 20 horizontal spacings: a larger count would
+    // reach past them.
+    side.n_y = std::clamp(Count_Of(d.sb_rows_horizontal[s]), 1, kLayoutMaxRows);
+    Fill_New_Pitches(side.e_z_ht, old_n_z_ht, side.n_z_ht, Fastener_Min_p1(&side.fastener_a));
+    Fill_New_Pitches(side.d_z, old_n_z, side.n_z, Fastener_Min_p1(&side.fastener_b));
+    Fill_New_Pitches(side.d_y, old_n_y, side.n_y, Fastener_Min_p2(&side.fastener_b));
+}
+}  // namespace
+
 void Dialog_To_Record(ConnectionRecord* r) {
     if (r == nullptr) return;
     for (int i = 0; i < 5; ++i) Fastener_From_Form_Units(Fasteners(r)[i]);
@@ -114,21 +139,38 @@ void Dialog_To_Record(ConnectionRecord* r) {
     for (int s = 0; s < 2; ++s) {
         ConnectionSide& side = r->side[s];
         side.bolt_opts_ht = d.mb_thread_in_shear[s] != 0 ? 1 : 0;
-        const int old_n_z_ht = side.n_z_ht, old_n_z = side.n_z, old_n_y = side.n_y;
-        side.n_z_ht = Count_Of(d.mb_rows[s]);
-        const int old_n_x_ht = side.n_x_ht;
-        side.n_x_ht = d.mb_four_bolts[s] == 1 ? 4 : 2;
-        if (old_n_x_ht < 4 && side.n_x_ht == 4 && side.p_x_ht < 0.001) {
-            side.p_x_ht = First_Pitch(Fastener_Min_p2(&side.fastener_a));
-        }
         side.bolt_opts_nt = d.sb_thread_in_shear[s] != 0 ? 1 : 0;
-        side.n_z = Count_Of(d.sb_rows_vertical[s]);
-        // The layout holds 20 horizontal spacings: a larger count would
-        // reach past them.
-        side.n_y = std::clamp(Count_Of(d.sb_rows_horizontal[s]), 1, kLayoutMaxRows);
-        Fill_New_Pitches(side.e_z_ht, old_n_z_ht, side.n_z_ht, Fastener_Min_p1(&side.fastener_a));
-        Fill_New_Pitches(side.d_z, old_n_z, side.n_z, Fastener_Min_p1(&side.fastener_b));
-        Fill_New_Pitches(side.d_y, old_n_y, side.n_y, Fastener_Min_p2(&side.fastener_b));
+        Counts_To_Side(d, s, side);
+    }
+}
+
+ConnectionSide Side_As_Edited(const ConnectionRecord* r, int s) {
+    ConnectionSide side = r->side[s];
+    Counts_To_Side(Dialog_State, s, side);
+    return side;
+}
+
+void Keep_Bolt_On_Element(int area, ConnectionRecord* r, int s, double* field) {
+    Scrollable_View_Area* view = View_Area(area);
+    if (view == nullptr || r == nullptr || (s != kSideRight && s != kSideLeft)) return;
+    const std::ptrdiff_t offset = reinterpret_cast<char*>(field) - reinterpret_cast<char*>(&r->side[s]);
+    if (offset < 0 || offset + static_cast<std::ptrdiff_t>(sizeof(double)) > static_cast<std::ptrdiff_t>(sizeof(ConnectionSide))) return;
+    for (AreaItem* i = view->first_item; i != nullptr; i = i->next) {
+        if (i->kind != kItemFloatField || i->value != field) continue;
+        const double low = i->low, high = i->high;
+        i->limits = [r, s, offset, low, high](AreaItem& item) {
+            const ConnectionSide side = Side_As_Edited(r, s);
+            const auto* value = reinterpret_cast<const double*>(reinterpret_cast<const char*>(&side) + offset);
+            const HoleFieldLimits limits = Hole_Field_Limits(r, s, side, value);
+            const bool open_low = limits.low >= low, open_high = limits.high <= high;
+            item.low = open_low ? limits.low : low;
+            item.low_margin = open_low ? limits.low_margin : -1.0;
+            item.low_finding = open_low ? limits.low_finding : std::string();
+            item.high = open_high ? limits.high : high;
+            item.high_margin = open_high ? limits.high_margin : -1.0;
+            item.high_finding = open_high ? limits.high_finding : std::string();
+        };
+        i->limits(*i);
     }
 }
 

@@ -15,6 +15,7 @@
 #define GK_SHEETS_CONNECTION_DIALOG_STATE_H
 
 struct ConnectionRecord;
+struct ConnectionSide;
 
 struct ConnectionDialogState {
     int left_governs = 0;   // the left side's main-beam bolts are edited and copied to the right
@@ -67,6 +68,16 @@ extern SketchFrame Sketch_Frame;
 
 void Record_To_Dialog(ConnectionRecord* record);
 void Dialog_To_Record(ConnectionRecord* record);
+// A side's values as Dialog_To_Record would take them now: the record's,
+// with the bolt counts the pages' fields hold.
+ConnectionSide Side_As_Edited(const ConnectionRecord* record, int side);
+// Gives the number field of `field` (a value of the side's bolt layout in
+// the record: e_z,0, a pitch, e_x,0, p_x) in the area the limits that keep
+// every bolt inside its element and off the others, as the data check's
+// hole layout finds them (Hole_Field_Limits), worked out anew from the
+// record and the pages' counts whenever a typed value is checked; the
+// field's own limits stand where the layout sets none.
+void Keep_Bolt_On_Element(int area, ConnectionRecord* record, int side, double* field);
 // Dialog_To_Record, a requested import or export, Record_To_Dialog; 1 when
 // an import ran, else 0.
 int After_Sheet_Edit(ConnectionRecord* record);

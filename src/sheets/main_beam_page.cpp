@@ -204,6 +204,12 @@ int Main_Beam_Bolts(ConnectionRecord* r, const page::Frame& f, int y, int* flag)
     auto unit = [&](int row_y) { page::Text(f, c.unit_x, row_y, "mm", page::Normal_Font(), colour); };
     auto never = [](int) { return false; };
     const ConnectionSide* sides = r->side;
+    // The edge distances and pitches keep every bolt inside its plate or leg
+    // and off the others: a value beyond is refused when it is typed.
+    auto keep_on_element = [&](auto value) {
+        for (int side : kOrder)
+            if (c.present[side]) Keep_Bolt_On_Element(f.area, r, side, value(side));
+    };
 
     Label_Row(f, y, "Anzahl der Schraubenreihen", "n", "z", colour);
     Field_Row(f, c, y, "%6.0f", [&](int s) { return &d.mb_rows[s]; }, never, page::Row_Count, false);
@@ -213,6 +219,7 @@ int Main_Beam_Bolts(ConnectionRecord* r, const page::Frame& f, int y, int* flag)
     Field_Row(f, c, y, "%6.1f", [&](int s) { return &r->side[s].e_z_ht[0]; },
               [&](int s) { return sides[s].e_z_ht[0] < Fastener_Min_e1(&sides[s].fastener_a) - kTolerance; },
               page::Non_Negative, false);
+    keep_on_element([&](int s) { return &r->side[s].e_z_ht[0]; });
     unit(y);
     y += kHintDrop;
     Reference_Hint(f, c, y, "bezogen auf", "OK Anschlussblech");
@@ -237,6 +244,7 @@ int Main_Beam_Bolts(ConnectionRecord* r, const page::Frame& f, int y, int* flag)
                 page::Number(f, c.field_x[side], y, &s.e_z_ht[i], "%6.1f",
                              red ? Screen_Colours.red : page::Text_Colour(f.enabled && *c.flag[side]), c.flag[side],
                              c.callbacks[side] ? page::Non_Negative : nullptr);
+                Keep_Bolt_On_Element(f.area, r, side, &s.e_z_ht[i]);
             }
             unit(y);
             y += f.line;
@@ -290,6 +298,7 @@ int Main_Beam_Bolts(ConnectionRecord* r, const page::Frame& f, int y, int* flag)
         return static_cast<float>(s.e_x0_ht) > static_cast<float>(Fastener_Max_e(&s.fastener_a, t, weathering)) + 0.001f;
     };
     Field_Row(f, c, y, "%6.1f", [&](int s) { return &r->side[s].e_x0_ht; }, edge_red, page::Non_Negative, false);
+    keep_on_element([&](int s) { return &r->side[s].e_x0_ht; });
     unit(y);
     y += kHintDrop;
     Reference_Hint(f, c, y, "bezogen auf das", "Anschlussblech");
@@ -302,6 +311,7 @@ int Main_Beam_Bolts(ConnectionRecord* r, const page::Frame& f, int y, int* flag)
         Field_Row(f, c, y, "%6.1f", [&](int s) { return &r->side[s].p_x_ht; },
                   [&](int s) { return sides[s].p_x_ht < Fastener_Min_p2(&sides[s].fastener_a) - kTolerance; },
                   page::Non_Negative, false);
+        keep_on_element([&](int s) { return &r->side[s].p_x_ht; });
         unit(y);
         y += f.small - 12 + f.line;
     } else {

@@ -71,7 +71,8 @@ void Right_Text(const Frame& f, int x, int y, const char* text, int font, int co
 }
 
 void Heading(const Frame& f, int x, int y, const char* text) {
-    Text(f, x, y, text, Bold_Font(), Screen_Colours.brown);
+    // A greyed page is grey throughout, its headings too.
+    Text(f, x, y, text, Bold_Font(), f.enabled ? Screen_Colours.brown : Screen_Colours.grey);
 }
 
 void Symbol(const Frame& f, int x, int y, const char* letter, const char* index, int index_dx, int colour) {

@@ -42,7 +42,7 @@ int Text_Colour(int enabled);  // black, grey (130) when disabled
 void Text(const Frame& f, int x, int y, const char* text, int font, int colour);
 // Ends at x.
 void Right_Text(const Frame& f, int x, int y, const char* text, int font, int colour);
-void Heading(const Frame& f, int x, int y, const char* text);  // bold, brown
+void Heading(const Frame& f, int x, int y, const char* text);  // bold, brown (grey on a greyed page)
 // A symbol letter at x and its index in the small font at x + index_dx, 2 lower.
 void Symbol(const Frame& f, int x, int y, const char* letter, const char* index, int index_dx, int colour);
 // A number field with its change callback (none: null).

@@ -434,8 +434,10 @@ int Common_Rows(SidePage& p, int y) {
     if (!p.hollow) y = Notches(p, y);
 
     char name[32];
-    if (const char* picture = Picture_Name(p, name, sizeof name))
+    if (const char* picture = Picture_Name(p, name, sizeof name)) {
         Add_Bitmap_to_View_Area(p.f.area, picture, x - 20, y_g - 5, x + 230, y_g + 200, -1);
+        if (!p.f.enabled) Set_Bitmap_Greyed(p.f.area);
+    }
     // The rows below start clear of the picture's bottom edge.
     if (p.r->type >= kTypeCleatsBoltedWelded && p.r->type <= kTypeNone) y = std::max(y, y_g + 200 + 12);
     if (p.r->support == kSupportColumnFlange) {
@@ -460,21 +462,6 @@ int Common_Rows(SidePage& p, int y) {
     return y;
 }
 
-// The first edge distance and the pitches of a line of bolts keep every bolt
-// on its element, the last at most at the far edge (e_z,n or e_x,n >= 0),
-// and a pitch holds the bolts a hole apart: the field of layout[index] is
-// given these limits, so that a value beyond is refused when it is typed.
-// `length` is the element's extent along the line, `count` its bolts.
-void Keep_On_Element(const SidePage& p, double* layout, int count, int index, double length, double low) {
-    double others = 0.0;
-    for (int i = 0; i < count; ++i) others += i == index ? 0.0 : layout[i];
-    for (AreaItem* i = View_Area(p.f.area)->first_item; i != nullptr; i = i->next) {
-        if (i->kind != kItemFloatField || i->value != &layout[index]) continue;
-        i->low = low;
-        i->high = std::round((length - others) * 1e6) / 1e6;
-    }
-}
-
 // The bolt layout at the beam in the right column; returns the line below.
 int Beam_Layout(SidePage& p, int xr, int y) {
     ConnectionSide* s = p.s;
@@ -490,10 +477,9 @@ int Beam_Layout(SidePage& p, int xr, int y) {
     Count_Row(p, xr, y, "Anzahl der Schraubenreihen vertikal", "n", "z", &d.sb_rows_vertical[p.side], page::Row_Count);
     y += p.f.line;
     const int n_z = std::min(page::Count_Of(d.sb_rows_vertical[p.side]), kLayoutMaxRows);
-    const double height = Side_Element_Height(p.r->type, s);
     Row(p, xr, y, "oberer Randabstand", "e", "z,0", &s->d_z[0], "%6.1f",
         colour_below(s->d_z[0], Fastener_Min_e1(bolt), p.colour), p.flag, page::Non_Negative);
-    Keep_On_Element(p, s->d_z, n_z, 0, height, 0.0);
+    Keep_Bolt_On_Element(p.f.area, p.r, p.side, &s->d_z[0]);
     y += p.f.line;
     if (n_z > 1) {
         page::Text(p.f, xr, y, "vertikaler Schraubenabstand", page::Normal_Font(), p.colour);
@@ -502,7 +488,7 @@ int Beam_Layout(SidePage& p, int xr, int y) {
             std::snprintf(index, sizeof index, "z,%d-%d", i, i + 1);
             Row(p, xr, y, nullptr, "p", index, &s->d_z[i], "%6.1f",
                 colour_below(s->d_z[i], Fastener_Min_p1(bolt), p.colour), p.flag, page::Non_Negative);
-            Keep_On_Element(p, s->d_z, n_z, i, height, Fastener_Hole_Diameter(bolt));
+            Keep_Bolt_On_Element(p.f.area, p.r, p.side, &s->d_z[i]);
             y += p.f.line;
         }
         if (n_z == 2) y += p.f.small - 12;
@@ -514,12 +500,9 @@ int Beam_Layout(SidePage& p, int xr, int y) {
               page::Count_Min_One);
     y += p.f.line;
     const int n_x = std::min(page::Count_Of(d.sb_rows_horizontal[p.side]), kLayoutMaxRows);
-    // Horizontally the bolts lie between the element's outer edge and the
-    // beam's end, the gap s short of the element's projection.
-    const double projection = Side_Element_Projection(p.r->type, s) - s->s;
     Row(p, xr, y, "seitlicher Randabstand (Anschlussblech)", "e", "x,0", &s->d_y[0], "%6.1f",
         colour_below(s->d_y[0], Fastener_Min_e2(bolt), p.colour), p.flag, page::Non_Negative);
-    Keep_On_Element(p, s->d_y, n_x, 0, projection, 0.0);
+    Keep_Bolt_On_Element(p.f.area, p.r, p.side, &s->d_y[0]);
     y += p.f.line;
     if (n_x > 1) {
         page::Text(p.f, xr, y, "horizontaler Schraubenabstand", page::Normal_Font(), p.colour);
@@ -528,7 +511,7 @@ int Beam_Layout(SidePage& p, int xr, int y) {
             std::snprintf(index, sizeof index, "x,%d-%d", i, i + 1);
             Row(p, xr, y, nullptr, "p", index, &s->d_y[i], "%6.1f",
                 colour_below(s->d_y[i], Fastener_Min_p2(bolt), p.colour), p.flag, page::Non_Negative);
-            Keep_On_Element(p, s->d_y, n_x, i, projection, Fastener_Hole_Diameter(bolt));
+            Keep_Bolt_On_Element(p.f.area, p.r, p.side, &s->d_y[i]);
             y += p.f.line;
         }
         if (n_x == 2) y += p.f.small - 12;

@@ -209,6 +209,7 @@ int Library_Items(SectionPageSlot* slot, SectionRecord* record, int area, int x,
         }
     }
     Add_Bitmap_to_View_Area(area, kManagerPicture, p, top, q + 75, top + 48, Get_View_Area_Colour(area));
+    if (!enabled) Set_Bitmap_Greyed(area);  // as the library's button beside it
     Add_Icon_Button_to_View_Area(area, q + 80, top + 12, 50, 24, kManagerButton, 0, sc.white, kManagerButtonCursor,
                                  "Redavevodirur aufrufen", 1, &slot->request, flag);
 

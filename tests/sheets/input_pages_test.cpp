@@ -35,6 +35,7 @@
 #include "sheets/page_items.h"
 #include "material_forms/material_forms.h"
 #include "joint/connection_dimensions.h"
+#include "joint/hole_layout_check.h"
 #include "support/connection_fixture.h"
 #include "dialog/dialog_fixture.h"
 #include "dialog/view_area_input.h"
@@ -1311,66 +1312,158 @@ TEST_F(InputPages, EveryTabStopOfEveryPageTakesWhatIsTyped) {
     EXPECT_EQ(lost, "");
 }
 
-// The bolts stay on their element and apart: an edge distance or a pitch
-// that would put the last bolt of a line past the element's far edge
-// (e_z,n < 0 below the plate, e_x,n < 0 past the beam's end) or a bolt into
-// the next one's hole is refused when it is typed, with a message naming the
-// field, the value and the limit; up to the limit it is taken.
-// The fin plate: 150 mm high, e_z,0 = 40 mm, p_z = 70 mm, holes of 22 mm;
-// so e_z,0 <= 150 - 70 = 80 mm and 22 mm <= p_z <= 150 - 40 = 110 mm.
-// Horizontally both examples have one column of bolts 40 mm in from the
-// element's edge (fin plate 100 mm long, cleat leg 100 mm) with a gap of
-// s = 10 mm to the beam: e_x,0 <= 100 - 10 = 90 mm. The cleats given a second
-// column 30 mm on: e_x,0 <= 90 - 30 = 60 mm and 22 mm <= p_x <= 90 - 40 = 50 mm.
-TEST_F(InputPages, ABoltOffItsPlateOrOnAnotherIsRefusedWhenTyped) {
+// The bolts stay inside their element and apart, by the same rule as the
+// data check's hole layout: every edge distance more than d_0/2, every pitch
+// more than d_0 (each by more than 0.001 mm). A value that breaks it, also
+// through the edge distance that follows from it (e_z,n, e_x,n, p_x,HT, the
+// distance to the other leg), is refused when it is typed, with a message
+// naming the field, the value, the limit and the data check's finding; the
+// limit itself is refused, a tenth inside it taken, and a value taken leaves
+// no finding in the element's chains while the limit itself does.
+// Holes of 22 mm everywhere (d_0/2 = 11 mm). By hand:
+// - fin plate, right page: b_F = 150 mm, e_z,0 = 40, p_z = 70, so
+//   11 < e_z,0 < 150 - 70 - 11 = 69 and 22 < p_z < 150 - 40 - 11 = 99;
+//   l_F = 100 less s = 10: 11 < e_x,0 < 90 - 11 = 79.
+// - bolted cleats, right page: the leg 100 mm, s = 10, the other leg 10 mm
+//   thick: e_x,n = 90 - e_x,0 and 100 - e_x,0 - 10 both > 11, e_x,0 < 79;
+//   with a second column 30 mm on, e_x,0 < 49 and 22 < p_x < 90 - 40 - 11 = 39.
+// - end plate, main-beam page: l_P = 150, e_z,0 = 40, p_z = 70 as above;
+//   b_P/2 = 85: p_x,HT = 2 (85 - e_x,0) > 22, e_x,0 < 74; with four bolts a
+//   row and p_x = 30: e_x,0 < 44 and 22 < p_x < 85 - 40 - 11 = 34.
+// - bolted cleats, main-beam page: the legs b_w/2 + t = 3.55 + 10 from the
+//   web's middle, the leg 100 wide: 103.55 - e_x,0 - 3.55 - 10 > 11, e_x,0 < 79.
+TEST_F(InputPages, ABoltOffItsPlateOrOnAnotherIsRefusedWhenTypedAsTheDataCheckRefusesIt) {
+    auto Number_Text = [](double v) {
+        char text[40];
+        std::snprintf(text, sizeof text, "%.10g", v);
+        return std::string(text);
+    };
+    enum Field { kEz0, kPz, kEx0, kPx };
     struct Case {
         const char* example;
-        bool horizontal;  // the bolt columns' d_y, else the rows' d_z
-        int index;        // 0 the first edge distance, 1 the first pitch
-        int columns;      // the bolt columns given, 0: the example's
-        const char* typed;
-        double want;
-        const char* says;  // a part of the message, null: none
+        Page page;
+        Field field;
+        int columns;  // 2: a second column given (the main beam: four bolts a row)
+        double low, high;
     };
     const Case cases[] = {
-        {"fin_plate", false, 0, 0, "140\r", 40.0, cp850("e_z,0 = 140 ist größer als der größte zulässige Wert 80.")},
-        {"fin_plate", false, 0, 0, "80\r", 80.0, nullptr},
-        {"fin_plate", false, 1, 0, "111\r", 70.0, cp850("p_z,1-2 = 111 ist größer als der größte zulässige Wert 110.")},
-        {"fin_plate", false, 1, 0, "0\r", 70.0, cp850("p_z,1-2 = 0 ist kleiner als der kleinste zulässige Wert 22.")},
-        {"fin_plate", false, 1, 0, "22\r", 22.0, nullptr},
-        {"fin_plate", true, 0, 0, "91\r", 40.0, cp850("e_x,0 = 91 ist größer als der größte zulässige Wert 90.")},
-        {"fin_plate", true, 0, 0, "90\r", 90.0, nullptr},
-        {"cleats_bolted", true, 0, 0, "91\r", 40.0, cp850("e_x,0 = 91 ist größer als der größte zulässige Wert 90.")},
-        {"cleats_bolted", true, 0, 2, "61\r", 40.0, cp850("e_x,0 = 61 ist größer als der größte zulässige Wert 60.")},
-        {"cleats_bolted", true, 0, 2, "60\r", 60.0, nullptr},
-        {"cleats_bolted", true, 1, 2, "51\r", 30.0, cp850("p_x,1-2 = 51 ist größer als der größte zulässige Wert 50.")},
-        {"cleats_bolted", true, 1, 2, "21\r", 30.0, cp850("p_x,1-2 = 21 ist kleiner als der kleinste zulässige Wert 22.")},
-        {"cleats_bolted", true, 1, 2, "50\r", 50.0, nullptr},
+        {"fin_plate", kRight, kEz0, 0, 11.0, 69.0},
+        {"fin_plate", kRight, kPz, 0, 22.0, 99.0},
+        {"fin_plate", kRight, kEx0, 0, 11.0, 79.0},
+        {"cleats_bolted", kRight, kEx0, 0, 11.0, 79.0},
+        {"cleats_bolted", kRight, kEx0, 2, 11.0, 49.0},
+        {"cleats_bolted", kRight, kPx, 2, 22.0, 39.0},
+        {"end_plate", kMainBeam, kEz0, 0, 11.0, 69.0},
+        {"end_plate", kMainBeam, kPz, 0, 22.0, 99.0},
+        {"end_plate", kMainBeam, kEx0, 0, 11.0, 74.0},
+        {"end_plate", kMainBeam, kEx0, 2, 11.0, 44.0},
+        {"end_plate", kMainBeam, kPx, 2, 22.0, 34.0},
+        {"cleats_bolted", kMainBeam, kEx0, 0, 11.0, 79.0},
+    };
+    const char* const names[] = {"e_z,0", "p_z,1-2", "e_x,0", "p_x"};
+    for (const Case& c : cases) {
+        for (const double typed : {c.low - 0.1, c.low, c.low + 0.1, c.high - 0.1, c.high, c.high + 0.1}) {
+            SCOPED_TRACE(std::string(c.example) + " " + kPageNames[c.page] + " " + names[c.field] +
+                         (c.columns == 2 ? " two columns" : "") + " typed " + Number_Text(typed));
+            Reset_Connection_Dialog_State();
+            OwnedRecord record;
+            ConnectionRecord* r = record.get();
+            Load_Example(c.example, r);
+            ConnectionSide& s = r->side[kSideRight];
+            ASSERT_DOUBLE_EQ(Fastener_Hole_Diameter(c.page == kMainBeam ? &s.fastener_a : &s.fastener_b), 22.0);
+            if (c.columns == 2 && c.page == kMainBeam) {
+                s.n_x_ht = 4;
+                s.p_x_ht = 30.0;
+                Record_To_Dialog(r);
+            } else if (c.columns == 2) {
+                s.n_y = 2;
+                s.d_y[1] = 30.0;
+                Record_To_Dialog(r);
+            }
+            double* value = nullptr;
+            if (c.page == kMainBeam) {
+                value = c.field == kEz0 ? &s.e_z_ht[0] : c.field == kPz ? &s.e_z_ht[1] : c.field == kEx0 ? &s.e_x0_ht : &s.p_x_ht;
+            } else {
+                value = c.field == kEz0 ? &s.d_z[0] : c.field == kPz ? &s.d_z[1] : c.field == kEx0 ? &s.d_y[0] : &s.d_y[1];
+            }
+            const double before = *value;
+            Build(c.page, r);
+            Set_View_Area_Activity(area, 1);
+            const AreaItem* field = Field_Of(value);
+            ASSERT_NE(field, nullptr);
+            int ox = 0, oy = 0;
+            Get_View_Area_Screen_Origin(area, &ox, &oy);
+            messages.Clear();
+            Post_Click(field->x1 + 2 + ox, field->y1 - 3 + oy);
+            {
+                TypistScreen typist(Number_Text(typed) + "\r");
+                Handle_View_Area_Event(area);
+            }
+            const bool inside = typed > c.low + 0.05 && typed < c.high - 0.05;
+            std::string said;
+            for (const MessageWindow& m : messages.messages())
+                for (const std::string& line : m.lines) said += line + "\n";
+            // The data check's finding for the value, typed or not.
+            *value = typed;
+            std::string findings;
+            for (const HoleChain& chain : Side_Hole_Chains(r, kSideRight, Side_As_Edited(r, kSideRight))) {
+                for (const HoleDistance& d : chain.distances)
+                    if (chain.on_element && Hole_Distance_Refused(chain, d)) findings += Hole_Distance_Finding(chain, d) + "\n";
+            }
+            *value = inside ? typed : before;
+            if (inside) {
+                EXPECT_EQ(said, "");
+                EXPECT_EQ(findings, "");
+            } else {
+                EXPECT_NE(findings, "");
+                const bool low = typed < (c.low + c.high) / 2.0;
+            const std::string name = c.field == kPx && c.page != kMainBeam ? "p_x,1-2" : names[c.field];
+            const std::string want = name + " = " + Number_Text(typed) +
+                                         (low ? cp850(" ist nicht größer als der Grenzwert ")
+                                              : cp850(" ist nicht kleiner als der Grenzwert ")) +
+                                         Number_Text(low ? c.low : c.high) + ".";
+                EXPECT_NE(said.find(want), std::string::npos) << said;
+                // The message names the finding the value would be.
+                EXPECT_NE(said.find(findings.substr(0, findings.find('\n'))), std::string::npos) << said << findings;
+                EXPECT_NE(said.find(cp850("Der Wert bleibt ") + Number_Text(before) + "."), std::string::npos) << said;
+            }
+        }
+    }
+}
+
+// The limits of the bolts follow what the page holds when a value is typed,
+// not what it held when the page was built: in one Tab chain, the fin plate
+// made 130 mm high (from 150) leaves e_z,0 < 130 - 70 - 11 = 49, and a third
+// row (70 mm on) e_z,0 < 150 - 140 - 11 = -1, none; a thinner plate's bolts
+// the other way round.
+TEST_F(InputPages, TheBoltLimitsFollowAPlateOrRowCountChangedSinceThePageWasBuilt) {
+    struct Case {
+        const char* what;
+        double height;  // b_F
+        int rows;
+        const char* typed;
+        double want;
+    };
+    const Case cases[] = {
+        {"as built", 150.0, 2, "60\r", 60.0},
+        {"plate 130 high", 130.0, 2, "60\r", 40.0},
+        {"plate 130 high, inside", 130.0, 2, "48.9\r", 48.9},
+        {"plate 170 high", 170.0, 2, "80\r", 80.0},
+        {"three rows", 150.0, 3, "12\r", 40.0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.example) + (c.horizontal ? " x " : " z ") + c.typed);
+        SCOPED_TRACE(c.what);
         Reset_Connection_Dialog_State();
         OwnedRecord record;
         ConnectionRecord* r = record.get();
-        Load_Example(c.example, r);
+        Load_Example("fin_plate", r);
         ConnectionSide& s = r->side[kSideRight];
-        ASSERT_EQ(s.n_z, 2);
-        ASSERT_DOUBLE_EQ(Side_Element_Height(r->type, &s), 150.0);
-        ASSERT_DOUBLE_EQ(s.d_z[0], 40.0);
-        ASSERT_DOUBLE_EQ(s.d_z[1], 70.0);
-        ASSERT_EQ(s.n_y, 1);
-        ASSERT_DOUBLE_EQ(Side_Element_Projection(r->type, &s) - s.s, 90.0);
-        ASSERT_DOUBLE_EQ(s.d_y[0], 40.0);
-        ASSERT_DOUBLE_EQ(Fastener_Hole_Diameter(&s.fastener_b), 22.0);
-        if (c.columns == 2) {
-            s.n_y = 2;
-            s.d_y[1] = 30.0;
-            Record_To_Dialog(r);
-        }
-        double* layout = c.horizontal ? s.d_y : s.d_z;
         Build(kRight, r);
         Set_View_Area_Activity(area, 1);
-        const AreaItem* field = Field_Of(&layout[c.index]);
+        // What a field typed into a moment before left, the page not built again.
+        s.plates[kFinPlate].b = c.height;
+        Dialog_State.sb_rows_vertical[kSideRight] = c.rows;
+        const AreaItem* field = Field_Of(&s.d_z[0]);
         ASSERT_NE(field, nullptr);
         int ox = 0, oy = 0;
         Get_View_Area_Screen_Origin(area, &ox, &oy);
@@ -1380,15 +1473,8 @@ TEST_F(InputPages, ABoltOffItsPlateOrOnAnotherIsRefusedWhenTyped) {
             TypistScreen typist(c.typed);
             Handle_View_Area_Event(area);
         }
-        EXPECT_EQ(layout[c.index], c.want);
-        std::string said;
-        for (const MessageWindow& m : messages.messages())
-            for (const std::string& line : m.lines) said += line + "\n";
-        if (c.says == nullptr) {
-            EXPECT_EQ(said, "");
-        } else {
-            EXPECT_NE(said.find(c.says), std::string::npos) << said;
-        }
+        EXPECT_DOUBLE_EQ(s.d_z[0], c.want);
+        EXPECT_EQ(messages.messages().empty(), c.want != 40.0);
     }
 }
 
@@ -1612,7 +1698,9 @@ TEST_F(InputPages, UnderDinTheLeftPageIsReadOnlyAndSaysWhy) {
 // Under DIN 18800 the fin plate's page says that its notch is not designed,
 // red while a notch is ticked; under EC 3 and for the other types it says
 // nothing. The greyed left page is grey throughout: no field of it shows a
-// derived value in blue or a mark in red.
+// derived value in blue or a mark in red, its headings are grey, not brown,
+// and its picture of the beam's position (the red labels h_o, ü_o ...) is
+// drawn greyed.
 TEST_F(InputPages, UnderDinThePagesSayWhatTheRoadLeavesOut) {
     // In two lines beside the sketch.
     const std::string reason = cp850("wird bei DIN 18800 nicht berücksichtigt");
@@ -1635,11 +1723,24 @@ TEST_F(InputPages, UnderDinThePagesSayWhatTheRoadLeavesOut) {
             }
             Build(kLeft, r);
             if (code != kCodeDin18800) continue;
+            int headings = 0, pictures = 0;
             for (const AreaItem* i : Items()) {
+                if (i->kind == kItemText && i->text != nullptr &&
+                    (std::strcmp(i->text, "Konstruktion") == 0 ||
+                     std::strcmp(i->text, cp850("Schweißnähte am Nebenträger")) == 0)) {
+                    ++headings;
+                    EXPECT_EQ(i->colour, Screen_Colours.grey) << "the heading " << i->text;
+                }
+                if (i->kind == kItemBitmap) {
+                    ++pictures;
+                    EXPECT_EQ(i->extra, 1) << "the picture " << (i->text ? i->text : "") << " is not greyed";
+                }
                 if (i->kind != kItemFloatField) continue;
                 EXPECT_NE(i->colour, Screen_Colours.blue) << "a derived value in blue at " << i->x1 << "," << i->y1;
                 EXPECT_NE(i->colour, Screen_Colours.red) << "a red mark at " << i->x1 << "," << i->y1;
             }
+            EXPECT_GT(headings, 0);
+            EXPECT_GT(pictures, 0);
         }
     }
 }

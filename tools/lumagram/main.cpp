@@ -287,7 +287,7 @@ struct Viewer {
     int settled_ticks = 0;
 
     // Saves the window's place once the user has moved or sized it and let
-    // it rest.
+    // it rest (not where the program moved it to give way).
     void Track_Place() {
         ScreenRect now;
         if (!X11_Window_Place(window->GetGenericDisplayId(), reinterpret_cast<unsigned long>(window->GetGenericWindowId()),
@@ -309,8 +309,15 @@ struct Viewer {
             return;
         }
         if (++settled_ticks < kPlaceSettleTicks) return;
-        if (settings.settings_path.empty() || Write_Saved_Window_Place(settings.settings_path, now)) place = now;
         settled_ticks = 0;
+        // Where the program moved it to give way is no place the user
+        // chose: the window opens at its own place again next time.
+        if (X11_Moved_To_Give_Way(window->GetGenericDisplayId(),
+                                  reinterpret_cast<unsigned long>(window->GetGenericWindowId()), now)) {
+            place = now;
+            return;
+        }
+        if (settings.settings_path.empty() || Write_Saved_Window_Place(settings.settings_path, now)) place = now;
     }
 
     // Reads settings and scene again; a scene that cannot be read leaves

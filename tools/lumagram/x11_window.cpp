@@ -2,6 +2,8 @@
 
 #include "x11_window.h"
 
+#include <cstdlib>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -178,6 +180,33 @@ bool X11_Window_Place(void* display_id, unsigned long window, ScreenRect* place)
     if (top != window && !XGetWindowAttributes(display, top, &outer)) return false;
     *place = {outer.x, outer.y, own.width, own.height};
     return true;
+}
+
+bool X11_Moved_To_Give_Way(void* display_id, unsigned long window, const ScreenRect& place) {
+    Display* display = static_cast<Display*>(display_id);
+    if (display == nullptr || window == 0) return false;
+    const Atom atom = XInternAtom(display, "_GK_GIVEN_WAY_TO", True);
+    if (atom == None) return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, atom, 0, 2, False, XA_CARDINAL, &type, &format, &count, &after, &data) !=
+            Success ||
+        data == nullptr) {
+        return false;
+    }
+    bool there = false;
+    if (type == XA_CARDINAL && format == 32 && count == 2) {
+        const long* corner = reinterpret_cast<const long*>(data);
+        there = std::abs(corner[0] - place.x) <= 2 && std::abs(corner[1] - place.y) <= 2;
+    }
+    XFree(data);
+    if (there) {
+        XDeleteProperty(display, window, atom);
+        XFlush(display);
+    }
+    return there;
 }
 
 void X11_Keep_Over_Sheet(void* display_id, unsigned long window, unsigned long sheet) {

@@ -45,4 +45,10 @@ void X11_Set_Title(void* display, unsigned long window, const char* utf8);
 // not shown.
 bool X11_Window_Place(void* display, unsigned long window, ScreenRect* place);
 
+// Whether the window's outer corner at `place` is where the program moved it
+// to give way to the field that has the keyboard (the corner in the
+// window's property _GK_GIVEN_WAY_TO, within two pixels); the property is
+// taken away once the window has been found there.
+bool X11_Moved_To_Give_Way(void* display, unsigned long window, const ScreenRect& place);
+
 #endif

@@ -114,8 +114,15 @@ void KSVProcessWindowsGiveWay(bool boxes_shown, int x1, int y1, int x2, int y2);
 // Called by a field as it takes the keyboard, with its rectangle on the
 // root window: a shown window of that process over it moves off it (to a
 // bottom corner of the screen, else below or above the field), never above
-// the root row top (the sheet's tab row and button bar stay free).
+// the root row top (the sheet's tab row and button bar stay free). The
+// window moved is given the corner it was moved to in its property
+// _GK_GIVEN_WAY_TO (two CARDINALs, x and y of its outer corner), so that it
+// does not keep that place as one the user chose.
 void KSVProcessWindowsClearField(int x1, int y1, int x2, int y2, int top);
+// The same for a rectangle of the sheet (its pixels) that has the keyboard
+// or the pointer put on it: a number or text field being edited, a choice
+// list with the list it opens, a default button. Without a window, nothing.
+void Keep_Sheet_Rectangle_Clear(int x1, int y1, int x2, int y2);
 
 // Waits the given milliseconds while keeping the program alive: the due
 // timers (Pump_Timers) run during the wait. The wait goes by the monotonic

@@ -121,16 +121,7 @@ struct Editor {
         return false;
     }
 
-    // A helper's window kept over the sheet (the 3D viewer) moves off the
-    // field that has the keyboard, never over the sheet's tab row and bar.
-    void Keep_Clear() const {
-        int rx1 = 0, ry1 = 0, rx2 = 0, ry2 = 0, top_x = 0, top_y = 0;
-        if (!Window_Root_Point(x, y, &rx1, &ry1) || !Window_Root_Point(Right(), Bottom(), &rx2, &ry2) ||
-            !Window_Root_Point(0, kSheetHeaderRows, &top_x, &top_y)) {
-            return;
-        }
-        KSVProcessWindowsClearField(rx1, ry1, rx2, ry2, top_y);
-    }
+    void Keep_Clear() const { Keep_Sheet_Rectangle_Clear(x, y, Right(), Bottom()); }
 
     // Runs the edit until it ends.
     End Run() {
@@ -230,3 +221,12 @@ int Short_Edit_Text(int x, int y, char* buffer, int visible_chars, int) {
 }
 
 void Set_Short_Edit_Text_Scrollmode(int capacity) { scroll_capacity = capacity < 0 ? -1 : capacity; }
+
+void Keep_Sheet_Rectangle_Clear(int x1, int y1, int x2, int y2) {
+    int rx1 = 0, ry1 = 0, rx2 = 0, ry2 = 0, top_x = 0, top_y = 0;
+    if (!Window_Root_Point(x1, y1, &rx1, &ry1) || !Window_Root_Point(x2, y2, &rx2, &ry2) ||
+        !Window_Root_Point(0, kSheetHeaderRows, &top_x, &top_y)) {
+        return;
+    }
+    KSVProcessWindowsClearField(rx1, ry1, rx2, ry2, top_y);
+}

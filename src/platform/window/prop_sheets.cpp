@@ -927,6 +927,9 @@ void Move_Mouse_Cursor_to_Button_of_PS(int button, int dx, int dy) {
     if (const Element* e = Find(button, &s)) {
         msStCu(e->x1 + s->dx + dx, e->y1 + s->dy + dy);
         if (e->kind == Kind::Button) s->default_button = e->handle;
+        // The button with the pointer on it is the one Return takes: a
+        // helper's window over the sheet moves off it.
+        Keep_Sheet_Rectangle_Clear(e->x1 + s->dx, e->y1 + s->dy, e->x2 + s->dx, e->y2 + s->dy);
     }
 }
 

@@ -309,6 +309,11 @@ void KSVProcessWindowsClearField(int x1, int y1, int x2, int y2, int top) {
                 const int x = std::max(0, std::min(p[0], right)), y = p[1];
                 if (y < std::max(0, top) || y > bottom) continue;
                 if (x <= fx2 && fx1 < x + w && y <= fy2 && fy1 < y + h) continue;
+                // The place is the program's, not the user's: the window is
+                // told so, and keeps its own place to open at next time.
+                const long corner[2] = {x, y};
+                XChangeProperty(display, client, XInternAtom(display, "_GK_GIVEN_WAY_TO", False), XA_CARDINAL, 32,
+                                PropModeReplace, reinterpret_cast<const unsigned char*>(corner), 2);
                 Move_Outer(display, tops[k], client, x, y);
                 break;
             }

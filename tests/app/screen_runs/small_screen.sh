@@ -19,7 +19,13 @@
 #   4. the viewer moved over b_F (the row below t_F), t_F clicked and Tab
 #      pressed: b_F takes the keyboard and the viewer moves off it
 #      (over_b_F.png before, gave_way.png after);
-#   5. "Ende", Return saves: exit code 1.
+#   5. the viewer's own settings keep the place the user moved it to, not
+#      the one it gave way to;
+#   6. page "Allgemein", the viewer moved over the bolt size's choice list
+#      (over_choice.png), "Kennung" clicked and Tab: the list opens with
+#      the keyboard and the viewer moves off the field and its list
+#      (choice_gave_way.png);
+#   7. "Ende", Return saves: exit code 1.
 need_tools xdotool import convert xprop xwininfo
 source "$(dirname "${BASH_SOURCE[0]}")/../managed_screen.sh"
 prepare_managed_run
@@ -142,10 +148,55 @@ if [[ -x "$binary_dir/_QT_2/Lumagram" ]]; then
   timeout 10 import -window root "$out/gave_way.png" || fail "no screenshot"
   press_key Escape
   sleep 0.3
+  # 5. Where the viewer moved to give way is not kept as its place: its own
+  # settings keep where the user last moved it (over b_F).
+  sleep 1
+  own=$(ls "$work"/user/*Lumagram.ini 2>/dev/null | head -n 1)
+  read -r px py _ < <(sed -n 's/^Place="\(.*\)"$/\1/p' "$own" 2>/dev/null)
+  echo "the viewer's own place: ${px:-none} ${py:-}"
+  [[ -n "${px:-}" ]] || fail "the viewer kept no place of the user's"
+  ((px != VX1 || py != VY1)) || fail "the viewer kept ($px,$py), where it gave way, as its place"
+
+  # 6. A choice list gives way as a field does: page "Allgemein", the
+  # viewer over the bolt size's choice list "Schraubengröße" (not over
+  # "Kennung" in the row above), "Kennung" clicked and Tab: the list
+  # opens with the keyboard and the viewer moves off it and the field
+  # (over_choice.png before, choice_gave_way.png after).
+  tab 1
+  wait_state page 1
+  sleep 0.5
+  page_text() {  # text [n]: the box of the page's n-th text that reads so
+    awk -v t="$1" -v n="${2:-1}" '$1 == "page_text" { s = $7; for (i = 8; i <= NF; i++) s = s " " $i;
+      if (s == t && --n == 0) { print $2, $3, $4, $5; exit } }' "$work/state"
+  }
+  read -r kx1 ky1 kx2 ky2 <<<"$(page_text Kennung)"
+  read -r sx1 sy1 sx2 sy2 <<<"$(page_text Schraubengröße)"
+  [[ -n "${ky2:-}" && -n "${sy2:-}" ]] || fail "the general page shows no \"Kennung\" or \"Schraubengröße\""
+  # The choice field stands between the label and the next "Vorgabe" of its row.
+  cx2=$(awk -v y="$sy1" '$1 == "page_text" && $7 == "Vorgabe" && $3 >= y - 3 && $3 <= y + 3 { print $2; exit }' "$work/state")
+  [[ -n "$cx2" ]] || fail "no \"Vorgabe\" beside the bolt size"
+  timeout 5 xdotool windowmove "$VWIN" $((wx + sx2 + 4)) $((wy + sy1 - 4))
+  sleep 1
+  viewer_frame
+  ((VX1 < wx + cx2 && VY1 <= wy + sy2 && VY1 > wy + ky2 + 2)) ||
+    fail "the viewer ($VX1,$VY1)-($VX2,$VY2) was not moved over the bolt size's choice list alone"
+  timeout 10 import -window root "$out/over_choice.png" || fail "no screenshot"
+  focus_window "$window"
+  click $((kx2 + 60)) $(((ky1 + ky2) / 2))
+  press_key Tab
+  sleep 1
+  viewer_clear_of "the bolt size's choice list, which has the keyboard" "$sx2" "$sy1" "$cx2" "$sy2"
+  viewer_on_screen
+  echo "choice list: viewer gave way to ($VX1,$VY1)-($VX2,$VY2)"
+  timeout 10 import -window root "$out/choice_gave_way.png" || fail "no screenshot"
+  press_key Escape
+  sleep 0.3
+  press_key Escape
+  sleep 0.3
 else
   echo "Lumagram is not built: the viewer is not looked at"
 fi
 
-# 5. "Ende" and Return: saved.
+# 7. "Ende" and Return: saved.
 focus_window "$window"
 save_on_end_sheet
