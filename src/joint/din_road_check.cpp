@@ -318,7 +318,21 @@ bool Same_Bolt(const FastenerRecord& a, const FastenerRecord& b, bool with_hole)
 // group (the uniform ones, which the design reads).
 void Bolts(const ConnectionRecord* r, Findings* out, const char* const labels[2]) {
     const FastenerRecord& f = r->fastener;
-    if (!Din_Bolt_Class(f.class_index)) {
+    if (!Din_Bolt_Class(f.class_index) && f.user_strengths) {
+        // A strength of the user's own takes the α_a of the class it lies
+        // nearest (the record holds that class, greyed on the form beside
+        // "Vorgabe"): where DIN has no such class, the strength the user
+        // entered is refused, not a class the user never chose.
+        out->Add("",
+                 Format(cp850("Fehler DIN 18800: char. Zugfestigkeit der Schrauben f╬\\ub╬r = %.0lf N/mm² (Vorgabe) %s "
+                              "(α╬\\a╬r nach DIN 18800-1, El. 804 nur für 4.6, 5.6, 8.8, 10.9; %.0lf N/mm² liegt der "
+                              "Festigkeitsklasse %s am nächsten)"),
+                        f.f_ub, kNotConsidered, f.f_ub, Bolt_Class_Label(f.class_index)),
+                 Format(cp850("Char. Zugfestigkeit der Schrauben fub = %.0lf N/mm² (Vorgabe) %s (αa nach DIN 18800-1, "
+                              "El. 804 nur für 4.6, 5.6, 8.8, 10.9; %.0lf N/mm² liegt der Festigkeitsklasse %s am "
+                              "nächsten)."),
+                        f.f_ub, kNotConsidered, f.f_ub, Bolt_Class_Label(f.class_index)));
+    } else if (!Din_Bolt_Class(f.class_index)) {
         out->Add("",
                  Format(cp850("Fehler DIN 18800: Schrauben der Festigkeitsklasse %s %s (nur 4.6, 5.6, 8.8, 10.9 nach "
                               "DIN 18800-1, Tab. 2)"),

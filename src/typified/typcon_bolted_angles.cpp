@@ -163,7 +163,9 @@ bool Notch_Section(Angles* c, double h_1) {
 }
 
 // The bolt resistance of the beam leg: the web rows, then the cleat rows.
-double Beam_Leg_Bearing(Angles* c, double e_1p, double e_v, double e_h, double V_a2) {
+// e_1p is the rows' distance to the nearer end of the cleats, e_down the
+// one to their bottom end.
+double Beam_Leg_Bearing(Angles* c, double e_1p, double e_down, double e_v, double e_h, double V_a2) {
     BoltedAngleResults* res = c->res;
     TypConModuleState& state = TypCon_Module();
     // Both cleats bear, each of its own thickness (and f_y,k): one cleat's
@@ -193,7 +195,11 @@ double Beam_Leg_Bearing(Angles* c, double e_1p, double e_v, double e_h, double V
         rows.push_back({false, 1, s_T, 100.0, e_h, e_v, p});
         rows.push_back({false, 1, s_T, 100.0, 0.1 * TypCon_Module().TypConLayoutMirror.BoltedAngles.Edge2 + c->ue, e_h, p});
         rows.push_back({false, 0, s_T, p, e_v, e_h, 100.0});
-        rows.push_back({true, 1, t_c, p, e_1p, a_c, 100.0});
+        // One column: the moment lifts no bolt, every bolt force points
+        // down; the legs carrying the beam are pushed toward their bottom
+        // end, the end distance of DIN 18800-1, El. 805 (two columns: the
+        // moment lifts one, the nearer end above).
+        rows.push_back({true, 1, t_c, p, e_down, a_c, 100.0});
         rows.push_back({true, 0, t_c, p, e_1p, a_c, 100.0});
         // The moment's horizontal bolt force toward the leg's toe: an end
         // distance a_c (DIN 18800-1, El. 805), not a spacing of none.
@@ -450,18 +456,20 @@ int TypCon_CalcBoltedAngles(TypConRecord* r, FILE* messages) {
     double V_a2 = 0.0;
     TypCon_Bolt_Shear_Resistance_At(&bolt, c.gamma_M, 2, r->ThreadBeamBolts, &V_a2);
     // The beam leg's own rows: its top bolt Edge2 below the cleat's top
-    // (centred when none is given); the cleat bears toward the nearer of its
-    // ends, the web toward its top (ü above the cleat's top).
+    // (centred when none is given); the cleat bears toward its bottom end
+    // (one column) or the nearer of its ends (two: the moment lifts one),
+    // the web toward its top (ü above the cleat's top).
     const double rows_height = (c.m - 1) * c.p;
     const double e_top = mirror.BoltedAngles.Edge2 > 0.0 ? 0.1 * mirror.BoltedAngles.Edge2 : (c.l_w - rows_height) / 2.0;
-    const double e_1p = std::min(e_top, c.l_w - rows_height - e_top);
+    const double e_bottom = c.l_w - rows_height - e_top;
+    const double e_1p = std::min(e_top, e_bottom);
     const double e_v = c.ue + e_top;
     const double e_h = c.w_1 - c.s_W;
     const double x_max = (c.k - 1) * c.e_x / 2.0;
     const double e = c.w_1 + x_max;
     const double z_max = (c.m - 1) * c.p / 2.0;
     const double M = std::fabs(c.V * e);
-    double V_R = Beam_Leg_Bearing(&c, e_1p, e_v, e_h, V_a2);
+    double V_R = Beam_Leg_Bearing(&c, e_1p, e_bottom, e_v, e_h, V_a2);
     // The vertical pitch is the spacing e_3 across the bolts' horizontal
     // force (from M = V e); DIN 18800-1, El. 805 reaches down to 2.4 d_L
     // there, below the 2.2 d_L the pitch needs along the force.
@@ -519,6 +527,7 @@ int TypCon_CalcBoltedAngles(TypConRecord* r, FILE* messages) {
     res->CleatLengthMm = 10.0 * c.l_w;
     res->BeamTwMm = 10.0 * c.s_T;
     res->EdgeMm = mirror.BoltedAngles.Edge2;
+    res->EdgeBottomMm = std::fabs(e_bottom - e_top) > 0.005 ? 10.0 * e_bottom : -1.0;  // -1: as the top one
     res->PitchMm = mirror.BoltedAngles.Pitch2;
     res->MainGaugeMm = 10.0 * w_t;
 

@@ -76,6 +76,11 @@ void TypCon_Print_BoltedAngles_BeamLeg(FILE* f, void* user) {
     }
     if (r.BoltRows == 1)
         Stream_Printf(f, cp850("   w╬\\1╬r = %.0f mm   e╬\\1╬r = %.0f mm \n"), r.GaugeMm, r.CleatLengthMm / 2.0);
+    else if (r.BoltCols == 1 && r.EdgeBottomMm >= 0.0)
+        // One column bears down toward the cleats' bottom end: its end
+        // distance is printed beside the top one.
+        Stream_Printf(f, cp850("   w╬\\1╬r = %.0f mm   e╬\\1╬r = %.0f mm   e = %.0f mm   e╬\\1,u╬r = %.0f mm\n"),
+                      r.GaugeMm, r.EdgeMm, r.PitchMm, r.EdgeBottomMm);
     else
         Stream_Printf(f, cp850("   w╬\\1╬r = %.0f mm   e╬\\1╬r = %.0f mm   e = %.0f mm\n"), r.GaugeMm, r.EdgeMm, r.PitchMm);
     Stream_Printf(f, "   Versatzmoment    M = %.1f kNcm\n", r.OffsetMoment);

@@ -196,6 +196,7 @@ struct BoltedAngleResults {
     double MainVlWRd, VaRd, VlQRd, VlWRd;
     double MainSumNH, MainSumNV;
     double BeamTwMm, EdgeMm, PitchMm, MainEdgeMm, MainPitchMm;
+    double EdgeBottomMm;  // the beam leg's bottom row to the cleats' bottom end; -1 where it is the top one's
 };
 
 struct TypConRecord {

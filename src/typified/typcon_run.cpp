@@ -243,12 +243,21 @@ void Copy_Findings(FILE* list, FILE* messages) {
 std::string Fill_Error_Line(int filled, const FastenerRecord& f) {
     if (filled == Fill_Grade_Without_Values) return cp850(" Fehler: Stahlsorte ohne Kennwerte nach DIN 18800!\n");
     if (filled == Fill_Bolt_Below_M12) return cp850(" Fehler: Schrauben kleiner als M12 sind hier nicht zulässig!\n");
-    char line[160];
+    char line[240];
     if (filled == Fill_Bolt_Own_Size) {
         std::snprintf(line, sizeof line,
                       cp850(" Fehler DIN 18800: Schraubengröße nicht genormt (d = %.1f mm) wird bei DIN 18800 nicht "
                             "berücksichtigt (nur genormte Größen)!\n"),
                       f.d);
+        return line;
+    }
+    // A strength of the user's own is named as entered, not by the class
+    // the record derives from it.
+    if (f.user_strengths != 0) {
+        std::snprintf(line, sizeof line,
+                      cp850(" Fehler: char. Zugfestigkeit der Schrauben f_ub = %.0f N/mm² (Vorgabe, nächst der "
+                            "Festigkeitsklasse %s) ist nach DIN 18800-1 nicht zulässig (nur 4.6, 5.6, 8.8, 10.9)!\n"),
+                      f.f_ub, Bolt_Class_Label(f.class_index));
         return line;
     }
     std::snprintf(line, sizeof line,

@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <string>
 
 #include "base/cp850.h"
 #include "data_check_fixture.h"
 #include "joint/joint_loads.h"
+#include "material/fastener_record.h"
 #include "material/fastener_tables.h"
 
 namespace {
@@ -244,6 +246,41 @@ TEST_F(DinRoadCheck, OnlyTheBoltClassesOfDinAreDesigned) {
         // No rule of EN 1993-1-8 decides on this road: the German national
         // annex's refusal of 4.8, 5.8 and 6.8 is not asked beside DIN's.
         for (const std::string& f : found) EXPECT_EQ(f.find("NA-DE"), std::string::npos) << f;
+    }
+}
+
+// A bolt strength of the user's own ("Vorgabe") is designed as entered with
+// the α_a of DIN 18800-1, El. 804 of the class it lies nearest, which the
+// record holds (and the form shows greyed). Where that class is none of
+// DIN's (f_ub = 600 or 650 N/mm² lie nearest 6.8), the refusal names the
+// strength the user entered, not a class the user never chose.
+TEST_F(DinRoadCheck, ABoltStrengthOfTheUsersOwnIsRefusedByItsValue) {
+    const struct {
+        double f_ub;
+        const char* nearest;  // empty: a class of DIN's, designed
+    } cases[] = {{150.0, ""}, {600.0, "6.8"}, {650.0, "6.8"}, {750.0, ""}, {1200.0, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.f_ub);
+        r->fastener.user_strengths = 1;
+        r->fastener.f_ub = c.f_ub;
+        r->fastener.f_yb = 0.6 * c.f_ub;
+        // The record holds the class the strength lies nearest, as the form
+        // and the file leave it.
+        Check_Fastener(&r->fastener, nullptr, 0);
+        const std::vector<std::string> found = Findings();
+        EXPECT_EQ(r->fastener.f_ub, c.f_ub);
+        if (*c.nearest == '\0') {
+            EXPECT_TRUE(found.empty()) << Joined(found);
+            continue;
+        }
+        char line[400];
+        std::snprintf(line, sizeof line,
+                      cp850("Fehler DIN 18800: char. Zugfestigkeit der Schrauben f╬\\ub╬r = %.0f N/mm² (Vorgabe) wird "
+                            "bei DIN 18800 nicht berücksichtigt (α╬\\a╬r nach DIN 18800-1, El. 804 nur für 4.6, 5.6, "
+                            "8.8, 10.9; %.0f N/mm² liegt der Festigkeitsklasse %s am nächsten)"),
+                      c.f_ub, c.f_ub, c.nearest);
+        EXPECT_NE(std::find(found.begin(), found.end(), std::string(line)), found.end()) << Joined(found);
+        for (const std::string& f : found) EXPECT_EQ(f.find("Schrauben der Festigkeitsklasse"), std::string::npos) << f;
     }
 }
 

@@ -37,10 +37,22 @@ struct Part {
     Steel steel = Steel::S235;
 };
 
+// The steel a part is made of. The uniform grade reaches every part; a
+// uniform steel of the user's own values ("Vorgabe") only the connection's
+// cleats and plates, the beams keep the grade they show (the EC 3 page
+// names it the grade "für alle Verbindungsbleche", and the DIN road takes
+// it the same way): a beam's steel is never replaced by values typed for
+// the plates.
+const MaterialRecord& Steel_Of(const ConnectionRecord& r, const MaterialRecord& own) {
+    bool beam = &own == &r.main_beam.material;
+    for (const ConnectionSide& s : r.side) beam = beam || &own == &s.beam.material;
+    return r.uniform_grade && !(beam && r.uniform_material.user_values) ? r.uniform_material : own;
+}
+
 // The grade of a part: a DIN grade by its yield strength at t ≤ 40 mm, or
 // the user's strengths as entered (the range of the thickness).
 Part Part_Of(const ConnectionRecord& r, const MaterialRecord& own, double t) {
-    const MaterialRecord& m = r.uniform_grade ? r.uniform_material : own;
+    const MaterialRecord& m = Steel_Of(r, own);
     Part p;
     p.t = t;
     p.steel = m.fy1 >= 300.0 ? Steel::S355 : Steel::S235;
@@ -467,6 +479,32 @@ void Welded_Cleats(const ConnectionRecord& r, const ConnectionSide& s, Builder& 
 
 }  // namespace
 
+// The road designs every part with the main beam's steel: a part of the
+// right side (its secondary beam, its cleats or plate) of another steel is
+// refused, each steel as the part gets it (Steel_Of): the same grade, or
+// the same values of the user's own.
+bool One_Steel(const ConnectionRecord& r) {
+    const ConnectionSide& s = r.side[kSideRight];
+    const MaterialRecord& main = Steel_Of(r, r.main_beam.material);
+    std::vector<const MaterialRecord*> parts{&s.beam.material};
+    switch (r.type) {
+        case kTypeCleatsBolted:
+        case kTypeCleatsBoltedWelded: parts.push_back(&s.cleat.material); break;
+        case kTypeEndPlate: parts.push_back(&s.plates[kEndPlate].material); break;
+        case kTypeFinPlate: parts.push_back(&s.plates[kFinPlate].material); break;
+        default: break;
+    }
+    for (const MaterialRecord* own : parts) {
+        const MaterialRecord& m = Steel_Of(r, *own);
+        if (m.user_values != main.user_values) return false;
+        if (!m.user_values && m.index != main.index) return false;
+        if (m.user_values && (std::fabs(m.fy1 - main.fy1) > 0.01 || std::fabs(m.fu1 - main.fu1) > 0.01 ||
+                              std::fabs(m.fy2 - main.fy2) > 0.01 || std::fabs(m.fu2 - main.fu2) > 0.01))
+            return false;
+    }
+    return true;
+}
+
 RoadAnswer Road_Modes(const ConnectionRecord& r) {
     Builder out;
     const ConnectionSide& s = r.side[kSideRight];
@@ -560,12 +598,25 @@ ModelAnswer DinModel::Modes(const ConnectionRecord& record) const {
     // A throat El. 519 leaves, or bolts the road does not design, fail
     // whatever the load; else the verdict is held where every mode is known.
     const FastenerRecord& f = record.fastener;
-    // What the road refuses by name: a throat El. 519 leaves, a bolt size
-    // the DIN table does not hold, a slip-resistant connection.
+    // What the road refuses by name, on every type alike: a throat El. 519
+    // leaves, a bolt size the DIN table does not hold, a slip-resistant
+    // connection, a part of another steel than the main beam's (the road
+    // designs one steel), a bolt DIN 18800-1, Table 2 does not rate.
     if (a.throat_refused) m.refused.push_back("El. 519");
     if (f.nonstandard_size) m.refused.push_back("Schraubengr\x94\xE1" "e nicht genormt");
     if (f.slip_resistant) m.refused.push_back("gleitfeste Verbindung");
-    if (a.throat_refused || f.slip_resistant) {
+    if (!din::One_Steel(record)) m.refused.push_back("ungleich dem des Haupttr\x84gers");
+    // El. 804 gives α_a for 4.6, 5.6, 8.8 and 10.9 only. A strength of the
+    // user's own takes the α_a of the class it lies nearest, which the
+    // record holds (f_ub = 600 N/mm²: 6.8, none of DIN's): it is refused,
+    // named by the strength the user entered, not by that class.
+    const int c = f.class_index;
+    if (c != 0 && c != 2 && c != 5 && c != 6) {
+        char named[64];
+        std::snprintf(named, sizeof named, "f_ub = %.0f N/mm", f.f_ub);
+        m.refused.push_back(f.user_strengths ? named : "Festigkeitsklasse");
+    }
+    if (!m.refused.empty()) {
         m.verdict = 0;
     } else if (a.complete) {
         m.verdict = a.Proven() ? 1 : 0;
@@ -591,17 +642,6 @@ const std::vector<OpenFault>& DinModel::Open_Faults() const {
     // coordinator empties this list as the fixes merge.
     static const std::vector<OpenFault> faults = [] {
         std::vector<OpenFault> f;
-        // Below the model only: never a proof over a failing mode.
-        for (const char* k : {"NT|V_lw,R,d", "NT|V_R,d"})
-            f.push_back({k, "cleats_bolted/",
-                         "on the safe side: the beam legs with one bolt column bear the downward force with the top "
-                         "bolt's edge distance to the legs' top, not the bottom edge they are pushed to (to -21 %)",
-                         -1, "1 columns"});
-        // The uniform steel of the user's own: the main beam's is replaced by
-        // a DIN grade, so the other parts are refused as of another steel.
-        f.push_back({"list", "", "a steel of the user's own for all parts is refused as a part of another steel than "
-                                 "the main beam's (the main beam's replaced by a DIN grade)",
-                     0, "user steel"});
         // Found by this model, not yet in an issue: reported, not failed.
         // Below the model only: never a proof over a failing mode.
         for (const char* k : {"NT|V_lQ,R,d", "NT|V_R,d"})

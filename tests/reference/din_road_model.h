@@ -45,6 +45,10 @@ struct RoadAnswer {
 
 RoadAnswer Road_Modes(const ConnectionRecord& record);
 
+// Every part of the right side of the main beam's steel, as each part gets
+// it (the road designs one steel; another is refused by name).
+bool One_Steel(const ConnectionRecord& record);
+
 struct PrintedDinValue {
     std::string key;
     double value = 0.0;

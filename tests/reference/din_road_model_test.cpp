@@ -107,6 +107,73 @@ TEST(DinRoadModel, FinPlateExample) {
     EXPECT_NEAR(Value(a, "joint|fin plate shear and torsion"), 40.0 * 12.597 / 12.50, 0.05);
 }
 
+// What the road must refuse, the same on every type: a steel of the user's
+// own in the uniform grade reaches the cleats and plates only (the beams
+// keep S235), so they are of another steel than the main beam's; with the
+// beams of the same values the road designs that steel (σ_R,d = 300/1.1 =
+// 27.27 kN/cm² of the welded cleats' angle). A bolt strength of the user's
+// own nearest 6.8 (f_ub = 600 N/mm²) has no α_a of El. 804: refused by its
+// value; nearest 8.8 (750 N/mm²) it is designed.
+TEST(DinRoadModel, RefusalsAreTheSameOnEveryType) {
+    const reference::Model* model = reference::Model_For(kCodeDin18800);
+    ASSERT_NE(model, nullptr);
+    auto refused = [&](const char* example, const std::function<void(ConnectionRecord*)>& change) {
+        const std::string in = Example_Input_Changed(example, [&](ConnectionRecord* r) {
+            To_Din(example, r);
+            change(r);
+            return true;
+        });
+        OwnedRecord record;
+        EXPECT_EQ(Read_Record(in, record.get()), 0) << example;
+        std::string all;
+        for (const std::string& why : model->Modes(*record.get()).refused) all += why + "|";
+        return all;
+    };
+    auto own_steel = [](MaterialRecord* m) {
+        m->user_values = 1;
+        m->fy1 = m->fy2 = m->fy3 = m->fy = 300.0;
+        m->fu1 = m->fu2 = m->fu3 = m->fu = 480.0;
+    };
+    const std::string other_steel = "ungleich dem des Haupttr\x84gers";
+    for (const char* example : {"cleats_bolted_welded", "cleats_bolted", "end_plate", "fin_plate"}) {
+        SCOPED_TRACE(example);
+        EXPECT_EQ(refused(example, [](ConnectionRecord*) {}), "");
+        const auto uniform = [&](ConnectionRecord* r) {
+            r->uniform_grade = 1;
+            own_steel(&r->uniform_material);
+        };
+        EXPECT_NE(refused(example, uniform).find(other_steel), std::string::npos);
+        EXPECT_EQ(refused(example,
+                          [&](ConnectionRecord* r) {
+                              uniform(r);
+                              own_steel(&r->main_beam.material);
+                              own_steel(&r->side[kSideRight].beam.material);
+                          }),
+                  "");
+        auto user_f_ub = [](double f_ub, int nearest) {
+            return [=](ConnectionRecord* r) {
+                r->fastener.user_strengths = 1;
+                r->fastener.f_ub = f_ub, r->fastener.f_yb = 0.6 * f_ub;
+                r->fastener.class_index = nearest;  // as the record holds it
+            };
+        };
+        EXPECT_EQ(refused(example, user_f_ub(600.0, 4)), "f_ub = 600 N/mm|");
+        EXPECT_EQ(refused(example, user_f_ub(750.0, 5)), "");
+    }
+    // The angle of the welded cleats, every part of the user's 300 N/mm².
+    const std::string in = Example_Input_Changed("cleats_bolted_welded", [&](ConnectionRecord* r) {
+        To_Din("cleats_bolted_welded", r);
+        r->uniform_grade = 1;
+        own_steel(&r->uniform_material);
+        own_steel(&r->main_beam.material);
+        own_steel(&r->side[kSideRight].beam.material);
+        return true;
+    });
+    OwnedRecord record;
+    ASSERT_EQ(Read_Record(in, record.get()), 0);
+    EXPECT_NEAR(Value(din::Road_Modes(*record.get()), "NT|\xCC_R,d"), 300.0 / 1.1 / 10.0, 1e-9);
+}
+
 // The lists of the four examples made DIN agree with the model where both
 // print a value.
 TEST(DinRoadModel, ExampleListsAgree) {

@@ -172,6 +172,33 @@ TEST_F(TypConBoltedAngles, OneColumnBearsWithTheBeamLegsToeDistance) {
     EXPECT_NEAR(record.BoltedAngle.VlWRd, 73.31, 0.01);
 }
 
+// One column: the moment lifts no bolt, so the legs are pushed down only,
+// toward their bottom end. Rows at 45 and 115 on the 200 mm cleats leave
+// e_1 = 45 mm above and 85 mm below; toe a_c = 100 − 40 = 60 mm; d_L 2.2,
+// t = 2 · 0.8 cm, p 7 cm; DIN 18800-1, El. 805 (e_2 ≥ 1.5 d_L, e_3 none):
+//   the bottom bolt, e_1 = 8.5: 1.1 · 8.5/2.2 − 0.3 = 3.95, at most 3.0;
+//   the inner bolt, e = 7.0: 1.08 · 3.1818 − 0.77 = 2.6664 governs;
+//   the moment's horizontal force to the toe, e_1 = 6.0: 1.1 · 2.7273 − 0.3 = 2.70;
+//   V_lw,R,d = 2.0 · 2.6664 · 1.6 · 21.818 = 186.16 kN
+//   (the top's 45 mm gave 1.1 · 2.0455 − 0.3 = 1.95: 136.15 kN, −27 %).
+// The list prints the bottom end distance beside the top one.
+TEST_F(TypConBoltedAngles, OneColumnBearsDownTowardTheCleatsBottomEnd) {
+    Mirror().BoltedAngles.Edge2 = 45;
+    Mirror().BoltedAngles.Gauge2Pos = 40;
+    ASSERT_EQ(Calc(), 0);
+    EXPECT_NEAR(record.BoltedAngle.VlWRd, 2.0 * (1.08 * 7.0 / 2.2 - 0.77) * 1.6 * kFyd, 1e-9);
+    EXPECT_NEAR(record.BoltedAngle.VlWRd, 186.16, 0.01);
+    EXPECT_NE(Printed().find(cp850("   w╬\\1╬r = 40 mm   e╬\\1╬r = 45 mm   e = 70 mm   e╬\\1,u╬r = 85 mm\n")),
+              std::string::npos)
+        << Printed();
+    // Two columns: the moment lifts one, the nearer end (45 mm above) stays.
+    Mirror().BoltedAngles.Cols2 = 2;
+    Mirror().BoltedAngles.Gauge2Pos = 20;
+    Mirror().BoltedAngles.Gauge2Dist = 50;
+    ASSERT_EQ(Calc(), 0);
+    EXPECT_EQ(Printed().find(cp850("e╬\\1,u╬r")), std::string::npos);
+}
+
 // The vertical pitch is the spacing e_3 across the horizontal bolt force
 // (M = V e): El. 805 of DIN 18800-1 reaches down to 2.4 d_L = 52.8 mm
 // there. A pitch of 50 mm passes 2.2 d_L = 48.4 mm along the force but is

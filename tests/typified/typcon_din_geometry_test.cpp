@@ -204,16 +204,23 @@ TEST_F(TypConDinGeometry, BoltedCleatsTakeTheMainLegsOwnRows) {
 
 TEST_F(TypConDinGeometry, BoltedCleatsBeamLegTakesItsOwnTopBolt) {
     // The beam leg's two rows at pitch 70 start 30 below the 200 mm cleats'
-    // top (not centred at 65): the cleats bear toward the nearer end, 30
-    // (the bottom is 200 − 30 − 70 = 100 away); across a_L − w_a = 50.
-    // α_l = 1.1 · 30/22 − 0.3 = 1.20; two cleats 2 · 0.8: 2.0 · 1.20 · 1.6 · 21.818 = 83.78 kN
-    // (centred, e_1 = 65: 205.9, and the pitch form 186.2 governed).
+    // top (not centred at 65). One column: the legs are pushed down, toward
+    // their bottom end 200 − 30 − 70 = 100 away (α_l 3.0; the pitch form
+    // 2.6664). The moment's horizontal force toward the toe a_L − w_1 = 45
+    // has the top bolt's own 30 across (r_2 = 1.3636, e_3 = p = 70):
+    // share (1.3636 − 1.2)/0.3 = 0.5455, α_l = 0.73 · 2.0455 − 0.2
+    // + 0.5455 · (1.95 − 1.2932) = 1.6515; two cleats 2 · 0.8:
+    // 2.0 · 1.6515 · 1.6 · 21.818 = 115.30 kN governs. (The top's 30 taken as
+    // the end distance down gave 83.78 kN: changed on purpose, DIN 18800-1,
+    // El. 805 takes the edge the force points to.)
     Fill_Bolted_Angle_Example(&record);
     record.Edge2 = 30;
     TypCon_Fill_Layout_Mirror(&record);
     ASSERT_EQ(TypCon_CalcBoltedAngles(&record, nullptr), 0);
-    EXPECT_NEAR(record.BoltedAngle.VlWRd, End_Form(3.0, 1.6), 1e-9);
-    EXPECT_NEAR(record.BoltedAngle.VlWRd, 83.78, 0.005);
+    const double r = 4.5 / 2.2, share = (3.0 / 2.2 - 1.2) / 0.3;
+    const double alpha = 0.73 * r - 0.2 + share * ((1.1 * r - 0.3) - (0.73 * r - 0.2));
+    EXPECT_NEAR(record.BoltedAngle.VlWRd, 2.0 * alpha * 1.6 * kFyd, 1e-9);
+    EXPECT_NEAR(record.BoltedAngle.VlWRd, 115.30, 0.005);
     // the web toward its top, ü 10 + 30 = 40: α_l = 1.70, across w_1 − s 45 and p 70 (full):
     // 2.0 · 1.70 · 0.75 · 21.818 = 55.64 kN
     EXPECT_NEAR(record.BoltedAngle.VlQRd, End_Form(4.0, 0.75), 1e-9);

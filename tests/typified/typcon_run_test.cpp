@@ -163,6 +163,24 @@ TEST_F(TypConRun, ABoltClassOutsideDinEndsWithAnErrorBlock) {
     }
 }
 
+// A bolt strength of the user's own whose nearest class DIN 18800-1 does
+// not rate (f_ub = 600 N/mm², nearest 6.8) ends with the strength as
+// entered in its error line, not the derived class alone.
+TEST_F(TypConRun, AUserBoltStrengthOutsideDinIsNamedByItsValue) {
+    FastenerRecord& f = connection.record.fastener;
+    f.user_strengths = 1;
+    f.f_ub = 600;
+    f.f_yb = 360;
+    f.class_index = 4;  // 6.8, as the record derives it
+    EXPECT_EQ(TypCon_Run(&connection.record, &result, list.stream()), -1);
+    EXPECT_DOUBLE_EQ(result.U_a[kSideRight], -1.0);
+    EXPECT_NE(list.bytes().find(cp850(" Fehler: char. Zugfestigkeit der Schrauben f_ub = 600 N/mm² (Vorgabe, nächst "
+                                      "der Festigkeitsklasse 6.8) ist nach DIN 18800-1 nicht zulässig (nur 4.6, 5.6, "
+                                      "8.8, 10.9)!\n")),
+              std::string::npos)
+        << list.bytes();
+}
+
 TEST_F(TypConRun, BoltBelowM12EndsWithAnErrorBlock) {
     connection.record.fastener.size_index = 3;  // M10
     EXPECT_EQ(TypCon_Run(&connection.record, &result, list.stream()), -1);
