@@ -1,5 +1,7 @@
 #include "reference/ec3_model.h"
 
+#include "reference/ec3_model_tie.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -482,6 +484,7 @@ ModelAnswer Ec3Model::Modes(const ConnectionRecord& r) const {
     if (r.type != kTypeCleatsBolted) Weld_Strengths(r, &out);
     if (r.type == kTypeFinPlate || r.type == kTypeCleatsBolted) Secondary_Group(r, s, &out);
     if (r.type != kTypeFinPlate) Main_Group(r, s, &out);
+    Tie_Modes(r, &out.a);
     // Plate bending, welds, the main member and the beam's section are not
     // modelled: the least and the verdict are not held to the model.
     out.a.complete = false;
@@ -494,6 +497,25 @@ ModelAnswer Ec3Model::Modes(const ConnectionRecord& r) const {
 // this model and are in no issue's list yet.
 const std::vector<OpenFault>& Ec3Model::Open_Faults() const {
     static const std::vector<OpenFault> faults = {
+        // The tie force (below 1 % of the lists, on the safe side of the model).
+        {"|N|", "eccs",
+         "NEW: the ECCS tie-force block states gamma_M2 = gamma_Mu = 1.10, but the net tension of the element and "
+         "the bolts in tension at the main beam are computed with the record's gamma_M2 (1.25): 12 % below the "
+         "stated factor, on the safe side",
+         -1},
+        {"HT|N|Schrauben mit Zug", "*",
+         "NEW: the punching shear B_p,Rd of an M22 takes e = 35.72 mm across the corners from the bolt table, "
+         "below s = 34 mm / cos 30 (ISO 4032: e_min 37.29 mm): d_m 2.2 % small, on the safe side",
+         -1, "M22 "},
+        {"HT|N|Schrauben mit Zug", "plate",
+         "NEW: on a plate support the punching shear B_p,Rd is taken through a thickness the input record does not "
+         "show as the support plate's (up to 16 % below the cleat's own): held below the model",
+         -1},
+        {"list", "eccs",
+         "NEW: the ECCS method under a compressive normal force ends the list with \"Fehler bei der Berechnung\" "
+         "(bolted cleats) or \"Fehler bei der Berechnung der maximalen Ausnutzung\" (fin plate) on sound joints: "
+         "nothing is designed",
+         0, "; N -"},
     };
     return faults;
 }

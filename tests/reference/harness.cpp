@@ -208,8 +208,10 @@ namespace {
 struct Bolt {
     int size_index;
     double d, A_s;
+    double s, e;  // the head's and nut's widths across flats and corners (ISO 4014, 4032)
 };
-constexpr Bolt kBolts[] = {{5, 16, 157}, {6, 20, 245}, {7, 22, 303}, {8, 24, 353}};
+constexpr Bolt kBolts[] = {
+    {5, 16, 157, 24, 26.17}, {6, 20, 245, 30, 32.95}, {7, 22, 303, 34, 37.29}, {8, 24, 353, 36, 39.55}};
 struct BoltGrade {
     int class_index;
     double f_yb, f_ub;
@@ -272,6 +274,8 @@ bool Draw_Geometry(Draw& draw, const Road& road, ConnectionRecord* r, std::strin
     r->fastener.clearance = 2.0;
     r->fastener.A = M_PI * bolt.d * bolt.d / 4.0;
     r->fastener.A_s = bolt.A_s;
+    r->fastener.s = bolt.s;
+    r->fastener.e = bolt.e;
     r->fastener.nonstandard_size = 0;
     // One case in seven: a bolt of the user's own size (its areas from its
     // own diameter), the head and nut of the example's.
@@ -462,11 +466,19 @@ Case Make_Case(const Model& model, const std::string& source_dir, const Road& ro
         Draw draw(mix + static_cast<uint64_t>(attempt) * 0x94D049BB133111EBull);
         OwnedRecord record;
         const double factor = draw.Real(0.3, 1.2);
+        // Drawn apart from the geometry's draws (after them), so that the
+        // shear cases stay those drawn without a normal force.
+        double tie = 1.0, factor_N = 0.0;
         auto change = [&](ConnectionRecord* r) {
             r->code = model.code();
             r->type = road.type;
             if (!Draw_Geometry(draw, road, r, &c.what)) return false;
             if (!model.Adapt(road, mix ^ 0xD1B54A32D192ED03ull, r, &c.what)) return false;
+            {
+                Draw tie_draw(mix ^ 0x7A11E5F0ECull);
+                tie = tie_draw.Real(0.0, 1.0);
+                factor_N = tie_draw.Real(0.3, 1.2);
+            }
             // The load: the factor times the model's least under 1 kN.
             if (r->loads.count < 1) return false;
             r->loads.count = 1;
@@ -476,7 +488,20 @@ Case Make_Case(const Model& model, const std::string& source_dir, const Road& ro
             const ModelAnswer unit = model.Modes(*r);
             if (unit.least <= 0.0) return false;
             lc.V1z = std::round(factor * unit.least * 10.0) * 100.0;  // N, to 0.1 kN
-            return lc.V1z > 0.0;
+            if (lc.V1z <= 0.0) return false;
+            // A third of the cases carry a normal force (a quarter of those
+            // in compression): the factor times the model's least tie
+            // resistance under 1 kN.
+            if (tie < 1.0 / 3.0) {
+                lc.N1 = tie < 1.0 / 12.0 ? -1000.0 : 1000.0;
+                const ModelAnswer with_N = model.Modes(*r);
+                if (with_N.least_N <= 0.0) {
+                    lc.N1 = 0.0;
+                } else {
+                    lc.N1 = (lc.N1 < 0 ? -1.0 : 1.0) * std::max(1.0, std::round(factor_N * with_N.least_N * 10.0)) * 100.0;
+                }
+            }
+            return true;
         };
         c.input = Input_Of(bytes, change, &record);
         if (!c.input.empty()) {
@@ -485,6 +510,11 @@ Case Make_Case(const Model& model, const std::string& source_dir, const Road& ro
                           record->loads.cases_a[0].V1z / 1000.0, factor);
             c.what += load;
             c.load = record->loads.cases_a[0].V1z / 1000.0;
+            c.load_N = record->loads.cases_a[0].N1 / 1000.0;
+            if (c.load_N != 0.0) {
+                std::snprintf(load, sizeof load, "; N %.1f kN", c.load_N);
+                c.what += load;
+            }
             c.model = model.Modes(*record.get());
         }
     }
@@ -516,6 +546,9 @@ const OpenFault* Open_Match(const Model& model, const std::string& key, const st
     }
     return nullptr;
 }
+
+// A tie-force resistance: a value of a "Normalkrafttragfähigkeit" block.
+bool Tie_Key(const std::string& key) { return key.find("|N|") != std::string::npos; }
 
 }  // namespace
 
@@ -583,7 +616,22 @@ CaseOutcome Compare(const Model& model, const Case& c, const std::string& list) 
     if (o.printed.proven && !c.model.values.empty() && c.load > 0) {
         const ModeValue* least = nullptr;
         for (const ModeValue& v : c.model.values)
-            if (v.resistance_of_joint && (least == nullptr || v.value < least->value)) least = &v;
+            if (v.resistance_of_joint && !Tie_Key(v.key) && (least == nullptr || v.value < least->value)) least = &v;
+        const ModeValue* least_N = nullptr;
+        for (const ModeValue& v : c.model.values)
+            if (v.resistance_of_joint && Tie_Key(v.key) && (least_N == nullptr || v.value < least_N->value))
+                least_N = &v;
+        if (least_N != nullptr && std::fabs(c.load_N) > 1.01 * least_N->value) {
+            char what[300];
+            std::snprintf(what, sizeof what, "proven at N = %.1f kN over %s = %.2f kN by the model", c.load_N,
+                          least_N->key.c_str(), least_N->value);
+            Disagreement d;
+            d.key = "verdict";
+            d.what = what;
+            d.sign = 1;
+            if (const OpenFault* f = Open_Match(model, least_N->key, road, 1, c.what)) d.open = true, d.open_why = f->why;
+            o.disagreements.push_back(d);
+        }
         if (least != nullptr && c.load > 1.01 * least->value) {
             char what[300];
             std::snprintf(what, sizeof what, "proven at V = %.1f kN over %s = %.2f kN by the model", c.load,
