@@ -273,6 +273,7 @@ void Secondary_Group(const ConnectionRecord& r, const ConnectionSide& s, Answer*
         U_el = std::max(U_el, std::max(std::fabs(f.T_z) / legs / Fb_el[k].F_z, std::fabs(f.T_y) / legs / Fb_el[k].F_x));
         U_web = std::max(U_web, std::max(std::fabs(f.T_z) / Fb_web[k].F_z, std::fabs(f.T_y) / Fb_web[k].F_x));
     }
+    Tie_Group(r, xs, zs, Fv, Fb_el, Fb_web, &out->a);
     // The ECCS road states a model of its own for the group (the bolt's
     // vector sum of U_z and U_y, resistances horizontal and vertical apart),
     // which this model does not follow: there only the bolts' resistances
@@ -503,19 +504,14 @@ const std::vector<OpenFault>& Ec3Model::Open_Faults() const {
          "the bolts in tension at the main beam are computed with the record's gamma_M2 (1.25): 12 % below the "
          "stated factor, on the safe side",
          -1},
-        {"HT|N|Schrauben mit Zug", "*",
+        {"|N|Schrauben mit Zug", "*",
          "NEW: the punching shear B_p,Rd of an M22 takes e = 35.72 mm across the corners from the bolt table, "
          "below s = 34 mm / cos 30 (ISO 4032: e_min 37.29 mm): d_m 2.2 % small, on the safe side",
          -1, "M22 "},
-        {"HT|N|Schrauben mit Zug", "plate",
+        {"|N|Schrauben mit Zug", "plate",
          "NEW: on a plate support the punching shear B_p,Rd is taken through a thickness the input record does not "
          "show as the support plate's (up to 16 % below the cleat's own): held below the model",
          -1},
-        {"list", "eccs",
-         "NEW: the ECCS method under a compressive normal force ends the list with \"Fehler bei der Berechnung\" "
-         "(bolted cleats) or \"Fehler bei der Berechnung der maximalen Ausnutzung\" (fin plate) on sound joints: "
-         "nothing is designed",
-         0, "; N -"},
     };
     return faults;
 }

@@ -39,7 +39,9 @@ TieBlock Tie_Block(int rows, double p_z, int columns, double p_x, double end, do
         if (!any || b.V < best.V) best = b;
         any = true;
     };
-    if (rows >= 2) form(span, 2);
+    // One row: the tear-out along its line (no tension area, the two
+    // planes above and below its holes).
+    form(span, 2);
     if (top > 0) form(top - 0.5 * d0 + span, 1);
     if (bottom > 0) form(bottom - 0.5 * d0 + span, 1);
     return best;
@@ -101,8 +103,14 @@ void Secondary_Tie(const ConnectionRecord& r, const ConnectionSide& s, double N,
                  "EN 1993-1-1 6.2.3(2) b)");
         out->Add(head + " mit Zug (Netto)|gesamt", legs * V, "EN 1993-1-1 6.2.3(2) b)", true);
     } else {
+        // (the list states the plate's section class in a heading of its
+        // own, under which its values stand; class 1 to 3 keep A f_y)
         const double V = Gross_Compression(h * t, el.f_y, gM0);
-        out->Add(head + " mit Druck|N_c,Rd", V, "EN 1993-1-1 6.2.4(2)");
+        const std::string plate = g + "|N|Tragfähigkeit eines Blechs mit Druckbeanspruchung (Q-Klasse ";
+        for (const char* q : {"1)", "2)", "3)"}) {
+            out->Add(plate + q + "|N_c,Rd", V, "EN 1993-1-1 6.2.4(2)");
+            out->Add(plate + q + "|gesamt", legs * V, "EN 1993-1-1 6.2.4(2)");
+        }
         out->Add(head + " mit Druck|gesamt", legs * V, "EN 1993-1-1 6.2.4(2)", true);
     }
 
@@ -124,7 +132,7 @@ void Secondary_Tie(const ConnectionRecord& r, const ConnectionSide& s, double N,
     const double e_bolts = z_s - s.ue_o - z_bolts;
     const bool eccentric = std::fabs(e_bolts) > 0.001;
 
-    if (tension && !eccs) {
+    if (tension) {
         // The element's block torn toward its free end (the bolts pull it
         // away from the support), between its top and bottom edges.
         const TieBlock b = Tie_Block(rows, p_z, cols, p_x, s.d_y[0], z_first, h - z_last, t, d0, el.f_y, el.f_u,
@@ -149,7 +157,7 @@ void Secondary_Tie(const ConnectionRecord& r, const ConnectionSide& s, double N,
     // The beam web's block (conventional, tension): the bolts pull it
     // toward the support, so it tears toward the beam's end; its edge above
     // the rows is a top notch's, none where the web runs on into the flange.
-    if (tension && !eccs) {
+    if (tension) {
         const bool notch = r.support == kSupportBeamWeb && s.notch_ep_o && s.e_o > 0.01 && s.a_o > 0.01;
         const double top = notch ? s.ue_o + z_first - s.e_o : 0.0;
         const double end = reach - x_last - s.s;
@@ -182,12 +190,79 @@ void Main_Tie(const ConnectionRecord& r, const ConnectionSide& s, double N, Out*
     double B_p = Punching_Shear(d_m, t_el, el.f_u, gM2);
     if (r.support != kSupportPlate) B_p = std::min(B_p, Punching_Shear(d_m, t_sup, sup.f_u, gM2));
     const int n = 2 * s.n_z_ht;
-    out->Add("HT|N|Schrauben mit Zug|F_t,Rd", F_t, "EN 1993-1-8 Table 3.4");
-    out->Add("HT|N|Schrauben mit Zug|B_p,Rd", B_p, "EN 1993-1-8 Table 3.4");
-    out->Add("HT|N|Schrauben mit Zug|gesamt", n * std::min(F_t, B_p), "EN 1993-1-8 Table 3.4, 3.6.1", true);
+    const std::string head = (end_plate ? "" : "HT") + std::string("|N|Schrauben mit Zug|");
+    out->Add(head + "F_t,Rd", F_t, "EN 1993-1-8 Table 3.4");
+    out->Add(head + "B_p,Rd", B_p, "EN 1993-1-8 Table 3.4");
+    out->Add(head + "F_tp,Rd", std::min(F_t, B_p), "EN 1993-1-8 Table 3.4");
+    out->Add(head + "gesamt", n * std::min(F_t, B_p), "EN 1993-1-8 Table 3.4, 3.6.1", true);
 }
 
 }  // namespace
+
+void Tie_Group(const ConnectionRecord& r, const std::vector<double>& x, const std::vector<double>& z, double F_v,
+               const std::vector<BoltBearing>& Fb_el, const std::vector<BoltBearing>& Fb_web, ModelAnswer* answer) {
+    if (r.loads.count < 1 || r.loads.cases_a == nullptr || x.empty()) return;
+    const double N = r.loads.cases_a[0].N1, V = r.loads.cases_a[0].V1z;
+    if (std::fabs(N) < 10.0) return;
+    const bool eccs = r.method == kMethodEccs;
+    if (eccs && N < 0) return;  // the ECCS method takes no compression
+    const ConnectionSide& s = r.side[0];
+    const bool fin = r.type == kTypeFinPlate;
+    const int planes = fin ? 1 : 2;
+    const std::string g = fin ? "" : "NT";
+    const std::string part1 = fin ? "Fahnenblech" : "Winkelschenkel 1";
+    const size_t n = x.size();
+    double xm = 0, zm = 0;
+    for (size_t i = 0; i < n; ++i) xm += x[i] / n, zm += z[i] / n;
+    double Ip = 0;
+    for (size_t i = 0; i < n; ++i) Ip += (x[i] - xm) * (x[i] - xm) + (z[i] - zm) * (z[i] - zm);
+    const double z_s = s.beam.z_s > 0.01 ? s.beam.z_s : 0.5 * s.beam.h;
+    const double e_z = z_s - s.ue_o - zm;  // the beam's axis below the bolts' centre
+    // V at the face (lever xm) and N e_z turn the group the same way for a
+    // tension below the centre; the ECCS tie force acts alone.
+    const double V_used = eccs ? 0.0 : V;
+    const double M = V_used * xm + N * e_z;
+    // The ECCS tie force with γ_Mu = 1.1 (as its block states).
+    const double scale = eccs ? r.safety.gamma_M2 / 1.1 : 1.0;
+    double U_v = 0, U_el = 0, U_web = 0;
+    std::vector<double> Uz_el(n), Uy_el(n), Uz_web(n), Uy_web(n);
+    for (size_t i = 0; i < n; ++i) {
+        const double T_z = V_used / n - (Ip > 0 ? M * (x[i] - xm) / Ip : 0.0);
+        const double T_y = -N / n - (Ip > 0 ? M * (z[i] - zm) / Ip : 0.0);
+        U_v = std::max(U_v, std::hypot(T_z, T_y) / (planes * F_v * scale));
+        Uz_el[i] = std::fabs(T_z) / planes / (Fb_el[i].F_z * scale);
+        Uy_el[i] = std::fabs(T_y) / planes / (Fb_el[i].F_x * scale);
+        Uz_web[i] = std::fabs(T_z) / (Fb_web[i].F_z * scale);
+        Uy_web[i] = std::fabs(T_y) / (Fb_web[i].F_x * scale);
+        // Conventional: each direction on its own; ECCS: the vector sum.
+        auto U = [&](double a, double b) { return eccs ? std::hypot(a, b) : std::max(a, b); };
+        U_el = std::max(U_el, U(Uz_el[i], Uy_el[i]));
+        U_web = std::max(U_web, U(Uz_web[i], Uy_web[i]));
+    }
+    Out out{answer};
+    const char* clause = "EN 1993-1-8 3.12, Table 3.4";
+    if (!eccs) {
+        // The list prints the utilisations under V and N, in the shear half
+        // and again in the normal-force half.
+        for (const char* f : {"|V|", "|N|"}) {
+            answer->values.push_back({g + f + "Schrauben mit Abscheren|U", U_v, clause});
+            answer->values.push_back({g + f + part1 + " mit Lochleibung|U", U_el, clause});
+            answer->values.push_back({g + f + "Trägersteg (NT) mit Lochleibung|U", U_web, clause});
+        }
+        return;
+    }
+    out.Add(g + "|N|Schrauben mit Abscheren|F_v,Rd", F_v * scale, "EN 1993-1-8 Table 3.4");
+    out.Add(g + "|N|Schrauben mit Abscheren|gesamt", std::fabs(N) / U_v, clause, true);
+    for (size_t k = 0; k < n; ++k) {
+        const std::string i = std::to_string(k + 1);
+        out.Add(g + "|N|" + part1 + " mit Lochleibung|F_b,z," + i + "@" + i, Fb_el[k].F_z * scale, clause);
+        out.Add(g + "|N|" + part1 + " mit Lochleibung|F_b,y," + i + "@" + i, Fb_el[k].F_x * scale, clause);
+        out.Add(g + "|N|Trägersteg (NT) mit Lochleibung|F_b,z," + i + "@" + i, Fb_web[k].F_z * scale, clause);
+        out.Add(g + "|N|Trägersteg (NT) mit Lochleibung|F_b,y," + i + "@" + i, Fb_web[k].F_x * scale, clause);
+    }
+    out.Add(g + "|N|" + part1 + " mit Lochleibung|gesamt", std::fabs(N) / U_el, clause, true);
+    out.Add(g + "|N|Trägersteg (NT) mit Lochleibung|gesamt", std::fabs(N) / U_web, clause, true);
+}
 
 void Tie_Modes(const ConnectionRecord& r, ModelAnswer* answer) {
     if (r.loads.count < 1 || r.loads.cases_a == nullptr) return;

@@ -8,6 +8,9 @@
 #ifndef GK_TESTS_REFERENCE_EC3_MODEL_TIE_H
 #define GK_TESTS_REFERENCE_EC3_MODEL_TIE_H
 
+#include <vector>
+
+#include "reference/ec3_model.h"
 #include "reference/harness.h"
 
 namespace reference {
@@ -47,6 +50,18 @@ TieBlock Tie_Block(int rows, double p_z, int columns, double p_x, double end, do
                    double d0, double f_y, double f_u, bool eccentric, double gamma_M0, double gamma_M2);
 
 }  // namespace ec3
+
+// The bolt group at the secondary beam under the normal force (EN 1993-1-8
+// 3.12's elastic distribution, the force in the beam's axis e_z below the
+// bolts' centre, its moment N e_z): the bolts at x (from the support's
+// face) and z (below the element's top), F_v the bolt's shear resistance
+// per plane, the bearing resistances of each bolt in the element and the
+// web, all with the record's γ_M2. Conventional method: V (at the face)
+// and N together, the utilisations printed under both; ECCS: N alone
+// (tension), the resistances N / max U_i.
+void Tie_Group(const ConnectionRecord& record, const std::vector<double>& x, const std::vector<double>& z, double F_v,
+               const std::vector<ec3::BoltBearing>& F_b_element, const std::vector<ec3::BoltBearing>& F_b_web,
+               ModelAnswer* answer);
 
 // Adds the tie-force resistances of the right side under its first load
 // case's normal force (none when it has none) to `answer`, and sets its
