@@ -238,3 +238,42 @@ TEST(Ec3ModelTie, BlockTornOutByATieForce) {
     // Concentric, the whole tension area counts: 138 240 + 78 693 = 216 933 N.
     EXPECT_NEAR(reference::ec3::Tie_Block(2, 70, 1, 0, 40, 0, 0, 10, 22, 235, 360, false, 1.0, 1.25).V, 216933.0, 1.0);
 }
+
+// The bundled bolted cleats under their second load case, V = 45 kN and
+// N = 5 kN, held by the model's bolt group at the beam web: two rows 70 mm
+// apart, 60 mm from the face, the beam's axis e_z = 150 - 60 - 75 = 15 mm
+// below the bolts' centre.
+TEST(Ec3ModelTie, BoltGroupUnderShearAndTieForce) {
+    OwnedRecord record;
+    ASSERT_EQ(Read_Record(platform_test::File_Content(GK_SOURCE_DIR "/examples/cleats_bolted/POS1_01.INP"),
+                          record.get()),
+              0);
+    ASSERT_GE(record->loads.count, 1);
+    JointLoadCase& lc = record->loads.cases_a[0];
+    lc.V1z = 45000.0, lc.N1 = 5000.0, lc.V1y = 0.0;
+    reference::Ec3Model model;
+    auto values = [&]() {
+        std::map<std::string, double> v;
+        for (const auto& m : model.Modes(*record.get()).values) v[m.key] = m.value;
+        return v;
+    };
+    // Conventional: M = 45 x 60 + 5 x 15 = 2775 kNmm over I_p = 2 x 35² =
+    // 2450 mm²; the lower bolt T_y = -2.5 - 2775 x 35 / 2450 = -42.14 kN,
+    // T_z = 22.5 kN, T = 47.77 kN: U = 47.77 / (2 x 150.80) = 0.158; the leg
+    // 42.14 / 2 / 87.27 = 0.241; the web 42.14 / 77.45 = 0.544 (the list:
+    // 0.158, 0.241, 0.544, in both halves).
+    auto v = values();
+    for (const char* f : {"NT|V|", "NT|N|"}) {
+        EXPECT_NEAR(v[std::string(f) + "Schrauben mit Abscheren|U"], 0.158, 0.0005) << f;
+        EXPECT_NEAR(v[std::string(f) + "Winkelschenkel 1 mit Lochleibung|U"], 0.241, 0.0005) << f;
+        EXPECT_NEAR(v[std::string(f) + "Trägersteg (NT) mit Lochleibung|U"], 0.544, 0.0005) << f;
+    }
+    // ECCS: the tie force alone, with gamma_Mu = 1.1: the lower bolt T_y =
+    // N (0.5 + 15 x 35 / 2450) = 0.7143 N against 2 x 150.80 x 1.25 / 1.1 =
+    // 342.72 kN: N_Rd = 479.8 kN.
+    record->method = kMethodEccs;
+    v = values();
+    EXPECT_NEAR(v["NT|N|Schrauben mit Abscheren|F_v,Rd"], 171.36, 0.01);
+    EXPECT_NEAR(v["NT|N|Schrauben mit Abscheren|gesamt"], 479.8, 0.1);
+    EXPECT_EQ(v.count("NT|N|Schrauben mit Abscheren|U"), 0u);
+}
