@@ -508,10 +508,6 @@ const std::vector<OpenFault>& Ec3Model::Open_Faults() const {
          "NEW: the punching shear B_p,Rd of an M22 takes e = 35.72 mm across the corners from the bolt table, "
          "below s = 34 mm / cos 30 (ISO 4032: e_min 37.29 mm): d_m 2.2 % small, on the safe side",
          -1, "M22 "},
-        {"|N|Schrauben mit Zug", "plate",
-         "NEW: on a plate support the punching shear B_p,Rd is taken through a thickness the input record does not "
-         "show as the support plate's (up to 16 % below the cleat's own): held below the model",
-         -1},
     };
     return faults;
 }

@@ -183,12 +183,15 @@ void Main_Tie(const ConnectionRecord& r, const ConnectionSide& s, double N, Out*
     const double t_el = end_plate ? s.plates[kEndPlate].t : s.cleat.t_fo;
     const Strength el = Strength_Of(r, end_plate ? s.plates[kEndPlate].material : s.cleat.material, t_el);
     const SectionRecord& m = r.main_beam;
-    const double t_sup = r.support == kSupportColumnFlange ? m.t_fo : m.t_w;
+    // The support's plate under the nuts: a main beam's web or a support
+    // plate (the main member's web thickness), the right side's column
+    // flange.
+    const double t_sup = r.support == kSupportColumnFlange ? m.t_fu : m.t_w;
     const Strength sup = Strength_Of(r, m.material, std::max(m.t_fo, m.t_w));
     const double d_m = 0.5 * (f.s + f.e);
     const double F_t = Bolt_Tension(f.f_ub, f.A_s, gM2);
     double B_p = Punching_Shear(d_m, t_el, el.f_u, gM2);
-    if (r.support != kSupportPlate) B_p = std::min(B_p, Punching_Shear(d_m, t_sup, sup.f_u, gM2));
+    B_p = std::min(B_p, Punching_Shear(d_m, t_sup, sup.f_u, gM2));
     const int n = 2 * s.n_z_ht;
     const std::string head = (end_plate ? "" : "HT") + std::string("|N|Schrauben mit Zug|");
     out->Add(head + "F_t,Rd", F_t, "EN 1993-1-8 Table 3.4");
