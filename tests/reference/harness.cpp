@@ -511,7 +511,12 @@ Case Make_Case(const Model& model, const std::string& source_dir, const Road& ro
                 // case in compression by name)
                 lc.N1 = tie < 1.0 / 12.0 && road.method == kMethodConventional ? -1000.0 : 1000.0;
                 const ModelAnswer with_N = model.Modes(*r);
-                if (with_N.least_N <= 0.0) {
+                if (with_N.least_N <= 0.0 && lc.N1 < 0 && model.code() == kCodeEc3) {
+                    // A compression the model knows no resistance to (at
+                    // the main beam only): drawn from the shear's least, so
+                    // that the list is still held to every mode it prints.
+                    lc.N1 = -std::max(1.0, std::round(factor_N * unit.least * 10.0)) * 100.0;
+                } else if (with_N.least_N <= 0.0) {
                     lc.N1 = 0.0;
                 } else {
                     lc.N1 = (lc.N1 < 0 ? -1.0 : 1.0) * std::max(1.0, std::round(factor_N * with_N.least_N * 10.0)) * 100.0;
