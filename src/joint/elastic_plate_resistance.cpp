@@ -168,7 +168,10 @@ double Elastic_Normal_Resistance(FILE* list, int level, int explain, double A, d
     if (gamma_M0 < kPresent) return 0.0;
     const NormalTerms t{A > kPresent, W_y > kPresent && std::fabs(e_z) > kPresent,
                         W_z > kPresent && std::fabs(e_y) > kPresent};
-    const double S = (t.axial ? 1.0 / A : 0.0) + (t.about_y ? e_z / W_y : 0.0) + (t.about_z ? e_y / W_z : 0.0);
+    // The extreme fibre where the stresses of N and of its moments add: an
+    // eccentricity to either side raises the stress there, whatever its sign.
+    const double S = (t.axial ? 1.0 / A : 0.0) + (t.about_y ? std::fabs(e_z) / W_y : 0.0) +
+                     (t.about_z ? std::fabs(e_y) / W_z : 0.0);
     if (S <= 1e-8) return 0.0;
     const double N_Rd = f_y / (gamma_M0 * S);
     if (list == nullptr) return N_Rd;

@@ -41,18 +41,25 @@ TEST_F(ElasticPlateTest, DegenerateSectionsGiveZeroAndPrintNothing) {
     EXPECT_EQ(Elastic_Shear_Resistance(cap.stream(), 2, 1, 20000, 60, 1000, 0, 0, 235, 0.0005, ""), 0.0);
     EXPECT_EQ(Elastic_Bending_Shear_Resistance(cap.stream(), 2, 20000, 0.0, 235, 1.0), 0.0);
     EXPECT_EQ(Elastic_Bending_Shear_Resistance(cap.stream(), 2, 20000, 60, 235, 0.0005), 0.0);
-    // e_z = -30: 1/1000 - 30/20000 < 0.
-    EXPECT_EQ(Elastic_Normal_Resistance(cap.stream(), 2, 1, 1000, 20000, -30, 0, 0, 235, 1.0), 0.0);
     EXPECT_EQ(Elastic_Normal_Resistance(cap.stream(), 2, 1, 1000, 20000, 20, 0, 0, 235, 0.0005), 0.0);
     EXPECT_EQ(Printed(), "");
 }
 
-TEST_F(ElasticPlateTest, NormalResistanceKeepsTheSignsOfTheEccentricities) {
+// EN 1993-1-1 6.2.1(7): the fibre where N/A and the moments' N e/W add
+// governs, so an eccentricity counts by its size whatever its side (an
+// element whose centre lies below the beam's axis carried up to twice
+// A f_y before).
+TEST_F(ElasticPlateTest, NormalResistanceCountsEachEccentricityByItsSize) {
     // 235 / (1/1000 + 20/20000) = 117 500 N; e_z 30: 235/0.0025 = 94 000 N;
-    // e_z -10: 235/0.0005 = 470 000 N; e_z 0.0005 counts as absent: 235 000 N.
+    // e_z -10: 235/(0.001 + 0.0005) = 156 666.7 N (no longer 470 000 N, twice
+    // A f_y); e_z -30 as e_z 30: 94 000 N (no longer 0); e_z 0.0005 counts
+    // as absent: 235 000 N.
     EXPECT_NEAR(Elastic_Normal_Resistance(nullptr, 0, 0, 1000, 20000, 20, 0, 0, 235, 1.0), 117500.0, 1e-6);
     EXPECT_NEAR(Elastic_Normal_Resistance(nullptr, 0, 0, 1000, 20000, 30, 0, 0, 235, 1.0), 94000.0, 1e-6);
-    EXPECT_NEAR(Elastic_Normal_Resistance(nullptr, 0, 0, 1000, 20000, -10, 0, 0, 235, 1.0), 470000.0, 1e-6);
+    EXPECT_NEAR(Elastic_Normal_Resistance(nullptr, 0, 0, 1000, 20000, -10, 0, 0, 235, 1.0), 156666.6667, 1e-3);
+    EXPECT_NEAR(Elastic_Normal_Resistance(nullptr, 0, 0, 1000, 20000, -30, 0, 0, 235, 1.0), 94000.0, 1e-6);
+    // Both at once, e_y -5 about W_z 3000: 235/(0.001 + 0.001 + 5/3000) = 64 090.9 N.
+    EXPECT_NEAR(Elastic_Normal_Resistance(nullptr, 0, 0, 1000, 20000, 20, 3000, -5, 235, 1.0), 64090.909, 1e-2);
     EXPECT_NEAR(Elastic_Normal_Resistance(nullptr, 0, 0, 1000, 20000, 0.0005, 0, 0, 235, 1.0), 235000.0, 1e-6);
     // A modulus of 0 switches its eccentricity off.
     EXPECT_NEAR(Elastic_Normal_Resistance(nullptr, 0, 0, 1000, 0, 30, 0, 0, 235, 1.0), 235000.0, 1e-6);
@@ -86,14 +93,15 @@ TEST_F(ElasticPlateTest, PrintLevelsOfBendingAndNormalResistance) {
     Elastic_Normal_Resistance(cap.stream(), 0, 0, 1000, 20000, 20, 0, 0, 235, 1.0);
     Elastic_Normal_Resistance(cap.stream(), 2, 1, 1000, 20000, 20, 3000, -5, 235, 1.0);
     EXPECT_EQ(VuzWrt_GetIndent(), 0.0);
-    // 1/1000 + 20/20000 - 5/3000 = 3.3333e-4: N = 705.0 kN.
+    // 1/1000 + 20/20000 + |-5|/3000 = 3.6667e-3: N = 64.09 kN (705.0 kN
+    // before, with e_y's sign; changed on purpose).
     EXPECT_EQ(Printed(),
               cp850("Querkrafttragfähigkeit V╬\\Rd╬r = M╬\\el,Rd╬r / b' = 78.33 kN\n"
                     "Biegetragfähigkeit M╬\\el,Rd╬r = (W╬\\el╬r╬/.╬rf╬\\y╬r) / └╬\\M0╬r = 4.70 kNm,  W╬\\el╬r = 20.00 cm·\n"
                     "Querkrafttragfähigkeit V╬\\Rd╬r = M╬\\el,Rd╬r / b' = 78.33 kN,  b' = 60.0 mm\n"
                     "Normalkrafttragfähigkeit N╬\\Rd╬r = 117.50 kN\n"
                     "Normalkrafttragfähigkeit N╬\\Rd╬r = f╬\\y╬r/└╬\\M0╬r / (1/A+e╬\\z╬r/W╬\\y╬r+e╬\\y╬r/W╬\\z╬r)"
-                    " = 705.00 kN\n"
+                    " = 64.09 kN\n"
                     "mit  A = 10.00 cm²,  W╬\\y╬r = 20.00 cm·,  e╬\\z╬r = 20.0 mm,  W╬\\z╬r = 3.00 cm·,  e╬\\y╬r = -5.0 mm\n"
                     "Erläuterung:  ╠╬\\v╬r = ╠╬\\x╬r,  ╠╬\\v╬r = f╬\\y╬r/└╬\\M0╬r,  ╠╬\\x╬r = "
                     "N/A+M╬\\y╬r/W╬\\y╬r+M╬\\z╬r/W╬\\z╬r\n"

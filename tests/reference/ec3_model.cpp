@@ -1,5 +1,7 @@
 #include "reference/ec3_model.h"
 
+#include "reference/ec3_model_tie.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -271,6 +273,7 @@ void Secondary_Group(const ConnectionRecord& r, const ConnectionSide& s, Answer*
         U_el = std::max(U_el, std::max(std::fabs(f.T_z) / legs / Fb_el[k].F_z, std::fabs(f.T_y) / legs / Fb_el[k].F_x));
         U_web = std::max(U_web, std::max(std::fabs(f.T_z) / Fb_web[k].F_z, std::fabs(f.T_y) / Fb_web[k].F_x));
     }
+    Tie_Group(r, xs, zs, Fv, Fb_el, Fb_web, &out->a);
     // The ECCS road states a model of its own for the group (the bolt's
     // vector sum of U_z and U_y, resistances horizontal and vertical apart),
     // which this model does not follow: there only the bolts' resistances
@@ -482,6 +485,7 @@ ModelAnswer Ec3Model::Modes(const ConnectionRecord& r) const {
     if (r.type != kTypeCleatsBolted) Weld_Strengths(r, &out);
     if (r.type == kTypeFinPlate || r.type == kTypeCleatsBolted) Secondary_Group(r, s, &out);
     if (r.type != kTypeFinPlate) Main_Group(r, s, &out);
+    Tie_Modes(r, &out.a);
     // Plate bending, welds, the main member and the beam's section are not
     // modelled: the least and the verdict are not held to the model.
     out.a.complete = false;
@@ -494,6 +498,16 @@ ModelAnswer Ec3Model::Modes(const ConnectionRecord& r) const {
 // this model and are in no issue's list yet.
 const std::vector<OpenFault>& Ec3Model::Open_Faults() const {
     static const std::vector<OpenFault> faults = {
+        // The tie force (below 1 % of the lists, on the safe side of the model).
+        {"|N|", "eccs",
+         "NEW: the ECCS tie-force block states gamma_M2 = gamma_Mu = 1.10, but the net tension of the element and "
+         "the bolts in tension at the main beam are computed with the record's gamma_M2 (1.25): 12 % below the "
+         "stated factor, on the safe side",
+         -1},
+        {"|N|Schrauben mit Zug", "*",
+         "NEW: the punching shear B_p,Rd of an M22 takes e = 35.72 mm across the corners from the bolt table, "
+         "below s = 34 mm / cos 30 (ISO 4032: e_min 37.29 mm): d_m 2.2 % small, on the safe side",
+         -1, "M22 "},
     };
     return faults;
 }

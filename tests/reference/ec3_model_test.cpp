@@ -6,6 +6,7 @@
 #include <map>
 
 #include "reference/ec3_model.h"
+#include "reference/ec3_model_tie.h"
 #include "support/connection_fixture.h"
 #include "support/platform_fixtures.h"
 
@@ -181,3 +182,98 @@ TEST(Ec3Model, SmallBoltsInTwoMillimetreHoles) {
 }
 
 }  // namespace
+
+// ------------------------------------------------------------ the tie force
+// Worked on the bundled bolted cleats' second load case (N_Ed = 5 kN):
+// legs L100x10 of height 150 mm, two rows 40 mm down and p = 70 mm, M20
+// 10.9 in 22 mm holes 40 mm from the leg's free end, S235, the main beam's
+// web 8.6 mm, the secondary beam's 7.1 mm, its end 50 mm past the bolts.
+
+TEST(Ec3ModelTie, ElementOnItsNetSectionAndInCompression) {
+    // 6.2.3(2): N_u = 0.9 (150 - 2 x 22) 10 x 360 / 1.25 = 274 752 N below
+    // N_pl = 1500 x 235 = 352 500 N; with one 18 mm hole in 200 mm the gross
+    // section governs: N_u = 0.9 x 1820 x 360 / 1.25 = 471 744 N > 470 000 N.
+    EXPECT_NEAR(reference::ec3::Net_Tension(1500, 1060, 235, 360, 1.0, 1.25), 274752.0, 0.5);
+    EXPECT_NEAR(reference::ec3::Net_Tension(2000, 1820, 235, 360, 1.0, 1.25), 470000.0, 0.5);
+    // 6.2.4(2): 1500 x 235 = 352 500 N.
+    EXPECT_NEAR(reference::ec3::Gross_Compression(1500, 235, 1.0), 352500.0, 0.5);
+}
+
+TEST(Ec3ModelTie, ElementInBendingCountsEachEccentricityByItsSize) {
+    // 6.2.1(7): e_z = 150 - 60 - 75 = 15 mm, A = 1500 mm², W_y = 10 x 150² / 6
+    // = 37 500 mm³: 235 / (1/1500 + 15/37500) = 220 312.5 N.
+    EXPECT_NEAR(reference::ec3::Eccentric_Normal(1500, 37500, 15, 1, 0, 235, 1.0), 220312.5, 0.5);
+    // A leg 225 mm high whose centre lies 7.5 mm below the beam's axis
+    // (e_z = -7.5): 235 / (1/2250 + 7.5/84375) = 440 625 N, as e_z = +7.5
+    // (the list printed 660.94 kN, above A f_y = 528.75 kN).
+    EXPECT_NEAR(reference::ec3::Eccentric_Normal(2250, 84375, -7.5, 1, 0, 235, 1.0), 440625.0, 0.5);
+    // A fin plate 10 x 200 on a 7.1 mm web: e_y = 8.55 mm, W_z = 200 x 10² / 6
+    // = 3333.3 mm³: 235 / (0.0005 + 0.002565) = 76 672 N.
+    EXPECT_NEAR(reference::ec3::Eccentric_Normal(2000, 1e12, 0, 200.0 * 100 / 6, 8.55, 235, 1.0), 76672.1, 0.5);
+}
+
+TEST(Ec3ModelTie, BoltsInTensionAndPunching) {
+    // Table 3.4: F_t = 0.9 x 1000 x 245 / 1.25 = 176 400 N; B_p through the
+    // 8.6 mm web, d_m = (30 + 32.95)/2 = 31.475 mm: 0.6 pi 31.475 x 8.6 x
+    // 360 / 1.25 = 146 947 N (the list: 146.95 and 176.40 kN).
+    EXPECT_NEAR(reference::ec3::Bolt_Tension(1000, 245, 1.25), 176400.0, 0.5);
+    EXPECT_NEAR(reference::ec3::Punching_Shear(31.475, 8.6, 360, 1.25), 146947.0, 1.0);
+}
+
+TEST(Ec3ModelTie, BlockTornOutByATieForce) {
+    // The leg, pulled toward its free end (40 mm), the force 15 mm off the
+    // bolts' centre (3.10.2(3)): between the rows A_nt = 10 (70 - 22) = 480,
+    // A_nv = 2 x 10 (40 - 11) = 580: 0.5 x 480 x 360 / 1.25 + 580 x 235 /
+    // sqrt 3 = 69 120 + 78 693 = 147 813 N; to the top edge (40 mm) A_nt =
+    // 10 (40 - 11 + 48) = 770, A_nv = 290: 110 880 + 39 347 = 150 227 N. The
+    // closed block governs (the list: 147.81 kN, A_nt 480, A_nv 580).
+    const reference::ec3::TieBlock leg = reference::ec3::Tie_Block(2, 70, 1, 0, 40, 40, 40, 10, 22, 235, 360, true, 1.0, 1.25);
+    EXPECT_NEAR(leg.V, 147813.0, 1.0);
+    EXPECT_NEAR(leg.A_nt, 480.0, 1e-9);
+    EXPECT_NEAR(leg.A_nv, 580.0, 1e-9);
+    // The web toward the beam's end (50 mm), no edge above or below:
+    // A_nt = 7.1 x 48 = 340.8, A_nv = 2 x 7.1 x 39 = 553.8: 49 075 + 75 138 =
+    // 124 213 N (the list: 124.21 kN).
+    EXPECT_NEAR(reference::ec3::Tie_Block(2, 70, 1, 0, 50, 0, 0, 7.1, 22, 235, 360, true, 1.0, 1.25).V, 124213.0, 1.0);
+    // Concentric, the whole tension area counts: 138 240 + 78 693 = 216 933 N.
+    EXPECT_NEAR(reference::ec3::Tie_Block(2, 70, 1, 0, 40, 0, 0, 10, 22, 235, 360, false, 1.0, 1.25).V, 216933.0, 1.0);
+}
+
+// The bundled bolted cleats under their second load case, V = 45 kN and
+// N = 5 kN, held by the model's bolt group at the beam web: two rows 70 mm
+// apart, 60 mm from the face, the beam's axis e_z = 150 - 60 - 75 = 15 mm
+// below the bolts' centre.
+TEST(Ec3ModelTie, BoltGroupUnderShearAndTieForce) {
+    OwnedRecord record;
+    ASSERT_EQ(Read_Record(platform_test::File_Content(GK_SOURCE_DIR "/examples/cleats_bolted/POS1_01.INP"),
+                          record.get()),
+              0);
+    ASSERT_GE(record->loads.count, 1);
+    JointLoadCase& lc = record->loads.cases_a[0];
+    lc.V1z = 45000.0, lc.N1 = 5000.0, lc.V1y = 0.0;
+    reference::Ec3Model model;
+    auto values = [&]() {
+        std::map<std::string, double> v;
+        for (const auto& m : model.Modes(*record.get()).values) v[m.key] = m.value;
+        return v;
+    };
+    // Conventional: M = 45 x 60 + 5 x 15 = 2775 kNmm over I_p = 2 x 35² =
+    // 2450 mm²; the lower bolt T_y = -2.5 - 2775 x 35 / 2450 = -42.14 kN,
+    // T_z = 22.5 kN, T = 47.77 kN: U = 47.77 / (2 x 150.80) = 0.158; the leg
+    // 42.14 / 2 / 87.27 = 0.241; the web 42.14 / 77.45 = 0.544 (the list:
+    // 0.158, 0.241, 0.544, in both halves).
+    auto v = values();
+    for (const char* f : {"NT|V|", "NT|N|"}) {
+        EXPECT_NEAR(v[std::string(f) + "Schrauben mit Abscheren|U"], 0.158, 0.0005) << f;
+        EXPECT_NEAR(v[std::string(f) + "Winkelschenkel 1 mit Lochleibung|U"], 0.241, 0.0005) << f;
+        EXPECT_NEAR(v[std::string(f) + "Trägersteg (NT) mit Lochleibung|U"], 0.544, 0.0005) << f;
+    }
+    // ECCS: the tie force alone, with gamma_Mu = 1.1: the lower bolt T_y =
+    // N (0.5 + 15 x 35 / 2450) = 0.7143 N against 2 x 150.80 x 1.25 / 1.1 =
+    // 342.72 kN: N_Rd = 479.8 kN.
+    record->method = kMethodEccs;
+    v = values();
+    EXPECT_NEAR(v["NT|N|Schrauben mit Abscheren|F_v,Rd"], 171.36, 0.01);
+    EXPECT_NEAR(v["NT|N|Schrauben mit Abscheren|gesamt"], 479.8, 0.1);
+    EXPECT_EQ(v.count("NT|N|Schrauben mit Abscheren|U"), 0u);
+}

@@ -154,6 +154,14 @@ PrintedList Printed_Ec3_Form(const std::string& list) {
         if (bolt_line) bolt = "@" + text.substr(9, text.find(':') - 9);
         // A mode's total ("Querkrafttragfähigkeit gesamt:  V_Rd,3 = ...") is
         // named by what it is, not by its number, which moves with the method.
+        // The bolts' utilisation under V and N together ("Ausnutzung unter
+        // V_1,Ed und N_1,Ed:  U = max U_i = 0.158"), where the conventional
+        // method prints no resistance of the group.
+        if (!mode.empty() && Contains(text, "Ausnutzung unter")) {
+            const std::vector<mutation::Printed> u = mutation::Printed_Values(line);
+            if (!u.empty()) out.values.push_back({group + "|" + force + "|" + mode + "|U", u.back().value, u.back().decimals});
+            continue;
+        }
         const bool total = Contains(text, "fähigkeit gesamt:");
         bool first = true;
         for (const mutation::Printed& p : mutation::Printed_Values(line)) {
@@ -208,8 +216,13 @@ namespace {
 struct Bolt {
     int size_index;
     double d, A_s;
+    double s, e;  // the head's and nut's widths across flats and corners (ISO 4014, 4032)
+    double d_p;   // the washer's outer diameter (ISO 7089)
 };
-constexpr Bolt kBolts[] = {{5, 16, 157}, {6, 20, 245}, {7, 22, 303}, {8, 24, 353}};
+constexpr Bolt kBolts[] = {{5, 16, 157, 24, 26.17, 30},
+                           {6, 20, 245, 30, 32.95, 37},
+                           {7, 22, 303, 34, 37.29, 39},
+                           {8, 24, 353, 36, 39.55, 44}};
 struct BoltGrade {
     int class_index;
     double f_yb, f_ub;
@@ -272,6 +285,9 @@ bool Draw_Geometry(Draw& draw, const Road& road, ConnectionRecord* r, std::strin
     r->fastener.clearance = 2.0;
     r->fastener.A = M_PI * bolt.d * bolt.d / 4.0;
     r->fastener.A_s = bolt.A_s;
+    r->fastener.s = bolt.s;
+    r->fastener.e = bolt.e;
+    r->fastener.d_p = bolt.d_p;
     r->fastener.nonstandard_size = 0;
     // One case in seven: a bolt of the user's own size (its areas from its
     // own diameter), the head and nut of the example's.
@@ -390,12 +406,14 @@ bool Draw_Geometry(Draw& draw, const Road& road, ConnectionRecord* r, std::strin
         // column flange the bolts keep 1.3 d_0 from the flange's edges.
         const double gauge_max = road.support == kSupportColumnFlange ? main.b_fo - 2.6 * d0 : 120.0;
         // (a bolt of the user's size keeps the example's M20 head).
-        const double wrench = r->fastener.nonstandard_size ? 33.0 : 1.5 * d + 5.0;
-        const double gauge_min = std::max({2.4 * d0, beam.t_w + 2 * a_w * 1.5 + 3 * d, beam.t_w + 2 * wrench});
+        const double wrench = r->fastener.nonstandard_size ? 35.0 : 1.5 * d + 5.0;
+        double gauge_min = std::max({2.4 * d0, beam.t_w + 2 * a_w * 1.5 + 3 * d, beam.t_w + 2 * wrench});
+        // On a column flange the washers clear the column's web and its
+        // roots (EN 1993-1-8 6.2.6.4's m at least the washer's radius).
+        if (road.support == kSupportColumnFlange)
+            gauge_min = std::max(gauge_min, main.t_w + 1.6 * main.r_o + r->fastener.d_p + 2.0);
         if (gauge_min > gauge_max) return false;
-        const double gauge = std::floor(draw.Real(gauge_min, gauge_max) / 5.0) * 5.0 < gauge_min
-                                 ? gauge_min
-                                 : std::floor(draw.Real(gauge_min, gauge_max) / 5.0) * 5.0;
+        const double gauge = std::max(gauge_min, std::floor(draw.Real(gauge_min, gauge_max) / 5.0) * 5.0);
         p.b = gauge + 2 * edge;
         set_main_bolts(edge);
         // A notch reaches past the main beam's flange.
@@ -462,11 +480,19 @@ Case Make_Case(const Model& model, const std::string& source_dir, const Road& ro
         Draw draw(mix + static_cast<uint64_t>(attempt) * 0x94D049BB133111EBull);
         OwnedRecord record;
         const double factor = draw.Real(0.3, 1.2);
+        // Drawn apart from the geometry's draws (after them), so that the
+        // shear cases stay those drawn without a normal force.
+        double tie = 1.0, factor_N = 0.0;
         auto change = [&](ConnectionRecord* r) {
             r->code = model.code();
             r->type = road.type;
             if (!Draw_Geometry(draw, road, r, &c.what)) return false;
             if (!model.Adapt(road, mix ^ 0xD1B54A32D192ED03ull, r, &c.what)) return false;
+            {
+                Draw tie_draw(mix ^ 0x7A11E5F0ECull);
+                tie = tie_draw.Real(0.0, 1.0);
+                factor_N = tie_draw.Real(0.3, 1.2);
+            }
             // The load: the factor times the model's least under 1 kN.
             if (r->loads.count < 1) return false;
             r->loads.count = 1;
@@ -476,7 +502,27 @@ Case Make_Case(const Model& model, const std::string& source_dir, const Road& ro
             const ModelAnswer unit = model.Modes(*r);
             if (unit.least <= 0.0) return false;
             lc.V1z = std::round(factor * unit.least * 10.0) * 100.0;  // N, to 0.1 kN
-            return lc.V1z > 0.0;
+            if (lc.V1z <= 0.0) return false;
+            // A third of the cases carry a normal force (a quarter of those
+            // in compression): the factor times the model's least tie
+            // resistance under 1 kN.
+            if (tie < 1.0 / 3.0) {
+                // (the ECCS method takes tension only: it refuses a load
+                // case in compression by name)
+                lc.N1 = tie < 1.0 / 12.0 && road.method == kMethodConventional ? -1000.0 : 1000.0;
+                const ModelAnswer with_N = model.Modes(*r);
+                if (with_N.least_N <= 0.0 && lc.N1 < 0 && model.code() == kCodeEc3) {
+                    // A compression the model knows no resistance to (at
+                    // the main beam only): drawn from the shear's least, so
+                    // that the list is still held to every mode it prints.
+                    lc.N1 = -std::max(1.0, std::round(factor_N * unit.least * 10.0)) * 100.0;
+                } else if (with_N.least_N <= 0.0) {
+                    lc.N1 = 0.0;
+                } else {
+                    lc.N1 = (lc.N1 < 0 ? -1.0 : 1.0) * std::max(1.0, std::round(factor_N * with_N.least_N * 10.0)) * 100.0;
+                }
+            }
+            return true;
         };
         c.input = Input_Of(bytes, change, &record);
         if (!c.input.empty()) {
@@ -485,6 +531,11 @@ Case Make_Case(const Model& model, const std::string& source_dir, const Road& ro
                           record->loads.cases_a[0].V1z / 1000.0, factor);
             c.what += load;
             c.load = record->loads.cases_a[0].V1z / 1000.0;
+            c.load_N = record->loads.cases_a[0].N1 / 1000.0;
+            if (c.load_N != 0.0) {
+                std::snprintf(load, sizeof load, "; N %.1f kN", c.load_N);
+                c.what += load;
+            }
             c.model = model.Modes(*record.get());
         }
     }
@@ -516,6 +567,9 @@ const OpenFault* Open_Match(const Model& model, const std::string& key, const st
     }
     return nullptr;
 }
+
+// A tie-force resistance: a value of a "Normalkrafttragfähigkeit" block.
+bool Tie_Key(const std::string& key) { return key.find("|N|") != std::string::npos; }
 
 }  // namespace
 
@@ -583,7 +637,33 @@ CaseOutcome Compare(const Model& model, const Case& c, const std::string& list) 
     if (o.printed.proven && !c.model.values.empty() && c.load > 0) {
         const ModeValue* least = nullptr;
         for (const ModeValue& v : c.model.values)
-            if (v.resistance_of_joint && (least == nullptr || v.value < least->value)) least = &v;
+            if (v.resistance_of_joint && !Tie_Key(v.key) && (least == nullptr || v.value < least->value)) least = &v;
+        const ModeValue* least_N = nullptr;
+        for (const ModeValue& v : c.model.values)
+            if (v.resistance_of_joint && Tie_Key(v.key) && (least_N == nullptr || v.value < least_N->value))
+                least_N = &v;
+        if (least_N != nullptr && std::fabs(c.load_N) > 1.01 * least_N->value) {
+            char what[300];
+            std::snprintf(what, sizeof what, "proven at N = %.1f kN over %s = %.2f kN by the model", c.load_N,
+                          least_N->key.c_str(), least_N->value);
+            Disagreement d;
+            d.key = "verdict";
+            d.what = what;
+            d.sign = 1;
+            if (const OpenFault* f = Open_Match(model, least_N->key, road, 1, c.what)) d.open = true, d.open_why = f->why;
+            o.disagreements.push_back(d);
+        }
+        // The bolts' utilisation under V and N together above 1.
+        for (const ModeValue& v : c.model.values) {
+            if (v.key.size() < 2 || v.key.compare(v.key.size() - 2, 2, "|U") != 0 || v.value <= 1.01) continue;
+            Disagreement d;
+            d.key = "verdict";
+            d.what = "proven with " + v.key + " = " + std::to_string(v.value) + " by the model";
+            d.sign = 1;
+            if (const OpenFault* f = Open_Match(model, v.key, road, 1, c.what)) d.open = true, d.open_why = f->why;
+            o.disagreements.push_back(d);
+            break;
+        }
         if (least != nullptr && c.load > 1.01 * least->value) {
             char what[300];
             std::snprintf(what, sizeof what, "proven at V = %.1f kN over %s = %.2f kN by the model", c.load,

@@ -67,6 +67,9 @@ struct ModelAnswer {
     // and the verdict can then be held to the model.
     bool complete = false;
     double least = 0.0;  // least resistance of the joint, kN
+    // The least tie-force resistance (the joint's "|N|" values), kN; 0 where
+    // the model knows none (no normal force is then drawn).
+    double least_N = 0.0;
     // The model's verdict on the case as drawn (1 proven, 0 not), -1 where
     // the model does not hold the verdict.
     int verdict = -1;
@@ -148,6 +151,7 @@ struct Case {
     std::string input;    // the input file's bytes
     std::string what;     // one line: the geometry drawn
     double load = 0.0;    // V_Ed, kN
+    double load_N = 0.0;  // N_Ed, kN (tension positive; 0 in most cases)
     ModelAnswer model;
 };
 

@@ -61,8 +61,11 @@ int main(int argc, char** argv) {
             list.push_back(std::move(c));
         }
     }
-    std::printf("%zu cases over %zu roads (%zu draws without a sound geometry)\n", list.size(), roads.size(),
-                undrawn);
+    size_t tension = 0, compression = 0;
+    for (const reference::Case& c : list) (c.load_N > 0 ? tension : compression) += c.load_N != 0.0 ? 1 : 0;
+    std::printf("%zu cases over %zu roads (%zu draws without a sound geometry; %zu with a tie force, %zu with a "
+                "compressive normal force)\n",
+                list.size(), roads.size(), undrawn, tension, compression);
     std::fflush(stdout);
     reference::Tally tally;
     size_t done = 0;
