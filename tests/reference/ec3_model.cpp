@@ -1,5 +1,7 @@
 #include "reference/ec3_model.h"
 
+#include "reference/ec3_model_plates.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -123,9 +125,10 @@ struct Bolts {
 Bolts Bolts_Of(const ConnectionRecord& r, const FastenerRecord& own) {
     const FastenerRecord& f = r.uniform_bolts ? r.fastener : own;
     Bolts b;
-    b.d = f.d;
-    b.d0 = f.d + f.clearance;
-    b.A_s = f.A_s;
+    const BoltSize size = Bolt_Size_Of(f);
+    b.d = size.d;
+    b.d0 = size.d + f.clearance;
+    b.A_s = size.A_s;
     b.f_ub = f.f_ub;
     b.class_value = f.class_index >= 0 && f.class_index < 7 ? kClassValues[f.class_index] : 0.0;
     return b;
@@ -372,6 +375,8 @@ void Main_Group(const ConnectionRecord& r, const ConnectionSide& s, Answer* out)
     const Steel ht = Steel_Of(r, r.main_beam.material, std::max(r.main_beam.t_fo, r.main_beam.t_w));
     const GridEdges web_g{static_cast<int>(rows), end_plate ? 2 : 1, g.Pitch_z(), gauge, 0.0, 0.0, 0.0, 0.0};
     const char* clause = "EN 1993-1-8 Table 3.4";
+    // A main beam's web and a plate support bear alike: no edge near the bolts.
+    const std::string member = r.support == kSupportPlate ? "Blech (HT)" : "Trägersteg (HT)";
     if (end_plate) {
         // The list prints one bearing resistance for the plate and one for
         // the web: the least over the bolts.
@@ -382,9 +387,9 @@ void Main_Group(const ConnectionRecord& r, const ConnectionSide& s, Answer* out)
         }
         out->Add("|V|Stirnplatte mit Lochleibung|F_b,Rd", F_el, clause);
         out->Add("|V|Stirnplatte mit Lochleibung|gesamt", n * F_el, clause, true);
-        if (r.support == kSupportBeamWeb) {
-            out->Add("|V|Trägersteg (HT) mit Lochleibung|F_b,Rd", F_web, clause);
-            out->Add("|V|Trägersteg (HT) mit Lochleibung|gesamt", n * F_web, clause, true);
+        if (r.support != kSupportColumnFlange) {
+            out->Add("|V|" + member + " mit Lochleibung|F_b,Rd", F_web, clause);
+            out->Add("|V|" + member + " mit Lochleibung|gesamt", n * F_web, clause, true);
         }
     } else {
         for (size_t k = 0; k < rows; ++k) {
@@ -393,9 +398,9 @@ void Main_Group(const ConnectionRecord& r, const ConnectionSide& s, Answer* out)
             const BoltBearing w = Bearing_In_Grid(web_g, k, 0, b.d, b.d0, t_HT, ht.f_u, b.f_ub, gM2, false);
             out->Add("HT|V|Winkelschenkel 2 mit Lochleibung|F_b,z,Rd" + i, e.F_z, clause);
             out->Add("HT|V|Winkelschenkel 2 mit Lochleibung|F_b,y,Rd" + i, e.F_x, clause);
-            if (r.support == kSupportBeamWeb) {
-                out->Add("HT|V|Trägersteg (HT) mit Lochleibung|F_b,z,Rd" + i, w.F_z, clause);
-                out->Add("HT|V|Trägersteg (HT) mit Lochleibung|F_b,y,Rd" + i, w.F_x, clause);
+            if (r.support != kSupportColumnFlange) {
+                out->Add("HT|V|" + member + " mit Lochleibung|F_b,z,Rd" + i, w.F_z, clause);
+                out->Add("HT|V|" + member + " mit Lochleibung|F_b,y,Rd" + i, w.F_x, clause);
             }
         }
         Element_Shear(r, "HT|V|Winkelschenkel 2", H, t, rows, b.d0, el, 2, out);
@@ -450,14 +455,20 @@ void Main_Group(const ConnectionRecord& r, const ConnectionSide& s, Answer* out)
         // The beam web beside the plate's weld, over the length of the plate
         // that lies on the web (below a top notch, above a bottom one).
         const SectionRecord& beam = s.beam;
-        const double top = Notched(r, s) ? std::max(s.ue_o, s.e_o) : s.ue_o;
-        const double bottom = std::min(s.ue_o + H, s.notch_ep_u ? beam.h - s.e_u : beam.h);
+        // The conventional method leaves out what lies in the flanges' depth
+        // (see the deliberate differences).
+        const bool eccs = r.method == kMethodEccs;
+        const double top = std::max({s.ue_o, Notched(r, s) ? s.e_o : 0.0, eccs ? 0.0 : beam.t_fo});
+        const bool bottom_notch = s.notch_ep_u && s.e_u > 0.01 && s.a_u > 0.01;
+        const double bottom =
+            std::min(s.ue_o + H, beam.h - std::max(bottom_notch ? s.e_u : 0.0, eccs ? 0.0 : beam.t_fu));
         const Steel web = Steel_Of(r, beam.material, std::max(beam.t_fo, beam.t_w));
         const double V_web = Gross_Shear(std::max(0.0, bottom - top) * beam.t_w, web.f_y, gM0);
         out->Add("|V|Trägersteg (NT) mit Schub (neben der Schweißnaht)|V_Rd", V_web, "EN 1993-1-1 6.2.6(2)");
         out->Add("|V|Trägersteg (NT) mit Schub (neben der Schweißnaht)|gesamt", V_web, "EN 1993-1-1 6.2.6(2)",
                  true);
-        out->Add("|V|Stirnplatte mit Biegung und Schub|V_Rd,tau", el.f_y * H * t / (1.5 * std::sqrt(3.0) * gM0),
+        const double l_on = End_Plate_On_Beam(r, s);
+        out->Add("|V|Stirnplatte mit Biegung und Schub|V_Rd,tau", el.f_y * l_on * t / (1.5 * std::sqrt(3.0) * gM0),
                  "EN 1993-1-1 6.2.6(4)");
     }
 }
@@ -482,6 +493,8 @@ ModelAnswer Ec3Model::Modes(const ConnectionRecord& r) const {
     if (r.type != kTypeCleatsBolted) Weld_Strengths(r, &out);
     if (r.type == kTypeFinPlate || r.type == kTypeCleatsBolted) Secondary_Group(r, s, &out);
     if (r.type != kTypeFinPlate) Main_Group(r, s, &out);
+    Add_Plate_Bending(r, &out.a);
+    Own_Size_Refusals(r.fastener, &out.a.refused);
     // Plate bending, welds, the main member and the beam's section are not
     // modelled: the least and the verdict are not held to the model.
     out.a.complete = false;
@@ -494,6 +507,18 @@ ModelAnswer Ec3Model::Modes(const ConnectionRecord& r) const {
 // this model and are in no issue's list yet.
 const std::vector<OpenFault>& Ec3Model::Open_Faults() const {
     static const std::vector<OpenFault> faults = {
+        // NEW: the net section at the bolt column nearest the support
+        // deducts the holes of the lower half of the rows by count: a row
+        // across mid-height (the middle one of three, a single row) is left
+        // out though part of its hole lies in the tension zone; 1 to 3 %.
+        {"mit Biegung und Schub|V_Rd,sigma", "conventional",
+         "the element's net modulus at the bolt line leaves out the part of a hole across mid-height that lies in "
+         "the tension zone (EN 1993-1-1 6.2.5(4)); up to +3 %",
+         +1},
+        {"mit Biegung und Schub|gesamt", "conventional",
+         "the element's net modulus at the bolt line leaves out the part of a hole across mid-height that lies in "
+         "the tension zone (EN 1993-1-1 6.2.5(4)); up to +3 %",
+         +1},
     };
     return faults;
 }
@@ -524,6 +549,16 @@ const std::vector<DeliberateDifference>& Ec3Model::Deliberate() const {
          "conservative: the ECCS road states one resistance for the joint without a load case, so the bolts "
          "may push the element either way (uplift); the block under a downward shear runs to the top edge and "
          "is never shorter"},
+        {"conventional: the beam web's shear beside the end plate's weld",
+         "over the plate's length on the web between the flanges (the lengths in the flanges' depth left out)",
+         "conservative: beside the flanges the section is the flange's, thicker than the web"},
+        {"conventional: the element's bending and shear (fin plate, cleat leg, end plate)",
+         "EN 1993-1-1 6.2.1(5) elastically at the sections the list names, the shear as the peak 1.5 V / (h t) of "
+         "the rectangle's parabola, the fin plate's torsion V e_y / W_t (W_t = t^2 h / 3) taken whole at the "
+         "bending's extreme fibre; at the bolt line the shear area less the holes of the lower half of the rows",
+         "conservative against the guides' plastic shear A_v f_y / sqrt 3 (gross) and A_v,net f_u / (sqrt 3 "
+         "gamma_M2) with every hole (net): 2/3 f_y of the elastic peak lies below both (0.54 to 0.60 of the net "
+         "one), and the torsion, which the guides leave out, only lowers the bending's value"},
         {"ECCS: the notched beam web's gross shear (Brutto) with a drilled notch corner",
          "the tee at the notch's end taken through the drilled hole: its height h - e_o - r, the hole's radius "
          "deducted as in the notched section's check",

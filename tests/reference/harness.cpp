@@ -136,7 +136,9 @@ PrintedList Printed_Ec3_Form(const std::string& list) {
             continue;
         }
         const std::string text = Trim(line);
-        if (out.refusal.empty() && Contains(text, "Fehler") && Contains(text, "!!")) out.refusal = text;
+        // The data check's refusals, each by its reason, before any load case.
+        if (load_blocks == 0 && Contains(text, "!!")) out.refusal += (out.refusal.empty() ? "" : " | ") + text;
+        else if (out.refusal.empty() && Contains(text, "Fehler") && Contains(text, "!!")) out.refusal = text;
         if (!in_block) continue;
         if (text.find('=') == std::string::npos) {
             if (Contains(text, " mit ") && text.rfind("Nachweis", 0) != 0) {
@@ -283,6 +285,15 @@ bool Draw_Geometry(Draw& draw, const Road& road, ConnectionRecord* r, std::strin
         r->fastener.A = M_PI * d * d / 4.0;
         r->fastener.A_s = std::round(0.75 * r->fastener.A);
     }
+    // One case in eight: a bolt whose stored shank and areas are not its
+    // size's: a standard size keeps an 8 mm shank's (designed by its size),
+    // a size of its own the 20 mm's (refused by name).
+    if (draw.Int(0, 7) == 0) {
+        const double other = r->fastener.nonstandard_size ? 20.0 : 8.0;
+        r->fastener.d = r->fastener.nonstandard_size ? d : other;
+        r->fastener.A = M_PI * other * other / 4.0;
+        r->fastener.A_s = other == 20.0 ? 245.0 : 36.6;
+    }
     r->fastener.f_yb = grade.f_yb;
     r->fastener.f_ub = grade.f_ub;
     r->uniform_thread = draw.Int(0, 1);
@@ -301,6 +312,9 @@ bool Draw_Geometry(Draw& draw, const Road& road, ConnectionRecord* r, std::strin
     s.notch_ep_o = road.notch && road.support == kSupportBeamWeb ? 1 : 0;
     s.notch_ep_u = 0;
     s.e_u = s.a_u = 0.0;
+    // An end plate's beam, notched at the top, is notched at the bottom as
+    // well in one case of three.
+    const bool bottom_notch = road.notch && road.type == kTypeEndPlate && draw.Int(0, 2) == 0;
     // The beam's top flange clears the main beam's flange and its root: a
     // notch reaches below them, or the beam lies lower.
     const SectionRecord& main = r->main_beam;
@@ -325,6 +339,27 @@ bool Draw_Geometry(Draw& draw, const Road& road, ConnectionRecord* r, std::strin
     }
     s.ue_o = draw.Length(top_free, top_free + std::min(30.0, room - height));
     if (s.ue_o + height > beam.h - flange_root) s.ue_o = top_free;
+    if (bottom_notch) {
+        // Below the plate or into its length (the plate then stands free there).
+        s.notch_ep_u = 1;
+        s.e_u = draw.Length(beam.t_fu + beam.r_u + 5, std::max(beam.t_fu + beam.r_u + 5, beam.h - s.ue_o - height + 40));
+        s.e_u = std::min(s.e_u, beam.h - s.ue_o - 0.5 * height);
+        s.a_u = draw.Length(60, 120);
+    }
+    if (road.type == kTypeEndPlate && draw.Int(0, 2) == 0) {
+        // The plate reaches past the notch's edge (not into the main beam's
+        // flange and root) or beyond the beam's depth (not past the main
+        // beam's lower root when the beam sits on its web): only what lies on
+        // the beam carries.
+        const double main_root = main.t_fo + main.r_o;
+        if (road.notch && s.e_o - 5 > main_root) {
+            s.ue_o = draw.Length(main_root, s.e_o - 5);
+        } else {
+            const double below = road.support == kSupportBeamWeb ? main.h - main_root - s.h_o - beam.h : 60.0;
+            if (below > 5) s.ue_o = std::max(s.ue_o, beam.h - height + draw.Length(5, std::min(60.0, below)));
+        }
+    }
+    s.ue_u = beam.h - s.ue_o - height;
     const char* kind = kTypeNames[road.type];
     char line[320];
     // A plate's thickness: on the ECCS road thin enough for the bolts'
@@ -418,11 +453,14 @@ bool Draw_Geometry(Draw& draw, const Road& road, ConnectionRecord* r, std::strin
             s.d_y[0] = draw.Length(1.3 * d0, std::min(2.0 * d0, leg - s.s - 1.3 * d0));
         }
     }
-    char bolts[200];
-    std::snprintf(bolts, sizeof bolts, "; M%.0f %s%s, %d rows e_z0 %.0f p %.0f, %s, e_o %.0f a_o %.0f ue_o %.0f",
+    char extra[80] = "";
+    if (s.notch_ep_u || s.ue_u < 0 || (road.notch && s.ue_o < s.e_o) || r->fastener.d != d)
+        std::snprintf(extra, sizeof extra, " (e_u %.0f ue_u %.0f, stored shank %.0f)", s.e_u, s.ue_u, r->fastener.d);
+    char bolts[260];
+    std::snprintf(bolts, sizeof bolts, "; M%.0f %s%s, %d rows e_z0 %.0f p %.0f, %s, e_o %.0f a_o %.0f ue_o %.0f%s",
                   d, grade.class_index == 0 ? "4.6" : grade.class_index == 5 ? "8.8" : "10.9",
                   r->uniform_thread ? " thread" : "", rows, layout[0], rows > 1 ? layout[1] : 0.0,
-                  steel.index == 0 ? "S235" : "S355", s.e_o, s.a_o, s.ue_o);
+                  steel.index == 0 ? "S235" : "S355", s.e_o, s.a_o, s.ue_o, extra);
     *what = std::string(kind) + ": " + line + bolts;
     if (road.type == kTypeFinPlate) {
         char c[80];
