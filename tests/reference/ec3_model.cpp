@@ -373,7 +373,10 @@ void Main_Group(const ConnectionRecord& r, const ConnectionSide& s, Answer* out)
                          end_plate ? e2 : 0.0};
     const double t_HT = r.main_beam.t_w;
     const Steel ht = Steel_Of(r, r.main_beam.material, std::max(r.main_beam.t_fo, r.main_beam.t_w));
-    const GridEdges web_g{static_cast<int>(rows), end_plate ? 2 : 1, g.Pitch_z(), gauge, 0.0, 0.0, 0.0, 0.0};
+    // The main member holds both bolt lines: the end plate's gauge apart, the
+    // cleats' each (leg - e_2) beside the beam's web.
+    const double across = end_plate ? gauge : s.beam.t_w + 2.0 * (s.cleat.b_fo - e2);
+    const GridEdges web_g{static_cast<int>(rows), 2, g.Pitch_z(), across, 0.0, 0.0, 0.0, 0.0};
     const char* clause = "EN 1993-1-8 Table 3.4";
     // A main beam's web and a plate support bear alike: no edge near the bolts.
     const std::string member = r.support == kSupportPlate ? "Blech (HT)" : "Trägersteg (HT)";
@@ -413,7 +416,6 @@ void Main_Group(const ConnectionRecord& r, const ConnectionSide& s, Answer* out)
     // beam's web apart); along the column no edge.
     if (r.support == kSupportColumnFlange) {
         const SectionRecord& col = r.main_beam;
-        const double across = end_plate ? gauge : s.beam.t_w + 2.0 * (s.cleat.b_fo - e2);
         const double edge = 0.5 * (col.b_fo - across);
         const Steel cs = Steel_Of(r, col.material, std::max(col.t_fo, col.t_w));
         const GridEdges cg{static_cast<int>(rows), 2, g.Pitch_z(), across, 0.0, 0.0, edge, edge};

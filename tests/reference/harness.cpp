@@ -10,6 +10,7 @@
 #include "mutation/mutation.h"
 #include "reference/din_road_model.h"
 #include "reference/ec3_model.h"
+#include "reference/sections.h"
 #include "support/connection_fixture.h"
 #include "support/platform_fixtures.h"
 
@@ -321,6 +322,9 @@ bool Draw_Geometry(Draw& draw, const Road& road, ConnectionRecord* r, std::strin
     const double main_flange = road.support == kSupportBeamWeb ? main.t_fo + main.r_o : 0.0;
     s.e_o = road.notch ? draw.Length(main_flange + 5, main_flange + 25) : 0.0;
     s.h_o = road.notch || road.support != kSupportBeamWeb ? 0.0 : draw.Length(main_flange + 5, main_flange + 20);
+    // A beam on a main beam's web stays above the main beam's lower flange
+    // and root (a notched beam's top is flush with the main beam's).
+    if (road.support == kSupportBeamWeb && !road.notch && s.h_o + beam.h > main.h - main.t_fu - main.r_u) return false;
     // A notch reaches past the main beam's flange (s + a_o beyond half of it).
     const double past_flange = 0.5 * (main.b_fo - main.t_w) + 5.0;
     const double top_free = road.notch ? s.e_o + 10.0 : flange_root;
@@ -360,6 +364,8 @@ bool Draw_Geometry(Draw& draw, const Road& road, ConnectionRecord* r, std::strin
         }
     }
     s.ue_u = beam.h - s.ue_o - height;
+    // On a main beam's web the element stays clear of its lower flange and root.
+    if (road.support == kSupportBeamWeb && s.h_o + s.ue_o + height > main.h - main.t_fu - main.r_u) return false;
     const char* kind = kTypeNames[road.type];
     char line[320];
     // A plate's thickness: on the ECCS road thin enough for the bolts'
@@ -379,7 +385,16 @@ bool Draw_Geometry(Draw& draw, const Road& road, ConnectionRecord* r, std::strin
     const double a_req = steel.beta_w / std::sqrt(2.0) * steel.fy1 / steel.fu1 * r->safety.gamma_M2 /
                          r->safety.gamma_M0 * (road.type == kTypeFinPlate ? t_element : beam.t_w);
     (void)t_welded;
-    const double a_w = std::ceil(a_req) + draw.Int(0, 2);
+    // No throat above 0.7 of the thinner part it joins.
+    const double t_joined = road.type == kTypeFinPlate ? std::min(t_element, main.t_fo)
+                            : road.type == kTypeCleatsBolted ? t_element
+                                                             : std::min(t_element, beam.t_w);
+    const double a_w = std::min(std::ceil(a_req) + draw.Int(0, 2), std::floor(0.7 * t_joined));
+    if (a_w < a_req && road.type != kTypeCleatsBolted) return false;
+    // On the ECCS road a cleat's leg is thin enough for the bolts' ductility.
+    if (road.method == kMethodEccs && road.type <= kTypeCleatsBolted &&
+        d / t_element < 2.8 * std::sqrt(steel.fy1 / grade.f_ub))
+        return false;
     s.a_w = a_w;
     // The gap to the main beam leaves room for the weld's throat.
     s.s = std::max(10.0, a_w + 2.0);
@@ -443,14 +458,21 @@ bool Draw_Geometry(Draw& draw, const Road& road, ConnectionRecord* r, std::strin
         // The bolts at the main beam: 1.3 d_0 from the toe at least, room for
         // a wrench at the heel; on a column flange 1.3 d_0 inside its edges.
         double lo = 1.3 * d0;
-        const double hi = std::min(2.0 * d0, leg - s.cleat.t_fo - s.cleat.r_o - d);
+        // (beside the web the washer's half, the web's, the corner and the
+        // other leg; a bolt of the user's size keeps the example's M20 washer).
+        const double washer = r->fastener.nonstandard_size ? 37.0 : d == 16 ? 30.0 : d == 20 ? 37.0 : d == 22 ? 39.0 : 44.0;
+        const double hi =
+            std::min(2.0 * d0, leg - s.cleat.t_fo - s.cleat.r_o - (washer + beam.t_w) / 2.0 - 1.0);
         if (road.support == kSupportColumnFlange) lo = std::max(lo, leg - 0.5 * (main.b_fo - beam.t_w) + 1.3 * d0 + 1.0);
         if (lo > hi) return false;
         set_main_bolts(draw.Length(lo, hi));
+        if (s.e_x0_ht > hi) return false;  // rounded up past the room
         s.a_o = road.notch ? std::max(draw.Length(leg - s.s + 10, leg - s.s + 60), past_flange) : 0.0;
         std::snprintf(line, sizeof line, "b_a %.0f, %s", s.b_a, s.cleat.name);
         if (road.type == kTypeCleatsBolted) {
+            if (leg - s.s < 2.6 * d0) return false;
             s.d_y[0] = draw.Length(1.3 * d0, std::min(2.0 * d0, leg - s.s - 1.3 * d0));
+            if (s.d_y[0] > leg - s.s - 1.3 * d0) return false;
         }
     }
     char extra[80] = "";
@@ -503,7 +525,12 @@ Case Make_Case(const Model& model, const std::string& source_dir, const Road& ro
         auto change = [&](ConnectionRecord* r) {
             r->code = model.code();
             r->type = road.type;
+            std::string sections;
+            if (!Draw_Sections(source_dir, road.support, [&](int lo, int hi) { return draw.Int(lo, hi); }, r,
+                               &sections))
+                return false;
             if (!Draw_Geometry(draw, road, r, &c.what)) return false;
+            c.what += sections;
             if (!model.Adapt(road, mix ^ 0xD1B54A32D192ED03ull, r, &c.what)) return false;
             // The load: the factor times the model's least under 1 kN.
             if (r->loads.count < 1) return false;
