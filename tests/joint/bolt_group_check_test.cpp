@@ -595,7 +595,8 @@ protected:
 //     V_Rd,3 = 2·(0.5·360·10·39/1.25 + 235·10·105/√3) = 2·(56160 + 142461) = 397242 N
 //   bending and shear: at the beam (b' 10) V_σ,1 = 66667·235/10 = 1566.7 kN,
 //     V_τ,1 = 2/3·2000·235/√3 = 180.9 kN; at the column (b' 50) the lowest hole
-//     deducted: A_net = 1780, W_el,net = 53697 mm³, V_σ,2 = 53697·235/50 = 252.4 kN,
+//     off the shear area, A_net = 1780; the lowest hole and the middle one's lower
+//     11 mm off the bending modulus: W_el,net = 53084 mm³, V_σ,2 = 53084·235/50 = 249.5 kN,
 //     V_τ,2 = 2/3·1780·235/√3 = 161.0 kN; V_Rd,4 = 2·161004 = 322007 N (governs)
 //   the bolts (hinge at the face, y_0 = 100: lever z = 100 - 50 = 50 mm,
 //     M' = 50·100000 = 5e6 N mm, I_p = 2·60² = 7200, T_y = 5e6/7200·60 = 41667 N,
@@ -616,7 +617,7 @@ TEST_F(BoltGroupCleatsTest, ConventionalCleatsByHand) {
     EXPECT_TRUE(Has_Line(lines, prefix + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,3╬r = "
                                                "2╬/.╬rV╬\\eff,Rd╬r = 397.2 kN\n")));
     EXPECT_TRUE(Has_Line(lines, prefix + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,4╬r = "
-                                               "2╬/.╬rmin(252.4,180.9,1566.7,161.0) = 322.0 kN\n")));
+                                               "2╬/.╬rmin(249.5,180.9,1566.7,161.0) = 322.0 kN\n")));
     EXPECT_TRUE(Contains(cap.bytes(), cp850("Trägersteg (NT) mit Lochleibung")));
     EXPECT_TRUE(Has_Line(lines, prefix + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,6╬r = 504.1 kN\n")));
     EXPECT_FALSE(Contains(cap.bytes(), cp850("V╬\\Rd,7╬r")));
