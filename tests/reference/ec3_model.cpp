@@ -509,18 +509,6 @@ ModelAnswer Ec3Model::Modes(const ConnectionRecord& r) const {
 // this model and are in no issue's list yet.
 const std::vector<OpenFault>& Ec3Model::Open_Faults() const {
     static const std::vector<OpenFault> faults = {
-        // NEW: the net section at the bolt column nearest the support
-        // deducts the holes of the lower half of the rows by count: a row
-        // across mid-height (the middle one of three, a single row) is left
-        // out though part of its hole lies in the tension zone; 1 to 3 %.
-        {"mit Biegung und Schub|V_Rd,sigma", "conventional",
-         "the element's net modulus at the bolt line leaves out the part of a hole across mid-height that lies in "
-         "the tension zone (EN 1993-1-1 6.2.5(4)); up to +3 %",
-         +1},
-        {"mit Biegung und Schub|gesamt", "conventional",
-         "the element's net modulus at the bolt line leaves out the part of a hole across mid-height that lies in "
-         "the tension zone (EN 1993-1-1 6.2.5(4)); up to +3 %",
-         +1},
     };
     return faults;
 }

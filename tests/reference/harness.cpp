@@ -386,11 +386,16 @@ bool Draw_Geometry(Draw& draw, const Road& road, ConnectionRecord* r, std::strin
                          r->safety.gamma_M0 * (road.type == kTypeFinPlate ? t_element : beam.t_w);
     (void)t_welded;
     // No throat above 0.7 of the thinner part it joins.
-    const double t_joined = road.type == kTypeFinPlate ? std::min(t_element, main.t_fo)
+    // (a fin plate is welded to a column's flange, a main beam's web or the plate)
+    const double t_support = road.support == kSupportColumnFlange ? main.t_fo : main.t_w;
+    const double t_joined = road.type == kTypeFinPlate ? std::min(t_element, t_support)
                             : road.type == kTypeCleatsBolted ? t_element
                                                              : std::min(t_element, beam.t_w);
     const double a_w = std::min(std::ceil(a_req) + draw.Int(0, 2), std::floor(0.7 * t_joined));
     if (a_w < a_req && road.type != kTypeCleatsBolted) return false;
+    // Nor below the national annex's sqrt(t_max) - 0.5 of the thicker part.
+    const double t_thicker = road.type == kTypeFinPlate ? std::max(t_element, t_support) : std::max(t_element, beam.t_w);
+    if (road.type != kTypeCleatsBolted && a_w < std::sqrt(t_thicker) - 0.5) return false;
     // On the ECCS road a cleat's leg is thin enough for the bolts' ductility.
     if (road.method == kMethodEccs && road.type <= kTypeCleatsBolted &&
         d / t_element < 2.8 * std::sqrt(steel.fy1 / grade.f_ub))
@@ -443,9 +448,7 @@ bool Draw_Geometry(Draw& draw, const Road& road, ConnectionRecord* r, std::strin
         const double wrench = r->fastener.nonstandard_size ? 33.0 : 1.5 * d + 5.0;
         const double gauge_min = std::max({2.4 * d0, beam.t_w + 2 * a_w * 1.5 + 3 * d, beam.t_w + 2 * wrench});
         if (gauge_min > gauge_max) return false;
-        const double gauge = std::floor(draw.Real(gauge_min, gauge_max) / 5.0) * 5.0 < gauge_min
-                                 ? gauge_min
-                                 : std::floor(draw.Real(gauge_min, gauge_max) / 5.0) * 5.0;
+        const double gauge = std::max(gauge_min, std::floor(draw.Real(gauge_min, gauge_max) / 5.0) * 5.0);
         p.b = gauge + 2 * edge;
         set_main_bolts(edge);
         // A notch reaches past the main beam's flange.
