@@ -296,8 +296,11 @@ void Secondary_Group(const ConnectionRecord& r, const ConnectionSide& s, Answer*
     out->Add(g_ + "|V|" + mode_el + " mit Zug und Schub (Blockversagen)|V_eff,Rd", V_el, "EN 1993-1-8 3.10.2(3)");
     out->Add(g_ + "|V|" + mode_el + " mit Zug und Schub (Blockversagen)|gesamt", legs * V_el,
              "EN 1993-1-8 3.10.2(3)", true);
-    if (notch) {
-        const double A_nv = t_w * (top_web + (g.z.back() - g.z.front()) - (rows - 0.5) * b.d0);
+    // A plain web's block runs up to the beam's top edge (see the
+    // deliberate differences).
+    {
+        const double top_block = notch ? top_web : s.ue_o + g.z.front();
+        const double A_nv = t_w * (top_block + (g.z.back() - g.z.front()) - (rows - 0.5) * b.d0);
         const double A_nt = t_w * (e_end + (g.x.back() - g.x.front()) - (cols - 0.5) * b.d0);
         const double V = Block_Tearing(A_nt, A_nv, web.f_y, web.f_u, true, gM0, gM2);
         out->Add(g_ + "|V|Trägersteg (NT) mit Zug und Schub (Blockversagen)|V_eff,Rd", V, "EN 1993-1-8 3.10.2(3)");
@@ -539,6 +542,11 @@ const std::vector<DeliberateDifference>& Ec3Model::Deliberate() const {
          "conservative: the ECCS road states one resistance for the joint without a load case, so the bolts "
          "may push the element either way (uplift); the block under a downward shear runs to the top edge and "
          "is never shorter"},
+        {"block tearing of a plain (un-notched) beam web at the secondary beam's bolts",
+         "the block of a notched web: its shear plane from the lowest row up to the beam's top edge, of the "
+         "web's thickness all the way",
+         "conservative: the guides check the web's block where a notch frees its edge; a plain web's block "
+         "stays held by the flange, whose whole section the shear plane would have to cross"},
         {"conventional: the beam web's shear beside the end plate's weld",
          "over the plate's length on the web between the flanges (the lengths in the flanges' depth left out)",
          "conservative: beside the flanges the section is the flange's, thicker than the web"},
