@@ -111,6 +111,29 @@ TEST_F(BoltGroupCheckTest, ConventionalFinPlateResistancesByHand) {
 //   V_σ,2 = 235/((30/30829)² + 3(9/5000)²)^½ = 71952.8 N
 // (at the outer column, b' = 70: 60930.0 N, a moment that does not act there);
 //   V_Rd,4 = 1·min(72.0, 135.7, 75.1, 119.4) = 71952.8 N.
+// ECCS, one row of two columns (d_y 30, 40: 70 and 30 mm from the face, the
+// lever z = 50): the moment 50000·50 turns the bolts about their centre, each
+// 20 mm off it (I_p = 2·20² = 800), only vertically:
+//   T_z = 25000 ± 50000·50·20/800 = 87500 / -37500 N, T_y = 0;
+//   F_v,Rd = 0.6·800·201.06/1.25 = 77208 N, U = 87500/77208 = 1.1333,
+//   V_Rd,1 = 50/1.1333 = 44.1 kN, all of it vertical: no horizontal part
+//   (nothing pushes the bolts sideways) is printed, never "V_Rd,1,h = -0.0 kN".
+TEST_F(BoltGroupCheckTest, EccsOneRowPrintsNoHorizontalPart) {
+    rec->method = kMethodEccs;
+    right->n_z = 1;
+    right->d_z[0] = 75.0;
+    right->n_y = 2;
+    right->d_y[0] = 30.0, right->d_y[1] = 40.0;
+    Load(50000.0);
+    ListCapture cap;
+    ASSERT_EQ(Run(cap.stream(), 1, 0), 0);
+    const std::vector<std::string> lines = Lines(cap.bytes());
+    EXPECT_TRUE(Has_Line(lines, std::string(Lib_Line_Prefix) +
+                                    cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,1╬r = 44.1 kN  (V╬\\Rd,1,v╬r = 44.1 kN)\n")));
+    EXPECT_FALSE(Contains(cap.bytes(), cp850(",h╬r = -0.0 kN")));
+    EXPECT_FALSE(Contains(cap.bytes(), "= -0.0 kN"));
+}
+
 TEST_F(BoltGroupCheckTest, TwoColumnsBendTheFinPlateAtTheColumnNearestTheSupport) {
     right->n_y = 2;
     right->d_y[0] = 30.0, right->d_y[1] = 40.0;
