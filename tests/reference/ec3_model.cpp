@@ -267,18 +267,40 @@ void Secondary_Group(const ConnectionRecord& r, const ConnectionSide& s, Answer*
     // distribution, the group's resistance V / max U_i.
     const double xm = std::accumulate(xs.begin(), xs.end(), 0.0) / n;
     const std::vector<BoltForce> T = Group_Forces(xs, zs, 1.0, xm);
-    double U_v = 0, U_el = 0, U_web = 0;
+    // A bolt's bearing under its inclined force: Table 3.4 checks the
+    // components apart (max of U_z, U_y); the ECCS road takes their vector
+    // sum (see the deliberate differences).
+    const bool eccs = r.method == kMethodEccs;
+    auto inclined = [eccs](double U_z, double U_y) { return eccs ? std::hypot(U_z, U_y) : std::max(U_z, U_y); };
+    // The ECCS road names the governing bolt's parts beside each total:
+    // V_Rd,h = V / U_y and (two columns) V_Rd,v = V / U_z of that bolt.
+    struct Governing {
+        double U = 0, U_z = 0, U_y = 0;
+        void Take(double U_z_i, double U_y_i, double U_i) {
+            if (U_i > U + 1e-12) U = U_i, U_z = U_z_i, U_y = U_y_i;
+        }
+    } bolts, el_gov, web_gov;
     for (size_t k = 0; k < n; ++k) {
         const BoltForce& f = T[k];
-        U_v = std::max(U_v, std::hypot(f.T_z, f.T_y) / (planes * Fv));
-        U_el = std::max(U_el, std::max(std::fabs(f.T_z) / legs / Fb_el[k].F_z, std::fabs(f.T_y) / legs / Fb_el[k].F_x));
-        U_web = std::max(U_web, std::max(std::fabs(f.T_z) / Fb_web[k].F_z, std::fabs(f.T_y) / Fb_web[k].F_x));
+        bolts.Take(std::fabs(f.T_z) / (planes * Fv), std::fabs(f.T_y) / (planes * Fv),
+                   std::hypot(f.T_z, f.T_y) / (planes * Fv));
+        const double ez = std::fabs(f.T_z) / legs / Fb_el[k].F_z, ey = std::fabs(f.T_y) / legs / Fb_el[k].F_x;
+        el_gov.Take(ez, ey, inclined(ez, ey));
+        const double wz = std::fabs(f.T_z) / Fb_web[k].F_z, wy = std::fabs(f.T_y) / Fb_web[k].F_x;
+        web_gov.Take(wz, wy, inclined(wz, wy));
     }
-    // The ECCS road states a model of its own for the group (the bolt's
-    // vector sum of U_z and U_y, resistances horizontal and vertical apart),
-    // which this model does not follow: there only the bolts' resistances
-    // are held to it.
-    if (r.method != kMethodEccs) {
+    const double U_v = bolts.U, U_el = el_gov.U, U_web = web_gov.U;
+    if (eccs) {
+        const std::pair<const Governing*, std::string> totals[] = {
+            {&bolts, "Schrauben mit Abscheren"},
+            {&el_gov, mode_el + " mit Lochleibung"},
+            {&web_gov, "Trägersteg (NT) mit Lochleibung"}};
+        for (const auto& [gov, mode] : totals) {
+            if (gov->U_y > 1e-9) out->Add(g_ + "|V|" + mode + "|gesamt,h", 1.0 / gov->U_y, "ECCS 126");
+            if (cols >= 2 && gov->U_z > 1e-9) out->Add(g_ + "|V|" + mode + "|gesamt,v", 1.0 / gov->U_z, "ECCS 126");
+        }
+    }
+    {
         out->Add(g_ + "|V|Schrauben mit Abscheren|gesamt", 1.0 / U_v, "EN 1993-1-8 3.12, Table 3.4", true);
         out->Add(g_ + "|V|" + mode_el + " mit Lochleibung|gesamt", 1.0 / U_el, "EN 1993-1-8 3.12, Table 3.4", true);
         out->Add(g_ + "|V|Trägersteg (NT) mit Lochleibung|gesamt", 1.0 / U_web, "EN 1993-1-8 3.12, Table 3.4",
@@ -542,6 +564,10 @@ const std::vector<DeliberateDifference>& Ec3Model::Deliberate() const {
          "conservative: the ECCS road states one resistance for the joint without a load case, so the bolts "
          "may push the element either way (uplift); the block under a downward shear runs to the top edge and "
          "is never shorter"},
+        {"ECCS: the bearing of a bolt of the secondary beam's group under its inclined force",
+         "(U_z^2 + U_y^2)^0.5 <= 1, U_z = T_z / F_b,z,Rd and U_y = T_y / F_b,y,Rd",
+         "the ECCS recommendations' interaction; conservative against Table 3.4's components checked apart "
+         "(max(U_z, U_y) <= 1)"},
         {"block tearing of a plain (un-notched) beam web at the secondary beam's bolts",
          "the block of a notched web: its shear plane from the lowest row up to the beam's top edge, of the "
          "web's thickness all the way",

@@ -159,7 +159,19 @@ PrintedList Printed_Ec3_Form(const std::string& list) {
         // named by what it is, not by its number, which moves with the method.
         const bool total = Contains(text, "fähigkeit gesamt:");
         bool first = true;
-        for (const mutation::Printed& p : mutation::Printed_Values(line)) {
+        // The ECCS total's parts in its brackets ("V_Rd,2 = 233.4 kN  (V_Rd,2,h
+        // = 481.7 kN, V_Rd,2,v = 266.8 kN)"), each under "gesamt,h" or
+        // "gesamt,v": read apart, or the bracket would continue the total's chain.
+        const size_t parts_at = total ? line.find("kN  (") : std::string::npos;
+        std::vector<mutation::Printed> values = mutation::Printed_Values(line.substr(0, parts_at));
+        const size_t first_part = values.size();
+        if (parts_at != std::string::npos)
+            for (const mutation::Printed& p : mutation::Printed_Values(" " + line.substr(parts_at + 5)))
+                values.push_back(p);
+        for (size_t v = 0; v < values.size(); ++v) {
+            mutation::Printed p = values[v];
+            if (v >= first_part && p.name.size() > 2 && p.name[p.name.size() - 2] == ',')
+                p.name = std::string("gesamt,") + p.name.back();
             const bool total_value = total && first;
             first = false;
             if (p.name == "min V_Rd" && text.rfind("min V_Rd", 0) == 0) out.least = p.value;
