@@ -514,7 +514,11 @@ void Weld_Strengths(const ConnectionRecord& r, Answer* out) {
     out->a.values.push_back({"|W|Schweißnaht|f_2w,d", 0.9 * f_u / r.safety.gamma_M2, "EN 1993-1-8 4.5.3.2(6)"});
 }
 
-ModelAnswer Ec3Model::Modes(const ConnectionRecord& r) const {
+ModelAnswer Ec3Model::Modes(const ConnectionRecord& entered) const {
+    // Cleats welded to the secondary beam have no ECCS design: the method
+    // entered gives way to the conventional one (the list says so).
+    ConnectionRecord r = entered;
+    if (r.type == kTypeCleatsBoltedWelded) r.method = kMethodConventional;
     Answer out;
     const ConnectionSide& s = r.side[0];
     if (r.type != kTypeCleatsBolted) Weld_Strengths(r, &out);

@@ -163,7 +163,8 @@ PrintedList Printed_Ec3_Form(const std::string& list) {
         // = 481.7 kN, V_Rd,2,v = 266.8 kN)"), each under "gesamt,h" or
         // "gesamt,v": read apart, or the bracket would continue the total's chain.
         const size_t parts_at = total ? line.find("kN  (") : std::string::npos;
-        std::vector<mutation::Printed> values = mutation::Printed_Values(line.substr(0, parts_at));
+        std::vector<mutation::Printed> values =
+            mutation::Printed_Values(parts_at == std::string::npos ? line : line.substr(0, parts_at + 2));
         const size_t first_part = values.size();
         if (parts_at != std::string::npos)
             for (const mutation::Printed& p : mutation::Printed_Values(" " + line.substr(parts_at + 5)))
