@@ -302,7 +302,9 @@ bool Draw_Geometry(Draw& draw, const Road& road, ConnectionRecord* r, std::strin
     // One case in eight: a bolt whose stored shank and areas are not its
     // size's: a standard size keeps an 8 mm shank's (designed by its size),
     // a size of its own the 20 mm's (refused by name).
-    if (draw.Int(0, 7) == 0) {
+    // (the EC 3 road; the DIN 18800 road's model draws its own variants)
+    const bool ec3 = r->code == kCodeEc3;
+    if (ec3 && draw.Int(0, 7) == 0) {
         const double other = r->fastener.nonstandard_size ? 20.0 : 8.0;
         r->fastener.d = r->fastener.nonstandard_size ? d : other;
         r->fastener.A = M_PI * other * other / 4.0;
@@ -328,7 +330,7 @@ bool Draw_Geometry(Draw& draw, const Road& road, ConnectionRecord* r, std::strin
     s.e_u = s.a_u = 0.0;
     // An end plate's beam, notched at the top, is notched at the bottom as
     // well in one case of three.
-    const bool bottom_notch = road.notch && road.type == kTypeEndPlate && draw.Int(0, 2) == 0;
+    const bool bottom_notch = ec3 && road.notch && road.type == kTypeEndPlate && draw.Int(0, 2) == 0;
     // The beam's top flange clears the main beam's flange and its root: a
     // notch reaches below them, or the beam lies lower.
     const SectionRecord& main = r->main_beam;
@@ -363,7 +365,7 @@ bool Draw_Geometry(Draw& draw, const Road& road, ConnectionRecord* r, std::strin
         s.e_u = std::min(s.e_u, beam.h - s.ue_o - 0.5 * height);
         s.a_u = draw.Length(60, 120);
     }
-    if (road.type == kTypeEndPlate && draw.Int(0, 2) == 0) {
+    if (ec3 && road.type == kTypeEndPlate && draw.Int(0, 2) == 0) {
         // The plate reaches past the notch's edge (not into the main beam's
         // flange and root) or beyond the beam's depth (not past the main
         // beam's lower root when the beam sits on its web): only what lies on
@@ -542,7 +544,7 @@ Case Make_Case(const Model& model, const std::string& source_dir, const Road& ro
             r->code = model.code();
             r->type = road.type;
             std::string sections;
-            if (!Draw_Sections(source_dir, road.support, [&](int lo, int hi) { return draw.Int(lo, hi); }, r,
+            if (r->code == kCodeEc3 && !Draw_Sections(source_dir, road.support, [&](int lo, int hi) { return draw.Int(lo, hi); }, r,
                                &sections))
                 return false;
             if (!Draw_Geometry(draw, road, r, &c.what)) return false;
