@@ -109,9 +109,14 @@ void Print_Total(const BoltGroupCheck* c, int k, double R, const char* by_level2
     }
     if (c->level >= 2 && by_level2 != nullptr) VuzWrt_Printf(list, by_level2, normal ? 'N' : 'V', c->s + 1);
     VuzWrt_Printf(list, " = %.1lf kN", R * 0.001);
-    if (with_parts) {
-        VuzWrt_Printf(list, cp850("  (V╬\\Rd,%d,h╬r = %.1lf kN"), k, R_h * 0.001);
-        if (R_v > 0.001) VuzWrt_Printf(list, cp850(", V╬\\Rd,%d,v╬r = %.1lf kN"), k, R_v * 0.001);
+    // Each direction's part where a force acts in it: a group without a
+    // horizontal force has no horizontal resistance to print (its -1 marks
+    // none, never a resistance of -0.0 kN).
+    if (with_parts && (R_h > 0.001 || R_v > 0.001)) {
+        VuzWrt_Printf(list, "  (");
+        if (R_h > 0.001) VuzWrt_Printf(list, cp850("V╬\\Rd,%d,h╬r = %.1lf kN"), k, R_h * 0.001);
+        if (R_h > 0.001 && R_v > 0.001) VuzWrt_Printf(list, ", ");
+        if (R_v > 0.001) VuzWrt_Printf(list, cp850("V╬\\Rd,%d,v╬r = %.1lf kN"), k, R_v * 0.001);
         VuzWrt_Printf(list, ")");
     }
     VuzWrt_Printf(list, "\n");

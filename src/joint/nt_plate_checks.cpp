@@ -647,8 +647,12 @@ double Element_Bending_Eccs(NtPlateCheck* c, int number) {
     return V;
 }
 
-// The net section of the element at its first bolt column: the holes of
-// the lower half of the rows deducted with the full thickness.
+// The net section of the element at its first bolt column. Its shear
+// area: the holes of the lower half of the rows deducted with the full
+// thickness. Its bending modulus: every hole's part in the tension zone,
+// below the section's mid-height (EN 1993-1-1 6.2.5(4)), deducted with the
+// full thickness, for the holed lower edge: a row across mid-height (the
+// middle one of three, a single row) loses the lower part of its hole.
 struct NetSection {
     bool formed = false;
     double A_net = 0.0, W_el_net = 0.0, A_shear = 0.0;
@@ -657,22 +661,27 @@ struct NetSection {
 NetSection Element_Net_Section(const NtPlateCheck* c, double A_v) {
     NetSection n;
     const int holed = c->n_z / 2;
-    if (holed == 0) return n;
     const double h_p = c->h_p, t = c->t_p, d_0 = c->d_0_z;
-    double A_net = A_v, S = A_v * h_p / 2.0, I_top = A_v * (h_p * h_p / 12.0 + h_p * h_p / 4.0);
+    double A_net = A_v, A_bend = A_v, S = A_v * h_p / 2.0, I_top = A_v * (h_p * h_p / 12.0 + h_p * h_p / 4.0);
+    bool in_tension = false;
     double z = 0.0;
     for (int k = 0; k < c->n_z; ++k) {
         z += c->d_z[k];
-        if (k < c->n_z - holed) continue;
-        A_net -= t * d_0;
-        S -= t * d_0 * z;
-        I_top -= t * d_0 * d_0 * d_0 / 12.0 + t * d_0 * z * z;
+        if (k >= c->n_z - holed) A_net -= t * d_0;
+        const double top = std::max(z - d_0 / 2.0, h_p / 2.0), bottom = z + d_0 / 2.0;
+        if (bottom <= top) continue;
+        const double l = bottom - top, a = t * l, z_a = (top + bottom) / 2.0;
+        A_bend -= a;
+        S -= a * z_a;
+        I_top -= a * l * l / 12.0 + a * z_a * z_a;
+        in_tension = true;
     }
+    if (holed == 0 && !in_tension) return n;
     n.formed = true;
     n.A_net = A_net;
-    if (A_net > kPresent) {
-        const double z_c = S / A_net;
-        if (h_p - z_c > kPresent) n.W_el_net = (I_top - A_net * z_c * z_c) / (h_p - z_c);
+    if (A_bend > kPresent) {
+        const double z_c = S / A_bend;
+        if (h_p - z_c > kPresent) n.W_el_net = (I_top - A_bend * z_c * z_c) / (h_p - z_c);
     }
     n.A_shear = 2.0 / 3.0 * A_net;
     return n;

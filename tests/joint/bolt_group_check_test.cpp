@@ -111,6 +111,29 @@ TEST_F(BoltGroupCheckTest, ConventionalFinPlateResistancesByHand) {
 //   V_σ,2 = 235/((30/30829)² + 3(9/5000)²)^½ = 71952.8 N
 // (at the outer column, b' = 70: 60930.0 N, a moment that does not act there);
 //   V_Rd,4 = 1·min(72.0, 135.7, 75.1, 119.4) = 71952.8 N.
+// ECCS, one row of two columns (d_y 30, 40: 70 and 30 mm from the face, the
+// lever z = 50): the moment 50000·50 turns the bolts about their centre, each
+// 20 mm off it (I_p = 2·20² = 800), only vertically:
+//   T_z = 25000 ± 50000·50·20/800 = 87500 / -37500 N, T_y = 0;
+//   F_v,Rd = 0.6·800·201.06/1.25 = 77208 N, U = 87500/77208 = 1.1333,
+//   V_Rd,1 = 50/1.1333 = 44.1 kN, all of it vertical: no horizontal part
+//   (nothing pushes the bolts sideways) is printed, never "V_Rd,1,h = -0.0 kN".
+TEST_F(BoltGroupCheckTest, EccsOneRowPrintsNoHorizontalPart) {
+    rec->method = kMethodEccs;
+    right->n_z = 1;
+    right->d_z[0] = 75.0;
+    right->n_y = 2;
+    right->d_y[0] = 30.0, right->d_y[1] = 40.0;
+    Load(50000.0);
+    ListCapture cap;
+    ASSERT_EQ(Run(cap.stream(), 1, 0), 0);
+    const std::vector<std::string> lines = Lines(cap.bytes());
+    EXPECT_TRUE(Has_Line(lines, std::string(Lib_Line_Prefix) +
+                                    cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,1╬r = 44.1 kN  (V╬\\Rd,1,v╬r = 44.1 kN)\n")));
+    EXPECT_FALSE(Contains(cap.bytes(), cp850(",h╬r = -0.0 kN")));
+    EXPECT_FALSE(Contains(cap.bytes(), "= -0.0 kN"));
+}
+
 TEST_F(BoltGroupCheckTest, TwoColumnsBendTheFinPlateAtTheColumnNearestTheSupport) {
     right->n_y = 2;
     right->d_y[0] = 30.0, right->d_y[1] = 40.0;
@@ -595,7 +618,8 @@ protected:
 //     V_Rd,3 = 2·(0.5·360·10·39/1.25 + 235·10·105/√3) = 2·(56160 + 142461) = 397242 N
 //   bending and shear: at the beam (b' 10) V_σ,1 = 66667·235/10 = 1566.7 kN,
 //     V_τ,1 = 2/3·2000·235/√3 = 180.9 kN; at the column (b' 50) the lowest hole
-//     deducted: A_net = 1780, W_el,net = 53697 mm³, V_σ,2 = 53697·235/50 = 252.4 kN,
+//     off the shear area, A_net = 1780; the lowest hole and the middle one's lower
+//     11 mm off the bending modulus: W_el,net = 53084 mm³, V_σ,2 = 53084·235/50 = 249.5 kN,
 //     V_τ,2 = 2/3·1780·235/√3 = 161.0 kN; V_Rd,4 = 2·161004 = 322007 N (governs)
 //   the bolts (hinge at the face, y_0 = 100: lever z = 100 - 50 = 50 mm,
 //     M' = 50·100000 = 5e6 N mm, I_p = 2·60² = 7200, T_y = 5e6/7200·60 = 41667 N,
@@ -616,7 +640,7 @@ TEST_F(BoltGroupCleatsTest, ConventionalCleatsByHand) {
     EXPECT_TRUE(Has_Line(lines, prefix + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,3╬r = "
                                                "2╬/.╬rV╬\\eff,Rd╬r = 397.2 kN\n")));
     EXPECT_TRUE(Has_Line(lines, prefix + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,4╬r = "
-                                               "2╬/.╬rmin(252.4,180.9,1566.7,161.0) = 322.0 kN\n")));
+                                               "2╬/.╬rmin(249.5,180.9,1566.7,161.0) = 322.0 kN\n")));
     EXPECT_TRUE(Contains(cap.bytes(), cp850("Trägersteg (NT) mit Lochleibung")));
     EXPECT_TRUE(Has_Line(lines, prefix + cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,6╬r = 504.1 kN\n")));
     EXPECT_FALSE(Contains(cap.bytes(), cp850("V╬\\Rd,7╬r")));

@@ -641,17 +641,20 @@ TEST_F(NtPlateChecks, ConventionalCleatsInBendingAndShear) {
     // At the beam, b' = s = 10: W_el = 10·200²/6 = 66 667 mm³,
     // V_σ,1 = 66 667·235/10 = 1566.67 kN; A' = 2/3·2000 = 1333.3 mm²,
     // V_τ,1 = 1333.3·235/√3 = 180.90 kN. At the first column (b' = 50) the
-    // lowest hole (z 160) is deducted: A_net = 2000 - 220 = 1780 mm²,
-    // S = 2000·100 - 220·160 = 164 800, I_top = 2000·200²/3 - (10·22³/12 +
-    // 220·160²) = 21 025 793, z_c = 92.584, W_el,net = (I_top - A_net·z_c²) /
-    // (200 - z_c) = 53 697 mm³: V_σ,2 = 53 697·235/50 = 252.38 kN;
-    // A'_net = 1186.7 mm², V_τ,2 = 161.00 kN. Twice the least: 322.0 kN.
+    // shear area loses the lowest hole (z 160): A_net = 2000 - 220 = 1780
+    // mm², A'_net = 1186.7 mm², V_τ,2 = 161.00 kN. The bending modulus loses
+    // what lies in tension, below mid-height: the lowest hole (220 mm² at
+    // 160) and the lower 11 mm of the middle one (110 mm² centred at 105.5):
+    // A = 1670, S = 200000 - 220·160 - 110·105.5 = 153 195, z_c = 91.734,
+    // I_top = 2000·200²/3 - (10·22³/12 + 220·160²) - (10·11³/12 + 110·105.5²)
+    // = 19 800 357, W_el,net = (I_top - 1670·z_c²)/(200 - z_c) = 53 084 mm³:
+    // V_σ,2 = 53 084·235/50 = 249.50 kN. Twice the least: 322.0 kN.
     ASSERT_TRUE(NT_Element_Bending(&c, 4, &V));
     EXPECT_NEAR(V, 2 * 2.0 / 3.0 * 1780 * 235 / kSqrt3, 0.01);
     const auto lines = Printed();
-    EXPECT_TRUE(Has_Line(lines, cp850("Querschnittswerte bei Lochabzug:  W╬\\el╬r = 53.70 cm·,  A = 17.80 cm²\n")));
+    EXPECT_TRUE(Has_Line(lines, cp850("Querschnittswerte bei Lochabzug:  W╬\\el╬r = 53.08 cm·,  A = 17.80 cm²\n")));
     EXPECT_TRUE(Has_Line(lines, cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,4╬r = "
-                                      "2╬/.╬rmin(252.4,180.9,1566.7,161.0) = 322.0 kN\n")));
+                                      "2╬/.╬rmin(249.5,180.9,1566.7,161.0) = 322.0 kN\n")));
     EXPECT_TRUE(Has_Line(lines, cp850("╬SNachweis am Nebenträger bei b' = 10.0 mm\n")));
 }
 
@@ -663,12 +666,14 @@ TEST_F(NtPlateChecks, LateralShearReducesTheSectionOfTheCleats) {
     ASSERT_TRUE(NT_Element_Bending(&c, 4, &V));
     // r = 1: A' = 2/3·1000 = 666.7 mm² → 90.45 kN; W_el = 66 667/21 = 3174.6
     // mm³ → V_σ,1 = 3174.6·235/10 = 74.60 kN. At the critical line from
-    // A_v = 1000: A'_net = 2/3·780 = 520 mm² → 70.55 kN; S = 64 800,
-    // I_top = 1000·200²/3 - 5 640 873 = 7 692 460, z_c = 83.077,
-    // W_el,net = 19 748.7 mm³ → V_σ,2 = 92.82 kN. Twice the least: 141.1 kN.
+    // A_v = 1000: A'_net = 2/3·780 = 520 mm² → 70.55 kN; for the bending,
+    // less the lowest hole and the middle one's lower 11 mm: A = 670,
+    // S = 53 195, I_top = 1000·200²/3 - 5 640 873 - 1 225 437 = 6 467 023,
+    // z_c = 79.396, W_el,net = 18 602.8 mm³ → V_σ,2 = 87.43 kN. Twice the
+    // least: 141.1 kN.
     EXPECT_NEAR(V, 2 * 520 * 235 / kSqrt3, 0.01);
     EXPECT_TRUE(Has_Line(Printed(), cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,4╬r = "
-                                          "2╬/.╬rmin(92.8,90.5,74.6,70.6) = 141.1 kN\n")));
+                                          "2╬/.╬rmin(87.4,90.5,74.6,70.6) = 141.1 kN\n")));
 }
 
 TEST_F(NtPlateChecks, TorsionCountsOnlyForACleatStandingFreeOfTheWeb) {
@@ -724,6 +729,32 @@ TEST_F(NtPlateChecks, EccsBendingOnlyForAShortElement) {
     NT_Element_Bending(&c, 6, &V);
     EXPECT_EQ(V, kNotLimited);
     EXPECT_TRUE(Has_Line(Printed(), cp850("b╬\\F╬r = 200.0 mm ≥ 2.73╬/.╬rz = 200.0 mm:\n")));
+}
+
+// A hole across the plate's mid-height weakens its tension zone: a fin
+// plate 10 × 80 projecting 160, hinged at the face, one row at 40 (its
+// 22 mm hole from 29 to 51), columns 45 and 60 from the free end: the nearer
+// column lies b' = 160 - 105 = 55 from the face; e_y = (10 + 7.1)/2 = 8.55,
+// W_t = 10²·80/3 = 2666.7 mm³. In tension lies the hole's lower 11 mm
+// (110 mm² centred at 45.5): A = 690, S = 800·40 - 110·45.5 = 26 995,
+// z_c = 39.123, I_top = 800·80²/3 - (10·11³/12 + 110·45.5²) = 1 477 830,
+// W_el,net = (I_top - 690·z_c²)/(80 - z_c) = 10 316.4 mm³:
+//   V_σ,2 = 235/((55/10316.4)² + 3(8.55/2666.7)²)^½ = 30.53 kN, which governs
+//   (the gross W_el = 10 666.7 mm³ gave 31.01 kN, 1.6 % over it);
+//   at the beam (b' = 10) V_σ,1 = 41.73 kN, V_τ = 2/3·800·235/√3 = 72.36 kN.
+TEST_F(NtPlateChecks, AHoleAcrossMidHeightWeakensTheTensionZone) {
+    Fin_Plate(10.0, 160.0);
+    right->plates[kFinPlate].b = 80.0;
+    right->s = 10.0;
+    Rows({40});
+    Columns({45, 60});
+    Load(10000.0);
+    Setup();
+    double V = 0.0;
+    ASSERT_TRUE(NT_Element_Bending(&c, 4, &V));
+    EXPECT_NEAR(V, 30526.3, 0.5);
+    EXPECT_TRUE(Has_Line(Printed(), cp850("Querkrafttragfähigkeit gesamt:  V╬\\Rd,4╬r = "
+                                          "1╬/.╬rmin(30.5,72.4,41.7,72.4) = 30.5 kN\n")));
 }
 
 TEST_F(NtPlateChecks, FinPlateBesideTheWeld) {

@@ -1,6 +1,7 @@
 #include "reference/ec3_model.h"
 
 #include "reference/ec3_model_tie.h"
+#include "reference/ec3_model_plates.h"
 
 #include <algorithm>
 #include <cmath>
@@ -125,9 +126,10 @@ struct Bolts {
 Bolts Bolts_Of(const ConnectionRecord& r, const FastenerRecord& own) {
     const FastenerRecord& f = r.uniform_bolts ? r.fastener : own;
     Bolts b;
-    b.d = f.d;
-    b.d0 = f.d + f.clearance;
-    b.A_s = f.A_s;
+    const BoltSize size = Bolt_Size_Of(f);
+    b.d = size.d;
+    b.d0 = size.d + f.clearance;
+    b.A_s = size.A_s;
     b.f_ub = f.f_ub;
     b.class_value = f.class_index >= 0 && f.class_index < 7 ? kClassValues[f.class_index] : 0.0;
     return b;
@@ -266,19 +268,41 @@ void Secondary_Group(const ConnectionRecord& r, const ConnectionSide& s, Answer*
     // distribution, the group's resistance V / max U_i.
     const double xm = std::accumulate(xs.begin(), xs.end(), 0.0) / n;
     const std::vector<BoltForce> T = Group_Forces(xs, zs, 1.0, xm);
-    double U_v = 0, U_el = 0, U_web = 0;
+    // A bolt's bearing under its inclined force: Table 3.4 checks the
+    // components apart (max of U_z, U_y); the ECCS road takes their vector
+    // sum (see the deliberate differences).
+    const bool eccs = r.method == kMethodEccs;
+    auto inclined = [eccs](double U_z, double U_y) { return eccs ? std::hypot(U_z, U_y) : std::max(U_z, U_y); };
+    // The ECCS road names the governing bolt's parts beside each total:
+    // V_Rd,h = V / U_y and (two columns) V_Rd,v = V / U_z of that bolt.
+    struct Governing {
+        double U = 0, U_z = 0, U_y = 0;
+        void Take(double U_z_i, double U_y_i, double U_i) {
+            if (U_i > U + 1e-12) U = U_i, U_z = U_z_i, U_y = U_y_i;
+        }
+    } bolts, el_gov, web_gov;
     for (size_t k = 0; k < n; ++k) {
         const BoltForce& f = T[k];
-        U_v = std::max(U_v, std::hypot(f.T_z, f.T_y) / (planes * Fv));
-        U_el = std::max(U_el, std::max(std::fabs(f.T_z) / legs / Fb_el[k].F_z, std::fabs(f.T_y) / legs / Fb_el[k].F_x));
-        U_web = std::max(U_web, std::max(std::fabs(f.T_z) / Fb_web[k].F_z, std::fabs(f.T_y) / Fb_web[k].F_x));
+        bolts.Take(std::fabs(f.T_z) / (planes * Fv), std::fabs(f.T_y) / (planes * Fv),
+                   std::hypot(f.T_z, f.T_y) / (planes * Fv));
+        const double ez = std::fabs(f.T_z) / legs / Fb_el[k].F_z, ey = std::fabs(f.T_y) / legs / Fb_el[k].F_x;
+        el_gov.Take(ez, ey, inclined(ez, ey));
+        const double wz = std::fabs(f.T_z) / Fb_web[k].F_z, wy = std::fabs(f.T_y) / Fb_web[k].F_x;
+        web_gov.Take(wz, wy, inclined(wz, wy));
     }
     Tie_Group(r, xs, zs, Fv, Fb_el, Fb_web, &out->a);
-    // The ECCS road states a model of its own for the group (the bolt's
-    // vector sum of U_z and U_y, resistances horizontal and vertical apart),
-    // which this model does not follow: there only the bolts' resistances
-    // are held to it.
-    if (r.method != kMethodEccs) {
+    const double U_v = bolts.U, U_el = el_gov.U, U_web = web_gov.U;
+    if (eccs) {
+        const std::pair<const Governing*, std::string> totals[] = {
+            {&bolts, "Schrauben mit Abscheren"},
+            {&el_gov, mode_el + " mit Lochleibung"},
+            {&web_gov, "Trägersteg (NT) mit Lochleibung"}};
+        for (const auto& [gov, mode] : totals) {
+            if (gov->U_y > 1e-9) out->Add(g_ + "|V|" + mode + "|gesamt,h", 1.0 / gov->U_y, "ECCS 126");
+            if (cols >= 2 && gov->U_z > 1e-9) out->Add(g_ + "|V|" + mode + "|gesamt,v", 1.0 / gov->U_z, "ECCS 126");
+        }
+    }
+    {
         out->Add(g_ + "|V|Schrauben mit Abscheren|gesamt", 1.0 / U_v, "EN 1993-1-8 3.12, Table 3.4", true);
         out->Add(g_ + "|V|" + mode_el + " mit Lochleibung|gesamt", 1.0 / U_el, "EN 1993-1-8 3.12, Table 3.4", true);
         out->Add(g_ + "|V|Trägersteg (NT) mit Lochleibung|gesamt", 1.0 / U_web, "EN 1993-1-8 3.12, Table 3.4",
@@ -296,8 +320,11 @@ void Secondary_Group(const ConnectionRecord& r, const ConnectionSide& s, Answer*
     out->Add(g_ + "|V|" + mode_el + " mit Zug und Schub (Blockversagen)|V_eff,Rd", V_el, "EN 1993-1-8 3.10.2(3)");
     out->Add(g_ + "|V|" + mode_el + " mit Zug und Schub (Blockversagen)|gesamt", legs * V_el,
              "EN 1993-1-8 3.10.2(3)", true);
-    if (notch) {
-        const double A_nv = t_w * (top_web + (g.z.back() - g.z.front()) - (rows - 0.5) * b.d0);
+    // A plain web's block runs up to the beam's top edge (see the
+    // deliberate differences).
+    {
+        const double top_block = notch ? top_web : s.ue_o + g.z.front();
+        const double A_nv = t_w * (top_block + (g.z.back() - g.z.front()) - (rows - 0.5) * b.d0);
         const double A_nt = t_w * (e_end + (g.x.back() - g.x.front()) - (cols - 0.5) * b.d0);
         const double V = Block_Tearing(A_nt, A_nv, web.f_y, web.f_u, true, gM0, gM2);
         out->Add(g_ + "|V|Trägersteg (NT) mit Zug und Schub (Blockversagen)|V_eff,Rd", V, "EN 1993-1-8 3.10.2(3)");
@@ -373,8 +400,13 @@ void Main_Group(const ConnectionRecord& r, const ConnectionSide& s, Answer* out)
                          end_plate ? e2 : 0.0};
     const double t_HT = r.main_beam.t_w;
     const Steel ht = Steel_Of(r, r.main_beam.material, std::max(r.main_beam.t_fo, r.main_beam.t_w));
-    const GridEdges web_g{static_cast<int>(rows), end_plate ? 2 : 1, g.Pitch_z(), gauge, 0.0, 0.0, 0.0, 0.0};
+    // The main member holds both bolt lines: the end plate's gauge apart, the
+    // cleats' each (leg - e_2) beside the beam's web.
+    const double across = end_plate ? gauge : s.beam.t_w + 2.0 * (s.cleat.b_fo - e2);
+    const GridEdges web_g{static_cast<int>(rows), 2, g.Pitch_z(), across, 0.0, 0.0, 0.0, 0.0};
     const char* clause = "EN 1993-1-8 Table 3.4";
+    // A main beam's web and a plate support bear alike: no edge near the bolts.
+    const std::string member = r.support == kSupportPlate ? "Blech (HT)" : "Trägersteg (HT)";
     if (end_plate) {
         // The list prints one bearing resistance for the plate and one for
         // the web: the least over the bolts.
@@ -385,9 +417,9 @@ void Main_Group(const ConnectionRecord& r, const ConnectionSide& s, Answer* out)
         }
         out->Add("|V|Stirnplatte mit Lochleibung|F_b,Rd", F_el, clause);
         out->Add("|V|Stirnplatte mit Lochleibung|gesamt", n * F_el, clause, true);
-        if (r.support == kSupportBeamWeb) {
-            out->Add("|V|Trägersteg (HT) mit Lochleibung|F_b,Rd", F_web, clause);
-            out->Add("|V|Trägersteg (HT) mit Lochleibung|gesamt", n * F_web, clause, true);
+        if (r.support != kSupportColumnFlange) {
+            out->Add("|V|" + member + " mit Lochleibung|F_b,Rd", F_web, clause);
+            out->Add("|V|" + member + " mit Lochleibung|gesamt", n * F_web, clause, true);
         }
     } else {
         for (size_t k = 0; k < rows; ++k) {
@@ -396,9 +428,9 @@ void Main_Group(const ConnectionRecord& r, const ConnectionSide& s, Answer* out)
             const BoltBearing w = Bearing_In_Grid(web_g, k, 0, b.d, b.d0, t_HT, ht.f_u, b.f_ub, gM2, false);
             out->Add("HT|V|Winkelschenkel 2 mit Lochleibung|F_b,z,Rd" + i, e.F_z, clause);
             out->Add("HT|V|Winkelschenkel 2 mit Lochleibung|F_b,y,Rd" + i, e.F_x, clause);
-            if (r.support == kSupportBeamWeb) {
-                out->Add("HT|V|Trägersteg (HT) mit Lochleibung|F_b,z,Rd" + i, w.F_z, clause);
-                out->Add("HT|V|Trägersteg (HT) mit Lochleibung|F_b,y,Rd" + i, w.F_x, clause);
+            if (r.support != kSupportColumnFlange) {
+                out->Add("HT|V|" + member + " mit Lochleibung|F_b,z,Rd" + i, w.F_z, clause);
+                out->Add("HT|V|" + member + " mit Lochleibung|F_b,y,Rd" + i, w.F_x, clause);
             }
         }
         Element_Shear(r, "HT|V|Winkelschenkel 2", H, t, rows, b.d0, el, 2, out);
@@ -411,7 +443,6 @@ void Main_Group(const ConnectionRecord& r, const ConnectionSide& s, Answer* out)
     // beam's web apart); along the column no edge.
     if (r.support == kSupportColumnFlange) {
         const SectionRecord& col = r.main_beam;
-        const double across = end_plate ? gauge : s.beam.t_w + 2.0 * (s.cleat.b_fo - e2);
         const double edge = 0.5 * (col.b_fo - across);
         const Steel cs = Steel_Of(r, col.material, std::max(col.t_fo, col.t_w));
         const GridEdges cg{static_cast<int>(rows), 2, g.Pitch_z(), across, 0.0, 0.0, edge, edge};
@@ -453,14 +484,20 @@ void Main_Group(const ConnectionRecord& r, const ConnectionSide& s, Answer* out)
         // The beam web beside the plate's weld, over the length of the plate
         // that lies on the web (below a top notch, above a bottom one).
         const SectionRecord& beam = s.beam;
-        const double top = Notched(r, s) ? std::max(s.ue_o, s.e_o) : s.ue_o;
-        const double bottom = std::min(s.ue_o + H, s.notch_ep_u ? beam.h - s.e_u : beam.h);
+        // The conventional method leaves out what lies in the flanges' depth
+        // (see the deliberate differences).
+        const bool eccs = r.method == kMethodEccs;
+        const double top = std::max({s.ue_o, Notched(r, s) ? s.e_o : 0.0, eccs ? 0.0 : beam.t_fo});
+        const bool bottom_notch = s.notch_ep_u && s.e_u > 0.01 && s.a_u > 0.01;
+        const double bottom =
+            std::min(s.ue_o + H, beam.h - std::max(bottom_notch ? s.e_u : 0.0, eccs ? 0.0 : beam.t_fu));
         const Steel web = Steel_Of(r, beam.material, std::max(beam.t_fo, beam.t_w));
         const double V_web = Gross_Shear(std::max(0.0, bottom - top) * beam.t_w, web.f_y, gM0);
         out->Add("|V|Trägersteg (NT) mit Schub (neben der Schweißnaht)|V_Rd", V_web, "EN 1993-1-1 6.2.6(2)");
         out->Add("|V|Trägersteg (NT) mit Schub (neben der Schweißnaht)|gesamt", V_web, "EN 1993-1-1 6.2.6(2)",
                  true);
-        out->Add("|V|Stirnplatte mit Biegung und Schub|V_Rd,tau", el.f_y * H * t / (1.5 * std::sqrt(3.0) * gM0),
+        const double l_on = End_Plate_On_Beam(r, s);
+        out->Add("|V|Stirnplatte mit Biegung und Schub|V_Rd,tau", el.f_y * l_on * t / (1.5 * std::sqrt(3.0) * gM0),
                  "EN 1993-1-1 6.2.6(4)");
     }
 }
@@ -479,13 +516,19 @@ void Weld_Strengths(const ConnectionRecord& r, Answer* out) {
     out->a.values.push_back({"|W|Schweißnaht|f_2w,d", 0.9 * f_u / r.safety.gamma_M2, "EN 1993-1-8 4.5.3.2(6)"});
 }
 
-ModelAnswer Ec3Model::Modes(const ConnectionRecord& r) const {
+ModelAnswer Ec3Model::Modes(const ConnectionRecord& entered) const {
+    // Cleats welded to the secondary beam have no ECCS design: the method
+    // entered gives way to the conventional one (the list says so).
+    ConnectionRecord r = entered;
+    if (r.type == kTypeCleatsBoltedWelded) r.method = kMethodConventional;
     Answer out;
     const ConnectionSide& s = r.side[0];
     if (r.type != kTypeCleatsBolted) Weld_Strengths(r, &out);
     if (r.type == kTypeFinPlate || r.type == kTypeCleatsBolted) Secondary_Group(r, s, &out);
     if (r.type != kTypeFinPlate) Main_Group(r, s, &out);
     Tie_Modes(r, &out.a);
+    Add_Plate_Bending(r, &out.a);
+    Own_Size_Refusals(r.fastener, &out.a.refused);
     // Plate bending, welds, the main member and the beam's section are not
     // modelled: the least and the verdict are not held to the model.
     out.a.complete = false;
@@ -538,6 +581,25 @@ const std::vector<DeliberateDifference>& Ec3Model::Deliberate() const {
          "conservative: the ECCS road states one resistance for the joint without a load case, so the bolts "
          "may push the element either way (uplift); the block under a downward shear runs to the top edge and "
          "is never shorter"},
+        {"ECCS: the bearing of a bolt of the secondary beam's group under its inclined force",
+         "(U_z^2 + U_y^2)^0.5 <= 1, U_z = T_z / F_b,z,Rd and U_y = T_y / F_b,y,Rd",
+         "the ECCS recommendations' interaction; conservative against Table 3.4's components checked apart "
+         "(max(U_z, U_y) <= 1)"},
+        {"block tearing of a plain (un-notched) beam web at the secondary beam's bolts",
+         "the block of a notched web: its shear plane from the lowest row up to the beam's top edge, of the "
+         "web's thickness all the way",
+         "conservative: the guides check the web's block where a notch frees its edge; a plain web's block "
+         "stays held by the flange, whose whole section the shear plane would have to cross"},
+        {"conventional: the beam web's shear beside the end plate's weld",
+         "over the plate's length on the web between the flanges (the lengths in the flanges' depth left out)",
+         "conservative: beside the flanges the section is the flange's, thicker than the web"},
+        {"conventional: the element's bending and shear (fin plate, cleat leg, end plate)",
+         "EN 1993-1-1 6.2.1(5) elastically at the sections the list names, the shear as the peak 1.5 V / (h t) of "
+         "the rectangle's parabola, the fin plate's torsion V e_y / W_t (W_t = t^2 h / 3) taken whole at the "
+         "bending's extreme fibre; at the bolt line the shear area less the holes of the lower half of the rows",
+         "conservative against the guides' plastic shear A_v f_y / sqrt 3 (gross) and A_v,net f_u / (sqrt 3 "
+         "gamma_M2) with every hole (net): 2/3 f_y of the elastic peak lies below both (0.54 to 0.60 of the net "
+         "one), and the torsion, which the guides leave out, only lowers the bending's value"},
         {"ECCS: the notched beam web's gross shear (Brutto) with a drilled notch corner",
          "the tee at the notch's end taken through the drilled hole: its height h - e_o - r, the hole's radius "
          "deducted as in the notched section's check",

@@ -10,6 +10,7 @@
 #include "mutation/mutation.h"
 #include "reference/din_road_model.h"
 #include "reference/ec3_model.h"
+#include "reference/sections.h"
 #include "support/connection_fixture.h"
 #include "support/platform_fixtures.h"
 
@@ -136,7 +137,9 @@ PrintedList Printed_Ec3_Form(const std::string& list) {
             continue;
         }
         const std::string text = Trim(line);
-        if (out.refusal.empty() && Contains(text, "Fehler") && Contains(text, "!!")) out.refusal = text;
+        // The data check's refusals, each by its reason, before any load case.
+        if (load_blocks == 0 && Contains(text, "!!")) out.refusal += (out.refusal.empty() ? "" : " | ") + text;
+        else if (out.refusal.empty() && Contains(text, "Fehler") && Contains(text, "!!")) out.refusal = text;
         if (!in_block) continue;
         if (text.find('=') == std::string::npos) {
             if (Contains(text, " mit ") && text.rfind("Nachweis", 0) != 0) {
@@ -164,7 +167,20 @@ PrintedList Printed_Ec3_Form(const std::string& list) {
         }
         const bool total = Contains(text, "fähigkeit gesamt:");
         bool first = true;
-        for (const mutation::Printed& p : mutation::Printed_Values(line)) {
+        // The ECCS total's parts in its brackets ("V_Rd,2 = 233.4 kN  (V_Rd,2,h
+        // = 481.7 kN, V_Rd,2,v = 266.8 kN)"), each under "gesamt,h" or
+        // "gesamt,v": read apart, or the bracket would continue the total's chain.
+        const size_t parts_at = total ? line.find("kN  (") : std::string::npos;
+        std::vector<mutation::Printed> values =
+            mutation::Printed_Values(parts_at == std::string::npos ? line : line.substr(0, parts_at + 2));
+        const size_t first_part = values.size();
+        if (parts_at != std::string::npos)
+            for (const mutation::Printed& p : mutation::Printed_Values(" " + line.substr(parts_at + 5)))
+                values.push_back(p);
+        for (size_t v = 0; v < values.size(); ++v) {
+            mutation::Printed p = values[v];
+            if (v >= first_part && p.name.size() > 2 && p.name[p.name.size() - 2] == ',')
+                p.name = std::string("gesamt,") + p.name.back();
             const bool total_value = total && first;
             first = false;
             if (p.name == "min V_Rd" && text.rfind("min V_Rd", 0) == 0) out.least = p.value;
@@ -299,6 +315,17 @@ bool Draw_Geometry(Draw& draw, const Road& road, ConnectionRecord* r, std::strin
         r->fastener.A = M_PI * d * d / 4.0;
         r->fastener.A_s = std::round(0.75 * r->fastener.A);
     }
+    // One case in eight: a bolt whose stored shank and areas are not its
+    // size's: a standard size keeps an 8 mm shank's (designed by its size),
+    // a size of its own the 20 mm's (refused by name).
+    // (the EC 3 road; the DIN 18800 road's model draws its own variants)
+    const bool ec3 = r->code == kCodeEc3;
+    if (ec3 && draw.Int(0, 7) == 0) {
+        const double other = r->fastener.nonstandard_size ? 20.0 : 8.0;
+        r->fastener.d = r->fastener.nonstandard_size ? d : other;
+        r->fastener.A = M_PI * other * other / 4.0;
+        r->fastener.A_s = other == 20.0 ? 245.0 : 36.6;
+    }
     r->fastener.f_yb = grade.f_yb;
     r->fastener.f_ub = grade.f_ub;
     r->uniform_thread = draw.Int(0, 1);
@@ -317,12 +344,18 @@ bool Draw_Geometry(Draw& draw, const Road& road, ConnectionRecord* r, std::strin
     s.notch_ep_o = road.notch && road.support == kSupportBeamWeb ? 1 : 0;
     s.notch_ep_u = 0;
     s.e_u = s.a_u = 0.0;
+    // An end plate's beam, notched at the top, is notched at the bottom as
+    // well in one case of three.
+    const bool bottom_notch = ec3 && road.notch && road.type == kTypeEndPlate && draw.Int(0, 2) == 0;
     // The beam's top flange clears the main beam's flange and its root: a
     // notch reaches below them, or the beam lies lower.
     const SectionRecord& main = r->main_beam;
     const double main_flange = road.support == kSupportBeamWeb ? main.t_fo + main.r_o : 0.0;
     s.e_o = road.notch ? draw.Length(main_flange + 5, main_flange + 25) : 0.0;
     s.h_o = road.notch || road.support != kSupportBeamWeb ? 0.0 : draw.Length(main_flange + 5, main_flange + 20);
+    // A beam on a main beam's web stays above the main beam's lower flange
+    // and root (a notched beam's top is flush with the main beam's).
+    if (road.support == kSupportBeamWeb && !road.notch && s.h_o + beam.h > main.h - main.t_fu - main.r_u) return false;
     // A notch reaches past the main beam's flange (s + a_o beyond half of it).
     const double past_flange = 0.5 * (main.b_fo - main.t_w) + 5.0;
     const double top_free = road.notch ? s.e_o + 10.0 : flange_root;
@@ -341,6 +374,29 @@ bool Draw_Geometry(Draw& draw, const Road& road, ConnectionRecord* r, std::strin
     }
     s.ue_o = draw.Length(top_free, top_free + std::min(30.0, room - height));
     if (s.ue_o + height > beam.h - flange_root) s.ue_o = top_free;
+    if (bottom_notch) {
+        // Below the plate or into its length (the plate then stands free there).
+        s.notch_ep_u = 1;
+        s.e_u = draw.Length(beam.t_fu + beam.r_u + 5, std::max(beam.t_fu + beam.r_u + 5, beam.h - s.ue_o - height + 40));
+        s.e_u = std::min(s.e_u, beam.h - s.ue_o - 0.5 * height);
+        s.a_u = draw.Length(60, 120);
+    }
+    if (ec3 && road.type == kTypeEndPlate && draw.Int(0, 2) == 0) {
+        // The plate reaches past the notch's edge (not into the main beam's
+        // flange and root) or beyond the beam's depth (not past the main
+        // beam's lower root when the beam sits on its web): only what lies on
+        // the beam carries.
+        const double main_root = main.t_fo + main.r_o;
+        if (road.notch && s.e_o - 5 > main_root) {
+            s.ue_o = draw.Length(main_root, s.e_o - 5);
+        } else {
+            const double below = road.support == kSupportBeamWeb ? main.h - main_root - s.h_o - beam.h : 60.0;
+            if (below > 5) s.ue_o = std::max(s.ue_o, beam.h - height + draw.Length(5, std::min(60.0, below)));
+        }
+    }
+    s.ue_u = beam.h - s.ue_o - height;
+    // On a main beam's web the element stays clear of its lower flange and root.
+    if (road.support == kSupportBeamWeb && s.h_o + s.ue_o + height > main.h - main.t_fu - main.r_u) return false;
     const char* kind = kTypeNames[road.type];
     char line[320];
     // A plate's thickness: on the ECCS road thin enough for the bolts'
@@ -360,7 +416,21 @@ bool Draw_Geometry(Draw& draw, const Road& road, ConnectionRecord* r, std::strin
     const double a_req = steel.beta_w / std::sqrt(2.0) * steel.fy1 / steel.fu1 * r->safety.gamma_M2 /
                          r->safety.gamma_M0 * (road.type == kTypeFinPlate ? t_element : beam.t_w);
     (void)t_welded;
-    const double a_w = std::ceil(a_req) + draw.Int(0, 2);
+    // No throat above 0.7 of the thinner part it joins.
+    // (a fin plate is welded to a column's flange, a main beam's web or the plate)
+    const double t_support = road.support == kSupportColumnFlange ? main.t_fo : main.t_w;
+    const double t_joined = road.type == kTypeFinPlate ? std::min(t_element, t_support)
+                            : road.type == kTypeCleatsBolted ? t_element
+                                                             : std::min(t_element, beam.t_w);
+    const double a_w = std::min(std::ceil(a_req) + draw.Int(0, 2), std::floor(0.7 * t_joined));
+    if (a_w < a_req && road.type != kTypeCleatsBolted) return false;
+    // Nor below the national annex's sqrt(t_max) - 0.5 of the thicker part.
+    const double t_thicker = road.type == kTypeFinPlate ? std::max(t_element, t_support) : std::max(t_element, beam.t_w);
+    if (road.type != kTypeCleatsBolted && a_w < std::sqrt(t_thicker) - 0.5) return false;
+    // On the ECCS road a cleat's leg is thin enough for the bolts' ductility.
+    if (road.method == kMethodEccs && road.type <= kTypeCleatsBolted &&
+        d / t_element < 2.8 * std::sqrt(steel.fy1 / grade.f_ub))
+        return false;
     s.a_w = a_w;
     // The gap to the main beam leaves room for the weld's throat.
     s.s = std::max(10.0, a_w + 2.0);
@@ -426,21 +496,31 @@ bool Draw_Geometry(Draw& draw, const Road& road, ConnectionRecord* r, std::strin
         // The bolts at the main beam: 1.3 d_0 from the toe at least, room for
         // a wrench at the heel; on a column flange 1.3 d_0 inside its edges.
         double lo = 1.3 * d0;
-        const double hi = std::min(2.0 * d0, leg - s.cleat.t_fo - s.cleat.r_o - d);
+        // (beside the web the washer's half, the web's, the corner and the
+        // other leg; a bolt of the user's size keeps the example's M20 washer).
+        const double washer = r->fastener.nonstandard_size ? 37.0 : d == 16 ? 30.0 : d == 20 ? 37.0 : d == 22 ? 39.0 : 44.0;
+        const double hi =
+            std::min(2.0 * d0, leg - s.cleat.t_fo - s.cleat.r_o - (washer + beam.t_w) / 2.0 - 1.0);
         if (road.support == kSupportColumnFlange) lo = std::max(lo, leg - 0.5 * (main.b_fo - beam.t_w) + 1.3 * d0 + 1.0);
         if (lo > hi) return false;
         set_main_bolts(draw.Length(lo, hi));
+        if (s.e_x0_ht > hi) return false;  // rounded up past the room
         s.a_o = road.notch ? std::max(draw.Length(leg - s.s + 10, leg - s.s + 60), past_flange) : 0.0;
         std::snprintf(line, sizeof line, "b_a %.0f, %s", s.b_a, s.cleat.name);
         if (road.type == kTypeCleatsBolted) {
+            if (leg - s.s < 2.6 * d0) return false;
             s.d_y[0] = draw.Length(1.3 * d0, std::min(2.0 * d0, leg - s.s - 1.3 * d0));
+            if (s.d_y[0] > leg - s.s - 1.3 * d0) return false;
         }
     }
-    char bolts[200];
-    std::snprintf(bolts, sizeof bolts, "; M%.0f %s%s, %d rows e_z0 %.0f p %.0f, %s, e_o %.0f a_o %.0f ue_o %.0f",
+    char extra[80] = "";
+    if (s.notch_ep_u || s.ue_u < 0 || (road.notch && s.ue_o < s.e_o) || r->fastener.d != d)
+        std::snprintf(extra, sizeof extra, " (e_u %.0f ue_u %.0f, stored shank %.0f)", s.e_u, s.ue_u, r->fastener.d);
+    char bolts[260];
+    std::snprintf(bolts, sizeof bolts, "; M%.0f %s%s, %d rows e_z0 %.0f p %.0f, %s, e_o %.0f a_o %.0f ue_o %.0f%s",
                   d, grade.class_index == 0 ? "4.6" : grade.class_index == 5 ? "8.8" : "10.9",
                   r->uniform_thread ? " thread" : "", rows, layout[0], rows > 1 ? layout[1] : 0.0,
-                  steel.index == 0 ? "S235" : "S355", s.e_o, s.a_o, s.ue_o);
+                  steel.index == 0 ? "S235" : "S355", s.e_o, s.a_o, s.ue_o, extra);
     *what = std::string(kind) + ": " + line + bolts;
     if (road.type == kTypeFinPlate) {
         char c[80];
@@ -486,7 +566,12 @@ Case Make_Case(const Model& model, const std::string& source_dir, const Road& ro
         auto change = [&](ConnectionRecord* r) {
             r->code = model.code();
             r->type = road.type;
+            std::string sections;
+            if (r->code == kCodeEc3 && !Draw_Sections(source_dir, road.support, [&](int lo, int hi) { return draw.Int(lo, hi); }, r,
+                               &sections))
+                return false;
             if (!Draw_Geometry(draw, road, r, &c.what)) return false;
+            c.what += sections;
             if (!model.Adapt(road, mix ^ 0xD1B54A32D192ED03ull, r, &c.what)) return false;
             {
                 Draw tie_draw(mix ^ 0x7A11E5F0ECull);
