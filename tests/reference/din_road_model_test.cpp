@@ -119,7 +119,7 @@ TEST(DinRoadModel, RefusalsAreTheSameOnEveryType) {
     ASSERT_NE(model, nullptr);
     auto refused = [&](const char* example, const std::function<void(ConnectionRecord*)>& change) {
         const std::string in = Example_Input_Changed(example, [&](ConnectionRecord* r) {
-            To_Din(example, r);
+            Example_On_Din_Road(example, r);
             change(r);
             return true;
         });
@@ -162,7 +162,7 @@ TEST(DinRoadModel, RefusalsAreTheSameOnEveryType) {
     }
     // The angle of the welded cleats, every part of the user's 300 N/mm².
     const std::string in = Example_Input_Changed("cleats_bolted_welded", [&](ConnectionRecord* r) {
-        To_Din("cleats_bolted_welded", r);
+        Example_On_Din_Road("cleats_bolted_welded", r);
         r->uniform_grade = 1;
         own_steel(&r->uniform_material);
         own_steel(&r->main_beam.material);
