@@ -897,8 +897,8 @@ namespace {
 // active annex set. Its key is therefore every byte it reads or writes:
 // the code and level, the record up to its loads (results are neither read
 // nor written, nor the sides' design summaries), the codes the coded-value
-// check reads beyond it (the active load table, the print control's
-// switches),
+// check reads beyond it (the active load table, the loads' lateral-shear
+// column switch, the print control's switches),
 // the sections' polygon arrays in place of their addresses, and the annex
 // blocks the material, weld, fastener and safety-factor rules read. Two
 // equal keys mean the same check, whoever changed the record in between
@@ -910,7 +910,7 @@ namespace {
 static_assert(std::is_standard_layout_v<ConnectionRecord> && std::is_trivially_copyable_v<ConnectionRecord>);
 // A new member of these records: the key below must cover what the check
 // reads of it (a pointer: the bytes it points to), then the sizes move.
-static_assert(sizeof(ConnectionRecord) == 8392 && sizeof(ConnectionSide) == 3352 && sizeof(SectionRecord) == 672,
+static_assert(sizeof(ConnectionRecord) == 8400 && sizeof(ConnectionSide) == 3352 && sizeof(SectionRecord) == 672,
               "a record changed: review Take_Check_Key");
 
 using CheckKey = std::vector<unsigned char>;
@@ -945,7 +945,7 @@ bool Take_Check_Key(int code, int level, const ConnectionRecord* r, CheckKey* ke
     // copied and handed fresh memory twice over.
     // The print control's switches stand before its scale, tolerance and preface.
     const std::size_t switches = offsetof(PrintControl, drawing_scale);
-    std::size_t length = sizeof(int) * 2 + offsetof(ConnectionRecord, loads) + sizeof(int) + switches +
+    std::size_t length = sizeof(int) * 2 + offsetof(ConnectionRecord, loads) + sizeof(int) * 2 + switches +
                          sizeof(double) + sizeof(NadDi3Params) + sizeof(NadEc9Params);
     for (const SectionRecord* s : sections) {
         length += sizeof(PolygonNode) * static_cast<std::size_t>(s->node_count) +
@@ -970,6 +970,7 @@ bool Take_Check_Key(int code, int level, const ConnectionRecord* r, CheckKey* ke
         Append_Bytes(key, s->lines, sizeof(PolygonLine) * static_cast<std::size_t>(s->line_count));
     }
     Append_Bytes(key, &r->loads.active, sizeof(int));
+    Append_Bytes(key, &r->loads.lateral_shear_off, sizeof(int));
     Append_Bytes(key, &r->print_control, switches);
     Append_Bytes(key, &r->print_control.tolerance, sizeof(double));  // the check refuses it out of range
     Append_Bytes(key, Active_NAD_DI3(), sizeof(NadDi3Params));

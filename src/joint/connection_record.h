@@ -226,7 +226,8 @@ struct ConnectionRecord {
 
 // Initial values of a component without input file: the leading flags
 // 0, 1, 1, 1, 0, 1, 1, viewer off, the input part cleared, one empty load
-// case, the print control's defaults and a fresh result array.
+// case, the print control's defaults and a fresh result array; the loads'
+// lateral-shear column switch set (no file has filled them).
 void ConnectionRecord_Init(ConnectionRecord* record);
 
 // The defaults ("voreingestellte Werte") that a read error falls back to:
@@ -270,7 +271,9 @@ void ConnectionRecord_Release(ConnectionRecord* record);
 // failed and the line. A file of this version must hold on each line the
 // values the writer puts there, and nothing may follow the record but blank
 // lines and the annex block; the stream must be able to seek (a file). After
-// a successful read the stream stands right after the record.
+// a successful read the stream stands right after the record. A read that
+// gives 0 or 2 clears the loads' lateral-shear column switch (the page
+// shows the V_y columns of a file read); a read error leaves it as it was.
 int ConnectionRecord_Write(FILE* file, ConnectionRecord* record);
 int ConnectionRecord_Read(FILE* file, ConnectionRecord* record);
 const char* ConnectionRecord_Read_Error();
