@@ -265,8 +265,12 @@ void Reset_Design_Switches() {
 void Set_Standards_Edition_Flag(int flag) { g_edition_2025 = flag; }
 int Standards_Edition_Flag() { return g_edition_2025; }
 
-void Reset_Report_Markup() {
-    g_no_colour = 0;
+void Lower_List_Notes() {
     DI3_Hint_Flag = 0;
     Remark_Flag = 0;
+}
+
+void Reset_Report_Markup() {
+    g_no_colour = 0;
+    Lower_List_Notes();
 }

@@ -77,6 +77,11 @@ extern int Remark_Flag;
 // once and lowers it.
 extern int DI3_Hint_Flag;
 
+// Lowers Remark_Flag and DI3_Hint_Flag: a list begins with neither, so
+// that nothing a check raised before it (a run without a list, a silent
+// check of the input pages) is explained in it.
+void Lower_List_Notes();
+
 // The switch of the resistance code for alternative design rules: 0 for the
 // whole run. It lives at this level because Reset_Design_Switches is its only
 // writer; the resistance code of the higher layers reads it.

@@ -273,7 +273,8 @@ int Detail_Case(const PrintControl& caller, int governing) {
 // stopped it before the load cases were designed.
 bool Run_Report(ConnectionRecord* record, FILE* list, const ReportServices& services) {
     const int show = Show_Messages() ? 1 : 0;
-    if (list) Remark_Flag = 0;  // the legend follows this list's remarks only
+    // The hint and the legend follow this run's lines only.
+    Lower_List_Notes();
 
     // Preparation: the caller's record gets its derived values and a result
     // array that follows its cases.
