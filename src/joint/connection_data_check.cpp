@@ -453,17 +453,20 @@ void Print_Fitting_Height(FILE* list, int type, double height) {
 // past a notch's edge stands free beside the notched web: a note of how far.
 void End_Plate_Past_Notches(FILE* list, const SideCheck* c) {
     const ConnectionSide* s = c->side;
+    ListNotes* notes = c->run->record->notes;
     if (s->notch_o && s->ue_o < s->e_o - 0.001) {
         VuzWrt_Printf(list,
                       cp850("%s%s%sDie Stirnplatte ragt um %.1lf mm über die obere Ausklinkung hinaus: "
                             "ü╬\\o╬r = %.1lf mm < e╬\\o╬r = %.1lf mm %s\n"),
-                      Lib_Line_Prefix, c->label, Remark_Prefix(), s->e_o - s->ue_o, s->ue_o, s->e_o, Mark_Remark());
+                      Lib_Line_Prefix, c->label, Remark_Prefix(notes), s->e_o - s->ue_o, s->ue_o, s->e_o,
+                      Mark_Remark(notes));
     }
     if (s->notch_u && s->ue_u < s->e_u - 0.001) {
         VuzWrt_Printf(list,
                       cp850("%s%s%sDie Stirnplatte ragt um %.1lf mm über die untere Ausklinkung hinaus: "
                             "ü╬\\u╬r = %.1lf mm < e╬\\u╬r = %.1lf mm %s\n"),
-                      Lib_Line_Prefix, c->label, Remark_Prefix(), s->e_u - s->ue_u, s->ue_u, s->e_u, Mark_Remark());
+                      Lib_Line_Prefix, c->label, Remark_Prefix(notes), s->e_u - s->ue_u, s->ue_u, s->e_u,
+                      Mark_Remark(notes));
     }
 }
 
@@ -619,7 +622,7 @@ void Check_Flange_Fit(SideCheck* c, const FlangeFit& f) {
         VuzWrt_Printf(list,
                       f.top ? cp850("%s%s%sDas Anschlussblech ragt oben in die Ausrundung des Hauptträgers %s\n")
                             : cp850("%s%s%sDas Anschlussblech ragt unten in die Ausrundung des Hauptträgers %s\n"),
-                      Lib_Line_Prefix, c->label, Remark_Prefix(), Mark_Note());
+                      Lib_Line_Prefix, c->label, Remark_Prefix(c->run->record->notes), Mark_Note());
     }
 }
 
@@ -696,18 +699,19 @@ void Check_Element_Weld(SideCheck* c, int type, bool throat_refused) {
             }
             const char* const names[2] = {main_name, "Blechdicke des Fahnenblechs t_F"};
             failed = Check_Weld(&weld, t_main, s->plates[kFinPlate].t, 1, 0, run->list, show, c->label, details,
-                                names);
+                                names, r->notes);
             break;
         }
         case kTypeEndPlate: {
             const char* const names[2] = {"Blechdicke der Stirnplatte t_p", cp850("Stegdicke des Nebenträgers t_w")};
             failed = Check_Weld(&weld, s->plates[kEndPlate].t, s->beam.t_w, 0, 0, run->list, show, c->label,
-                                details, names);
+                                details, names, r->notes);
             break;
         }
         case kTypeCleatsBoltedWelded: {
             const char* const names[2] = {"Schenkeldicke der Winkel t", cp850("Stegdicke des Nebenträgers t_w")};
-            failed = Check_Weld(&weld, s->cleat.t_w, s->beam.t_w, 0, 0, run->list, show, c->label, details, names);
+            failed = Check_Weld(&weld, s->cleat.t_w, s->beam.t_w, 0, 0, run->list, show, c->label, details, names,
+                                r->notes);
             break;
         }
         default: break;
@@ -910,7 +914,7 @@ namespace {
 static_assert(std::is_standard_layout_v<ConnectionRecord> && std::is_trivially_copyable_v<ConnectionRecord>);
 // A new member of these records: the key below must cover what the check
 // reads of it (a pointer: the bytes it points to), then the sizes move.
-static_assert(sizeof(ConnectionRecord) == 8400 && sizeof(ConnectionSide) == 3352 && sizeof(SectionRecord) == 672,
+static_assert(sizeof(ConnectionRecord) == 8408 && sizeof(ConnectionSide) == 3352 && sizeof(SectionRecord) == 672,
               "a record changed: review Take_Check_Key");
 
 using CheckKey = std::vector<unsigned char>;

@@ -34,6 +34,8 @@
 #include "material/safety_factor_set.h"
 #include "section/section_record.h"
 
+struct ListNotes;
+
 inline constexpr int kLayoutMaxRows = 20;
 inline constexpr int kLayoutSlots = kLayoutMaxRows + 1;
 // Bolts per row at the main beam (n_x_ht): 2, or 4 for two columns each side.
@@ -222,6 +224,10 @@ struct ConnectionRecord {
     int viewer_on = 0;           // the 3D viewer shows the connection
     int active_cases = 0;        // run flags of the design
     int verifying = 0;
+    // The notes of the list the design run writes (the remark legend and the
+    // EC 3-1-8 hint it owes): set by the run on its calculation copy for the
+    // run's length, null otherwise. Neither copied nor stored.
+    ListNotes* notes = nullptr;
 };
 
 // Initial values of a component without input file: the leading flags
