@@ -195,6 +195,7 @@ int Input_File_Unreadable() { return input_unreadable; }
 
 void Reset_Connection_Run() {
     ConnectionRecord_Release(&record);
+    record.loads.lateral_shear_off = 1;
     input_unreadable = 0;
     Forget_Kept_Files();
 }

@@ -75,8 +75,8 @@ int Photo_Exists();
 // of the printed list must be taken again. A missing file is passed over.
 void Photo_Delete();
 
-// The record emptied (no cases, no preface, no results) and the flags back
-// to their start (for tests).
+// The record emptied (no cases, no preface, no results, the V_y columns of
+// its loads hidden until a file is read) and the flags back to their start.
 void Reset_Connection_Run();
 
 #endif

@@ -228,8 +228,8 @@ void Show_Page_Loads(int area, int dx, int dy, int last_column, int) {
     int with_shear = 0;
     const unsigned not_designed = Load_Columns_Not_Designed(r, &with_shear);
     Set_Load_Table_Not_Designed(not_designed, with_shear);
-    Build_Loads_Page(r->loads.count, first ? r->loads.cases_a : r->loads.cases_b, mode, type, 0, 0, area, table_x, &y,
-                     last_column - dx - 40 - (table_x - x));
+    Build_Loads_Page(r->loads.count, first ? r->loads.cases_a : r->loads.cases_b, mode, type, 0, 0,
+                     r->loads.lateral_shear_off, area, table_x, &y, last_column - dx - 40 - (table_x - x));
     Show_Load_Table();
 }
 
@@ -285,7 +285,8 @@ void Import_Text_Loads() {
 void Import_KSVExport_Loads() {
     const int mode = Load_Table_Side_Mode();
     const int cuts = mode == kSidesBoth ? 2 : 1;
-    const bool lateral = lateral_shear_off == 0;
+    // The values the shown table takes: its V_y columns as it was built.
+    const bool lateral = Load_Table_No_Lateral() == 0;
     LoadImportInfo triple{cuts, cuts == 2 ? (lateral ? 6 : 4) : (lateral ? 3 : 2), kLoadImportMaxCases};
     const bool agreed = cuts == 2 ? Confirm_Sheet(1, 340, 160, nullptr, &triple, Component_Import_Info_Text)
                                   : Confirm_Sheet(1, 330, 140, nullptr, &triple, Component_Import_Info_Text);

@@ -338,12 +338,12 @@ void Remove_Temp_Files() {
 namespace {
 
 
-// The record starts empty: no load cases, no preface, no results; the
-// lateral shear is taken into account.
+// The record starts empty: no load cases, no preface, no results, the V_y
+// columns of its loads hidden until a file is read; the lateral shear is
+// taken into account.
 void Empty_Connection_Record() {
     Reset_Connection_Run();
     lateral_shear_switch = 1;
-    lateral_shear_off = 1;
 }
 
 // The batch refresh: read the input, write the list, remove the temporary

@@ -13,10 +13,11 @@
 //
 // The tolerance of the final result widens every band to at least itself.
 //
-// The checks do not hand the record around: the design driver opens the
-// case's record before the case is designed and closes it after; results
-// recorded while no record is open (the checks without load case, which end
-// the run on their own) go nowhere. Values are dimensionless, resistances in
+// A check given the case's results records into their verdict (the
+// Verdict_Record_ functions); the others do not hand the record around: the
+// design driver opens the case's record before the case is designed and
+// closes it after, and results recorded while no record is open (the checks
+// without load case, which end the run on their own) go nowhere. Values are dimensionless, resistances in
 // any unit (only their sign and 0 count).
 
 #ifndef GK_BASE_CASE_VERDICT_H

@@ -25,6 +25,8 @@
 #include "material/plate_record.h"
 #include "section/section_record.h"
 
+struct ListNotes;
+
 inline constexpr int kWeldGroupSlots = 20;
 
 // How the shear forces reach the welds.
@@ -55,6 +57,7 @@ struct WeldGroup {
     int check_mode;              // > 0 design the welds; 0 describe only; < 0 the elements are lines
     int directional;             // directional method, else the simplified one
     int forces_input;            // Design_Weld_Group_Weld hands its joint the forces below, else a weld stress
+    ListNotes* notes;            // the notes of the list the check writes into (null: none)
     // In: design forces at the centroid of the section.
     double N, M_y, M_z, V_y, V_z, M_x;
     // Out.

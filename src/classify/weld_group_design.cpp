@@ -312,7 +312,8 @@ int Check_Weld_Points(LineSection* ls) {
             }
             const bool detailed = print && ls->detail >= 2;
             if (detailed) Print_Point_Block(run, i, k, p);
-            run.status |= Design_Weld_Joint(&run.joint, detailed ? ls->list : nullptr, ls->detail >= 2 ? 1 : 0, 0, "");
+            run.status |= Design_Weld_Joint(&run.joint, detailed ? ls->list : nullptr, ls->detail >= 2 ? 1 : 0, 0, "",
+                                            ls->group->notes);
             double U = run.joint.U_max;
             if (run.status != 0) {
                 if (U < 0.001) U = -1.0;

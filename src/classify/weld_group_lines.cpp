@@ -188,7 +188,8 @@ bool Prepare_Slot(LineSection* ls, const LineSpec& sp) {
     bool length_rules = !all_round;
     if (checks && !g->no_weld_limits) {
         ls->weld.a = sp.a;
-        if (Check_Weld(&ls->weld, g->plate.t, sp.t_p, sp.form, sp.hollow, list, 0, label, ls->flags_word)) {
+        if (Check_Weld(&ls->weld, g->plate.t, sp.t_p, sp.form, sp.hollow, list, 0, label, ls->flags_word, nullptr,
+                       g->notes)) {
             ls->failed = 1;
             l = 0.0;
             length_rules = false;
@@ -486,7 +487,7 @@ void Form_Circle(LineSection* ls, bool tube) {
         ls->weld.a = a;
         // A violated limit drops the line, without failing the check.
         if (Check_Weld(&ls->weld, g->plate.t, tube ? s.t_w : s.h, 0, tube ? 1 : 0, ls->list, 0, label,
-                       ls->flags_word)) {
+                       ls->flags_word, nullptr, g->notes)) {
             return;
         }
     }

@@ -145,7 +145,7 @@ int Design_Weld_Group_Weld(WeldGroup* group, double a, double t, double value, c
         joint.flags = 0;
         joint.method = kWeldForcesAsStresses;
     }
-    const int failed = Design_Weld_Joint(&joint, list, level, 0, "");
+    const int failed = Design_Weld_Joint(&joint, list, level, 0, "", group->notes);
     if (joint.U_max > group->U) group->U = joint.U_max;
     return failed != 0 ? 1 : 0;
 }

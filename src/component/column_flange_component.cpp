@@ -325,6 +325,7 @@ void ColumnFlangeCalc::Set_Up() {
 void ColumnFlangeCalc::Make_Template() {
     ColumnFlangeBendingComponent* rec = rec_;
     TStubRecord_Init(&ts_);
+    ts_.notes = rec->notes;
     Copy_Plate(&rec->column_flange, &ts_.flange);
     ts_.backing = rec->backing;
     ts_.t_bp = rec->backing_plate.t;

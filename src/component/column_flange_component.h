@@ -21,6 +21,8 @@
 #include "material/plate_record.h"
 #include "section/section_record.h"
 
+struct ListNotes;
+
 // Kinds of connection to the column flange.
 inline constexpr int kColumnFlangeWelded = 0;
 inline constexpr int kColumnFlangeEndPlate = 1;
@@ -87,6 +89,7 @@ struct ColumnFlangeBendingComponent {
     int weld_both_sides;
     int distance_check;
     double d_st;                  // by Check: distance between the outer stiffeners
+    ListNotes* notes = nullptr;   // the list's: its T-stubs' closings explain them
 };
 
 // The initial values (normed, method 2 for mode 1, the handbook for four

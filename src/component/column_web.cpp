@@ -202,7 +202,7 @@ double Web_Plate_Shear_Area(double A_v, int n_s, double b_s, double t_s, double,
 }
 
 int Check_Web_Plate(const PlateRecord* plate, double a_s, double t_wc, double d_c, double h_wc,
-                    const MaterialRecord* column, int marks, FILE* list, int verbose) {
+                    const MaterialRecord* column, int marks, FILE* list, int verbose, ListNotes* notes) {
     if (plate == nullptr) return 0;
     const MaterialRecord& steel = column ? *column : plate->material;
     const double epsilon = Calc_Epsilon(steel.fy, 0.0, nullptr);
@@ -213,7 +213,7 @@ int Check_Web_Plate(const PlateRecord* plate, double a_s, double t_wc, double d_
     // 1. Thickness.
     if (t_s > 0.1) {
         const bool ok = t_s >= t_wc - 0.05;
-        if (!ok) DI3_Hint_Flag = 1;
+        if (!ok) Raise_DI3_Hint(notes);
         if (list && (!ok || verbose)) {
             VuzWrt_Printf(list, cp850("%sStegblechdicke t╬\\s╬r = %.1lf mm %s Stegdicke t╬\\wc╬r = %.1lf mm"), Lib_Line_Prefix,
                           t_s, Compare_Sign_LE(static_cast<float>(t_s), static_cast<float>(t_wc)), t_wc);
@@ -230,7 +230,7 @@ int Check_Web_Plate(const PlateRecord* plate, double a_s, double t_wc, double d_
         // 2. Width against slenderness.
         const double L = 40.0 * epsilon * t_s;
         const bool slender = b_s > L + 0.05;
-        if (slender) DI3_Hint_Flag = 1;
+        if (slender) Raise_DI3_Hint(notes);
         if (list && (slender || verbose)) {
             VuzWrt_Printf(list, cp850("%sStegblechbreite b╬\\s╬r = %.1lf mm %s 40%sε%st╬\\s╬r = %.2lf mm"), Lib_Line_Prefix,
                           b_s, Compare_Sign_GE(static_cast<float>(b_s), static_cast<float>(L)), Lib_Mult_Dot,
@@ -250,7 +250,7 @@ int Check_Web_Plate(const PlateRecord* plate, double a_s, double t_wc, double d_
         if (a_s > 0.001 || verbose) {
             const double d_lim = d_c - 2.0 * kSqrt2 * a_s;
             const bool narrow = b_s < d_lim - 0.05;
-            if (narrow) DI3_Hint_Flag = 1;
+            if (narrow) Raise_DI3_Hint(notes);
             if (list && (narrow || verbose)) {
                 VuzWrt_Printf(list, cp850("%sStegblechbreite b╬\\s╬r = %.1lf mm %s d╬\\c╬r-2%sa╬\\s╬r%s2╬/1/2╬r = %.1lf mm"),
                               Lib_Line_Prefix, b_s, Compare_Sign_LE(static_cast<float>(b_s), static_cast<float>(d_lim)),
@@ -260,7 +260,7 @@ int Check_Web_Plate(const PlateRecord* plate, double a_s, double t_wc, double d_
         } else if (a_s < 0.001) {
             const bool narrow = b_s < d_c - 0.05;
             if (narrow) {
-                DI3_Hint_Flag = 1;
+                Raise_DI3_Hint(notes);
                 if (list) {
                     VuzWrt_Printf(list,
                                   cp850("%sStegblechbreite b╬\\s╬r = %.1lf mm %s Stützensteghöhe zwischen den Ausrundungen "
@@ -278,7 +278,7 @@ int Check_Web_Plate(const PlateRecord* plate, double a_s, double t_wc, double d_
     if (verbose || steel.fy - own.fy > 0.05 || steel.fu - own.fu > 0.05) {
         const bool weaker = steel.fy - own.fy >= 0.1 || steel.fu - own.fu >= 0.1;
         if (weaker) {
-            DI3_Hint_Flag = 1;
+            Raise_DI3_Hint(notes);
             if (list) {
                 VuzWrt_Printf(list, cp850("%sStahlfestigkeit Stegblech %s Stahlfestigkeit Stützenprofil"), Lib_Line_Prefix, "<");
                 Rule_End(list, marks, Mark_DI3_Condition());

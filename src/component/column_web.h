@@ -16,6 +16,8 @@
 #include "material/material_record.h"
 #include "material/plate_record.h"
 
+struct ListNotes;
+
 // W_el = b · h² / 6 and W_pl = b · h² / 4.
 double Rect_Elastic_Modulus(double b, double h);
 double Rect_Plastic_Modulus(double b, double h);
@@ -48,10 +50,11 @@ double Web_Plate_Shear_Area(double A_v, int n_s, double b_s, double t_s, double 
 // the web's t_wc, its width against 40·ε·t_s, against the web height h_wc and
 // against the depth d_c between the root radii less the welds a_s, and its
 // steel against the column's (column null: the plate's own). A violated EC 3
-// condition raises DI3_Hint_Flag. With marks each printed rule line ends with
-// a mark; verbose prints the rules that are met too. Returns 1 when the plate
-// is wider than h_wc (its dimensions need review), else 0.
+// condition raises the EC 3-1-8 hint in notes (the list's; null: none).
+// With marks each printed rule line ends with a mark; verbose prints the
+// rules that are met too. Returns 1 when the plate is wider than h_wc (its
+// dimensions need review), else 0.
 int Check_Web_Plate(const PlateRecord* plate, double a_s, double t_wc, double d_c, double h_wc,
-                    const MaterialRecord* column, int marks, FILE* list, int verbose);
+                    const MaterialRecord* column, int marks, FILE* list, int verbose, ListNotes* notes);
 
 #endif

@@ -157,6 +157,7 @@ void EndPlateCalc::Set_Up() {
 void EndPlateCalc::Template(int kind) {
     EndPlateBendingComponent* rec = rec_;
     TStubRecord_Init(&ts_);
+    ts_.notes = rec->notes;
     ts_.flange.t = rec->end_plate.t;
     ts_.flange.l = b_p_;
     Copy_Material(&rec->end_plate.material, &ts_.flange.material);
@@ -637,7 +638,7 @@ void Check_Rib(EndPlateBendingComponent* rec, ComponentCheckReport& r) {
             hint = true;
         }
     }
-    if (hint) DI3_Hint_Flag = 1;
+    if (hint) Raise_DI3_Hint(rec->notes);
 }
 
 // The flanges and the stiffener across the plate: their distances and the

@@ -19,6 +19,8 @@
 #include "material/plate_record.h"
 #include "section/section_record.h"
 
+struct ListNotes;
+
 struct EndPlateBendingComponent {
     int normed;
     double gamma_M0, gamma_M2, gamma_M7;
@@ -81,6 +83,7 @@ struct EndPlateBendingComponent {
     int weld_both_sides;
     int only_row;                 // -1 every row, 0 the overhang row only, k > 0 row k only
     int distance_check;
+    ListNotes* notes = nullptr;   // the list's: the hint of its rules, its T-stubs' closings
 };
 
 void EndPlateBendingComponent_Init(EndPlateBendingComponent* rec);

@@ -359,8 +359,8 @@ void CompressionCalc::Summary() const {
         VuzWrt_AddSpaceBefore(0.3);
         VuzWrt_Printf(list, cp850("%s╬B%s\n"), Lib_Line_Prefix, Verdict_Capacity_Exceeded());
     }
-    Print_DI3_Condition_Hint(list);
-    Print_Remark_Legend(list);
+    Print_DI3_Condition_Hint(list, rec->notes);
+    Print_Remark_Legend(list, rec->notes);
 }
 
 }  // namespace

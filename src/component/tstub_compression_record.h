@@ -16,6 +16,8 @@
 #include "material/plate_record.h"
 #include "material/safety_factor_set.h"
 
+struct ListNotes;
+
 struct TStubCompressionRecord {
     PlateRecord plate;    // base plate or flange: material, t_p, b_p, l_p
     double beta_j;        // joint coefficient β_j
@@ -32,6 +34,9 @@ struct TStubCompressionRecord {
     const SafetyFactorSet* factors;  // borrowed: γM0
     double l_eff;         // results
     double b_eff;
+    // The notes of the list the calculation writes into, which its closing
+    // explains (null: none). Not stored.
+    ListNotes* notes = nullptr;
     // Init leaves these alone; a fresh record starts with zeros.
     int status = 0;       // bit 2: input error or verification failed
     double F_c_Rd = 0.0;

@@ -42,6 +42,7 @@ struct Design {
     TStubRecord* rec;
     FILE* list;
     int level;
+    ListNotes* notes;  // the record's, or the design's own
     int quiet;
     bool print;   // list and level >= 1
     bool detail;  // list and level >= 2
@@ -820,8 +821,8 @@ void Summary(const Design& d) {
         VuzWrt_AddSpaceBefore(0.3);
         VuzWrt_Printf(list, cp850("%s╬B%s\n"), Lib_Line_Prefix, Verdict_Capacity_Exceeded());
     }
-    Print_DI3_Condition_Hint(list);
-    Print_Remark_Legend(list);
+    Print_DI3_Condition_Hint(list, d.notes);
+    Print_Remark_Legend(list, d.notes);
 }
 
 // The partial factors the design divides by; false when one is missing.
@@ -841,9 +842,11 @@ bool Factors(Design& d) {
 int TStubRecord_Design(TStubRecord* rec, FILE* list, int level, int quiet_on_input_error) {
     if (rec == nullptr) return 1;
     Design d{};
+    ListNotes own{};
     d.rec = rec;
     d.list = list;
     d.level = level;
+    d.notes = rec->notes != nullptr ? rec->notes : &own;
     d.quiet = quiet_on_input_error;
     d.print = list && level >= 1;
     d.detail = list && level >= 2;

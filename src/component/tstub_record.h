@@ -21,6 +21,8 @@
 #include "material/plate_record.h"
 #include "material/safety_factor_set.h"
 
+struct ListNotes;
+
 inline constexpr int kTStubMaxRows = 20;
 
 // Kinds of T-stub.
@@ -79,6 +81,9 @@ struct TStubRecord {
     double m_design;        // m used by the design
     int use_f_u;            // 1: plastic moments from f_u/γM2
     int weld_both_sides;    // 1: the web is welded on both sides
+    // The notes of the list the design writes into, which its closing
+    // explains (null: the design's own). Not stored.
+    ListNotes* notes = nullptr;
     // Results, written only by the design.
     // Init leaves them alone; a fresh record starts with zeros.
     unsigned status = 0;    // bit 0: check failed or not possible

@@ -347,7 +347,7 @@ void Packing_Plate_Throat(WeldJointRecord* j, FILE* list, int level) {
 
 // ---- summary -------------------------------------------------------------------
 
-void Print_Summary(const WeldJointRecord* j, FILE* list, int level) {
+void Print_Summary(const WeldJointRecord* j, FILE* list, int level, ListNotes* notes) {
     if (!j->verify || !j->print_summary || list == nullptr) return;
     const VerdictLine line = Verdict_Line(j->U_max, 0.0, 0.0);
     if (level >= 1 && j->U_max > 0.001 && j->U_max < 999.999) {
@@ -364,8 +364,8 @@ void Print_Summary(const WeldJointRecord* j, FILE* list, int level) {
         VuzWrt_AddSpaceBefore(0.3);
         VuzWrt_Printf(list, cp850("%s╬B%s\n"), Lib_Line_Prefix, failed ? Verdict_Capacity_Exceeded() : Verdict_Proven());
     }
-    Print_DI3_Condition_Hint(list);
-    Print_Remark_Legend(list);
+    Print_DI3_Condition_Hint(list, notes);
+    Print_Remark_Legend(list, notes);
 }
 
 // ---- printout ------------------------------------------------------------------
@@ -490,7 +490,7 @@ void Print_Design_Values(const WeldJointRecord* j, FILE* list) {
 
 }  // namespace
 
-int Check_Weld_Joint_Input(WeldJointRecord* joint, FILE* list, int show, int print_passing) {
+int Check_Weld_Joint_Input(WeldJointRecord* joint, FILE* list, int show, int print_passing, ListNotes* notes) {
     if (joint == nullptr) return 1;
     WeldRecord& w = joint->weld;
     const double t1 = joint->plate1.t, t2 = joint->plate2.t;
@@ -521,7 +521,7 @@ int Check_Weld_Joint_Input(WeldJointRecord* joint, FILE* list, int show, int pri
                    !(joint->flags & kWeldJointEccentric)) {
             form = 0;  // one face of a both-sided weld
         }
-        int failed = Check_Weld(&w, t1, t2, form, 0, list, show, "", print_passing);
+        int failed = Check_Weld(&w, t1, t2, form, 0, list, show, "", print_passing, nullptr, notes);
         failed |= Check_Plate(&joint->plate1, list, show, kPlateThickness | kPlateMaterial, "Blech 1: ");
         failed |= Check_Plate(&joint->plate2, list, show, kPlateThickness | kPlateMaterial, "Blech 2: ");
         if (failed) return 1;
@@ -552,16 +552,20 @@ int Check_Weld_Joint_Input(WeldJointRecord* joint, FILE* list, int show, int pri
     return hole_failed ? 1 : 0;
 }
 
-int Design_Weld_Joint(WeldJointRecord* joint, FILE* list, int level, int show, const char* label) {
+int Design_Weld_Joint(WeldJointRecord* joint, FILE* list, int level, int show, const char* label,
+                      ListNotes* notes) {
     if (joint == nullptr) return 1;
     if (label == nullptr) label = "";
+    // A design given no list's notes explains its own lines at its closing.
+    ListNotes own{};
+    if (notes == nullptr) notes = &own;
     Clear_Results(joint);
     const bool detailed = list && level >= 2;
 
-    if (!joint->skip_input_check && Check_Weld_Joint_Input(joint, list, show, detailed) != 0) {
+    if (!joint->skip_input_check && Check_Weld_Joint_Input(joint, list, show, detailed, notes) != 0) {
         joint->status |= kWeldStatusFailed;
         joint->U_max = -1.0;
-        Print_Summary(joint, list, level);
+        Print_Summary(joint, list, level, notes);
         return 1;
     }
     int failed = 0;
@@ -573,7 +577,7 @@ int Design_Weld_Joint(WeldJointRecord* joint, FILE* list, int level, int show, c
             Packing_Plate_Throat(joint, list, level);
         }
     }
-    Print_Summary(joint, list, level);
+    Print_Summary(joint, list, level, notes);
     if (failed) {
         joint->U_max = -1.0;
         return 1;

@@ -19,18 +19,24 @@
 
 #include "component/weld_joint_record.h"
 
+struct ListNotes;
+
 inline constexpr int kWeldStatusFailed = 1;
 inline constexpr int kWeldStatusNotVerified = 2;
 
-// Designs the joint. label is the subscript of printed utilisations. 1 when
-// the input check or a verification failed (U_max is then -1), else 0.
-int Design_Weld_Joint(WeldJointRecord* joint, FILE* list, int level, int show, const char* label);
+// Designs the joint. label is the subscript of printed utilisations. notes
+// are those of the list the design writes into (null: the design's own): its
+// lines raise them, its closing explains and lowers them. 1 when the input
+// check or a verification failed (U_max is then -1), else 0.
+int Design_Weld_Joint(WeldJointRecord* joint, FILE* list, int level, int show, const char* label,
+                      ListNotes* notes = nullptr);
 
 // The input check: constructive limits of the weld and the plates, the hole
 // rules of slot and plug welds, and l_eff. May limit the weld's e, normalise
 // its theta and a plug weld's l, and reduce the forces of slot and plug
 // welds to shear; never changes the throat a. 1 when a rule is violated.
-int Check_Weld_Joint_Input(WeldJointRecord* joint, FILE* list, int show, int print_passing);
+int Check_Weld_Joint_Input(WeldJointRecord* joint, FILE* list, int show, int print_passing,
+                           ListNotes* notes = nullptr);
 
 // The joint's description (weld, plates and, with verify, the design
 // values). extra_plate_flags are added to the plates' print flags. Nothing

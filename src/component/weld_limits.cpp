@@ -28,6 +28,7 @@ struct CheckContext {
     int show;
     const char* prefix;
     int passing;
+    ListNotes* notes;  // the list's: the hint and the remarks of its lines
     bool Messages() const { return show && !Batch_Mode; }
 };
 
@@ -95,7 +96,7 @@ int Check_Fillet_Throat(const CheckContext& c, const WeldRecord* w, double t1, d
                               small ? Mark_DI3_Condition() : Mark_Ok_Purple());
             }
             if (small) {
-                DI3_Hint_Flag = 1;
+                Raise_DI3_Hint(c.notes);
                 if (c.Messages()) {
                     PrintMessage(cp850("%sNA-DE: Blechdicke tmax ≥ 3 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm"),
                                  c.prefix, a, Compare_Sign_LE(a, a_min), a_min);
@@ -109,7 +110,7 @@ int Check_Fillet_Throat(const CheckContext& c, const WeldRecord* w, double t1, d
                 // Above it the throat is a recommendation of welding
                 // practice not met, no rule of the resistance: a remark.
                 VuzWrt_Printf(c.list, cp850("%s%s%sNahtdicke a = %.1lf mm %s a╬\\max╬r = 0.7%st╬\\min╬r = %.1lf mm"),
-                              Lib_Line_Prefix, c.prefix, thick ? Remark_Prefix() : "", a,
+                              Lib_Line_Prefix, c.prefix, thick ? Remark_Prefix(c.notes) : "", a,
                               Decided_Sign_LE(!thick, a, a_max), Lib_Mult_Dot, a_max);
                 if (thick) {
                     VuzWrt_Printf(c.list, cp850(" (Schweißtechnik, s. DIN 18800)  %s\n"), Mark_Note());
@@ -126,7 +127,7 @@ int Check_Fillet_Throat(const CheckContext& c, const WeldRecord* w, double t1, d
                       c.prefix, a, Decided_Sign_GE(!small, a, 3.0), 3.0, small ? Mark_DI3_Condition() : Mark_Ok_Purple());
     }
     if (small) {
-        DI3_Hint_Flag = 1;
+        Raise_DI3_Hint(c.notes);
         if (c.Messages()) PrintMessage("%sNahtdicke a = %.1lf mm %s amin = %.0lf mm", c.prefix, a,
                                        Compare_Sign_GE(a, 3.0), 3.0);
     }
@@ -211,9 +212,9 @@ int Check_Partial_Butt(const CheckContext& c, const WeldRecord* w, double t1, do
 }  // namespace
 
 int Check_Weld(WeldRecord* weld, double t1, double t2, int form, int hollow, FILE* list, int show,
-               const char* prefix, int print_passing, const char* const* names) {
+               const char* prefix, int print_passing, const char* const* names, ListNotes* notes) {
     if (weld == nullptr) return 0;
-    const CheckContext c{list, show, prefix ? prefix : "", print_passing};
+    const CheckContext c{list, show, prefix ? prefix : "", print_passing, notes};
     const double t_min_pl = hollow ? 2.5 : 4.0;
     const char* hollow_text = hollow ? "Hohlprofil: " : "";
     if (hollow) form = 1;

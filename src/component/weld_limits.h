@@ -8,9 +8,9 @@
 //
 // Each rule writes one line into the printed list with its mark and may show
 // a message window (never in batch). The throat rules of fillet welds mark
-// the list and raise the EC 3-1-8 hint of the list (DI3_Hint_Flag), which the
-// next printed verdict consumes; of them only the German minimum throat of
-// 5 mm at plates from 30 mm fails the check.
+// the list and raise the EC 3-1-8 hint in the list's notes, which the list's
+// closing explains; of them only the German minimum throat of 5 mm at plates
+// from 30 mm fails the check.
 
 #ifndef GK_COMPONENT_WELD_LIMITS_H
 #define GK_COMPONENT_WELD_LIMITS_H
@@ -18,6 +18,8 @@
 #include <cstdio>
 
 #include "component/weld_record.h"
+
+struct ListNotes;
 
 // Checks the weld between plates of the thicknesses t1 and t2 (0 = not
 // given). form is the side of the weld as in the weld joint (0 both-sided,
@@ -29,9 +31,11 @@
 // names (null, or a null entry: "Blechdicke t1"/"t2") name the two plates
 // in the message of a plate too thin, as the input pages name them with
 // their symbol, e.g. "Blechdicke des Fahnenblechs t".
+// notes are the notes of the list (null: none) the hint and a remark go to.
 // Returns 1 when a limit is violated, else 0 (also for a null weld).
 int Check_Weld(WeldRecord* weld, double t1, double t2, int form, int hollow, FILE* list, int show,
-               const char* prefix, int print_passing, const char* const* names = nullptr);
+               const char* prefix, int print_passing, const char* const* names = nullptr,
+               ListNotes* notes = nullptr);
 
 // The minimum effective length of a fillet or partially penetrated butt
 // weld: 1 when l_eff is below 30 mm or below 6a; 0 otherwise, for every

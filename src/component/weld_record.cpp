@@ -116,7 +116,7 @@ void Set_Weld_Defaults(WeldRecord* weld) {
     weld->l_w = 130.0;
     weld->theta = 90.0;
     weld->full_length = 1;
-    Check_Weld(weld, 0.0, 0.0, 0, 0, nullptr, 0, "", 0);
+    Check_Weld(weld, 0.0, 0.0, 0, 0, nullptr, 0, "", 0, nullptr, nullptr);
 }
 
 void Copy_Weld(const WeldRecord* source, WeldRecord* dest) {

@@ -171,7 +171,7 @@ bool Shear_Half(BoltGroupCheck* c) {
         parts.V8h = c->V8h, parts.V8v = c->V8v;
         parts.no_buckling = c->plates.no_buckling != 0;
         if (Check_PlasticRedistribution(c->V_Rd, g, c->label, c->side->V_Rd_NT, parts, list, c->detail,
-                                        c->rec->ignore_prerequisites)) {
+                                        c->rec->ignore_prerequisites, c->rec->notes)) {
             c->side->V_Rd_NT = -1.0;
             c->comb->U_v[c->s] = 0.0;
             c->comb->flags |= kResultRedistributionNotEnsured;

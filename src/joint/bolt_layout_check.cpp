@@ -149,6 +149,7 @@ struct SpacingCall {
     double t;
     int weathering;
     FILE* list;
+    ListNotes* notes;  // the list's, for the remarks of the maxima
     int print;
     SpacingOutcome* outcome;
     const char* where;  // the side and the member: "Träger rechts, am Nebenträger"
@@ -170,8 +171,8 @@ struct SpacingCall {
 private:
     void Call(double e, double p, int along, const char* label, int given, const char* e_symbol,
               const char* p_symbol) const {
-        const int result = Check_Fastener_Spacing(fastener, t, e, p, along, weathering, label, list, 0, print, print, given,
-                                                  din18800);
+        const int result = Check_Fastener_Spacing(fastener, t, e, p, along, weathering, label, list, notes, 0, print,
+                                                  print, given, din18800);
         if ((result & 1) && outcome->first_minimum.empty()) {
             const double e_min = along ? Fastener_Min_e1(fastener) : Fastener_Min_e2(fastener);
             const double p_min = along ? Fastener_Min_p1(fastener) : Fastener_Min_p2(fastener);
@@ -207,7 +208,7 @@ void Main_Beam_Spacings(DataCheckRun* run, int index, SpacingOutcome* outcome) {
     const MaterialRecord& element = r->type == kTypeEndPlate ? s.plates[kEndPlate].material : s.cleat.material;
     const int weathering = (Is_Weathering_Grade(element.ref_index) || Is_Weathering_Grade(main.material.ref_index)) ? 1 : 0;
     const std::string where = std::string(cp850("Träger ")) + Side_Word(index) + cp850(", am Hauptträger");
-    const SpacingCall call{&s.fastener_a, t, weathering, run->list, print ? 1 : 0, outcome, where.c_str(),
+    const SpacingCall call{&s.fastener_a, t, weathering, run->list, run->record->notes, print ? 1 : 0, outcome, where.c_str(),
                            r->code == kCodeDin18800 ? 1 : 0};
 
     const double HW = Side_Element_HalfWidth(r->type, &s);
@@ -246,7 +247,7 @@ void Secondary_Beam_Spacings(DataCheckRun* run, int index, SpacingOutcome* outco
         (Is_Weathering_Grade(element.ref_index) || Is_Weathering_Grade(s.beam.material.ref_index)) ? 1 : 0;
     const FastenerRecord& f = s.fastener_b;
     const std::string where = std::string(cp850("Träger ")) + Side_Word(index) + cp850(", am Nebenträger");
-    const SpacingCall call{&f, t, weathering, run->list, print ? 1 : 0, outcome, where.c_str(),
+    const SpacingCall call{&f, t, weathering, run->list, run->record->notes, print ? 1 : 0, outcome, where.c_str(),
                            r->code == kCodeDin18800 ? 1 : 0};
 
     const bool slot_across = f.hole_kind == kHoleShortSlotAcross || f.hole_kind == kHoleLongSlotAcross;
@@ -552,7 +553,7 @@ int Check_Bolt_Spacings(DataCheckRun* run) {
         VuzWrt_Printf(list,
                       cp850("%s╬S%sMaximale Rand- und Lochabstände sollten zur Vermeidung von Korrosion "
                             "sowie zur Verhinderung lokalen Beulens eingehalten werden.\n"),
-                      Lib_Line_Prefix, Remark_Prefix());
+                      Lib_Line_Prefix, Remark_Prefix(run->record->notes));
     }
     if (!outcome.minimum_violated) return 0;
     if (list) {

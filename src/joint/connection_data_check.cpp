@@ -453,17 +453,20 @@ void Print_Fitting_Height(FILE* list, int type, double height) {
 // past a notch's edge stands free beside the notched web: a note of how far.
 void End_Plate_Past_Notches(FILE* list, const SideCheck* c) {
     const ConnectionSide* s = c->side;
+    ListNotes* notes = c->run->record->notes;
     if (s->notch_o && s->ue_o < s->e_o - 0.001) {
         VuzWrt_Printf(list,
                       cp850("%s%s%sDie Stirnplatte ragt um %.1lf mm über die obere Ausklinkung hinaus: "
                             "ü╬\\o╬r = %.1lf mm < e╬\\o╬r = %.1lf mm %s\n"),
-                      Lib_Line_Prefix, c->label, Remark_Prefix(), s->e_o - s->ue_o, s->ue_o, s->e_o, Mark_Remark());
+                      Lib_Line_Prefix, c->label, Remark_Prefix(notes), s->e_o - s->ue_o, s->ue_o, s->e_o,
+                      Mark_Remark(notes));
     }
     if (s->notch_u && s->ue_u < s->e_u - 0.001) {
         VuzWrt_Printf(list,
                       cp850("%s%s%sDie Stirnplatte ragt um %.1lf mm über die untere Ausklinkung hinaus: "
                             "ü╬\\u╬r = %.1lf mm < e╬\\u╬r = %.1lf mm %s\n"),
-                      Lib_Line_Prefix, c->label, Remark_Prefix(), s->e_u - s->ue_u, s->ue_u, s->e_u, Mark_Remark());
+                      Lib_Line_Prefix, c->label, Remark_Prefix(notes), s->e_u - s->ue_u, s->ue_u, s->e_u,
+                      Mark_Remark(notes));
     }
 }
 
@@ -619,7 +622,7 @@ void Check_Flange_Fit(SideCheck* c, const FlangeFit& f) {
         VuzWrt_Printf(list,
                       f.top ? cp850("%s%s%sDas Anschlussblech ragt oben in die Ausrundung des Hauptträgers %s\n")
                             : cp850("%s%s%sDas Anschlussblech ragt unten in die Ausrundung des Hauptträgers %s\n"),
-                      Lib_Line_Prefix, c->label, Remark_Prefix(), Mark_Note());
+                      Lib_Line_Prefix, c->label, Remark_Prefix(c->run->record->notes), Mark_Note());
     }
 }
 
@@ -696,18 +699,19 @@ void Check_Element_Weld(SideCheck* c, int type, bool throat_refused) {
             }
             const char* const names[2] = {main_name, "Blechdicke des Fahnenblechs t_F"};
             failed = Check_Weld(&weld, t_main, s->plates[kFinPlate].t, 1, 0, run->list, show, c->label, details,
-                                names);
+                                names, r->notes);
             break;
         }
         case kTypeEndPlate: {
             const char* const names[2] = {"Blechdicke der Stirnplatte t_p", cp850("Stegdicke des Nebenträgers t_w")};
             failed = Check_Weld(&weld, s->plates[kEndPlate].t, s->beam.t_w, 0, 0, run->list, show, c->label,
-                                details, names);
+                                details, names, r->notes);
             break;
         }
         case kTypeCleatsBoltedWelded: {
             const char* const names[2] = {"Schenkeldicke der Winkel t", cp850("Stegdicke des Nebenträgers t_w")};
-            failed = Check_Weld(&weld, s->cleat.t_w, s->beam.t_w, 0, 0, run->list, show, c->label, details, names);
+            failed = Check_Weld(&weld, s->cleat.t_w, s->beam.t_w, 0, 0, run->list, show, c->label, details, names,
+                                r->notes);
             break;
         }
         default: break;
@@ -902,8 +906,8 @@ namespace {
 // active annex set. Its key is therefore every byte it reads or writes:
 // the code and level, the record up to its loads (results are neither read
 // nor written, nor the sides' design summaries), the codes the coded-value
-// check reads beyond it (the active load table, the print control's
-// switches),
+// check reads beyond it (the active load table, the loads' lateral-shear
+// column switch, the print control's switches),
 // the sections' polygon arrays in place of their addresses, and the annex
 // blocks the material, weld, fastener and safety-factor rules read. Two
 // equal keys mean the same check, whoever changed the record in between
@@ -915,7 +919,7 @@ namespace {
 static_assert(std::is_standard_layout_v<ConnectionRecord> && std::is_trivially_copyable_v<ConnectionRecord>);
 // A new member of these records: the key below must cover what the check
 // reads of it (a pointer: the bytes it points to), then the sizes move.
-static_assert(sizeof(ConnectionRecord) == 8392 && sizeof(ConnectionSide) == 3352 && sizeof(SectionRecord) == 672,
+static_assert(sizeof(ConnectionRecord) == 8408 && sizeof(ConnectionSide) == 3352 && sizeof(SectionRecord) == 672,
               "a record changed: review Take_Check_Key");
 
 using CheckKey = std::vector<unsigned char>;
@@ -950,7 +954,7 @@ bool Take_Check_Key(int code, int level, const ConnectionRecord* r, CheckKey* ke
     // copied and handed fresh memory twice over.
     // The print control's switches stand before its scale, tolerance and preface.
     const std::size_t switches = offsetof(PrintControl, drawing_scale);
-    std::size_t length = sizeof(int) * 2 + offsetof(ConnectionRecord, loads) + sizeof(int) + switches +
+    std::size_t length = sizeof(int) * 2 + offsetof(ConnectionRecord, loads) + sizeof(int) * 2 + switches +
                          sizeof(double) + sizeof(NadDi3Params) + sizeof(NadEc9Params);
     for (const SectionRecord* s : sections) {
         length += sizeof(PolygonNode) * static_cast<std::size_t>(s->node_count) +
@@ -975,6 +979,7 @@ bool Take_Check_Key(int code, int level, const ConnectionRecord* r, CheckKey* ke
         Append_Bytes(key, s->lines, sizeof(PolygonLine) * static_cast<std::size_t>(s->line_count));
     }
     Append_Bytes(key, &r->loads.active, sizeof(int));
+    Append_Bytes(key, &r->loads.lateral_shear_off, sizeof(int));
     Append_Bytes(key, &r->print_control, switches);
     Append_Bytes(key, &r->print_control.tolerance, sizeof(double));  // the check refuses it out of range
     Append_Bytes(key, Active_NAD_DI3(), sizeof(NadDi3Params));

@@ -344,6 +344,8 @@ void CombinationResults_Alloc(ConnectionRecord* r) {
 void ConnectionRecord_Init(ConnectionRecord* r) {
     if (r == nullptr) return;
     Reset_Record(r);
+    // A connection no file has filled shows no V_y columns.
+    r->loads.lateral_shear_off = 1;
 }
 
 void ConnectionRecord_Release(ConnectionRecord* r) {
@@ -1122,7 +1124,10 @@ int ConnectionRecord_Read(FILE* file, ConnectionRecord* r) {
             Name_Failed_Line(file, r, version == kFormatVersion && sub == kSubVersion);
         }
     }
-    lateral_shear_off = 0;
+    // A read shows the lateral-shear columns of what it read; a failed one
+    // changes nothing of the page's columns (the caller keeps or replaces the
+    // record, and the switch with it).
+    if (result == 0 || result == 2) r->loads.lateral_shear_off = 0;
     return result;
 }
 

@@ -34,6 +34,8 @@
 #include "material/safety_factor_set.h"
 #include "section/section_record.h"
 
+struct ListNotes;
+
 inline constexpr int kLayoutMaxRows = 20;
 inline constexpr int kLayoutSlots = kLayoutMaxRows + 1;
 // Bolts per row at the main beam (n_x_ht): 2, or 4 for two columns each side.
@@ -222,11 +224,16 @@ struct ConnectionRecord {
     int viewer_on = 0;           // the 3D viewer shows the connection
     int active_cases = 0;        // run flags of the design
     int verifying = 0;
+    // The notes of the list the design run writes (the remark legend and the
+    // EC 3-1-8 hint it owes): set by the run on its calculation copy for the
+    // run's length, null otherwise. Neither copied nor stored.
+    ListNotes* notes = nullptr;
 };
 
 // Initial values of a component without input file: the leading flags
 // 0, 1, 1, 1, 0, 1, 1, viewer off, the input part cleared, one empty load
-// case, the print control's defaults and a fresh result array.
+// case, the print control's defaults and a fresh result array; the loads'
+// lateral-shear column switch set (no file has filled them).
 void ConnectionRecord_Init(ConnectionRecord* record);
 
 // The defaults ("voreingestellte Werte") that a read error falls back to:
@@ -270,7 +277,9 @@ void ConnectionRecord_Release(ConnectionRecord* record);
 // failed and the line. A file of this version must hold on each line the
 // values the writer puts there, and nothing may follow the record but blank
 // lines and the annex block; the stream must be able to seek (a file). After
-// a successful read the stream stands right after the record.
+// a successful read the stream stands right after the record. A read that
+// gives 0 or 2 clears the loads' lateral-shear column switch (the page
+// shows the V_y columns of a file read); a read error leaves it as it was.
 int ConnectionRecord_Write(FILE* file, ConnectionRecord* record);
 int ConnectionRecord_Read(FILE* file, ConnectionRecord* record);
 const char* ConnectionRecord_Read_Error();

@@ -96,7 +96,7 @@ void Forces(const ConnectionRecord* r, Findings* out, const char* const labels[2
                 if (!(std::fabs(value) > kForceSeen) || std::isnan(value)) continue;
                 if (beam && !f.always) continue;
                 // Lateral shears the loads page switched off are left out on every road.
-                if (f.field[0] == &JointLoadCase::V1y && lateral_shear_off) continue;
+                if (f.field[0] == &JointLoadCase::V1y && r->loads.lateral_shear_off) continue;
                 const std::string list_symbol = Format(f.list_symbol, cut);
                 const std::string screen_symbol = Format(f.screen_symbol, cut);
                 const char* why = beam ? "" : cp850(" ohne Träger");

@@ -7,7 +7,7 @@
 // Refused on the DIN 18800 road:
 //   - a normal force N (tension or compression) and a lateral shear force
 //     V_y (unless the loads page's lateral-shear columns are switched off,
-//     lateral_shear_off) of any load case of the table in force, on either
+//     loads.lateral_shear_off) of any load case of the table in force, on either
 //     cut;
 //   - a force on a cut that has no secondary beam;
 //   - a left secondary beam beside a right one (one-sided connections only);

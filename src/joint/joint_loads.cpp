@@ -29,7 +29,6 @@
 #include "material/material_grades.h"
 #include "platform/listlib/listlib.h"
 
-int lateral_shear_off = 1;
 int lateral_shear_switch = 1;
 
 namespace {
@@ -128,6 +127,7 @@ void JointLoads_Release(JointLoadSet* set) {
 void JointLoads_Copy(const JointLoadSet* source, JointLoadSet* destination) {
     if (source == nullptr || destination == nullptr || source == destination) return;
     JointLoads_Alloc(destination, source->count, source->active);
+    destination->lateral_shear_off = source->lateral_shear_off;
     if (source->cases_a == nullptr || source->cases_b == nullptr) return;
     for (int i = 0; i < source->count; ++i) {
         destination->cases_a[i] = source->cases_a[i];
@@ -210,7 +210,7 @@ int JointLoads_HasLateralShear(const ConnectionRecord* r) {
 }
 
 int JointLoads_DesignTakesLateralShear(const ConnectionRecord* r) {
-    return r != nullptr && !lateral_shear_off && r->code == kCodeEc3 && r->method == kMethodConventional &&
+    return r != nullptr && !r->loads.lateral_shear_off && r->code == kCodeEc3 && r->method == kMethodConventional &&
                    r->type == kTypeFinPlate
                ? 1
                : 0;

@@ -50,12 +50,15 @@ struct JointLoadSet {
     int active = kLoadTableFirst;       // kLoadTableFirst, kLoadTableSecond, kLoadTableNone
     JointLoadCase* cases_a = nullptr;   // first array, count cases, owned
     JointLoadCase* cases_b = nullptr;   // second array, count cases, owned
+    // The loads page's lateral-shear column switch: set for a set that no
+    // read of an input or exchange file has filled (a new connection), clear
+    // once a read succeeded; a failed read leaves it as it was. While it is
+    // set the lateral shears V1y and V2y are not considered: the load table
+    // hides their columns, the design leaves them out and the data check
+    // does not refuse them. It is no part of the text block; a copy takes it
+    // along, an allocation leaves it.
+    int lateral_shear_off = 1;
 };
-
-// The loads page's lateral-shear column switch: set at start-up and cleared
-// whenever an input file has been read; while it is set the lateral shears
-// V1y and V2y are not considered.
-extern int lateral_shear_off;
 
 // The program's lateral-shear switch: 1 from start-up on; the loads page and
 // the design take the lateral shear into account while it is positive.
@@ -68,7 +71,8 @@ extern int lateral_shear_switch;
 void JointLoads_Alloc(JointLoadSet* set, int count, int active);
 
 // JointLoads_Alloc on the destination with the source's count and active
-// table, then the names and forces of both arrays. Nothing when either is
+// table, then the names and forces of both arrays and the lateral-shear
+// column switch. Nothing when either is
 // null or both are one set.
 void JointLoads_Copy(const JointLoadSet* source, JointLoadSet* destination);
 
@@ -105,7 +109,7 @@ int JointLoads_HasLateralShear(const ConnectionRecord* record);
 
 // 1 when the design takes a lateral shear V_y into account at all: code
 // EC 3, the conventional method, a fin plate, and the lateral-shear columns
-// in use (lateral_shear_off clear). For every other connection the design
+// in use (the record's loads.lateral_shear_off clear). For every other connection the design
 // drops the V_y values, and the loads page and the list say so.
 int JointLoads_DesignTakesLateralShear(const ConnectionRecord* record);
 

@@ -144,6 +144,7 @@ void Check_Element_Bending_Tension(SideCheck* c) {
     const ElementWeb web = Element_Web(c);
     EndPlateBendingComponent ep;
     EndPlateBendingComponent_Init(&ep);
+    ep.notes = rec->notes;
     ep.normed = 0;
     ep.gamma_M0 = rec->safety.gamma_M0;
     ep.gamma_M2 = c->gamma_tension;
@@ -212,6 +213,7 @@ void Check_Column_Flange_Bending(SideCheck* c) {
 
     ColumnFlangeBendingComponent cf;
     ColumnFlangeBendingComponent_Init(&cf);
+    cf.notes = rec->notes;
     cf.normed = 0;
     cf.gamma_M0 = rec->safety.gamma_M0;
     cf.gamma_M2 = c->gamma_tension;

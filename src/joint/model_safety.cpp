@@ -36,6 +36,8 @@ struct SafetyList {
     // fails is waived, and its line says so in purple, not in the red of a
     // failure.
     bool waived = false;
+    // The notes of the list the lines go into (the run's record's).
+    ListNotes* notes = nullptr;
 
     // The stream when a line with this verdict is to be printed, else null.
     FILE* For(bool failed) {
@@ -75,9 +77,9 @@ const char* Verdict(const SafetyList* out, bool failed) {
 // suffices: ok when it holds; where it does not but the other one does, the
 // remark's purple "(Hinweis)" the list's legend explains, as every remark
 // under a proof; where neither holds, the purple "!!" beside the failure.
-const char* Condition_Mark(bool holds, bool ductile) {
+const char* Condition_Mark(const SafetyList* out, bool holds, bool ductile) {
     if (holds) return Mark_Ok();
-    return ductile ? Mark_Remark() : Mark_Note();
+    return ductile ? Mark_Remark(out->notes) : Mark_Note();
 }
 
 // A check that lets a value pass within a tolerance on the wrong side of its
@@ -153,7 +155,7 @@ bool Ductility_Given(const ConnectionRecord* r, int side, SafetyList* out, doubl
     if (list == nullptr) return ductile;
     VuzWrt_Printf(list, cp850("%sd/t╬\\p╬r = %.3lf %s 2.8%s(f╬\\y%s╬r/f╬\\ub╬r)╬/1/2╬r = %.3lf %s\n"), Print_Prefix,
                   ratio_p, Decided_Sign_GE(plate_ok, ratio_p, limit_p), Times_Sign, index, limit_p,
-                  Condition_Mark(plate_ok, ductile));
+                  Condition_Mark(out, plate_ok, ductile));
     if (!plate_ok && !support_counts) {
         VuzWrt_Printf(list, cp850("%sAnschluss nur einseitig möglich %s\n"), Print_Prefix, Verdict(out, true));
     }
@@ -161,7 +163,7 @@ bool Ductility_Given(const ConnectionRecord* r, int side, SafetyList* out, doubl
     VuzWrt_Printf(list, cp850("%sd/t╬\\%s╬r = %.3lf %s 2.8%s(f╬\\y╬\\%s╬r╬r/f╬\\ub╬r)╬/1/2╬r = %.3lf"), Print_Prefix,
                   member, ratio_m, Compare_Sign_GE(ratio_m, limit_m), Times_Sign, member, limit_m);
     Print_Tolerance(list, support_ok && static_cast<float>(ratio_m) < static_cast<float>(limit_m), "0.1");
-    VuzWrt_Printf(list, " %s\n", Condition_Mark(support_ok, ductile));
+    VuzWrt_Printf(list, " %s\n", Condition_Mark(out, support_ok, ductile));
     if (!ductile) {
         VuzWrt_Printf(list, cp850("%skeine Bedingung erfüllt %s"), Print_Prefix, Verdict(out, true));
         if (support_counts) {
@@ -249,7 +251,7 @@ void Rotation_Capacity(const ConnectionSide* sd, SafetyList* out, double b_F, do
         VuzWrt_Printf(list,
                       cp850("%s%sEine ausreichende Rotationskapazität ist zu gewährleisten  ê  Ñ╬\\vorh╬r = %.3lf ‗ "
                             "Ñ╬\\erf╬r %s\n"),
-                      Print_Prefix, Remark_Prefix(), phi, Mark_Note());
+                      Print_Prefix, Remark_Prefix(out->notes), phi, Mark_Note());
     } else {
         VuzWrt_Printf(list, cp850("%sRotationskapazität Ñ╬\\vorh╬r = ý\n"), Print_Prefix);
     }
@@ -278,6 +280,7 @@ int Check_ModelSafetyHT(ConnectionRecord* r, int side, FILE* stream, int interme
     out.stream = stream;
     out.full = stream != nullptr && intermediate;
     out.waived = eccs && r->ignore_prerequisites;
+    out.notes = r->notes;
     if (out.full && (eccs || sizing || sd->a_w > 0.001)) {
         VuzWrt_Printf(out.Always(), cp850("%s╬_Sicherheit der Modellbildung (HT)\n"), Print_Prefix);
     }
@@ -293,7 +296,7 @@ int Check_ModelSafetyHT(ConnectionRecord* r, int side, FILE* stream, int interme
             VuzWrt_Printf(out.Always(),
                           cp850("%s%sEine ausreichende Rotationskapazität ist zu gewährleisten  ê  Ñ╬\\vorh╬r = "
                                 "t╬\\p╬r/(ü╬\\u╬r-e╬\\u╬r) = %.3lf ‗ Ñ╬\\erf╬r %s\n"),
-                          Print_Prefix, Remark_Prefix(), t_p / (sd->ue_u - sd->e_u), Mark_Note());
+                          Print_Prefix, Remark_Prefix(out.notes), t_p / (sd->ue_u - sd->e_u), Mark_Note());
         }
         if (!Ductility_Given(r, side, &out, t_p, Yield_At(m, t_p), plate ? "p" : "2")) result = 1;
     }
@@ -317,6 +320,7 @@ int Check_ModelSafetyNT(ConnectionRecord* r, int side, FILE* stream, int interme
     out.stream = stream;
     out.full = stream != nullptr && intermediate;
     out.waived = eccs && r->ignore_prerequisites;
+    out.notes = r->notes;
     if (out.full && (eccs || sd->a_w > 0.001)) {
         VuzWrt_Printf(out.Always(), cp850("%s╬_Sicherheit der Modellbildung (NT)\n"), Print_Prefix);
     }

@@ -891,7 +891,7 @@ bool NT_Element_Buckling(NtPlateCheck* c, int number, int bending_number, double
     if (z_F > limit) {
         // Left to a verification of its own; never governs here.
         if (list != nullptr) {
-            VuzWrt_Printf(list, cp850("%s%sBeulen ist gesondert zu untersuchen %s\n"), Print_Prefix, Remark_Prefix(),
+            VuzWrt_Printf(list, cp850("%s%sBeulen ist gesondert zu untersuchen %s\n"), Print_Prefix, Remark_Prefix(c->rec->notes),
                           Mark_Note());
         }
         *V_Rd = kNotLimited;

@@ -60,6 +60,7 @@ const char* No_Buckling_Note(const RedistributionParts& parts) {
 struct Printer {
     FILE* stream;
     bool detailed;
+    ListNotes* notes = nullptr;
     bool printed = false;
 
     // Another of the alternative conditions (bearing of either plate,
@@ -75,7 +76,7 @@ struct Printer {
 // which the list's legend explains); where none does, the purple "nicht
 // erfüllt" stands above the red line that says so.
 const char* Not_Met(const Printer* p) {
-    return p->alternative_holds ? Mark_Remark() : Mark_Purple_Text(cp850("nicht erfüllt"));
+    return p->alternative_holds ? Mark_Remark(p->notes) : Mark_Purple_Text(cp850("nicht erfüllt"));
 }
 
 // The bearing condition of plate number k_plate (2 or 8); returns 1 when it holds,
@@ -137,10 +138,10 @@ void Print_Failure(Printer* p) {
 
 bool Check_PlasticRedistribution(const double V_Rd[12], int g, const char* label, double V_Rd_min,
                                  const RedistributionParts& parts, FILE* stream, bool detailed,
-                                 int ignore_prerequisites) {
+                                 int ignore_prerequisites, ListNotes* notes) {
     if (V_Rd == nullptr || g < 0 || g >= 12) return false;
     if (label == nullptr) label = "";
-    Printer p{stream, detailed};
+    Printer p{stream, detailed, notes};
     const char* dot = Lib_Mult_Dot;
     const double V1 = V_Rd[0], V2 = V_Rd[1], V6 = V_Rd[5], V8 = V_Rd[7];
     // A fin plate that cannot buckle has no brittle mode of buckling: its

@@ -13,6 +13,8 @@
 
 #include <cstdio>
 
+struct ListNotes;
+
 // The h and v parts of bolt shear and of the two bearings (0 or -1 when not
 // formed; the v parts need at least two bolt columns).
 struct RedistributionParts {
@@ -28,9 +30,10 @@ struct RedistributionParts {
 // subscript of part 1 ("F" or "p"). Prints into stream (every condition when
 // detailed, else only the violated ones). Returns true when the capacity is
 // not ensured; false for g = -1 and whenever ignore_prerequisites is set
-// (the conditions are still printed).
+// (the conditions are still printed). A condition not met beside one that
+// holds is a remark, raised in notes (the list's; null: none).
 bool Check_PlasticRedistribution(const double V_Rd[12], int g, const char* label, double V_Rd_min,
                                  const RedistributionParts& parts, FILE* stream, bool detailed,
-                                 int ignore_prerequisites);
+                                 int ignore_prerequisites, ListNotes* notes = nullptr);
 
 #endif

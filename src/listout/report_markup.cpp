@@ -16,8 +16,6 @@
 #include "base/markup_bytes.h"
 #include "listout/print_stream.h"
 
-int DI3_Hint_Flag = 0;
-int Remark_Flag = 0;
 int Design_Option = 0;
 
 namespace {
@@ -196,32 +194,36 @@ void Print_Purple_Note_Line(FILE* stream, const char* text) {
     VuzWrt_Printf(stream, "%s%s%s !%s\n", kLinePrefix, Colour_On_Purple(), Text_Or_Empty(text), Colour_Off());
 }
 
-void Print_DI3_Condition_Hint(FILE* stream) {
-    if (!stream || !DI3_Hint_Flag) return;
-    VuzWrt_Printf(stream, "%s%s%s%s\n", kLinePrefix, Colour_On_Purple(),
-                  "Bedingung nach EC 3-1-8 sollte eingehalten werden", Colour_Off());
-    DI3_Hint_Flag = 0;
-    Remark_Flag = 0;
+void Raise_DI3_Hint(ListNotes* notes) {
+    if (notes) notes->di3_hint = 1;
 }
 
-const char* Remark_Prefix() {
-    Remark_Flag = 1;
+void Print_DI3_Condition_Hint(FILE* stream, ListNotes* notes) {
+    if (!stream || !notes || !notes->di3_hint) return;
+    VuzWrt_Printf(stream, "%s%s%s%s\n", kLinePrefix, Colour_On_Purple(),
+                  "Bedingung nach EC 3-1-8 sollte eingehalten werden", Colour_Off());
+    notes->di3_hint = 0;
+    notes->remark = 0;
+}
+
+const char* Remark_Prefix(ListNotes* notes) {
+    if (notes) notes->remark = 1;
     return "Hinweis: ";
 }
 
-const char* Mark_Remark() {
+const char* Mark_Remark(ListNotes* notes) {
     static char buffer[128];
-    Remark_Flag = 1;
+    if (notes) notes->remark = 1;
     if (g_no_colour) return "(Hinweis)";
     return Format_Into(buffer, "%s%s%s", Colour_On_Purple(), "(Hinweis)", Colour_Off());
 }
 
-void Print_Remark_Legend(FILE* stream) {
-    if (!stream || !Remark_Flag) return;
+void Print_Remark_Legend(FILE* stream, ListNotes* notes) {
+    if (!stream || !notes || !notes->remark) return;
     VuzWrt_Printf(stream, cp850("%s%sHinweis: eine Anmerkung, keine Bedingung des Nachweises; sie lässt das "
                                 "Ergebnis unberührt%s\n"),
                   kLinePrefix, Colour_On_Purple(), Colour_Off());
-    Remark_Flag = 0;
+    notes->remark = 0;
 }
 
 void Print_Ok_Line(FILE* stream, const char* text) {
@@ -265,8 +267,4 @@ void Reset_Design_Switches() {
 void Set_Standards_Edition_Flag(int flag) { g_edition_2025 = flag; }
 int Standards_Edition_Flag() { return g_edition_2025; }
 
-void Reset_Report_Markup() {
-    g_no_colour = 0;
-    DI3_Hint_Flag = 0;
-    Remark_Flag = 0;
-}
+void Reset_Report_Markup() { g_no_colour = 0; }

@@ -53,7 +53,6 @@ void Print_Data_Check_Error_Line(FILE* stream, const char* detail);
 void Print_Data_Check_Refusal_Line(FILE* stream);
 void Print_Red_Line(FILE* stream, const char* text);
 void Print_Purple_Note_Line(FILE* stream, const char* text);
-void Print_DI3_Condition_Hint(FILE* stream);
 void Print_Ok_Line(FILE* stream, const char* text);
 void Print_Not_Proven_Line(FILE* stream, const char* reference);
 void Print_Not_Calculated_Line(FILE* stream, const char* text);
@@ -61,21 +60,32 @@ void Print_Not_Calculated_Line(FILE* stream, const char* text);
 // band that is no whole percent keeps its first decimal ("(0.1% Toleranz)").
 void Print_Tolerance_Band(FILE* stream, double band);
 
+// What the lines of one list have raised that its closing explains: a
+// remark beside a proof (the legend of the remarks) and an EC 3-1-8
+// condition not met (its hint). Whoever writes a list owns its notes and
+// gives them to every check that writes into it, together with the list; a
+// check given none (null) raises nothing. Zero-initialised, nothing is
+// raised.
+struct ListNotes {
+    int remark;    // a remark stands in the list
+    int di3_hint;  // an EC 3-1-8 condition is not met
+};
+
 // A remark beside a proof: a line that tells the engineer something the
 // proof does not cover or a recommendation not met, and that fails nothing.
 // Such a line begins with Remark_Prefix() ("Hinweis: "), or a relation it
 // states ends with Mark_Remark() (purple "(Hinweis)") in place of a mark.
-// Either raises Remark_Flag; Print_Remark_Legend prints the list's legend of
-// the remarks once and lowers it.
-const char* Remark_Prefix();
-const char* Mark_Remark();
-void Print_Remark_Legend(FILE* stream);
-extern int Remark_Flag;
+// Either raises the remark of the notes; Print_Remark_Legend prints the
+// list's legend of the remarks once and lowers it.
+const char* Remark_Prefix(ListNotes* notes);
+const char* Mark_Remark(ListNotes* notes);
+void Print_Remark_Legend(FILE* stream, ListNotes* notes);
 
 // Raised by the constructive checks of welds and basic components when an
 // EC 3-1-8 condition is not met; Print_DI3_Condition_Hint prints its hint
-// once and lowers it.
-extern int DI3_Hint_Flag;
+// once and lowers it together with the remark (the hint stands for both).
+void Raise_DI3_Hint(ListNotes* notes);
+void Print_DI3_Condition_Hint(FILE* stream, ListNotes* notes);
 
 // The switch of the resistance code for alternative design rules: 0 for the
 // whole run. It lives at this level because Reset_Design_Switches is its only
@@ -99,7 +109,7 @@ void Reset_Design_Switches();
 void Set_Standards_Edition_Flag(int flag);
 int Standards_Edition_Flag();
 
-// Back to the start values (colours on, hint flag lowered). For tests.
+// Back to the start values (colours on). For tests.
 void Reset_Report_Markup();
 
 #endif

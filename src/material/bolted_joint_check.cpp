@@ -33,6 +33,7 @@ struct Checker {
     BoltedJoint* joint;
     FILE* list;
     int show;
+    ListNotes* notes;
     bool error = false;
 
     void Message(const char* format, ...) __attribute__((format(printf, 2, 3))) {
@@ -214,7 +215,7 @@ DistanceResult Check_Distance(Checker& c, const DistanceRule& r, double d0, doub
             VuzWrt_Printf(c.list, "  %s\n", Mark_Error());
         } else if (result.above_maximum) {
             // A recommendation (the note below says when it holds): a remark.
-            VuzWrt_Printf(c.list, "  %s\n", Mark_Remark());
+            VuzWrt_Printf(c.list, "  %s\n", Mark_Remark(c.notes));
         } else {
             VuzWrt_Printf(c.list, "\n");
         }
@@ -295,7 +296,7 @@ int Check_Distances(Checker& c) {
     }
     if (c.list && above) {
         VuzWrt_Printf(c.list, cp850("%s╬S%sMaximale Rand- und Lochabstände sollten zur Vermeidung von Korrosion "),
-                      Lib_Line_Prefix, Remark_Prefix());
+                      Lib_Line_Prefix, Remark_Prefix(c.notes));
         VuzWrt_Printf(c.list, "sowie zur Verhinderung lokalen Beulens eingehalten werden.\n");
     }
     if (below) {
@@ -322,9 +323,9 @@ int Check_Pin_Joint(Checker& c) {
 
 }  // namespace
 
-int Check_Bolted_Joint(BoltedJoint* joint, FILE* list, int show) {
+int Check_Bolted_Joint(BoltedJoint* joint, FILE* list, int show, ListNotes* notes) {
     if (joint == nullptr) return 0;
-    Checker c{joint, list, show};
+    Checker c{joint, list, show, notes};
     FastenerRecord* f = &joint->fastener;
 
     // Step 1: what the kind of fastener allows.

@@ -13,9 +13,12 @@
 
 #include "material/bolted_joint.h"
 
+struct ListNotes;
+
 // 1 when the joint cannot be designed (an error, closed by the line "Fehler in
 // den Eingabedaten …"), else 0; 0 for null. A fastener kind outside 0 to 4 is
-// an input error. Exceeded maxima are notes, not errors.
-int Check_Bolted_Joint(BoltedJoint* joint, FILE* list, int show);
+// an input error. Exceeded maxima are notes, not errors: remarks of the
+// list, raised in notes (null: none).
+int Check_Bolted_Joint(BoltedJoint* joint, FILE* list, int show, ListNotes* notes);
 
 #endif

@@ -50,6 +50,7 @@ struct Design {
     BoltedJoint* joint;
     FILE* list;
     int level;
+    ListNotes* notes;  // the design's list's: its closing explains them
 
     bool loads() const { return joint->with_loads != 0; }
     bool double_shear() const { return joint->shear_planes == 2; }
@@ -362,8 +363,8 @@ void Summary(Design& d) {
         VuzWrt_AddSpaceBefore(0.3);
         VuzWrt_Printf(list, cp850("%s╬B%s\n"), Lib_Line_Prefix, Verdict_Proven());
     }
-    Print_DI3_Condition_Hint(list);
-    Print_Remark_Legend(list);
+    Print_DI3_Condition_Hint(list, d.notes);
+    Print_Remark_Legend(list, d.notes);
 }
 
 // The fastener's preload flag, cleared while the tension checks of category D
@@ -427,11 +428,13 @@ void Reset_Results(BoltedJoint* j) {
 
 int Design_Bolted_Joint(BoltedJoint* joint, FILE* list, int level) {
     if (joint == nullptr) return 0;
-    Design d{joint, list, level};
+    // The design writes its own closing: the notes it explains are its own.
+    ListNotes notes{};
+    Design d{joint, list, level, &notes};
     Reset_Results(joint);
     FastenerRecord* f = &joint->fastener;
 
-    if (Check_Bolted_Joint(joint, list, 0)) {
+    if (Check_Bolted_Joint(joint, list, 0, &notes)) {
         joint->result_flags |= kJointFailed;
         joint->u_max = -1.0;
         Summary(d);

@@ -44,14 +44,14 @@ void Print_Heading(const SpacingLine& s, bool for_e) {
 }
 
 // Ends a line with the mark of what failed; nothing when nothing was printed.
-void End_Line(FILE* list, bool printed, bool min_failed, bool max_failed_printed) {
+void End_Line(FILE* list, ListNotes* notes, bool printed, bool min_failed, bool max_failed_printed) {
     if (!printed) return;
     if (min_failed) {
         VuzWrt_Printf(list, "  %s\n", Mark_Error());
     } else if (max_failed_printed) {
         // The greatest spacings hold for members in compression and exposed
         // ones: a remark beside the proof, not a failure.
-        VuzWrt_Printf(list, "  %s\n", Mark_Remark());
+        VuzWrt_Printf(list, "  %s\n", Mark_Remark(notes));
     } else {
         VuzWrt_Printf(list, "\n");
     }
@@ -88,8 +88,8 @@ double Fastener_Max_e(const FastenerRecord* f, double t, int weathering) {
 }
 
 int Check_Fastener_Spacing(const FastenerRecord* f, double t, double e, double p, int along, int weathering,
-                           const char* label, FILE* list, int show, int print_all, int check_max, int given,
-                           int din18800) {
+                           const char* label, FILE* list, ListNotes* notes, int show, int print_all, int check_max,
+                           int given, int din18800) {
     if (f == nullptr) return 0;
     if (list) VuzWrt_SetTab(2, 3.0);
     const SpacingLine line{list, label};
@@ -143,7 +143,7 @@ int Check_Fastener_Spacing(const FastenerRecord* f, double t, double e, double p
                 max_failed_printed = max_failed;
             }
         }
-        End_Line(list, printed, min_failed, max_failed_printed);
+        End_Line(list, notes, printed, min_failed, max_failed_printed);
     }
 
     if (std::fabs(p) > 0.01 || (given & kSpacingPitchGiven)) {
@@ -199,7 +199,7 @@ int Check_Fastener_Spacing(const FastenerRecord* f, double t, double e, double p
                 max_failed_printed = max_failed;
             }
         }
-        End_Line(list, printed, min_failed, max_failed_printed);
+        End_Line(list, notes, printed, min_failed, max_failed_printed);
     }
     return result;
 }

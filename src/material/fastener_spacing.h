@@ -11,6 +11,8 @@
 
 #include "material/fastener_record.h"
 
+struct ListNotes;
+
 // The hole diameter d_0: d0 for a rivet, d + enlarged_clearance for an
 // oversized hole, d + clearance otherwise.
 double Fastener_Hole_Diameter(const FastenerRecord* f);
@@ -47,8 +49,10 @@ inline constexpr int kSpacingPitchGiven = 2;
 // minimum like any other distance below it. With din18800 the maxima are
 // those of DIN 18800-1 (e <= min(3 d_L, 6 t), p <= min(10 d_L, 20 t)) in
 // place of EN 1993-1-8's; the minima are the same in both.
+// notes (null: none) are the list's: a greatest spacing exceeded is a
+// remark there.
 int Check_Fastener_Spacing(const FastenerRecord* f, double t, double e, double p, int along, int weathering,
-                           const char* label, FILE* list, int show, int print_all, int check_max, int given = 0,
-                           int din18800 = 0);
+                           const char* label, FILE* list, ListNotes* notes, int show, int print_all, int check_max,
+                           int given = 0, int din18800 = 0);
 
 #endif

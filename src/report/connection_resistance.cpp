@@ -103,7 +103,7 @@ void Verify_Side(CombinationResult* result, int s, FILE* stream, int level, bool
         const double U = Side_Ratio(V, result->min_V_Rd[s], result->V_Rd_undetermined[s]);
         Keep_Maximum(&result->U_v[s], Snap_Ratio(U));
         Keep_Computed(result, &result->U_v_computed[s], U);
-        Verdict_Utilisation(s, "Querkraftnachweis", U, kRatioTolerance);
+        Verdict_Record_Utilisation(&result->verdict, s, "Querkraftnachweis", U, kRatioTolerance);
         if (stream) {
             VuzWrt_Printf(stream, "%s", Print_Prefix);
             if (level > 0) VuzWrt_Printf(stream, cp850("V╬\\Ed╬r = %.1lf kN: ╬t"), std::fabs(V) * 0.001);
@@ -116,7 +116,7 @@ void Verify_Side(CombinationResult* result, int s, FILE* stream, int level, bool
         const double U = Side_Ratio(N, result->min_N_Rd[s], result->N_Rd_undetermined[s]);
         Keep_Maximum(&result->U_t[s], Snap_Ratio(U));
         Keep_Computed(result, &result->U_t_computed[s], U);
-        Verdict_Utilisation(s, "Normalkraftnachweis", U, kRatioTolerance);
+        Verdict_Record_Utilisation(&result->verdict, s, "Normalkraftnachweis", U, kRatioTolerance);
         if (stream) {
             // A compression (N_Ed < 0) has been met by the side checks'
             // compression resistances; the line keeps its sign and compares
@@ -138,7 +138,7 @@ void Verify_Side(CombinationResult* result, int s, FILE* stream, int level, bool
     if (U_v > 0.001 && U_t > 0.001) {
         const double U = U_v + U_t * kInverse_1_4;
         Keep_Maximum(&result->U_vt[s], Snap_Ratio(U));
-        Verdict_Utilisation(s, "Nachweis Abscheren mit Zug", U, kRatioTolerance);
+        Verdict_Record_Utilisation(&result->verdict, s, "Nachweis Abscheren mit Zug", U, kRatioTolerance);
         if (stream) {
             VuzWrt_Printf(stream, "%s", Print_Prefix);
             if (level > 0) VuzWrt_Printf(stream, cp850("Abscheren mit Zug: ╬t"));

@@ -49,7 +49,7 @@ void Remove_Lateral_Shear(ConnectionRecord* r) {
     // The DIN 18800 road designs no lateral shear: its data check refuses
     // one, which must find it as entered (unless the loads page's
     // lateral-shear columns are switched off, as on every road).
-    if (r->code == kCodeDin18800 && !lateral_shear_off) return;
+    if (r->code == kCodeDin18800 && !r->loads.lateral_shear_off) return;
     const JointLoadCase* in_force = Active_Load_Table(&r->loads);
     for (JointLoadCase* table : {r->loads.cases_a, r->loads.cases_b}) {
         if (table == nullptr) continue;
@@ -57,7 +57,7 @@ void Remove_Lateral_Shear(ConnectionRecord* r) {
             JointLoadCase& c = table[i];
             // Hidden columns hold no entry; a counting lateral shear of the
             // table in force stays for the data check to refuse by name.
-            const bool refused = table == in_force && !lateral_shear_off;
+            const bool refused = table == in_force && !r->loads.lateral_shear_off;
             if (!JointLoads_LateralShearTaken(r, c.V1z) && !(refused && Refused_Lateral_Shear(c.V1y))) {
                 if (table == in_force) dropped[2 * i] = c.V1y;
                 c.V1y = 0.0;

@@ -273,7 +273,13 @@ int Detail_Case(const PrintControl& caller, int governing) {
 // stopped it before the load cases were designed.
 bool Run_Report(ConnectionRecord* record, FILE* list, const ReportServices& services) {
     const int show = Show_Messages() ? 1 : 0;
-    if (list) Remark_Flag = 0;  // the legend follows this list's remarks only
+    // The hint and the legend the list owes: this run's own, handed to its
+    // checks with the calculation copy, which holds them for the run only.
+    ListNotes notes{};
+    struct NotesHeld {
+        ConnectionRecord& r;
+        ~NotesHeld() { r.notes = nullptr; }
+    } held{CalcConnectionRecord};
 
     // Preparation: the caller's record gets its derived values and a result
     // array that follows its cases.
@@ -284,6 +290,7 @@ bool Run_Report(ConnectionRecord* record, FILE* list, const ReportServices& serv
     ConnectionRecord& r = CalcConnectionRecord;
     Reset_Calc_Connection_Record();
     ConnectionRecord_Copy(record, &r);
+    r.notes = &notes;
     CombinationResults_Alloc(&r);
     Reset_Report_Heading_Level();
     Prepare_Design_Loads(show);

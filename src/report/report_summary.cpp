@@ -256,8 +256,8 @@ void Print_Summary(FILE* list, int results_level) {
     }
 
     Print_Verdict(list, results_level, r, shown);
-    Print_DI3_Condition_Hint(list);
-    Print_Remark_Legend(list);
+    Print_DI3_Condition_Hint(list, r.notes);
+    Print_Remark_Legend(list, r.notes);
     VuzWrt_AddSpaceBefore(0.3);
 }
 

@@ -112,6 +112,7 @@ bool No_Weld(FILE* stream, int level, double throat) {
 void Init_Group(WeldGroup* g, const ConnectionRecord& r, const MaterialRecord& material, double h, double t,
                 const MaterialRecord& partner, double partner_t) {
     Init_Weld_Group(g);
+    g->notes = r.notes;
     g->gamma_M2 = r.safety.gamma_M2;
     g->directional = r.weld_method;
     g->check_mode = r.verifying ? 1 : 0;

@@ -7,6 +7,7 @@
 
 #include "sheets/load_table.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
@@ -51,6 +52,7 @@ struct TableState {
     int side_mode = 0;
     int no_normal = 0;
     int no_shear = 0;
+    int no_lateral = 0;
     int area = -1;
     int x = 0;
     int top = 0;
@@ -73,8 +75,6 @@ double& Field(LoadTableRow* row, std::size_t offset) {
     return *reinterpret_cast<double*>(reinterpret_cast<unsigned char*>(row) + offset);
 }
 
-bool Lateral_Shown() { return lateral_shear_off == 0; }
-
 unsigned Column_Bit(std::size_t offset) {
     if (offset == kCut1.N) return kLoadColumnN1;
     if (offset == kCut1.Vz) return kLoadColumnV1z;
@@ -86,12 +86,12 @@ unsigned Column_Bit(std::size_t offset) {
 }
 
 // The columns of one cut: N, V_z, V_y without the ones left out.
-int Cut_Columns(const CutFields& cut, int no_normal, int no_shear, int* offsets) {
+int Cut_Columns(const CutFields& cut, int no_normal, int no_shear, int no_lateral, int* offsets) {
     int n = 0;
     if (!no_normal) offsets[n++] = static_cast<int>(cut.N);
     if (!no_shear) {
         offsets[n++] = static_cast<int>(cut.Vz);
-        if (Lateral_Shown()) offsets[n++] = static_cast<int>(cut.Vy);
+        if (!no_lateral) offsets[n++] = static_cast<int>(cut.Vy);
     }
     return n;
 }
@@ -119,17 +119,18 @@ void Set_Name(char* name, const char* text) {
     std::memcpy(name, text, n);
 }
 
-LoadTableRow Default_Row(int side_mode, int no_normal, int no_shear) {
+LoadTableRow Default_Row(int side_mode, int no_normal, int no_shear, int no_lateral) {
     LoadTableRow row{};
     Blank_Name(row.name);
     row.side_mode = side_mode;
     row.no_normal = no_normal;
     row.no_shear = no_shear;
+    row.no_lateral = no_lateral;
     return row;
 }
 
-LoadTableRow Row_Of_Case(const JointLoadCase& c, int side_mode, int no_normal, int no_shear) {
-    LoadTableRow row = Default_Row(side_mode, no_normal, no_shear);
+LoadTableRow Row_Of_Case(const JointLoadCase& c, int side_mode, int no_normal, int no_shear, int no_lateral) {
+    LoadTableRow row = Default_Row(side_mode, no_normal, no_shear, no_lateral);
     Set_Name(row.name, c.name);
     row.N1 = c.N1 * 0.001;
     row.N2 = c.N2 * 0.001;
@@ -194,6 +195,15 @@ void Append_Case_Number(char* list, int number) {
     if (n > 0 && used + static_cast<std::size_t>(n) <= kMomentListMax) std::memcpy(list + used, piece, n + 1u);
 }
 
+// A force of a left-out column that an import does not take.
+void Note_Not_Taken(LoadImportDropped* dropped, double magnitude, int case_number) {
+    if (!dropped->due || magnitude > dropped->largest) dropped->largest = magnitude;
+    // Both cuts of one case name it once.
+    if (dropped->last_case != case_number) Append_Case_Number(dropped->cases, case_number);
+    dropped->last_case = case_number;
+    dropped->due = 1;
+}
+
 // Whether `added` more rows fit the shown table's row limit. When they do
 // not, one message says so and that nothing is imported: the table editor
 // would drop the rows past its limit at its next build without a word.
@@ -220,17 +230,17 @@ int Leading_Empty_Rows(int most) {
     return n;
 }
 
-int New_Table(int area, int top, int left, int right, int side_mode, int no_normal, int no_shear) {
+int New_Table(int area, int top, int left, int right, int side_mode, int no_normal, int no_shear, int no_lateral) {
     const int table = Define_Table_Editor(area, top, left, right, kRowHeight, sizeof(LoadTableRow), Load_Table_Cell);
     if (table < 0) return -1;
-    const LoadTableRow row = Default_Row(side_mode, no_normal, no_shear);
+    const LoadTableRow row = Default_Row(side_mode, no_normal, no_shear, no_lateral);
     Set_Table_Default_Row(table, &row);
     Set_Table_Button_Offset(table, kTableRowNumber, -3, 10);
     Set_Table_Button_Offset(table, kTableDeleteButton, 0, -2);
     Set_Table_Button_Offset(table, kTableDuplicateButton, 19, -2);
     Set_Table_Button_Offset(table, kTableAppendButton, 3, -2);
     int offsets[6];
-    const int n = Load_Table_Columns(side_mode, no_normal, no_shear, offsets);
+    const int n = Load_Table_Columns(side_mode, no_normal, no_shear, no_lateral, offsets);
     for (int k = 0; k < n; ++k) {
         // A column the road does not design is never filled.
         const bool designed = (Column_Bit(static_cast<std::size_t>(offsets[k])) & not_designed_columns) == 0;
@@ -265,22 +275,22 @@ LoadCellState Load_Table_Cell_State(const LoadTableRow* row, int offset) {
     return std::fabs(value) < kNoForce ? kLoadCellReadOnly : kLoadCellRefused;
 }
 
-int Load_Table_Columns(int side_mode, int no_normal, int no_shear, int* offsets) {
+int Load_Table_Columns(int side_mode, int no_normal, int no_shear, int no_lateral, int* offsets) {
     const CutFields* cuts[2];
     const int ncuts = Mode_Cuts(side_mode, cuts);
     int scratch[6];
     int* out = offsets ? offsets : scratch;
     int n = 0;
-    for (int c = 0; c < ncuts; ++c) n += Cut_Columns(*cuts[c], no_normal, no_shear, out + n);
+    for (int c = 0; c < ncuts; ++c) n += Cut_Columns(*cuts[c], no_normal, no_shear, no_lateral, out + n);
     return n;
 }
 
-int Load_Table_Width(int side_mode, int no_normal, int no_shear) {
-    return kBaseWidth + kFieldStep * Load_Table_Columns(side_mode, no_normal, no_shear, nullptr);
+int Load_Table_Width(int side_mode, int no_normal, int no_shear, int no_lateral) {
+    return kBaseWidth + kFieldStep * Load_Table_Columns(side_mode, no_normal, no_shear, no_lateral, nullptr);
 }
 
-const char* Load_Header_Picture(int side_mode, int no_normal, int no_shear) {
-    const bool x = Lateral_Shown() && !no_shear;
+const char* Load_Header_Picture(int side_mode, int no_normal, int no_shear, int no_lateral) {
+    const bool x = !no_lateral && !no_shear;
     switch (side_mode) {
     case kSidesBoth: return x ? "DI3_gelenkiglasten_x.bmp" : "DI3_gelenkiglasten.bmp";
     case kSidesRight:
@@ -325,22 +335,23 @@ const char* Sign_Picture_Of(int side_mode, bool lateral, int connection_type) {
     return set[cut + (lateral ? 1 : 0)];
 }
 
-const char* Load_Sign_Picture(int side_mode, int no_normal, int no_shear, int connection_type) {
+const char* Load_Sign_Picture(int side_mode, int no_normal, int no_shear, int no_lateral, int connection_type) {
     if (side_mode == kSidesRight && no_normal && !no_shear) return "DI3_gelenkiglasten_1a_pic.bmp";
     if (side_mode == kSidesRight && no_shear && !no_normal) return "DI3_gelenkiglasten_1b_pic.bmp";
-    return Sign_Picture_Of(side_mode, Lateral_Shown() && !no_shear, connection_type);
+    return Sign_Picture_Of(side_mode, !no_lateral && !no_shear, connection_type);
 }
 
-int Create_Empty_Load_Table(int area, int top, int left, int right, int side_mode, int no_normal, int no_shear) {
-    return New_Table(area, top, left, right, side_mode, no_normal, no_shear);
+int Create_Empty_Load_Table(int area, int top, int left, int right, int side_mode, int no_normal, int no_shear,
+                            int no_lateral) {
+    return New_Table(area, top, left, right, side_mode, no_normal, no_shear, no_lateral);
 }
 
 int Create_Load_Table(int area, int top, int left, int right, int count, const JointLoadCase* cases, int side_mode,
-                      int no_normal, int no_shear) {
-    const int table = New_Table(area, top, left, right, side_mode, no_normal, no_shear);
+                      int no_normal, int no_shear, int no_lateral) {
+    const int table = New_Table(area, top, left, right, side_mode, no_normal, no_shear, no_lateral);
     if (table < 0 || cases == nullptr) return table;
     for (int i = 0; i < count; ++i) {
-        const LoadTableRow row = Row_Of_Case(cases[i], side_mode, no_normal, no_shear);
+        const LoadTableRow row = Row_Of_Case(cases[i], side_mode, no_normal, no_shear, no_lateral);
         Append_Table_Row(table, &row);
     }
     return table;
@@ -399,7 +410,7 @@ int Load_Table_Cell(int mode, int area, int x, int y, void* record) {
     const int grey = Nearest_RGB_Color(192, 192, 192);
     const int red = Nearest_RGB_Color(255, 0, 0);
     int offsets[6];
-    const int n = Load_Table_Columns(row->side_mode, row->no_normal, row->no_shear, offsets);
+    const int n = Load_Table_Columns(row->side_mode, row->no_normal, row->no_shear, row->no_lateral, offsets);
     const int row_number = Row_Number_Of(record);
     for (int k = 0; k < n; ++k) {
         const auto offset = static_cast<std::size_t>(offsets[k]);
@@ -424,17 +435,18 @@ int Load_Table_Cell(int mode, int area, int x, int y, void* record) {
 }
 
 void Build_Loads_Page(int count, const JointLoadCase* cases, int side_mode, int connection_type, int no_normal,
-                      int no_shear, int area, int x, int* y, int width) {
+                      int no_shear, int no_lateral, int area, int x, int* y, int width) {
     const int y0 = y ? *y : 0;
-    const char* header = Load_Header_Picture(side_mode, no_normal, no_shear);
+    const char* header = Load_Header_Picture(side_mode, no_normal, no_shear, no_lateral);
     if (header != nullptr) {
-        const int w = Lateral_Shown() && !no_shear ? 875 : 715;
+        const int w = !no_lateral && !no_shear ? 875 : 715;
         Add_Bitmap_to_View_Area(area, header, x, y0, x + w, y0 + 65, -1);
     }
     const int top = y0 + 70, left = x + 5;
-    const int right = left + Load_Table_Width(side_mode, no_normal, no_shear);
+    const int right = left + Load_Table_Width(side_mode, no_normal, no_shear, no_lateral);
     if (state.main >= 0 && state.side_mode == side_mode && state.no_normal == no_normal &&
-        state.no_shear == no_shear && state.area == area && state.not_designed == not_designed_columns) {
+        state.no_shear == no_shear && state.no_lateral == no_lateral && state.area == area &&
+        state.not_designed == not_designed_columns) {
         Move_Table_Editor(state.main, top, left);
     } else if (state.main >= 0) {
         // Other settings: the rows, not the record's cases, become the new table.
@@ -443,21 +455,23 @@ void Build_Loads_Page(int count, const JointLoadCase* cases, int side_mode, int 
         Load_Table_To_Cases(state.main, &n, &rows, -1);
         if (Table_Row_Count(state.main) == 0) n = 0;
         Release_Table(&state.main);
-        state.main = Create_Load_Table(area, top, left, right, n, rows, side_mode, no_normal, no_shear);
+        state.main = Create_Load_Table(area, top, left, right, n, rows, side_mode, no_normal, no_shear, no_lateral);
         Track_Free(__FILE__, __LINE__, kCaseTag, rows);
     } else {
-        state.main = Create_Load_Table(area, top, left, right, count, cases, side_mode, no_normal, no_shear);
+        state.main =
+            Create_Load_Table(area, top, left, right, count, cases, side_mode, no_normal, no_shear, no_lateral);
     }
     Set_Table_Max_Rows(state.main, kLoadTableMaxRows);
     if (header != nullptr) {
         int sx = 0, sy = 0;
         Sign_Picture_Place(right, x + width, top + kRowHeight * (Table_Row_Count(state.main) + 1), &sx, &sy);
-        Add_Bitmap_to_View_Area(area, Load_Sign_Picture(side_mode, no_normal, no_shear, connection_type), sx, sy,
-                                sx + kSignWidth, sy + kSignHeight, -1);
+        Add_Bitmap_to_View_Area(area, Load_Sign_Picture(side_mode, no_normal, no_shear, no_lateral, connection_type),
+                                sx, sy, sx + kSignWidth, sy + kSignHeight, -1);
     }
     state.side_mode = side_mode;
     state.no_normal = no_normal;
     state.no_shear = no_shear;
+    state.no_lateral = no_lateral;
     state.not_designed = not_designed_columns;
     state.area = area;
     state.x = x;
@@ -505,19 +519,21 @@ int Switch_Load_Table(JointLoadSet* set) {
 int Main_Load_Table() { return state.main; }
 int Shown_Load_Table() { return state.shown; }
 int Load_Table_Side_Mode() { return state.side_mode; }
+int Load_Table_No_Lateral() { return state.no_lateral; }
 
 void Load_Table_Origin(int* left, int* top) {
     if (left) *left = state.x + 5;
     if (top) *top = state.top;
 }
 
-void Set_Load_Table_Context(int area, int x, int top, int side_mode, int no_normal, int no_shear) {
+void Set_Load_Table_Context(int area, int x, int top, int side_mode, int no_normal, int no_shear, int no_lateral) {
     state.area = area;
     state.x = x;
     state.top = top;
     state.side_mode = side_mode;
     state.no_normal = no_normal;
     state.no_shear = no_shear;
+    state.no_lateral = no_lateral;
 }
 
 void Show_Table_On_Loads_Page(int table) {
@@ -534,9 +550,9 @@ void Clear_Load_Table() {
     int* handle = main ? &state.main : &state.second;
     Release_Table(handle);
     const int left = state.x + 5;
-    const int right = left + Load_Table_Width(state.side_mode, state.no_normal, state.no_shear);
+    const int right = left + Load_Table_Width(state.side_mode, state.no_normal, state.no_shear, state.no_lateral);
     *handle = Create_Empty_Load_Table(state.area, state.top, left, right, state.side_mode, state.no_normal,
-                                      state.no_shear);
+                                      state.no_shear, state.no_lateral);
     Set_Table_Max_Rows(*handle, kLoadTableMaxRows);
     Add_Marker_to_View_Area(state.area, kTableMarker);
     Build_Table_Items(*handle);
@@ -545,13 +561,13 @@ void Clear_Load_Table() {
 
 int Text_Import_Values_Per_Case() {
     int n = state.no_normal ? 0 : 1;
-    if (!state.no_shear) n += Lateral_Shown() ? 2 : 1;
+    if (!state.no_shear) n += state.no_lateral ? 1 : 2;
     return state.side_mode == kSidesBoth ? 2 * n : n;
 }
 
 int Append_Text_Import(const double* values, int stride, const char* names, int count) {
     if (state.shown < 0 || values == nullptr || count < 1 || !Import_Fits(count)) return 0;
-    const LoadTableRow defaults = Default_Row(state.side_mode, state.no_normal, state.no_shear);
+    const LoadTableRow defaults = Default_Row(state.side_mode, state.no_normal, state.no_shear, state.no_lateral);
     Set_Table_Default_Row(state.shown, &defaults);
     // The record's order runs by cut, the right cut first.
     const CutFields* cuts[2] = {&kCut1, &kCut2};
@@ -567,7 +583,7 @@ int Append_Text_Import(const double* values, int stride, const char* names, int 
         int k = 0;
         for (int c = 0; c < ncuts; ++c) {
             int offsets[3];
-            const int n = Cut_Columns(*cuts[c], state.no_normal, state.no_shear, offsets);
+            const int n = Cut_Columns(*cuts[c], state.no_normal, state.no_shear, state.no_lateral, offsets);
             for (int j = 0; j < n; ++j) Field(&row, static_cast<std::size_t>(offsets[j])) = v[k++];
             double& N = Field(&row, cuts[c]->N);
             if (N < -kImportLimit) negative = 1;
@@ -590,7 +606,7 @@ void Take_Imported_Results(const float* values, int count, int cuts, LoadImportN
     }
     auto* cursor = static_cast<LoadTableRow*>(First_Table_Row(state.shown));
     for (int i = 0; i < count; ++i) {
-        LoadTableRow forces = Default_Row(state.side_mode, state.no_normal, state.no_shear);
+        LoadTableRow forces = Default_Row(state.side_mode, state.no_normal, state.no_shear, state.no_lateral);
         char name[kLoadNameChars + 1];
         std::snprintf(name, sizeof name, "Import Lk %d", i + 1);
         Set_Name(forces.name, name);
@@ -602,9 +618,16 @@ void Take_Imported_Results(const float* values, int count, int cuts, LoadImportN
                 N = 0;
                 notes->normal_ignored = 1;
             }
+            // A force of a column the table leaves out is not taken, and
+            // the notes name it with its case and the largest such value:
+            // the user's value is never dropped without a word.
             if (!state.no_shear) {
-                if (!Lateral_Shown() && std::fabs(Vy) > kImportLimit) Vy = 0;
+                if (state.no_lateral && std::fabs(Vy) > kImportLimit) {
+                    Note_Not_Taken(&notes->lateral_not_taken, std::fabs(Vy), i + 1);
+                    Vy = 0;
+                }
             } else if (std::fabs(Vz) > kImportLimit || std::fabs(Vy) > kImportLimit) {
+                Note_Not_Taken(&notes->shear_not_taken, std::max(std::fabs(Vz), std::fabs(Vy)), i + 1);
                 Vz = Vy = 0;
             }
             for (int m = 3; m < 6; ++m)
@@ -634,7 +657,10 @@ void Take_Imported_Results(const float* values, int count, int cuts, LoadImportN
 }
 
 void Show_Load_Import_Notes(const LoadImportNotes& notes) {
-    if (!notes.moment && !notes.normal_ignored && !notes.negative_normal) return;
+    if (!notes.moment && !notes.normal_ignored && !notes.negative_normal && !notes.lateral_not_taken.due &&
+        !notes.shear_not_taken.due) {
+        return;
+    }
     Init_Message();
     if (notes.moment) {
         Fill_Message("Lk %s", notes.moment_cases);
@@ -649,6 +675,20 @@ void Show_Load_Import_Notes(const LoadImportNotes& notes) {
     if (notes.negative_normal) {
         if (notes.moment) Fill_Message("%s", stars);
         Fill_Message("%s", cp850("Negative Normalkräfte (Druckkräfte) werden ignoriert."));
+    }
+    const bool before = notes.moment || notes.normal_ignored || notes.negative_normal;
+    if (notes.lateral_not_taken.due) {
+        if (before) Fill_Message("%s", stars);
+        Fill_Message("Lk %s", notes.lateral_not_taken.cases);
+        Fill_Message(cp850("Querkraft Vy,Ed bis %.2lf kN nicht übernommen: die Spalten Vy,Ed sind ausgeblendet."),
+                     notes.lateral_not_taken.largest);
+    }
+    if (notes.shear_not_taken.due) {
+        if (before || notes.lateral_not_taken.due) Fill_Message("%s", stars);
+        Fill_Message("Lk %s", notes.shear_not_taken.cases);
+        Fill_Message(cp850("Querkraft Vz,Ed / Vy,Ed bis %.2lf kN nicht übernommen: die Spalten der Querkräfte sind "
+                           "ausgeblendet."),
+                     notes.shear_not_taken.largest);
     }
     Draw_Message();
 }

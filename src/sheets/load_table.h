@@ -13,8 +13,10 @@
 //
 // Columns by side mode, left to right: 0 none (names only), 1 N2 V2z V2y N1
 // V1z V1y, 2 N1 V1z V1y, 3 N2 V2z V2y; N is left out under the normal-force
-// switch, V_z and V_y under the shear switch, V_y also while the lateral
-// shear columns are hidden (lateral_shear_off of joint_loads.h).
+// switch, V_z and V_y under the shear switch, V_y also under the lateral
+// shear column switch (no_lateral: the record's loads.lateral_shear_off of
+// joint_loads.h, which the page passes in when it builds the table; the
+// table and its imports keep the setting they were built with).
 
 #ifndef GK_SHEETS_LOAD_TABLE_H
 #define GK_SHEETS_LOAD_TABLE_H
@@ -43,6 +45,7 @@ struct LoadTableRow {
     int side_mode;
     int no_normal;  // the N columns are left out
     int no_shear;   // the V_z and V_y columns are left out
+    int no_lateral; // the V_y columns are left out
 };
 
 // The page's button flags, set by its buttons and reset when handled.
@@ -56,9 +59,9 @@ LoadPageFlags& Load_Page_Flags();
 
 // The number of value columns, the table's width (382 + 82 per column) and
 // the columns themselves (offsets of their doubles in LoadTableRow, at most
-// 6) for a mode and its switches, under the present lateral-shear switch.
-int Load_Table_Columns(int side_mode, int no_normal, int no_shear, int* offsets);
-int Load_Table_Width(int side_mode, int no_normal, int no_shear);
+// 6) for a mode and its switches.
+int Load_Table_Columns(int side_mode, int no_normal, int no_shear, int no_lateral, int* offsets);
+int Load_Table_Width(int side_mode, int no_normal, int no_shear, int no_lateral);
 
 // The columns the chosen road does not design, one bit each: their cells
 // are read-only. Set by the page before it builds the table; a change of
@@ -88,8 +91,8 @@ LoadCellState Load_Table_Cell_State(const LoadTableRow* row, int offset);
 // element (connection_type 0..4 as the record holds it): fin plate "f",
 // end plate "s", either kind of cleats "w", none "o"; the pictures of a
 // single switch (1a, 1b) draw no element and fit every type.
-const char* Load_Header_Picture(int side_mode, int no_normal, int no_shear);
-const char* Load_Sign_Picture(int side_mode, int no_normal, int no_shear, int connection_type);
+const char* Load_Header_Picture(int side_mode, int no_normal, int no_shear, int no_lateral);
+const char* Load_Sign_Picture(int side_mode, int no_normal, int no_shear, int no_lateral, int connection_type);
 // The sign picture of a side mode (1..3; null otherwise) with or without
 // the lateral shear, for a connection type.
 const char* Sign_Picture_Of(int side_mode, bool lateral, int connection_type);
@@ -101,7 +104,7 @@ const char* Sign_Picture_Of(int side_mode, bool lateral, int connection_type);
 // table has it on its right when the page (x + width) holds it there, else
 // below its last row, so that no row runs under it.
 void Build_Loads_Page(int count, const JointLoadCase* cases, int side_mode, int connection_type, int no_normal,
-                      int no_shear, int area, int x, int* y, int width);
+                      int no_shear, int no_lateral, int area, int x, int* y, int width);
 // Adds the main table's items to its area and makes it the shown table.
 void Show_Load_Table();
 
@@ -109,8 +112,9 @@ void Show_Load_Table();
 // button offsets and Load_Table_Cell as its row callback; -1 when no table
 // slot is free. The empty form has no rows.
 int Create_Load_Table(int area, int top, int left, int right, int count, const JointLoadCase* cases, int side_mode,
-                      int no_normal, int no_shear);
-int Create_Empty_Load_Table(int area, int top, int left, int right, int side_mode, int no_normal, int no_shear);
+                      int no_normal, int no_shear, int no_lateral);
+int Create_Empty_Load_Table(int area, int top, int left, int right, int side_mode, int no_normal, int no_shear,
+                            int no_lateral);
 
 // Frees *cases, allocates max(n, 1) blank cases (n the wanted count, or the
 // table's rows when wanted is negative), copies the first rows (× 1000) and
@@ -134,6 +138,7 @@ int Switch_Load_Table(JointLoadSet* set);
 int Main_Load_Table();
 int Shown_Load_Table();
 int Load_Table_Side_Mode();
+int Load_Table_No_Lateral();
 // Where the main table stands in its area: its left edge and first row's top.
 void Load_Table_Origin(int* left, int* top);
 
@@ -141,7 +146,7 @@ void Load_Table_Origin(int* left, int* top);
 // the table stands and its settings, then that table as the shown one (its
 // rows laid out as items of the area). The builder keeps and frees its
 // table.
-void Set_Load_Table_Context(int area, int x, int top, int side_mode, int no_normal, int no_shear);
+void Set_Load_Table_Context(int area, int x, int top, int side_mode, int no_normal, int no_shear, int no_lateral);
 void Show_Table_On_Loads_Page(int table);
 
 // Releases the shown table and builds it anew, empty, in the same place.
@@ -160,19 +165,34 @@ int Text_Import_Values_Per_Case();
 // are refused whole with a message: nothing is appended, the result is 0.
 int Append_Text_Import(const double* values, int stride, const char* names, int count);
 
+// Forces above 1 kN of columns the table leaves out, which an import does
+// not take: the largest magnitude (kN) and the cases (" %d," each, every
+// append bounded).
+struct LoadImportDropped {
+    int due = 0;
+    double largest = 0.0;
+    char cases[kMomentListMax + 1] = {};
+    int last_case = 0;  // the case named last
+};
+
 // What the member-force import found worth telling.
 struct LoadImportNotes {
     int moment = 0;            // a moment above 1 kNm
     int normal_ignored = 0;    // N left out under the normal-force switch
     int negative_normal = 0;   // an N below -1 kN
     char moment_cases[kMomentListMax + 1] = {};  // " %d," per case, every append bounded
+    LoadImportDropped lateral_not_taken;  // V_y while the V_y columns are hidden
+    LoadImportDropped shear_not_taken;    // V_z or V_y under the shear switch
 };
 
 // Takes count results of the selection tool (12 values each: per cut N,
 // V_y, V_z and three moments in kN, kNm) into the shown table as "Import Lk
 // i": with two cuts the first is the right cut; one cut goes to the left cut
 // in mode 3, else to the right one. Leading rows without forces are
-// overwritten, further cases appended. The notes are filled. Cases that
+// overwritten, further cases appended. The notes are filled. A force above
+// 1 kN of a column the table leaves out (V_y while the V_y columns are
+// hidden, V_z and V_y under the shear switch) is not taken: the notes name
+// its cases and the largest one; smaller ones stay in their rows. Cases that
 // would take the table past its row limit are refused whole with a message:
 // the table stays as it was and no note is due.
 void Take_Imported_Results(const float* values, int count, int cuts, LoadImportNotes* notes);

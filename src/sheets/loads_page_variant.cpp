@@ -88,7 +88,11 @@ void Build_Loads_Page_Variant(int count, const JointLoadCase* cases, int cut_mod
     }
     const int width = Table_Width(cut_mode, flag_a, flag_b, variant);
     const int top = y0 + 70, left = x + 5;
-    g_state.table = Create_Load_Table(area, top, left, left + width, count, cases, cut_mode, flag_a, flag_b);
+    // The narrow variant has no V_y columns (its widths and pictures leave
+    // them out), the wide one has them.
+    const int no_lateral = variant == 1 ? 1 : 0;
+    g_state.table =
+        Create_Load_Table(area, top, left, left + width, count, cases, cut_mode, flag_a, flag_b, no_lateral);
     if (rows) Track_Free(__FILE__, __LINE__, "JointLoadCase", rows);
     if (g_state.table >= 0) Set_Table_Max_Rows(g_state.table, kMaxRows);
     g_state.cut_mode = cut_mode;
@@ -96,7 +100,7 @@ void Build_Loads_Page_Variant(int count, const JointLoadCase* cases, int cut_mod
     g_state.flag_b = flag_b;
     g_state.variant = variant;
     g_state.width = width;
-    Set_Load_Table_Context(area, x, top, cut_mode, flag_a, flag_b);
+    Set_Load_Table_Context(area, x, top, cut_mode, flag_a, flag_b, no_lateral);
 }
 
 void Finish_Loads_Page_Variant() { Show_Table_On_Loads_Page(g_state.table); }

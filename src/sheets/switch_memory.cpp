@@ -166,12 +166,14 @@ bool Read_Back(const std::string& text, ConnectionRecord* r) {
     if (file == nullptr) return false;
     const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
     std::rewind(file);
-    const int lateral = lateral_shear_off;
     ConnectionRecord read;
     const bool ok = written && (ConnectionRecord_Read(file, &read) & ~2) == 0;
-    lateral_shear_off = lateral;
     std::fclose(file);
-    if (ok) ConnectionRecord_Copy(&read, r);
+    if (ok) {
+        const int lateral = r->loads.lateral_shear_off;
+        ConnectionRecord_Copy(&read, r);
+        r->loads.lateral_shear_off = lateral;
+    }
     ConnectionRecord_Release(&read);
     return ok;
 }

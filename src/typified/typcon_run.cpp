@@ -443,7 +443,7 @@ int TypCon_Run(const ConnectionRecord* connection, CombinationResult* result, FI
     // Types 1 to 3 without a right side: nothing designed, which no case
     // may pass for a proof.
     if (connection->type != 0 && !connection->side[kRight].present) {
-        Verdict_Error(kVerdictBothSides, cp850("kein Träger rechts: Anschluss nicht berechnet"));
+        Verdict_Record_Error(&result->verdict, kVerdictBothSides, cp850("kein Träger rechts: Anschluss nicht berechnet"));
         return 0;
     }
     if (list != nullptr) {
@@ -473,11 +473,13 @@ int TypCon_Run(const ConnectionRecord* connection, CombinationResult* result, FI
     const bool axial = std::fabs(result->N_Ed[kRight]) > 0.1 || std::fabs(result->N_Ed[kLeft]) > 0.1;
     const bool lateral = std::fabs(result->V_y_Ed[kRight]) > 0.1 || std::fabs(result->V_y_Ed[kLeft]) > 0.1;
     if (axial) {
-        Verdict_Error(kVerdictBothSides, cp850("Normalkraft wird bei DIN 18800 nicht berücksichtigt"));
+        Verdict_Record_Error(&result->verdict, kVerdictBothSides,
+                             cp850("Normalkraft wird bei DIN 18800 nicht berücksichtigt"));
         Error_Block(list, cp850(" Achtung: Zugkräfte werden nicht berücksichtigt!\n"));
     }
     if (lateral) {
-        Verdict_Error(kVerdictBothSides, cp850("seitliche Querkraft wird bei DIN 18800 nicht berücksichtigt"));
+        Verdict_Record_Error(&result->verdict, kVerdictBothSides,
+                             cp850("seitliche Querkraft wird bei DIN 18800 nicht berücksichtigt"));
         Error_Block(list, cp850(" Achtung: seitliche Querkräfte werden nicht berücksichtigt!\n"));
     }
 
@@ -487,7 +489,7 @@ int TypCon_Run(const ConnectionRecord* connection, CombinationResult* result, FI
     const int calculated = Calculate(r, messages);
     // Every check of the calculation decides the case here, with or without
     // a list; the printout below reads that decision.
-    CaseVerdict* const verdict = Verdict_Current();
+    CaseVerdict* const verdict = &result->verdict;
     TypCon_Record_Checks(r, calculated, verdict);
     if (list == nullptr && (r->Type < 0 || r->Type > 3)) return 0;
     if (list != nullptr) {

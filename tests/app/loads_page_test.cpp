@@ -137,7 +137,7 @@ TEST_F(LoadsPage, TheNoteSaysWhetherTheDesignTakesTheLateralShear) {
                           {kTypeCleatsBolted, kMethodConventional, false}};
     ConnectionRecord* r = Connection_Record();
     r->side[0].present = 1;
-    lateral_shear_off = 0;
+    r->loads.lateral_shear_off = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type * 10 + c.method);
         r->type = c.type;
@@ -178,7 +178,7 @@ TEST_F(LoadsPage, EveryCellIsEditableExactlyWhereTheRoadDesignsIt) {
                               {"V2z", &LoadTableRow::V2z, 2, 'z'}, {"V2y", &LoadTableRow::V2y, 2, 'y'}};
     const int types[] = {kTypeCleatsBoltedWelded, kTypeCleatsBolted, kTypeEndPlate, kTypeFinPlate};
     ConnectionRecord* r = Connection_Record();
-    lateral_shear_off = 0;
+    r->loads.lateral_shear_off = 0;
     for (int code : {kCodeEc3, kCodeDin18800})
         for (int type : types)
             for (int method : {kMethodConventional, kMethodEccs})
@@ -252,7 +252,7 @@ TEST_F(LoadsPage, EveryCellIsEditableExactlyWhereTheRoadDesignsIt) {
 // only the columns it designs offer "Spalte belegen".
 TEST_F(LoadsPage, OnlyADesignedColumnCanBeFilled) {
     ConnectionRecord* r = Connection_Record();
-    lateral_shear_off = 0;
+    r->loads.lateral_shear_off = 0;
     r->side[kSideRight].present = 1;
     r->side[kSideLeft].present = 0;
     r->code = kCodeDin18800;
@@ -260,7 +260,7 @@ TEST_F(LoadsPage, OnlyADesignedColumnCanBeFilled) {
     Show_Page_Loads(area, 0, 0, 1279, 1023);
     EXPECT_EQ(Load_Table_Not_Designed(), kLoadColumnN1 | kLoadColumnN2 | kLoadColumnV1y | kLoadColumnV2y);
     int offsets[6];
-    const int n = Load_Table_Columns(kSidesRight, 0, 0, offsets);
+    const int n = Load_Table_Columns(kSidesRight, 0, 0, r->loads.lateral_shear_off, offsets);
     ASSERT_EQ(n, 3);
     const int table = Shown_Load_Table();
     const int fillable[3] = {0, 1, 0};  // N1, V1z, V1y
@@ -367,14 +367,13 @@ TEST_F(LoadsPage, TheSignSketchIsTheConnectionTypesOwn) {
         {kTypeNone, 1, 0, 1, 0, "DI3_gelenkiglasten_o2_pic.bmp"},
     };
     ConnectionRecord* r = Connection_Record();
-    const int saved_lateral = lateral_shear_off;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.picture + std::string(c.hinge_at_main_beam ? ", hinge at the main beam" : ""));
         r->type = c.type;
         r->hinge_at_main_beam = c.hinge_at_main_beam;
         r->side[0].present = c.right;
         r->side[1].present = c.left;
-        lateral_shear_off = !c.lateral;
+        r->loads.lateral_shear_off = !c.lateral;
         Show_Page_Anew();
         std::vector<std::string> sketches;
         for (const AreaItem* i = View_Area(area)->first_item; i; i = i->next) {
@@ -386,7 +385,6 @@ TEST_F(LoadsPage, TheSignSketchIsTheConnectionTypesOwn) {
         EXPECT_GE(Expect_Area_Pictures_Generated(area), 2);
         Shell_Dialog_To_Record(r);
     }
-    lateral_shear_off = saved_lateral;
 
     // The label strip under the sketch (rows 212 to 228): four different
     // names, and none for no element.

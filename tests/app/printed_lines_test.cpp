@@ -766,7 +766,7 @@ TEST(MarksUnderProof, OnlyARemarkCarriesAMarkUnderAProof) {
         {"unzulässig", cp850(" Achtung, unzulässige Schraubenabstände!\n") + proven, 1},
         {"the typified words of a proof", cp850(" Achtung, unzulässige Schraubenabstände!\n Nachweis erfüllt!\n"), 1},
         {"no proof", std::string(" V = 1.0 kN ") + Mark_Error() + "\n Nachweis nicht erbracht\n", 0},
-        {"a remark mark beside its relation", cp850(" p = 250.0 mm > 140.0 mm  ") + std::string(Mark_Remark()) +
+        {"a remark mark beside its relation", cp850(" p = 250.0 mm > 140.0 mm  ") + std::string(Mark_Remark(nullptr)) +
                                                   "\n" + proven,
          0},
     };

@@ -154,59 +154,62 @@ PlateRecord Web_Plate(int grade_row, double t, double b) {
 }
 
 TEST_F(ColumnWeb, WebPlateWiderThanTheWebNeedsReview) {
+    ListNotes notes{};  // the list's: the hint it owes
     const PlateRecord plate = Web_Plate(0, 10.0, 260.0);
-    EXPECT_EQ(Lines([&](FILE* list) { EXPECT_EQ(Check_Web_Plate(&plate, 0.0, 8.0, 200.0, 250.0, nullptr, 0, list, 0), 1); }),
+    EXPECT_EQ(Lines([&](FILE* list) { EXPECT_EQ(Check_Web_Plate(&plate, 0.0, 8.0, 200.0, 250.0, nullptr, 0, list, 0, &notes), 1); }),
               cp850("Stegblechbreite b╬\\s╬r = 260.0 mm  >  h╬\\wc╬r = 250.0 mm\n") + kPurple +
                   cp850("Abmessungen des Stegblechs überprüfen !") + kColourOff + "\n");
-    EXPECT_EQ(Lines([&](FILE* list) { Check_Web_Plate(&plate, 0.0, 8.0, 200.0, 250.0, nullptr, 1, list, 0); }),
+    EXPECT_EQ(Lines([&](FILE* list) { Check_Web_Plate(&plate, 0.0, 8.0, 200.0, 250.0, nullptr, 1, list, 0, &notes); }),
               cp850("Stegblechbreite b╬\\s╬r = 260.0 mm  >  h╬\\wc╬r = 250.0 mm  ") + std::string(Mark_Not_Ok()) + "\n");
-    EXPECT_EQ(DI3_Hint_Flag, 0);  // the web height is no EC 3 condition
+    EXPECT_EQ(notes.di3_hint, 0);  // the web height is no EC 3 condition
     const PlateRecord fits = Web_Plate(0, 10.0, 250.05);
-    EXPECT_EQ(Check_Web_Plate(&fits, 0.0, 8.0, 200.0, 250.0, nullptr, 0, nullptr, 0), 0);
+    EXPECT_EQ(Check_Web_Plate(&fits, 0.0, 8.0, 200.0, 250.0, nullptr, 0, nullptr, 0, &notes), 0);
     const PlateRecord none = Web_Plate(0, 10.0, 0.0);
-    EXPECT_EQ(Lines([&](FILE* list) { EXPECT_EQ(Check_Web_Plate(&none, 5.0, 8.0, 200.0, 150.0, nullptr, 1, list, 0), 0); }),
+    EXPECT_EQ(Lines([&](FILE* list) { EXPECT_EQ(Check_Web_Plate(&none, 5.0, 8.0, 200.0, 150.0, nullptr, 1, list, 0, &notes), 0); }),
               "");
 }
 
 TEST_F(ColumnWeb, WebPlateConditionsRaiseTheHint) {
+    ListNotes notes{};  // the list's: the hint it owes
     const std::string condition = Mark_DI3_Condition();
     // Thinner than the web (6 < 8 − 0.05).
     const PlateRecord thin = Web_Plate(0, 6.0, 200.0);
-    EXPECT_EQ(Lines([&](FILE* list) { Check_Web_Plate(&thin, 0.0, 8.0, 200.0, 250.0, nullptr, 1, list, 0); }),
+    EXPECT_EQ(Lines([&](FILE* list) { Check_Web_Plate(&thin, 0.0, 8.0, 200.0, 250.0, nullptr, 1, list, 0, &notes); }),
               cp850("Stegblechdicke t╬\\s╬r = 6.0 mm < Stegdicke t╬\\wc╬r = 8.0 mm  ") + condition + "\n");
-    EXPECT_EQ(DI3_Hint_Flag, 1);
-    DI3_Hint_Flag = 0;
+    EXPECT_EQ(notes.di3_hint, 1);
+    notes = ListNotes{};
     // Narrower than d_c − 2√2·a_s = 200 − 14.14 = 185.9 mm.
     const PlateRecord narrow = Web_Plate(0, 10.0, 150.0);
-    EXPECT_EQ(Lines([&](FILE* list) { Check_Web_Plate(&narrow, 5.0, 8.0, 200.0, 250.0, nullptr, 1, list, 0); }),
+    EXPECT_EQ(Lines([&](FILE* list) { Check_Web_Plate(&narrow, 5.0, 8.0, 200.0, 250.0, nullptr, 1, list, 0, &notes); }),
               cp850("Stegblechbreite b╬\\s╬r = 150.0 mm < d╬\\c╬r-2╬/.╬ra╬\\s╬r╬/.╬r2╬/1/2╬r = 185.9 mm  ") + condition + "\n");
-    EXPECT_EQ(DI3_Hint_Flag, 1);
-    DI3_Hint_Flag = 0;
+    EXPECT_EQ(notes.di3_hint, 1);
+    notes = ListNotes{};
     // A plate of S235 on a column of S355.
     const PlateRecord weak = Web_Plate(0, 10.0, 200.0);
     const MaterialRecord column = Grade_Plate(2, 10.0).material;
-    EXPECT_EQ(Lines([&](FILE* list) { Check_Web_Plate(&weak, 0.0, 8.0, 180.0, 250.0, &column, 1, list, 0); }),
+    EXPECT_EQ(Lines([&](FILE* list) { Check_Web_Plate(&weak, 0.0, 8.0, 180.0, 250.0, &column, 1, list, 0, &notes); }),
               cp850("Stahlfestigkeit Stegblech < Stahlfestigkeit Stützenprofil  ") + condition + "\n");
-    EXPECT_EQ(DI3_Hint_Flag, 1);
-    DI3_Hint_Flag = 0;
+    EXPECT_EQ(notes.di3_hint, 1);
+    notes = ListNotes{};
     // The column's steel: nothing to say outside verbose mode.
     const PlateRecord same = Web_Plate(2, 10.0, 200.0);
-    EXPECT_EQ(Lines([&](FILE* list) { Check_Web_Plate(&same, 0.0, 8.0, 180.0, 250.0, &column, 1, list, 0); }), "");
-    EXPECT_EQ(DI3_Hint_Flag, 0);
+    EXPECT_EQ(Lines([&](FILE* list) { Check_Web_Plate(&same, 0.0, 8.0, 180.0, 250.0, &column, 1, list, 0, &notes); }), "");
+    EXPECT_EQ(notes.di3_hint, 0);
 }
 
 // Verbose: every rule met is printed. Without thickness the plate is taken
 // as thick as the web: 40 · ε · t_wc = 40 · 1 · 8 = 320 mm.
 TEST_F(ColumnWeb, WebPlateVerboseShowsTheRulesMet) {
+    ListNotes notes{};  // the list's: the hint it owes
     const PlateRecord plate = Web_Plate(0, 0.0, 200.0);
     const std::string ok = Mark_Ok_Purple();
-    EXPECT_EQ(Lines([&](FILE* list) { Check_Web_Plate(&plate, 0.0, 8.0, 180.0, 250.0, nullptr, 1, list, 1); }),
+    EXPECT_EQ(Lines([&](FILE* list) { Check_Web_Plate(&plate, 0.0, 8.0, 180.0, 250.0, nullptr, 1, list, 1, &notes); }),
               cp850("Stegblechdicke t╬\\s╬r = Stegdicke t╬\\wc╬r = 8.0 mm\n"
                     "Stegblechbreite b╬\\s╬r = 200.0 mm < 40╬/.╬rε╬/.╬rt╬\\s╬r = 320.00 mm,  ε = 1.00  ") +
                   ok + "\n" + cp850("Stegblechbreite b╬\\s╬r = 200.0 mm  <  h╬\\wc╬r = 250.0 mm  ") + ok + "\n" +
                   cp850("Stegblechbreite b╬\\s╬r = 200.0 mm > d╬\\c╬r-2╬/.╬ra╬\\s╬r╬/.╬r2╬/1/2╬r = 180.0 mm  ") + ok +
                   "\n" + cp850("Stahlfestigkeit Stegblech ≥ Stahlfestigkeit Stützenprofil  ") + ok + "\n");
-    EXPECT_EQ(DI3_Hint_Flag, 0);
+    EXPECT_EQ(notes.di3_hint, 0);
 }
 
 }  // namespace

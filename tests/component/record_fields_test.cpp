@@ -177,6 +177,7 @@ TEST(RecordFields, TStub) {
                               RECORD_FIELD(T, m_design, kCopied),
                               RECORD_FIELD(T, use_f_u, kCopied),
                               RECORD_FIELD(T, weld_both_sides, kCopied),
+                              RECORD_FIELD(T, notes, kNone),
                               RECORD_FIELD(T, status, kNone),
                               RECORD_FIELD(T, F_T_Rd, kNone),
                               RECORD_FIELD(T, l_eff_weld, kNone),
@@ -525,6 +526,7 @@ TEST(RecordFields, ColumnFlangeBendingComponent) {
                               RECORD_FIELD(C, weld_both_sides, kC),
                               RECORD_FIELD(C, distance_check, kC),
                               RECORD_FIELD(C, d_st, kNone),
+                              RECORD_FIELD(C, notes, kNone),
                           },
                       }));
 }
@@ -621,6 +623,7 @@ TEST(RecordFields, EndPlateBendingComponent) {
                               RECORD_FIELD(E, weld_both_sides, kC),
                               RECORD_FIELD(E, only_row, kC),
                               RECORD_FIELD(E, distance_check, kC),
+                              RECORD_FIELD(E, notes, kNone),
                           },
                       }));
 }

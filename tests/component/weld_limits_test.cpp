@@ -33,9 +33,13 @@ WeldRecord Partial_Butt(double a, double theta) {
     return w;
 }
 
+// The list's notes of the last Check_Lines.
+ListNotes notes{};
+
 std::string Check_Lines(WeldRecord w, double t1, double t2, int form, int* result) {
     ListCapture cap;
-    *result = Check_Weld(&w, t1, t2, form, 0, cap.stream(), 0, "", 0);
+    notes = ListNotes{};
+    *result = Check_Weld(&w, t1, t2, form, 0, cap.stream(), 0, "", 0, nullptr, &notes);
     VuzWrt_EndText(cap.stream());
     return Text_Lines(cap.bytes());
 }
@@ -46,10 +50,9 @@ TEST_F(WeldLimits, FilletThroatMarksTheListAndFailsOnlyBelowTheGermanMinimum) {
     EXPECT_EQ(Check_Lines(Fillet(2.5), 10, 20, 0, &result),
               cp850("Nahtdicke a = 2.5 mm < a╬\\min╬r = 3 mm  ") + std::string(Mark_DI3_Condition()) + "\n");
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(DI3_Hint_Flag, 1);
+    EXPECT_EQ(notes.di3_hint, 1);
 
     // German rules: a_min = √20 - 0.5 = 3.97 mm is missed too; a_max = 0.7 · 10 = 7 mm is kept.
-    DI3_Hint_Flag = 0;
     Active_NAD_DI3()->variant = 1;
     EXPECT_EQ(Check_Lines(Fillet(2.5), 10, 20, 0, &result),
               cp850("NA-DE: Blechdicke t╬\\max╬r ≥ 3 mm: Nahtdicke a = 2.5 mm < a╬\\min╬r = t╬\\max╬r╬/1/2╬r - 0.5 = "
@@ -57,7 +60,7 @@ TEST_F(WeldLimits, FilletThroatMarksTheListAndFailsOnlyBelowTheGermanMinimum) {
                   std::string(Mark_DI3_Condition()) + "\n" + cp850("Nahtdicke a = 2.5 mm < a╬\\min╬r = 3 mm  ") +
                   Mark_DI3_Condition() + "\n");
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(DI3_Hint_Flag, 1);
+    EXPECT_EQ(notes.di3_hint, 1);
 
     // From 30 mm the German minimum of 5 mm is required: marked as an error,
     // and the weld fails.

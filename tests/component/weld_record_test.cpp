@@ -39,7 +39,6 @@ TEST_F(Weld, InitialValuesAndDefaults) {
     EXPECT_EQ(w.l_w, 130.0);
     EXPECT_EQ(w.full_length, 1);
     EXPECT_EQ(w.theta, 90.0);
-    EXPECT_EQ(DI3_Hint_Flag, 0);  // the defaults pass their own check silently
 }
 
 TEST_F(Weld, WrittenAndReadBackCompareEqual) {

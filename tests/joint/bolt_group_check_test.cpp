@@ -892,7 +892,7 @@ TEST(PlasticRedistribution, AnAlternativeNotMetBesideOneThatHoldsIsARemark) {
                                              true, 0));
     EXPECT_TRUE(Contains(cap.bytes(), std::string(Lib_Line_Prefix) +
                                           cp850("V╬\\Rd,2,h╬r = 450.0 kN > min(V╬\\Rd,1,h╬r, V╬\\Rd,7╬r) = 400.0 kN ") +
-                                          Mark_Remark() + "\n"))
+                                          Mark_Remark(nullptr) + "\n"))
         << cap.bytes();
     EXPECT_FALSE(Contains(cap.bytes(), cp850("nicht erfüllt")));
     EXPECT_FALSE(Contains(cap.bytes(), "keine Bedingung"));

@@ -266,7 +266,7 @@ TEST_F(BoltLayoutCheck, MaximaExceededOnlyWriteTheirNote) {
     EXPECT_TRUE(Has_Line(Mark_Ok()));
     const std::vector<std::string> across = Lines_Starting(cp850("horizontal: ╬tp╬\\2╬r = 127.1 mm"));
     ASSERT_EQ(across.size(), 1u);
-    const std::string note = std::string("  ") + Mark_Remark();
+    const std::string note = std::string("  ") + Mark_Remark(nullptr);
     EXPECT_EQ(across[0].substr(across[0].size() - note.size()), note) << across[0];
 }
 

@@ -285,10 +285,10 @@ TEST_F(ConnectionDataCheck, AnEndPlatePastANotchIsNoted) {
     right().e_u = 40.0;
     right().a_u = 90.0;
     Check();
-    EXPECT_TRUE(Has_Line(std::string(kRight) + Remark_Prefix() +
+    EXPECT_TRUE(Has_Line(std::string(kRight) + Remark_Prefix(nullptr) +
                          cp850("Die Stirnplatte ragt um 20.0 mm über die untere Ausklinkung hinaus: "
                                "ü╬\\u╬r = 20.0 mm < e╬\\u╬r = 40.0 mm ") +
-                         Mark_Remark()));
+                         Mark_Remark(nullptr)));
     cap.clear();
     right().plates[kEndPlate].l = 200.0;  // ü_u = 40: ends at the notch
     Check();

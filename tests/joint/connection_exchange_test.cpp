@@ -64,7 +64,9 @@ TEST_F(Exchange, ImportTakesAWholeFileWithItsAnnexSet) {
     exported->side[kSideRight].s = 25.0;
     ASSERT_EQ(Export_Connection_Data(exported.get()), 0);
     ConnectionRecord_Init(current.get());
+    ASSERT_EQ(current->loads.lateral_shear_off, 1) << "a new connection hides the V_y columns";
     ASSERT_EQ(Import_Connection_Data(current.get()), 0);
+    EXPECT_EQ(current->loads.lateral_shear_off, 0) << "an imported file shows them";
     EXPECT_EQ(ConnectionRecord_Compare(exported.get(), current.get()), 1);
     EXPECT_EQ(current->side[kSideRight].s, 25.0);
     EXPECT_NE(Last_Message().find("erfolgreich importiert"), std::string::npos);
@@ -82,12 +84,14 @@ TEST_F(Exchange, ADamagedImportLeavesTheConnectionAsItWas) {
     current->side[kSideRight].s = 33.0;
     JointLoads_Alloc(&current->loads, 2, kLoadTableFirst);
     current->loads.cases_a[1].V1z = 9000.0;
+    current->loads.lateral_shear_off = 1;  // the V_y columns hidden, as for a new connection
     ConnectionRecord_Copy(current.get(), before.get());
     Set_Active_NAD("EC-Standardparameter");
     EXPECT_EQ(Import_Connection_Data(current.get()), 1);
     EXPECT_EQ(ConnectionRecord_Compare(before.get(), current.get()), 1);
     EXPECT_EQ(current->type, kTypeFinPlate);
     EXPECT_TRUE(Same_Loads(before->loads, current->loads));
+    EXPECT_EQ(current->loads.lateral_shear_off, 1) << "a failed import shows no V_y columns it did not read";
     EXPECT_STREQ(Get_Active_NAD_Name(), "EC-Standardparameter");
     const auto all = messages.messages();
     ASSERT_FALSE(all.empty());

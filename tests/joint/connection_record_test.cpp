@@ -274,7 +274,7 @@ TEST_F(ConnectionRecordTest, DefaultsWrittenAndReadBackAreEqual) {
     EXPECT_TRUE(Same_Print_Control(a->print_control, b->print_control));
     EXPECT_EQ(b->model_safety, 1);
     EXPECT_EQ(b->no_bearing_limit, 0);
-    EXPECT_EQ(lateral_shear_off, 0);  // cleared by every read
+    EXPECT_EQ(b->loads.lateral_shear_off, 0);  // cleared by every read that succeeds
     // The same record writes the same bytes again.
     EXPECT_EQ(Written_Record(b.get()), bytes);
     std::free(a->print_control.preface);
@@ -295,6 +295,41 @@ TEST_F(ConnectionRecordTest, ALayoutLineWritesAPitchPerRow) {
     EXPECT_EQ(b->side[kSideRight].n_z, 3);
     EXPECT_EQ(b->side[kSideRight].d_z[2], 75.0);
     EXPECT_EQ(ConnectionRecord_Compare(a.get(), b.get()), 1);
+}
+
+// The loads page's lateral-shear column switch follows the reads that
+// succeed: a file read (or one holding no data, which gives the defaults)
+// shows the V_y columns; a read that fails leaves the switch as it was,
+// whichever it was, for the caller keeps its record or falls back to one.
+// The text form holds no switch: the bytes are the same either way.
+TEST_F(ConnectionRecordTest, OnlyAReadThatSucceedsShowsTheLateralShearColumns) {
+    OwnedRecord a;
+    ConnectionRecord_SetDefaults(a.get());
+    const std::string bytes = Written_Record(a.get());
+    a->loads.lateral_shear_off = 0;
+    EXPECT_EQ(Written_Record(a.get()), bytes);
+    const std::string damaged = bytes.substr(0, bytes.size() / 2);
+    for (const int before : {0, 1}) {
+        SCOPED_TRACE(before);
+        OwnedRecord b;
+        b->loads.lateral_shear_off = before;
+        EXPECT_EQ(Read_Record(damaged, b.get()), 1);
+        EXPECT_EQ(b->loads.lateral_shear_off, before);
+        b->loads.lateral_shear_off = 1;
+        ASSERT_EQ(Read_Record(bytes, b.get()), 0) << ConnectionRecord_Read_Error();
+        EXPECT_EQ(b->loads.lateral_shear_off, 0);
+        b->loads.lateral_shear_off = 1;
+        EXPECT_EQ(Read_Record(" -1\n", b.get()), 2);
+        EXPECT_EQ(b->loads.lateral_shear_off, 0);
+    }
+    // A copy takes the switch along; a new connection hides the columns.
+    OwnedRecord c;
+    a->loads.lateral_shear_off = 1;
+    ConnectionRecord_Copy(a.get(), c.get());
+    EXPECT_EQ(c->loads.lateral_shear_off, 1);
+    c->loads.lateral_shear_off = 0;
+    ConnectionRecord_Init(c.get());
+    EXPECT_EQ(c->loads.lateral_shear_off, 1);
 }
 
 TEST_F(ConnectionRecordTest, RowCountsOutsideTheLayoutAreReadErrors) {
@@ -499,7 +534,7 @@ TEST_F(ConnectionRecordTest, ANegativeVersionGivesTheDefaults) {
     EXPECT_EQ(Read_Record(" -1\n", b.get()), 2);
     EXPECT_EQ(b->type, kTypeCleatsBolted);
     EXPECT_EQ(std::string(b->side[kSideRight].beam.name).substr(0, 7), "IPE300 ");
-    EXPECT_EQ(lateral_shear_off, 0);
+    EXPECT_EQ(b->loads.lateral_shear_off, 0);
 }
 
 TEST_F(ConnectionRecordTest, ANewerFileIsRefusedWithItsMessage) {

@@ -21,17 +21,12 @@ namespace {
 
 class DinRoadCheck : public DataCheckTest {
 protected:
-    int saved_lateral_shear_off = lateral_shear_off;
     void SetUp() override {
         DataCheckTest::SetUp();
-        lateral_shear_off = 0;  // as after reading an input file
+        r->loads.lateral_shear_off = 0;  // as after reading an input file
         r->code = kCodeDin18800;
         JointLoads_Alloc(&r->loads, 2, kLoadTableFirst);
         r->loads.cases_a[0].V1z = 40000.0;
-    }
-    void TearDown() override {
-        lateral_shear_off = saved_lateral_shear_off;
-        DataCheckTest::TearDown();
     }
     JointLoadCase& Case(int i = 0) { return r->loads.cases_a[i]; }
     // The error lines of the check with a list, without their marks.
@@ -443,7 +438,7 @@ TEST_F(DinRoadCheck, FilletWeldsFollowDinsOwnRules) {
 // every road, this one too.
 TEST_F(DinRoadCheck, SwitchedOffLateralShearsAreNotRefused) {
     Case().V1y = 2e5;
-    lateral_shear_off = 1;
+    r->loads.lateral_shear_off = 1;
     EXPECT_EQ(Check(), 0) << cap.bytes();
 }
 

@@ -91,7 +91,7 @@ TEST_F(LoadCaseBounds, TheBoundItselfPasses) {
     // conventional method, beside its V_z.
     r->type = kTypeFinPlate;
     r->method = kMethodConventional;
-    lateral_shear_off = 0;
+    r->loads.lateral_shear_off = 0;
     Case(0).V1z = kConnectionForceMax;
     Case(1).N1 = -kConnectionForceMax;
     Case(2).V1y = kConnectionForceMax;

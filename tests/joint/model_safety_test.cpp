@@ -83,7 +83,7 @@ TEST_F(ModelSafetyCheck, ThickPlateIsMadeGoodByTheSupportOnlyFromOneSide) {
     // The web's condition suffices: the plate's, not met, is a remark under
     // the proof ("(Hinweis)", which the list's legend explains), no "!!".
     EXPECT_NE(text.find(cp850("d/t╬\\p╬r = 1.333 < 2.8╬/.╬r(f╬\\yp╬r/f╬\\ub╬r)╬/1/2╬r = 1.357 ") +
-                        std::string(Mark_Remark()) + "\n"),
+                        std::string(Mark_Remark(nullptr)) + "\n"),
               std::string::npos)
         << text;
 

@@ -106,6 +106,8 @@ std::vector<Field> Load_Set_Fields() {
         RECORD_FIELD(JointLoadSet, active, kCW),
         RECORD_FIELD(JointLoadSet, cases_a, kNone),
         RECORD_FIELD(JointLoadSet, cases_b, kNone),
+        // The loads page's V_y columns: copied, never stored (a read sets it).
+        RECORD_FIELD(JointLoadSet, lateral_shear_off, kCopied),
     };
 }
 
@@ -194,6 +196,7 @@ std::vector<Field> Connection_Fields() {
             RECORD_FIELD(R, viewer_on, kCW),
             RECORD_FIELD(R, active_cases, kNone),
             RECORD_FIELD(R, verifying, kNone),
+            RECORD_FIELD(R, notes, kNone),
         },
     });
 }

@@ -136,15 +136,44 @@ TEST_F(Markup, UserTextInLinesIsNotAFormat) {
 
 TEST_F(Markup, ConditionHintIsPrintedOnceWhileRaised) {
     ListCapture cap;
-    Print_DI3_Condition_Hint(cap.stream());
+    ListNotes notes{};
+    Print_DI3_Condition_Hint(cap.stream(), &notes);
+    Print_DI3_Condition_Hint(cap.stream(), nullptr);
     EXPECT_EQ(cap.bytes(), "");
-    DI3_Hint_Flag = 1;
-    Print_DI3_Condition_Hint(nullptr);
-    EXPECT_EQ(DI3_Hint_Flag, 1);
-    Print_DI3_Condition_Hint(cap.stream());
-    Print_DI3_Condition_Hint(cap.stream());
-    EXPECT_EQ(DI3_Hint_Flag, 0);
+    Raise_DI3_Hint(&notes);
+    Raise_DI3_Hint(nullptr);  // no list's notes: nothing to raise
+    Print_DI3_Condition_Hint(nullptr, &notes);
+    EXPECT_EQ(notes.di3_hint, 1);
+    notes.remark = 1;
+    Print_DI3_Condition_Hint(cap.stream(), &notes);
+    Print_DI3_Condition_Hint(cap.stream(), &notes);
+    EXPECT_EQ(notes.di3_hint, 0);
+    EXPECT_EQ(notes.remark, 0) << "the hint stands for the legend too";
     EXPECT_EQ(cap.bytes(), kOpen + " " + kPurple + "Bedingung nach EC 3-1-8 sollte eingehalten werden" + kOff + "\n");
+}
+
+// Each list's notes are its own: a remark raised in one list's notes is
+// explained in that list, once, and never in another's.
+TEST_F(Markup, TheRemarkLegendFollowsTheNotesItIsGiven) {
+    const std::string legend = std::string(kOpen + " " + kPurple) +
+                               cp850("Hinweis: eine Anmerkung, keine Bedingung des Nachweises; sie lässt das Ergebnis "
+                                     "unberührt") +
+                               kOff + "\n";
+    ListNotes first{}, second{};
+    EXPECT_STREQ(Remark_Prefix(&first), "Hinweis: ");
+    EXPECT_EQ(first.remark, 1);
+    EXPECT_EQ(second.remark, 0);
+    ListCapture a, b;
+    Print_Remark_Legend(a.stream(), &first);
+    Print_Remark_Legend(a.stream(), &first);
+    Print_Remark_Legend(b.stream(), &second);
+    EXPECT_EQ(a.bytes(), legend);
+    EXPECT_EQ(b.bytes(), "");
+    Mark_Remark(&second);
+    Mark_Remark(nullptr);
+    EXPECT_EQ(second.remark, 1);
+    Print_Remark_Legend(b.stream(), &second);
+    EXPECT_EQ(b.bytes(), legend);
 }
 
 TEST_F(Markup, NullStreamWritesNothing) {

@@ -108,7 +108,7 @@ TEST_F(JointDesign, TheEndDistanceMinimumHoldsWithinItsTolerance) {
         Set_Plate(&joint.plate1, kS235, 12);
         Set_Plate(&joint.plate2, kS235, 12);
         joint.e1_1 = c.e1;
-        EXPECT_EQ(Check_Bolted_Joint(&joint, cap.stream(), 1), c.want);
+        EXPECT_EQ(Check_Bolted_Joint(&joint, cap.stream(), 1, nullptr), c.want);
         const std::string text = Lines();
         EXPECT_EQ(Has(text, "Fehler in den Eingabedaten"), c.want == 1);
         EXPECT_EQ(Has(text, kErrorMark), c.want == 1);
@@ -162,7 +162,7 @@ TEST_F(JointDesign, DistanceLinesShowTheirMinimaAndMaxima) {
         joint.e1_1 = c.e1;
         joint.e1_2 = c.e1;
         joint.p1 = c.p1;
-        EXPECT_EQ(Check_Bolted_Joint(&joint, cap.stream(), 0), 0);
+        EXPECT_EQ(Check_Bolted_Joint(&joint, cap.stream(), 0, nullptr), 0);
         const std::string text = Lines();
         EXPECT_TRUE(Has(text, c.want)) << text;
     }
@@ -178,7 +178,7 @@ TEST_F(JointDesign, AHugeDistanceIsPrintedByItsDigits) {
     Set_Plate(&joint.plate2, kS235, 12);
     joint.e1_1 = 40.0;
     joint.p1 = 1e30;
-    Check_Bolted_Joint(&joint, cap.stream(), 0);
+    Check_Bolted_Joint(&joint, cap.stream(), 0, nullptr);
     const std::string text = Lines();
     EXPECT_TRUE(Has(text, "= 1e+30 mm > 2.2")) << text;
     EXPECT_FALSE(Has(text, "0000000")) << text;
@@ -209,7 +209,7 @@ TEST_F(JointDesign, CategoryAndInputErrorsMakeTheJointUndesignable) {
         joint.shear_category = c.shear;
         joint.tension_category = c.tension;
         joint.e1_1 = joint.e1_2 = 40;
-        const int rc = Check_Bolted_Joint(&joint, cap.stream(), 0);
+        const int rc = Check_Bolted_Joint(&joint, cap.stream(), 0, nullptr);
         const std::string text = Lines();
         EXPECT_EQ(rc, c.errors.empty() ? 0 : 1);
         for (const std::string& e : c.errors) EXPECT_TRUE(Has(text, e + " " + kErrorMark)) << e;
@@ -225,7 +225,7 @@ TEST_F(JointDesign, MissingDistancesFailEvenWithoutTheDistanceCheck) {
         Set_Plate(&joint.plate1, kS235, 12);
         Set_Plate(&joint.plate2, kS235, 12);
         joint.no_distance_check = no_check;
-        EXPECT_EQ(Check_Bolted_Joint(&joint, cap.stream(), 0), 1);
+        EXPECT_EQ(Check_Bolted_Joint(&joint, cap.stream(), 0, nullptr), 1);
         EXPECT_TRUE(Has(Lines(), "Fehler bei den Schraubenabst\x84nden"));
     }
 }
@@ -241,7 +241,7 @@ TEST_F(JointDesign, KindsAreNormalisedBeforeTheirChecks) {
     joint.shear_category = 3;
     joint.tension_category = 5;
     joint.shear_planes = 2;
-    Check_Bolted_Joint(&joint, nullptr, 0);
+    Check_Bolted_Joint(&joint, nullptr, 0, nullptr);
     EXPECT_DOUBLE_EQ(joint.plate2.b, 530);
     EXPECT_DOUBLE_EQ(joint.plate2.l, 510);
     EXPECT_EQ(joint.shear_category, 1);
@@ -255,7 +255,7 @@ TEST_F(JointDesign, KindsAreNormalisedBeforeTheirChecks) {
         Init_Bolted_Joint(&joint);
         joint.fastener.kind = kFastenerRivet;
         joint.p1 = p1;
-        Check_Bolted_Joint(&joint, cap.stream(), 0);
+        Check_Bolted_Joint(&joint, cap.stream(), 0, nullptr);
         EXPECT_EQ(Has(Lines(), cp850("Einschnittige Anschlüsse mit nur einem Niet")), p1 == 0.0);
         EXPECT_EQ(joint.check_net_section, 0);
     }
@@ -266,7 +266,7 @@ TEST_F(JointDesign, KindsAreNormalisedBeforeTheirChecks) {
     Set_Plain_Plate(&joint.plate1, 15, 235);
     Set_Plain_Plate(&joint.plate2, 0.5, 235);
     joint.e1_1 = 50;
-    EXPECT_EQ(Check_Bolted_Joint(&joint, cap.stream(), 0), 1);
+    EXPECT_EQ(Check_Bolted_Joint(&joint, cap.stream(), 0, nullptr), 1);
     const std::string text = Lines();
     EXPECT_TRUE(Has(text, "Fehler in den Blechdicken\n"));
     EXPECT_FALSE(Has(text, "Randabstand"));
@@ -276,9 +276,9 @@ TEST_F(JointDesign, KindsAreNormalisedBeforeTheirChecks) {
 TEST_F(JointDesign, AnUnknownFastenerKindIsAnInputError) {
     // Kind 7 would otherwise pass as designable with nothing checked.
     joint.fastener.kind = 7;
-    EXPECT_EQ(Check_Bolted_Joint(&joint, cap.stream(), 0), 1);
+    EXPECT_EQ(Check_Bolted_Joint(&joint, cap.stream(), 0, nullptr), 1);
     EXPECT_TRUE(Has(Lines(), "Fehler in den Eingabedaten"));
-    EXPECT_EQ(Check_Bolted_Joint(nullptr, nullptr, 0), 0);
+    EXPECT_EQ(Check_Bolted_Joint(nullptr, nullptr, 0, nullptr), 0);
 }
 
 // ---- pin checks ----

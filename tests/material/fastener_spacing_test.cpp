@@ -41,14 +41,14 @@ TEST_F(Spacing, Minima) {
 
 TEST_F(Spacing, MinimumChecksWithTheirTolerance) {
     ScriptedMessages messages;
-    EXPECT_EQ(Check_Fastener_Spacing(&bolt, 10, 26.399, 0, 1, 0, nullptr, nullptr, 1, 0, 0), 0);
-    EXPECT_EQ(Check_Fastener_Spacing(&bolt, 10, 26.39, 0, 1, 0, nullptr, nullptr, 1, 0, 0), 1);
+    EXPECT_EQ(Check_Fastener_Spacing(&bolt, 10, 26.399, 0, 1, 0, nullptr, nullptr, nullptr, 1, 0, 0), 0);
+    EXPECT_EQ(Check_Fastener_Spacing(&bolt, 10, 26.39, 0, 1, 0, nullptr, nullptr, nullptr, 1, 0, 0), 1);
     ASSERT_EQ(messages.messages().size(), 1u);
     EXPECT_EQ(messages.messages()[0].lines[0], "Schraubenabstand e1 < 1.2*d0 = 26.4 mm");
-    EXPECT_EQ(Check_Fastener_Spacing(&bolt, 10, 0, 0, 1, 0, nullptr, nullptr, 1, 1, 1), 0);
+    EXPECT_EQ(Check_Fastener_Spacing(&bolt, 10, 0, 0, 1, 0, nullptr, nullptr, nullptr, 1, 1, 1), 0);
 
     ListCapture cap;
-    EXPECT_EQ(Check_Fastener_Spacing(&bolt, 10, 26.0, 50.0, 0, 0, nullptr, cap.stream(), 0, 0, 0), 1);
+    EXPECT_EQ(Check_Fastener_Spacing(&bolt, 10, 26.0, 50.0, 0, 0, nullptr, cap.stream(), nullptr, 0, 0, 0), 1);
     VuzWrt_EndText(cap.stream());
     EXPECT_EQ(Text_Lines(cap.bytes()),
               std::string(cp850("Randabstand: ╬te╬\\2╬r = 26.0 mm ")) + kRed + "\xCEH<\xCEr" + kColourOff +
@@ -61,13 +61,13 @@ TEST_F(Spacing, MinimumChecksWithTheirTolerance) {
 // p_1 >= 2.2·22 = 48.4 mm, and the line shows the 0. Without the mask a 0
 // still stands for "no such distance".
 TEST_F(Spacing, AGivenDistanceOfZeroFailsItsMinimum) {
-    EXPECT_EQ(Check_Fastener_Spacing(&bolt, 10, 0.0, 0.0, 1, 0, nullptr, nullptr, 0, 0, 0), 0);
-    EXPECT_EQ(Check_Fastener_Spacing(&bolt, 10, 0.0, 0.0, 1, 0, nullptr, nullptr, 0, 0, 0, kSpacingEdgeGiven), 1);
-    EXPECT_EQ(Check_Fastener_Spacing(&bolt, 10, 0.0, 0.0, 1, 0, nullptr, nullptr, 0, 0, 0, kSpacingPitchGiven), 1);
-    EXPECT_EQ(Check_Fastener_Spacing(&bolt, 10, 30.0, 0.0, 1, 0, nullptr, nullptr, 0, 0, 0, kSpacingEdgeGiven), 0);
+    EXPECT_EQ(Check_Fastener_Spacing(&bolt, 10, 0.0, 0.0, 1, 0, nullptr, nullptr, nullptr, 0, 0, 0), 0);
+    EXPECT_EQ(Check_Fastener_Spacing(&bolt, 10, 0.0, 0.0, 1, 0, nullptr, nullptr, nullptr, 0, 0, 0, kSpacingEdgeGiven), 1);
+    EXPECT_EQ(Check_Fastener_Spacing(&bolt, 10, 0.0, 0.0, 1, 0, nullptr, nullptr, nullptr, 0, 0, 0, kSpacingPitchGiven), 1);
+    EXPECT_EQ(Check_Fastener_Spacing(&bolt, 10, 30.0, 0.0, 1, 0, nullptr, nullptr, nullptr, 0, 0, 0, kSpacingEdgeGiven), 0);
 
     ListCapture cap;
-    EXPECT_EQ(Check_Fastener_Spacing(&bolt, 10, 0.0, 0.0, 1, 0, nullptr, cap.stream(), 0, 0, 0, kSpacingEdgeGiven), 1);
+    EXPECT_EQ(Check_Fastener_Spacing(&bolt, 10, 0.0, 0.0, 1, 0, nullptr, cap.stream(), nullptr, 0, 0, 0, kSpacingEdgeGiven), 1);
     VuzWrt_EndText(cap.stream());
     EXPECT_EQ(Text_Lines(cap.bytes()), std::string(cp850("Randabstand: ╬te╬\\1╬r = 0.0 mm ")) + kRed + "\xCEH<\xCEr" +
                                            kColourOff + cp850(" 1.2╬/.╬rd╬\\0╬r = 26.4 mm  ") + kErrorMark + "\n");
@@ -78,9 +78,9 @@ TEST_F(Spacing, AGivenDistanceOfZeroFailsItsMinimum) {
 // the edge lines of the data check print it: never a number of 31 digits.
 TEST_F(Spacing, AHugeDistanceIsPrintedByItsDigits) {
     ListCapture cap;
-    EXPECT_EQ(Check_Fastener_Spacing(&bolt, 10, 1e30, 1e30, 1, 0, "", cap.stream(), 0, 1, 1), 2);
-    EXPECT_EQ(Check_Fastener_Spacing(&bolt, 10, 1e30, 1e30, 1, 0, "", cap.stream(), 0, 1, 1, 0, 1), 2);  // DIN 18800
-    EXPECT_EQ(Check_Fastener_Spacing(&bolt, 1e30, 1e30, 0, 1, 0, "", cap.stream(), 0, 1, 1), 0);
+    EXPECT_EQ(Check_Fastener_Spacing(&bolt, 10, 1e30, 1e30, 1, 0, "", cap.stream(), nullptr, 0, 1, 1), 2);
+    EXPECT_EQ(Check_Fastener_Spacing(&bolt, 10, 1e30, 1e30, 1, 0, "", cap.stream(), nullptr, 0, 1, 1, 0, 1), 2);  // DIN 18800
+    EXPECT_EQ(Check_Fastener_Spacing(&bolt, 1e30, 1e30, 0, 1, 0, "", cap.stream(), nullptr, 0, 1, 1), 0);
     VuzWrt_EndText(cap.stream());
     const std::string text = Text_Lines(cap.bytes());
     EXPECT_EQ(text.find("0000000"), std::string::npos) << text;
@@ -109,38 +109,38 @@ TEST_F(Spacing, TheHoleExtentFollowsTheSlot) {
 // e_max = 4·t + 40 = 80 mm for t = 10; weathering: max(8·t, 125 mm).
 // p_max = min(14·t, 200 mm); weathering min(14·t, 175 mm).
 TEST_F(Spacing, Maxima) {
-    EXPECT_EQ(Check_Fastener_Spacing(&bolt, 10, 85, 0, 1, 0, nullptr, nullptr, 0, 0, 1), 2);
-    EXPECT_EQ(Check_Fastener_Spacing(&bolt, 10, 80.0005, 0, 1, 0, nullptr, nullptr, 0, 0, 1), 0);
-    EXPECT_EQ(Check_Fastener_Spacing(&bolt, 10, 120, 0, 1, 1, nullptr, nullptr, 0, 0, 1), 0);
-    EXPECT_EQ(Check_Fastener_Spacing(&bolt, 20, 165, 0, 1, 1, nullptr, nullptr, 0, 0, 1), 2);  // 8·20 = 160
+    EXPECT_EQ(Check_Fastener_Spacing(&bolt, 10, 85, 0, 1, 0, nullptr, nullptr, nullptr, 0, 0, 1), 2);
+    EXPECT_EQ(Check_Fastener_Spacing(&bolt, 10, 80.0005, 0, 1, 0, nullptr, nullptr, nullptr, 0, 0, 1), 0);
+    EXPECT_EQ(Check_Fastener_Spacing(&bolt, 10, 120, 0, 1, 1, nullptr, nullptr, nullptr, 0, 0, 1), 0);
+    EXPECT_EQ(Check_Fastener_Spacing(&bolt, 20, 165, 0, 1, 1, nullptr, nullptr, nullptr, 0, 0, 1), 2);  // 8·20 = 160
     struct Case { double t; int weathering; double p; int result; };
     const Case cases[] = {
         {20, 0, 200, 0}, {20, 0, 201, 2}, {20, 1, 175, 0}, {20, 1, 176, 2}, {10, 1, 140, 0}, {10, 1, 141, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.p);
-        EXPECT_EQ(Check_Fastener_Spacing(&bolt, c.t, 0, c.p, 1, c.weathering, nullptr, nullptr, 0, 0, 1), c.result);
+        EXPECT_EQ(Check_Fastener_Spacing(&bolt, c.t, 0, c.p, 1, c.weathering, nullptr, nullptr, nullptr, 0, 0, 1), c.result);
     }
 
     ListCapture cap;
-    EXPECT_EQ(Check_Fastener_Spacing(&bolt, 10, 85, 0, 1, 0, "", cap.stream(), 0, 1, 1), 2);
-    EXPECT_EQ(Check_Fastener_Spacing(&bolt, 10, 85, 0, 1, 0, "", cap.stream(), 0, 0, 1), 2);  // not printed
+    EXPECT_EQ(Check_Fastener_Spacing(&bolt, 10, 85, 0, 1, 0, "", cap.stream(), nullptr, 0, 1, 1), 2);
+    EXPECT_EQ(Check_Fastener_Spacing(&bolt, 10, 85, 0, 1, 0, "", cap.stream(), nullptr, 0, 0, 1), 2);  // not printed
     VuzWrt_EndText(cap.stream());
     EXPECT_EQ(Text_Lines(cap.bytes()),
               cp850("e╬\\╬r = 85.0 mm > 1.2╬/.╬rd╬\\0╬r = 26.4 mm,  ╬te╬\\╬r = 85.0 mm > 4╬/.╬rt + 40 mm = 80.0 mm  ") +
-                  std::string(Mark_Remark()) + "\n");  // a greatest distance: a remark, no failure
+                  std::string(Mark_Remark(nullptr)) + "\n");  // a greatest distance: a remark, no failure
 
     // 80.0005 mm passes the greatest distance 4 t + 40 = 80 mm by its
     // tolerance of 0.001 mm: the line's sign is that decision's, "≤", never
     // ">" beside a distance that passes
     cap.clear();
-    EXPECT_EQ(Check_Fastener_Spacing(&bolt, 10, 80.0005, 0, 1, 0, "", cap.stream(), 0, 1, 1), 0);
+    EXPECT_EQ(Check_Fastener_Spacing(&bolt, 10, 80.0005, 0, 1, 0, "", cap.stream(), nullptr, 0, 1, 1), 0);
     VuzWrt_EndText(cap.stream());
     EXPECT_EQ(Text_Lines(cap.bytes()),
               cp850("e╬\\╬r = 80.0 mm > 1.2╬/.╬rd╬\\0╬r = 26.4 mm,  ╬te╬\\╬r = 80.0 mm ≤ 4╬/.╬rt + 40 mm = 80.0 mm\n"));
 
     bolt.hole_kind = kHoleShortSlotAcross;  // slotted holes have no maximum edge distance
-    EXPECT_EQ(Check_Fastener_Spacing(&bolt, 10, 85, 0, 1, 0, nullptr, nullptr, 0, 0, 1), 0);
+    EXPECT_EQ(Check_Fastener_Spacing(&bolt, 10, 85, 0, 1, 0, nullptr, nullptr, nullptr, 0, 0, 1), 0);
 }
 
 // A connection to DIN 18800 takes DIN 18800-1's maxima (the smaller value
@@ -164,10 +164,10 @@ TEST_F(Spacing, MaximaOfDin18800) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.e + c.p);
-        EXPECT_EQ(Check_Fastener_Spacing(&bolt, c.t, c.e, c.p, 1, 0, nullptr, nullptr, 0, 0, 1, 0, 1), c.result);
+        EXPECT_EQ(Check_Fastener_Spacing(&bolt, c.t, c.e, c.p, 1, 0, nullptr, nullptr, nullptr, 0, 0, 1, 0, 1), c.result);
     }
     ListCapture cap;
-    Check_Fastener_Spacing(&bolt, 20, 40, 70, 1, 0, "", cap.stream(), 0, 1, 1, 0, 1);
+    Check_Fastener_Spacing(&bolt, 20, 40, 70, 1, 0, "", cap.stream(), nullptr, 0, 1, 1, 0, 1);
     VuzWrt_EndText(cap.stream());
     EXPECT_EQ(Text_Lines(cap.bytes()),
               std::string(cp850("e╬\\╬r = 40.0 mm > 1.2╬/.╬rd╬\\0╬r = 26.4 mm,  "
@@ -178,7 +178,7 @@ TEST_F(Spacing, MaximaOfDin18800) {
 
 TEST_F(Spacing, LabelledLines) {
     ListCapture cap;
-    Check_Fastener_Spacing(&bolt, 20, 40, 70, 1, 0, "Stirnblech", cap.stream(), 0, 1, 1);
+    Check_Fastener_Spacing(&bolt, 20, 40, 70, 1, 0, "Stirnblech", cap.stream(), nullptr, 0, 1, 1);
     VuzWrt_EndText(cap.stream());
     EXPECT_EQ(Text_Lines(cap.bytes()),
               std::string(cp850("Stirnblech ╬te╬\\1╬r = 40.0 mm > 1.2╬/.╬rd╬\\0╬r = 26.4 mm,  "

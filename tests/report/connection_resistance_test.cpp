@@ -128,6 +128,10 @@ TEST_F(ConnectionResistance, TheRatioBandIsTheGivenCasesOwn) {
         EXPECT_EQ(Print_Connection_Resistance(&sound, cap.stream(), 1), 0);
         EXPECT_TRUE(Has_Line(Printed(), passed));
     }
+    // Each ratio goes into its own case's record, not into the one open.
+    EXPECT_NEAR(sound.verdict.U_max[kSideRight], 1.005, 1e-9);
+    EXPECT_NEAR(beyond.verdict.U_max[kSideRight], 1.005, 1e-9);
+    EXPECT_DOUBLE_EQ(beyond.verdict.U_beyond_at[kSideRight], 1.2);
     Verdict_Close();
 }
 

@@ -14,7 +14,7 @@ class DesignLoads : public LoadCaseReportTest {
 protected:
     void SetUp() override {
         LoadCaseReportTest::SetUp();
-        lateral_shear_off = 0;
+        calc.loads.lateral_shear_off = 0;
         JointLoads_Alloc(&calc.loads, 2, kLoadTableFirst);
         calc.side[kSideRight].present = 1;
     }
@@ -55,7 +55,7 @@ TEST_F(DesignLoads, OtherConnectionsAndTheEccsMethodDropEveryLateralShear) {
     for (const Setting& k : {Setting{kTypeEndPlate, kMethodConventional, 0}, Setting{kTypeFinPlate, kMethodEccs, 0},
                              Setting{kTypeFinPlate, kMethodConventional, 1}}) {
         calc.type = k.type, calc.method = k.method;
-        lateral_shear_off = k.off;
+        calc.loads.lateral_shear_off = k.off;
         Case(1).V1z = Case(1, true).V2z = 50000.0;
         Case(1).V1y = Case(1, true).V2y = 20000.0;
         Prepare_Design_Loads(0);
@@ -78,9 +78,9 @@ TEST_F(DesignLoads, EachRemovedLateralShearIsKeptForTheList) {
     Prepare_Design_Loads(0);
     EXPECT_EQ(Dropped_Lateral_Shears(), nullptr);
     EXPECT_EQ(Case(0).V1y, 12000.0) << "kept for the refusal";
-    lateral_shear_off = 1;
+    calc.loads.lateral_shear_off = 1;
     Prepare_Design_Loads(0);
-    lateral_shear_off = 0;
+    calc.loads.lateral_shear_off = 0;
     ASSERT_NE(Dropped_Lateral_Shears(), nullptr);
     EXPECT_EQ(Dropped_Lateral_Shear(0, kSideRight), 12000.0);
     EXPECT_EQ(Dropped_Lateral_Shear(0, kSideLeft), 0.0);

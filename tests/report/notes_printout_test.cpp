@@ -122,7 +122,7 @@ TEST_F(Notes, NoConnectionUnderDin) {
 // 0. Beside a V_1,z, or with no V_1,y, there is no note.
 TEST_F(Notes, LateralShearWithoutShearAsEntered) {
     // As after reading a file: the lateral-shear columns are shown.
-    lateral_shear_off = 0;
+    rec.loads.lateral_shear_off = 0;
     for (const int type : {kTypeEndPlate, kTypeFinPlate}) {
         SCOPED_TRACE(type);
         rec.type = type;
@@ -140,7 +140,6 @@ TEST_F(Notes, LateralShearWithoutShearAsEntered) {
         Prepare_Design_Loads(0);
         EXPECT_EQ(Text_Lines(Printed()).find(kNote12), std::string::npos);
     }
-    lateral_shear_off = 1;
 }
 
 // An end plate without the model-safety and the weld check: the

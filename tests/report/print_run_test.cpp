@@ -471,6 +471,38 @@ TEST_F(PrintRunRecord, TwoRunsGiveOneSummary) {
     EXPECT_DOUBLE_EQ(record->side[kSideRight].U_max, right);
 }
 
+// The notes a list's lines raise (an EC 3-1-8 condition not met, a remark
+// beside a proof) are that list's: its closing explains them. The window
+// designs without a list; a list written after it of a connection that
+// meets every condition has no hint, and the legend of its own remarks
+// (the hint, printed, would also have swallowed that legend).
+TEST_F(PrintRunRecord, TheNotesOfOneRunDoNotReachTheNextList) {
+    const std::string hint = "Bedingung nach EC 3-1-8 sollte eingehalten werden";
+    const std::string legend = "Hinweis: eine Anmerkung, keine Bedingung des Nachweises";
+    checks.model_safety_ht = Passing_Model_Safety;
+    checks.model_safety_nt = Passing_Model_Safety;
+    checks.notch_section_check = Passing_Notch_Check;
+    checks.end_plate_welds = Passing_Weld_Check;
+    record->type = kTypeEndPlate;
+    Loads(1);
+    // The window designs, without a list, a connection whose weld breaks an
+    // EC 3-1-8 condition (a = 2.5 mm < a_min = 3 mm), then the list is
+    // written of one whose weld meets every condition.
+    record->side[kSideRight].a_w = 2.5;
+    Print_Connection_Report(record.get(), nullptr, &checks);
+    record->side[kSideRight].a_w = 4.0;
+    cap.clear();
+    const std::string text = Text_Lines(Run());
+    ASSERT_TRUE(Contains(text, "Endergebnis")) << text;
+    EXPECT_FALSE(Contains(text, "EC 3-Bedingung")) << text;
+    EXPECT_FALSE(Contains(text, hint)) << text;
+    // Its bolt spacings carry remarks of its own: their legend, once.
+    ASSERT_TRUE(Contains(text, "(Hinweis)")) << text;
+    size_t legends = 0;
+    for (size_t at = text.find(legend); at != std::string::npos; at = text.find(legend, at + 1)) ++legends;
+    EXPECT_EQ(legends, 1u) << text;
+}
+
 // A weld check that was made and did not pass is no error of the
 // calculation; one that could not be made is. Either way nothing is proven.
 int Overloaded_Weld(CombinationResult*, FILE*, int, int, int) { return kWeldCheckExceeded; }

@@ -25,19 +25,17 @@ protected:
         DialogTest::SetUp();
         Reset_Load_Table();
         Reset_Table_Editors();
-        saved_lateral = lateral_shear_off;
         area = Define_Scrollable_View_Area(0, 0, 1200, 900, 1, 1);
     }
     void TearDown() override {
         Reset_Load_Table();
         JointLoads_Release(&set);
-        lateral_shear_off = saved_lateral;
         DialogTest::TearDown();
     }
     // The page's table for the mode, from the set's second array, shown.
     void Build(int mode) {
         int y = 20;
-        Build_Loads_Page(set.count, set.cases_b, mode, 1, 0, 0, area, 10, &y, 1200);
+        Build_Loads_Page(set.count, set.cases_b, mode, 1, 0, 0, set.lateral_shear_off, area, 10, &y, 1200);
         Show_Load_Table();
     }
     std::vector<LoadTableRow> Rows() {
@@ -51,7 +49,6 @@ protected:
         for (const AreaItem* i = View_Area(area)->first_item; i; i = i->next) n += i->kind == kItemBitmap;
         return n;
     }
-    int saved_lateral = 1;
     int area = -1;
     JointLoadSet set;
     ScriptedMessages messages;
@@ -73,16 +70,14 @@ TEST_F(LoadTable, ColumnsAndWidthFollowTheSidesAndTheLateralShear) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("mode " + std::to_string(c.mode) + ", lateral off " + std::to_string(c.lateral_off));
-        lateral_shear_off = c.lateral_off;
         int offsets[6] = {};
-        const int n = Load_Table_Columns(c.mode, 0, 0, offsets);
+        const int n = Load_Table_Columns(c.mode, 0, 0, c.lateral_off, offsets);
         ASSERT_EQ(n, static_cast<int>(c.columns.size()));
         for (int k = 0; k < n; ++k) EXPECT_EQ(static_cast<size_t>(offsets[k]), c.columns[k]);
-        EXPECT_EQ(Load_Table_Width(c.mode, 0, 0), 382 + 82 * n);
+        EXPECT_EQ(Load_Table_Width(c.mode, 0, 0, c.lateral_off), 382 + 82 * n);
     }
-    lateral_shear_off = 0;
-    EXPECT_EQ(Load_Table_Columns(kSidesRight, 1, 0, nullptr), 2) << "without N";
-    EXPECT_EQ(Load_Table_Columns(kSidesBoth, 0, 1, nullptr), 2) << "without the shears";
+    EXPECT_EQ(Load_Table_Columns(kSidesRight, 1, 0, 0, nullptr), 2) << "without N";
+    EXPECT_EQ(Load_Table_Columns(kSidesBoth, 0, 1, 0, nullptr), 2) << "without the shears";
 }
 
 TEST_F(LoadTable, AConnectionWithoutSidesGetsNamesOnlyAndNoPicture) {
@@ -104,7 +99,7 @@ TEST_F(LoadTable, AConnectionWithoutSidesGetsNamesOnlyAndNoPicture) {
 }
 
 TEST_F(LoadTable, RowsAreTheCasesInKilonewtonsAndGoBackInNewtons) {
-    lateral_shear_off = 0;
+    set.lateral_shear_off = 0;
     JointLoads_Alloc(&set, 2, kLoadTableSecond);
     std::snprintf(set.cases_b[1].name, sizeof set.cases_b[1].name, "G + S");
     set.cases_b[1].N1 = 1500, set.cases_b[1].V1z = 40000, set.cases_b[1].V1y = -800;
@@ -150,7 +145,7 @@ TEST_F(LoadTable, TheTableGoesBackIntoTheArrayInForceAndTheOtherMirrorsIt) {
         JointLoadCase* other = c.active == kLoadTableFirst ? set.cases_b : set.cases_a;
         other[0].V1z = 99000;  // stale: the table does not show it
         int y = 20;
-        Build_Loads_Page(set.count, shown, kSidesRight, 1, 0, 0, area, 10, &y, 1200);
+        Build_Loads_Page(set.count, shown, kSidesRight, 1, 0, 0, set.lateral_shear_off, area, 10, &y, 1200);
         Show_Load_Table();
         LoadTableRow row{};
         std::memset(row.name, ' ', kLoadNameChars);
@@ -196,10 +191,10 @@ TEST_F(LoadTable, TheSignPictureKeepsClearOfTheRows) {
         SCOPED_TRACE(c.what);
         Reset_Load_Table();
         Clear_View_Area(area);
-        lateral_shear_off = c.lateral_off;
+        set.lateral_shear_off = c.lateral_off;
         JointLoads_Alloc(&set, c.rows, kLoadTableSecond);
         int y = 20;
-        Build_Loads_Page(set.count, set.cases_b, c.mode, 1, 0, 0, area, 10, &y, c.page_width);
+        Build_Loads_Page(set.count, set.cases_b, c.mode, 1, 0, 0, set.lateral_shear_off, area, 10, &y, c.page_width);
         std::vector<const AreaItem*> pictures;
         for (const AreaItem* i = View_Area(area)->first_item; i; i = i->next)
             if (i->kind == kItemBitmap) pictures.push_back(i);
@@ -227,7 +222,7 @@ TEST_F(LoadTable, AnEmptyTableTakenBackGivesOneBlankCase) {
 }
 
 TEST_F(LoadTable, OtherSettingsRebuildTheTableFromItsRows) {
-    lateral_shear_off = 0;
+    set.lateral_shear_off = 0;
     JointLoads_Alloc(&set, 1, kLoadTableSecond);
     Build(kSidesBoth);
     auto* row = static_cast<LoadTableRow*>(First_Table_Row(Shown_Load_Table()));
@@ -243,7 +238,7 @@ TEST_F(LoadTable, OtherSettingsRebuildTheTableFromItsRows) {
 // Text records: values per record by mode; side mode 3 fills the left cut,
 // side mode 1 takes the right cut's values first.
 TEST_F(LoadTable, TextRecordsFillTheColumnsOfTheirMode) {
-    lateral_shear_off = 0;
+    set.lateral_shear_off = 0;
     JointLoads_Alloc(&set, 1, kLoadTableSecond);
     struct Case {
         const char* what;
@@ -280,13 +275,18 @@ TEST_F(LoadTable, TextRecordsFillTheColumnsOfTheirMode) {
         EXPECT_EQ(r.V2z, c.want.V2z);
         EXPECT_EQ(r.V2y, c.want.V2y);
     }
-    lateral_shear_off = 1;
+    // The table takes the values of the columns it was built with.
+    set.lateral_shear_off = 1;
+    EXPECT_EQ(Text_Import_Values_Per_Case(), 3) << "built with the V_y columns";
+    Reset_Load_Table();
+    Clear_View_Area(area);
+    Build(kSidesRight);
     EXPECT_EQ(Text_Import_Values_Per_Case(), 2) << "N and V_z while V_y is hidden";
 }
 
 TEST_F(LoadTable, NegativeNormalForcesOfATextImportBecomeZero) {
     JointLoads_Alloc(&set, 1, kLoadTableSecond);
-    lateral_shear_off = 1;
+    set.lateral_shear_off = 1;
     Build(kSidesRight);
     const double half[] = {-0.5, 10};
     EXPECT_EQ(Append_Text_Import(half, 2, nullptr, 1), 0) << "-0.5 kN: no note";
@@ -312,7 +312,7 @@ struct Imported {
 
 TEST_F(LoadTable, ImportedMomentsAndNormalForcesRaiseTheirNotes) {
     JointLoads_Alloc(&set, 1, kLoadTableSecond);
-    lateral_shear_off = 1;
+    set.lateral_shear_off = 1;
     struct Case {
         const char* what;
         float N, M;
@@ -345,19 +345,45 @@ TEST_F(LoadTable, ImportedMomentsAndNormalForcesRaiseTheirNotes) {
     }
 }
 
-TEST_F(LoadTable, AHiddenLateralShearIsKeptOnlyWhileSmall) {
+// A lateral shear above 1 kN that the hidden V_y columns cannot take is not
+// taken, and the notes name it with its cases and the largest value: the
+// member forces the user imports are never dropped without a word. With the
+// columns shown every V_y is taken as imported.
+TEST_F(LoadTable, AHiddenLateralShearIsKeptWhileSmallAndNamedWhenNotTaken) {
     JointLoads_Alloc(&set, 1, kLoadTableSecond);
-    lateral_shear_off = 1;
-    Build(kSidesRight);
+    set.lateral_shear_off = 1;
+    Build(kSidesBoth);
     Imported in;
     in.Add(0, 0.8f, 20);
     in.Add(0, 1.2f, 20);
+    in.Add(0, -3.5f, 20);
+    // Both cuts of case 4 hold one: the case is named once.
+    in.Add(0, 2.0f, 20, 0, 0, 30);
+    in.values[3 * 12 + 7] = -2.5f;
     LoadImportNotes notes;
-    Take_Imported_Results(in.values.data(), in.count(), 1, &notes);
+    Take_Imported_Results(in.values.data(), in.count(), 2, &notes);
+    EXPECT_EQ(notes.lateral_not_taken.due, 1);
+    EXPECT_DOUBLE_EQ(notes.lateral_not_taken.largest, 3.5);
+    EXPECT_STREQ(notes.lateral_not_taken.cases, " 2, 3, 4,");
+    EXPECT_EQ(notes.shear_not_taken.due, 0);
     ASSERT_EQ(Switch_Load_Table(&set), 0);
-    ASSERT_EQ(set.count, 2);
+    ASSERT_EQ(set.count, 4);
     EXPECT_NEAR(set.cases_b[0].V1y, 800.0, 1e-3) << "0.8 kN stays (not shown) and reaches the record";
-    EXPECT_EQ(set.cases_b[1].V1y, 0.0) << "1.2 kN is set to 0";
+    EXPECT_EQ(set.cases_b[1].V1y, 0.0) << "1.2 kN is not taken, and named";
+    EXPECT_EQ(set.cases_b[3].V2y, 0.0);
+
+    set.lateral_shear_off = 0;
+    Reset_Load_Table();
+    Clear_View_Area(area);
+    JointLoads_Alloc(&set, 1, kLoadTableSecond);
+    Build(kSidesBoth);
+    notes = LoadImportNotes{};
+    Take_Imported_Results(in.values.data(), in.count(), 2, &notes);
+    EXPECT_EQ(notes.lateral_not_taken.due, 0);
+    ASSERT_EQ(Switch_Load_Table(&set), 0);
+    EXPECT_NEAR(set.cases_b[1].V1y, 1200.0, 1e-3);
+    EXPECT_NEAR(set.cases_b[2].V1y, -3500.0, 1e-3);
+    EXPECT_NEAR(set.cases_b[3].V2y, -2500.0, 1e-3);
 }
 
 TEST_F(LoadTable, ImportedCasesOverwriteLeadingEmptyRowsThenAppend) {
@@ -432,13 +458,24 @@ TEST_F(LoadTable, TheNotesAreShownInOneMessageWindow) {
     Show_Load_Import_Notes(notes);
     ASSERT_EQ(messages.messages().size(), 1u);
     EXPECT_EQ(messages.messages()[0].lines, (std::vector<std::string>{cp850("Normalkräfte werden ignoriert.")}));
+    // Forces of left-out columns that were not taken, after the other notes.
+    messages.Clear();
+    notes.lateral_not_taken.due = 1;
+    notes.lateral_not_taken.largest = 3.5;
+    std::snprintf(notes.lateral_not_taken.cases, sizeof notes.lateral_not_taken.cases, " 2, 3,");
+    Show_Load_Import_Notes(notes);
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.messages()[0].lines,
+              (std::vector<std::string>{
+                  cp850("Normalkräfte werden ignoriert."), "*****************", "Lk  2, 3,",
+                  cp850("Querkraft Vy,Ed bis 3.50 kN nicht übernommen: die Spalten Vy,Ed sind ausgeblendet.")}));
 }
 
 // An import may not take the table past its 10000 rows: the table editor
 // would drop the rows behind the limit at its next build without a word. An
 // import that does not fit is refused whole with a message.
 TEST_F(LoadTable, AnImportPastTheRowLimitIsRefusedWhole) {
-    lateral_shear_off = 1;
+    set.lateral_shear_off = 1;
     struct Case {
         const char* what;
         int rows;         // in the table before; each holds a force but the first `empty`

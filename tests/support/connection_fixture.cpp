@@ -38,7 +38,6 @@ void Reset_Joint_State() {
     Listlib_Reset();
     Reset_Wrapped_Text();
     Init_RFont();
-    lateral_shear_off = 1;
 }
 
 TextFile::TextFile(const std::string& bytes) {

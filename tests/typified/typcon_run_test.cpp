@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/case_verdict.h"
+
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -98,6 +100,22 @@ TEST_F(TypConRun, WithoutARightSideNothingHappens) {
     EXPECT_DOUBLE_EQ(result.U_a[kSideRight], 7.0);
     EXPECT_DOUBLE_EQ(result.U_a[kSideLeft], 7.0);
     EXPECT_EQ(platform_test::File_Content(Plot(1)), "view\n");
+}
+
+// The run records its findings into the case it is given, whatever record
+// another caller left open: nothing designed fails that case, and that case
+// alone.
+TEST_F(TypConRun, TheFindingsGoIntoTheGivenCase) {
+    connection.record.side[kSideRight].present = 0;
+    connection.record.side[kSideLeft].present = 1;
+    CaseVerdict other{};
+    Verdict_Open(&other);
+    EXPECT_EQ(TypCon_Run(&connection.record, &result, nullptr), 0);
+    Verdict_Close();
+    EXPECT_EQ(result.verdict.errors, 1);
+    EXPECT_TRUE(Verdict_Has_Hard_Failure(&result.verdict));
+    EXPECT_EQ(other.errors, 0);
+    EXPECT_FALSE(Verdict_Has_Hard_Failure(&other));
 }
 
 TEST_F(TypConRun, TensionNote) {

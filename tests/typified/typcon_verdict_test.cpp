@@ -29,8 +29,8 @@ protected:
     CaseVerdict Run(const ConnectionRecord* c, double V, std::string* list_bytes) {
         CombinationResult result{};
         result.V_z_Ed[kSideRight] = result.V_z_Ed[kSideLeft] = V * 1000.0;
-        CaseVerdict v{};
-        Verdict_Open(&v);
+        // The run's case record, open as the print run opens it.
+        Verdict_Open(&result.verdict);
         if (list_bytes != nullptr) {
             ListCapture list;
             TypCon_Run(c, &result, list.stream());
@@ -39,7 +39,7 @@ protected:
             TypCon_Run(c, &result, nullptr);
         }
         Verdict_Close();
-        return v;
+        return result.verdict;
     }
 };
 
