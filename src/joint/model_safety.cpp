@@ -81,8 +81,9 @@ const char* Condition_Mark(bool holds, bool ductile) {
 }
 
 // A check that lets a value pass within a tolerance on the wrong side of its
-// limit prints the true relation sign and, when the pass rests on the
-// tolerance, the tolerance itself, so that the line states what was decided.
+// limit prints the relation of its printed values and, when the pass rests
+// on the tolerance, the tolerance itself, so that the line states what was
+// decided.
 void Print_Tolerance(FILE* list, bool rests_on_it, const char* tolerance) {
     if (rests_on_it) VuzWrt_Printf(list, " (%s Toleranz)", tolerance);
 }
@@ -113,8 +114,8 @@ bool Plate_Within_Web(SafetyList* out, const char* symbol, double length, double
     const bool failed = length > d_w + 0.1;
     if (FILE* list = out->For(failed)) {
         VuzWrt_Printf(list, cp850("%s%s = %.1lf mm %s d╬\\w╬r = %.1lf mm"), Print_Prefix, symbol, length,
-                      Compare_Sign_LE(length, d_w), d_w);
-        Print_Tolerance(list, !failed && static_cast<float>(length) > static_cast<float>(d_w), "0.1 mm");
+                      Decided_Sign_As_Printed_LE(!failed, length, 1, d_w, 1), d_w);
+        Print_Tolerance(list, Passes_By_Tolerance_LE(!failed, length, 1, d_w, 1), "0.1 mm");
         VuzWrt_Printf(list, " %s\n", Verdict(out, failed));
     }
     return !failed;
@@ -159,8 +160,8 @@ bool Ductility_Given(const ConnectionRecord* r, int side, SafetyList* out, doubl
     }
     const char* member = flange ? "f" : "w";
     VuzWrt_Printf(list, cp850("%sd/t╬\\%s╬r = %.3lf %s 2.8%s(f╬\\y╬\\%s╬r╬r/f╬\\ub╬r)╬/1/2╬r = %.3lf"), Print_Prefix,
-                  member, ratio_m, Compare_Sign_GE(ratio_m, limit_m), Times_Sign, member, limit_m);
-    Print_Tolerance(list, support_ok && static_cast<float>(ratio_m) < static_cast<float>(limit_m), "0.1");
+                  member, ratio_m, Decided_Sign_As_Printed_GE(support_ok, ratio_m, 3, limit_m, 3), Times_Sign, member, limit_m);
+    Print_Tolerance(list, Passes_By_Tolerance_GE(support_ok, ratio_m, 3, limit_m, 3), "0.1");
     VuzWrt_Printf(list, " %s\n", Condition_Mark(support_ok, ductile));
     if (!ductile) {
         VuzWrt_Printf(list, cp850("%skeine Bedingung erfüllt %s"), Print_Prefix, Verdict(out, true));
@@ -181,10 +182,10 @@ bool Weld_Not_Weaker(SafetyList* out, double a_w, double a_req, const char* form
     const bool failed = a_w < a_req - 0.1;
     if (FILE* list = out->For(failed)) {
         VuzWrt_Printf(list, cp850("%sa╬\\w╬r = %.1lf mm %s erf a╬\\w╬r = "), Print_Prefix, a_w,
-                      Compare_Sign_GE(a_w, a_req));
+                      Decided_Sign_As_Printed_GE(!failed, a_w, 1, a_req, 2));
         VuzWrt_Printf(list, formula, Times_Sign, Times_Sign, Times_Sign);
         VuzWrt_Printf(list, " = %.2lf mm", a_req);
-        Print_Tolerance(list, !failed && static_cast<float>(a_w) < static_cast<float>(a_req), "0.1 mm");
+        Print_Tolerance(list, Passes_By_Tolerance_GE(!failed, a_w, 1, a_req, 2), "0.1 mm");
         VuzWrt_Printf(list, cp850(" %s╬r"), Verdict(out, failed));
         if (out->full) VuzWrt_Printf(list, "  (s. EC 3-1-8, 4.9(6))");
         VuzWrt_Printf(list, "\n");

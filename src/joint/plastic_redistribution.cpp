@@ -104,7 +104,7 @@ int Bearing_Condition(Printer* p, int k_plate, double V_h, double V_v, bool reci
             VuzWrt_Printf(p->stream, cp850("%s1/V╬\\Rd,%d,h╬r²"), Lib_Line_Prefix, k_plate);
             if (Present(V_v)) VuzWrt_Printf(p->stream, cp850("+1/V╬\\Rd,%d,v╬r²"), k_plate);
             VuzWrt_Printf(p->stream, cp850(" = %.4lf%s10╬/%d╬r %s %s(1/V╬\\Rd,1,h╬r²"), C * scale, dot, k,
-                          Decided_Sign_GE(holds, static_cast<float>(C), static_cast<float>(A)),
+                          Decided_Sign_GE(holds, C, A),
                           parts.no_buckling ? "" : "max");
             if (Present(parts.V1v)) VuzWrt_Printf(p->stream, cp850("+1/V╬\\Rd,1,v╬r²"));
             if (!parts.no_buckling) VuzWrt_Printf(p->stream, cp850(", 1/V╬\\Rd,7╬r²"));

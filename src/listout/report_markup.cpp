@@ -127,18 +127,10 @@ const char* Mark_Grey_Text(const char* text) {
     return Format_Into(buffer, "%s%s%s", Colour_On_Grey(), text, Colour_Off());
 }
 
-const char* Mark_Compare_Sign(double a, double b) {
+const char* Mark_Decided_Sign_GE(bool holds, double a, double b) {
     static char buffer[128];
-    if (a > b + 0.001) return ">";
-    if (b - 0.001 <= a && a <= b + 0.001) return "=";
+    if (holds && std::isfinite(a) && std::isfinite(b)) return a > b + 0.001 ? ">" : "=";
     return Format_Into(buffer, "%s%cH<%cr%s", Colour_On_Red(), kMarkupEscape, kMarkupEscape, Colour_Off());
-}
-
-const char* Mark_Compare_Sign_Low(double a, double b) {
-    static char buffer[128];
-    if (a < b - 0.001) return "<";
-    if (b - 0.001 <= a && a <= b + 0.001) return "=";
-    return Format_Into(buffer, "%s%cH>%cr%s", Colour_On_Red(), kMarkupEscape, kMarkupEscape, Colour_Off());
 }
 
 const char* Verdict_Proven() {

@@ -33,10 +33,11 @@ const char* Mark_Red_Text(const char* text);
 const char* Mark_Purple_Text(const char* text);
 const char* Mark_Grey_Text(const char* text);
 
-// Relation signs of a against b with the tolerance 0.001: ">" or "=", and the
-// failing direction as a red emphasised sign.
-const char* Mark_Compare_Sign(double a, double b);
-const char* Mark_Compare_Sign_Low(double a, double b);
+// The sign of a minimum "a ≥ b" that the caller has decided (holds, see
+// base/relation_signs.h), the failure marked in the sign itself: a holding
+// relation prints ">", or "=" where a lies within 0.001 of b; a failed one
+// (and a value that is no finite number) the red emphasised "<".
+const char* Mark_Decided_Sign_GE(bool holds, double a, double b);
 
 // Verdict phrases.
 const char* Verdict_Proven();

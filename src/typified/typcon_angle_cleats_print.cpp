@@ -124,7 +124,7 @@ void TypCon_Print_CleatNotch(FILE* f, TypConRecord* r, int i, float V) {
     std::fputs(cp850("   Die Winkel verstärken den Träger nicht, da die Schenkel kürzer als die Ausklinkung sind.\n"),
                f);
     const float eta = static_cast<float>(V / c.VRdBeam[i]);
-    const char* sign = Compare_Sign_LE(eta, 1.0f);
+    const char* sign = Decided_Sign_LE(eta <= 1.0f, eta, 1.0);
     if (eta <= 1.0f) {
         Stream_Printf(f, cp850(" ╬bAusnutzung V╬\\l,d╬r╬b/V╬\\R,d╬r╬b = %4.2f %s 1╬r\n"), static_cast<double>(eta), sign);
     } else {
@@ -271,7 +271,7 @@ void TypCon_Print_CleatSide(FILE* f, TypConRecord* r, int i, int picture, int bo
         Stream_Printf(f, cp850("   Maximale Schraubenkraft: S╬\\d╬r = %.1f kN"), S);
         Stream_Printf(f, cp850("   Belastbarkeit je Schraube: V╬\\lH,R,d╬r = %.1f kN\n"), c.VlHRd[1]);
         const double eta = S / c.VlHRd[1];
-        const char* sign = Compare_Sign_LE(static_cast<float>(eta), 1.0f);
+        const char* sign = Decided_Sign_LE(!(eta > 1.0), eta, 1.0);
         if (eta > 1.0) {
             Stream_Printf(f, cp850("   ╬b  ==> Ausnutzung =  S╬\\d╬r╬b / V╬\\lH,R,d╬r╬b = %5.3f %s 1  <==== ╬r\n\n\n"), eta,
                           sign);
@@ -322,11 +322,10 @@ void TypCon_Print_CleatBolts(FILE* f, void* user) {
     default:
         break;
     }
-    Stream_Printf(f, cp850("   ╬b==> S╬\\d╬r╬b = %.1f kN %s V╬\\R,d╬r╬b = %.1f kN╬r"), c.BoltForce[i],
-                  Compare_Sign_LE(static_cast<float>(c.BoltForce[i]), static_cast<float>(c.BoltVRdCopy[i])),
-                  c.BoltVRdCopy[i]);
     const double k = c.BoltUtil[i];
-    const char* sign = Compare_Sign_LE(static_cast<float>(k), 1.0f);
+    Stream_Printf(f, cp850("   ╬b==> S╬\\d╬r╬b = %.1f kN %s V╬\\R,d╬r╬b = %.1f kN╬r"), c.BoltForce[i],
+                  Decided_Sign_LE(k <= 1.0, c.BoltForce[i], c.BoltVRdCopy[i]), c.BoltVRdCopy[i]);
+    const char* sign = Decided_Sign_LE(k <= 1.0, k, 1.0);
     if (k <= 1.0) {
         Stream_Printf(f, cp850(" ==> ╬bAusnutzung S╬\\d╬r╬b/S╬\\R,d╬r╬b = %.3f %s 1╬r\n"), k, sign);
     } else {
@@ -334,7 +333,7 @@ void TypCon_Print_CleatBolts(FILE* f, void* user) {
     }
     // The bottom bolt's horizontal component bears toward the angle's toe.
     const double u_h = c.BoltHorUtil[i];
-    const char* sign_h = Compare_Sign_LE(static_cast<float>(u_h), 1.0f);
+    const char* sign_h = Decided_Sign_LE(u_h <= 1.0, u_h, 1.0);
     if (u_h <= 1.0 && !Verdict_Not_Determinable(u_h)) {
         Stream_Printf(f, cp850("   Lochleibung zum Winkelrand: S╬\\ah,d╬r = %.1f kN   V╬\\lWh,R,d╬r = %.1f kN ==> Ausnutzung = %.3f %s 1\n"),
                       c.BoltForceHorBottom[i], c.VlWHorRd[i], u_h, sign_h);

@@ -219,7 +219,7 @@ int TypCon_Print_Max_Utilisation(FILE* f, double u, bool holds) {
 int TypCon_Print_Utilisation(FILE* f, double* maximum, double a, double b) {
     const double q = a / b;
     const int result = Stream_Printf(f, cp850(" ╬b==> ╬bAusnutzung = %.3f %s 1╬r\n"), q,
-                                     Compare_Sign_LE(static_cast<float>(q), 1.0f));
+                                     Decided_Sign_LE(q <= 1.0, q, 1.0));
     if (q > *maximum) *maximum = q;
     return result;
 }

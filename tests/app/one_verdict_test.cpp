@@ -25,6 +25,7 @@
 #include "support/connection_fixture.h"
 #include "support/list_capture.h"
 #include "support/platform_fixtures.h"
+#include "support/printed_relations.h"
 
 namespace {
 
@@ -170,6 +171,59 @@ TEST_F(OneVerdict, ASmallNormalForceGivesTheVerdictOfNone) {
         }
     }
     EXPECT_EQ(compared, 5 * 2 * 3 * 3);
+}
+
+// A check at its limit prints the sign of its decision: each bundled example
+// on both roads and both methods, printed in full, with its shear scaled so
+// that its largest utilisation lies at 1, and within 1e-7 and within the
+// single-precision rounding of 1 (5e-8 above, where a sign compared in float
+// reads "≤" for a value that the check, deciding in double, fails; 2e-8
+// below) on either side.
+// No line may set a sign against its printed numbers, nor a mark against the
+// relation it states, nor a failure's mark under a proof.
+TEST_F(OneVerdict, EverySignAtItsLimitFollowsItsDecision) {
+    int lists = 0, relations_read = 0;
+    for (const char* example : kExamples) {
+        for (int code : {kCodeEc3, kCodeDin18800}) {
+            for (int method : {kMethodConventional, kMethodEccs}) {
+                if (code == kCodeDin18800 && method == kMethodEccs) continue;  // the typified road has one method
+                const auto configure = [&](ConnectionRecord* r) {
+                    r->code = code;
+                    r->method = method;
+                    r->print_control.results_level = kResultsDetailed;
+                    r->print_control.intermediate_results = 1;
+                };
+                List_Of(example, configure);
+                const double U_0 = U_max;
+                if (!(U_0 > 0.05) || !(U_0 < 100.0)) continue;  // nothing designed on this road
+                for (double offset : {-1e-7, -2e-8, 0.0, 5e-8, 1e-7}) {
+                    const double target = 1.0 + offset;
+                    SCOPED_TRACE(std::string(example) + (code == kCodeEc3 ? " EC 3" : " DIN 18800") + " method " +
+                                 std::to_string(method) + ", U scaled to 1 + " + std::to_string(offset * 1e9) +
+                                 "e-9");
+                    const std::string list = List_Of(example, [&](ConnectionRecord* r) {
+                        configure(r);
+                        For_Each_Case(r, [&](JointLoadCase& c) {
+                            c.V1z *= target / U_0;
+                            c.V2z *= target / U_0;
+                        });
+                    });
+                    relations::Seen seen;
+                    for (const relations::Fault& f : relations::Relation_Faults(list, &seen)) {
+                        ADD_FAILURE() << f.kind << " (" << f.detail << "): " << relations::Plain(f.line);
+                    }
+                    for (const std::string& line : relations::Marks_Under_Proof(list)) {
+                        ADD_FAILURE() << "a mark under a proof: " << relations::Plain(line);
+                    }
+                    Expect_One_Verdict(list);
+                    relations_read += seen["marked relation"];
+                    ++lists;
+                }
+            }
+        }
+    }
+    EXPECT_GT(lists, 0);
+    EXPECT_GT(relations_read, 0) << "no marked relation was read";
 }
 
 }  // namespace
