@@ -23,7 +23,6 @@
 namespace {
 
 constexpr double kMinimumThroat = 3.0;  // mm
-constexpr const char* kWaivedWords = "(Voraussetzung ignoriert)";
 
 // The list of one model-safety printout: lines go out only with a stream,
 // the optional ones only with full printing; it remembers whether anything
@@ -65,10 +64,7 @@ double Ultimate_At(const MaterialRecord& m, double t) {
 // a failure the user waived the purple "!!" with the words that say so.
 const char* Verdict(const SafetyList* out, bool failed) {
     if (!failed) return Mark_Ok();
-    if (!out->waived) return Mark_Error();
-    static char text[128];
-    std::snprintf(text, sizeof text, "%s %s", Mark_Purple_Text(kWaivedWords), Mark_Note());
-    return text;
+    return out->waived ? Mark_Waived() : Mark_Error();
 }
 
 // The mark of one of the two ductility conditions, either of which

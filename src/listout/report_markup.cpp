@@ -133,6 +133,12 @@ const char* Mark_Decided_Sign_GE(bool holds, double a, double b) {
     return Format_Into(buffer, "%s%cH<%cr%s", Colour_On_Red(), kMarkupEscape, kMarkupEscape, Colour_Off());
 }
 
+const char* Mark_Waived() {
+    static char buffer[320];
+    std::snprintf(buffer, sizeof buffer, "%s %s", Mark_Purple_Text("(Voraussetzung ignoriert)"), Mark_Note());
+    return buffer;
+}
+
 const char* Verdict_Proven() {
     static char buffer[128];
     return Format_Into(buffer, "%sNachweis erbracht%s", Colour_On_Blue(), Colour_Off());

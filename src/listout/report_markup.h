@@ -39,6 +39,11 @@ const char* Mark_Grey_Text(const char* text);
 // (and a value that is no finite number) the red emphasised "<".
 const char* Mark_Decided_Sign_GE(bool holds, double a, double b);
 
+// The mark of a failed prerequisite that the user's option "Voraussetzungen
+// ignorieren" waived: the purple "(Voraussetzung ignoriert)" and the purple
+// "!!", never the red of a failure.
+const char* Mark_Waived();
+
 // Verdict phrases.
 const char* Verdict_Proven();
 const char* Verdict_Capacity_Exceeded();
