@@ -342,6 +342,8 @@ void CompressionCalc::Verification() {
 
 void CompressionCalc::Summary() const {
     if (!rec->check_loads || !rec->print_summary || list == nullptr) return;
+    // A component designed on its own has no print control and so no
+    // final result's tolerance: its closing decides with none.
     const VerdictLine line = Verdict_Line(rec->U_max, 0.0, 0.0);
     const bool failed = !line.holds || (rec->status & kTStubCompressionFailed);
     if (level >= 1) {

@@ -804,6 +804,8 @@ void Summary(const Design& d) {
     TStubRecord* rec = d.rec;
     FILE* list = d.list;
     if (!rec->check_loads || !rec->print_summary || list == nullptr) return;
+    // A component designed on its own has no print control and so no
+    // final result's tolerance: its closing decides with none.
     const VerdictLine line = Verdict_Line(rec->U_max, 0.0, 0.0);
     const bool failing = !line.holds || (rec->status & 1u);
     if (d.level >= 1) {

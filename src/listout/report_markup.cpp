@@ -241,11 +241,17 @@ void Print_Not_Calculated_Line(FILE* stream, const char* text) {
                   Mark_Note());
 }
 
+const char* Tolerance_Band_Text(double band) {
+    static char buffer[64];
+    const double percent = band * 100.0;
+    if (std::fabs(percent - std::round(percent)) < 1e-9) std::snprintf(buffer, sizeof buffer, "(%.0lf%% Toleranz)", percent);
+    else std::snprintf(buffer, sizeof buffer, "(%.1lf%% Toleranz)", percent);
+    return buffer;
+}
+
 void Print_Tolerance_Band(FILE* stream, double band) {
     if (!stream) return;
-    const double percent = band * 100.0;
-    if (std::fabs(percent - std::round(percent)) < 1e-9) VuzWrt_Printf(stream, "(%.0lf%% Toleranz)", percent);
-    else VuzWrt_Printf(stream, "(%.1lf%% Toleranz)", percent);
+    VuzWrt_Printf(stream, "%s", Tolerance_Band_Text(band));
 }
 
 void Set_No_Colour(int flag) { g_no_colour = flag; }

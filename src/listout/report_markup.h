@@ -66,6 +66,9 @@ void Print_Not_Calculated_Line(FILE* stream, const char* text);
 // The band a utilisation above 1 passes by, as "(1% Toleranz)" for 0.01; a
 // band that is no whole percent keeps its first decimal ("(0.1% Toleranz)").
 void Print_Tolerance_Band(FILE* stream, double band);
+// The same words as a text in a static buffer, for the printouts that write
+// their lines themselves.
+const char* Tolerance_Band_Text(double band);
 
 // A remark beside a proof: a line that tells the engineer something the
 // proof does not cover or a recommendation not met, and that fails nothing.

@@ -340,6 +340,8 @@ void Summary(Design& d) {
     FILE* list = d.list;
     if (!d.loads() || !j->print_summary || list == nullptr) return;
     const bool failed = (j->result_flags & kJointFailed) != 0;
+    // A component designed on its own has no print control and so no
+    // final result's tolerance: its closing decides with none.
     const VerdictLine line = Verdict_Line(j->u_max, 0.0, 0.0);
     if (j->u_max > 0.001 || failed) {
         VuzWrt_AddSpaceBefore(0.3);

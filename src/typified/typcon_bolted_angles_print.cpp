@@ -182,7 +182,7 @@ void TypCon_Print_BoltedAngles(FILE* f, TypConRecord* record, int) {
     // The closing words follow the load case's verdict, which the
     // calculation's checks decided.
     const bool holds = !stopped && TypCon_Proof_Holds(record);
-    TypCon_Print_Max_Utilisation(f, r.MaxUtil, holds);
+    TypCon_Print_Max_Utilisation(f, r.MaxUtil, holds, record->Tolerance);
     std::fputs(" \n\n", f);
     if (state.TypConDefectFlag == 1)
         std::fputs(cp850(" ╬b --- Achtung, Anschluss hat konstruktive Mängel, bitte prüfen!\n"), f);

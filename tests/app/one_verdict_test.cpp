@@ -81,8 +81,10 @@ bool Has(const std::string& list, const std::string& text) { return list.find(te
 bool Proven(const std::string& list) { return Has(list, Verdict_Proven()); }
 
 // The sentences of a proof and of a failure the list may write, the EC 3
-// road's and the typified printouts'.
-void Expect_One_Verdict(const std::string& list) {
+// road's and the typified printouts'. typified: the list is the DIN 18800
+// road's, whose printouts' marks of a failure ("<====") follow the verdict
+// under the run's tolerance too.
+void Expect_One_Verdict(const std::string& list, bool typified = false) {
     const bool proven = Proven(list);
     const bool failed = Has(list, Verdict_Capacity_Exceeded()) || Has(list, "Versagen bei") ||
                         Has(list, "Fehler bei") ||
@@ -109,6 +111,26 @@ void Expect_One_Verdict(const std::string& list) {
         if (Has(line, Mark_Not_Ok())) EXPECT_FALSE(Has(line, cp850("≤  1")));
         if (Has(line, cp850(">  1")) && !Has(line, Mark_Not_Ok())) EXPECT_TRUE(Has(line, "Toleranz)"));
     }
+    // The typified printouts' closing "Maximale Ausnutzung  u  sign  1 ⇒
+    // Nachweis (nicht) erfüllt": the words of the verdict, and a u above 1
+    // that passes names the tolerance it passes by.
+    at = 0;
+    while ((at = list.find("Maximale Ausnutzung  ", at)) != std::string::npos) {
+        const size_t end = list.find('\n', at);
+        const std::string line = list.substr(at, end - at);
+        at = end;
+        if (!Has(line, "Nachweis")) continue;
+        SCOPED_TRACE(relations::Plain(line));
+        const bool met = !Has(line, cp850("nicht erfüllt"));
+        EXPECT_EQ(met, proven);
+        if (met && Has(line, cp850(">  1"))) EXPECT_TRUE(Has(line, "Toleranz)"));
+        if (!met) EXPECT_FALSE(Has(line, cp850("≤  1")));
+    }
+    // No mark of a failure ("<====") stands under the words of a proof.
+    if (!typified) return;
+    for (const std::string& marked : relations::Marks_Under_Proof(list)) {
+        ADD_FAILURE() << "a mark under a proof: " << relations::Plain(marked);
+    }
 }
 
 TEST_F(OneVerdict, EverySentenceOfAListFollowsTheVerdictUnderTheRunsTolerance) {
@@ -133,7 +155,7 @@ TEST_F(OneVerdict, EverySentenceOfAListFollowsTheVerdictUnderTheRunsTolerance) {
                             c.V2z *= target / U_0;
                         });
                     });
-                    Expect_One_Verdict(list);
+                    Expect_One_Verdict(list, code == kCodeDin18800);
                     (Proven(list) ? proofs : failures) += 1;
                 }
             }
@@ -215,7 +237,7 @@ TEST_F(OneVerdict, EverySignAtItsLimitFollowsItsDecision) {
                     for (const std::string& line : relations::Marks_Under_Proof(list)) {
                         ADD_FAILURE() << "a mark under a proof: " << relations::Plain(line);
                     }
-                    Expect_One_Verdict(list);
+                    Expect_One_Verdict(list, code == kCodeDin18800);
                     relations_read += seen["marked relation"];
                     ++lists;
                 }
