@@ -20,13 +20,16 @@
 //     Decided_Sign_LE / _GE where the line names no tolerance;
 //     Decided_Sign_As_Printed_LE / _GE where the line prints both values and
 //     names the tolerance a pass rests on (Passes_By_Tolerance_LE / _GE,
-//     Utilisation_Band_Note); the verdict line of a largest utilisation
-//     against 1 (listout/verdict_line.h). A holding relation never prints
+//     Utilisation_Band_Note); the verdict line of a utilisation against 1
+//     whose tolerance is the run's (listout/verdict_line.h); a minimum whose
+//     failure is marked in its sign (Mark_Decided_Sign_GE,
+//     listout/report_markup.h). A holding relation never prints
 //     ">" (LE) without naming its tolerance, nor a failed one "<", so that
 //     no line says "≤" beside "nicht ok".
 //   - A relation that decides nothing (a value stated beside a bound that
 //     the next words apply, "⇒ k = 1.0", which of two values governs):
-//     Informing_Sign_LE / _GE, a plain comparison.
+//     Informing_Sign_LE / _GE, a plain comparison. (A table cell's comparison
+//     text has codes of its own, Table_Relation_Code in listout/table_cells.h.)
 // No decided sign says that a relation holds for a value that is no finite
 // number.
 
