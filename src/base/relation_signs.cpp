@@ -19,13 +19,13 @@ char static_text[kStaticChars + 1];
 
 }  // namespace
 
-const char* Compare_Sign_LE(float a, float b) {
+const char* Informing_Sign_LE(float a, float b) {
     if (a < b) return "<";
     if (a == b) return kLessEqual;
     return ">";  // a > b, or a NaN
 }
 
-const char* Compare_Sign_GE(float a, float b) {
+const char* Informing_Sign_GE(float a, float b) {
     if (a > b) return ">";
     if (a == b) return kGreaterEqual;
     return "<";  // a < b, or a NaN
@@ -37,12 +37,12 @@ bool Finite(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
 
 }  // namespace
 
-const char* Decided_Sign_LE(bool holds, float a, float b) {
+const char* Decided_Sign_LE(bool holds, double a, double b) {
     if (holds && Finite(a, b)) return a < b ? "<" : kLessEqual;
     return a > b ? ">" : kGreaterEqual;
 }
 
-const char* Decided_Sign_GE(bool holds, float a, float b) {
+const char* Decided_Sign_GE(bool holds, double a, double b) {
     if (holds && Finite(a, b)) return a > b ? ">" : kGreaterEqual;
     return a < b ? "<" : kLessEqual;
 }
@@ -65,7 +65,7 @@ int Printed_Order(double a, int a_decimals, double b, int b_decimals) {
 
 }  // namespace
 
-const char* Printed_Sign_LE(bool holds, double a, int a_decimals, double b, int b_decimals) {
+const char* Decided_Sign_As_Printed_LE(bool holds, double a, int a_decimals, double b, int b_decimals) {
     holds = holds && Finite(a, b);
     const int order = Printed_Order(a, a_decimals, b, b_decimals);
     if (order > 0) return ">";
@@ -75,9 +75,24 @@ const char* Printed_Sign_LE(bool holds, double a, int a_decimals, double b, int 
     return holds ? kLessEqual : kGreaterEqual;
 }
 
+const char* Decided_Sign_As_Printed_GE(bool holds, double a, int a_decimals, double b, int b_decimals) {
+    holds = holds && Finite(a, b);
+    const int order = Printed_Order(a, a_decimals, b, b_decimals);
+    if (order < 0) return "<";
+    if (order > 0 && holds) return ">";
+    return holds ? kGreaterEqual : kLessEqual;
+}
+
+bool Passes_By_Tolerance_LE(bool holds, double a, int a_decimals, double b, int b_decimals) {
+    return holds && Finite(a, b) && Printed_Order(a, a_decimals, b, b_decimals) > 0;
+}
+
+bool Passes_By_Tolerance_GE(bool holds, double a, int a_decimals, double b, int b_decimals) {
+    return holds && Finite(a, b) && Printed_Order(a, a_decimals, b, b_decimals) < 0;
+}
+
 const char* Utilisation_Band_Note(bool holds, double a, int a_decimals, double b, int b_decimals) {
-    if (!holds || !Finite(a, b) || Printed_Order(a, a_decimals, b, b_decimals) <= 0) return "";
-    return "  (0.1% Toleranz)";
+    return Passes_By_Tolerance_LE(holds, a, a_decimals, b, b_decimals) ? "  (0.1% Toleranz)" : "";
 }
 
 const char* Format_Static(const char* format, ...) {

@@ -374,8 +374,10 @@ int Part_Class_Limit(const MaterialRecord* m, int kind, int unwelded, double c_t
             VuzWrt_Printf(list, ")");
         }
     }
+    // The limit of the class found: below class 4 the ratio was found not
+    // beyond it, in class 4 beyond the limit of class 3.
     const double shown = cls >= 3 ? L.l[3] : L.l[cls];
-    VuzWrt_Printf(list, cp850(" %s %.2lf%sε%s = %.2lf"), Compare_Sign_LE(static_cast<float>(r), static_cast<float>(shown)),
+    VuzWrt_Printf(list, cp850(" %s %.2lf%sε%s = %.2lf"), Decided_Sign_LE(cls <= 3, r, shown),
                   shown, Lib_Mult_Dot, square, shown * eps_power);
     const bool has_note = note[0] != '\0';
     auto Utilisation_Line = [&](bool with_limit) {
@@ -498,7 +500,7 @@ int Classify_Section(SectionRecord* s, double N, double M_y, double M_z, double 
         VuzWrt_Printf(list, "Q-Klasse %d", cls);
         if (U > 0.001) {
             VuzWrt_Printf(list, mode > 0 ? cp850(",  c/t-Ausnutzung U╬\\c/t╬r = %.3lf") : cp850(",  U╬\\c/t╬r = %.3lf"), U);
-            VuzWrt_Printf(list, "  %s  1  %s\xCEr", Compare_Sign_LE(static_cast<float>(U), 1.0f),
+            VuzWrt_Printf(list, "  %s  1  %s\xCEr", Decided_Sign_LE(!(U > 1.0), U, 1.0),
                           U > 1.0 ? Mark_Not_Ok() : Mark_Ok());
         }
         VuzWrt_Printf(list, "\n");

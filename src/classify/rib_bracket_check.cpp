@@ -66,8 +66,8 @@ struct Run {
             const char* unit = per_length ? "kN/m" : "kN";
             const bool holds = u < 1.001;
             VuzWrt_Printf(list, cp850("%sF╬\\Ed╬r = %.2lf %s  %s  F╬\\Rd╬r = %.2lf %s  ⇒  U = %.3lf  %s  1%s  %s\n"), P,
-                          E * 0.001, unit, Printed_Sign_LE(holds, E * 0.001, 2, R * 0.001, 2), R * 0.001, unit, u,
-                          Compare_Sign_LE(u, 1.0), Utilisation_Band_Note(holds, E * 0.001, 2, R * 0.001, 2),
+                          E * 0.001, unit, Decided_Sign_As_Printed_LE(holds, E * 0.001, 2, R * 0.001, 2), R * 0.001, unit, u,
+                          Decided_Sign_LE(holds, u, 1.0), Utilisation_Band_Note(holds, E * 0.001, 2, R * 0.001, 2),
                           holds ? Mark_Ok() : Mark_Not_Ok());
         }
         u_max = std::max(u_max, u);

@@ -137,24 +137,27 @@ void Print_Closed(FILE* list, int level, int verify, bool round, double N, doubl
     }
     const double tab = 8.0;
     VuzWrt_SetTabs(2, nullptr, &tab, 1);
+    // The utilisation decides (a NaN never proves); every sign of its line
+    // is the one of that decision.
+    const bool holds = r.U <= 1.0;
     VuzWrt_Printf(list, "%s", Lib_Line_Prefix);
     if (level >= 1) VuzWrt_Printf(list, cp850("Nachweis: ╬t"));
     VuzWrt_Printf(list,
                   cp850("╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\v,Rd╬r = %.2lf N/mm²  ê  U%s = %.3lf  %s  1  %s\n"),
-                  r.sigma_v, Compare_Sign_LE(static_cast<float>(r.sigma_v), static_cast<float>(r.sigma_v_Rd)),
-                  r.sigma_v_Rd, level >= 2 ? cp850("╬\\╠v╬r") : "", r.U,
-                  Compare_Sign_LE(static_cast<float>(r.U), 1.0f), r.U > 1.0 ? Mark_Not_Ok() : Mark_Ok());
+                  r.sigma_v, Decided_Sign_LE(holds, r.sigma_v, r.sigma_v_Rd), r.sigma_v_Rd,
+                  level >= 2 ? cp850("╬\\╠v╬r") : "", r.U, Decided_Sign_LE(holds, r.U, 1.0),
+                  holds ? Mark_Ok() : Mark_Not_Ok());
     if (r.U > 0.001 && U_ct > 0.001) {
         VuzWrt_Printf(list, "%s", Lib_Line_Prefix);
         if (level >= 1) VuzWrt_Printf(list, cp850("Ausnutzungen: Tragfähigkeit "));
         VuzWrt_Printf(list, cp850("U╬\\╠╬r = %.3lf"), r.U);
-        VuzWrt_Printf(list, cp850("  %s  1  %s╬r"), Compare_Sign_LE(static_cast<float>(r.U), 1.0f),
-                      r.U > 1.0 ? Mark_Not_Ok() : Mark_Ok());
+        VuzWrt_Printf(list, cp850("  %s  1  %s╬r"), Decided_Sign_LE(holds, r.U, 1.0),
+                      holds ? Mark_Ok() : Mark_Not_Ok());
         VuzWrt_Printf(list, ",  ");
         if (level >= 1) VuzWrt_Printf(list, cp850("c/t-Verhältnis "));
         VuzWrt_Printf(list, cp850("U╬\\c/t╬r = %.3lf"), U_ct);
-        VuzWrt_Printf(list, cp850("  %s  1  %s╬r"), Compare_Sign_LE(static_cast<float>(U_ct), 1.0f),
-                      U_ct > 1.0 ? Mark_Not_Ok() : Mark_Ok());
+        VuzWrt_Printf(list, cp850("  %s  1  %s╬r"), Decided_Sign_LE(U_ct <= 1.0, U_ct, 1.0),
+                      U_ct <= 1.0 ? Mark_Ok() : Mark_Not_Ok());
         VuzWrt_Printf(list, "\n");
     }
 }

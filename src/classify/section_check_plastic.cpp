@@ -47,8 +47,13 @@ double Clamp(double u) {
     return (u > 1.0 && u < 1.001) ? 1.0 : u;
 }
 
-const char* Verdict(double u) { return u > 1.0 ? Mark_Not_Ok() : Mark_Ok(); }
-const char* Sign(double a, double b) { return Compare_Sign_LE(static_cast<float>(a), static_cast<float>(b)); }
+// A utilisation proves when it is at most 1 (a NaN never does); its sign is
+// the one of that decision.
+bool Holds(double u) { return u <= 1.0; }
+const char* Verdict(double u) { return Holds(u) ? Mark_Ok() : Mark_Not_Ok(); }
+const char* Utilisation_Sign(double u) { return Decided_Sign_LE(Holds(u), u, 1.0); }
+// A value stated beside the bound the next words apply.
+const char* Sign(double a, double b) { return Informing_Sign_LE(static_cast<float>(a), static_cast<float>(b)); }
 
 enum class Family { I_Like, Rect_Hollow, Circ_Hollow, Flat_Bar };
 
@@ -89,7 +94,7 @@ struct Plastic {
         VuzWrt_Printf(list, "%s", Lib_Line_Prefix);
         if (level >= 1) VuzWrt_Printf(list, "Nachweis: ");
         VuzWrt_Printf(list, lhs, sub);
-        VuzWrt_Printf(list, cp850(" = %.3lf  %s  1  %s╬r"), u, Sign(u, 1.0), Verdict(u));
+        VuzWrt_Printf(list, cp850(" = %.3lf  %s  1  %s╬r"), u, Utilisation_Sign(u), Verdict(u));
         VuzWrt_Printf(list, "\n");
     }
 
@@ -737,7 +742,7 @@ void Plastic::Bending_Check() {
                           sub_My.c_str(), sub_Mz.c_str());
         }
         if (level >= 1) VuzWrt_Printf(list, " = %.3lf + %.3lf", t_y, t_z);
-        VuzWrt_Printf(list, cp850(" = %.3lf  %s  1  %s╬r\n"), u, Sign(u, 1.0), Verdict(u));
+        VuzWrt_Printf(list, cp850(" = %.3lf  %s  1  %s╬r\n"), u, Utilisation_Sign(u), Verdict(u));
         if (level >= 1 && !flat) {
             VuzWrt_Printf(list, cp850("%s  mit ║ = %.2lf,  ╗ = %.2lf"), Lib_Line_Prefix, alpha, beta);
             if (family == Family::I_Like) VuzWrt_Printf(list, cp850(" = 5%sn ‗ 1"), Lib_Mult_Dot);

@@ -27,7 +27,7 @@ constexpr double kCtNoise[kSectionForceCount] = {0.01, 0.0001, 0.0001, 0.01, 0.0
                                                  1.0000000000000002e-06};
 
 void Print_Utilisation(FILE* list, double u) {
-    VuzWrt_Printf(list, cp850("Ausnutzung U╬\\c/t╬r = %.3lf  %s  1  %s╬r"), u, Compare_Sign_LE(u, 1.0),
+    VuzWrt_Printf(list, cp850("Ausnutzung U╬\\c/t╬r = %.3lf  %s  1  %s╬r"), u, Decided_Sign_LE(u <= 1.0, u, 1.0),
                   u <= 1.0 ? Mark_Ok() : Mark_Not_Ok());
 }
 
@@ -67,7 +67,7 @@ int Check_Section_CT_Ratio(SectionRecord* section, double gamma_M0, int fixed_li
     if (list == nullptr) return 0;
     const char* P = Lib_Line_Prefix;
     if (level < 1) {
-        VuzWrt_Printf(list, cp850("%sU╬\\c/t╬r = %.3lf  %s  1  %s╬r\n"), P, u, Compare_Sign_LE(u, 1.0),
+        VuzWrt_Printf(list, cp850("%sU╬\\c/t╬r = %.3lf  %s  1  %s╬r\n"), P, u, Decided_Sign_LE(u <= 1.0, u, 1.0),
                       u <= 1.0 ? Mark_Ok() : Mark_Not_Ok());
         return 0;
     }

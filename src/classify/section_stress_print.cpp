@@ -20,13 +20,20 @@ constexpr std::uint32_t kPlasticFailureBits = 0x31c;
 constexpr std::uint32_t kMethodBits = 0x1 | 0x100000 | 0x400000 | 0x1000000;
 constexpr std::uint32_t kPartialForces = 0x100000;
 
-const char* Verdict(double U) { return U > 1.0 ? Mark_Not_Ok() : Mark_Ok(); }
-const char* Sign(double a, double b) { return Compare_Sign_LE(static_cast<float>(a), static_cast<float>(b)); }
+// A utilisation proves when it is at most 1 (a NaN never does). The signs of
+// its line, U against 1 and the stress against its resistance as printed
+// (N/mm² with two decimals), are the ones of that decision.
+bool Holds(double U) { return U <= 1.0; }
+const char* Verdict(double U) { return Holds(U) ? Mark_Ok() : Mark_Not_Ok(); }
+const char* U_Sign(double U) { return Decided_Sign_LE(Holds(U), U, 1.0); }
+const char* Stress_Sign(double U, double stress, double resistance) {
+    return Decided_Sign_As_Printed_LE(Holds(U), 10.0 * stress, 2, 10.0 * resistance, 2);
+}
 
-// A utilisation the check counted as 1 though its stress lies above the
+// A utilisation the check counted as 1 though its stress prints above the
 // resistance (within 0.1 %) names that band.
 const char* Band(double U, double stress, double resistance) {
-    return !(U > 1.0) && static_cast<float>(stress) > static_cast<float>(resistance) ? "(0.1% Toleranz)  " : "";
+    return Passes_By_Tolerance_LE(Holds(U), 10.0 * stress, 2, 10.0 * resistance, 2) ? "(0.1% Toleranz)  " : "";
 }
 
 void One_Tab(double position) { VuzWrt_SetTabs(2, nullptr, &position, 1); }
@@ -55,7 +62,7 @@ void Print_Ct(FILE* list, int level, const SectionStressReport& r) {
     auto Line = [&](const char* label, double U) {
         VuzWrt_Printf(list, "\xCEt");
         if (!r.tube) VuzWrt_Printf(list, "%s", label);
-        VuzWrt_Printf(list, cp850("Ausnutzung U╬\\c/t╬r = %.3lf  %s  1  %s╬r\n"), U, Sign(U, 1.0), Verdict(U));
+        VuzWrt_Printf(list, cp850("Ausnutzung U╬\\c/t╬r = %.3lf  %s  1  %s╬r\n"), U, U_Sign(U), Verdict(U));
     };
     if (m.U_ct_outstand > 0.01) Line(cp850("einseitig gestützt: "), m.U_ct_outstand);
     if (m.U_ct_internal > 0.01) {
@@ -111,22 +118,22 @@ void Print_Stresses(FILE* list, int level, const SectionStressReport& r) {
         if (normal) {
             const double s = std::fabs(m.points[kPointSigmaAbs][kPointSigma]);
             VuzWrt_Printf(list, cp850("╬tmax |σ╬\\x╬r| = %.2lf N/mm²  %s  σ╬\\x,Rd╬r = %.2lf N/mm²  ⇒  U╬\\σx╬r = %.3lf  %s  1  %s%s\n"),
-                          10.0 * s, Sign(s, m.f_yd), 10.0 * m.f_yd, m.U_sigma, Sign(m.U_sigma, 1.0),
+                          10.0 * s, Stress_Sign(m.U_sigma, s, m.f_yd), 10.0 * m.f_yd, m.U_sigma, U_Sign(m.U_sigma),
                           Band(m.U_sigma, s, m.f_yd), Verdict(m.U_sigma));
         }
         if (shear) {
             const double t = std::fabs(m.points[kPointTauAbs][kPointTau]);
             VuzWrt_Printf(list, cp850("╬tmax Í = %.2lf N/mm²  %s  Í╬\\Rd╬r = %.2lf N/mm²  ⇒  U╬\\Í╬r = %.3lf  %s  1  %s%s\n"),
-                          10.0 * t, Sign(t, m.tau_Rd), 10.0 * m.tau_Rd, m.U_tau, Sign(m.U_tau, 1.0),
+                          10.0 * t, Stress_Sign(m.U_tau, t, m.tau_Rd), 10.0 * m.tau_Rd, m.U_tau, U_Sign(m.U_tau),
                           Band(m.U_tau, t, m.tau_Rd), Verdict(m.U_tau));
         }
     }
     const double sv = m.points[kPointSigmaVAbs][kPointSigmaV];
     VuzWrt_Printf(list, cp850("╬tσ╬\\v╬r = %.2lf N/mm²  %s  σ╬\\v,Rd╬r = %.2lf N/mm²  ⇒  U╬\\σ%s╬r = %.3lf  %s  1  %s%s\n"),
-                  10.0 * sv, Sign(sv, m.sigma_v_Rd), 10.0 * m.sigma_v_Rd, level >= 2 && (normal || shear) ? "v" : "",
-                  m.U_v, Sign(m.U_v, 1.0), Band(m.U_v, sv, m.sigma_v_Rd), Verdict(m.U_v));
+                  10.0 * sv, Stress_Sign(m.U_v, sv, m.sigma_v_Rd), 10.0 * m.sigma_v_Rd, level >= 2 && (normal || shear) ? "v" : "",
+                  m.U_v, U_Sign(m.U_v), Band(m.U_v, sv, m.sigma_v_Rd), Verdict(m.U_v));
     if (level >= 2 && (normal || shear)) {
-        VuzWrt_Printf(list, cp850("╬tGesamt: U╬\\σ╬r = %.3lf  %s  1  %s\n"), m.U_el, Sign(m.U_el, 1.0), Verdict(m.U_el));
+        VuzWrt_Printf(list, cp850("╬tGesamt: U╬\\σ╬r = %.3lf  %s  1  %s\n"), m.U_el, U_Sign(m.U_el), Verdict(m.U_el));
     }
     if (Ct_Wanted(m)) Print_Ct(list, level, r);
 }
@@ -222,7 +229,7 @@ void Print_Partial_Forces(FILE* list, int level, const SectionStressReport& r) {
         VuzWrt_Printf(list, "\n");
     }
     const double U = v[kTsvU];
-    VuzWrt_Printf(list, "%sGesamt (ggf. aus Laststeigerung): max U = %.3lf  %s  1  %s\n", P, U, Sign(U, 1.0), Verdict(U));
+    VuzWrt_Printf(list, "%sGesamt (ggf. aus Laststeigerung): max U = %.3lf  %s  1  %s\n", P, U, U_Sign(U), Verdict(U));
     if (level >= 0 && Ct_Wanted(m)) Print_Ct(list, level, r);
 }
 
@@ -296,11 +303,11 @@ void Print_Section_Stress_Result(FILE* list, int level, const SectionStressRepor
         if (r.U_sigma > 0.001 || r.U_ct > 0.001) {
             VuzWrt_Printf(list, "%s", P);
             if (r.U_sigma > 0.001) {
-                VuzWrt_Printf(list, cp850("U╬\\σ╬r = %.3lf  %s  1  %s╬r"), r.U_sigma, Sign(r.U_sigma, 1.0), Verdict(r.U_sigma));
+                VuzWrt_Printf(list, cp850("U╬\\σ╬r = %.3lf  %s  1  %s╬r"), r.U_sigma, U_Sign(r.U_sigma), Verdict(r.U_sigma));
                 if (r.U_ct > 0.001) VuzWrt_Printf(list, ",  ");
             }
             if (r.U_ct > 0.001) {
-                VuzWrt_Printf(list, cp850("U╬\\c/t╬r = %.3lf  %s  1  %s╬r"), r.U_ct, Sign(r.U_ct, 1.0), Verdict(r.U_ct));
+                VuzWrt_Printf(list, cp850("U╬\\c/t╬r = %.3lf  %s  1  %s╬r"), r.U_ct, U_Sign(r.U_ct), Verdict(r.U_ct));
             }
             VuzWrt_Printf(list, "\n");
         }

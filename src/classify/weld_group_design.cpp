@@ -222,7 +222,7 @@ void Print_Point_Line(const Run& run, int i, int k, bool first, const PointStres
     if (Verdict_Not_Determinable(U)) {
         VuzWrt_Printf(list, cp850("╬t%snicht ok !!%s"), Colour_On_Red(), Colour_Off());
     } else if (U > 0.001) {
-        VuzWrt_Printf(list, cp850("╬t⇒  U╬\\w╬r = %.3lf  %s  1"), U, Compare_Sign_LE(U, 1.0));
+        VuzWrt_Printf(list, cp850("╬t⇒  U╬\\w╬r = %.3lf  %s  1"), U, Decided_Sign_LE(!(U > 1.0), U, 1.0));
         VuzWrt_Printf(list, "  %s", U > 1.0 ? Mark_Not_Ok() : Mark_Ok());
     }
     VuzWrt_Printf(list, "\n");
@@ -367,7 +367,7 @@ void Print_Weld_Result(LineSection* ls) {
         const bool holds = a < 1.001 * b;
         const char* note = Utilisation_Band_Note(holds, a, 2, b, 2);
         if (*note != '\0') band = note;
-        return Printed_Sign_LE(holds, a, 2, b, 2);
+        return Decided_Sign_As_Printed_LE(holds, a, 2, b, 2);
     };
     const char* second = cp850("σ╬\\2,w,Ed╬r = %.2lf N/mm²  %s  f╬\\2w,d╬r = %.2lf N/mm²");
     VuzWrt_Printf(list, "%s", Lib_Line_Prefix);
@@ -392,7 +392,8 @@ void Print_Weld_Result(LineSection* ls) {
                       sign(0.001 * g->F_w_Ed, 0.001 * g->F_w_Rd), 0.001 * g->F_w_Rd);
         VuzWrt_Printf(list, cp850("  ⇒  "));
     }
-    VuzWrt_Printf(list, cp850("U╬\\w╬r = %.3lf  %s  1%s"), g->U, Compare_Sign_LE(g->U, 1.0), g->U > 1.0 ? "" : band);
+    VuzWrt_Printf(list, cp850("U╬\\w╬r = %.3lf  %s  1%s"), g->U, Decided_Sign_LE(!(g->U > 1.0), g->U, 1.0),
+                  g->U > 1.0 ? "" : band);
     VuzWrt_Printf(list, "  %s\n", g->U > 1.0 ? Mark_Not_Ok() : Mark_Ok());
     if (ls->detail >= 2) Indent(-0.3);
 }

@@ -251,7 +251,8 @@ int Check_Min_Plate_Length(int kind, const PlateRecord* plate, double r, double 
     VuzWrt_Printf(list, cp850("%sl╬\\%s,min╬r"), Lib_Line_Prefix, sub);
     if (print_mode > 0) VuzWrt_Printf(list, cp850(" = 0.5%sF╬\\Ed╬r / (t╬\\%s╬r%sτ╬\\Rd╬r)"), dot, t_sub, dot);
     if (r > 0.1) VuzWrt_Printf(list, cp850(" + r╬\\%s╬r"), sub);
-    VuzWrt_Printf(list, cp850(" = %.1lf mm  %s  %.1lf mm = l╬\\%s╬r"), l_min, Compare_Sign_GE(l_min, l), l, sub);
+    VuzWrt_Printf(list, cp850(" = %.1lf mm  %s  %.1lf mm = l╬\\%s╬r"), l_min, Decided_Sign_LE(!too_short, l_min, l), l,
+                  sub);
     VuzWrt_Printf(list, "  %s\n", too_short ? Mark_Not_Ok() : Mark_Ok_Purple());
     if (print_mode > 0) {
         VuzWrt_Printf(list, cp850("%s  mit F╬\\Ed╬r = %.2lf kN"), Lib_Line_Prefix, F_Ed * 0.001);

@@ -110,7 +110,7 @@ void BoltTensionComponent_PrintTotal(const BoltTensionComponent* c, FILE* list, 
     VuzWrt_Printf(list, "%d%s%s = %d%s%.2lf = %.1lf kN", bolts, dot, governing, bolts, dot, F_gov * 0.001,
                   n * c->F_Rd * 0.001);
     if (F_other > 0.0) {
-        VuzWrt_Printf(list, "  (%s %s %s = %.2lf kN)", governing, Compare_Sign_LE(F_gov, F_other), other,
+        VuzWrt_Printf(list, "  (%s %s %s = %.2lf kN)", governing, Informing_Sign_LE(F_gov, F_other), other,
                       F_other * 0.001);
     }
     VuzWrt_Printf(list, "\n");

@@ -95,7 +95,7 @@ double Effective_Width(Welded& w) {
     const double k = std::min(k_raw, 1.0);
     if (w.detail) {
         VuzWrt_Printf(list, cp850("%sBeiwert k = (t╬\\f╬r/t╬\\p╬r)%s(f╬\\yf╬r/f╬\\yp╬r) = %.2lf %s 1.0  ⇒  k = %.2lf\n"),
-                      Lib_Line_Prefix, Lib_Mult_Dot, k_raw, Compare_Sign_LE(k_raw, 1.0), k);
+                      Lib_Line_Prefix, Lib_Mult_Dot, k_raw, Informing_Sign_LE(k_raw, 1.0), k);
         VuzWrt_Printf(list,
                       cp850("%s  mit  f╬\\yf╬r = %.1lf N/mm²,  f╬\\yp╬r = %.1lf N/mm²,  t╬\\f╬r = %.1lf mm,  t╬\\p╬r = %.1lf mm\n"),
                       Lib_Line_Prefix, f_y_fc, f_y_fb, t_fc, t_fb);
@@ -170,7 +170,8 @@ bool Beam_Flange_Weld(Welded& w, double b_eff) {
                       Kn(F_Rd));
         if (w.detail) VuzWrt_Printf(list, ",  a = %.1lf mm", rec->a_b);
         VuzWrt_Printf(list, "\n");
-        VuzWrt_Printf(list, cp850("%sNachweis: F╬\\Ed╬r/F╬\\Rd╬r = %.3lf  %s  1"), Lib_Line_Prefix, U, Compare_Sign_LE(U, 1.0));
+        VuzWrt_Printf(list, cp850("%sNachweis: F╬\\Ed╬r/F╬\\Rd╬r = %.3lf  %s  1"), Lib_Line_Prefix, U,
+                      Decided_Sign_LE(U <= 1.001, U, 1.0));
         if (ok) VuzWrt_Printf(list, "  %s\n", Mark_Ok());
     } else if (list && !ok) {
         VuzWrt_Printf(list, cp850("%sNachweis der Schweißnähte: U╬\\w╬r = %.3lf > 1"), Lib_Line_Prefix, U);

@@ -216,7 +216,7 @@ int Check_Web_Plate(const PlateRecord* plate, double a_s, double t_wc, double d_
         if (!ok) Raise_DI3_Hint(notes);
         if (list && (!ok || verbose)) {
             VuzWrt_Printf(list, cp850("%sStegblechdicke t╬\\s╬r = %.1lf mm %s Stegdicke t╬\\wc╬r = %.1lf mm"), Lib_Line_Prefix,
-                          t_s, Compare_Sign_LE(static_cast<float>(t_s), static_cast<float>(t_wc)), t_wc);
+                          t_s, Decided_Sign_GE(ok, t_s, t_wc), t_wc);
             Rule_End(list, marks, ok ? Mark_Ok_Purple() : Mark_DI3_Condition());
         }
     } else {
@@ -233,17 +233,18 @@ int Check_Web_Plate(const PlateRecord* plate, double a_s, double t_wc, double d_
         if (slender) Raise_DI3_Hint(notes);
         if (list && (slender || verbose)) {
             VuzWrt_Printf(list, cp850("%sStegblechbreite b╬\\s╬r = %.1lf mm %s 40%sε%st╬\\s╬r = %.2lf mm"), Lib_Line_Prefix,
-                          b_s, Compare_Sign_GE(static_cast<float>(b_s), static_cast<float>(L)), Lib_Mult_Dot,
-                          Lib_Mult_Dot, L);
+                          b_s, Decided_Sign_LE(!slender, b_s, L), Lib_Mult_Dot, Lib_Mult_Dot, L);
             VuzWrt_Printf(list, cp850(",  ε = %.2lf"), epsilon);
-            Rule_End(list, marks, b_s > L + 0.001 ? Mark_DI3_Condition() : Mark_Ok_Purple());
+            // The mark follows the rule's own decision: a plate within its
+            // 0.05 mm is no condition missed.
+            Rule_End(list, marks, slender ? Mark_DI3_Condition() : Mark_Ok_Purple());
         }
         // 3. Width against the web height.
         const bool too_wide = b_s > h_wc + 0.05;
         if (too_wide) result = 1;
         if (list && (too_wide || verbose)) {
             VuzWrt_Printf(list, cp850("%sStegblechbreite b╬\\s╬r = %.1lf mm  %s  h╬\\wc╬r = %.1lf mm"), Lib_Line_Prefix, b_s,
-                          Compare_Sign_GE(static_cast<float>(b_s), static_cast<float>(h_wc)), h_wc);
+                          Decided_Sign_LE(!too_wide, b_s, h_wc), h_wc);
             Rule_End(list, marks, too_wide ? Mark_Not_Ok() : Mark_Ok_Purple());
         }
         // 4. Width against the root radii.
@@ -253,7 +254,7 @@ int Check_Web_Plate(const PlateRecord* plate, double a_s, double t_wc, double d_
             if (narrow) Raise_DI3_Hint(notes);
             if (list && (narrow || verbose)) {
                 VuzWrt_Printf(list, cp850("%sStegblechbreite b╬\\s╬r = %.1lf mm %s d╬\\c╬r-2%sa╬\\s╬r%s2╬/1/2╬r = %.1lf mm"),
-                              Lib_Line_Prefix, b_s, Compare_Sign_LE(static_cast<float>(b_s), static_cast<float>(d_lim)),
+                              Lib_Line_Prefix, b_s, Decided_Sign_GE(!narrow, b_s, d_lim),
                               Lib_Mult_Dot, Lib_Mult_Dot, d_lim);
                 Rule_End(list, marks, narrow ? Mark_DI3_Condition() : Mark_Ok_Purple());
             }
@@ -265,7 +266,7 @@ int Check_Web_Plate(const PlateRecord* plate, double a_s, double t_wc, double d_
                     VuzWrt_Printf(list,
                                   cp850("%sStegblechbreite b╬\\s╬r = %.1lf mm %s Stützensteghöhe zwischen den Ausrundungen "
                                         "d╬\\c╬r = %.1lf mm"),
-                                  Lib_Line_Prefix, b_s, Compare_Sign_LE(static_cast<float>(b_s), static_cast<float>(d_c)),
+                                  Lib_Line_Prefix, b_s, Decided_Sign_GE(false, b_s, d_c),
                                   d_c);
                     Rule_End(list, marks, Mark_DI3_Condition());
                 }

@@ -246,9 +246,10 @@ void CompressionCalc::Print_Strengths() const {
 // One projection against c_max: "c = ... mm  <sign>  c_max", then the
 // limited value or the ok mark.
 void CompressionCalc::Print_Projection(const char* symbol, const char* label, double c) const {
+    const bool limited = c > rec->c_max + 0.001;
     VuzWrt_Printf(list, cp850("%s%s%s = %.1lf mm  %s  c╬\\max╬r"), Lib_Line_Prefix, symbol, label, c,
-                  Compare_Sign_LE(static_cast<float>(c), static_cast<float>(rec->c_max)));
-    if (c > rec->c_max + 0.001) {
+                  Decided_Sign_LE(!limited, c, rec->c_max));
+    if (limited) {
         VuzWrt_Printf(list, cp850("  ⇒  %s = %.1lf mm"), symbol, rec->c_max);
     } else {
         VuzWrt_Printf(list, "  %s", Mark_Ok_Purple());
@@ -331,8 +332,8 @@ void CompressionCalc::Verification() {
             const double F_Ed = Kn(rec->F_c_Ed), F_Rd = Kn(rec->F_c_Rd);
             VuzWrt_Printf(list,
                           cp850("%sF╬\\c,Ed╬r = %.1lf kN  %s  F╬\\c,Rd╬r = %.2lf kN  ⇒  Ausnutzung U = %.3lf  %s  1%s"),
-                          Lib_Line_Prefix, F_Ed, Printed_Sign_LE(!fails, F_Ed, 1, F_Rd, 2), F_Rd, U,
-                          Compare_Sign_LE(static_cast<float>(U), 1.0f), Utilisation_Band_Note(!fails, F_Ed, 1, F_Rd, 2));
+                          Lib_Line_Prefix, F_Ed, Decided_Sign_As_Printed_LE(!fails, F_Ed, 1, F_Rd, 2), F_Rd, U,
+                          Decided_Sign_LE(!fails, U, 1.0), Utilisation_Band_Note(!fails, F_Ed, 1, F_Rd, 2));
             VuzWrt_Printf(list, "  %s\n", fails ? Mark_Not_Ok() : Mark_Ok());
         }
     }
@@ -341,6 +342,8 @@ void CompressionCalc::Verification() {
 
 void CompressionCalc::Summary() const {
     if (!rec->check_loads || !rec->print_summary || list == nullptr) return;
+    // A component designed on its own has no print control and so no
+    // final result's tolerance: its closing decides with none.
     const VerdictLine line = Verdict_Line(rec->U_max, 0.0, 0.0);
     const bool failed = !line.holds || (rec->status & kTStubCompressionFailed);
     if (level >= 1) {

@@ -675,7 +675,7 @@ void Beam_Flange_Limit(Design& d) {
                           : cp850("%sZugtragfähigkeit des Trägerflanschs:  max F╬\\T,Rd╬r = (A╬\\F╬r+A╬\\S╬r)%sf╬\\y,st╬r / "
                                   "γ╬\\M0╬r = %.2lf kN"),
                       Lib_Line_Prefix, Lib_Mult_Dot, Kn(max_F));
-        VuzWrt_Printf(list, cp850(" %s F╬\\T,Rd╬r"), Compare_Sign_LE(max_F, rec->F_T_Rd));
+        VuzWrt_Printf(list, cp850(" %s F╬\\T,Rd╬r"), Decided_Sign_GE(!governs, max_F, rec->F_T_Rd));
         if (governs) {
             VuzWrt_Printf(list, cp850("  ⇒  F╬\\T,Rd╬r = %.1lf kN"), Kn(max_F));
         } else {
@@ -791,9 +791,9 @@ void Utilisation(Design& d) {
             const bool holds = Verdict_Proves(U, 1.0);
             const double E = Kn(F_T_Ed * share), R = Kn(F_Rd * share);
             VuzWrt_Printf(list, "%.1lf kN", E);
-            VuzWrt_Printf(list, cp850("  %s  F╬\\T,Rd╬r"), Printed_Sign_LE(holds, E, 1, R, 2));
+            VuzWrt_Printf(list, cp850("  %s  F╬\\T,Rd╬r"), Decided_Sign_As_Printed_LE(holds, E, 1, R, 2));
             if (count == 1) VuzWrt_Printf(list, "/%d", d.n_sr);
-            VuzWrt_Printf(list, cp850(" = %.2lf kN  ⇒  Ausnutzung U = %.3lf  %s  1%s"), R, U, Compare_Sign_LE(U, 1.0),
+            VuzWrt_Printf(list, cp850(" = %.2lf kN  ⇒  Ausnutzung U = %.3lf  %s  1%s"), R, U, Decided_Sign_LE(holds, U, 1.0),
                           Utilisation_Band_Note(holds, E, 1, R, 2));
             VuzWrt_Printf(list, "  %s\n", holds ? Mark_Ok() : Mark_Not_Ok());
         }
@@ -805,6 +805,8 @@ void Summary(const Design& d) {
     TStubRecord* rec = d.rec;
     FILE* list = d.list;
     if (!rec->check_loads || !rec->print_summary || list == nullptr) return;
+    // A component designed on its own has no print control and so no
+    // final result's tolerance: its closing decides with none.
     const VerdictLine line = Verdict_Line(rec->U_max, 0.0, 0.0);
     const bool failing = !line.holds || (rec->status & 1u);
     if (d.level >= 1) {

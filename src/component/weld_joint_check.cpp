@@ -323,8 +323,8 @@ int Directional_Condition(WeldJointRecord* j, FILE* list, const char* label, dou
         // The stresses' sign is the one of their printed values; a pass by
         // the band of a utilisation counted as 1 names the band.
         VuzWrt_Printf(list, cp850("%s%s = %.1lf N/mm²  %s  %s = %.1lf N/mm²  ⇒  U╬\\%s╬r = %.3lf  %s  1%s"),
-                      Lib_Line_Prefix, sigma_symbol, sigma, Printed_Sign_LE(holds, sigma, 1, f_wd, 1), f_symbol, f_wd,
-                      label, U, Compare_Sign_LE(U, 1.0), Utilisation_Band_Note(holds, sigma, 1, f_wd, 1));
+                      Lib_Line_Prefix, sigma_symbol, sigma, Decided_Sign_As_Printed_LE(holds, sigma, 1, f_wd, 1), f_symbol, f_wd,
+                      label, U, Decided_Sign_LE(holds, U, 1.0), Utilisation_Band_Note(holds, sigma, 1, f_wd, 1));
         Print_Mark(j, list, holds);
     }
     j->U_max = Verdict_Raise(j->U_max, U);
@@ -696,8 +696,8 @@ double Weld_Simplified_Utilisation(WeldJointRecord* joint, FILE* list, const cha
     if (list) {
         const double F_Ed = joint->F_w_Ed_res * 0.001, F_Rd = joint->F_w_Rd * 0.001;  // kN/m, as printed
         VuzWrt_Printf(list, cp850("%sF╬\\w,Ed╬r = %.2lf kN/m  %s  F╬\\w,Rd╬r = %.2lf kN/m  ⇒  U╬\\%s╬r = %.3lf  %s  1%s"),
-                      Lib_Line_Prefix, F_Ed, Printed_Sign_LE(holds, F_Ed, 2, F_Rd, 2), F_Rd, label, U,
-                      Compare_Sign_LE(U, 1.0), Utilisation_Band_Note(holds, F_Ed, 2, F_Rd, 2));
+                      Lib_Line_Prefix, F_Ed, Decided_Sign_As_Printed_LE(holds, F_Ed, 2, F_Rd, 2), F_Rd, label, U,
+                      Decided_Sign_LE(holds, U, 1.0), Utilisation_Band_Note(holds, F_Ed, 2, F_Rd, 2));
         Print_Mark(joint, list, holds);
     }
     joint->U_max = Verdict_Raise(joint->U_max, U);

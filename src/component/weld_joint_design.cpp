@@ -349,6 +349,8 @@ void Packing_Plate_Throat(WeldJointRecord* j, FILE* list, int level) {
 
 void Print_Summary(const WeldJointRecord* j, FILE* list, int level, ListNotes* notes) {
     if (!j->verify || !j->print_summary || list == nullptr) return;
+    // A component designed on its own has no print control and so no
+    // final result's tolerance: its closing decides with none.
     const VerdictLine line = Verdict_Line(j->U_max, 0.0, 0.0);
     if (level >= 1 && j->U_max > 0.001 && j->U_max < 999.999) {
         VuzWrt_AddSpaceBefore(0.3);

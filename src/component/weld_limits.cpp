@@ -82,7 +82,7 @@ int Check_Fillet_Throat(const CheckContext& c, const WeldRecord* w, double t1, d
             }
             if (small && c.Messages()) {
                 PrintMessage(cp850("%sNA-DE: Blechdicke tmax ≥ 30 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm"),
-                             c.prefix, a, Compare_Sign_LE(a, 5.0), 5.0);
+                             c.prefix, a, Decided_Sign_GE(false, a, 5.0), 5.0);
             }
             if (small) failed = 1;
         } else if (t_max > 2.999) {
@@ -99,7 +99,7 @@ int Check_Fillet_Throat(const CheckContext& c, const WeldRecord* w, double t1, d
                 Raise_DI3_Hint(c.notes);
                 if (c.Messages()) {
                     PrintMessage(cp850("%sNA-DE: Blechdicke tmax ≥ 3 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm"),
-                                 c.prefix, a, Compare_Sign_LE(a, a_min), a_min);
+                                 c.prefix, a, Decided_Sign_GE(false, a, a_min), a_min);
                 }
             }
         }
@@ -129,7 +129,7 @@ int Check_Fillet_Throat(const CheckContext& c, const WeldRecord* w, double t1, d
     if (small) {
         Raise_DI3_Hint(c.notes);
         if (c.Messages()) PrintMessage("%sNahtdicke a = %.1lf mm %s amin = %.0lf mm", c.prefix, a,
-                                       Compare_Sign_GE(a, 3.0), 3.0);
+                                       Decided_Sign_GE(false, a, 3.0), 3.0);
     }
     return failed;
 }
@@ -277,7 +277,7 @@ int Weld_Effective_Length(int kind, int through_welded, double a, double l_eff, 
     const char* const short_mark = refusal ? Mark_Error() : Mark_Note();
     if (list && (short30 || print_passing)) {
         VuzWrt_Printf(list, cp850("%s%swirksame Nahtlänge l╬\\eff╬r = %.1lf mm %s 30 mm"), Lib_Line_Prefix, prefix,
-                      l_eff, Compare_Sign_LE(l_eff, 30.0));
+                      l_eff, Decided_Sign_GE(!short30, l_eff, 30.0));
         if (short30) {
             VuzWrt_Printf(list, cp850("  ⇒  statisch nicht wirksam %s\n"), short_mark);
         } else {
@@ -286,7 +286,7 @@ int Weld_Effective_Length(int kind, int through_welded, double a, double l_eff, 
     }
     if (list && (short6a || print_passing)) {
         VuzWrt_Printf(list, cp850("%s%swirksame Nahtlänge l╬\\eff╬r = %.1lf mm %s 6%sa = %.1lf mm"), Lib_Line_Prefix,
-                      prefix, l_eff, Compare_Sign_LE(l_eff, 6.0 * a), Lib_Mult_Dot, 6.0 * a);
+                      prefix, l_eff, Decided_Sign_GE(!short6a, l_eff, 6.0 * a), Lib_Mult_Dot, 6.0 * a);
         if (short6a) {
             VuzWrt_Printf(list, cp850("  ⇒  statisch nicht wirksam %s\n"), short_mark);
         } else {

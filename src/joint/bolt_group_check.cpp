@@ -170,13 +170,16 @@ bool Shear_Half(BoltGroupCheck* c) {
         parts.V1h = c->V1h, parts.V1v = c->V1v, parts.V2h = c->V2h, parts.V2v = c->V2v;
         parts.V8h = c->V8h, parts.V8v = c->V8v;
         parts.no_buckling = c->plates.no_buckling != 0;
+        bool waived = false;
         if (Check_PlasticRedistribution(c->V_Rd, g, c->label, c->side->V_Rd_NT, parts, list, c->detail,
-                                        c->rec->ignore_prerequisites, c->rec->notes)) {
+                                        c->rec->ignore_prerequisites, c->rec->notes, &waived)) {
             c->side->V_Rd_NT = -1.0;
             c->comb->U_v[c->s] = 0.0;
             c->comb->flags |= kResultRedistributionNotEnsured;
             return false;
         }
+        // The proof's sentence names a prerequisite the user waived.
+        if (waived) c->rec->prerequisites_waived = 1;
     }
     return true;
 }

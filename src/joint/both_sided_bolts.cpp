@@ -182,7 +182,7 @@ int Check_BothSidedMainBeam(const ConnectionRecord* record, CombinationResult* r
     if (stream) {
         VuzWrt_Printf(stream, "%s", Print_Prefix);
         if (results_level >= 1) VuzWrt_Printf(stream, cp850("Nachweis: ╬t"));
-        VuzWrt_Printf(stream, cp850("max U╬\\b╬r = %.3lf  %s  1  %s\n"), U, Compare_Sign_LE(U, 1.0),
+        VuzWrt_Printf(stream, cp850("max U╬\\b╬r = %.3lf  %s  1  %s\n"), U, Decided_Sign_LE(U <= 1.0, U, 1.0),
                       Verdict_Not_Determinable(U) || !(U <= 1.0) ? Mark_Not_Ok() : Mark_Ok());
         if (results_level >= 1) VuzWrt_AddSpaceBefore(0.3);
     }

@@ -91,7 +91,7 @@ void Print_Contact(const SideCheck* c, const ContactWidth& w, const ContactState
         }
         // A contact area that cannot carry D is no failure: the side is then
         // designed without contact pressure, as the next words say. A note.
-        VuzWrt_Printf(list, cp850(" = %.3lf  %s  1  %s╬r"), st.U_D, Compare_Sign_LE(st.U_D, 1.0),
+        VuzWrt_Printf(list, cp850(" = %.3lf  %s  1  %s╬r"), st.U_D, Decided_Sign_LE(st.U_D <= 1.0, st.U_D, 1.0),
                       st.U_D <= 1.0 ? Mark_Ok() : Mark_Note());
     } else {
         VuzWrt_Printf(list, "%s", Print_Prefix);

@@ -52,10 +52,14 @@ double Hole_Along(const SideCheck* c) { return Fastener_Hole_Extent(&c->side->fa
 // widened by one pitch for rows of four bolts.
 double Inner_Gauge(const SideCheck* c) { return 2.0 * c->y_in + (c->n_x / 2 - 1) * c->p_x; }
 
+// The plate long against its gauge (l_p ≥ 1.36·p_22) loads the block
+// concentrically: the sign says how this was decided.
+bool Plate_Long_Against_Gauge(double l_p, double p_22) { return l_p >= 1.36 * p_22 - 0.001; }
+
 void Print_Gauge_Relation(const SideCheck* c, double p_22) {
     FILE* list = c->list;
     VuzWrt_Printf(list, cp850("%sl╬\\p╬r = %.1lf mm %s 1.36%sp╬\\22╬r = %.1lf mm"), Print_Prefix, c->h_el,
-                  Compare_Sign_LE(static_cast<float>(c->h_el), static_cast<float>(1.36 * p_22 - 0.001)), Times_Sign,
+                  Decided_Sign_GE(Plate_Long_Against_Gauge(c->h_el, p_22), c->h_el, 1.36 * p_22), Times_Sign,
                   1.36 * p_22);
 }
 
@@ -203,13 +207,13 @@ void Check_EndPlate_Block_Tearing(SideCheck* c) {
     // single row has no lever to do so.
     const double l_p = c->h_el;
     const double p_22 = Inner_Gauge(c);
-    const int concentric = l_p >= 1.36 * p_22 - 0.001 || c->n_z == 1;
+    const int concentric = Plate_Long_Against_Gauge(l_p, p_22) || c->n_z == 1;
     Print_Ht_Block(c, columns, b);
     if (c->list != nullptr) {
         Print_Gauge_Relation(c, p_22);
         if (c->level >= 2) Print_Gauge_Formula(c, p_22);
         VuzWrt_Printf(c->list, cp850("  und  n╬\\z╬r = %d %s 1:\n"), c->n_z,
-                      Compare_Sign_LE(static_cast<float>(c->n_z), 1.0f));
+                      Informing_Sign_LE(static_cast<float>(c->n_z), 1.0f));
     }
     Add_Ht_Block_Resistance(c, concentric, b);
 }

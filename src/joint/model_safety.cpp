@@ -23,7 +23,6 @@
 namespace {
 
 constexpr double kMinimumThroat = 3.0;  // mm
-constexpr const char* kWaivedWords = "(Voraussetzung ignoriert)";
 
 // The list of one model-safety printout: lines go out only with a stream,
 // the optional ones only with full printing; it remembers whether anything
@@ -67,10 +66,7 @@ double Ultimate_At(const MaterialRecord& m, double t) {
 // a failure the user waived the purple "!!" with the words that say so.
 const char* Verdict(const SafetyList* out, bool failed) {
     if (!failed) return Mark_Ok();
-    if (!out->waived) return Mark_Error();
-    static char text[128];
-    std::snprintf(text, sizeof text, "%s %s", Mark_Purple_Text(kWaivedWords), Mark_Note());
-    return text;
+    return out->waived ? Mark_Waived() : Mark_Error();
 }
 
 // The mark of one of the two ductility conditions, either of which
@@ -83,8 +79,9 @@ const char* Condition_Mark(const SafetyList* out, bool holds, bool ductile) {
 }
 
 // A check that lets a value pass within a tolerance on the wrong side of its
-// limit prints the true relation sign and, when the pass rests on the
-// tolerance, the tolerance itself, so that the line states what was decided.
+// limit prints the relation of its printed values and, when the pass rests
+// on the tolerance, the tolerance itself, so that the line states what was
+// decided.
 void Print_Tolerance(FILE* list, bool rests_on_it, const char* tolerance) {
     if (rests_on_it) VuzWrt_Printf(list, " (%s Toleranz)", tolerance);
 }
@@ -115,8 +112,8 @@ bool Plate_Within_Web(SafetyList* out, const char* symbol, double length, double
     const bool failed = length > d_w + 0.1;
     if (FILE* list = out->For(failed)) {
         VuzWrt_Printf(list, cp850("%s%s = %.1lf mm %s d╬\\w╬r = %.1lf mm"), Print_Prefix, symbol, length,
-                      Compare_Sign_LE(length, d_w), d_w);
-        Print_Tolerance(list, !failed && static_cast<float>(length) > static_cast<float>(d_w), "0.1 mm");
+                      Decided_Sign_As_Printed_LE(!failed, length, 1, d_w, 1), d_w);
+        Print_Tolerance(list, Passes_By_Tolerance_LE(!failed, length, 1, d_w, 1), "0.1 mm");
         VuzWrt_Printf(list, " %s\n", Verdict(out, failed));
     }
     return !failed;
@@ -161,8 +158,8 @@ bool Ductility_Given(const ConnectionRecord* r, int side, SafetyList* out, doubl
     }
     const char* member = flange ? "f" : "w";
     VuzWrt_Printf(list, cp850("%sd/t╬\\%s╬r = %.3lf %s 2.8%s(f╬\\y╬\\%s╬r╬r/f╬\\ub╬r)╬/1/2╬r = %.3lf"), Print_Prefix,
-                  member, ratio_m, Compare_Sign_GE(ratio_m, limit_m), Times_Sign, member, limit_m);
-    Print_Tolerance(list, support_ok && static_cast<float>(ratio_m) < static_cast<float>(limit_m), "0.1");
+                  member, ratio_m, Decided_Sign_As_Printed_GE(support_ok, ratio_m, 3, limit_m, 3), Times_Sign, member, limit_m);
+    Print_Tolerance(list, Passes_By_Tolerance_GE(support_ok, ratio_m, 3, limit_m, 3), "0.1");
     VuzWrt_Printf(list, " %s\n", Condition_Mark(out, support_ok, ductile));
     if (!ductile) {
         VuzWrt_Printf(list, cp850("%skeine Bedingung erfüllt %s"), Print_Prefix, Verdict(out, true));
@@ -183,10 +180,10 @@ bool Weld_Not_Weaker(SafetyList* out, double a_w, double a_req, const char* form
     const bool failed = a_w < a_req - 0.1;
     if (FILE* list = out->For(failed)) {
         VuzWrt_Printf(list, cp850("%sa╬\\w╬r = %.1lf mm %s erf a╬\\w╬r = "), Print_Prefix, a_w,
-                      Compare_Sign_GE(a_w, a_req));
+                      Decided_Sign_As_Printed_GE(!failed, a_w, 1, a_req, 2));
         VuzWrt_Printf(list, formula, Times_Sign, Times_Sign, Times_Sign);
         VuzWrt_Printf(list, " = %.2lf mm", a_req);
-        Print_Tolerance(list, !failed && static_cast<float>(a_w) < static_cast<float>(a_req), "0.1 mm");
+        Print_Tolerance(list, Passes_By_Tolerance_GE(!failed, a_w, 1, a_req, 2), "0.1 mm");
         VuzWrt_Printf(list, cp850(" %s╬r"), Verdict(out, failed));
         if (out->full) VuzWrt_Printf(list, "  (s. EC 3-1-8, 4.9(6))");
         VuzWrt_Printf(list, "\n");

@@ -882,13 +882,14 @@ bool NT_Element_Buckling(NtPlateCheck* c, int number, int bending_number, double
     if (!c->eccs) return false;
     const double z_F = Nearest_Column_From_Support(c);
     const double limit = c->t_p * 6.666666666666667 + 0.001;
+    const bool may_buckle = z_F > limit;
     FILE* list = c->list;
     Open_Subsection(c, "%s mit Beulen", c->part1);
     if (list != nullptr) {
         VuzWrt_Printf(list, cp850("%sz╬\\F╬r = %.1lf mm %s t╬\\F╬r/0.15 = %.1lf mm:\n"), Print_Prefix, z_F,
-                      Compare_Sign_GE(static_cast<float>(z_F), static_cast<float>(limit)), c->t_p / 0.15);
+                      Decided_Sign_GE(may_buckle, z_F, c->t_p / 0.15), c->t_p / 0.15);
     }
-    if (z_F > limit) {
+    if (may_buckle) {
         // Left to a verification of its own; never governs here.
         if (list != nullptr) {
             VuzWrt_Printf(list, cp850("%s%sBeulen ist gesondert zu untersuchen %s\n"), Print_Prefix, Remark_Prefix(c->rec->notes),

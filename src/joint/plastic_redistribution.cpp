@@ -60,6 +60,9 @@ const char* No_Buckling_Note(const RedistributionParts& parts) {
 struct Printer {
     FILE* stream;
     bool detailed;
+    // The user waived the prerequisites ("Voraussetzungen ignorieren"): a
+    // condition that fails is printed as waived, not as a failure.
+    bool waived = false;
     ListNotes* notes = nullptr;
     bool printed = false;
 
@@ -78,6 +81,10 @@ struct Printer {
 const char* Not_Met(const Printer* p) {
     return p->alternative_holds ? Mark_Remark(p->notes) : Mark_Purple_Text(cp850("nicht erfüllt"));
 }
+
+// The mark of a condition that fails the redistribution: the red "!!", or
+// where the user waived the prerequisites the purple words that say so.
+const char* Failed(const Printer* p) { return p->waived ? Mark_Waived() : Mark_Error(); }
 
 // The bearing condition of plate number k_plate (2 or 8); returns 1 when it holds,
 // 0 when violated, -1 when it could not be formed. Whether a side is formed
@@ -105,7 +112,7 @@ int Bearing_Condition(Printer* p, int k_plate, double V_h, double V_v, bool reci
             VuzWrt_Printf(p->stream, cp850("%s1/V╬\\Rd,%d,h╬r²"), Lib_Line_Prefix, k_plate);
             if (Present(V_v)) VuzWrt_Printf(p->stream, cp850("+1/V╬\\Rd,%d,v╬r²"), k_plate);
             VuzWrt_Printf(p->stream, cp850(" = %.4lf%s10╬/%d╬r %s %s(1/V╬\\Rd,1,h╬r²"), C * scale, dot, k,
-                          Decided_Sign_GE(holds, static_cast<float>(C), static_cast<float>(A)),
+                          Decided_Sign_GE(holds, C, A),
                           parts.no_buckling ? "" : "max");
             if (Present(parts.V1v)) VuzWrt_Printf(p->stream, cp850("+1/V╬\\Rd,1,v╬r²"));
             if (!parts.no_buckling) VuzWrt_Printf(p->stream, cp850(", 1/V╬\\Rd,7╬r²"));
@@ -129,8 +136,14 @@ int Bearing_Condition(Printer* p, int k_plate, double V_h, double V_v, bool reci
 
 void Print_Failure(Printer* p) {
     if (p->stream == nullptr) return;
-    VuzWrt_Printf(p->stream, cp850("%s%sPlastische Umlagerungsfähigkeit nicht gewährleistet !!%s\n"), Lib_Line_Prefix,
-                  Colour_On_Red(), Colour_Off());
+    if (p->waived) {
+        VuzWrt_Printf(p->stream, cp850("%s%sPlastische Umlagerungsfähigkeit nicht gewährleistet (Voraussetzung "
+                                       "ignoriert)%s\n"),
+                      Lib_Line_Prefix, Colour_On_Purple(), Colour_Off());
+    } else {
+        VuzWrt_Printf(p->stream, cp850("%s%sPlastische Umlagerungsfähigkeit nicht gewährleistet !!%s\n"),
+                      Lib_Line_Prefix, Colour_On_Red(), Colour_Off());
+    }
     p->printed = true;
 }
 
@@ -138,10 +151,17 @@ void Print_Failure(Printer* p) {
 
 bool Check_PlasticRedistribution(const double V_Rd[12], int g, const char* label, double V_Rd_min,
                                  const RedistributionParts& parts, FILE* stream, bool detailed,
-                                 int ignore_prerequisites, ListNotes* notes) {
+                                 int ignore_prerequisites, ListNotes* notes, bool* waived) {
+    if (waived != nullptr) *waived = false;
     if (V_Rd == nullptr || g < 0 || g >= 12) return false;
     if (label == nullptr) label = "";
-    Printer p{stream, detailed, notes};
+    Printer p{stream, detailed, ignore_prerequisites != 0, notes};
+    // Not ensured: the result, or with the prerequisites ignored a waiver.
+    const auto conclude = [&](bool not_ensured) {
+        if (!ignore_prerequisites) return not_ensured;
+        if (waived != nullptr) *waived = not_ensured;
+        return false;
+    };
     const char* dot = Lib_Mult_Dot;
     const double V1 = V_Rd[0], V2 = V_Rd[1], V6 = V_Rd[5], V8 = V_Rd[7];
     // A fin plate that cannot buckle has no brittle mode of buckling: its
@@ -160,21 +180,21 @@ bool Check_PlasticRedistribution(const double V_Rd[12], int g, const char* label
     if (g == 0 || g == 6) {
         if (stream) {
             VuzWrt_Printf(stream, cp850("%sV╬\\Rd,%s╬r = V╬\\Rd,%d╬r = %.1lf kN %s\n"), Lib_Line_Prefix, label, g + 1,
-                          V_Rd_min * 0.001, Mark_Error());
+                          V_Rd_min * 0.001, Failed(&p));
             p.printed = true;
         }
         F = true;
         if (!detailed) {
             Print_Failure(&p);
             if (p.printed) VuzWrt_AddSpaceBefore(0.3);
-            return ignore_prerequisites ? false : F;
+            return conclude(F);
         }
     } else {
         const bool holds = V_Rd_min <= brittle - 0.1;
         if (p.Wants(holds)) {
             VuzWrt_Printf(stream, cp850("%sV╬\\Rd,%s╬r = %.1lf kN %s %s = %.1lf kN%s %s\n"), Lib_Line_Prefix, label,
                           V_Rd_min * 0.001, Decided_Sign_LE(holds, V_Rd_min, brittle), Brittle_Name(parts),
-                          brittle * 0.001, No_Buckling_Note(parts), holds ? Mark_Ok() : Mark_Error());
+                          brittle * 0.001, No_Buckling_Note(parts), holds ? Mark_Ok() : Failed(&p));
             p.printed = true;
         }
         if (!holds) F = true;
@@ -216,7 +236,7 @@ bool Check_PlasticRedistribution(const double V_Rd[12], int g, const char* label
     }
     if (!bending_holds && B) {
         if (stream) {
-            VuzWrt_Printf(stream, cp850("%s ê keine Bedingung erfüllt %s\n"), Lib_Line_Prefix, Mark_Error());
+            VuzWrt_Printf(stream, cp850("%s ê keine Bedingung erfüllt %s\n"), Lib_Line_Prefix, Failed(&p));
             p.printed = true;
         }
         F = true;
@@ -232,7 +252,7 @@ bool Check_PlasticRedistribution(const double V_Rd[12], int g, const char* label
         if (p.Wants(holds)) {
             VuzWrt_Printf(stream, cp850("%sV╬\\Rd,1╬r = %.1lf kN %s min(V╬\\Rd,2╬r, V╬\\Rd,8╬r) = %.1lf kN %s\n"),
                           Lib_Line_Prefix, V1 * 0.001, Decided_Sign_GE(holds, V1, bearing), bearing * 0.001,
-                          holds ? Mark_Ok() : Mark_Error());
+                          holds ? Mark_Ok() : Failed(&p));
             p.printed = true;
         }
         if (!holds) F = true;
@@ -241,5 +261,5 @@ bool Check_PlasticRedistribution(const double V_Rd[12], int g, const char* label
     // 6. and 7.
     if (F) Print_Failure(&p);
     if (p.printed) VuzWrt_AddSpaceBefore(0.3);
-    return ignore_prerequisites ? false : F;
+    return conclude(F);
 }

@@ -29,11 +29,13 @@ struct RedistributionParts {
 // g: index of the governing resistance counted from 0 (-1 none). label:
 // subscript of part 1 ("F" or "p"). Prints into stream (every condition when
 // detailed, else only the violated ones). Returns true when the capacity is
-// not ensured; false for g = -1 and whenever ignore_prerequisites is set
-// (the conditions are still printed). A condition not met beside one that
-// holds is a remark, raised in notes (the list's; null: none).
+// not ensured; false for g = -1 and whenever ignore_prerequisites is set:
+// the conditions are still printed, a failed one as waived ("(Voraussetzung
+// ignoriert)" in purple), and waived (when given) says whether the capacity
+// was not ensured, so that the proof can name the waiver. A condition not met
+// beside one that holds is a remark, raised in notes (the list's; null: none).
 bool Check_PlasticRedistribution(const double V_Rd[12], int g, const char* label, double V_Rd_min,
                                  const RedistributionParts& parts, FILE* stream, bool detailed,
-                                 int ignore_prerequisites, ListNotes* notes = nullptr);
+                                 int ignore_prerequisites, ListNotes* notes = nullptr, bool* waived = nullptr);
 
 #endif

@@ -125,18 +125,16 @@ const char* Mark_Grey_Text(const char* text) {
     return Format_Into(buffer, "%s%s%s", Colour_On_Grey(), text, Colour_Off());
 }
 
-const char* Mark_Compare_Sign(double a, double b) {
+const char* Mark_Decided_Sign_GE(bool holds, double a, double b) {
     static char buffer[128];
-    if (a > b + 0.001) return ">";
-    if (b - 0.001 <= a && a <= b + 0.001) return "=";
+    if (holds && std::isfinite(a) && std::isfinite(b)) return a > b + 0.001 ? ">" : "=";
     return Format_Into(buffer, "%s%cH<%cr%s", Colour_On_Red(), kMarkupEscape, kMarkupEscape, Colour_Off());
 }
 
-const char* Mark_Compare_Sign_Low(double a, double b) {
-    static char buffer[128];
-    if (a < b - 0.001) return "<";
-    if (b - 0.001 <= a && a <= b + 0.001) return "=";
-    return Format_Into(buffer, "%s%cH>%cr%s", Colour_On_Red(), kMarkupEscape, kMarkupEscape, Colour_Off());
+const char* Mark_Waived() {
+    static char buffer[320];
+    std::snprintf(buffer, sizeof buffer, "%s %s", Mark_Purple_Text("(Voraussetzung ignoriert)"), Mark_Note());
+    return buffer;
 }
 
 const char* Verdict_Proven() {
@@ -245,11 +243,17 @@ void Print_Not_Calculated_Line(FILE* stream, const char* text) {
                   Mark_Note());
 }
 
+const char* Tolerance_Band_Text(double band) {
+    static char buffer[64];
+    const double percent = band * 100.0;
+    if (std::fabs(percent - std::round(percent)) < 1e-9) std::snprintf(buffer, sizeof buffer, "(%.0lf%% Toleranz)", percent);
+    else std::snprintf(buffer, sizeof buffer, "(%.1lf%% Toleranz)", percent);
+    return buffer;
+}
+
 void Print_Tolerance_Band(FILE* stream, double band) {
     if (!stream) return;
-    const double percent = band * 100.0;
-    if (std::fabs(percent - std::round(percent)) < 1e-9) VuzWrt_Printf(stream, "(%.0lf%% Toleranz)", percent);
-    else VuzWrt_Printf(stream, "(%.1lf%% Toleranz)", percent);
+    VuzWrt_Printf(stream, "%s", Tolerance_Band_Text(band));
 }
 
 void Set_No_Colour(int flag) { g_no_colour = flag; }

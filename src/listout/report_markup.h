@@ -33,10 +33,16 @@ const char* Mark_Red_Text(const char* text);
 const char* Mark_Purple_Text(const char* text);
 const char* Mark_Grey_Text(const char* text);
 
-// Relation signs of a against b with the tolerance 0.001: ">" or "=", and the
-// failing direction as a red emphasised sign.
-const char* Mark_Compare_Sign(double a, double b);
-const char* Mark_Compare_Sign_Low(double a, double b);
+// The sign of a minimum "a ≥ b" that the caller has decided (holds, see
+// base/relation_signs.h), the failure marked in the sign itself: a holding
+// relation prints ">", or "=" where a lies within 0.001 of b; a failed one
+// (and a value that is no finite number) the red emphasised "<".
+const char* Mark_Decided_Sign_GE(bool holds, double a, double b);
+
+// The mark of a failed prerequisite that the user's option "Voraussetzungen
+// ignorieren" waived: the purple "(Voraussetzung ignoriert)" and the purple
+// "!!", never the red of a failure.
+const char* Mark_Waived();
 
 // Verdict phrases.
 const char* Verdict_Proven();
@@ -59,6 +65,9 @@ void Print_Not_Calculated_Line(FILE* stream, const char* text);
 // The band a utilisation above 1 passes by, as "(1% Toleranz)" for 0.01; a
 // band that is no whole percent keeps its first decimal ("(0.1% Toleranz)").
 void Print_Tolerance_Band(FILE* stream, double band);
+// The same words as a text in a static buffer, for the printouts that write
+// their lines themselves.
+const char* Tolerance_Band_Text(double band);
 
 // What the lines of one list have raised that its closing explains: a
 // remark beside a proof (the legend of the remarks) and an EC 3-1-8

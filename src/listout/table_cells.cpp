@@ -213,14 +213,14 @@ int VuzWrt_ColumnExtremeIndex(int mode, int n, const double values[], const int 
     return best;
 }
 
-int VuzWrt_CompareSign(double a, double b, int decimals) {
+int Table_Relation_Code(double a, double b, int decimals) {
     if (Round_Decimals(std::fabs(a - b), decimals) == 0.0) return '=';
     if (Round_Decimals(a - b, decimals) > 0.0) return '>';
     return '<';
 }
 
-int VuzWrt_CompareSignTol(double a, double b, int decimals, double tolerance) {
-    const int sign = VuzWrt_CompareSign(a, b, decimals);
+int Table_Relation_Code_Tol(double a, double b, int decimals, double tolerance) {
+    const int sign = Table_Relation_Code(a, b, decimals);
     if (sign != '<') return sign;
     if (Round_Decimals(std::fabs(a - b) - tolerance, decimals) <= 0.0) return static_cast<signed char>('\xF7');
     return sign;
@@ -230,7 +230,7 @@ const char* VuzWrt_CompareText(double a, double b, int decimals, double toleranc
                                const char* unit) {
     static char buffer[1024];
     const int d = Clamp_Decimals(decimals);
-    const char sign = static_cast<char>(VuzWrt_CompareSignTol(a, b, decimals, tolerance));
+    const char sign = static_cast<char>(Table_Relation_Code_Tol(a, b, decimals, tolerance));
     if (unit) std::snprintf(buffer, sizeof buffer, "%.*f %s %c %.*f %s", d, a, unit, sign, d, b, unit);
     else std::snprintf(buffer, sizeof buffer, "%.*f %c %.*f", d, a, sign, d, b);
     if (!label) return buffer;

@@ -39,12 +39,14 @@ void VuzWrt_FormatCell(const char* key, const void* data, int row, int width, in
 // used).
 int VuzWrt_ColumnExtremeIndex(int mode, int n, const double values[], const int used[]);
 
-// Relation sign codes: '=' (61) when a and b are equal rounded to the
-// decimals, '>' (62) when a - b rounded is above 0, else '<' (60); the Tol
-// form answers -9 (the byte 0xF7 as a signed character) instead of '<' when
-// |a - b| - tolerance rounded is 0 or less.
-int VuzWrt_CompareSign(double a, double b, int decimals);
-int VuzWrt_CompareSignTol(double a, double b, int decimals, double tolerance);
+// The relation codes of a table cell's comparison text (VuzWrt_CompareText),
+// which states two values and decides nothing: '=' (61) when a and b are
+// equal rounded to the decimals, '>' (62) when a - b rounded is above 0, else
+// '<' (60); the Tol form answers -9 (the byte 0xF7 as a signed character)
+// instead of '<' when |a - b| - tolerance rounded is 0 or less. No check
+// takes its sign from them (see base/relation_signs.h).
+int Table_Relation_Code(double a, double b, int decimals);
+int Table_Relation_Code_Tol(double a, double b, int decimals, double tolerance);
 
 // "a sign b" with the decimals (and the unit after each value), followed in
 // the cases of the mode by "  " 0x88 " label = value unit". A static buffer.

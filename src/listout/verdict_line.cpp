@@ -3,6 +3,7 @@
 #include "listout/verdict_line.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "base/case_verdict.h"
 #include "listout/print_stream.h"
@@ -25,6 +26,13 @@ VerdictLine Verdict_Line(double U, double band, double tolerance, bool beyond_el
     line.sign = Verdict_Sign_LE(line.holds, U);
     if (line.holds && U > 1.0) line.named_band = U < 1.0 + band ? band : tolerance;
     return line;
+}
+
+const char* Verdict_Line_Band_Text(const VerdictLine& line) {
+    static char buffer[80];
+    if (!(line.named_band > 0.0)) return "";
+    std::snprintf(buffer, sizeof buffer, "  %s", Tolerance_Band_Text(line.named_band));
+    return buffer;
 }
 
 const char* Verdict_Line_Mark(const VerdictLine& line) { return line.holds ? Mark_Ok() : Mark_Not_Ok(); }

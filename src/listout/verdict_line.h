@@ -36,6 +36,10 @@ VerdictLine Verdict_Line(double U, double band, double tolerance, bool beyond_el
 // a maximum utilisation take it too.
 const char* Verdict_Sign_LE(bool holds, double U);
 
+// The band the line names as the text to stand after "1": "  (5% Toleranz)",
+// or the empty text when it names none. A static buffer.
+const char* Verdict_Line_Band_Text(const VerdictLine& line);
+
 // The mark of the line: ok when it holds, else "nicht ok !!".
 const char* Verdict_Line_Mark(const VerdictLine& line);
 

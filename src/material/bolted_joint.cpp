@@ -739,7 +739,7 @@ int Fastener_Bearing_Resistance(BoltedJoint* joint, FILE* list, int level, int p
             VuzWrt_Printf(list,
                           cp850("%s1-schnittiger Anschluss mit nur einer Schraubenreihe in Kraftrichtung:  "
                                 "k╬\\m╬r%sα╬\\b╬r = %.2lf %s 1.5"),
-                          Lib_Line_Prefix, dot, product, Compare_Sign_LE(product, 1.5));
+                          Lib_Line_Prefix, dot, product, Informing_Sign_LE(product, 1.5));
             if (product > 1.5) VuzWrt_Printf(list, cp850("  ⇒  k╬\\m╬r%sα╬\\b╬r = %.2lf"), dot, 1.5);
             VuzWrt_Printf(list, "\n");
         }

@@ -199,15 +199,15 @@ DistanceResult Check_Distance(Checker& c, const DistanceRule& r, double d0, doub
         VuzWrt_Printf(c.list, "%s%s: ", Lib_Line_Prefix, r.kind);
         const std::string value = Length_Text(r.value);
         VuzWrt_Printf(c.list, cp850("%s = %s mm %s %.1lf%sd╬\\0╬r%s = %.1lf mm"), r.symbol, value.c_str(),
-                      Mark_Compare_Sign(r.value, minimum), r.factor, dot, r.addition_text, minimum);
+                      Mark_Decided_Sign_GE(!result.below_minimum, r.value, minimum), r.factor, dot, r.addition_text, minimum);
         if (r.slot_part) VuzWrt_Printf(c.list, cp850(",  ΔL = (d╬\\L╬r-d╬\\0╬r)/2 = %.1lf mm"), delta_L);
         if (r.maximum_checked) {
             VuzWrt_Printf(c.list, ",  ");
             if (r.maximum_with_dot) {
-                VuzWrt_Printf(c.list, r.maximum_format, r.symbol, value.c_str(), Compare_Sign_LE(r.value, r.maximum),
+                VuzWrt_Printf(c.list, r.maximum_format, r.symbol, value.c_str(), Decided_Sign_LE(!result.above_maximum, r.value, r.maximum),
                               dot, Length_Text(r.maximum).c_str());
             } else {
-                VuzWrt_Printf(c.list, r.maximum_format, r.symbol, value.c_str(), Compare_Sign_LE(r.value, r.maximum),
+                VuzWrt_Printf(c.list, r.maximum_format, r.symbol, value.c_str(), Decided_Sign_LE(!result.above_maximum, r.value, r.maximum),
                               Length_Text(r.maximum).c_str());
             }
         }

@@ -103,12 +103,12 @@ struct Design {
                 // utilisation counted as 1 names the band.
                 const bool holds = Verdict_Proves(u, 1.0);
                 const char* half = double_shear() ? "/2" : "";
-                const char* sign = Printed_Sign_LE(holds, E * 0.001, 1, R * 0.001, 2);
+                const char* sign = Decided_Sign_As_Printed_LE(holds, E * 0.001, 1, R * 0.001, 2);
                 if (t.half_text) {
                     VuzWrt_Printf(list, t.line, Lib_Line_Prefix, half, E * 0.001, sign, R * 0.001, u,
-                                  Compare_Sign_LE(u, 1.0));
+                                  Decided_Sign_LE(holds, u, 1.0));
                 } else {
-                    VuzWrt_Printf(list, t.line, Lib_Line_Prefix, E * 0.001, sign, R * 0.001, u, Compare_Sign_LE(u, 1.0));
+                    VuzWrt_Printf(list, t.line, Lib_Line_Prefix, E * 0.001, sign, R * 0.001, u, Decided_Sign_LE(holds, u, 1.0));
                 }
                 VuzWrt_Printf(list, "%s  %s\n", Utilisation_Band_Note(holds, E * 0.001, 1, R * 0.001, 2),
                               holds ? Mark_Ok() : Mark_Not_Ok());
@@ -279,7 +279,7 @@ void Interaction_Check(Design& d) {
     if (d.list) {
         VuzWrt_Printf(d.list, cp850("%s%s/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4%sF╬\\t,Rd╬r) = %.3lf  %s  1"), Lib_Line_Prefix,
                       d.double_shear() ? cp850("(F╬\\v,Ed╬r/2)") : cp850("F╬\\v,Ed╬r"), Lib_Mult_Dot, u,
-                      Compare_Sign_LE(u, 1.0));
+                      Decided_Sign_LE(u <= 1.0, u, 1.0));
         VuzWrt_Printf(d.list, "  %s\n", u <= 1.0 ? Mark_Ok() : Mark_Not_Ok());
     }
     d.Raise(u);
@@ -341,6 +341,8 @@ void Summary(Design& d) {
     FILE* list = d.list;
     if (!d.loads() || !j->print_summary || list == nullptr) return;
     const bool failed = (j->result_flags & kJointFailed) != 0;
+    // A component designed on its own has no print control and so no
+    // final result's tolerance: its closing decides with none.
     const VerdictLine line = Verdict_Line(j->u_max, 0.0, 0.0);
     if (j->u_max > 0.001 || failed) {
         VuzWrt_AddSpaceBefore(0.3);

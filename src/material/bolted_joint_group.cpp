@@ -141,10 +141,12 @@ int Check_Resin_Bearing(BoltedJoint* joint, FILE* list, int level) {
         double u = E / F;
         if (u > 1.0 && u < 1.001) u = 1.0;
         if (list) {
+            const bool holds = u <= 1.0;
             VuzWrt_Printf(list,
                           cp850("%sF╬\\v,Ed╬r = %.1lf kN  %s  F╬\\b,Rd,resin╬r = %.2lf kN  ⇒  U = %.3lf  %s  1"),
-                          Lib_Line_Prefix, E * 0.001, Compare_Sign_LE(E, F), F * 0.001, u, Compare_Sign_LE(u, 1.0));
-            VuzWrt_Printf(list, "  %s\n", u <= 1.0 ? Mark_Ok() : Mark_Not_Ok());
+                          Lib_Line_Prefix, E * 0.001, Decided_Sign_LE(holds, E, F), F * 0.001, u,
+                          Decided_Sign_LE(holds, u, 1.0));
+            VuzWrt_Printf(list, "  %s\n", holds ? Mark_Ok() : Mark_Not_Ok());
         }
         if (!Verdict_Not_Determinable(joint->u_max) && u > joint->u_max) joint->u_max = u;
     } else if (list) {

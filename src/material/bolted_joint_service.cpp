@@ -107,8 +107,7 @@ int Thread_Engagement_Check(const PlateRecord* plate, const BoltedJoint* joint, 
         if (level >= 1) VuzWrt_Printf(list, cp850(" = d%s600/f╬\\u╬r%s(0.3+0.4%sf╬\\ub╬r/500)"), dot, dot, dot);
         VuzWrt_Printf(list, " = %.2lf mm", shown);
         if (given) {
-            VuzWrt_Printf(list, cp850("  %s  Δe = %.1lf mm  %s"), Compare_Sign_LE(static_cast<float>(shown),
-                                                                               static_cast<float>(l_e)),
+            VuzWrt_Printf(list, cp850("  %s  Δe = %.1lf mm  %s"), Decided_Sign_LE(verdict == 0, shown, l_e),
                           l_e, verdict ? Mark_Not_Ok() : Mark_Ok_Purple());
             if (level >= 2) {
                 VuzWrt_Printf(list, cp850("╬r, d = %.1lf mm, f╬\\u╬r = %.1lf N/mm², f╬\\ub╬r = %.1lf N/mm²"), d, f_u,

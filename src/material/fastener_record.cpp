@@ -637,7 +637,8 @@ void Print_Preloading(const FastenerRecord* f, FILE* list, int level) {
         VuzWrt_Printf(list, ", gleitfeste Verbindung (kontrolliert vorgespannt)");
         const bool allowed = f->preload_given < F_pC + 0.1;
         VuzWrt_Printf(list, cp850("\n%sVorspannkraft je Schraube F╬\\p,C╬r = %.1lf kN  %s  zul "), Lib_Line_Prefix,
-                      f->preload_given * 0.001, Decided_Sign_LE(allowed, f->preload_given, F_pC));
+                      f->preload_given * 0.001,
+                      Decided_Sign_As_Printed_LE(allowed, f->preload_given * 0.001, 1, F_pC * 0.001, 1));
         Preload_Force(f->f_ub, f->A_s, 0.0, list, level);
         VuzWrt_Printf(list, "  %s", allowed ? Mark_Ok_Purple() : Mark_Not_Ok());
     } else if (f->slip_resistant) {

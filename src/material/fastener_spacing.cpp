@@ -108,7 +108,7 @@ int Check_Fastener_Spacing(const FastenerRecord* f, double t, double e, double p
         if (list && (print_all || min_failed)) {
             Print_Heading(line, true);
             VuzWrt_Printf(list, cp850("e╬\\%s╬r = %s mm %s %.1lf%sd╬\\0╬r = %.1lf mm"), shown_index,
-                          Length_Text(e).c_str(), Mark_Compare_Sign(e, e_min), f_e, Lib_Mult_Dot, e_min);
+                          Length_Text(e).c_str(), Mark_Decided_Sign_GE(!min_failed, e, e_min), f_e, Lib_Mult_Dot, e_min);
             printed = true;
         }
         if (min_failed) {
@@ -124,7 +124,7 @@ int Check_Fastener_Spacing(const FastenerRecord* f, double t, double e, double p
             if (list && print_all) {
                 VuzWrt_Printf(list, cp850("%s╬te╬\\%s╬r = %s mm %s min(3%sd╬\\L╬r, 6%st) = %s mm"), ",  ",
                               shown_index, Length_Text(e).c_str(),
-                              Decided_Sign_LE(!max_failed, static_cast<float>(e), static_cast<float>(e_max)),
+                              Decided_Sign_LE(!max_failed, e, e_max),
                               Lib_Mult_Dot, Lib_Mult_Dot, Length_Text(e_max).c_str());
                 max_failed_printed = max_failed;
             }
@@ -154,7 +154,7 @@ int Check_Fastener_Spacing(const FastenerRecord* f, double t, double e, double p
         if (list && (print_all || min_failed)) {
             Print_Heading(line, false);
             VuzWrt_Printf(list, cp850("p╬\\%s╬r = %s mm %s %.1lf%sd╬\\0╬r = %.1lf mm"), shown_index,
-                          Length_Text(p).c_str(), Mark_Compare_Sign(p, p_min), f_p, Lib_Mult_Dot, p_min);
+                          Length_Text(p).c_str(), Mark_Decided_Sign_GE(!min_failed, p, p_min), f_p, Lib_Mult_Dot, p_min);
             printed = true;
         }
         if (min_failed) {
@@ -172,7 +172,7 @@ int Check_Fastener_Spacing(const FastenerRecord* f, double t, double e, double p
             if (list && print_all) {
                 VuzWrt_Printf(list, cp850("%s╬tp╬\\%s╬r = %s mm %s min(10%sd╬\\L╬r, 20%st) = %s mm"), ",  ",
                               shown_index, Length_Text(p).c_str(),
-                              Decided_Sign_LE(!max_failed, static_cast<float>(p), static_cast<float>(p_max)),
+                              Decided_Sign_LE(!max_failed, p, p_max),
                               Lib_Mult_Dot, Lib_Mult_Dot, Length_Text(p_max).c_str());
                 max_failed_printed = max_failed;
             }
@@ -194,7 +194,7 @@ int Check_Fastener_Spacing(const FastenerRecord* f, double t, double e, double p
                               weathering ? cp850("%s╬tp╬\\%s╬r = %s mm %s min(14%st, 175 mm) = %.1lf mm")
                                          : cp850("%s╬tp╬\\%s╬r = %s mm %s min(14%st, 200 mm) = %.1lf mm"),
                               ",  ", shown_index, Length_Text(p).c_str(),
-                              Decided_Sign_LE(!max_failed, static_cast<float>(p), static_cast<float>(p_max)),
+                              Decided_Sign_LE(!max_failed, p, p_max),
                               Lib_Mult_Dot, p_max);
                 max_failed_printed = max_failed;
             }

@@ -158,8 +158,8 @@ void Print_Utilisation(Design& d, const Check& c, double E, double R) {
         const bool holds = u <= 1.0;
         const double e = E * c.scale, r = R * c.scale;
         VuzWrt_Printf(d.list, c.line, Lib_Line_Prefix, e,
-                      Printed_Sign_LE(holds, e, c.acting_decimals, r, c.resisting_decimals), r, u,
-                      Compare_Sign_LE(u, 1.0));
+                      Decided_Sign_As_Printed_LE(holds, e, c.acting_decimals, r, c.resisting_decimals), r, u,
+                      Decided_Sign_LE(holds, u, 1.0));
         VuzWrt_Printf(d.list, "%s  %s\n", Utilisation_Band_Note(holds, e, c.acting_decimals, r, c.resisting_decimals),
                       holds ? Mark_Ok() : Mark_Not_Ok());
     }
@@ -188,7 +188,7 @@ bool Geometry_Line(Design& d, const char* format, double value, double limit, bo
     const bool met = maximum ? value <= limit + 0.01 : value >= limit - 0.01;
     const double shown = std::fabs(value - limit) < 0.01 ? limit : value;
     if (d.list) {
-        const char* sign = maximum ? Compare_Sign_GE(shown, limit) : Compare_Sign_LE(shown, limit);
+        const char* sign = maximum ? Decided_Sign_LE(met, shown, limit) : Decided_Sign_GE(met, shown, limit);
         VuzWrt_Printf(d.list, format, Lib_Line_Prefix, shown, sign, limit, met ? Mark_Ok() : Mark_Not_Ok());
     }
     if (!met) d.joint->result_flags |= kPinResultGeometry | kPinResultFailed;
@@ -200,7 +200,7 @@ bool Geometry_Line_Dot(Design& d, const char* format, double value, double limit
     const bool met = value >= limit - 0.01;
     const double shown = std::fabs(value - limit) < 0.01 ? limit : value;
     if (d.list) {
-        VuzWrt_Printf(d.list, format, Lib_Line_Prefix, Lib_Mult_Dot, shown, Compare_Sign_LE(shown, limit), limit,
+        VuzWrt_Printf(d.list, format, Lib_Line_Prefix, Lib_Mult_Dot, shown, Decided_Sign_GE(met, shown, limit), limit,
                       met ? Mark_Ok() : Mark_Not_Ok());
     }
     if (!met) d.joint->result_flags |= kPinResultGeometry | kPinResultFailed;
@@ -534,7 +534,7 @@ void Shear_Bending_Interaction(Design& d, double k) {
     const double u = Rounded_Utilisation(u_raw, 0.001);
     if (d.list) {
         VuzWrt_Printf(d.list, cp850("%s(F╬\\v,Ed╬r/F╬\\v,Rd╬r)² + (M╬\\Ed╬r/M╬\\Rd╬r)²"), Lib_Line_Prefix);
-        VuzWrt_Printf(d.list, " = %.3lf  %s  1", u, Compare_Sign_LE(u, 1.0));
+        VuzWrt_Printf(d.list, " = %.3lf  %s  1", u, Decided_Sign_LE(u <= 1.0, u, 1.0));
         VuzWrt_Printf(d.list, "  %s\n", u <= 1.0 ? Mark_Ok() : Mark_Not_Ok());
     }
     d.Raise(u);
@@ -549,7 +549,7 @@ void Shear_Tension_Interaction(Design& d, double k) {
     if (d.list) {
         VuzWrt_Printf(d.list, cp850("%sF╬\\v,Ed╬r/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4%sF╬\\t,Rd╬r)"), Lib_Line_Prefix,
                       Lib_Mult_Dot);
-        VuzWrt_Printf(d.list, " = %.3lf  %s  1  %s\n", u, Compare_Sign_LE(u, 1.0),
+        VuzWrt_Printf(d.list, " = %.3lf  %s  1  %s\n", u, Decided_Sign_LE(u <= 1.0, u, 1.0),
                       Verdict_Not_Determinable(u) || !(u <= 1.0) ? Mark_Not_Ok() : Mark_Ok());
     }
     d.Raise(u);

@@ -249,7 +249,7 @@ void Print_Summary(FILE* list, int results_level) {
         Print_Verdict_Line(list, shown.U, Verdict_Line(shown.U, shown.band, t, any_beyond));
         if (maxct > 0.001) {
             VuzWrt_Printf(list, cp850("╬tc/t-Verhältnis ╬tmax U = %.3lf  %s  1  %s\n"), maxct,
-                          Compare_Sign_LE(static_cast<float>(maxct), 1.0f), Relation_Mark(maxct));
+                          Decided_Sign_LE(Verdict_Proves(maxct, 1.0), maxct, 1.0), Relation_Mark(maxct));
         }
     } else if (Verdict_Not_Determinable(maxU)) {
         Print_Calc_Error_Line(list, "der maximalen Ausnutzung");

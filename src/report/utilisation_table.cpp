@@ -21,6 +21,7 @@
 #include "joint/connection_record.h"
 #include "listout/print_stream.h"
 #include "listout/result_cells.h"
+#include "listout/verdict_line.h"
 #include "report/calc_connection_record.h"
 #include "report/print_prefix.h"
 #include "report/table_block.h"
@@ -170,7 +171,7 @@ void Write_Band_Notes(FILE* list, const CombinationResult* results, int count, c
             const double U = Side_Total(results[i], shape, side);
             const double band = results[i].verdict.band[side];
             // A case the final result fails has no value that passes.
-            if (!(static_cast<float>(U) > 1.0f) || Verdict_Fails(&results[i].verdict, tolerance)) continue;
+            if (!(U > 1.0) || Verdict_Fails(&results[i].verdict, tolerance)) continue;
             const double passing = U == results[i].verdict.U_max[side] && U < 1.0 + band ? band : tolerance;
             if (!(U < 1.0 + passing)) continue;
             VuzWrt_Printf(list, "%sLk %d: ", Print_Prefix, i + 1);
@@ -179,7 +180,7 @@ void Write_Band_Notes(FILE* list, const CombinationResult* results, int count, c
             const double percent = passing * 100.0;
             VuzWrt_Printf(list, std::fabs(percent - std::round(percent)) < 1e-9 ? " = %.3lf  %s  1  (%.0lf%% Toleranz)\n"
                                                                               : " = %.3lf  %s  1  (%.1lf%% Toleranz)\n",
-                          U, Compare_Sign_LE(U, 1.0), percent);
+                          U, Verdict_Sign_LE(true, U), percent);
         }
     }
 }

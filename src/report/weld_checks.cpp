@@ -197,7 +197,7 @@ int Fin_Plate_Not_Weaker(CombinationResult* result, int s, FILE* stream, int lev
     const bool weaker = U_w > U_a + 0.0001;
     if (stream != nullptr) {
         VuzWrt_Printf(stream, cp850("%sKontrolle der Gelenkrotation (EC 3-1-8, 4.9(6)):\n"), Print_Prefix);
-        const char* sign = std::fabs(U_w - U_a) < 0.0001 ? "=" : Compare_Sign_LE(U_w, U_a);
+        const char* sign = std::fabs(U_w - U_a) < 0.0001 ? "=" : Decided_Sign_LE(!weaker, U_w, U_a);
         VuzWrt_Printf(stream, cp850("%sU╬\\w╬r = %.3lf  %s  U╬\\a╬r = %.3lf"), Print_Prefix, U_w, sign, U_a);
         VuzWrt_Printf(stream, "  %s\n", weaker ? Mark_Not_Ok() : Mark_Ok());
     }

@@ -14,6 +14,7 @@
 #include "base/cp850.h"
 #include "base/relation_signs.h"
 #include "base/stream_print.h"
+#include "listout/verdict_line.h"
 #include "typified/typcon_angle_cleats.h"
 #include "typified/typcon_shared_calc.h"
 #include "typified/typcon_list_helpers.h"
@@ -60,6 +61,9 @@ std::string Constructive_Welds(const CleatResults& c, int i) {
                   a);
     return text;
 }
+
+// The arrow that marks a utilisation the run's verdict line fails.
+const char* Failure_Arrow(const VerdictLine& line) { return line.holds ? "" : "  <==== "; }
 
 }  // namespace
 
@@ -124,13 +128,9 @@ void TypCon_Print_CleatNotch(FILE* f, TypConRecord* r, int i, float V) {
     std::fputs(cp850("   Die Winkel verstärken den Träger nicht, da die Schenkel kürzer als die Ausklinkung sind.\n"),
                f);
     const float eta = static_cast<float>(V / c.VRdBeam[i]);
-    const char* sign = Compare_Sign_LE(eta, 1.0f);
-    if (eta <= 1.0f) {
-        Stream_Printf(f, cp850(" ╬bAusnutzung V╬\\l,d╬r╬b/V╬\\R,d╬r╬b = %4.2f %s 1╬r\n"), static_cast<double>(eta), sign);
-    } else {
-        Stream_Printf(f, cp850(" ╬bAusnutzung V╬\\l,d╬r╬b/V╬\\R,d╬r╬b = %4.2f %s 1  <==== ╬r\n"),
-                      static_cast<double>(eta), sign);
-    }
+    const VerdictLine line = Verdict_Line(eta, 0.0, r->Tolerance);
+    Stream_Printf(f, cp850(" ╬bAusnutzung V╬\\l,d╬r╬b/V╬\\R,d╬r╬b = %4.2f %s 1%s%s╬r\n"), static_cast<double>(eta),
+                  line.sign, Verdict_Line_Band_Text(line), Failure_Arrow(line));
 }
 
 // The end-weld detail draws the beam end flush with the cleats' outer face,
@@ -271,13 +271,9 @@ void TypCon_Print_CleatSide(FILE* f, TypConRecord* r, int i, int picture, int bo
         Stream_Printf(f, cp850("   Maximale Schraubenkraft: S╬\\d╬r = %.1f kN"), S);
         Stream_Printf(f, cp850("   Belastbarkeit je Schraube: V╬\\lH,R,d╬r = %.1f kN\n"), c.VlHRd[1]);
         const double eta = S / c.VlHRd[1];
-        const char* sign = Compare_Sign_LE(static_cast<float>(eta), 1.0f);
-        if (eta > 1.0) {
-            Stream_Printf(f, cp850("   ╬b  ==> Ausnutzung =  S╬\\d╬r╬b / V╬\\lH,R,d╬r╬b = %5.3f %s 1  <==== ╬r\n\n\n"), eta,
-                          sign);
-        } else {
-            Stream_Printf(f, cp850("   ╬b  ==> Ausnutzung =  S╬\\d╬r╬b / V╬\\lH,R,d╬r╬b = %5.3f %s 1╬r\n\n\n"), eta, sign);
-        }
+        const VerdictLine line = Verdict_Line(eta, 0.0, r->Tolerance);
+        Stream_Printf(f, cp850("   ╬b  ==> Ausnutzung =  S╬\\d╬r╬b / V╬\\lH,R,d╬r╬b = %5.3f %s 1%s%s╬r\n\n\n"), eta,
+                      line.sign, Verdict_Line_Band_Text(line), Failure_Arrow(line));
     }
 }
 
@@ -322,28 +318,20 @@ void TypCon_Print_CleatBolts(FILE* f, void* user) {
     default:
         break;
     }
-    Stream_Printf(f, cp850("   ╬b==> S╬\\d╬r╬b = %.1f kN %s V╬\\R,d╬r╬b = %.1f kN╬r"), c.BoltForce[i],
-                  Compare_Sign_LE(static_cast<float>(c.BoltForce[i]), static_cast<float>(c.BoltVRdCopy[i])),
-                  c.BoltVRdCopy[i]);
     const double k = c.BoltUtil[i];
-    const char* sign = Compare_Sign_LE(static_cast<float>(k), 1.0f);
-    if (k <= 1.0) {
-        Stream_Printf(f, cp850(" ==> ╬bAusnutzung S╬\\d╬r╬b/S╬\\R,d╬r╬b = %.3f %s 1╬r\n"), k, sign);
-    } else {
-        Stream_Printf(f, cp850(" ==> ╬bAusnutzung S╬\\d╬r╬b/S╬\\R,d╬r╬b = %.3f %s 1 <==== ╬r\n"), k, sign);
-    }
+    const VerdictLine bolts = Verdict_Line(k, 0.0, r->Tolerance);
+    Stream_Printf(f, cp850("   ╬b==> S╬\\d╬r╬b = %.1f kN %s V╬\\R,d╬r╬b = %.1f kN╬r"), c.BoltForce[i],
+                  Decided_Sign_As_Printed_LE(bolts.holds, c.BoltForce[i], 1, c.BoltVRdCopy[i], 1), c.BoltVRdCopy[i]);
+    Stream_Printf(f, cp850(" ==> ╬bAusnutzung S╬\\d╬r╬b/S╬\\R,d╬r╬b = %.3f %s 1%s%s╬r\n"), k, bolts.sign,
+                  Verdict_Line_Band_Text(bolts), bolts.holds ? "" : " <==== ");
     // The bottom bolt's horizontal component bears toward the angle's toe.
     const double u_h = c.BoltHorUtil[i];
-    const char* sign_h = Compare_Sign_LE(static_cast<float>(u_h), 1.0f);
-    if (u_h <= 1.0 && !Verdict_Not_Determinable(u_h)) {
-        Stream_Printf(f, cp850("   Lochleibung zum Winkelrand: S╬\\ah,d╬r = %.1f kN   V╬\\lWh,R,d╬r = %.1f kN ==> Ausnutzung = %.3f %s 1\n"),
-                      c.BoltForceHorBottom[i], c.VlWHorRd[i], u_h, sign_h);
-    } else {
-        Stream_Printf(f,
-                      cp850("   Lochleibung zum Winkelrand: S╬\\ah,d╬r = %.1f kN   V╬\\lWh,R,d╬r = %.1f kN ==> Ausnutzung = %.3f %s 1 "
-                           "<==== \n"),
-                      c.BoltForceHorBottom[i], c.VlWHorRd[i], u_h, sign_h);
-    }
+    const VerdictLine toe = Verdict_Line(u_h, 0.0, r->Tolerance);
+    Stream_Printf(f,
+                  cp850("   Lochleibung zum Winkelrand: S╬\\ah,d╬r = %.1f kN   V╬\\lWh,R,d╬r = %.1f kN ==> Ausnutzung = %.3f %s "
+                        "1%s%s\n"),
+                  c.BoltForceHorBottom[i], c.VlWHorRd[i], u_h, toe.sign, Verdict_Line_Band_Text(toe),
+                  toe.holds ? "" : " <==== ");
     std::fputs("\n", f);
 }
 

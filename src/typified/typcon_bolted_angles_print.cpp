@@ -16,13 +16,16 @@
 
 namespace {
 
-const char* Sign(double a, double b) { return Compare_Sign_LE(static_cast<float>(a), static_cast<float>(b)); }
+// The signs of a check's line, its forces as well as its utilisation U
+// against 1, are the ones of the check's decision: U at most 1 (a NaN never).
+const char* Sign(double U, double a, double b) { return Decided_Sign_LE(U <= 1.0, a, b); }
+const char* Sign(double U) { return Sign(U, U, 1.0); }
 
 void Section_Result(FILE* f, const BoltedAngleResults& r) {
     Stream_Printf(f, cp850(" \n   ╬bV╬\\d╬r╬b = %.1f kN  %s  V╬\\R,d╬r╬b = %.1f kN╬r"), r.Shear,
-                  Sign(r.Shear, r.SectionResistance), r.SectionResistance);
+                  Sign(r.SectionUtil, r.Shear, r.SectionResistance), r.SectionResistance);
     Stream_Printf(f, cp850("  %s ╬bAusnutzung V╬\\d╬r╬b/V╬\\R,d╬r╬b = %.3f  %s  1╬r\n"), kTcArrow, r.SectionUtil,
-                  Sign(r.SectionUtil, 1.0));
+                  Sign(r.SectionUtil));
 }
 
 void Section_Block(FILE* f, const TypConRecord* record) {
@@ -95,10 +98,10 @@ void TypCon_Print_BoltedAngles_BeamLeg(FILE* f, void* user) {
     case 3: std::fputs(cp850("   Nachweis Lochleibungsspannungen in den Winkeln maßgebend!\n"), f); break;
     default: break;
     }
-    Stream_Printf(f, cp850(" ╬bS╬\\d╬r╬b = %.2f kN %s V╬\\R,d╬r╬b = %.2f kN╬r"), r.BoltForce, Sign(r.BoltForce, r.BoltVRd),
-                  r.BoltVRd);
     const double q = r.BoltVRd > 0.0 ? r.BoltForce / r.BoltVRd : 0.0;
-    Stream_Printf(f, cp850("  %s ╬bAusnutzung S╬\\d╬r╬b/V╬\\R,d╬r╬b = %.3f %s 1╬r\n"), kTcArrow, q, Sign(q, 1.0));
+    Stream_Printf(f, cp850(" ╬bS╬\\d╬r╬b = %.2f kN %s V╬\\R,d╬r╬b = %.2f kN╬r"), r.BoltForce,
+                  Sign(q, r.BoltForce, r.BoltVRd), r.BoltVRd);
+    Stream_Printf(f, cp850("  %s ╬bAusnutzung S╬\\d╬r╬b/V╬\\R,d╬r╬b = %.3f %s 1╬r\n"), kTcArrow, q, Sign(q));
 }
 
 void TypCon_Print_BoltedAngles_MainLeg(FILE* f, void* user) {
@@ -131,9 +134,9 @@ void TypCon_Print_BoltedAngles_MainLeg(FILE* f, void* user) {
     Stream_Printf(f, cp850("   %s╬/*╬r = %.4f -/cm"), kTcBeta, r.RotationParameter);
     Stream_Printf(f, cp850("   %sN╬\\V╬r = %.2f kN   %sN╬\\H╬r = %.2f kN\n"), kTcSum, r.MainSumNV, kTcSum, r.MainSumNH);
     Stream_Printf(f, cp850(" ╬bV╬\\d╬r╬b = %.2f kN %s V╬\\R,d╬r╬b = %.2f kN╬r"), record->ShearRight,
-                  Sign(record->ShearRight, r.MainGroupVRd), r.MainGroupVRd);
+                  Sign(r.MainUtil, record->ShearRight, r.MainGroupVRd), r.MainGroupVRd);
     Stream_Printf(f, cp850("       %s ╬bAusnutzung V╬\\d╬r╬b/V╬\\R,d╬r╬b = %.3f %s 1╬r\n"), kTcArrow, r.MainUtil,
-                  Sign(r.MainUtil, 1.0));
+                  Sign(r.MainUtil));
 }
 
 void TypCon_Print_BoltedAngles_Input(FILE* f, void* user) {
@@ -184,7 +187,7 @@ void TypCon_Print_BoltedAngles(FILE* f, TypConRecord* record, int) {
     // The closing words follow the load case's verdict, which the
     // calculation's checks decided.
     const bool holds = !stopped && TypCon_Proof_Holds(record);
-    TypCon_Print_Max_Utilisation(f, r.MaxUtil, holds);
+    TypCon_Print_Max_Utilisation(f, r.MaxUtil, holds, record->Tolerance);
     std::fputs(" \n\n", f);
     if (state.TypConDefectFlag == 1)
         std::fputs(cp850(" ╬b --- Achtung, Anschluss hat konstruktive Mängel, bitte prüfen!\n"), f);

@@ -16,13 +16,16 @@
 
 namespace {
 
-const char* Sign(double a, double b) { return Compare_Sign_LE(static_cast<float>(a), static_cast<float>(b)); }
+// The signs of a check's line, its forces as well as its utilisation U
+// against 1, are the ones of the check's decision: U at most 1 (a NaN never).
+const char* Sign(double U, double a, double b) { return Decided_Sign_LE(U <= 1.0, a, b); }
+const char* Sign(double U) { return Sign(U, U, 1.0); }
 
 void Result_Lines(FILE* f, const EndPlateResults& r) {
     Stream_Printf(f, cp850(" \n   ╬bV╬\\d╬r╬b = %.1f kN  %s  V╬\\R,d╬r╬b = %.1f kN╬r"), r.Shear,
-                  Sign(r.Shear, r.SectionResistance), r.SectionResistance);
+                  Sign(r.SectionUtil, r.Shear, r.SectionResistance), r.SectionResistance);
     Stream_Printf(f, cp850("  %s ╬bAusnutzung V╬\\d╬r╬b/V╬\\R,d╬r╬b = %.3f  %s  1╬r\n"), kTcArrow, r.SectionUtil,
-                  Sign(r.SectionUtil, 1.0));
+                  Sign(r.SectionUtil));
 }
 
 // A section utilisation above 1, or one that marks a failed check.
@@ -101,7 +104,7 @@ int TypCon_Print_EndPlate_Layout(FILE* f, TypConRecord* record) {
                   r.WeldThroat,
                   10.0 * r.WeldLength);
     Stream_Printf(f, cp850("   %s %s╬\\w╬r = %.2f %s %s╬\\w,R,d╬r = %.2f kN/cm╬/2╬r"), kTcArrow, kTcTau, r.WeldStress,
-                  Sign(r.WeldStress, r.WeldStrength), kTcSigma, r.WeldStrength);
+                  Sign(r.WeldStress / r.WeldStrength, r.WeldStress, r.WeldStrength), kTcSigma, r.WeldStrength);
     if (TypCon_Module().TypConEndPlateOnFlange == 1) {
         const bool whole_F = std::fabs(r.FlangeWeldThroat - std::round(r.FlangeWeldThroat)) < 1e-6;
         Stream_Printf(f, whole_F ? "\n   Flanschkehlnaht awF konstruktiv %.0f mm" : "\n   Flanschkehlnaht awF konstruktiv %.1f mm",
@@ -146,10 +149,10 @@ int TypCon_Print_EndPlate_Bolts(FILE* f, TypConRecord* record) {
                       kTcArrow);
         break;
     }
-    Stream_Printf(f, cp850("  ╬bmax. S╬\\d╬r╬b = %.1f kN %s V╬\\R,d╬r╬b = %.1f kN╬r"), S_d, Sign(S_d, r.BoltResistance),
-                  r.BoltResistance);
     const double u = S_d / r.BoltResistance;
-    Stream_Printf(f, cp850("   %s ╬bAusnutzung S╬\\d╬r╬b/V╬\\R,d╬r╬b = %.3f %s 1╬r\n\n"), kTcArrow, u, Sign(u, 1.0));
+    Stream_Printf(f, cp850("  ╬bmax. S╬\\d╬r╬b = %.1f kN %s V╬\\R,d╬r╬b = %.1f kN╬r"), S_d, Sign(u, S_d, r.BoltResistance),
+                  r.BoltResistance);
+    Stream_Printf(f, cp850("   %s ╬bAusnutzung S╬\\d╬r╬b/V╬\\R,d╬r╬b = %.3f %s 1╬r\n\n"), kTcArrow, u, Sign(u));
     if (u > 1.0) {
         state.TypConCheckFailures += 1;
         return 1;

@@ -182,6 +182,19 @@ double Bearing_Checks(const TypConRecord* record, const FinPlateInput& in, doubl
     return plate_min;
 }
 
+// The closing line: the largest utilisation by the verdict line of the load
+// case's verdict under the run's tolerance (the calculation's checks decided
+// it, the distances among them, and a calculation that stopped fails it),
+// with the tolerance a utilisation above 1 passes by.
+void Print_Closing(FILE* f, const TypConRecord* record) {
+    const double u = record->FinPlate.UMax;
+    const VerdictLine line = Verdict_Line(u, 0.0, record->Tolerance, !TypCon_Proof_Holds(record));
+    // Printed from its single-precision value, as the printout has it.
+    Stream_Printf(f, cp850("   ╬bMaximale Ausnutzung  %.2f  %s  1%s╬r  ╬b%s Nachweis %s!\n"),
+                  static_cast<double>(static_cast<float>(u)), line.sign,
+                  Verdict_Line_Band_Text(line), kTcArrow, line.holds ? cp850("erfüllt") : cp850("nicht erfüllt"));
+}
+
 }  // namespace
 
 int TypCon_CalcFinPlate(TypConRecord* record, FILE* errors) {
@@ -416,8 +429,7 @@ void TypCon_Print_FinPlate(FILE* f, const TypConRecord* record, int mode) {
                             "     V = %.1f kN > 0.9·V╬\\z,pl,d╬r = %.1f kN   %s Ausnutzung = %.2f > 1\n"),
                       r.V, r.WebShearRd, kTcArrow, r.UMax);
         std::fputs(cp850("   ╬bDie weiteren Nachweise werden nicht geführt.╬r\n\n"), f);
-        Stream_Printf(f, cp850("   ╬bMaximale Ausnutzung  %.2f  >  1╬r  ╬b%s Nachweis nicht erfüllt!\n"), r.UMax,
-                      kTcArrow);
+        Print_Closing(f, record);
         return;
     }
     Stream_Printf(f, cp850("   ╬bQuerschnittswerte Fahnenblech (Schnitt Schraubenreihe %d)\n"), r.CritCol);
@@ -486,17 +498,7 @@ void TypCon_Print_FinPlate(FILE* f, const TypConRecord* record, int mode) {
     std::fputs(cp850("   ╬bDer oben geführte Nachweis setzt voraus, dass Biegedrillknicken des Querträgers "
                      "durch geeignete \n   ╬bMaßnahmen (seitliche Abstützung, Trapezbleche) verhindert wird.\n\n"),
                f);
-    // The closing words follow the load case's verdict, which the
-    // calculation's checks decided (the distances among them).
-    const float u = static_cast<float>(r.UMax);
-    const bool holds = TypCon_Proof_Holds(record);
-    const char* sign = Verdict_Sign_LE(holds, r.UMax);
-    if (holds) {
-        Stream_Printf(f, cp850("   ╬bMaximale Ausnutzung  %.2f  %s  1╬r  ╬b%s Nachweis erfüllt!\n"), u, sign, kTcArrow);
-    } else {
-        Stream_Printf(f, cp850("   ╬bMaximale Ausnutzung  %.2f  %s  1╬r  ╬b%s Nachweis nicht erfüllt!\n"), u, sign,
-                      kTcArrow);
-    }
+    Print_Closing(f, record);
     if (r.DistanceFault) {
         std::fputs("\n", f);
         if (*std::max_element(r.Code, r.Code + 4) > 0)

@@ -201,15 +201,14 @@ void TypCon_Symbol_Block(FILE* f, const char* font, double w, double h, double a
     std::fputs(kTextBlockHead, f);
 }
 
-int TypCon_Print_Max_Utilisation(FILE* f, double u) {
-    return TypCon_Print_Max_Utilisation(f, u, u <= 1.0 && !Verdict_Not_Determinable(u));
-}
+int TypCon_Print_Max_Utilisation(FILE* f, double u) { return TypCon_Print_Max_Utilisation(f, u, true, 0.0); }
 
-int TypCon_Print_Max_Utilisation(FILE* f, double u, bool holds) {
+int TypCon_Print_Max_Utilisation(FILE* f, double u, bool holds, double tolerance) {
     if (f == nullptr) return 1;
-    Stream_Printf(f, cp850(" \n ╬bMaximale Ausnutzung  %.3f  %s  1   %s  Nachweis "), u,
-                  Verdict_Sign_LE(holds, u), kTcArrow);
-    if (holds)
+    const VerdictLine line = Verdict_Line(u, 0.0, tolerance, !holds);
+    Stream_Printf(f, cp850(" \n ╬bMaximale Ausnutzung  %.3f  %s  1%s   %s  Nachweis "), u, line.sign,
+                  Verdict_Line_Band_Text(line), kTcArrow);
+    if (line.holds)
         std::fputs(cp850("erfüllt.\n"), f);
     else
         std::fputs(cp850("╬_nicht erfüllt╬r╬B !\n"), f);
@@ -219,7 +218,7 @@ int TypCon_Print_Max_Utilisation(FILE* f, double u, bool holds) {
 int TypCon_Print_Utilisation(FILE* f, double* maximum, double a, double b) {
     const double q = a / b;
     const int result = Stream_Printf(f, cp850(" ╬b==> ╬bAusnutzung = %.3f %s 1╬r\n"), q,
-                                     Compare_Sign_LE(static_cast<float>(q), 1.0f));
+                                     Decided_Sign_LE(q <= 1.0, q, 1.0));
     if (q > *maximum) *maximum = q;
     return result;
 }

@@ -66,12 +66,14 @@ void TypCon_Symbol_Block(FILE* stream, const char* font, double w, double h, dou
                          double y_after);
 
 // " \n ╬bMaximale Ausnutzung  u  sign  1   ⇒  Nachweis erfüllt." or "not
-// met"; a negative utilisation (a check that could not be made) is never
-// met. 1 without a stream, else 0.
+// met", decided by the verdict line of u without a tolerance; a negative
+// utilisation (a check that could not be made) is never met. 1 without a
+// stream, else 0.
 int TypCon_Print_Max_Utilisation(FILE* stream, double u);
-// The same line whose words follow a verdict already decided (holds: the
-// proof's words "Nachweis erfüllt.").
-int TypCon_Print_Max_Utilisation(FILE* stream, double u, bool holds);
+// The same line under the run's tolerance (a fraction) and a verdict
+// already decided (holds: no check of the case fails): its sign, the
+// tolerance a u above 1 passes by and its words are the verdict line's.
+int TypCon_Print_Max_Utilisation(FILE* stream, double u, bool holds, double tolerance);
 
 // q = a / b with its comparison with 1; the maximum rises to q.
 int TypCon_Print_Utilisation(FILE* stream, double* maximum, double a, double b);

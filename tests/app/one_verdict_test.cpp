@@ -25,6 +25,7 @@
 #include "support/connection_fixture.h"
 #include "support/list_capture.h"
 #include "support/platform_fixtures.h"
+#include "support/printed_relations.h"
 
 namespace {
 
@@ -80,8 +81,10 @@ bool Has(const std::string& list, const std::string& text) { return list.find(te
 bool Proven(const std::string& list) { return Has(list, Verdict_Proven()); }
 
 // The sentences of a proof and of a failure the list may write, the EC 3
-// road's and the typified printouts'.
-void Expect_One_Verdict(const std::string& list) {
+// road's and the typified printouts'. typified: the list is the DIN 18800
+// road's, whose printouts' marks of a failure ("<====") follow the verdict
+// under the run's tolerance too.
+void Expect_One_Verdict(const std::string& list, bool typified = false) {
     const bool proven = Proven(list);
     const bool failed = Has(list, Verdict_Capacity_Exceeded()) || Has(list, "Versagen bei") ||
                         Has(list, "Fehler bei") ||
@@ -112,6 +115,26 @@ void Expect_One_Verdict(const std::string& list) {
             EXPECT_TRUE(Has(line, "Toleranz)"));
         }
     }
+    // The typified printouts' closing "Maximale Ausnutzung  u  sign  1 ⇒
+    // Nachweis (nicht) erfüllt": the words of the verdict, and a u above 1
+    // that passes names the tolerance it passes by.
+    at = 0;
+    while ((at = list.find("Maximale Ausnutzung  ", at)) != std::string::npos) {
+        const size_t end = list.find('\n', at);
+        const std::string line = list.substr(at, end - at);
+        at = end;
+        if (!Has(line, "Nachweis")) continue;
+        SCOPED_TRACE(relations::Plain(line));
+        const bool met = !Has(line, cp850("nicht erfüllt"));
+        EXPECT_EQ(met, proven);
+        if (met && Has(line, cp850(">  1"))) EXPECT_TRUE(Has(line, "Toleranz)"));
+        if (!met) EXPECT_FALSE(Has(line, cp850("≤  1")));
+    }
+    // No mark of a failure ("<====") stands under the words of a proof.
+    if (!typified) return;
+    for (const std::string& marked : relations::Marks_Under_Proof(list)) {
+        ADD_FAILURE() << "a mark under a proof: " << relations::Plain(marked);
+    }
 }
 
 TEST_F(OneVerdict, EverySentenceOfAListFollowsTheVerdictUnderTheRunsTolerance) {
@@ -136,7 +159,7 @@ TEST_F(OneVerdict, EverySentenceOfAListFollowsTheVerdictUnderTheRunsTolerance) {
                             c.V2z *= target / U_0;
                         });
                     });
-                    Expect_One_Verdict(list);
+                    Expect_One_Verdict(list, code == kCodeDin18800);
                     (Proven(list) ? proofs : failures) += 1;
                 }
             }
@@ -174,6 +197,59 @@ TEST_F(OneVerdict, ASmallNormalForceGivesTheVerdictOfNone) {
         }
     }
     EXPECT_EQ(compared, 5 * 2 * 3 * 3);
+}
+
+// A check at its limit prints the sign of its decision: each bundled example
+// on both roads and both methods, printed in full, with its shear scaled so
+// that its largest utilisation lies at 1, and within 1e-7 and within the
+// single-precision rounding of 1 (5e-8 above, where a sign compared in float
+// reads "≤" for a value that the check, deciding in double, fails; 2e-8
+// below) on either side.
+// No line may set a sign against its printed numbers, nor a mark against the
+// relation it states, nor a failure's mark under a proof.
+TEST_F(OneVerdict, EverySignAtItsLimitFollowsItsDecision) {
+    int lists = 0, relations_read = 0;
+    for (const char* example : kExamples) {
+        for (int code : {kCodeEc3, kCodeDin18800}) {
+            for (int method : {kMethodConventional, kMethodEccs}) {
+                if (code == kCodeDin18800 && method == kMethodEccs) continue;  // the typified road has one method
+                const auto configure = [&](ConnectionRecord* r) {
+                    r->code = code;
+                    r->method = method;
+                    r->print_control.results_level = kResultsDetailed;
+                    r->print_control.intermediate_results = 1;
+                };
+                List_Of(example, configure);
+                const double U_0 = U_max;
+                if (!(U_0 > 0.05) || !(U_0 < 100.0)) continue;  // nothing designed on this road
+                for (double offset : {-1e-7, -2e-8, 0.0, 5e-8, 1e-7}) {
+                    const double target = 1.0 + offset;
+                    SCOPED_TRACE(std::string(example) + (code == kCodeEc3 ? " EC 3" : " DIN 18800") + " method " +
+                                 std::to_string(method) + ", U scaled to 1 + " + std::to_string(offset * 1e9) +
+                                 "e-9");
+                    const std::string list = List_Of(example, [&](ConnectionRecord* r) {
+                        configure(r);
+                        For_Each_Case(r, [&](JointLoadCase& c) {
+                            c.V1z *= target / U_0;
+                            c.V2z *= target / U_0;
+                        });
+                    });
+                    relations::Seen seen;
+                    for (const relations::Fault& f : relations::Relation_Faults(list, &seen)) {
+                        ADD_FAILURE() << f.kind << " (" << f.detail << "): " << relations::Plain(f.line);
+                    }
+                    for (const std::string& line : relations::Marks_Under_Proof(list)) {
+                        ADD_FAILURE() << "a mark under a proof: " << relations::Plain(line);
+                    }
+                    Expect_One_Verdict(list, code == kCodeDin18800);
+                    relations_read += seen["marked relation"];
+                    ++lists;
+                }
+            }
+        }
+    }
+    EXPECT_GT(lists, 0);
+    EXPECT_GT(relations_read, 0) << "no marked relation was read";
 }
 
 }  // namespace

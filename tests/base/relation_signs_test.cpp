@@ -13,34 +13,34 @@
 
 namespace {
 
-TEST(RelationSigns, ChooseSignInSinglePrecision) {
+TEST(RelationSigns, InformingSignComparesInSinglePrecision) {
     // The arguments are doubles as callers hold them; the signs compare them as floats.
     struct Case { const char* what; const char* (*sign)(float, float); double a, b; const char* want; };
     const Case cases[] = {
-        {"smaller", Compare_Sign_LE, 1.0, 2.0, "<"},
-        {"greater", Compare_Sign_LE, 2.0, 1.0, ">"},
-        {"equal: less or equal", Compare_Sign_LE, 1.0, 1.0, "\xF3"},
-        {"equal as floats", Compare_Sign_LE, 1.0, 1.0 + 1e-12, "\xF3"},
-        {"no number does not hold", Compare_Sign_LE, NAN, 1.0, ">"},
-        {"no number as the limit does not hold", Compare_Sign_LE, 0.0, NAN, ">"},
-        {"no number does not hold, the other way", Compare_Sign_GE, NAN, 1.0, "<"},
-        {"infinity above", Compare_Sign_LE, INFINITY, 1.0, ">"},
-        {"equal: greater or equal", Compare_Sign_GE, 1.0, 1.0, "\xF2"},
-        {"greater, the other way", Compare_Sign_GE, 3.0, 1.0, ">"},
-        {"smaller, the other way", Compare_Sign_GE, 1.0, 3.0, "<"},
+        {"smaller", Informing_Sign_LE, 1.0, 2.0, "<"},
+        {"greater", Informing_Sign_LE, 2.0, 1.0, ">"},
+        {"equal: less or equal", Informing_Sign_LE, 1.0, 1.0, "\xF3"},
+        {"equal as floats", Informing_Sign_LE, 1.0, 1.0 + 1e-12, "\xF3"},
+        {"no number does not hold", Informing_Sign_LE, NAN, 1.0, ">"},
+        {"no number as the limit does not hold", Informing_Sign_LE, 0.0, NAN, ">"},
+        {"no number does not hold, the other way", Informing_Sign_GE, NAN, 1.0, "<"},
+        {"infinity above", Informing_Sign_LE, INFINITY, 1.0, ">"},
+        {"equal: greater or equal", Informing_Sign_GE, 1.0, 1.0, "\xF2"},
+        {"greater, the other way", Informing_Sign_GE, 3.0, 1.0, ">"},
+        {"smaller, the other way", Informing_Sign_GE, 1.0, 3.0, "<"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_STREQ(c.sign(static_cast<float>(c.a), static_cast<float>(c.b)), c.want);
     }
-    EXPECT_STREQ(cp850("≤"), Compare_Sign_LE(1, 1));  // the list font's byte of the sign
+    EXPECT_STREQ(cp850("≤"), Informing_Sign_LE(1, 1));  // the list font's byte of the sign
 }
 
 // A decided relation keeps to its decision: a value within the check's
 // tolerance on the wrong side prints the sign with the equality bar, a
 // failure by a margin on equal values the opposite sign with the bar.
 TEST(RelationSigns, DecidedSignFollowsTheDecision) {
-    struct Case { const char* what; const char* (*sign)(bool, float, float); bool holds; double a, b; const char* want; };
+    struct Case { const char* what; const char* (*sign)(bool, double, double); bool holds; double a, b; const char* want; };
     const Case cases[] = {
         {"holds, below", Decided_Sign_LE, true, 1.0, 2.0, "<"},
         {"holds within the tolerance above", Decided_Sign_LE, true, 5.08, 5.0, "\xF3"},
@@ -62,7 +62,58 @@ TEST(RelationSigns, DecidedSignFollowsTheDecision) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_STREQ(c.sign(c.holds, static_cast<float>(c.a), static_cast<float>(c.b)), c.want);
+        EXPECT_STREQ(c.sign(c.holds, c.a, c.b), c.want);
+    }
+}
+
+// At a limit, within 1e-7 and within the single-precision rounding of the
+// limit (5e-8 above it, 2e-8 below) on either side, a decided sign says the decision its
+// check made in double: a holding "a ≤ b" prints "<" or "≤", a failed one ">"
+// or "≥" (and the other way round for "a ≥ b"), whatever the floats of a and
+// b would say. The informing sign compares in float and may not stand there.
+TEST(RelationSigns, DecidedSignsAtTheLimitSayTheDecision) {
+    const std::string le = "\xF3", ge = "\xF2";
+    for (const double b : {1.0, 30.0, 171.5}) {
+        for (const double offset : {-1e-7, -2e-8, -1e-9, 0.0, 1e-9, 5e-8, 1e-7}) {
+            const double a = b * (1.0 + offset);
+            SCOPED_TRACE(std::to_string(b) + " with the offset " + std::to_string(offset * 1e9) + "e-9");
+            const bool below = a <= b, above = a >= b;
+            const std::string sign_le = Decided_Sign_LE(below, a, b), sign_ge = Decided_Sign_GE(above, a, b);
+            EXPECT_TRUE(below ? (sign_le == "<" || sign_le == le) : (sign_le == ">" || sign_le == ge)) << sign_le;
+            EXPECT_TRUE(above ? (sign_ge == ">" || sign_ge == ge) : (sign_ge == "<" || sign_ge == le)) << sign_ge;
+            // Printed with three decimals the values read equal: the bar of the decision.
+            EXPECT_EQ(std::string(Decided_Sign_As_Printed_LE(below, a, 3, b, 3)), below ? le : ge);
+            EXPECT_EQ(std::string(Decided_Sign_As_Printed_GE(above, a, 3, b, 3)), above ? ge : le);
+            EXPECT_FALSE(Passes_By_Tolerance_LE(below, a, 3, b, 3));
+            EXPECT_FALSE(Passes_By_Tolerance_GE(above, a, 3, b, 3));
+        }
+    }
+    // The float comparison calls 1 + 5e-8 equal to 1, which a check deciding
+    // in double fails: the reason no decided line takes the informing sign.
+    EXPECT_STREQ(Informing_Sign_LE(static_cast<float>(1.0 + 5e-8), 1.0f), "\xF3");
+    EXPECT_STREQ(Decided_Sign_LE(1.0 + 5e-8 <= 1.0, 1.0 + 5e-8, 1.0), ">");
+}
+
+// A minimum "a ≥ b" decided by its printed values: a holding a printed below
+// b passes by the tolerance the line names, and prints "<"; a failed one
+// never prints ">".
+TEST(RelationSigns, PrintedMinimumSignIsTheOneOfThePrintedValues) {
+    struct Case { const char* what; bool holds; double a; int a_decimals; double b; int b_decimals; const char* sign; bool named; };
+    const Case cases[] = {
+        {"above", true, 1.40, 3, 1.357, 3, ">", false},
+        {"below within the tolerance", true, 1.280, 3, 1.357, 3, "<", true},
+        {"printing equal", true, 1.3571, 3, 1.357, 3, "\xF2", false},
+        {"below, failing", false, 3.2, 1, 4.62, 2, "<", false},
+        {"printing equal, failing", false, 4.6, 1, 4.6, 2, "\xF3", false},
+        {"below by the coarser rounding, failing", false, 4.62, 1, 4.62, 2, "<", false},
+        // 4.66 prints 4.7 with one decimal, above 4.68: a failed minimum never says ">".
+        {"above by the coarser rounding, failing", false, 4.66, 1, 4.68, 2, "\xF3", false},
+        {"no number", true, NAN, 1, 4.62, 2, "\xF3", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_STREQ(Decided_Sign_As_Printed_GE(c.holds, c.a, c.a_decimals, c.b, c.b_decimals), c.sign);
+        EXPECT_EQ(Passes_By_Tolerance_GE(c.holds, c.a, c.a_decimals, c.b, c.b_decimals), c.named);
     }
 }
 
@@ -103,7 +154,7 @@ TEST(RelationSigns, PrintedSignIsTheOneOfThePrintedValues) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_STREQ(Printed_Sign_LE(c.holds, c.a, c.a_decimals, c.b, c.b_decimals), c.sign);
+        EXPECT_STREQ(Decided_Sign_As_Printed_LE(c.holds, c.a, c.a_decimals, c.b, c.b_decimals), c.sign);
         EXPECT_STREQ(Utilisation_Band_Note(c.holds, c.a, c.a_decimals, c.b, c.b_decimals),
                      c.band ? "  (0.1% Toleranz)" : "");
     }

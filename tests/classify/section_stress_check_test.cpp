@@ -244,6 +244,42 @@ TEST_F(SectionStressCheckTest, AStressCountedAsOneNamesItsBand) {
     VuzWrt_ResetPrintStream();
 }
 
+// A utilisation at its limit, within 1e-7 and within the single-precision
+// rounding of 1 (5e-8 above, 2e-8 below) on either side: the check decides
+// in double (U ≤ 1 proves), and both signs of its line, σ_v against σ_v,Rd
+// and U against 1, say that decision. Compared in float, U = 1 + 5e-8
+// printed "≤ 1" beside "nicht ok".
+TEST_F(SectionStressCheckTest, TheSignsAtTheLimitSayTheDecision) {
+    const std::string le = cp850("≤"), ge = cp850("≥");
+    struct Case { double U; const char* sign; bool holds; };
+    const Case cases[] = {
+        {1.0 - 1e-7, "<", true}, {1.0 - 2e-8, "<", true}, {1.0, le.c_str(), true},
+        {1.0 + 5e-8, ">", false}, {1.0 + 1e-7, ">", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.U - 1.0);
+        MemberCheckResult m{};
+        m.sigma_v_Rd = 23.5;
+        m.points[kPointSigmaVAbs][kPointSigmaV] = 23.5 * c.U;
+        m.U_v = c.U;
+        int options[10] = {};
+        CrossSectionRecord section{};
+        section.kind = 10;
+        SectionStressReport r{&section, options, 1, 0, 0x100, &m, c.U, 0, 0, true};
+        ListCapture cap;
+        Print_Section_Stress_Result(cap.stream(), 1, r);
+        VuzWrt_EndText(cap.stream());
+        const std::string text = Stress_Text_Lines(cap.bytes());
+        // The stresses print equal (235.00): their sign is the decision's bar.
+        const std::string stress_sign = c.holds ? le : ge;
+        EXPECT_NE(text.find(cp850("σ╬\\v╬r = 235.00 N/mm²  ") + stress_sign + cp850("  σ╬\\v,Rd╬r = 235.00 N/mm²  ⇒  U╬\\σ╬r = 1.000  ") +
+                            c.sign + "  1  " + (c.holds ? Mark_Ok() : Mark_Not_Ok())),
+                  std::string::npos)
+            << text;
+        VuzWrt_ResetPrintStream();
+    }
+}
+
 // M_y 100 kNm on a rolled IPE 300 of S235, γ_M0 1: σ = M / W_el,y =
 // 100e6 / 557.1e3 = 179.5 N/mm² (W_el,y = 8356 cm⁴ / 15 cm), U_σ = 179.5/235 = 0.764.
 TEST_F(SectionStressCheckTest, RolledIpe300ThroughTheMemberCheck) {

@@ -373,12 +373,23 @@ TEST_F(BoltGroupCheckTest, EccsBoltShearGoverningFailsTheSide) {
     EXPECT_TRUE(Contains(cap.bytes(), cp850("Plastische Umlagerungsfähigkeit nicht gewährleistet !!")));
     EXPECT_EQ(rec->type, kTypeFinPlate);
 
+    EXPECT_EQ(rec->prerequisites_waived, 0);
+
+    // "Voraussetzungen ignorieren": the side is designed, the failed
+    // redistribution is printed as waived, and the record is marked so that
+    // the proof's sentence names the waiver.
     comb = CombinationResult{};
     rec->ignore_prerequisites = 1;
     Load(50000.0);
-    EXPECT_EQ(Run(), 0);
+    ListCapture waived;
+    EXPECT_EQ(Run(waived.stream(), 1, 0), 0);
     EXPECT_NEAR(right->V_Rd_NT, 48231.3, 1.0);
     EXPECT_EQ(comb.flags & kResultRedistributionNotEnsured, 0u);
+    EXPECT_EQ(rec->prerequisites_waived, 1);
+    EXPECT_TRUE(Contains(waived.bytes(), cp850("Plastische Umlagerungsfähigkeit nicht gewährleistet (Voraussetzung "
+                                               "ignoriert)")))
+        << waived.bytes();
+    EXPECT_FALSE(Contains(waived.bytes(), cp850("Plastische Umlagerungsfähigkeit nicht gewährleistet !!")));
 }
 
 // A web without its shear area A_v,z gives V_Rd,9 = 0.0 kN in gross shear
@@ -879,6 +890,47 @@ TEST(PlasticRedistribution, LargeResistancesPrintTheirBearingCondition) {
     const size_t condition = bytes.find(violated);
     ASSERT_NE(condition, std::string::npos) << bytes;
     EXPECT_GT(bytes.find("keine Bedingung"), condition);
+}
+
+// With "Voraussetzungen ignorieren" a redistribution that is not ensured
+// fails nothing, and its failed conditions read as waived: the purple
+// "(Voraussetzung ignoriert)" where the red "!!" stood, the closing words in
+// purple naming the waiver, no red anywhere; and the caller learns of the
+// waiver, so that the proof's sentence can name it. The same case without
+// the option prints the red failure and is no waiver.
+TEST(PlasticRedistribution, AWaivedFailureIsPrintedAsWaivedNotInRed) {
+    // Bolt shear governs (g = 0): the first condition fails outright.
+    const double V[12] = {300000, 350000, 0, 0, 0, 0, 0, 0};
+    const RedistributionParts parts{300000, 0, 350000, 0, 0, 0};
+    const std::string governing = std::string(Lib_Line_Prefix) + cp850("V╬\\Rd,F╬r = V╬\\Rd,1╬r = 300.0 kN ");
+    for (const bool detailed : {false, true}) {
+        SCOPED_TRACE(detailed ? "detailed" : "failures only");
+        ListCapture waived_list;
+        bool waived = false;
+        EXPECT_FALSE(Check_PlasticRedistribution(V, 0, "F", 300000, parts, waived_list.stream(), detailed, 1, nullptr, &waived));
+        EXPECT_TRUE(waived);
+        const std::string bytes = waived_list.bytes();
+        EXPECT_TRUE(Contains(bytes, governing + Mark_Waived() + "\n")) << bytes;
+        EXPECT_TRUE(Contains(bytes, std::string(Colour_On_Purple()) +
+                                        cp850("Plastische Umlagerungsfähigkeit nicht gewährleistet (Voraussetzung "
+                                              "ignoriert)")))
+            << bytes;
+        EXPECT_FALSE(Contains(bytes, Colour_On_Red())) << bytes;
+
+        ListCapture failed_list;
+        waived = true;
+        EXPECT_TRUE(Check_PlasticRedistribution(V, 0, "F", 300000, parts, failed_list.stream(), detailed, 0, nullptr, &waived));
+        EXPECT_FALSE(waived);
+        EXPECT_TRUE(Contains(failed_list.bytes(), governing + Mark_Error() + "\n")) << failed_list.bytes();
+        EXPECT_TRUE(Contains(failed_list.bytes(), std::string(Colour_On_Red()) +
+                                                      cp850("Plastische Umlagerungsfähigkeit nicht gewährleistet !!")));
+    }
+    // A redistribution that is ensured waives nothing.
+    bool waived = true;
+    const double ductile[12] = {460000, 350000, 0, 0, 0, 0, 0, 0};
+    EXPECT_FALSE(Check_PlasticRedistribution(ductile, 1, "F", 350000, {500000, 600000, 400000, 450000, 0, 0}, nullptr,
+                                             true, 1, nullptr, &waived));
+    EXPECT_FALSE(waived);
 }
 
 // Bearing of either plate ensures the redistribution: the fin plate's bearing

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "base/cp850.h"
@@ -69,20 +70,24 @@ TEST_F(Markup, CallerTextsInColourAndTheirLimit) {
     EXPECT_EQ(std::string(Mark_Purple_Text("a")), kPurple + "a" + kOff);  // within the limit: in colour
 }
 
-TEST_F(Markup, CompareSigns) {
-    struct Case { double a, b; std::string high, low; };
+// The sign of a decided minimum follows the decision it is given: within
+// the margin a check allows below its minimum it still says "=", and a
+// minimum that failed is red whatever the values.
+TEST_F(Markup, DecidedMinimumSignFollowsTheDecision) {
+    struct Case { bool holds; double a, b; std::string want; };
     const std::string red_less = kRed + "\xCEH<\xCEr" + kOff;
-    const std::string red_greater = kRed + "\xCEH>\xCEr" + kOff;
     const Case cases[] = {
-        {1.0005, 1.0, "=", "="},
-        {1.002, 1.0, ">", red_greater},
-        {0.998, 1.0, red_less, "<"},
-        {1.001, 1.0, "=", "="},
+        {true, 1.0005, 1.0, "="},
+        {true, 1.002, 1.0, ">"},
+        {true, 1.001, 1.0, "="},
+        {true, 0.9995, 1.0, "="},       // passes by the check's margin
+        {false, 0.998, 1.0, red_less},
+        {false, 1.0, 1.0, red_less},    // failed for want of a margin
+        {true, NAN, 1.0, red_less},     // no number never holds
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.a);
-        EXPECT_EQ(std::string(Mark_Compare_Sign(c.a, c.b)), c.high);
-        EXPECT_EQ(std::string(Mark_Compare_Sign_Low(c.a, c.b)), c.low);
+        EXPECT_EQ(std::string(Mark_Decided_Sign_GE(c.holds, c.a, c.b)), c.want);
     }
 }
 

@@ -150,8 +150,8 @@ TEST(TableCompare, SignsAndTexts) {
     };
     for (const SignCase& c : signs) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(c.with_tolerance ? VuzWrt_CompareSignTol(c.a, c.b, c.decimals, c.tolerance)
-                                   : VuzWrt_CompareSign(c.a, c.b, c.decimals),
+        EXPECT_EQ(c.with_tolerance ? Table_Relation_Code_Tol(c.a, c.b, c.decimals, c.tolerance)
+                                   : Table_Relation_Code(c.a, c.b, c.decimals),
                   c.want);
     }
 

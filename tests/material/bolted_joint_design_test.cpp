@@ -26,6 +26,7 @@ constexpr int k4_6 = 0, k5_6 = 2, k8_8 = 5, k10_9 = 6;
 constexpr int kS235 = 0, kS355 = 2, kS235W = 12;
 const std::string kDot = "\xCE/.\xCEr";  // the multiplication sign of the derivations
 const std::string kLE = "\xF3";
+const std::string kGE = "\xF2";
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -400,8 +401,10 @@ TEST_F(JointDesign, GeometricRequirementsOfTheEyeBars) {
         Design_Pin_Joint(&joint, &situation, cap.stream(), 1);
         const std::string text = Lines();
         EXPECT_EQ(joint.result_flags, c.met ? 0u : 0x201u) << text;
+        // A minimum met within its tolerance prints the sign of the minimum
+        // that held, "≥" (it printed the "≤" of a maximum).
         if (c.option == 2 && c.met) {
-            EXPECT_TRUE(Has(text, "t = 14.4 mm  " + kLE + "  t\xCE\\min\xCEr = 14.4 mm  " + Mark_Ok() + "\n"));
+            EXPECT_TRUE(Has(text, "t = 14.4 mm  " + kGE + "  t\xCE\\min\xCEr = 14.4 mm  " + Mark_Ok() + "\n"));
         }
     }
 }

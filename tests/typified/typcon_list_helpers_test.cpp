@@ -44,6 +44,25 @@ TEST_F(TypConListHelpers, MaximumUtilisationLine) {
     EXPECT_EQ(TypCon_Print_Max_Utilisation(nullptr, 0.5), 1);
 }
 
+// Under the run's tolerance the line is the verdict line of the case: a u
+// within the tolerance passes and names it, one beyond it fails, and a case
+// another check fails is not met whatever u.
+TEST_F(TypConListHelpers, MaximumUtilisationLineUnderTheRunsTolerance) {
+    struct Case { double u; bool holds; double tolerance; std::string want; };
+    const Case cases[] = {
+        {1.03, true, 0.05, cp850(" \n ╬bMaximale Ausnutzung  1.030  >  1  (5% Toleranz)   ⇒  Nachweis erfüllt.\n")},
+        {1.06, true, 0.05, cp850(" \n ╬bMaximale Ausnutzung  1.060  >  1   ⇒  Nachweis ╬_nicht erfüllt╬r╬B !\n")},
+        {0.95, false, 0.05, cp850(" \n ╬bMaximale Ausnutzung  0.950  <  1   ⇒  Nachweis ╬_nicht erfüllt╬r╬B !\n")},
+        {0.95, true, 0.05, cp850(" \n ╬bMaximale Ausnutzung  0.950  <  1   ⇒  Nachweis erfüllt.\n")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.u);
+        list.clear();
+        EXPECT_EQ(TypCon_Print_Max_Utilisation(list.stream(), c.u, c.holds, c.tolerance), 0);
+        EXPECT_EQ(list.bytes(), c.want);
+    }
+}
+
 void Table(FILE* f, void* user) { std::fprintf(f, " %s\n", static_cast<const char*>(user)); }
 
 TEST_F(TypConListHelpers, SymbolBesideTable) {
