@@ -30,6 +30,7 @@
 #include "section/section_dimensions.h"
 
 struct ConnectionRecord;
+struct SectionRecord;
 
 // The largest length of anything in the connection, mm (see kLengthMax).
 inline constexpr double kConnectionLengthMax = kLengthMax;
@@ -43,5 +44,9 @@ int Check_Connection_Dimensions(const ConnectionRecord* record, FILE* list, int 
 
 // True when every length of the record can be (the same test, silent).
 bool Connection_Dimensions_Possible(const ConnectionRecord* record);
+
+// True when a library section's type is not of the family its name belongs
+// to: the section the check above refuses for its type.
+bool Catalogue_Type_Contradicted(const SectionRecord& section);
 
 #endif
