@@ -22,6 +22,7 @@
 
 #include "base/cp850.h"
 #include "base/length_text.h"
+#include "joint/connection_dimensions.h"
 #include "joint/connection_record.h"
 #include "listout/print_stream.h"
 #include "listout/report_markup.h"
@@ -383,6 +384,11 @@ void Check_Main_Beam_Bolt_Rows(SideCheck* c) {
 
 void Check_Cleat_Section_Kind(SideCheck* c) {
     SectionRecord* cleat = &c->side->cleat;
+    // A cleat the data check refuses for its type stays for that refusal.
+    // Replaced here, it would pass every later check (the input reader's own
+    // check runs first) and the default angle would be designed in place of
+    // the section entered.
+    if (Cleat_Type_Refused(*cleat)) return;
     if (!Side_Is_Hollow(c->side)) {
         if (cleat->type != 3) Default_Section_L150X100X10(cleat);
     } else if (cleat->type == 3) {

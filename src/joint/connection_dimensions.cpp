@@ -129,14 +129,12 @@ bool Hollow(const SectionRecord& s) { return s.type == 8 || s.type == 9; }
 // section. A name of no known family (a flat, a name the catalogue does not
 // hold) says nothing of its type.
 void Catalogue_Type(Findings* out, const SectionRecord& s, const char* label, const char* role) {
-    if (s.kind != 1 || s.type < 1 || s.type >= kSectionTypeCount) return;
+    if (!Catalogue_Type_Contradicted(s)) return;
     char name[kSectionNameSize];
     std::snprintf(name, sizeof name, "%s", s.name);
     Trim_Blanks_In_Place(name);
     int family_type = 0;
-    if (!Section_Type_From_Name(name, &family_type)) return;
-    int type = s.type;
-    if (Section_Type_From_Name(name, &type)) return;
+    Section_Type_From_Name(name, &family_type);
     out->result = 1;
     char given[kSectionNameSize];
     char catalogue[kSectionNameSize];
@@ -156,14 +154,27 @@ void Catalogue_Type(Findings* out, const SectionRecord& s, const char* label, co
     }
 }
 
+// A library cleat section of a name but without type: a damaged record,
+// which says what it is by name and is no blank to put the default in.
+bool Named_Cleat_Without_Type(const SectionRecord& s) {
+    if (s.kind != 1 || s.type != 0) return false;
+    char name[kSectionNameSize];
+    std::snprintf(name, sizeof name, "%s", s.name);
+    Trim_Blanks_In_Place(name);
+    return name[0] != '\0';
+}
+
 // A beam of the connection is a section of some type: one of type 0
 // ("Default") passes the section check unchecked and without section values,
-// so a damaged type would be designed with none. (A cleat section of another
-// type than the connection takes is replaced by the bolt-layout check.)
+// so a damaged type would be designed with none. A cleat section of another
+// type than the connection takes is replaced by the bolt-layout check, but
+// one of a name and no type is refused here as a beam is (see
+// Cleat_Type_Refused).
 void Member_Section(Findings* out, const SectionRecord& s, const char* label, const char* role, bool beam) {
     if (Check_Section_Dimensions(&s, out->list, out->show, label, role)) out->result = 1;
     Catalogue_Type(out, s, label, role);
-    if (!beam || s.type != 0 || (s.kind != 0 && s.kind != 1)) return;
+    if (!beam && !Named_Cleat_Without_Type(s)) return;
+    if (s.type != 0 || (s.kind != 0 && s.kind != 1)) return;
     out->result = 1;
     char name[kSectionNameSize];
     std::snprintf(name, sizeof name, "%s", s.kind == 1 ? s.name : Section_Type_Name(0));
@@ -220,6 +231,22 @@ void Check_Side(Findings* out, const ConnectionRecord& r, const ConnectionSide& 
 }
 
 }  // namespace
+
+bool Cleat_Type_Refused(const SectionRecord& cleat) {
+    return cleat.type < 0 || cleat.type >= kSectionTypeCount || Named_Cleat_Without_Type(cleat) ||
+           Catalogue_Type_Contradicted(cleat);
+}
+
+bool Catalogue_Type_Contradicted(const SectionRecord& s) {
+    if (s.kind != 1 || s.type < 1 || s.type >= kSectionTypeCount) return false;
+    char name[kSectionNameSize];
+    std::snprintf(name, sizeof name, "%s", s.name);
+    Trim_Blanks_In_Place(name);
+    int family_type = 0;
+    if (!Section_Type_From_Name(name, &family_type)) return false;
+    int type = s.type;
+    return !Section_Type_From_Name(name, &type);
+}
 
 int Check_Connection_Dimensions(const ConnectionRecord* r, FILE* list, int show, const char* main_label,
                                 const char* const side_labels[2]) {

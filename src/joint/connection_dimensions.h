@@ -6,7 +6,8 @@
 // the check's label) and the field:
 //   - a section of the main beam, of a present secondary beam or of the
 //     cleats that cannot be (section_dimensions.h), or that has no type
-//     (type 0, "Default", which the section check passes unchecked);
+//     (type 0, "Default", which the section check passes unchecked; for the
+//     cleats a library section of a name and no type);
 //   - a negative length of a side's construction: the gap, the cleat length,
 //     the notches and their radius, the weld throats, the edge distances and
 //     the horizontal pitches of the bolts (the vertical pitches and the top
@@ -30,6 +31,7 @@
 #include "section/section_dimensions.h"
 
 struct ConnectionRecord;
+struct SectionRecord;
 
 // The largest length of anything in the connection, mm (see kLengthMax).
 inline constexpr double kConnectionLengthMax = kLengthMax;
@@ -43,5 +45,17 @@ int Check_Connection_Dimensions(const ConnectionRecord* record, FILE* list, int 
 
 // True when every length of the record can be (the same test, silent).
 bool Connection_Dimensions_Possible(const ConnectionRecord* record);
+
+// True when a library section's type is not of the family its name belongs
+// to: the section the check above refuses for its type.
+bool Catalogue_Type_Contradicted(const SectionRecord& section);
+
+// True when the data check refuses a cleat section for its type: a type out
+// of range (the coded values' check), a library section of a name without
+// type, or a type its catalogue name contradicts (the check above). The
+// bolt-layout check must not replace such a cleat by its default angle: the
+// input reader's own check runs before the listed one, and would leave the
+// default to be designed in place of the section entered.
+bool Cleat_Type_Refused(const SectionRecord& cleat);
 
 #endif

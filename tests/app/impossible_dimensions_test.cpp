@@ -328,4 +328,29 @@ TEST_F(ImpossibleDimensions, AnotherSectionTypeUnderACatalogueNameIsNeverProven)
     EXPECT_EQ(list.find(cp850("Fehler in den Eingabedaten !!")), std::string::npos);
 }
 
+// The cleats' angle L100X10 whose record says round bar (2) or tee (11),
+// no type (0) or a type out of range is refused by name as the beams are.
+// The input reader's own check runs before the listed one: the cleat must
+// not be replaced there by the default angle L150X100X10, which the list
+// would then design and prove.
+TEST_F(ImpossibleDimensions, ACleatOfAnotherTypeUnderACatalogueNameIsRefusedNotReplaced) {
+    const std::string cleat = std::string(kRight) + "Fehler Querschnitt Anschlussprofil L100X10: ";
+    const std::string code = std::string(kRight) + "Fehler Kennwert: Querschnittstyp Anschlussprofil L100X10 = ";
+    const std::pair<int, std::string> kCases[] = {
+        {2, cleat + "Querschnittstyp 2 ("},
+        {11, cleat + "Querschnittstyp 11 ("},
+        {0, cleat + "ohne Querschnittstyp"},
+        {-1, code + "-1,"},
+        {99999, code + "99999,"},
+    };
+    for (const auto& [type, finding] : kCases) {
+        SCOPED_TRACE(type);
+        const std::string input = Changed_Input(
+            "cleats_bolted", [](ConnectionRecord* r, double t) { r->side[0].cleat.type = static_cast<int>(t); }, type);
+        const std::string list = Batch_List("cleats_bolted", input);
+        Expect_Refused(list, finding);
+        EXPECT_EQ(list.find("L150X100X10"), std::string::npos);
+    }
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include "data_check_fixture.h"
 #include "joint/bolt_layout_check.h"
 #include "material/fastener_record.h"
+#include "section/section_record.h"
 
 namespace {
 
@@ -222,11 +223,19 @@ TEST_F(BoltLayoutCheck, OversizedHolesMustClearTheCleatsFillet) {
     EXPECT_EQ(Count_Lines(line), 0);
 }
 
+// A tee at an I-beam gives way to the default angle. An angle's name over
+// another type is no tee: it stays as it is for the refusal by name.
 TEST_F(BoltLayoutCheck, AnAngleCleatIsRequired) {
-    right().cleat.type = 11;  // a tee at an I-beam
+    Default_Section_Half_IPE200(&right().cleat);
     Check_Quietly();
     EXPECT_EQ(right().cleat.type, 3);
     EXPECT_EQ(right().cleat.h, 150.0);  // L 150 x 100 x 10
+
+    Default_Section_L100X10(&right().cleat);
+    right().cleat.type = 11;
+    EXPECT_EQ(Check_Quietly(), 1);
+    EXPECT_EQ(right().cleat.type, 11);
+    EXPECT_EQ(right().cleat.h, 100.0);
 }
 
 // Layout kind 4 with c_2 = 30 (c_1 = 20 leaves room beside the web:

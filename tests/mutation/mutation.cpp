@@ -1435,6 +1435,31 @@ void Check_Section_Types(const std::vector<std::string>& lines, const InputLines
     }
 }
 
+// A section a proof names ("Profil  <name>") that no name line of the file
+// holds: the run designed a section in place of the one entered (a default
+// put in its place), which a proof must never do.
+void Check_Sections_Held(const std::vector<std::string>& lines, const InputLines& file, std::vector<Finding>* out) {
+    std::set<std::string> names;
+    for (size_t i = 0; i < file.lines.size(); ++i) {
+        const std::vector<Token> t = Tokens_Of(file.lines[i], static_cast<int>(i));
+        if (t.size() != 1 || t[0].number) continue;
+        std::string name = t[0].text;
+        for (char& c : name) c = c == '~' ? ' ' : c;
+        names.insert(Trim(name));
+    }
+    static const std::string kHead = "Profil  ";
+    for (const std::string& line : lines) {
+        const size_t at = line.find(kHead);
+        if (at == std::string::npos) continue;
+        std::string name = line.substr(at + kHead.size());
+        name = name.substr(0, std::min(name.find(','), name.find(" (")));
+        name = Trim(name);
+        if (name.empty() || names.count(name) != 0) continue;
+        Add(out, "proof of a section the file does not hold", Trim(line));
+        return;
+    }
+}
+
 }  // namespace
 
 std::vector<Finding> Check(const Outcome& o, const InputLines& file, const EchoMap& echo, const InputLines* example) {
@@ -1578,6 +1603,7 @@ std::vector<Finding> Check(const Outcome& o, const InputLines& file, const EchoM
     }
     Check_Bolts(lines, &out);
     if (example != nullptr) Check_Section_Types(lines, file, *example, &out);
+    Check_Sections_Held(lines, file, &out);
     return out;
 }
 

@@ -31,7 +31,8 @@
 //   - the input record it prints holds the values of the file where the file
 //     was read: each printed input value is compared with the file's token
 //     that a probe run showed it echoes; a catalogue section whose record
-//     says another type is not proven under the catalogue's name alone.
+//     says another type is not proven under the catalogue's name alone, and
+//     a proof names no section that the file does not hold.
 //
 // Everything here is deterministic: the cases come in an order fixed by a
 // seed, so a run can be repeated.

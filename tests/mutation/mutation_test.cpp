@@ -339,6 +339,26 @@ TEST(MutationChecks, ACatalogueNameOverAnotherShapeIsSeen) {
     }
 }
 
+// A proof names the sections of the file: one that no name line holds (a
+// default angle designed in place of the cleat entered) is seen.
+TEST(MutationChecks, AProofOfASectionTheFileDoesNotHoldIsSeen) {
+    const mutation::InputLines file = mutation::Split_Lines(
+        " 1 3 100.0 10.0 100.0 10.0 0.0 0.0 1 12.0 0.0 0.0\n L100X10~~~~\n 1 4 300.0 7.1 150.0 10.7 150.0 10.7 1 15.0 "
+        "0.0 0.0\n IPE~300~~~\n");
+    for (const auto& [printed, seen] : std::vector<std::pair<const char*, bool>>{
+             {"2 x Winkel: Profil  L150X100X10", true},
+             {"2 x Winkel: Profil  L100X10", false},
+             {"Profil  IPE 300, gewalzt", false},
+             {"Profil  L100X10 (Abmessungen abweichend vom Profilkatalog)", false}}) {
+        SCOPED_TRACE(printed);
+        const std::string list = List_Of({printed, "max U = 0.604  <  1  ok",
+                                          "\xCE"
+                                          "B\xCE{C 1 40 140 255}Nachweis erbracht\xCE{C 768}"});
+        const auto kinds = Kinds(mutation::Check(Ended_With(list), file, {}, nullptr));
+        EXPECT_EQ(std::count(kinds.begin(), kinds.end(), "proof of a section the file does not hold"), seen ? 1 : 0);
+    }
+}
+
 // The seeded order is the same from run to run.
 TEST(MutationCases, TheOrderFollowsTheSeed) {
     const auto examples = mutation::Load_Examples(GK_SOURCE_DIR);
