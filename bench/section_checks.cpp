@@ -37,7 +37,7 @@ void Plastic_Flat_Bar_Web(benchmark::State& state) {
     double U_max = 0, U = 0;
     for (auto _ : state) {
         int r = Check_Section_Plastic(&s, 1.0, 0, 0, 1, 50e3, 30e6, 0, 0, 250e3, 0, 0, 0, &U_max, &U, nullptr,
-                                      nullptr, 0);
+                                      nullptr, 0, 0.0);
         benchmark::DoNotOptimize(r);
         benchmark::DoNotOptimize(U);
     }
@@ -49,7 +49,7 @@ void Elastic_Flat_Bar_Web(benchmark::State& state) {
     double out[8] = {};
     for (auto _ : state) {
         auto r = Check_Section_Elastic(&s, 1.0, 0, 0, 1, 0, 50.0, 30.0, 0, 0, 250.0, 0, 0, 0, &out[0], &out[1],
-                                       nullptr, &out[3], &out[4], &out[5], &out[6], &out[7], nullptr, 0);
+                                       nullptr, &out[3], &out[4], &out[5], &out[6], &out[7], nullptr, 0, 0.0);
         benchmark::DoNotOptimize(r);
         benchmark::DoNotOptimize(out[1]);
     }
@@ -82,7 +82,7 @@ void Elastic_Tee_Point_Stresses(benchmark::State& state) {
     for (auto _ : state) {
         M_y = M_y > 5.0 ? 1.0 : M_y + 0.1;
         bits = Check_Section_Elastic(&s, 1.0, 0, 0, 1, 0, 20.0, M_y, 0, 0, 30.0, 0, 0, 0, &out[0], &out[1], nullptr,
-                                     &out[3], &out[4], &out[5], &out[6], &out[7], nullptr, 0);
+                                     &out[3], &out[4], &out[5], &out[6], &out[7], nullptr, 0, 0.0);
         benchmark::DoNotOptimize(out[1]);
     }
     state.counters["bits"] = bits;

@@ -37,7 +37,7 @@ void Stress_Check_Ipe300(benchmark::State& state) {
         M_y = M_y > 150.0 ? 50.0 : M_y + 1.0;  // a new load case each time
         benchmark::DoNotOptimize(Check_Section_Stresses(&ipe, options, 1, 1.0, 0, 20.0, M_y, 0, 0, 80.0, 0, 0, 0,
                                                         &U_max, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                                        nullptr, nullptr, 0));
+                                                        nullptr, nullptr, 0, 0.0));
     }
     state.counters["U_max"] = U_max;
 }

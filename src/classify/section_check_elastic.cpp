@@ -13,6 +13,7 @@
 #include "classify/section_checks.h"
 #include "listout/print_stream.h"
 #include "listout/report_markup.h"
+#include "listout/verdict_line.h"
 #include "material/material_grades.h"
 #include "material/steel_grade.h"
 #include "section/section_record.h"
@@ -54,8 +55,9 @@ Routing Route(int method, int kind, int type) {
 // Forces below these count as 0 (N, M_y, M_z, V_y, V_z, T_t, T_w, B).
 constexpr double kElasticNoise[kSectionForceCount] = {0.01, 0.0001, 0.0001, 0.01, 0.01, 0.0001, 0.0001, 1e-6};
 
-// Above 1 and below 1.001 counts as exactly 1.
-double Clamp_One(double u) { return (u > 1.0 && u < 1.001) ? 1.0 : u; }
+// Above 1 and below 1 + kCheckBand counts as exactly 1.
+constexpr double kCheckBand = 0.001;
+double Clamp_One(double u) { return (u > 1.0 && u < 1.0 + kCheckBand) ? 1.0 : u; }
 
 void Print_Warping_Note(FILE* list, int type) {
     const char* text = type == kCircHollow ? cp850("%sHohlprofil: Wölbkrafttorsion wird nach EC 3-1-1, 6.2.7(7) nicht "
@@ -108,7 +110,7 @@ ClosedResult Closed_Formulas(const SectionRecord* s, double gamma_M0, double N, 
 }
 
 void Print_Closed(FILE* list, int level, int verify, bool round, double N, double M_y, double M_z, double V_y,
-                  double V_z, double T_t, const ClosedResult& r, double U_ct) {
+                  double V_z, double T_t, const ClosedResult& r, double U_ct, double tolerance) {
     if (level >= 1) {
         VuzWrt_Printf(list, "%selastischer Spannungsnachweis", Lib_Line_Prefix);
         VuzWrt_Printf(list, cp850(" für  "));
@@ -137,27 +139,32 @@ void Print_Closed(FILE* list, int level, int verify, bool round, double N, doubl
     }
     const double tab = 8.0;
     VuzWrt_SetTabs(2, nullptr, &tab, 1);
-    // The utilisation decides (a NaN never proves); every sign of its line
-    // is the one of that decision.
-    const bool holds = r.U <= 1.0;
+    // The utilisation decides by its verdict line under the run's tolerance
+    // (a NaN never proves); every sign of its line is the one of that
+    // decision, and a stress printed above its resistance names the band it
+    // passes by.
+    const VerdictLine line = Check_Verdict_Line(r.U, kCheckBand, tolerance,
+                                                Passes_By_Tolerance_LE(true, r.sigma_v, 2, r.sigma_v_Rd, 2));
     VuzWrt_Printf(list, "%s", Lib_Line_Prefix);
     if (level >= 1) VuzWrt_Printf(list, cp850("Nachweis: ╬t"));
     VuzWrt_Printf(list,
-                  cp850("╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\v,Rd╬r = %.2lf N/mm²  ê  U%s = %.3lf  %s  1  %s\n"),
-                  r.sigma_v, Decided_Sign_LE(holds, r.sigma_v, r.sigma_v_Rd), r.sigma_v_Rd,
-                  level >= 2 ? cp850("╬\\╠v╬r") : "", r.U, Decided_Sign_LE(holds, r.U, 1.0),
-                  holds ? Mark_Ok() : Mark_Not_Ok());
+                  cp850("╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\v,Rd╬r = %.2lf N/mm²  ê  U%s = %.3lf  %s  1%s  %s\n"),
+                  r.sigma_v, Decided_Sign_As_Printed_LE(line.holds, r.sigma_v, 2, r.sigma_v_Rd, 2), r.sigma_v_Rd,
+                  level >= 2 ? cp850("╬\\╠v╬r") : "", r.U, line.sign, Verdict_Line_Band_Text(line),
+                  Verdict_Line_Mark(line));
     if (r.U > 0.001 && U_ct > 0.001) {
         VuzWrt_Printf(list, "%s", Lib_Line_Prefix);
         if (level >= 1) VuzWrt_Printf(list, cp850("Ausnutzungen: Tragfähigkeit "));
         VuzWrt_Printf(list, cp850("U╬\\╠╬r = %.3lf"), r.U);
-        VuzWrt_Printf(list, cp850("  %s  1  %s╬r"), Decided_Sign_LE(holds, r.U, 1.0),
-                      holds ? Mark_Ok() : Mark_Not_Ok());
+        const VerdictLine U_line = Check_Verdict_Line(r.U, kCheckBand, tolerance);
+        VuzWrt_Printf(list, cp850("  %s  1%s  %s╬r"), U_line.sign, Verdict_Line_Band_Text(U_line),
+                      Verdict_Line_Mark(U_line));
         VuzWrt_Printf(list, ",  ");
         if (level >= 1) VuzWrt_Printf(list, cp850("c/t-Verhältnis "));
         VuzWrt_Printf(list, cp850("U╬\\c/t╬r = %.3lf"), U_ct);
-        VuzWrt_Printf(list, cp850("  %s  1  %s╬r"), Decided_Sign_LE(U_ct <= 1.0, U_ct, 1.0),
-                      U_ct <= 1.0 ? Mark_Ok() : Mark_Not_Ok());
+        const VerdictLine ct_line = Check_Verdict_Line(U_ct, kCheckBand, tolerance);
+        VuzWrt_Printf(list, cp850("  %s  1%s  %s╬r"), ct_line.sign, Verdict_Line_Band_Text(ct_line),
+                      Verdict_Line_Mark(ct_line));
         VuzWrt_Printf(list, "\n");
     }
 }
@@ -168,17 +175,18 @@ std::uint32_t Check_Section_Elastic(SectionRecord* section, double gamma_M0, int
                                     int method, double N, double M_y, double M_z, double V_y, double V_z,
                                     double T_t, double T_w, double B, double* U_max, double* U_sigma, double* U_ct,
                                     double* sigma_max, double* sigma_min, double* tau, double* sigma_v,
-                                    double* M_pl, FILE* list, int level) {
+                                    double* M_pl, FILE* list, int level, double tolerance) {
     return Check_Section_Elastic(section, gamma_M0, option1, option2, verify, method, N, M_y, M_z, V_y, V_z, T_t, T_w,
                                  B, U_max, U_sigma, U_ct, sigma_max, sigma_min, tau, sigma_v, M_pl, list, level,
-                                 Real_Section_Check_Services());
+                                 tolerance, Real_Section_Check_Services());
 }
 
 std::uint32_t Check_Section_Elastic(SectionRecord* section, double gamma_M0, int option1, int option2, int verify,
                                     int method, double N, double M_y, double M_z, double V_y, double V_z,
                                     double T_t, double T_w, double B, double* U_max, double* U_sigma, double* U_ct,
                                     double* sigma_max, double* sigma_min, double* tau, double* sigma_v,
-                                    double* M_pl, FILE* list, int level, const SectionCheckServices& services) {
+                                    double* M_pl, FILE* list, int level, double tolerance,
+                                    const SectionCheckServices& services) {
     // A partial factor that is not above 0 would divide by 0: not checked.
     if (section == nullptr || !(gamma_M0 > 0.0)) return 0;
     // A method outside the known ones is checked elastic-elastically, the
@@ -231,7 +239,7 @@ std::uint32_t Check_Section_Elastic(SectionRecord* section, double gamma_M0, int
             const double pM_y = round ? std::sqrt(M_y * M_y + M_z * M_z) : M_y;
             const double pV_z = round ? std::sqrt(V_y * V_y + V_z * V_z) : V_z;
             Print_Closed(list, level, verify, round, N, pM_y, round ? 0.0 : M_z, round ? 0.0 : V_y, pV_z, T_t, r,
-                         U_ct ? ct : 0.0);
+                         U_ct ? ct : 0.0, tolerance);
         }
         return kSectionCheckDone;
     }
@@ -246,5 +254,5 @@ std::uint32_t Check_Section_Elastic(SectionRecord* section, double gamma_M0, int
     const int options[10] = {method, 0, 0, 1, 0, 0, 0, 0, 1, 1};
     return services.point_stresses(described, options, verify, gamma_M0, section->type == kCircHollow ? 1 : 0, N,
                                    M_y, M_z, V_y, V_z, T_t, T_w, B, U_max, U_sigma, U_ct, sigma_max, sigma_min, tau,
-                                   sigma_v, M_pl, list, level);
+                                   sigma_v, M_pl, list, level, tolerance);
 }

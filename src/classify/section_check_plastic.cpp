@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/case_verdict.h"
 #include "base/cp850.h"
 #include "base/plane_geometry.h"
 #include "base/relation_signs.h"
@@ -17,6 +18,7 @@
 #include "classify/section_checks.h"
 #include "listout/print_stream.h"
 #include "listout/report_markup.h"
+#include "listout/verdict_line.h"
 #include "material/material_grades.h"
 #include "section/record_values.h"
 #include "section/section_check.h"
@@ -41,17 +43,14 @@ bool Is_I_Like(int type) { return type == 4 || type == 5 || type == 7 || type ==
 // Forces below these count as 0 (N, M_y, M_z, V_y, V_z, T_t, T_w, B).
 constexpr double kPlasticNoise[kSectionForceCount] = {10.0, 100.0, 100.0, 10.0, 10.0, 100.0, 100.0, 1000.0};
 
-// Above 1 and below 1.001 counts as exactly 1, a negative value as 0.
+// Above 1 and below 1 + kCheckBand counts as exactly 1, a negative value
+// as 0.
+constexpr double kCheckBand = 0.001;
 double Clamp(double u) {
     if (u < 0.0) return 0.0;
-    return (u > 1.0 && u < 1.001) ? 1.0 : u;
+    return (u > 1.0 && u < 1.0 + kCheckBand) ? 1.0 : u;
 }
 
-// A utilisation proves when it is at most 1 (a NaN never does); its sign is
-// the one of that decision.
-bool Holds(double u) { return u <= 1.0; }
-const char* Verdict(double u) { return Holds(u) ? Mark_Ok() : Mark_Not_Ok(); }
-const char* Utilisation_Sign(double u) { return Decided_Sign_LE(Holds(u), u, 1.0); }
 // A value stated beside the bound the next words apply.
 const char* Sign(double a, double b) { return Informing_Sign_LE(static_cast<float>(a), static_cast<float>(b)); }
 
@@ -77,15 +76,26 @@ struct Plastic {
     double A_red = 0;
     double U = 0;  // result 2
     bool ended = false;
+    double tolerance = 0.0;  // the run's (a fraction)
 
     bool Moment() const { return M_y != 0.0 || M_z != 0.0; }
     bool Shear() const { return V_y != 0.0 || V_z != 0.0; }
 
-    // Raises result 2 to the clamped utilisation; a value above 1 ends the check.
+    // Raises result 2 to the clamped utilisation; a value beyond the run's
+    // tolerance ends the check (one within it passes only with the checks
+    // after it, which are made).
     void Raise(double u) {
         u = Clamp(u);
-        if (u > U) U = u;
-        if (u > 1.0) ended = true;
+        U = Verdict_Raise(U, u);
+        if (Verdict_Beyond(u, tolerance)) ended = true;
+    }
+
+    // " = u  sign  1  [band  ]mark": the verdict line of u under the run's
+    // tolerance (a NaN never proves), the line's end not included.
+    void Print_Ratio(double u) const {
+        const VerdictLine line = Check_Verdict_Line(u, kCheckBand, tolerance);
+        VuzWrt_Printf(list, cp850(" = %.3lf  %s  1%s  %s╬r"), u, line.sign, Verdict_Line_Band_Text(line),
+                      Verdict_Line_Mark(line));
     }
 
     // "Nachweis: <lhs> = u  sign  1  mark" (lhs may carry one "%s" subscript).
@@ -94,7 +104,7 @@ struct Plastic {
         VuzWrt_Printf(list, "%s", Lib_Line_Prefix);
         if (level >= 1) VuzWrt_Printf(list, "Nachweis: ");
         VuzWrt_Printf(list, lhs, sub);
-        VuzWrt_Printf(list, cp850(" = %.3lf  %s  1  %s╬r"), u, Utilisation_Sign(u), Verdict(u));
+        Print_Ratio(u);
         VuzWrt_Printf(list, "\n");
     }
 
@@ -742,7 +752,8 @@ void Plastic::Bending_Check() {
                           sub_My.c_str(), sub_Mz.c_str());
         }
         if (level >= 1) VuzWrt_Printf(list, " = %.3lf + %.3lf", t_y, t_z);
-        VuzWrt_Printf(list, cp850(" = %.3lf  %s  1  %s╬r\n"), u, Utilisation_Sign(u), Verdict(u));
+        Print_Ratio(u);
+        VuzWrt_Printf(list, "\n");
         if (level >= 1 && !flat) {
             VuzWrt_Printf(list, cp850("%s  mit ║ = %.2lf,  ╗ = %.2lf"), Lib_Line_Prefix, alpha, beta);
             if (family == Family::I_Like) VuzWrt_Printf(list, cp850(" = 5%sn ‗ 1"), Lib_Mult_Dot);
@@ -756,14 +767,14 @@ void Plastic::Bending_Check() {
 
 int Check_Section_Plastic(SectionRecord* section, double gamma_M0, int option1, int option2, int verify, double N,
                           double M_y, double M_z, double V_y, double V_z, double T_t, double T_w, double B,
-                          double* U_max, double* U_checks, double* U_ct, FILE* list, int level) {
+                          double* U_max, double* U_checks, double* U_ct, FILE* list, int level, double tolerance) {
     return Check_Section_Plastic(section, gamma_M0, option1, option2, verify, N, M_y, M_z, V_y, V_z, T_t, T_w, B,
-                                 U_max, U_checks, U_ct, list, level, Real_Section_Check_Services());
+                                 U_max, U_checks, U_ct, list, level, tolerance, Real_Section_Check_Services());
 }
 
 int Check_Section_Plastic(SectionRecord* section, double gamma_M0, int option1, int option2, int verify, double N,
                           double M_y, double M_z, double V_y, double V_z, double T_t, double T_w, double B,
-                          double* U_max, double* U_checks, double* U_ct, FILE* list, int level,
+                          double* U_max, double* U_checks, double* U_ct, FILE* list, int level, double tolerance,
                           const SectionCheckServices& services) {
     Put(U_max, 0.0);
     Put(U_checks, 0.0);
@@ -826,6 +837,7 @@ int Check_Section_Plastic(SectionRecord* section, double gamma_M0, int option1, 
     p.V_y = V_y;
     p.V_z = V_z;
     p.T_t = T_t;
+    p.tolerance = tolerance;
     double ct = 0.0;
 
     if (verify) {

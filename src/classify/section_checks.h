@@ -44,7 +44,9 @@ inline constexpr int kPlasticCheckNotPossible = 2;  // refused: use the elastic 
 // (N/mm²) and the plastic limit moment of the point-stress check (0 on the
 // closed-formula path). Results are written only with 0x100 (or by the
 // point-stress check). list: the printed list or null; level: below 1 the
-// result line, 1 short, 2 and more the full derivation.
+// result line, 1 short, 2 and more the full derivation; tolerance: the run's
+// (a fraction, that of the final result), by which every printed line
+// decides its mark as the verdict line does.
 // Returns 0 (nothing checked: zero forces with verification, refused, or the
 // library did not take the section), 0x100, 0x80000 (the grade's yield
 // strength does not match), or the point-stress check's result word.
@@ -52,18 +54,20 @@ std::uint32_t Check_Section_Elastic(SectionRecord* section, double gamma_M0, int
                                     int method, double N, double M_y, double M_z, double V_y, double V_z,
                                     double T_t, double T_w, double B, double* U_max, double* U_sigma, double* U_ct,
                                     double* sigma_max, double* sigma_min, double* tau, double* sigma_v,
-                                    double* M_pl, FILE* list, int level);
+                                    double* M_pl, FILE* list, int level, double tolerance);
 
 // The plastic check. Forces in N, Nmm and Nmm², same order. Results (each
 // may be null, all set to 0 on entry): overall utilisation, utilisation of
 // the resistance checks, c/t utilisation. Returns kPlasticCheckRan (a failed
 // check leaves its ratio above 1 in result 2; −1 there when the normal-force
-// resistance vanished) or kPlasticCheckNotPossible. option2 switches the
+// resistance vanished) or kPlasticCheckNotPossible. A ratio beyond the
+// run's tolerance ends the check; one within it lets the check go on to the
+// others, which its pass needs. option2 switches the
 // printed partial factor to γ_M,fi. The section's plastic values are
 // refreshed by the check.
 int Check_Section_Plastic(SectionRecord* section, double gamma_M0, int option1, int option2, int verify, double N,
                           double M_y, double M_z, double V_y, double V_z, double T_t, double T_w, double B,
-                          double* U_max, double* U_checks, double* U_ct, FILE* list, int level);
+                          double* U_max, double* U_checks, double* U_ct, FILE* list, int level, double tolerance);
 
 // The services of the classification module.
 struct SectionCheckServices {
@@ -88,7 +92,7 @@ struct SectionCheckServices {
                                     int tube, double N, double M_y, double M_z, double V_y, double V_z, double T_t,
                                     double T_w, double B, double* U_max, double* U_sigma, double* U_ct,
                                     double* sigma_max, double* sigma_min, double* tau, double* sigma_v,
-                                    double* M_pl, FILE* list, int level) = nullptr;
+                                    double* M_pl, FILE* list, int level, double tolerance) = nullptr;
 };
 
 // Classify_Section, Class_Utilisation_For_Method, Check_Class_For_Method,
@@ -100,10 +104,11 @@ std::uint32_t Check_Section_Elastic(SectionRecord* section, double gamma_M0, int
                                     int method, double N, double M_y, double M_z, double V_y, double V_z,
                                     double T_t, double T_w, double B, double* U_max, double* U_sigma, double* U_ct,
                                     double* sigma_max, double* sigma_min, double* tau, double* sigma_v,
-                                    double* M_pl, FILE* list, int level, const SectionCheckServices& services);
+                                    double* M_pl, FILE* list, int level, double tolerance,
+                                    const SectionCheckServices& services);
 int Check_Section_Plastic(SectionRecord* section, double gamma_M0, int option1, int option2, int verify, double N,
                           double M_y, double M_z, double V_y, double V_z, double T_t, double T_w, double B,
-                          double* U_max, double* U_checks, double* U_ct, FILE* list, int level,
+                          double* U_max, double* U_checks, double* U_ct, FILE* list, int level, double tolerance,
                           const SectionCheckServices& services);
 
 #endif

@@ -46,7 +46,7 @@ std::uint32_t Check_Section_Stresses(CrossSectionRecord* section, const int* opt
                                      int tube, double N, double M_y, double M_z, double V_y, double V_z, double T_t,
                                      double T_w, double B, double* U_max, double* U_sigma, double* U_ct,
                                      double* sigma_max, double* sigma_min, double* tau, double* sigma_v,
-                                     double* M_pl, FILE* list, int level) {
+                                     double* M_pl, FILE* list, int level, double tolerance) {
     static const int kNoOptions[kSectionCheckOptionCount] = {};
     const int* opt = options ? options : kNoOptions;
     const bool plastic = opt[0] > 0;
@@ -122,7 +122,8 @@ std::uint32_t Check_Section_Stresses(CrossSectionRecord* section, const int* opt
     Put(M_pl, out[5]);
 
     if (list) {
-        SectionStressReport report{section, opt, verify, tube, status, &result, u_sigma, u_ct, out[5], U_ct != nullptr};
+        SectionStressReport report{section, opt, verify, tube, status, &result, u_sigma, u_ct, out[5], U_ct != nullptr,
+                                   tolerance};
         Print_Section_Stress_Result(list, level, report);
     }
     // Also after a printout that ended early: the result does not depend on

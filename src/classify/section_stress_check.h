@@ -32,13 +32,14 @@ inline constexpr std::uint32_t kStressCheckClassKnown = 0x1000;
 // larger and the smaller extreme normal stress, the largest shear stress,
 // the largest equivalent stress (N/mm²) and the plastic limit moment (kNm).
 // list/level: the printed derivation (level 0 the summary line, 1 short, 2
-// and more full). Returns the member check's status word, 0 when the check
-// was not carried out.
+// and more full); tolerance: the run's (a fraction), by which each printed
+// line decides its mark (the verdict line). Returns the member check's
+// status word, 0 when the check was not carried out.
 std::uint32_t Check_Section_Stresses(CrossSectionRecord* section, const int* options, int verify, double gamma_M0,
                                      int tube, double N, double M_y, double M_z, double V_y, double V_z, double T_t,
                                      double T_w, double B, double* U_max, double* U_sigma, double* U_ct,
                                      double* sigma_max, double* sigma_min, double* tau, double* sigma_v,
-                                     double* M_pl, FILE* list, int level);
+                                     double* M_pl, FILE* list, int level, double tolerance);
 
 // The two services the check calls, replaceable (tests). Null restores the
 // member check's own.
@@ -64,6 +65,7 @@ struct SectionStressReport {
     const MemberCheckResult* result;
     double U_sigma, U_ct, M_pl;  // as handed out
     bool with_ct;                // the caller asked for the c/t utilisation
+    double tolerance = 0.0;      // the run's (a fraction): each line's verdict line
 };
 void Print_Section_Stress_Heading(FILE* list, int plastic, int verify, double N, double M_y, double V_z, double M_z,
                                   double V_y, double T_t, double T_w, double B);

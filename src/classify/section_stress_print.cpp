@@ -10,6 +10,7 @@
 #include "classify/section_stress_check.h"
 #include "listout/print_stream.h"
 #include "listout/report_markup.h"
+#include "listout/verdict_line.h"
 #include "material/material_grades.h"
 #include "membercheck/member_check.h"
 #include "section/cross_section_record.h"
@@ -20,20 +21,31 @@ constexpr std::uint32_t kPlasticFailureBits = 0x31c;
 constexpr std::uint32_t kMethodBits = 0x1 | 0x100000 | 0x400000 | 0x1000000;
 constexpr std::uint32_t kPartialForces = 0x100000;
 
-// A utilisation proves when it is at most 1 (a NaN never does). The signs of
-// its line, U against 1 and the stress against its resistance as printed
-// (N/mm² with two decimals), are the ones of that decision.
-bool Holds(double U) { return U <= 1.0; }
-const char* Verdict(double U) { return Holds(U) ? Mark_Ok() : Mark_Not_Ok(); }
-const char* U_Sign(double U) { return Decided_Sign_LE(Holds(U), U, 1.0); }
-const char* Stress_Sign(double U, double stress, double resistance) {
-    return Decided_Sign_As_Printed_LE(Holds(U), 10.0 * stress, 2, 10.0 * resistance, 2);
+// A utilisation between 1 and 1.001 the check counted as 1.
+constexpr double kCheckBand = 0.001;
+
+// Every line of the check decides by the verdict line of its utilisation
+// under the run's tolerance (a NaN never proves): its sign against 1, the
+// band it names and its mark. A line that also prints a stress against its
+// resistance (N/mm² with two decimals) names the band where the printed
+// stress lies above the resistance, and its sign is the one of the decision
+// as printed.
+VerdictLine U_Line(double U, double tolerance) { return Check_Verdict_Line(U, kCheckBand, tolerance); }
+VerdictLine Stress_Line(double U, double tolerance, double stress, double resistance) {
+    return Check_Verdict_Line(U, kCheckBand, tolerance,
+                              Passes_By_Tolerance_LE(true, 10.0 * stress, 2, 10.0 * resistance, 2));
+}
+const char* Stress_Sign(const VerdictLine& line, double stress, double resistance) {
+    return Decided_Sign_As_Printed_LE(line.holds, 10.0 * stress, 2, 10.0 * resistance, 2);
 }
 
-// A utilisation the check counted as 1 though its stress prints above the
-// resistance (within 0.1 %) names that band.
-const char* Band(double U, double stress, double resistance) {
-    return Passes_By_Tolerance_LE(Holds(U), 10.0 * stress, 2, 10.0 * resistance, 2) ? "(0.1% Toleranz)  " : "";
+// The line "stress  sign  resistance  ⇒  U = u  sign  1[  band]  mark" in
+// format (stress and resistance in kN/cm², printed in N/mm²).
+void Print_Stress_Line(FILE* list, const char* format, double stress, double resistance, double U,
+                       double tolerance) {
+    const VerdictLine line = Stress_Line(U, tolerance, stress, resistance);
+    VuzWrt_Printf(list, format, 10.0 * stress, Stress_Sign(line, stress, resistance), 10.0 * resistance, U, line.sign,
+                  Verdict_Line_Band_Text(line), Verdict_Line_Mark(line));
 }
 
 void One_Tab(double position) { VuzWrt_SetTabs(2, nullptr, &position, 1); }
@@ -62,7 +74,9 @@ void Print_Ct(FILE* list, int level, const SectionStressReport& r) {
     auto Line = [&](const char* label, double U) {
         VuzWrt_Printf(list, "\xCEt");
         if (!r.tube) VuzWrt_Printf(list, "%s", label);
-        VuzWrt_Printf(list, cp850("Ausnutzung U╬\\c/t╬r = %.3lf  %s  1  %s╬r\n"), U, U_Sign(U), Verdict(U));
+        const VerdictLine line = U_Line(U, r.tolerance);
+        VuzWrt_Printf(list, cp850("Ausnutzung U╬\\c/t╬r = %.3lf  %s  1%s  %s╬r\n"), U, line.sign,
+                      Verdict_Line_Band_Text(line), Verdict_Line_Mark(line));
     };
     if (m.U_ct_outstand > 0.01) Line(cp850("einseitig gestützt: "), m.U_ct_outstand);
     if (m.U_ct_internal > 0.01) {
@@ -117,23 +131,27 @@ void Print_Stresses(FILE* list, int level, const SectionStressReport& r) {
     if (level >= 2) {
         if (normal) {
             const double s = std::fabs(m.points[kPointSigmaAbs][kPointSigma]);
-            VuzWrt_Printf(list, cp850("╬tmax |σ╬\\x╬r| = %.2lf N/mm²  %s  σ╬\\x,Rd╬r = %.2lf N/mm²  ⇒  U╬\\σx╬r = %.3lf  %s  1  %s%s\n"),
-                          10.0 * s, Stress_Sign(m.U_sigma, s, m.f_yd), 10.0 * m.f_yd, m.U_sigma, U_Sign(m.U_sigma),
-                          Band(m.U_sigma, s, m.f_yd), Verdict(m.U_sigma));
+            Print_Stress_Line(list,
+                              cp850("╬tmax |σ╬\\x╬r| = %.2lf N/mm²  %s  σ╬\\x,Rd╬r = %.2lf N/mm²  ⇒  U╬\\σx╬r = %.3lf  %s  1%s  "
+                                    "%s\n"),
+                              s, m.f_yd, m.U_sigma, r.tolerance);
         }
         if (shear) {
             const double t = std::fabs(m.points[kPointTauAbs][kPointTau]);
-            VuzWrt_Printf(list, cp850("╬tmax Í = %.2lf N/mm²  %s  Í╬\\Rd╬r = %.2lf N/mm²  ⇒  U╬\\Í╬r = %.3lf  %s  1  %s%s\n"),
-                          10.0 * t, Stress_Sign(m.U_tau, t, m.tau_Rd), 10.0 * m.tau_Rd, m.U_tau, U_Sign(m.U_tau),
-                          Band(m.U_tau, t, m.tau_Rd), Verdict(m.U_tau));
+            Print_Stress_Line(list, cp850("╬tmax Í = %.2lf N/mm²  %s  Í╬\\Rd╬r = %.2lf N/mm²  ⇒  U╬\\Í╬r = %.3lf  %s  1%s  %s\n"),
+                              t, m.tau_Rd, m.U_tau, r.tolerance);
         }
     }
     const double sv = m.points[kPointSigmaVAbs][kPointSigmaV];
-    VuzWrt_Printf(list, cp850("╬tσ╬\\v╬r = %.2lf N/mm²  %s  σ╬\\v,Rd╬r = %.2lf N/mm²  ⇒  U╬\\σ%s╬r = %.3lf  %s  1  %s%s\n"),
-                  10.0 * sv, Stress_Sign(m.U_v, sv, m.sigma_v_Rd), 10.0 * m.sigma_v_Rd, level >= 2 && (normal || shear) ? "v" : "",
-                  m.U_v, U_Sign(m.U_v), Band(m.U_v, sv, m.sigma_v_Rd), Verdict(m.U_v));
+    Print_Stress_Line(list,
+                      level >= 2 && (normal || shear)
+                          ? cp850("╬tσ╬\\v╬r = %.2lf N/mm²  %s  σ╬\\v,Rd╬r = %.2lf N/mm²  ⇒  U╬\\σv╬r = %.3lf  %s  1%s  %s\n")
+                          : cp850("╬tσ╬\\v╬r = %.2lf N/mm²  %s  σ╬\\v,Rd╬r = %.2lf N/mm²  ⇒  U╬\\σ╬r = %.3lf  %s  1%s  %s\n"),
+                      sv, m.sigma_v_Rd, m.U_v, r.tolerance);
     if (level >= 2 && (normal || shear)) {
-        VuzWrt_Printf(list, cp850("╬tGesamt: U╬\\σ╬r = %.3lf  %s  1  %s\n"), m.U_el, U_Sign(m.U_el), Verdict(m.U_el));
+        const VerdictLine line = U_Line(m.U_el, r.tolerance);
+        VuzWrt_Printf(list, cp850("╬tGesamt: U╬\\σ╬r = %.3lf  %s  1%s  %s\n"), m.U_el, line.sign,
+                      Verdict_Line_Band_Text(line), Verdict_Line_Mark(line));
     }
     if (Ct_Wanted(m)) Print_Ct(list, level, r);
 }
@@ -229,7 +247,9 @@ void Print_Partial_Forces(FILE* list, int level, const SectionStressReport& r) {
         VuzWrt_Printf(list, "\n");
     }
     const double U = v[kTsvU];
-    VuzWrt_Printf(list, "%sGesamt (ggf. aus Laststeigerung): max U = %.3lf  %s  1  %s\n", P, U, U_Sign(U), Verdict(U));
+    const VerdictLine line = U_Line(U, r.tolerance);
+    VuzWrt_Printf(list, "%sGesamt (ggf. aus Laststeigerung): max U = %.3lf  %s  1%s  %s\n", P, U, line.sign,
+                  Verdict_Line_Band_Text(line), Verdict_Line_Mark(line));
     if (level >= 0 && Ct_Wanted(m)) Print_Ct(list, level, r);
 }
 
@@ -303,11 +323,15 @@ void Print_Section_Stress_Result(FILE* list, int level, const SectionStressRepor
         if (r.U_sigma > 0.001 || r.U_ct > 0.001) {
             VuzWrt_Printf(list, "%s", P);
             if (r.U_sigma > 0.001) {
-                VuzWrt_Printf(list, cp850("U╬\\σ╬r = %.3lf  %s  1  %s╬r"), r.U_sigma, U_Sign(r.U_sigma), Verdict(r.U_sigma));
+                const VerdictLine line = U_Line(r.U_sigma, r.tolerance);
+                VuzWrt_Printf(list, cp850("U╬\\σ╬r = %.3lf  %s  1%s  %s╬r"), r.U_sigma, line.sign,
+                              Verdict_Line_Band_Text(line), Verdict_Line_Mark(line));
                 if (r.U_ct > 0.001) VuzWrt_Printf(list, ",  ");
             }
             if (r.U_ct > 0.001) {
-                VuzWrt_Printf(list, cp850("U╬\\c/t╬r = %.3lf  %s  1  %s╬r"), r.U_ct, U_Sign(r.U_ct), Verdict(r.U_ct));
+                const VerdictLine line = U_Line(r.U_ct, r.tolerance);
+                VuzWrt_Printf(list, cp850("U╬\\c/t╬r = %.3lf  %s  1%s  %s╬r"), r.U_ct, line.sign,
+                              Verdict_Line_Band_Text(line), Verdict_Line_Mark(line));
             }
             VuzWrt_Printf(list, "\n");
         }

@@ -28,6 +28,12 @@ VerdictLine Verdict_Line(double U, double band, double tolerance, bool beyond_el
     return line;
 }
 
+VerdictLine Check_Verdict_Line(double U, double check_band, double tolerance, bool printed_beyond) {
+    VerdictLine line = Verdict_Line(U, 0.0, tolerance);
+    if (line.holds && printed_beyond && !(line.named_band > 0.0)) line.named_band = check_band;
+    return line;
+}
+
 const char* Verdict_Line_Band_Text(const VerdictLine& line) {
     static char buffer[80];
     if (!(line.named_band > 0.0)) return "";

@@ -30,6 +30,15 @@ struct VerdictLine {
 // tolerance, which fails the largest one too.
 VerdictLine Verdict_Line(double U, double band, double tolerance, bool beyond_elsewhere = false);
 
+// The verdict line of one check's utilisation U as the check stored it (a U
+// within the check's own band, check_band, counted as 1) under the run's
+// tolerance, for the lines of a check that write "U  sign  1  mark"
+// themselves. A line that also prints the relation a <= b its U stands for
+// names a band where a holding U's printed a lies above its printed b
+// (printed_beyond, Passes_By_Tolerance_LE): the tolerance a U above 1 passes
+// by, or the check's band for a U it counted as 1.
+VerdictLine Check_Verdict_Line(double U, double check_band, double tolerance, bool printed_beyond = false);
+
 // The sign of a utilisation U against 1 whose check decided holds: "<" or
 // ">" where U differs from 1 (a NaN is ">", the relation not holding), at 1
 // "≤" when it holds and "≥" when it fails. The typified printouts' lines of

@@ -223,6 +223,7 @@ void Check_Point(NotchRun* run, SectionRecord* S, bool with_ct, double N, double
                  double V_z) {
     const ConnectionRecord& r = *run->rec;
     const double gamma_M0 = r.safety.gamma_M0;
+    const double tolerance = r.print_control.tolerance * 0.01;
     double U = 0.0, U_section = 0.0, U_ct = 0.0;
     double* ct = with_ct ? &U_ct : nullptr;
     int mode = r.section_method;
@@ -231,7 +232,7 @@ void Check_Point(NotchRun* run, SectionRecord* S, bool with_ct, double N, double
         const auto plastic = run->checks->plastic;
         if (plastic == nullptr) return Not_Verifiable(run, nullptr);
         const int rc = plastic(S, gamma_M0, 0, 0, r.verifying, N, M_y, M_z, V_y, V_z, 0.0, 0.0, 0.0, &U, &U_section,
-                               ct, run->stream, run->level);
+                               ct, run->stream, run->level, tolerance);
         if (rc == 0) {
             taken = true;
         } else if (rc == 2) {
@@ -250,7 +251,7 @@ void Check_Point(NotchRun* run, SectionRecord* S, bool with_ct, double N, double
             const std::uint32_t bits =
                 elastic(S, gamma_M0, 0, 0, r.verifying, mode, N * 0.001, M_y * 1e-6, M_z * 1e-6, V_y * 0.001,
                         V_z * 0.001, 0.0, 0.0, 0.0, &U, &U_section, ct, &further[0], &further[1], &further[2],
-                        &further[3], &further[4], run->stream, run->level);
+                        &further[3], &further[4], run->stream, run->level, tolerance);
             if (bits & kSectionCheckDone) {
                 if ((bits & kSectionCheckNotVerifiable) || (mode == 1 && !(bits & kSectionCheckPlasticDone))) {
                     run->failed = 1;

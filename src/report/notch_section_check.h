@@ -28,10 +28,11 @@ struct NotchCheckServices {
     std::uint32_t (*elastic)(SectionRecord* section, double gamma_M0, int option1, int option2, int verify,
                              int method, double N, double M_y, double M_z, double V_y, double V_z, double T_t,
                              double T_w, double B, double* U_max, double* U_sigma, double* U_ct, double* sigma_max,
-                             double* sigma_min, double* tau, double* sigma_v, double* M_pl, FILE* list, int level);
+                             double* sigma_min, double* tau, double* sigma_v, double* M_pl, FILE* list, int level,
+                             double tolerance);
     int (*plastic)(SectionRecord* section, double gamma_M0, int option1, int option2, int verify, double N,
                    double M_y, double M_z, double V_y, double V_z, double T_t, double T_w, double B, double* U_max,
-                   double* U_checks, double* U_ct, FILE* list, int level);
+                   double* U_checks, double* U_ct, FILE* list, int level, double tolerance);
 };
 
 // Checks both sides of the load case in result on CalcConnectionRecord (left
@@ -40,7 +41,9 @@ struct NotchCheckServices {
 // set. Raises U_sigma and U_ct of each side (-1 in U_sigma: a check could
 // not be made; such a marker stays for the load case). Returns 1 when a
 // check ended in an error or could not be made, else 0.
-// The checks are Check_Section_Elastic and Check_Section_Plastic.
+// The checks are Check_Section_Elastic and Check_Section_Plastic, under the
+// tolerance of the run's final result, so that no line of theirs marks a
+// failure that the verdict does not find.
 int Print_Notch_Section_Check(CombinationResult* result, FILE* stream, int level, int sketch);
 // The same with other checks standing in (tests).
 int Print_Notch_Section_Check(CombinationResult* result, FILE* stream, int level, int sketch,

@@ -81,10 +81,9 @@ bool Has(const std::string& list, const std::string& text) { return list.find(te
 bool Proven(const std::string& list) { return Has(list, Verdict_Proven()); }
 
 // The sentences of a proof and of a failure the list may write, the EC 3
-// road's and the typified printouts'. typified: the list is the DIN 18800
-// road's, whose printouts' marks of a failure ("<====") follow the verdict
-// under the run's tolerance too.
-void Expect_One_Verdict(const std::string& list, bool typified = false) {
+// road's and the typified printouts', and the marks of a failure of every
+// check's line, which follow the verdict under the run's tolerance too.
+void Expect_One_Verdict(const std::string& list) {
     const bool proven = Proven(list);
     const bool failed = Has(list, Verdict_Capacity_Exceeded()) || Has(list, "Versagen bei") ||
                         Has(list, "Fehler bei") ||
@@ -130,8 +129,8 @@ void Expect_One_Verdict(const std::string& list, bool typified = false) {
         if (met && Has(line, cp850(">  1"))) EXPECT_TRUE(Has(line, "Toleranz)"));
         if (!met) EXPECT_FALSE(Has(line, cp850("≤  1")));
     }
-    // No mark of a failure ("<====") stands under the words of a proof.
-    if (!typified) return;
+    // No mark of a failure stands under the words of a proof: not the
+    // typified printouts' "<====", nor an EC 3 check's "nicht ok !!".
     for (const std::string& marked : relations::Marks_Under_Proof(list)) {
         ADD_FAILURE() << "a mark under a proof: " << relations::Plain(marked);
     }
@@ -141,26 +140,45 @@ TEST_F(OneVerdict, EverySentenceOfAListFollowsTheVerdictUnderTheRunsTolerance) {
     int proofs = 0, failures = 0;
     for (const char* example : kExamples) {
         for (int code : {kCodeEc3, kCodeDin18800}) {
-            // The utilisation of the example as it stands, which the loads
-            // are scaled by (the shear governs every example).
-            List_Of(example, [code](ConnectionRecord* r) { r->code = code; });
-            const double U_0 = U_max;
-            if (!(U_0 > 0.05)) continue;  // nothing designed on this road
-            for (int tolerance : {0, 1, 5}) {
-                const double t = tolerance * 0.01;
-                for (double target : {0.995, 1.0, 1.0 + t / 2.0, 1.0 + t + 0.01}) {
-                    SCOPED_TRACE(std::string(example) + (code == kCodeEc3 ? " EC 3" : " DIN 18800") + ", " +
-                                 std::to_string(tolerance) + " %, U about " + std::to_string(target));
-                    const std::string list = List_Of(example, [&](ConnectionRecord* r) {
-                        r->code = code;
-                        r->print_control.tolerance = tolerance;
-                        For_Each_Case(r, [&](JointLoadCase& c) {
-                            c.V1z *= target / U_0;
-                            c.V2z *= target / U_0;
-                        });
-                    });
-                    Expect_One_Verdict(list, code == kCodeDin18800);
-                    (Proven(list) ? proofs : failures) += 1;
+            for (int method : {kMethodConventional, kMethodEccs}) {
+                for (int section_method : {0, 1}) {
+                    for (int level : {kResultsStandard, kResultsDetailed}) {
+                        // the typified road has one method and no section check of its own
+                        if (code == kCodeDin18800 && (method == kMethodEccs || section_method == 1)) continue;
+                        const auto configure = [&](ConnectionRecord* r) {
+                            r->code = code;
+                            r->method = method;
+                            r->section_method = section_method;
+                            r->print_control.results_level = level;
+                            r->print_control.intermediate_results = level == kResultsDetailed ? 1 : 0;
+                        };
+                        // The utilisation of the example as it stands, which
+                        // the loads are scaled by (the shear governs every
+                        // example).
+                        List_Of(example, configure);
+                        const double U_0 = U_max;
+                        if (!(U_0 > 0.05) || !(U_0 < 100.0)) continue;  // nothing designed on this road
+                        for (int tolerance : {0, 1, 5}) {
+                            const double t = tolerance * 0.01;
+                            for (double target : {0.995, 1.0, 1.0 + t / 2.0, 1.0 + t + 0.01}) {
+                                SCOPED_TRACE(std::string(example) + (code == kCodeEc3 ? " EC 3" : " DIN 18800") +
+                                             " method " + std::to_string(method) + ", section method " +
+                                             std::to_string(section_method) + ", level " + std::to_string(level) +
+                                             ", " + std::to_string(tolerance) + " %, U about " +
+                                             std::to_string(target));
+                                const std::string list = List_Of(example, [&](ConnectionRecord* r) {
+                                    configure(r);
+                                    r->print_control.tolerance = tolerance;
+                                    For_Each_Case(r, [&](JointLoadCase& c) {
+                                        c.V1z *= target / U_0;
+                                        c.V2z *= target / U_0;
+                                    });
+                                });
+                                Expect_One_Verdict(list);
+                                (Proven(list) ? proofs : failures) += 1;
+                            }
+                        }
+                    }
                 }
             }
         }
@@ -241,7 +259,7 @@ TEST_F(OneVerdict, EverySignAtItsLimitFollowsItsDecision) {
                     for (const std::string& line : relations::Marks_Under_Proof(list)) {
                         ADD_FAILURE() << "a mark under a proof: " << relations::Plain(line);
                     }
-                    Expect_One_Verdict(list, code == kCodeDin18800);
+                    Expect_One_Verdict(list);
                     relations_read += seen["marked relation"];
                     ++lists;
                 }

@@ -44,12 +44,13 @@ struct ElasticRun {
 // The services the checks of a test get: none unless the test hands some.
 SectionCheckServices g_services;
 
-ElasticRun Elastic(SectionRecord& s, int method, int verify, const double f[8], int level = 2, bool ct = false) {
+ElasticRun Elastic(SectionRecord& s, int method, int verify, const double f[8], int level = 2, bool ct = false,
+                   double tolerance = 0.0) {
     ListCapture cap;
     ElasticRun r;
     r.bits = Check_Section_Elastic(&s, 1.0, 0, 0, verify, method, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7],
                                    &r.out[0], &r.out[1], ct ? &r.out[2] : nullptr, &r.out[3], &r.out[4], &r.out[5],
-                                   &r.out[6], &r.out[7], cap.stream(), level, g_services);
+                                   &r.out[6], &r.out[7], cap.stream(), level, tolerance, g_services);
     VuzWrt_EndText(cap.stream());
     r.list = cap.bytes();
     return r;
@@ -102,18 +103,48 @@ TEST_F(SectionElasticTest, ShearAndItsLimitClamp) {
     EXPECT_NEAR(r.out[5], 15.0, 1e-9);
     EXPECT_NEAR(r.out[6], std::sqrt(3.0) * 15.0, 1e-9);
 
-    // f_y chosen so that σ_v / f_y is 1.0005 (→ exactly 1, ok) and 1.0015 (stays, not ok).
+    // f_y chosen so that σ_v / f_y is 1.0005 (→ exactly 1, ok: σ_v = 25.98 prints above σ_v,Rd = 25.97,
+    // and the line names the 0.1 % it passes by) and 1.0015 (stays, not ok).
     const std::string ok = Mark_Ok();
     const std::string not_ok = Mark_Not_Ok();
     const double sigma_v = std::sqrt(3.0) * 15.0;
     SectionRecord just = Flat_Bar(100, 10, sigma_v / 1.0005);
     r = Elastic(just, 0, 1, f);
     EXPECT_EQ(r.out[1], 1.0);
-    EXPECT_TRUE(Has(r.list, cp850("U╬\\╠v╬r = 1.000  ¾  1  ") + ok + "\n"));
+    EXPECT_TRUE(Has(r.list, cp850("= 25.98 N/mm²  >  ╠╬\\v,Rd╬r = 25.97 N/mm²")));
+    EXPECT_TRUE(Has(r.list, cp850("U╬\\╠v╬r = 1.000  ¾  1  (0.1% Toleranz)  ") + ok + "\n"));
     SectionRecord over = Flat_Bar(100, 10, sigma_v / 1.0015);
     r = Elastic(over, 0, 1, f);
     EXPECT_NEAR(r.out[1], 1.0015, 1e-9);
     EXPECT_TRUE(Has(r.list, cp850("U╬\\╠v╬r = 1.002  >  1  ") + not_ok + "\n"));
+}
+
+// Under the run's tolerance the line decides by the verdict line of its U:
+// within the tolerance it holds and names it, beyond it it fails. σ_v =
+// 25.98 N/mm² (as above) against f_y = σ_v / U.
+TEST_F(SectionElasticTest, TheLineDecidesUnderTheRunsTolerance) {
+    const double f[8] = {0, 0, 0, 0, 10.0, 0, 0, 0};
+    const double sigma_v = std::sqrt(3.0) * 15.0;
+    const struct {
+        double U, tolerance;
+        const char* relation;  // U against 1 and the band named
+        bool holds;
+    } cases[] = {
+        {1.005, 0.0, cp850("U╬\\╠v╬r = 1.005  >  1  "), false},
+        {1.005, 0.01, cp850("U╬\\╠v╬r = 1.005  >  1  (1% Toleranz)  "), true},
+        {1.04, 0.05, cp850("U╬\\╠v╬r = 1.040  >  1  (5% Toleranz)  "), true},
+        {1.015, 0.01, cp850("U╬\\╠v╬r = 1.015  >  1  "), false},
+        {0.99, 0.05, cp850("U╬\\╠v╬r = 0.990  <  1  "), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.U);
+        SectionRecord s = Flat_Bar(100, 10, sigma_v / c.U);
+        const ElasticRun r = Elastic(s, 0, 1, f, 2, false, c.tolerance);
+        EXPECT_NEAR(r.out[1], c.U, 1e-9);
+        EXPECT_TRUE(Has(r.list, std::string(c.relation) + (c.holds ? Mark_Ok() : Mark_Not_Ok()) + "\n")) << r.list;
+        // σ_v prints above σ_v,Rd exactly where U lies above 1
+        EXPECT_EQ(Has(r.list, cp850("N/mm²  >  ╠╬\\v,Rd╬r")), c.U > 1.0) << r.list;
+    }
 }
 
 TEST_F(SectionElasticTest, NormalAndShearStressCombineByVonMises) {
@@ -178,13 +209,15 @@ struct PointCall {
     int options[10] = {};
     int tube = -1;
     double T_w = -1, B = -1;
+    double tolerance = -1;  // the run's, handed on
 };
 PointCall g_point;
 
 std::uint32_t Fake_Point_Stresses(CrossSectionRecord*, const int* options, int, double, int tube, double, double,
                                   double, double, double, double, double T_w, double B, double* U_max, double*,
-                                  double*, double*, double*, double*, double*, double*, FILE*, int) {
+                                  double*, double*, double*, double*, double*, double*, FILE*, int, double tolerance) {
     ++g_point.calls;
+    g_point.tolerance = tolerance;
     for (int i = 0; i < 10; ++i) g_point.options[i] = options[i];
     g_point.tube = tube;
     g_point.T_w = T_w;
@@ -211,9 +244,10 @@ TEST_F(SectionElasticTest, PointStressPathWithWarpingNoteAndGradeCheck) {
 
     SectionRecord tube = Tube(235);
     const double f[8] = {0, 1.0, 0, 0, 0, 0, 0.5, 0};
-    ElasticRun r = Elastic(tube, 0, 1, f);
+    ElasticRun r = Elastic(tube, 0, 1, f, 2, false, 0.05);
     EXPECT_EQ(r.bits, 0x4100u);
     EXPECT_EQ(g_point.calls, 1);
+    EXPECT_EQ(g_point.tolerance, 0.05);  // its lines decide under the run's tolerance
     EXPECT_EQ(g_point.tube, 1);
     EXPECT_EQ(g_point.T_w, 0.0);
     EXPECT_EQ(g_point.options[0], 0);

@@ -76,11 +76,11 @@ struct PlasticRun {
 // The services the checks of a test get: none unless the test hands some.
 SectionCheckServices g_services;
 
-PlasticRun Plastic(SectionRecord& s, const double f[8], int verify = 1, int level = 2) {
+PlasticRun Plastic(SectionRecord& s, const double f[8], int verify = 1, int level = 2, double tolerance = 0.0) {
     ListCapture cap;
     PlasticRun r;
     r.result = Check_Section_Plastic(&s, 1.0, 0, 0, verify, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], &r.U[0],
-                                     &r.U[1], nullptr, cap.stream(), level, g_services);
+                                     &r.U[1], nullptr, cap.stream(), level, tolerance, g_services);
     VuzWrt_EndText(cap.stream());
     r.list = cap.bytes();
     return r;
@@ -173,6 +173,29 @@ TEST_F(SectionPlasticTest, FlatBarBendingWithShearByHand) {
     EXPECT_TRUE(Has(r.list, "/M\xCE\\pl,V,y,Rd\xCEr = 0.732"));
     // M_pl,y,Rd = 225 000 · 235 = 52.875 kNm.
     Expect_Close(Printed(r.list, cp850("W╬\\pl,y╬r╬/.╬rf╬\\y╬r/└╬\\M0╬r = ")), 52.875);
+}
+
+// Each line decides by the verdict line of its ratio under the run's
+// tolerance. V_z = 1.005 V_pl,z,Rd with M_y = 1 kNm: at tolerance 0 the
+// shear fails and ends the check; under 1 % it holds, names the tolerance,
+// and the check goes on to the moment, which the shear leaves nothing of
+// (ρ_z = (2 · 1.005 − 1)² = 1.020, taken as 1, M_pl,V,y,Rd = 0): the moment
+// fails, and with it the check, which a pass under the tolerance must not
+// hide.
+TEST_F(SectionPlasticTest, ARatioWithinTheRunsToleranceHoldsAndTheCheckGoesOn) {
+    SectionRecord s = Plastic_Flat_Bar(300, 10);
+    const double f[8] = {0, 1e6, 0, 0, 1.005 * kVplFlat, 0, 0, 0};
+    PlasticRun r = Plastic(s, f, 1, 2, 0.0);
+    EXPECT_NEAR(r.U[1], 1.005, 1e-9);
+    EXPECT_TRUE(Has(r.list, cp850("|V╬\\z,Ed╬r|/V╬\\pl,z,Rd╬r = 1.005  >  1  ") + std::string(Mark_Not_Ok())));
+    EXPECT_FALSE(Has(r.list, "Biegung"));
+
+    r = Plastic(s, f, 1, 2, 0.01);
+    EXPECT_TRUE(Has(r.list, cp850("|V╬\\z,Ed╬r|/V╬\\pl,z,Rd╬r = 1.005  >  1  (1% Toleranz)  ") +
+                                std::string(Mark_Ok())))
+        << r.list;
+    EXPECT_TRUE(Has(r.list, "Biegung")) << r.list;
+    EXPECT_GT(r.U[1], 1.01);  // the moment's, beyond the tolerance
 }
 
 TEST_F(SectionPlasticTest, ShearReductionThresholds) {

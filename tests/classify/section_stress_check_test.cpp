@@ -90,7 +90,7 @@ protected:
 TEST_F(SectionStressCheckTest, DescriptionCodes) {
     Use_Fake();
     Check_Section_Stresses(section_, options_, 1, 1.0, 0, 10, 5, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr,
-                           nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0);
+                           nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0, 0.0);
     EXPECT_EQ(g_fake.first_int, 2);
     EXPECT_EQ(g_fake.codes[0], 131074.1f);
     EXPECT_EQ(g_fake.codes[1], 65537.1f);  // the tenth option, 1
@@ -100,7 +100,7 @@ TEST_F(SectionStressCheckTest, DescriptionCodes) {
 
     options_[0] = 1, options_[1] = 1, options_[2] = 1;
     Check_Section_Stresses(section_, options_, 1, 1.0, 0, 10, 5, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr,
-                           nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0);
+                           nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0, 0.0);
     EXPECT_EQ(g_fake.codes[0], 196611.1f);
     EXPECT_EQ(g_fake.codes[2], static_cast<float>(7 * 65536.0 + 7 + 0.1));
     EXPECT_EQ(g_fake.tsv_calls, 1);
@@ -110,7 +110,7 @@ TEST_F(SectionStressCheckTest, DescriptionCodes) {
     g_fake.tsv_answer = 2;
     ListCapture cap;
     Check_Section_Stresses(section_, options_, 1, 1.0, 0, 10, 5, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr,
-                           nullptr, nullptr, nullptr, nullptr, nullptr, cap.stream(), 1);
+                           nullptr, nullptr, nullptr, nullptr, nullptr, cap.stream(), 1, 0.0);
     VuzWrt_EndText(cap.stream());
     EXPECT_EQ(g_fake.codes[0], 131074.1f);
     EXPECT_NE(Stress_Text_Lines(cap.bytes()).find(cp850("plastischer Spannungsnachweis für  N = 10.00 kN")),
@@ -124,7 +124,7 @@ TEST_F(SectionStressCheckTest, OutValuesAndUtilisations) {
     for (double U : {1.0005, 1.002}) {
         g_fake.U = U;
         Check_Section_Stresses(section_, options_, 1, 1.0, 0, 10, 5, 0, 0, 0, 0, 0, 0, &U_max, &U_sigma, &U_ct, &s_max,
-                               &s_min, &tau, &s_v, &M_pl, nullptr, 0);
+                               &s_min, &tau, &s_v, &M_pl, nullptr, 0, 0.0);
         const double want = U < 1.001 ? 1.0 : U;
         EXPECT_EQ(U_max, want);
         EXPECT_EQ(U_sigma, want);
@@ -137,13 +137,13 @@ TEST_F(SectionStressCheckTest, OutValuesAndUtilisations) {
     EXPECT_EQ(M_pl, 55);
     // Without verification every utilisation is 0.
     Check_Section_Stresses(section_, options_, 0, 1.0, 0, 10, 5, 0, 0, 0, 0, 0, 0, &U_max, &U_sigma, &U_ct, &s_max,
-                           &s_min, &tau, &s_v, &M_pl, nullptr, 0);
+                           &s_min, &tau, &s_v, &M_pl, nullptr, 0, 0.0);
     EXPECT_EQ(U_max + U_sigma + U_ct, 0.0);
 
     g_fake.status = 0x800;  // not carried out
     ListCapture cap;
     EXPECT_EQ(Check_Section_Stresses(section_, options_, 1, 1.0, 0, 10, 5, 0, 0, 0, 0, 0, 0, &U_max, nullptr, nullptr,
-                                     nullptr, nullptr, nullptr, nullptr, nullptr, cap.stream(), 1),
+                                     nullptr, nullptr, nullptr, nullptr, nullptr, cap.stream(), 1, 0.0),
               0u);
     VuzWrt_EndText(cap.stream());
     EXPECT_NE(Stress_Text_Lines(cap.bytes()).find(cp850("Nachweis wurde nicht geführt\n")), std::string::npos);
@@ -152,7 +152,7 @@ TEST_F(SectionStressCheckTest, OutValuesAndUtilisations) {
     g_fake.status = 0x100, g_fake.flags = 0x10;
     options_[0] = 1;
     EXPECT_EQ(Check_Section_Stresses(section_, options_, 1, 1.0, 0, 10, 5, 0, 0, 0, 0, 0, 0, nullptr, nullptr,
-                                     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0),
+                                     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0, 0.0),
               0x4100u);
 }
 
@@ -244,6 +244,54 @@ TEST_F(SectionStressCheckTest, AStressCountedAsOneNamesItsBand) {
     VuzWrt_ResetPrintStream();
 }
 
+// The printout at level of a σ_v check at U, σ_v = 235 · U N/mm² against
+// σ_v,Rd = 235.00, under the run's tolerance (its text lines).
+std::string Sigma_V_Check(double U, double tolerance, int level) {
+    MemberCheckResult m{};
+    m.sigma_v_Rd = 23.5;
+    m.points[kPointSigmaVAbs][kPointSigmaV] = 23.5 * U;
+    m.U_v = U;
+    int options[10] = {};
+    CrossSectionRecord section{};
+    section.kind = 10;
+    SectionStressReport r{&section, options, 1, 0, 0x100, &m, U, 0, 0, true, tolerance};
+    ListCapture cap;
+    Print_Section_Stress_Result(cap.stream(), level, r);
+    VuzWrt_EndText(cap.stream());
+    const std::string text = Stress_Text_Lines(cap.bytes());
+    VuzWrt_ResetPrintStream();
+    return text;
+}
+
+// Under the run's tolerance a line decides by the verdict line of its U: a U
+// within the tolerance holds and names it, one beyond it fails, and every
+// U line of the check says so (the σ_v line and the summary of level 0).
+// σ_v = 235 · U N/mm² against σ_v,Rd = 235.00.
+TEST_F(SectionStressCheckTest, ALineDecidesUnderTheRunsTolerance) {
+    const struct {
+        double U, tolerance;
+        const char* relation;  // U against 1 and the band named
+        bool holds;
+    } cases[] = {
+        {1.005, 0.0, cp850("U╬\\σ╬r = 1.005  >  1  "), false},
+        {1.005, 0.01, cp850("U╬\\σ╬r = 1.005  >  1  (1% Toleranz)  "), true},
+        {1.04, 0.05, cp850("U╬\\σ╬r = 1.040  >  1  (5% Toleranz)  "), true},
+        {1.015, 0.01, cp850("U╬\\σ╬r = 1.015  >  1  "), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.U);
+        const std::string mark = c.holds ? Mark_Ok() : Mark_Not_Ok();
+        for (int level : {0, 1}) {
+            const std::string text = Sigma_V_Check(c.U, c.tolerance, level);
+            EXPECT_NE(text.find(std::string(c.relation) + mark), std::string::npos) << level << ": " << text;
+            if (level == 1) {
+                // the stress prints above its resistance: ">" beside the band, or the failure
+                EXPECT_NE(text.find(cp850("N/mm²  >  σ╬\\v,Rd╬r = 235.00 N/mm²")), std::string::npos) << text;
+            }
+        }
+    }
+}
+
 // A utilisation at its limit, within 1e-7 and within the single-precision
 // rounding of 1 (5e-8 above, 2e-8 below) on either side: the check decides
 // in double (U ≤ 1 proves), and both signs of its line, σ_v against σ_v,Rd
@@ -258,25 +306,13 @@ TEST_F(SectionStressCheckTest, TheSignsAtTheLimitSayTheDecision) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.U - 1.0);
-        MemberCheckResult m{};
-        m.sigma_v_Rd = 23.5;
-        m.points[kPointSigmaVAbs][kPointSigmaV] = 23.5 * c.U;
-        m.U_v = c.U;
-        int options[10] = {};
-        CrossSectionRecord section{};
-        section.kind = 10;
-        SectionStressReport r{&section, options, 1, 0, 0x100, &m, c.U, 0, 0, true};
-        ListCapture cap;
-        Print_Section_Stress_Result(cap.stream(), 1, r);
-        VuzWrt_EndText(cap.stream());
-        const std::string text = Stress_Text_Lines(cap.bytes());
+        const std::string text = Sigma_V_Check(c.U, 0.0, 1);
         // The stresses print equal (235.00): their sign is the decision's bar.
         const std::string stress_sign = c.holds ? le : ge;
         EXPECT_NE(text.find(cp850("σ╬\\v╬r = 235.00 N/mm²  ") + stress_sign + cp850("  σ╬\\v,Rd╬r = 235.00 N/mm²  ⇒  U╬\\σ╬r = 1.000  ") +
                             c.sign + "  1  " + (c.holds ? Mark_Ok() : Mark_Not_Ok())),
                   std::string::npos)
             << text;
-        VuzWrt_ResetPrintStream();
     }
 }
 
@@ -286,7 +322,7 @@ TEST_F(SectionStressCheckTest, RolledIpe300ThroughTheMemberCheck) {
     double U_max = 0, U_sigma = 0, s_max = 0, s_min = 0;
     const std::uint32_t status =
         Check_Section_Stresses(section_, options_, 1, 1.0, 0, 0, 100, 0, 0, 0, 0, 0, 0, &U_max, &U_sigma, nullptr,
-                               &s_max, &s_min, nullptr, nullptr, nullptr, nullptr, 0);
+                               &s_max, &s_min, nullptr, nullptr, nullptr, nullptr, 0, 0.0);
     ASSERT_NE(status & 0x100, 0u) << std::hex << status;
     EXPECT_NEAR(std::max(std::fabs(s_max), std::fabs(s_min)), 179.5, 1.8);
     EXPECT_NEAR(U_sigma, 0.764, 0.008);

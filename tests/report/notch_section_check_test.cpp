@@ -24,6 +24,7 @@ struct SectionCall {
     double h, t_w, t_fo;
     double N, M_y, V_z;  // as passed (kN and kNm to the elastic check)
     bool with_ct;
+    double tolerance;  // the run's, by which the check's lines decide
 };
 
 std::vector<SectionCall> g_section_calls;
@@ -33,19 +34,20 @@ double g_U = 0.5;
 
 std::uint32_t Elastic_Stand_In(SectionRecord* S, double, int, int, int, int mode, double N, double M_y, double,
                                double, double V_z, double, double, double, double* U, double* U_section, double* U_ct,
-                               double*, double*, double*, double*, double*, FILE*, int) {
+                               double*, double*, double*, double*, double*, FILE*, int, double tolerance) {
     size_t elastic_calls = 0;
     for (const SectionCall& c : g_section_calls) elastic_calls += c.plastic ? 0 : 1;
     const std::uint32_t bits = g_elastic_answers[std::min(elastic_calls, g_elastic_answers.size() - 1)];
-    g_section_calls.push_back({false, mode, S->type, S->h, S->t_w, S->t_fo, N, M_y, V_z, U_ct != nullptr});
+    g_section_calls.push_back({false, mode, S->type, S->h, S->t_w, S->t_fo, N, M_y, V_z, U_ct != nullptr, tolerance});
     *U = *U_section = g_U;
     if (U_ct) *U_ct = 0.25;
     return bits;
 }
 
 int Plastic_Stand_In(SectionRecord* S, double, int, int, int, double N, double M_y, double, double, double V_z,
-                     double, double, double, double* U, double* U_section, double* U_ct, FILE*, int) {
-    g_section_calls.push_back({true, -1, S->type, S->h, S->t_w, S->t_fo, N, M_y, V_z, U_ct != nullptr});
+                     double, double, double, double* U, double* U_section, double* U_ct, FILE*, int,
+                     double tolerance) {
+    g_section_calls.push_back({true, -1, S->type, S->h, S->t_w, S->t_fo, N, M_y, V_z, U_ct != nullptr, tolerance});
     *U = *U_section = g_U;
     return g_plastic_answer;
 }
@@ -248,9 +250,13 @@ TEST_F(NotchCheckTest, ElasticPlasticFallsBackToElastic) {
     rec.notch_region_only = 1;
     res.V_z_Ed[kSideRight] = 1e5;
     g_plastic_answer = 2;  // not possible for this section
+    rec.print_control.tolerance = 5;  // percent
     std::string text;
     EXPECT_EQ(Run(1, 0, &text), 0);
     ASSERT_EQ(g_section_calls.size(), 2u);
+    // Both checks decide their lines under the run's tolerance.
+    EXPECT_EQ(g_section_calls[0].tolerance, 0.05);
+    EXPECT_EQ(g_section_calls[1].tolerance, 0.05);
     EXPECT_TRUE(g_section_calls[0].plastic);
     EXPECT_NEAR(g_section_calls[0].M_y, 11.43e6, 1e-6);  // N mm to the plastic check
     EXPECT_FALSE(g_section_calls[1].plastic);
