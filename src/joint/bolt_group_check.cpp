@@ -19,10 +19,6 @@
 
 namespace {
 
-// The partial factor γ_Mu of the bolts under a tie force with the ECCS
-// method.
-constexpr double kEccsTyingFactor = 1.1;
-
 // The heading of the side section: two cleats and the T-stem have one.
 const char* Side_Heading(const BoltGroupCheck* c) {
     if (c->type != kTypeCleatsBolted) return nullptr;
@@ -338,8 +334,9 @@ int Check_BoltGroup(ConnectionRecord* record, CombinationResult* result, int sid
     c.part1 = c.plates.part1, c.part2 = c.plates.part2, c.label = c.plates.label;
     c.n_s = c.plates.n_s;
     // The bolts' shear and bearing under a tie force: γ_Mu of the ECCS
-    // method, else γ_M2 (the plates take γ_M2 in both).
-    c.gamma_normal = c.eccs ? kEccsTyingFactor : record->safety.gamma_M2;
+    // method, else γ_M2 (the plates' net sections and blocks take the same,
+    // NtPlate_Setup).
+    c.gamma_normal = c.eccs ? kEccsGammaMu : record->safety.gamma_M2;
     c.h_p = c.plates.h_p, c.projection = c.plates.a_p, c.t_p = c.plates.t_p;
     c.f_y = c.plates.f_y, c.f_u = c.plates.f_u;
     c.element_material = type == kTypeCleatsBolted ? &s.cleat.material : &s.plates[kFinPlate].material;

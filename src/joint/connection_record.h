@@ -62,6 +62,11 @@ inline constexpr int kCodeEc3 = 0;
 inline constexpr int kCodeDin18800 = 1;
 inline constexpr int kMethodConventional = 0;
 inline constexpr int kMethodEccs = 1;
+// The partial factor γ_Mu of the ECCS method's tension checks (the tie force
+// an accidental situation): every resistance of the normal-force half that
+// the record's γ_M2 divides in the conventional method, its bolts in shear,
+// bearing and tension, the net sections and the blocks torn out.
+inline constexpr double kEccsGammaMu = 1.1;
 
 // The plates of a side.
 inline constexpr int kEndPlate = 0;

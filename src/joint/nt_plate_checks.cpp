@@ -264,7 +264,7 @@ double Plate_Component_Resistance(NtPlateCheck* c, NtPart part, bool tension, bo
     PlateComponent_Init(&p);
     p.normed = 0;
     p.gamma_M0 = c->gamma_M0;
-    p.gamma_M2 = c->gamma_M2;
+    p.gamma_M2 = c->gamma_M2_normal;
     if (part == NtPart::Element) {
         p.t = c->t_p;
         p.b = c->h_p;
@@ -371,6 +371,7 @@ bool NtPlate_Setup(NtPlateCheck* c, ConnectionRecord* rec, CombinationResult* co
 
     c->gamma_M0 = rec->safety.gamma_M0;
     c->gamma_M2 = rec->safety.gamma_M2;
+    c->gamma_M2_normal = c->eccs ? kEccsGammaMu : c->gamma_M2;
 
     // Never beyond the distance lists (the bolt group refuses such a layout).
     c->n_z = std::clamp(s->n_z, 0, kLayoutSlots);
@@ -564,7 +565,7 @@ bool NT_Block_Tearing_Normal(NtPlateCheck* c, NtPart part, int number, double* N
         blocks[i] = Normal_Block(c, part, forms[i], e);
         const TearingBlock& b = blocks[i];
         V_form[i] = Block_Tearing_Resistance(concentric, p.t, b.l_nt, b.l_nv, b.l_gv, p.f_y, p.f_u, c->gamma_M0,
-                                             c->gamma_M2, nullptr, 0);
+                                             c->gamma_M2_normal, nullptr, 0);
         if (V_form[i] < V_form[g]) g = i;
     }
     if (c->list != nullptr) {
@@ -581,7 +582,7 @@ bool NT_Block_Tearing_Normal(NtPlateCheck* c, NtPart part, int number, double* N
     const TearingBlock& b = blocks[g];
     Print_Block_Areas(c, part, p.t, b, "h", "b");
     const double V = Block_Tearing_Resistance(concentric, p.t, b.l_nt, b.l_nv, b.l_gv, p.f_y, p.f_u, c->gamma_M0,
-                                              c->gamma_M2, c->list, Block_Tearing_Print_Level(c->level));
+                                              c->gamma_M2_normal, c->list, Block_Tearing_Print_Level(c->level));
     *N_Rd = p.factor * V;
     if (c->list != nullptr) {
         Normal_Total(c, number);
@@ -935,10 +936,10 @@ bool NT_Normal_Force(NtPlateCheck* c, NtPart part, int number, double* N_Rd) {
     } else {
         Open_Subsection(c, "%s mit Zug (Netto)", p.name);
         const double b = part == NtPart::Element ? c->h_p : c->h;
-        // The net section's resistance on the ultimate strength takes γ_M2
-        // in both methods, as the block torn out in the same half does.
+        // The net section on the ultimate strength (EN 1993-1-1 6.2.3(2) b))
+        // with the half's factor, as the block torn out in the same half.
         N = Plate_Tension_Resistance(0.0, p.f_u, p.t, b, b - c->n_z * Hole_Sizes(c, part).z, 0.9, 0, 0.0,
-                                     c->gamma_M2, c->list, c->level);
+                                     c->gamma_M2_normal, c->list, c->level);
     }
     // Both cleats carry the normal force, as they carry it in block tearing
     // and bending: the value of one leg counts n_el times.

@@ -53,8 +53,10 @@ struct NtPlateCheck {
     int flat_bar = 0;  // section type 1 "Flachstahl"
     int web_plate = 0; // a section whose web is bolted: I and H, channels, tees, Z
     // Factors: γ_M0, γ_M2 of the record (the plates' resistances in both
-    // halves and both methods).
-    double gamma_M0 = 0.0, gamma_M2 = 0.0;
+    // methods), and the γ_M2 of the normal-force half's net sections and
+    // blocks: γ_Mu = 1.1 with ECCS (the factor its heading names), else the
+    // record's γ_M2.
+    double gamma_M0 = 0.0, gamma_M2 = 0.0, gamma_M2_normal = 0.0;
     // Bolts at the secondary beam.
     int n_z = 0, n_y = 0;
     const double* d_z = nullptr;  // [0] top edge of the element to row 1, then the pitches
@@ -88,7 +90,7 @@ bool NT_Net_Shear_Web(NtPlateCheck* c, int number, double* V_Rd);
 
 // Block tearing, in the shear half (eccentric; the web of a flat bar or of a
 // section with a web) or the normal half (under tension, in both methods,
-// with the record's γ_M0 and γ_M2; concentric where the beam's axis, in which
+// with the record's γ_M0 and gamma_M2_normal; concentric where the beam's axis, in which
 // the force acts, passes through the bolts' centre, else eccentric). Made
 // with at least one bolt row and column; the caller
 // calls it only when the bolts carry load. The element's value counts n_el

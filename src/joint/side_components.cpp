@@ -196,7 +196,7 @@ void Normal_Force_Half(SideCheck* c) {
         ++Report_Heading_Level;
         if (tension && c->eccs) {
             VuzWrt_Printf(c->list, cp850("%s╬SSicherheitsbeiwert └╬\\M2╬r╬S = └╬\\Mu╬r╬S = %.2lf\n"), Print_Prefix,
-                          1.10);
+                          c->gamma_tension);
         }
         VuzWrt_AddSpaceBefore(0.3);
     }
@@ -287,7 +287,7 @@ bool Choose_Side_Element(SideCheck* c) {
         return false;
     }
     c->eccs = c->rec->method == kMethodEccs ? 1 : 0;
-    c->gamma_tension = c->eccs ? 1.1 : c->rec->safety.gamma_M2;
+    c->gamma_tension = c->eccs ? kEccsGammaMu : c->rec->safety.gamma_M2;
     c->c_group = c->eccs ? 0.8 : 1.0;
     c->c_gross = c->eccs ? 1.27 : 1.0;
     return true;

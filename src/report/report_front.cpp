@@ -231,7 +231,7 @@ void Print_Report_Safety_Factors(FILE* list) {
     VuzWrt_Printf(list, cp850("%s╬HMaterialsicherheitsbeiwerte\n"), Print_Prefix);
     Print_Safety_Factors(&r.safety, list, 7);
     if (r.method == kMethodEccs) {
-        VuzWrt_Printf(list, cp850("%sBeanspruchbarkeit bei Zugbelastung └╬\\Mu╬r = %.2lf\n"), Print_Prefix, 1.1);
+        VuzWrt_Printf(list, cp850("%sBeanspruchbarkeit bei Zugbelastung └╬\\Mu╬r = %.2lf\n"), Print_Prefix, kEccsGammaMu);
     }
 }
 

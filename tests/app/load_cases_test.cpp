@@ -107,8 +107,10 @@ protected:
 //   215), so the block is loaded eccentrically: t_w 9.0, A_nt = 9·(350 -
 //   5·22) = 2160 mm², A_nv = 2·9·(40 - 11) = 522 mm² (the column 90 - 10 - 40
 //   = 40 from the beam's end),
-//     N_Rd = 0.5·430·2160/1.25 + 522·275/√3 = 371 520 + 82 879.4 = 454.4 kN,
-//   so N_Ed / min N_Rd = 370/454.4 = 0.814.
+//     N_Rd = 0.5·430·2160/1.1 + 522·275/√3 = 422 181.8 + 82 879.4 = 505.1 kN
+//     (γ_Mu in place of γ_M2, as the tying block's heading states; 454.4 kN
+//     with the record's 1.25),
+//   so N_Ed / min N_Rd = 370/505.1 = 0.733.
 TEST_F(LoadCases, TheWorkedCleatsUnderTyingAlone) {
     const std::string input = Example_Input_Changed(
         "cleats_bolted", [](ConnectionRecord* r) { return Worked_Cleats(r, 370000.0, 0.0, kMethodEccs); });
@@ -124,9 +126,9 @@ TEST_F(LoadCases, TheWorkedCleatsUnderTyingAlone) {
     EXPECT_TRUE(Has(list, cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,2╬r = 2╬/.╬r6/4╬/.╬rF╬\\t,ep,Rd,1╬r = 545.0 kN")));
     EXPECT_TRUE(Has(list, cp850("Normalkraft außermittig zum Schwerpunkt der Schrauben: e╬\\z╬r = z╬\\s╬r - "
                                 "ü╬\\o╬r - z╬\\Schr╬r = 273.5 - 50.0 - 215.0 = 8.5 mm")));
-    EXPECT_TRUE(Has(list, cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,6╬r = 454.4 kN")));
-    EXPECT_NEAR(Value_After(list, cp850("min N╬\\Rd╬r = ")), 454.4, 1e-9);
-    EXPECT_NEAR(Value_After(list, cp850("N╬\\Ed╬r / min N╬\\Rd╬r = ")), 0.814, 1e-9);
+    EXPECT_TRUE(Has(list, cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,6╬r = 505.1 kN")));
+    EXPECT_NEAR(Value_After(list, cp850("min N╬\\Rd╬r = ")), 505.1, 1e-9);
+    EXPECT_NEAR(Value_After(list, cp850("N╬\\Ed╬r / min N╬\\Rd╬r = ")), 0.733, 1e-9);
 
     // The conventional method proves it as well, with its own resistances.
     const std::string conventional = Example_Batch_List(

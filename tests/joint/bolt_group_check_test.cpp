@@ -585,12 +585,20 @@ TEST_F(BoltGroupCheckTest, ConventionalFinPlateOnAFlatBarInTensionMakesAllNine) 
     EXPECT_TRUE(Contains(cap.bytes(), cp850("Normalkrafttragfähigkeit: min N╬\\Rd,F╬r = N╬\\Rd,5╬r")));
 }
 
-// The same fin plate with ECCS: a tie force tears the group out of the plate
-// and the bar as in the conventional method (N_Rd,4 = 289815.4 N and the
-// web's 210144.0 N, the record's γ_M2 1.25), after the plate's net section
-// (with the same γ_M2: 0.9·1140·360/1.25 = 295488.0 N; the ECCS γ_Mu 1.1 is
-// the bolts') and before the web's bearing.
-TEST_F(BoltGroupCheckTest, EccsTieForceTearsTheGroupOutToo) {
+// The same fin plate with ECCS: the tie force's half names γ_M2 = γ_Mu =
+// 1.10 and every resistance under it divides by 1.1 where the conventional
+// method divides by the record's 1.25 (the old list took 1.25 for the net
+// sections and the blocks: 295.5, 289.8, 547.4 and 210.1 kN):
+//   N_Rd,1 bolts: 2·0.6·800·201.06/1.1 = 2·87735.3 = 175470.5 N
+//   N_Rd,2 plate bearing (one row, capped): 2·1.5·360·16·10/1.1 = 157090.9 N
+//   N_Rd,3 net tension: 0.9·(150 - 2·18)·10·360/1.1 = 369360/1.1 = 335781.8 N
+//   N_Rd,4 block between the rows (concentric): 360·620/1.1 + 235·2·410/√3
+//          = 202909.1 + 111255.4 = 314164.5 N (to an edge: 360·880/1.1 +
+//          55627.7 = 343627.7 N)
+//   no bending (ECCS); N_Rd,5 web bearing: 2·1.5·360·16·8/1.1 = 125672.7 N
+//   N_Rd,6 web net tension: 0.9·(300 - 36)·8·360/1.1 = 684288/1.1 = 622080.0 N
+//   N_Rd,7 web block: 360·62·8/1.1 + 235·2·31·8/√3 = 162327.3 + 67296.0 = 229623.3 N
+TEST_F(BoltGroupCheckTest, EccsTieForceTakesGammaMuInEveryCheckOfItsHalf) {
     rec->method = kMethodEccs;
     right->beam.type = 1;
     right->ue_o = 75.0;
@@ -598,10 +606,15 @@ TEST_F(BoltGroupCheckTest, EccsTieForceTearsTheGroupOutToo) {
     ListCapture cap;
     ASSERT_EQ(Run(cap.stream(), 1, 0), 0);
     const std::vector<std::string> lines = Lines(cap.bytes());
-    const std::string total = std::string(Lib_Line_Prefix) + cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,");
-    EXPECT_TRUE(Has_Line(lines, total + cp850("3╬r = 295.5 kN\n")));
-    EXPECT_TRUE(Has_Line(lines, total + cp850("4╬r = 289.8 kN\n")));
-    EXPECT_TRUE(Has_Line(lines, total + cp850("7╬r = 210.1 kN\n")));
+    const std::string prefix = Lib_Line_Prefix;
+    EXPECT_TRUE(Contains(cap.bytes(), cp850("Sicherheitsbeiwert └╬\\M2╬r╬S = └╬\\Mu╬r╬S = 1.10")));
+    const char* expected[] = {"175.5", "157.1", "335.8", "314.2", "125.7", "622.1", "229.6"};
+    for (int i = 0; i < 7; ++i) {
+        const std::string line = prefix + cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,") + std::to_string(i + 1) +
+                                 cp850("╬r = ") + expected[i] + " kN\n";
+        EXPECT_TRUE(Has_Line(lines, line)) << line;
+    }
+    EXPECT_NEAR(right->N_Rd_NT, 125672.7, 0.5);
 }
 
 // Two cleats 10 × 200 projecting 100 (S235), one column of three M20 8.8 in

@@ -512,12 +512,13 @@ TEST_F(NtPlateChecks, BlockTearingInTheNormalHalf) {
     EXPECT_TRUE(Has_Line(lines, cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,4╬r = 2╬/.╬rV╬\\eff,Rd╬r = 649.4 kN\n")));
     ASSERT_TRUE(NT_Block_Tearing_Normal(&c, NtPart::Web, 8, &N));
     EXPECT_NEAR(N, 360 * 7.1 * 76 / 1.25 + 235 * 2 * 7.1 * 29 / kSqrt3, 0.01);
-    // The ECCS method tears the same block, with the record's γ_M2 1.25
-    // (not the 1.1 of its net sections); nothing under compression.
+    // The ECCS method tears the same block with γ_Mu 1.1 in place of γ_M2,
+    // the factor its tie-force half names: 2·(360·760/1.1 + 105 828.4) =
+    // 2·(248 727.3 + 105 828.4) = 709 111.2 N; nothing under compression.
     rec->method = kMethodEccs;
     Setup();
     ASSERT_TRUE(NT_Block_Tearing_Normal(&c, NtPart::Element, 4, &N));
-    EXPECT_NEAR(N, 2 * (360 * 10 * 76 / 1.25 + 235 * 10 * 78 / kSqrt3), 0.01);
+    EXPECT_NEAR(N, 2 * (360 * 10 * 76 / 1.1 + 235 * 10 * 78 / kSqrt3), 0.01);
     Load(0.0, -100000.0);
     Setup();
     EXPECT_FALSE(NT_Block_Tearing_Normal(&c, NtPart::Element, 4, &N));
@@ -854,16 +855,17 @@ TEST_F(NtPlateChecks, PlatesInTensionAndCompression) {
     Load(0.0, 100000.0);
     Setup();
     double N = 0.0;
-    // Net width 200 - 66 = 134: N = 0.9·134·10·360/1.25 = 347.3 kN, with
-    // ECCS the same (γ_M2 of the record on the ultimate strength, as its
-    // block tearing takes it).
+    // Net width 200 - 66 = 134: N = 0.9·134·10·360/1.25 = 347.3 kN; with
+    // ECCS γ_Mu 1.1 on the ultimate strength, as its block tearing takes it:
+    // 434 160/1.1 = 394 690.9 N.
     ASSERT_TRUE(NT_Normal_Force(&c, NtPart::Element, 3, &N));
     EXPECT_NEAR(N, 0.9 * 134 * 10 * 360 / 1.25, 0.01);
     EXPECT_TRUE(Has_Line(Printed(), cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,3╬r = 347.3 kN\n")));
     rec->method = kMethodEccs;
     Setup();
     NT_Normal_Force(&c, NtPart::Element, 3, &N);
-    EXPECT_NEAR(N, 0.9 * 134 * 10 * 360 / 1.25, 0.01);
+    EXPECT_NEAR(N, 0.9 * 134 * 10 * 360 / 1.1, 0.01);
+    rec->method = kMethodConventional;
     // Compression of the 10 × 200 plate: 2000·235 = 470.0 kN.
     Load(0.0, -100000.0);
     Setup();
@@ -896,11 +898,11 @@ TEST_F(NtPlateChecks, TwoCleatsCarryTheNormalForceTogether) {
     ASSERT_TRUE(NT_Normal_Force(&c, NtPart::Element, 3, &N));
     EXPECT_NEAR(N, 694656.0, 0.01);
     EXPECT_TRUE(Has_Line(Printed(), cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,3╬r = 2╬/.╬rN╬\\t,Rd╬r = 694.7 kN\n")));
-    // With ECCS the same γ_M2 1.25 of the record.
+    // With ECCS γ_Mu 1.1: 2·0.9·1340·360/1.1 = 868 320/1.1 = 789 381.8 N.
     rec->method = kMethodEccs;
     Setup();
     ASSERT_TRUE(NT_Normal_Force(&c, NtPart::Element, 3, &N));
-    EXPECT_NEAR(N, 694656.0, 0.01);
+    EXPECT_NEAR(N, 789381.8, 0.05);
     // Compression on the gross section: 2·200·10·235/1.0 = 940 000 N.
     rec->method = kMethodConventional;
     Load(0.0, -100000.0);

@@ -97,6 +97,8 @@ std::vector<BoltForce> Group_Forces(const std::vector<double>& x, const std::vec
     return out;
 }
 
+bool Eccs(const ConnectionRecord& r) { return r.method == kMethodEccs && r.type != kTypeCleatsBoltedWelded; }
+
 }  // namespace ec3
 
 namespace {
@@ -176,7 +178,7 @@ double Reduced_Shear(const Bolts& b, double F_v, const std::string& key, Answer*
 // only, under the heading "mit Schub".
 void Element_Shear(const ConnectionRecord& r, const std::string& part, double H, double t, size_t rows, double d0,
                    const Steel& steel, int planes, Answer* out) {
-    const bool eccs = r.method == kMethodEccs;
+    const bool eccs = Eccs(r);
     const double Vg = Gross_Shear(H * t, steel.f_y, r.safety.gamma_M0);
     const double Vn = Net_Shear((H - rows * d0) * t, steel.f_u, r.safety.gamma_M2);
     const std::string gross = part + (eccs ? " mit Schub (Brutto)" : " mit Schub");
@@ -351,7 +353,7 @@ void Secondary_Group(const ConnectionRecord& r, const ConnectionSide& s, Answer*
     out->Add(g_ + "|V|Trägersteg (NT) mit Schub (Netto)|V_Rd", V_web_net, "EN 1993-1-1 6.2.6, 6.2.5(2)");
     out->Add(g_ + "|V|Trägersteg (NT) mit Schub (Netto)|gesamt", V_web_net, "EN 1993-1-1 6.2.6, 6.2.5(2)", true);
 
-    if (r.method == kMethodEccs) {
+    if (Eccs(r)) {
         Element_Shear(r, g_ + "|V|" + (fin ? std::string("Fahnenblech") : std::string("Winkelschenkel 1")), H, t_el,
                       rows, b.d0, el, legs, out);
     }
@@ -390,7 +392,7 @@ void Main_Group(const ConnectionRecord& r, const ConnectionSide& s, Answer* out)
     // The ECCS recommendations take 0.8 of the bolts' shear for the tension
     // the plate's rotation puts in them.
     if (end_plate)
-        out->Add("|V|Schrauben mit Abscheren|gesamt", (r.method == kMethodEccs ? 0.8 : 1.0) * n * Fv,
+        out->Add("|V|Schrauben mit Abscheren|gesamt", (Eccs(r) ? 0.8 : 1.0) * n * Fv,
                  "EN 1993-1-8 Table 3.4; ECCS 126", true);
 
     // Bearing, Table 3.4: the element's edges (an end plate's two bolt
@@ -435,7 +437,7 @@ void Main_Group(const ConnectionRecord& r, const ConnectionSide& s, Answer* out)
         }
         Element_Shear(r, "HT|V|Winkelschenkel 2", H, t, rows, b.d0, el, 2, out);
     }
-    if (end_plate && r.method == kMethodEccs) Element_Shear(r, "|V|Stirnplatte", H, t, rows, b.d0, el, 2, out);
+    if (end_plate && Eccs(r)) Element_Shear(r, "|V|Stirnplatte", H, t, rows, b.d0, el, 2, out);
 
     // A column flange bears the bolts, its edges across at half the
     // flange's width beyond the gauge (the end plate's bolt lines gauge
@@ -472,7 +474,7 @@ void Main_Group(const ConnectionRecord& r, const ConnectionSide& s, Answer* out)
     // The ECCS road states the end plate's resistances once, without a load
     // case: the program then takes the shear plane from the larger end
     // distance, the shorter of the two blocks (see the deliberate differences).
-    const double e_far = end_plate && r.method == kMethodEccs ? std::max(e_top, e_bottom) : e_bottom;
+    const double e_far = end_plate && Eccs(r) ? std::max(e_top, e_bottom) : e_bottom;
     const double A_nv = t * (H - e_far - (rows - 0.5) * b.d0);
     const double A_nt = t * (e2 - 0.5 * b.d0);
     const bool eccentric = !end_plate || (H < 1.36 * gauge && rows > 1);
@@ -541,12 +543,6 @@ ModelAnswer Ec3Model::Modes(const ConnectionRecord& entered) const {
 // this model and are in no issue's list yet.
 const std::vector<OpenFault>& Ec3Model::Open_Faults() const {
     static const std::vector<OpenFault> faults = {
-        // The tie force (below 1 % of the lists, on the safe side of the model).
-        {"|N|", "eccs",
-         "NEW: the ECCS tie-force block states gamma_M2 = gamma_Mu = 1.10, but the net tension of the element and "
-         "the bolts in tension at the main beam are computed with the record's gamma_M2 (1.25): 12 % below the "
-         "stated factor, on the safe side",
-         -1},
         {"|N|Schrauben mit Zug", "*",
          "NEW: the punching shear B_p,Rd of an M22 takes e = 35.72 mm across the corners from the bolt table, "
          "below s = 34 mm / cos 30 (ISO 4032: e_min 37.29 mm): d_m 2.2 % small, on the safe side",

@@ -86,6 +86,12 @@ struct BoltForce {
 };
 std::vector<BoltForce> Group_Forces(const std::vector<double>& x, const std::vector<double>& z, double V, double e);
 
+// Whether the record's joint is designed by the ECCS recommendations: they
+// hold no cleats bolted to the main beam and welded to the secondary beam,
+// which the program designs by the conventional method whatever the record's
+// method (and its list states no ECCS factor).
+bool Eccs(const ConnectionRecord& r);
+
 }  // namespace ec3
 
 class Ec3Model : public Model {

@@ -277,3 +277,39 @@ TEST(Ec3ModelTie, BoltGroupUnderShearAndTieForce) {
     EXPECT_NEAR(v["NT|N|Schrauben mit Abscheren|gesamt"], 479.8, 0.1);
     EXPECT_EQ(v.count("NT|N|Schrauben mit Abscheren|U"), 0u);
 }
+
+// The ECCS tie force takes gamma_Mu = 1.1 where the conventional method
+// takes the record's gamma_M2 = 1.25, in every resistance on f_u: the
+// bundled bolted cleats (legs 150 x 10, S235, two rows of M20 in 22 mm
+// holes, the force 15 mm off the bolts' centre) under N = 5 kN. The cleats
+// bolted and welded are designed by the conventional method on either road
+// (the ECCS recommendations hold no such joint): their bolts in tension keep
+// 1.25.
+TEST(Ec3ModelTie, TheEccsTieFactorWhereTheJointIsDesignedByEccs) {
+    auto values = [](const char* example, int method) {
+        OwnedRecord record;
+        EXPECT_EQ(Read_Record(platform_test::File_Content(std::string(GK_SOURCE_DIR "/examples/") + example +
+                                                          "/POS1_01.INP"),
+                              record.get()),
+                  0);
+        record->method = method;
+        JointLoadCase& lc = record->loads.cases_a[0];
+        lc.V1z = 45000.0, lc.N1 = 5000.0, lc.V1y = 0.0;
+        std::map<std::string, double> v;
+        for (const auto& m : reference::Ec3Model().Modes(*record.get()).values) v[m.key] = m.value;
+        return v;
+    };
+    // 6.2.3(2): 0.9 (150 - 2 x 22) 10 x 360 = 343 440 N, / 1.1 = 312 218 N
+    // (/ 1.25 = 274 752 N on the conventional road).
+    auto eccs = values("cleats_bolted", kMethodEccs);
+    EXPECT_NEAR(eccs["NT|N|Winkelschenkel 1 mit Zug (Netto)|N_u,Rd"], 312.22, 0.01);
+    EXPECT_NEAR(values("cleats_bolted", kMethodConventional)["NT|N|Winkelschenkel 1 mit Zug (Netto)|N_u,Rd"],
+                274.75, 0.01);
+    // 3.10.2(3), the closed block between the rows: 0.5 x 480 x 360 / 1.1 +
+    // 580 x 235 / sqrt 3 = 78 545 + 78 693 = 157 239 N.
+    EXPECT_NEAR(eccs["NT|N|Winkelschenkel 1 mit Zug und Schub (Blockversagen)|V_eff,Rd"], 157.24, 0.01);
+    // Table 3.4: 0.9 x 1000 x 245 / 1.1 = 200 455 N at the main beam of the
+    // bolted cleats; 176 400 N (/ 1.25) for the cleats bolted and welded.
+    EXPECT_NEAR(eccs["HT|N|Schrauben mit Zug|F_t,Rd"], 200.45, 0.01);
+    EXPECT_NEAR(values("cleats_bolted_welded", kMethodEccs)["HT|N|Schrauben mit Zug|F_t,Rd"], 176.40, 0.01);
+}

@@ -75,7 +75,7 @@ struct Out {
 // beam's axis.
 void Secondary_Tie(const ConnectionRecord& r, const ConnectionSide& s, double N, Out* out) {
     const bool fin = r.type == kTypeFinPlate;
-    const bool eccs = r.method == kMethodEccs;
+    const bool eccs = Eccs(r);
     const bool tension = N > 0;
     const double gM0 = r.safety.gamma_M0;
     // The ECCS recommendations take γ_Mu = 1.1 for the tie force (the
@@ -177,7 +177,7 @@ void Secondary_Tie(const ConnectionRecord& r, const ConnectionSide& s, double N,
 void Main_Tie(const ConnectionRecord& r, const ConnectionSide& s, double N, Out* out) {
     if (N <= 0 || s.n_z_ht < 1 || s.n_x_ht != 2) return;
     const bool end_plate = r.type == kTypeEndPlate;
-    const bool eccs = r.method == kMethodEccs;
+    const bool eccs = Eccs(r);
     const double gM2 = eccs ? 1.1 : r.safety.gamma_M2;
     const FastenerRecord& f = r.uniform_bolts ? r.fastener : s.fastener_a;
     const double t_el = end_plate ? s.plates[kEndPlate].t : s.cleat.t_fo;
@@ -207,7 +207,7 @@ void Tie_Group(const ConnectionRecord& r, const std::vector<double>& x, const st
     if (r.loads.count < 1 || r.loads.cases_a == nullptr || x.empty()) return;
     const double N = r.loads.cases_a[0].N1, V = r.loads.cases_a[0].V1z;
     if (std::fabs(N) < 10.0) return;
-    const bool eccs = r.method == kMethodEccs;
+    const bool eccs = Eccs(r);
     if (eccs && N < 0) return;  // the ECCS method takes no compression
     const ConnectionSide& s = r.side[0];
     const bool fin = r.type == kTypeFinPlate;
@@ -277,7 +277,7 @@ void Tie_Modes(const ConnectionRecord& r, ModelAnswer* answer) {
     // secondary beam together (N and its moment N e_z beside V e): the
     // group's resistances to V alone then do not hold, and the list prints
     // the bolts' utilisation under both instead.
-    if (r.method != kMethodEccs && (r.type == kTypeFinPlate || r.type == kTypeCleatsBolted)) {
+    if (!Eccs(r) && (r.type == kTypeFinPlate || r.type == kTypeCleatsBolted)) {
         const std::string g = r.type == kTypeFinPlate ? "|V|" : "NT|V|";
         for (ModeValue& v : answer->values)
             if (v.key.rfind(g, 0) == 0 && v.key.size() > 7 && v.key.compare(v.key.size() - 7, 7, "|gesamt") == 0 &&
