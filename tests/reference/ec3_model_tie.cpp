@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "reference/ec3_model_plates.h"
+
 namespace reference {
 
 namespace ec3 {
@@ -84,7 +86,7 @@ void Secondary_Tie(const ConnectionRecord& r, const ConnectionSide& s, double N,
     const int rows = s.n_z, cols = fin ? s.n_y : 1;
     if (rows < 1 || cols < 1) return;
     const FastenerRecord& f = r.uniform_bolts ? r.fastener : s.fastener_b;
-    const double d0 = f.d + f.clearance;
+    const double d0 = Bolt_Size_Of(f).d + f.clearance;
     const double h = fin ? s.plates[kFinPlate].b : s.b_a;
     const double t = fin ? s.plates[kFinPlate].t : s.cleat.t_fo;
     const Strength el = Strength_Of(r, fin ? s.plates[kFinPlate].material : s.cleat.material, t);
@@ -189,7 +191,7 @@ void Main_Tie(const ConnectionRecord& r, const ConnectionSide& s, double N, Out*
     const double t_sup = r.support == kSupportColumnFlange ? m.t_fu : m.t_w;
     const Strength sup = Strength_Of(r, m.material, std::max(m.t_fo, m.t_w));
     const double d_m = 0.5 * (f.s + f.e);
-    const double F_t = Bolt_Tension(f.f_ub, f.A_s, gM2);
+    const double F_t = Bolt_Tension(f.f_ub, Bolt_Size_Of(f).A_s, gM2);
     double B_p = Punching_Shear(d_m, t_el, el.f_u, gM2);
     B_p = std::min(B_p, Punching_Shear(d_m, t_sup, sup.f_u, gM2));
     const int n = 2 * s.n_z_ht;
