@@ -64,6 +64,22 @@ Strength Strength_Of(const ConnectionRecord& r, const MaterialRecord& own, doubl
     return t <= 40.0 ? Strength{m.fy1, m.fu1} : Strength{m.fy2, m.fu2};
 }
 
+// The beam's axis below its top: the centroid of its flanges and web from
+// the dimensions the record holds (mid-depth of a doubly symmetric I; the
+// root fillets, alike at both flanges there, left out of an unequal one).
+// The record's stored z_s is not read: the program works it out again from
+// the section, and a library section drawn into a record keeps the one of
+// the section it replaced.
+double Beam_Axis(const SectionRecord& b) {
+    if (std::fabs(b.b_fo - b.b_fu) < 0.01 && std::fabs(b.t_fo - b.t_fu) < 0.01 && std::fabs(b.r_o - b.r_u) < 0.01)
+        return 0.5 * b.h;
+    const double web = std::max(0.0, b.h - b.t_fo - b.t_fu);
+    const double A_o = b.b_fo * b.t_fo, A_u = b.b_fu * b.t_fu, A_w = web * b.t_w;
+    const double A = A_o + A_u + A_w;
+    if (A <= 0) return 0.5 * b.h;
+    return (A_o * 0.5 * b.t_fo + A_w * (b.t_fo + 0.5 * web) + A_u * (b.h - 0.5 * b.t_fu)) / A;
+}
+
 struct Out {
     ModelAnswer* a;
     void Add(const std::string& key, double N, const char* clause, bool joint = false) {
@@ -128,7 +144,7 @@ void Secondary_Tie(const ConnectionRecord& r, const ConnectionSide& s, double N,
     for (int k = 0; k < cols; ++k) x_last += s.d_y[k];
     const double reach = fin ? s.plates[kFinPlate].l : s.cleat.b_fo;
     // The beam's axis below the beam's top (its centroid).
-    const double z_s = beam.z_s > 0.01 ? beam.z_s : 0.5 * beam.h;
+    const double z_s = Beam_Axis(beam);
     // 3.10.2(3): the block is loaded eccentrically where the force's axis
     // misses the bolts' centre.
     const double e_bolts = z_s - s.ue_o - z_bolts;
@@ -221,7 +237,7 @@ void Tie_Group(const ConnectionRecord& r, const std::vector<double>& x, const st
     for (size_t i = 0; i < n; ++i) xm += x[i] / n, zm += z[i] / n;
     double Ip = 0;
     for (size_t i = 0; i < n; ++i) Ip += (x[i] - xm) * (x[i] - xm) + (z[i] - zm) * (z[i] - zm);
-    const double z_s = s.beam.z_s > 0.01 ? s.beam.z_s : 0.5 * s.beam.h;
+    const double z_s = Beam_Axis(s.beam);
     const double e_z = z_s - s.ue_o - zm;  // the beam's axis below the bolts' centre
     // V at the face (lever xm) and N e_z turn the group the same way for a
     // tension below the centre; the ECCS tie force acts alone.
