@@ -313,3 +313,30 @@ TEST(Ec3ModelTie, TheEccsTieFactorWhereTheJointIsDesignedByEccs) {
     EXPECT_NEAR(eccs["HT|N|Schrauben mit Zug|F_t,Rd"], 200.45, 0.01);
     EXPECT_NEAR(values("cleats_bolted_welded", kMethodEccs)["HT|N|Schrauben mit Zug|F_t,Rd"], 176.40, 0.01);
 }
+
+// A drawn section keeps the record's derived values of the section it
+// replaced, and a standard bolt may be stored with another shank: the tie
+// model reads the beam's axis off its dimensions (an IPE300's mid-depth,
+// 150 mm) and the bolt's areas off its size. The bundled cleats with a
+// stale z_s of 100 mm and the M20 stored with an 8 mm shank's areas give
+// the values of the cleats as they stand: U = 0.158 at the beam web (see
+// above), and at the main beam F_t,Rd = 0.9 x 1000 x 245 / 1.25 = 176.40 kN.
+TEST(Ec3ModelTie, TheBeamsAxisAndTheBoltsAreasFromWhatTheRecordMeans) {
+    OwnedRecord record;
+    ASSERT_EQ(Read_Record(platform_test::File_Content(GK_SOURCE_DIR "/examples/cleats_bolted/POS1_01.INP"),
+                          record.get()),
+              0);
+    ASSERT_GE(record->loads.count, 1);
+    JointLoadCase& lc = record->loads.cases_a[0];
+    lc.V1z = 45000.0, lc.N1 = 5000.0, lc.V1y = 0.0;
+    record->side[0].beam.z_s = 100.0;
+    ASSERT_EQ(record->fastener.nonstandard_size, 0);
+    record->fastener.d = 8.0;
+    record->fastener.A = M_PI * 16.0;
+    record->fastener.A_s = 36.6;
+    reference::Ec3Model model;
+    std::map<std::string, double> v;
+    for (const auto& m : model.Modes(*record.get()).values) v[m.key] = m.value;
+    EXPECT_NEAR(v["NT|N|Schrauben mit Abscheren|U"], 0.158, 0.0005);
+    EXPECT_NEAR(v["HT|N|Schrauben mit Zug|F_t,Rd"], 176.40, 0.01);
+}

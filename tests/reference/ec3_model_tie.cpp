@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "reference/ec3_model_plates.h"
+
 namespace reference {
 
 namespace ec3 {
@@ -62,6 +64,22 @@ Strength Strength_Of(const ConnectionRecord& r, const MaterialRecord& own, doubl
     return t <= 40.0 ? Strength{m.fy1, m.fu1} : Strength{m.fy2, m.fu2};
 }
 
+// The beam's axis below its top: the centroid of its flanges and web from
+// the dimensions the record holds (mid-depth of a doubly symmetric I; the
+// root fillets, alike at both flanges there, left out of an unequal one).
+// The record's stored z_s is not read: the program works it out again from
+// the section, and a library section drawn into a record keeps the one of
+// the section it replaced.
+double Beam_Axis(const SectionRecord& b) {
+    if (std::fabs(b.b_fo - b.b_fu) < 0.01 && std::fabs(b.t_fo - b.t_fu) < 0.01 && std::fabs(b.r_o - b.r_u) < 0.01)
+        return 0.5 * b.h;
+    const double web = std::max(0.0, b.h - b.t_fo - b.t_fu);
+    const double A_o = b.b_fo * b.t_fo, A_u = b.b_fu * b.t_fu, A_w = web * b.t_w;
+    const double A = A_o + A_u + A_w;
+    if (A <= 0) return 0.5 * b.h;
+    return (A_o * 0.5 * b.t_fo + A_w * (b.t_fo + 0.5 * web) + A_u * (b.h - 0.5 * b.t_fu)) / A;
+}
+
 struct Out {
     ModelAnswer* a;
     void Add(const std::string& key, double N, const char* clause, bool joint = false) {
@@ -84,7 +102,7 @@ void Secondary_Tie(const ConnectionRecord& r, const ConnectionSide& s, double N,
     const int rows = s.n_z, cols = fin ? s.n_y : 1;
     if (rows < 1 || cols < 1) return;
     const FastenerRecord& f = r.uniform_bolts ? r.fastener : s.fastener_b;
-    const double d0 = f.d + f.clearance;
+    const double d0 = Bolt_Size_Of(f).d + f.clearance;
     const double h = fin ? s.plates[kFinPlate].b : s.b_a;
     const double t = fin ? s.plates[kFinPlate].t : s.cleat.t_fo;
     const Strength el = Strength_Of(r, fin ? s.plates[kFinPlate].material : s.cleat.material, t);
@@ -126,7 +144,7 @@ void Secondary_Tie(const ConnectionRecord& r, const ConnectionSide& s, double N,
     for (int k = 0; k < cols; ++k) x_last += s.d_y[k];
     const double reach = fin ? s.plates[kFinPlate].l : s.cleat.b_fo;
     // The beam's axis below the beam's top (its centroid).
-    const double z_s = beam.z_s > 0.01 ? beam.z_s : 0.5 * beam.h;
+    const double z_s = Beam_Axis(beam);
     // 3.10.2(3): the block is loaded eccentrically where the force's axis
     // misses the bolts' centre.
     const double e_bolts = z_s - s.ue_o - z_bolts;
@@ -189,7 +207,7 @@ void Main_Tie(const ConnectionRecord& r, const ConnectionSide& s, double N, Out*
     const double t_sup = r.support == kSupportColumnFlange ? m.t_fu : m.t_w;
     const Strength sup = Strength_Of(r, m.material, std::max(m.t_fo, m.t_w));
     const double d_m = 0.5 * (f.s + f.e);
-    const double F_t = Bolt_Tension(f.f_ub, f.A_s, gM2);
+    const double F_t = Bolt_Tension(f.f_ub, Bolt_Size_Of(f).A_s, gM2);
     double B_p = Punching_Shear(d_m, t_el, el.f_u, gM2);
     B_p = std::min(B_p, Punching_Shear(d_m, t_sup, sup.f_u, gM2));
     const int n = 2 * s.n_z_ht;
@@ -219,7 +237,7 @@ void Tie_Group(const ConnectionRecord& r, const std::vector<double>& x, const st
     for (size_t i = 0; i < n; ++i) xm += x[i] / n, zm += z[i] / n;
     double Ip = 0;
     for (size_t i = 0; i < n; ++i) Ip += (x[i] - xm) * (x[i] - xm) + (z[i] - zm) * (z[i] - zm);
-    const double z_s = s.beam.z_s > 0.01 ? s.beam.z_s : 0.5 * s.beam.h;
+    const double z_s = Beam_Axis(s.beam);
     const double e_z = z_s - s.ue_o - zm;  // the beam's axis below the bolts' centre
     // V at the face (lever xm) and N e_z turn the group the same way for a
     // tension below the centre; the ECCS tie force acts alone.

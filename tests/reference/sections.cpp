@@ -70,12 +70,17 @@ bool Draw_Sections(const std::string& source_dir, int support, const std::functi
     const char* main_name = support == kSupportColumnFlange ? kColumns[main] : kMains[main];
     const char* angle = kAngles[pick(0, 4)];
     ConnectionSide& s = r->side[0];
+    // (the angle is drawn for every type, so that each road's draws stay
+    // those of its seed; only cleats take it: an end plate's or a fin
+    // plate's record keeps the angle it holds, whose root the program's
+    // room for the washers beside the web would count)
+    const bool cleats = r->type == kTypeCleatsBoltedWelded || r->type == kTypeCleatsBolted;
     if (!Set_Section(*table, kBeams[beam], false, &s.beam) || !Set_Section(*table, main_name, false, &r->main_beam) ||
-        !Set_Section(*table, angle, true, &s.cleat))
+        (cleats && !Set_Section(*table, angle, true, &s.cleat)))
         return false;
     if (r->main_beam.h < s.beam.h + 20.0 && support != kSupportColumnFlange) return false;
     *what += std::string(" on ") + main_name + ": " + kBeams[beam];
-    if (r->type == kTypeCleatsBoltedWelded || r->type == kTypeCleatsBolted) *what += std::string(", ") + angle;
+    if (cleats) *what += std::string(", ") + angle;
     return true;
 }
 
