@@ -1,5 +1,4 @@
-// The verdict of one load case (see case_verdict.h). The record open now is
-// module state; the print run opens one per load case.
+// The verdict of one load case (see case_verdict.h).
 
 #include "base/case_verdict.h"
 
@@ -9,8 +8,6 @@
 #include "base/cp850.h"
 
 namespace {
-
-CaseVerdict* open_verdict = nullptr;
 
 constexpr double kZero = 0.001;
 
@@ -37,11 +34,6 @@ double Verdict_Raise(double U_max, double U) {
     if (!std::isfinite(U_max)) return U_max;
     return !std::isfinite(U) || U > U_max ? U : U_max;
 }
-
-void Verdict_Open(CaseVerdict* verdict) { open_verdict = verdict; }
-void Verdict_Close() { open_verdict = nullptr; }
-CaseVerdict* Verdict_Current() { return open_verdict; }
-void Reset_Case_Verdict() { open_verdict = nullptr; }
 
 void Verdict_Record_Utilisation(CaseVerdict* v, int side, const char* check, double U, double band) {
     if (v == nullptr) return;
@@ -93,14 +85,8 @@ void Verdict_Record_Failure(CaseVerdict* v, int side, const char* check) {
     Hard(v, side, check, "");
 }
 
-void Verdict_Utilisation(int side, const char* check, double U, double band) {
-    Verdict_Record_Utilisation(open_verdict, side, check, U, band);
-}
-void Verdict_Resistance(int side, const char* check, double R) {
-    Verdict_Record_Resistance(open_verdict, side, check, R);
-}
-void Verdict_Shown_Resistance(int side, const char* check, double R, double least_shown) {
-    Verdict_Record_Resistance(open_verdict, side, check, R >= 0.0 && R < least_shown ? 0.0 : R);
+void Verdict_Record_Shown_Resistance(CaseVerdict* v, int side, const char* check, double R, double least_shown) {
+    Verdict_Record_Resistance(v, side, check, R >= 0.0 && R < least_shown ? 0.0 : R);
 }
 int Verdict_Least_Shown_Zero(const double* R, int count, unsigned filled) {
     int k = 0;
@@ -111,8 +97,6 @@ int Verdict_Least_Shown_Zero(const double* R, int count, unsigned filled) {
     }
     return k;
 }
-void Verdict_Error(int side, const char* check) { Verdict_Record_Error(open_verdict, side, check); }
-void Verdict_Failure(int side, const char* check) { Verdict_Record_Failure(open_verdict, side, check); }
 
 bool Verdict_Has_Error(const CaseVerdict* v) {
     return v != nullptr && (v->zero_resistances > 0 || v->markers > 0 || v->errors > 0);

@@ -13,11 +13,10 @@
 //
 // The tolerance of the final result widens every band to at least itself.
 //
-// A check given the case's results records into their verdict (the
-// Verdict_Record_ functions); the others do not hand the record around: the
-// design driver opens the case's record before the case is designed and
-// closes it after, and results recorded while no record is open (the checks
-// without load case, which end the run on their own) go nowhere. Values are dimensionless, resistances in
+// Every check records into the record it is given (the design run hands
+// each check the record of the load case being designed); a check given
+// none (the checks without load case, which end the run on their own, and
+// a side designed alone) records nowhere. Values are dimensionless, resistances in
 // any unit (only their sign and 0 count).
 
 #ifndef GK_BASE_CASE_VERDICT_H
@@ -63,27 +62,10 @@ struct CaseVerdict {
     double U_beyond_at[2];  // largest utilisation beyond its own band at each side (0 when none)
 };
 
-// Results go into the record from now on (null: into none).
-void Verdict_Open(CaseVerdict* verdict);
-// No record takes results any more.
-void Verdict_Close();
-// The record open now, or null.
-CaseVerdict* Verdict_Current();
-// Test reset: no record open.
-void Reset_Case_Verdict();
-
-// A utilisation U of the check at a side (kVerdictBothSides for both); band
-// is what its check lets pass above 1 (0.01 for 1 %). A U that is
-// Verdict_Not_Determinable is a marker of a result that could not be
-// determined.
-void Verdict_Utilisation(int side, const char* check, double U, double band);
-// A resistance: 0 (within ±0.001) fails, a negative one or one that is no
-// finite number is a marker.
-void Verdict_Resistance(int side, const char* check, double R);
 // A resistance as its list line shows it: one that the line rounds to 0
 // (a positive R below least_shown, half the line's last digit in R's unit)
 // is a resistance of 0 to the reader and fails as one.
-void Verdict_Shown_Resistance(int side, const char* check, double R, double least_shown);
+void Verdict_Record_Shown_Resistance(CaseVerdict* v, int side, const char* check, double R, double least_shown);
 // Resistances in N whose list lines print kN to one decimal: below this a
 // positive one reads 0.0 kN.
 inline constexpr double kVerdictLeastShownKilonewtons = 50.0;
@@ -92,15 +74,17 @@ inline constexpr double kVerdictLeastShownKilonewtons = 50.0;
 // there is none; only entries whose bit stands in `filled` count (at most 32
 // entries).
 int Verdict_Least_Shown_Zero(const double* R, int count, unsigned filled = ~0u);
-// A check that could not be made.
-void Verdict_Error(int side, const char* check);
-// A requirement not met that has no utilisation.
-void Verdict_Failure(int side, const char* check);
-
-// The same into a given record (the functions above use the open one).
+// A utilisation U of the check at a side (kVerdictBothSides for both); band
+// is what its check lets pass above 1 (0.01 for 1 %). A U that is
+// Verdict_Not_Determinable is a marker of a result that could not be
+// determined. Each of these records nothing when v is null.
 void Verdict_Record_Utilisation(CaseVerdict* v, int side, const char* check, double U, double band);
+// A resistance: 0 (within ±0.001) fails, a negative one or one that is no
+// finite number is a marker.
 void Verdict_Record_Resistance(CaseVerdict* v, int side, const char* check, double R);
+// A check that could not be made.
 void Verdict_Record_Error(CaseVerdict* v, int side, const char* check);
+// A requirement not met that has no utilisation.
 void Verdict_Record_Failure(CaseVerdict* v, int side, const char* check);
 
 // True when the case fails under the final result's tolerance (a fraction:

@@ -55,7 +55,7 @@ void Update_Half_Utilisation(BoltGroupCheck* c, double U, const char* check) {
                      : Group_Combined(c) ? &c->comb->U_vN_bolts[c->s]
                                           : &c->comb->U_v[c->s];
     Group_Update_Utilisation(stored, U);
-    Verdict_Utilisation(c->s, check, U, kBoltBand);
+    Verdict_Record_Utilisation(c->rec->verdict, c->s, check, U, kBoltBand);
 }
 
 // The ECCS normal-force half distributes N_Ed together with the moment of

@@ -255,7 +255,7 @@ void Record_Resistance(const BoltGroupCheck* c, int number, double value) {
                   number);
     // Its list line shows it in kN to one decimal: below 50 N it reads 0.0 kN,
     // a part that carries nothing to the reader, and fails as one.
-    Verdict_Shown_Resistance(c->s, check, value, kVerdictLeastShownKilonewtons);
+    Verdict_Record_Shown_Resistance(c->rec->verdict, c->s, check, value, kVerdictLeastShownKilonewtons);
 }
 
 }  // namespace
@@ -288,8 +288,9 @@ int Group_Next_Number(const BoltGroupCheck* c, int eccs_number) {
 
 void Group_Data_Check_Error(BoltGroupCheck* c) {
     c->failed = true;
-    Verdict_Error(c->s, c->half == GroupHalf::Shear ? cp850("Datencheck der Querkrafttragfähigkeit")
-                                                    : cp850("Datencheck der Normalkrafttragfähigkeit"));
+    Verdict_Record_Error(c->rec->verdict, c->s,
+                         c->half == GroupHalf::Shear ? cp850("Datencheck der Querkrafttragfähigkeit")
+                                                     : cp850("Datencheck der Normalkrafttragfähigkeit"));
     Print_Data_Check_Refusal_Line(c->list);
 }
 

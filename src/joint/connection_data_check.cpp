@@ -919,7 +919,7 @@ namespace {
 static_assert(std::is_standard_layout_v<ConnectionRecord> && std::is_trivially_copyable_v<ConnectionRecord>);
 // A new member of these records: the key below must cover what the check
 // reads of it (a pointer: the bytes it points to), then the sizes move.
-static_assert(sizeof(ConnectionRecord) == 8408 && sizeof(ConnectionSide) == 3352 && sizeof(SectionRecord) == 672,
+static_assert(sizeof(ConnectionRecord) == 8416 && sizeof(ConnectionSide) == 3352 && sizeof(SectionRecord) == 672,
               "a record changed: review Take_Check_Key");
 
 using CheckKey = std::vector<unsigned char>;

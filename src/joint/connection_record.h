@@ -233,6 +233,12 @@ struct ConnectionRecord {
     // EC 3-1-8 hint it owes): set by the run on its calculation copy for the
     // run's length, null otherwise. Neither copied nor stored.
     ListNotes* notes = nullptr;
+    // The verdict record of the load case being designed, into which its
+    // checks record their results: set by the run on its calculation copy
+    // while the case is designed, null otherwise (the checks without load
+    // case and a side designed alone record nowhere). Neither copied nor
+    // stored.
+    CaseVerdict* verdict = nullptr;
 };
 
 // Initial values of a component without input file: the leading flags

@@ -150,7 +150,7 @@ void Check_Bolts_In_Shear_HT(SideCheck* c) {
     if (F_v < 0.001) {
         // A bolt without shear resistance (for example a slip-resistant bolt
         // in an oversized hole) leaves the bolts unverified: the side fails.
-        Print_Calc_Error_Line(list, "");
+        Print_Calc_Error_Line(list, c->rec->verdict, "");
         c->failed = 1;
         return;
     }
@@ -234,7 +234,7 @@ void Check_Bolts_In_Tension_HT(SideCheck* c) {
                                : BoltTensionComponent_Calc(&bolts, nullptr, 0);
     if (status != 0) {
         // No resistance: the bolts in tension are not verified.
-        if (!c->eccs) Print_Calc_Error_Line(list, "");
+        if (!c->eccs) Print_Calc_Error_Line(list, c->rec->verdict, "");
         c->failed = 1;
         return;
     }

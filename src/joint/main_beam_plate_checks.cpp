@@ -317,7 +317,7 @@ void Check_Element_Compression(SideCheck* c) {
     p.b_eff = p.b;
     const int messages = c->level > 0 && c->inter;
     if (PlateComponent_Check(&p, list, messages, 0) != 0) {
-        if (list != nullptr) Print_Data_Check_Error_Line(list, "");
+        if (list != nullptr) Print_Data_Check_Error_Line(list, c->rec->verdict, "");
         c->failed = 1;
         return;
     }

@@ -45,7 +45,7 @@ void Open_Subsection(const NtPlateCheck* c, const char* format, const char* name
 
 void Data_Check_Error(NtPlateCheck* c) {
     c->failed = 1;
-    Verdict_Error(c->s, cp850("Datencheck des Anschlusselements am Nebenträger"));
+    Verdict_Record_Error(c->rec->verdict, c->s, cp850("Datencheck des Anschlusselements am Nebenträger"));
     Print_Data_Check_Refusal_Line(c->list);
 }
 

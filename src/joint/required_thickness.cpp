@@ -62,7 +62,9 @@ void Required_Thickness_Per_Bolt(SideCheck* c) {
     // A thickness scaled by a resistance that is not there would read as a
     // result: the case fails on it and the side shows no thickness.
     const bool missing = Governing_Resistance_Missing(c->comb, c->s, V_Ed);
-    if (missing) Verdict_Resistance(c->s, cp850("erforderliche Blechdicke am Hauptträger"), -1.0);
+    if (missing) {
+        Verdict_Record_Resistance(c->rec->verdict, c->s, cp850("erforderliche Blechdicke am Hauptträger"), -1.0);
+    }
     const double erf_t = limited && !missing ? min_V_Rd * member.t / V_Rd : 0.0;
     c->comb->t_req[c->s] = missing ? 0.0 : At_Least_Minimum(erf_t);
     if (list == nullptr) return;
@@ -135,7 +137,7 @@ int Check_RequiredThicknessHT(ConnectionRecord* rec, int side, FILE* stream, dou
     if (BoltBearingComponent_Check(&b, stream, 0, results_level) != 0) {
         // The member's bearing is checked nowhere else under this switch:
         // a refused component leaves the side unverified.
-        Verdict_Error(side, cp850("Datencheck der erforderlichen Blechdicke"));
+        Verdict_Record_Error(rec->verdict, side, cp850("Datencheck der erforderlichen Blechdicke"));
         Print_Data_Check_Refusal_Line(stream);
         return 1;
     }
@@ -144,7 +146,7 @@ int Check_RequiredThicknessHT(ConnectionRecord* rec, int side, FILE* stream, dou
     const int n = sd->n_z_ht * sd->n_x_ht;
     if (status != 0 || F_b < 0.001 || n < 1) {
         // Without a bearing resistance there is no thickness to give.
-        Print_Calc_Error_Line(list, "");
+        Print_Calc_Error_Line(list, rec->verdict, "");
         return 1;
     }
     const double erf_t = min_V_Rd * member.t / (n * F_b);

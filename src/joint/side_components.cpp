@@ -361,7 +361,7 @@ void Record_Side_Resistance(const SideCheck* c, const char* format, int number, 
     std::snprintf(check, sizeof check, format, number);
     // Its list line shows it in kN to one decimal: below 50 N it reads 0.0 kN,
     // a part that carries nothing to the reader, and fails as one.
-    Verdict_Shown_Resistance(c->s, check, value, kVerdictLeastShownKilonewtons);
+    Verdict_Record_Shown_Resistance(c->rec->verdict, c->s, check, value, kVerdictLeastShownKilonewtons);
 }
 
 }  // namespace
@@ -381,7 +381,7 @@ int Side_Add_Normal_Resistance(SideCheck* c, double N_Rd) {
 }
 
 void Side_Print_Data_Check_Error(const SideCheck* c) {
-    Verdict_Error(c->s, cp850("Datencheck am Hauptträger"));
+    Verdict_Record_Error(c->rec->verdict, c->s, cp850("Datencheck am Hauptträger"));
     Print_Data_Check_Refusal_Line(c->list);
 }
 

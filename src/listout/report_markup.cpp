@@ -154,13 +154,13 @@ const char* Verdict_Not_Determinable_Phrase() {
 
 namespace {
 
-// An error line is a check that could not be made: the load case being
-// designed fails, also when no list is written.
-void Print_Error_Word_Line(FILE* stream, const char* words, const char* detail) {
+// An error line is a check that could not be made: the load case whose
+// record it is given fails, also when no list is written.
+void Print_Error_Word_Line(FILE* stream, CaseVerdict* verdict, const char* words, const char* detail) {
     detail = Text_Or_Empty(detail);
     char check[kVerdictCheckName];
     std::snprintf(check, sizeof check, "%s%s%s", words, *detail ? " " : "", detail);
-    Verdict_Error(kVerdictBothSides, check);
+    Verdict_Record_Error(verdict, kVerdictBothSides, check);
     if (!stream) return;
     VuzWrt_Printf(stream, "%s%cH%s%s%s%s%s %s\n", kLinePrefix, kMarkupEscape, Colour_On_Red(), words,
                   *detail ? " " : "", detail, Colour_Off(), Mark_Error());
@@ -168,12 +168,12 @@ void Print_Error_Word_Line(FILE* stream, const char* words, const char* detail) 
 
 }  // namespace
 
-void Print_Calc_Error_Line(FILE* stream, const char* detail) {
-    Print_Error_Word_Line(stream, "Fehler bei der Berechnung", detail);
+void Print_Calc_Error_Line(FILE* stream, CaseVerdict* verdict, const char* detail) {
+    Print_Error_Word_Line(stream, verdict, "Fehler bei der Berechnung", detail);
 }
 
-void Print_Data_Check_Error_Line(FILE* stream, const char* detail) {
-    Print_Error_Word_Line(stream, "Fehler beim Datencheck", detail);
+void Print_Data_Check_Error_Line(FILE* stream, CaseVerdict* verdict, const char* detail) {
+    Print_Error_Word_Line(stream, verdict, "Fehler beim Datencheck", detail);
 }
 
 void Print_Data_Check_Refusal_Line(FILE* stream) {

@@ -12,6 +12,8 @@
 
 #include <cstdio>
 
+struct CaseVerdict;
+
 // Colour codes: 0xCE and the colour command.
 const char* Colour_On_Grey();    // {C 1 110 110 110}
 const char* Colour_On_Purple();  // {C 1 165 75 165}
@@ -53,8 +55,11 @@ const char* Verdict_Not_Determinable_Phrase();
 
 // Printed lines, written into the list through the print stream. Each does
 // nothing with a null stream; a null detail, reference or text counts as empty.
-void Print_Calc_Error_Line(FILE* stream, const char* detail);
-void Print_Data_Check_Error_Line(FILE* stream, const char* detail);
+// An error line is a check that could not be made: it records an error into
+// verdict, the record of the load case it belongs to (null: none), with or
+// without a stream.
+void Print_Calc_Error_Line(FILE* stream, CaseVerdict* verdict, const char* detail);
+void Print_Data_Check_Error_Line(FILE* stream, CaseVerdict* verdict, const char* detail);
 // The red line of a component its data check refused, in place of its result.
 void Print_Data_Check_Refusal_Line(FILE* stream);
 void Print_Red_Line(FILE* stream, const char* text);

@@ -170,7 +170,8 @@ void Print_Final_Result(const CombinationResult* result, FILE* stream, int resul
         VuzWrt_AddSpaceBefore(0.3);
         return;
     }
-    Print_Calc_Error_Line(stream, "");
+    // The case is closed: its record has what made it fail.
+    Print_Calc_Error_Line(stream, nullptr, "");
     VuzWrt_SetParaMode(3);
     Print_Errors(result, stream, kSideLeft);
     Print_Errors(result, stream, kSideRight);

@@ -118,10 +118,11 @@ bool Pre_Checks_Fail(ConnectionRecord& r, FILE* stream, const ReportServices& se
 }
 
 // The end of a load case: its stored results join its verdict record, the
-// record takes no more results, and the case's result is printed from it.
+// checks are given no record any more, and the case's result is printed
+// from it.
 void Close_Load_Case(ConnectionRecord& r, CombinationResult* res, FILE* stream, int level, bool not_verified) {
     Close_Case_Verdict(res, not_verified);
-    Verdict_Close();
+    r.verdict = nullptr;
     if (r.verifying) Print_Final_Result(res, stream, level);
 }
 
@@ -143,7 +144,7 @@ void Check_Load_Case(ConnectionRecord& r, CombinationResult* res, FILE* stream, 
     if (!tail) {
         if (r.check_connection && Print_Connection_Resistance(res, stream, level) != 0) {
             Space();
-            Print_Calc_Error_Line(stream, cp850("der Anschlusstragfähigkeit"));
+            Print_Calc_Error_Line(stream, &res->verdict, cp850("der Anschlusstragfähigkeit"));
             Space();
             error = true;
         }
@@ -164,7 +165,7 @@ void Check_Load_Case(ConnectionRecord& r, CombinationResult* res, FILE* stream, 
                 // of the calculation.
                 if (weld & kWeldCheckNotMade) {
                     Space();
-                    Print_Calc_Error_Line(stream, cp850("der Schweißnähte"));
+                    Print_Calc_Error_Line(stream, &res->verdict, cp850("der Schweißnähte"));
                     Space();
                 }
                 if (!r.check_section) {
@@ -181,7 +182,7 @@ void Check_Load_Case(ConnectionRecord& r, CombinationResult* res, FILE* stream, 
                     PrintMessage("%s", cp850("Fehler bei der Profilbezeichnung\nBitte wählen Sie das Profil erneut aus !"));
                 }
                 Space();
-                Print_Calc_Error_Line(stream, cp850("der Querschnittstragfähigkeit"));
+                Print_Calc_Error_Line(stream, &res->verdict, cp850("der Querschnittstragfähigkeit"));
                 Space();
                 tail = true;
             }
@@ -205,7 +206,8 @@ bool Design_Pass(FILE* stream, FILE* list, int start, int detail, const ReportSe
         if (Print_Notes(stream) != 0 && stream) Space();
         if (!Pre_Checks_Fail(r, stream, services)) break;
         if (stream) {
-            Print_Calc_Error_Line(stream, cp850("der Anschlusstragfähigkeit"));
+            // No load case is designed yet: the line records nowhere.
+            Print_Calc_Error_Line(stream, nullptr, cp850("der Anschlusstragfähigkeit"));
             Space();
             r.not_provable = 1;
             return false;
@@ -238,9 +240,10 @@ bool Design_Pass(FILE* stream, FILE* list, int start, int detail, const ReportSe
             ++Report_Heading_Level;
             Space();
         }
-        // Every result of the case's design goes into its verdict record.
+        // Every result of the case's design goes into its verdict record,
+        // which the checks are given with the calculation copy.
         res->verdict = CaseVerdict{};
-        Verdict_Open(&res->verdict);
+        r.verdict = &res->verdict;
         const bool verified = Design_Load_Case_Forces(c, res, stream) != 0;
         Check_Load_Case(r, res, stream, verified, sketches, intermediate, services);
         if (stream) {
@@ -274,11 +277,15 @@ int Detail_Case(const PrintControl& caller, int governing) {
 bool Run_Report(ConnectionRecord* record, FILE* list, const ReportServices& services) {
     const int show = Show_Messages() ? 1 : 0;
     // The hint and the legend the list owes: this run's own, handed to its
-    // checks with the calculation copy, which holds them for the run only.
+    // checks with the calculation copy, which holds them for the run only,
+    // as it holds the record of the case being designed for the case only.
     ListNotes notes{};
     struct NotesHeld {
         ConnectionRecord& r;
-        ~NotesHeld() { r.notes = nullptr; }
+        ~NotesHeld() {
+            r.notes = nullptr;
+            r.verdict = nullptr;
+        }
     } held{CalcConnectionRecord};
 
     // Preparation: the caller's record gets its derived values and a result

@@ -234,7 +234,7 @@ void Print_Summary(FILE* list, int results_level) {
     }
 
     if (undetermined) {
-        Print_Calc_Error_Line(list, "der maximalen Ausnutzung");
+        Print_Calc_Error_Line(list, nullptr, "der maximalen Ausnutzung");
     } else if (shown.U > 0.001) {
         const double tabs[2] = {23.0, 34.0};
         VuzWrt_SetTabs(2, nullptr, tabs, 2);
@@ -252,7 +252,7 @@ void Print_Summary(FILE* list, int results_level) {
                           Decided_Sign_LE(Verdict_Proves(maxct, 1.0), maxct, 1.0), Relation_Mark(maxct));
         }
     } else if (Verdict_Not_Determinable(maxU)) {
-        Print_Calc_Error_Line(list, "der maximalen Ausnutzung");
+        Print_Calc_Error_Line(list, nullptr, "der maximalen Ausnutzung");
     }
 
     Print_Verdict(list, results_level, r, shown);

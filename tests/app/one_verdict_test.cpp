@@ -46,7 +46,6 @@ protected:
         Set_Work_Path(work.file("POS1").c_str());
     }
     void TearDown() override {
-        Reset_Case_Verdict();
         Set_Work_Path(saved_path.c_str());
         JointTest::TearDown();
     }

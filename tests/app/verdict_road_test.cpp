@@ -14,9 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "base/case_verdict.h"
 #include "base/cp850.h"
@@ -24,6 +26,7 @@
 #include "base/work_path.h"
 #include "joint/connection_record.h"
 #include "listout/report_markup.h"
+#include "report/calc_connection_record.h"
 #include "report/notch_section_check.h"
 #include "report/print_run.h"
 #include "support/connection_fixture.h"
@@ -42,22 +45,44 @@ std::string Proven() { return std::string("\xce" "B") + Verdict_Proven(); }
 
 // --- failed results handed in by a check -------------------------------------
 
-enum class Injected { Nothing, Utilisation, ZeroResistance, Marker, ErrorLine, StoredSlenderness, StoredBoltMarker };
+enum class Injected {
+    Nothing,
+    Utilisation,
+    ZeroResistance,
+    Marker,
+    ErrorLine,
+    StoredSlenderness,
+    StoredBoltMarker,
+    FirstCasesFailures,  // a utilisation above 1 and an error in the first load case, another in the second
+};
 Injected injected = Injected::Nothing;
 
-// The real section check, then one failed result of the kind under test.
+// The real section check, then one failed result of the kind under test,
+// recorded into the record the run hands the checks with its calculation
+// copy.
 int Section_Check_With_Failure(CombinationResult* result, FILE* stream, int level, int sketch) {
     const int status = Print_Notch_Section_Check(result, stream, level, sketch);
+    CaseVerdict* v = CalcConnectionRecord.verdict;
     switch (injected) {
         case Injected::Nothing: break;
-        case Injected::Utilisation: Verdict_Utilisation(kSideRight, "Probe mit Ausnutzung", 1.2, 0.0); break;
-        case Injected::ZeroResistance: Verdict_Resistance(kSideRight, cp850("Probe ohne Tragfähigkeit"), 0.0); break;
-        case Injected::Marker: Verdict_Utilisation(kSideRight, "Probe nicht ermittelbar", -1.0, 0.0); break;
-        case Injected::ErrorLine: Print_Data_Check_Error_Line(nullptr, "der Probe"); break;
+        case Injected::Utilisation: Verdict_Record_Utilisation(v, kSideRight, "Probe mit Ausnutzung", 1.2, 0.0); break;
+        case Injected::ZeroResistance:
+            Verdict_Record_Resistance(v, kSideRight, cp850("Probe ohne Tragfähigkeit"), 0.0);
+            break;
+        case Injected::Marker: Verdict_Record_Utilisation(v, kSideRight, "Probe nicht ermittelbar", -1.0, 0.0); break;
+        case Injected::ErrorLine: Print_Data_Check_Error_Line(nullptr, v, "der Probe"); break;
         // c/t above 1, which the verdict did not read before.
         case Injected::StoredSlenderness: result->U_ct[kSideRight] = 1.3; break;
         // A main-beam bolt utilisation that could not be determined.
         case Injected::StoredBoltMarker: result->U_v_bolts[kSideRight] = -1.0; break;
+        case Injected::FirstCasesFailures:
+            if (result == &CalcConnectionRecord.results[0]) {
+                Verdict_Record_Utilisation(v, kSideRight, "Probe mit Ausnutzung", 1.2, 0.0);
+                Print_Calc_Error_Line(nullptr, v, "der Probe");
+            } else if (result == &CalcConnectionRecord.results[1]) {
+                Verdict_Record_Utilisation(v, kSideLeft, "Probe im zweiten Fall", 1.5, 0.0);
+            }
+            break;
     }
     return status;
 }
@@ -74,7 +99,6 @@ protected:
     }
     void TearDown() override {
         injected = Injected::Nothing;
-        Reset_Case_Verdict();
         Set_Work_Path(saved_path.c_str());
         JointTest::TearDown();
     }
@@ -137,6 +161,62 @@ TEST_F(VerdictRoad, NoFailedResultOfACaseGivesAProof) {
             EXPECT_NE(list.find(c.named), std::string::npos) << "no line " << c.named;
         }
     }
+}
+
+// Load cases designed one after the other each get their own record: what
+// the checks of the first find (here a utilisation above 1 and an error)
+// stays in the first's record and reaches no later one, what those of the
+// second find (a larger utilisation) stays in the second's, and the later
+// records hold exactly what the same run without the failures gives them.
+// After the run the checks are handed no record.
+TEST_F(VerdictRoad, EachCaseRecordHoldsExactlyItsOwnFindings) {
+    struct Findings {
+        double U_max[2], band[2], U_beyond;
+        int zero_resistances, markers, errors, failures;
+        std::string failed_check;
+        bool operator==(const Findings&) const = default;
+    };
+    const auto Of = [](const CaseVerdict& v) {
+        return Findings{{v.U_max[0], v.U_max[1]}, {v.band[0], v.band[1]}, v.U_beyond, v.zero_resistances,
+                        v.markers, v.errors, v.failures, v.failed_check};
+    };
+    const auto Records = [&Of]() {
+        std::vector<Findings> records;
+        for (int c = 0; c < CalcConnectionRecord.loads.count; ++c) {
+            records.push_back(Of(CalcConnectionRecord.results[c].verdict));
+        }
+        return records;
+    };
+    List_Of("cleats_bolted", Injected::Nothing);
+    EXPECT_EQ(CalcConnectionRecord.verdict, nullptr);
+    const std::vector<Findings> clean = Records();
+    ASSERT_GE(clean.size(), 2u) << "the example designs several load cases";
+    for (const Findings& f : clean) {
+        EXPECT_GT(f.U_max[kSideRight], 0.0) << "the real checks record into each case";
+        EXPECT_EQ(f.errors, 0);
+    }
+
+    const std::string list = List_Of("cleats_bolted", Injected::FirstCasesFailures);
+    EXPECT_EQ(CalcConnectionRecord.verdict, nullptr);
+    const std::vector<Findings> failed = Records();
+    ASSERT_EQ(failed.size(), clean.size());
+    EXPECT_EQ(failed[0].errors, 1);
+    EXPECT_DOUBLE_EQ(failed[0].U_beyond, 1.2);
+    EXPECT_DOUBLE_EQ(failed[0].U_max[kSideRight], std::max(1.2, clean[0].U_max[kSideRight]));
+    EXPECT_EQ(failed[0].failed_check, "Fehler bei der Berechnung der Probe");
+    EXPECT_EQ(failed[1].errors, 0);
+    EXPECT_DOUBLE_EQ(failed[1].U_beyond, 1.5);
+    EXPECT_DOUBLE_EQ(failed[1].U_max[kSideLeft], 1.5);
+    EXPECT_DOUBLE_EQ(failed[1].U_max[kSideRight], clean[1].U_max[kSideRight]);
+    EXPECT_EQ(failed[1].failed_check, "Probe im zweiten Fall (links)");
+    for (std::size_t c = 2; c < clean.size(); ++c) {
+        SCOPED_TRACE(c + 1);
+        EXPECT_TRUE(failed[c] == clean[c]) << failed[c].failed_check;
+    }
+    EXPECT_NE(list.find("Lk 1: Fehler bei: Fehler bei der Berechnung der Probe"), std::string::npos) << list;
+    EXPECT_NE(list.find("Lk 2: Versagen bei: Probe im zweiten Fall (links)"), std::string::npos) << list;
+    EXPECT_EQ(list.find("Lk 2: Fehler bei"), std::string::npos) << list;
+    EXPECT_EQ(list.find(Verdict_Proven()), std::string::npos);
 }
 
 // --- failed results made by the input ----------------------------------------

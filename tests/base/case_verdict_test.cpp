@@ -85,18 +85,17 @@ TEST(CaseVerdict, TheNameIsTheFirstHardFailureElseTheWorstUtilisation) {
     EXPECT_EQ(std::string(v.failed_check), "D (links)");
 }
 
-// The largest utilisation of each side with the band it is allowed by; the
-// open record takes what the checks record, none takes nothing.
-TEST(CaseVerdict, TheOpenRecordKeepsTheLargestUtilisationOfEachSide) {
-    Reset_Case_Verdict();
-    Verdict_Utilisation(0, "nowhere", 5.0, 0.0);  // no record open
+// The largest utilisation of each side with the band it is allowed by; a
+// record takes what is recorded into it, none takes nothing.
+TEST(CaseVerdict, TheRecordKeepsTheLargestUtilisationOfEachSide) {
+    // No record: nowhere, and nothing breaks.
+    Verdict_Record_Utilisation(nullptr, 0, "nowhere", 5.0, 0.0);
+    Verdict_Record_Shown_Resistance(nullptr, 0, "nowhere", 0.0, 50.0);
+    Verdict_Record_Error(nullptr, 0, "nowhere");
     CaseVerdict v{};
-    Verdict_Open(&v);
-    Verdict_Utilisation(0, "Querkraftnachweis", 1.006, 0.01);
-    Verdict_Utilisation(0, "Schraube", 0.9, 0.001);
-    Verdict_Utilisation(kVerdictBothSides, "beidseitig", 0.5, 0.0);
-    Verdict_Close();
-    Verdict_Utilisation(1, "after", 7.0, 0.0);
+    Verdict_Record_Utilisation(&v, 0, "Querkraftnachweis", 1.006, 0.01);
+    Verdict_Record_Utilisation(&v, 0, "Schraube", 0.9, 0.001);
+    Verdict_Record_Utilisation(&v, kVerdictBothSides, "beidseitig", 0.5, 0.0);
     double band = 0.0;
     int side = -1;
     EXPECT_DOUBLE_EQ(Verdict_Max(&v, &band, &side), 1.006);
@@ -104,7 +103,6 @@ TEST(CaseVerdict, TheOpenRecordKeepsTheLargestUtilisationOfEachSide) {
     EXPECT_EQ(side, 0);
     EXPECT_DOUBLE_EQ(v.U_max[1], 0.5);
     EXPECT_FALSE(Verdict_Fails(&v, 0.0));
-    EXPECT_EQ(Verdict_Current(), nullptr);
 }
 
 // A resistance as its list line shows it (kN to one decimal, in N: half
@@ -118,9 +116,7 @@ TEST(CaseVerdict, AResistanceShownAsZeroFailsAsZero) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.R);
         CaseVerdict v{};
-        Verdict_Open(&v);
-        Verdict_Shown_Resistance(0, "Probe", c.R, 50.0);
-        Verdict_Close();
+        Verdict_Record_Shown_Resistance(&v, 0, "Probe", c.R, 50.0);
         EXPECT_EQ(Verdict_Fails(&v, 0.0), c.fails);
         EXPECT_EQ(Verdict_Has_Hard_Failure(&v), c.fails);
     }
@@ -146,9 +142,7 @@ TEST(CaseVerdict, NoNaNOrInfinityEverPasses) {
         EXPECT_TRUE(Verdict_Fails(&r, 0.1));
         EXPECT_TRUE(Verdict_Has_Error(&r));
         CaseVerdict shown{};
-        Verdict_Open(&shown);
-        Verdict_Shown_Resistance(0, "Probe", x, 50.0);
-        Verdict_Close();
+        Verdict_Record_Shown_Resistance(&shown, 0, "Probe", x, 50.0);
         EXPECT_TRUE(Verdict_Has_Error(&shown));
 
         EXPECT_TRUE(Verdict_Not_Determinable(x));

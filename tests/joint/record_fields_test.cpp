@@ -197,6 +197,7 @@ std::vector<Field> Connection_Fields() {
             RECORD_FIELD(R, active_cases, kNone),
             RECORD_FIELD(R, verifying, kNone),
             RECORD_FIELD(R, notes, kNone),
+            RECORD_FIELD(R, verdict, kNone),
         },
     });
 }

@@ -581,10 +581,10 @@ TEST_F(SideChecks, ARequiredThicknessWithoutItsGoverningResistanceFailsTheCase) 
         comb.V_Rd_undetermined[kSideRight] = row.undetermined;
         comb.t_req[kSideRight] = 0.0;
         CaseVerdict verdict{};
-        Verdict_Open(&verdict);
+        rec->verdict = &verdict;
         cap.clear();
         EXPECT_EQ(Run(1, 1, &comb, kSideModeRequiredThickness), 0);
-        Verdict_Close();
+        rec->verdict = nullptr;
         const std::string bytes = Bytes();
         EXPECT_TRUE(Has_Line(Lines(bytes), cp850("Lochleibungstragfähigkeit:  V╬\\Rd╬r = 396.3 kN\n")));
         if (row.names == nullptr) {
@@ -680,13 +680,20 @@ TEST_F(RequiredThickness, ABearingNotMadeFailsTheLoadCase) {
         rec->safety.gamma_M2 = gamma_M2;
         row.spoil(rec.get());
         CaseVerdict verdict{};
-        Verdict_Open(&verdict);
+        rec->verdict = &verdict;
         cap.clear();
         EXPECT_EQ(Required(kSideRight, 100000.0), 1);
-        Verdict_Close();
+        rec->verdict = nullptr;
         EXPECT_TRUE(Contains(Bytes(), row.line));
         EXPECT_TRUE(Verdict_Fails(&verdict, 0.0));
         EXPECT_GE(verdict.errors, 1);
+        // Checked without a load case (a side designed alone), it records
+        // nowhere: the line stands, the last case's record is not touched.
+        const int errors = verdict.errors;
+        cap.clear();
+        EXPECT_EQ(Required(kSideRight, 100000.0), 1);
+        EXPECT_TRUE(Contains(Bytes(), row.line));
+        EXPECT_EQ(verdict.errors, errors);
     }
 }
 

@@ -102,9 +102,9 @@ TEST_F(Markup, PrintedLines) {
     FILE* f = cap.stream();
     const std::string error = kRed + "\xCEH!!" + kOff;
     const std::string note = kPurple + "\xCEH!!" + kOff;
-    Print_Calc_Error_Line(f, "Schraube");
-    Print_Calc_Error_Line(f, nullptr);
-    Print_Data_Check_Error_Line(f, "");
+    Print_Calc_Error_Line(f, nullptr, "Schraube");
+    Print_Calc_Error_Line(f, nullptr, nullptr);
+    Print_Data_Check_Error_Line(f, nullptr, "");
     Print_Red_Line(f, "Blech zu d\x81nn");
     Print_Purple_Note_Line(f, "Hinweis");
     Print_Ok_Line(f, "Abstand");

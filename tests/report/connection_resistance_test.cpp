@@ -105,9 +105,9 @@ TEST_F(ConnectionResistance, ARatioJustAboveOneCountsAsOne) {
 
 // The band a ratio line passes by is judged on the checks of the case it is
 // given: a case whose side already failed beyond its band prints 1.005 as
-// not ok, the next case, checked right after it with no record opened or
-// reset in between, passes by the 1 % tolerance. The record open at the time
-// (here the failed case's) plays no part.
+// not ok, the next case, checked right after it with no record handed on or
+// reset in between, passes by the 1 % tolerance. The record the checks were
+// handed with the calculation copy (here the failed case's) plays no part.
 TEST_F(ConnectionResistance, TheRatioBandIsTheGivenCasesOwn) {
     Given_Resistances(false);
     const std::string failed = Not_Ok(cp850("V╬\\Ed╬r = 100.5 kN: ╬tV╬\\Ed╬r / min V╬\\Rd╬r = 1.005  >  1  "));
@@ -118,7 +118,7 @@ TEST_F(ConnectionResistance, TheRatioBandIsTheGivenCasesOwn) {
     beyond.verdict.U_beyond_at[kSideRight] = 1.2;  // a check of the right side failed beyond its band
     CombinationResult sound{};
     sound.V_z_Ed[kSideRight] = 100500.0;
-    Verdict_Open(&beyond.verdict);
+    calc.verdict = &beyond.verdict;  // the record the checks were handed
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         cap.clear();
@@ -128,11 +128,11 @@ TEST_F(ConnectionResistance, TheRatioBandIsTheGivenCasesOwn) {
         EXPECT_EQ(Print_Connection_Resistance(&sound, cap.stream(), 1), 0);
         EXPECT_TRUE(Has_Line(Printed(), passed));
     }
-    // Each ratio goes into its own case's record, not into the one open.
+    // Each ratio goes into its own case's record, not into the one handed on.
     EXPECT_NEAR(sound.verdict.U_max[kSideRight], 1.005, 1e-9);
     EXPECT_NEAR(beyond.verdict.U_max[kSideRight], 1.005, 1e-9);
     EXPECT_DOUBLE_EQ(beyond.verdict.U_beyond_at[kSideRight], 1.2);
-    Verdict_Close();
+    calc.verdict = nullptr;
 }
 
 // No minimum, or a minimum over a resistance that could not be determined,
@@ -167,9 +167,9 @@ TEST_F(ConnectionResistance, AMissingResistanceIsAnError) {
         result.N_Rd_undetermined[kSideRight] = k.N_undetermined;
         result.V_z_Ed[kSideRight] = 80000.0;
         result.N_Ed[kSideRight] = 20000.0;
-        Verdict_Open(&result.verdict);
+        calc.verdict = &result.verdict;
         EXPECT_EQ(Run(1), 0);
-        Verdict_Close();
+        calc.verdict = nullptr;
         const std::vector<std::string> lines = Printed();
         EXPECT_TRUE(Has_Line(lines, k.shear));
         EXPECT_TRUE(Has_Line(lines, k.tension));

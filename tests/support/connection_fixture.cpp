@@ -27,7 +27,6 @@ void Reset_Joint_State() {
     Reset_Legacy_NAD();
     Reset_App_Registry();
     Reset_Run_Switches();
-    Reset_Case_Verdict();
     Reset_Rolled_Section_Cache();
     Reset_Registered_Sections();
     Reset_Profile_Database();

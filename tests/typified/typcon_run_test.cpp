@@ -103,15 +103,15 @@ TEST_F(TypConRun, WithoutARightSideNothingHappens) {
 }
 
 // The run records its findings into the case it is given, whatever record
-// another caller left open: nothing designed fails that case, and that case
-// alone.
+// the connection's checks were handed: nothing designed fails that case,
+// and that case alone.
 TEST_F(TypConRun, TheFindingsGoIntoTheGivenCase) {
     connection.record.side[kSideRight].present = 0;
     connection.record.side[kSideLeft].present = 1;
     CaseVerdict other{};
-    Verdict_Open(&other);
+    connection.record.verdict = &other;
     EXPECT_EQ(TypCon_Run(&connection.record, &result, nullptr), 0);
-    Verdict_Close();
+    connection.record.verdict = nullptr;
     EXPECT_EQ(result.verdict.errors, 1);
     EXPECT_TRUE(Verdict_Has_Hard_Failure(&result.verdict));
     EXPECT_EQ(other.errors, 0);

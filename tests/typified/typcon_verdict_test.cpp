@@ -22,15 +22,11 @@ namespace {
 
 class TypConVerdict : public TypConRunTest {
 protected:
-    ~TypConVerdict() override { Reset_Case_Verdict(); }
-
     // The verdict of one run of the connection at V (kN) on every present
     // side, with the list's bytes when a list is asked for.
     CaseVerdict Run(const ConnectionRecord* c, double V, std::string* list_bytes) {
         CombinationResult result{};
         result.V_z_Ed[kSideRight] = result.V_z_Ed[kSideLeft] = V * 1000.0;
-        // The run's case record, open as the print run opens it.
-        Verdict_Open(&result.verdict);
         if (list_bytes != nullptr) {
             ListCapture list;
             TypCon_Run(c, &result, list.stream());
@@ -38,7 +34,6 @@ protected:
         } else {
             TypCon_Run(c, &result, nullptr);
         }
-        Verdict_Close();
         return result.verdict;
     }
 };
