@@ -125,8 +125,12 @@ void Expect_One_Verdict(const std::string& list) {
         SCOPED_TRACE(relations::Plain(line));
         const bool met = !Has(line, cp850("nicht erfüllt"));
         EXPECT_EQ(met, proven);
-        if (met && Has(line, cp850(">  1"))) EXPECT_TRUE(Has(line, "Toleranz)"));
-        if (!met) EXPECT_FALSE(Has(line, cp850("≤  1")));
+        if (met && Has(line, cp850(">  1"))) {
+            EXPECT_TRUE(Has(line, "Toleranz)"));
+        }
+        if (!met) {
+            EXPECT_FALSE(Has(line, cp850("≤  1")));
+        }
     }
     // No mark of a failure stands under the words of a proof: not the
     // typified printouts' "<====", nor an EC 3 check's "nicht ok !!".
