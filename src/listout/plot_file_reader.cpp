@@ -37,6 +37,8 @@ constexpr unsigned char kTokenOpen = 0xAE;
 constexpr unsigned char kTokenClose = 0xAF;
 
 struct Reader {
+    explicit Reader(FILE* s) : stream(s) {}
+
     FILE* stream;
     std::string line;
     bool failed = false;
