@@ -18,6 +18,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -1510,56 +1511,72 @@ std::vector<Finding> Check(const Outcome& o, const InputLines& file, const EchoM
     if (example == nullptr || !Load_Block(*example, &example_loads)) example_loads = LoadBlock{};
     int right = 0, left = 0, length = 0;
     const bool sides = Side_Blocks(file, &right, &left, &length);
+    // Where a reader takes the example's line l from in the file: at the
+    // same place, whatever line now stands there (a reader that follows the
+    // file's lines), or where that line itself now stands (a reader that
+    // follows the values, as an older version's is read: a line it does not
+    // read, deleted, shifts the lines after it and nothing else).
+    const auto same_place = [](int l) { return l; };
+    const auto own_line = [&file](int l) { return Line_Of_Origin(file, l); };
     for (const auto& [key, source] : echo) {
         if (!read) break;
         auto printed = echoed.find(key);
         if (printed == echoed.end()) continue;
-        // A reader that follows the file's lines reads the value at the
-        // token's place, whatever line now stands there.
-        const int at = source.line;
-        if (at >= static_cast<int>(file.lines.size())) continue;
-        const std::vector<Token> tokens = Tokens_Of(file.lines[at], at);
-        if (source.index >= static_cast<int>(tokens.size()) || !tokens[source.index].number) continue;
-        double v = std::strtod(tokens[source.index].text.c_str(), nullptr) * source.scale;
-        // A load echoes the table the file's selector puts in force, at the
-        // same place of that table.
-        if (example != nullptr && example_loads.count > 0 && at >= example_loads.first &&
-            at < example_loads.first + 4 * example_loads.count) {
-            const int table_lines = 2 * example_loads.count;
-            const int in_table = (at - example_loads.first) / table_lines;
-            const long was = First_Integer(*example, static_cast<size_t>(example_loads.selector_line), 0);
-            const long now = First_Integer(file, static_cast<size_t>(example_loads.selector_line), was);
-            const int selected = now == 1 ? 1 : (now == 0 ? 0 : in_table);
-            if (was != now && selected != in_table) {
-                const int there = at + (selected - in_table) * table_lines;
-                if (there >= static_cast<int>(file.lines.size())) continue;
-                const std::vector<Token> other = Tokens_Of(file.lines[static_cast<size_t>(there)], there);
-                if (source.index >= static_cast<int>(other.size()) || !other[source.index].number) continue;
-                v = std::strtod(other[source.index].text.c_str(), nullptr) * source.scale;
+        // The token the reader takes by the placement; false when that place
+        // holds no number. at: its line in the file.
+        const auto token_at = [&](const std::function<int(int)>& place, int* at, std::string* text) {
+            *at = place(source.line);
+            if (*at < 0 || *at >= static_cast<int>(file.lines.size())) return false;
+            const std::vector<Token> tokens = Tokens_Of(file.lines[*at], *at);
+            if (source.index >= static_cast<int>(tokens.size()) || !tokens[source.index].number) return false;
+            *text = tokens[source.index].text;
+            // A load echoes the table the file's selector puts in force, at
+            // the same place of that table.
+            if (example != nullptr && example_loads.count > 0 && source.line >= example_loads.first &&
+                source.line < example_loads.first + 4 * example_loads.count) {
+                const int table_lines = 2 * example_loads.count;
+                const int in_table = (source.line - example_loads.first) / table_lines;
+                const long was = First_Integer(*example, static_cast<size_t>(example_loads.selector_line), 0);
+                const int selector = place(example_loads.selector_line);
+                const long now = selector < 0 ? was : First_Integer(file, static_cast<size_t>(selector), was);
+                const int selected = now == 1 ? 1 : (now == 0 ? 0 : in_table);
+                if (was != now && selected != in_table) {
+                    const int there = *at + (selected - in_table) * table_lines;
+                    if (there >= static_cast<int>(file.lines.size())) return false;
+                    const std::vector<Token> other = Tokens_Of(file.lines[static_cast<size_t>(there)], there);
+                    if (source.index >= static_cast<int>(other.size()) || !other[source.index].number) return false;
+                    *text = other[source.index].text;
+                }
             }
-        }
-        // A list of one side does not name it: the value may be the other
-        // side's, at the same place of its block.
-        bool other_side = false;
-        if (sides && key.front() == '|') {
+            return true;
+        };
+        // Whether the list shows the value the placement reads: the token's,
+        // or, where a list of one side does not name it, the other side's
+        // at the same place of its block.
+        const auto shows = [&](int at, const std::string& text) {
+            if (Shows(printed->second.value, printed->second.decimals,
+                      std::strtod(text.c_str(), nullptr) * source.scale))
+                return true;
+            if (!sides || key.front() != '|') return false;
             int mirror = -1;
             if (at >= right && at < right + length) mirror = at - right + left;
             if (at >= left && at < left + length) mirror = at - left + right;
-            if (mirror >= 0 && mirror < static_cast<int>(file.lines.size())) {
-                const std::vector<Token> m = Tokens_Of(file.lines[mirror], mirror);
-                if (source.index < static_cast<int>(m.size()) && m[source.index].number) {
-                    const double w = std::strtod(m[source.index].text.c_str(), nullptr) * source.scale;
-                    other_side = Shows(printed->second.value, printed->second.decimals, w);
-                }
-            }
-        }
-        if (!other_side && !Shows(printed->second.value, printed->second.decimals, v)) {
-            Add(&out, "list echoes another input than the file's",
-                key + " printed " +
-                    Format(("%." + std::to_string(printed->second.decimals) + "f").c_str(), printed->second.value) +
-                    ", file line " + std::to_string(at + 1) + " token " + std::to_string(source.index + 1) + " holds " +
-                    tokens[source.index].text);
-        }
+            if (mirror < 0 || mirror >= static_cast<int>(file.lines.size())) return false;
+            const std::vector<Token> m = Tokens_Of(file.lines[mirror], mirror);
+            return source.index < static_cast<int>(m.size()) && m[source.index].number &&
+                   Shows(printed->second.value, printed->second.decimals,
+                         std::strtod(m[source.index].text.c_str(), nullptr) * source.scale);
+        };
+        int at = -1, own_at = -1;
+        std::string text, own_text;
+        if (!token_at(same_place, &at, &text)) continue;
+        if (shows(at, text)) continue;
+        if (token_at(own_line, &own_at, &own_text) && own_at != at && shows(own_at, own_text)) continue;
+        Add(&out, "list echoes another input than the file's",
+            key + " printed " +
+                Format(("%." + std::to_string(printed->second.decimals) + "f").c_str(), printed->second.value) +
+                ", file line " + std::to_string(at + 1) + " token " + std::to_string(source.index + 1) + " holds " +
+                text);
     }
 
     // Every relation the list prints, proven or not, holds on its printed

@@ -245,6 +245,28 @@ TEST(MutationChecks, AnInputRecordThatIsNotTheFilesIsSeen) {
     EXPECT_EQ(Kinds(findings), std::vector<std::string>{"list echoes another input than the file's"});
 }
 
+// A line a reader does not read, deleted (a name line of a file made an
+// older sub-version, read by values), shifts the lines after it: the value
+// echoed is the one of its own line, now a line further up; another value
+// there is still seen.
+TEST(MutationChecks, AnEchoFollowsTheLinesShiftedByADeletedNameLine) {
+    const mutation::InputLines example =
+        mutation::Split_Lines(" 5\n 1 2\n 10\n ~~~~~~~~\n 0 170.000000\n 0 90.000000\n\nANNEX\n");
+    const mutation::EchoMap echo{{"|Anschlusskonfiguration|Stirnblech|b_p#0", {4, 1, 1.0}}};
+    auto list = [](const char* width) {
+        return List_Of({"\xCE@1. Eingabeprotokoll", "Anschlusskonfiguration",
+                        std::string("Stirnblech: Dicke t_p = 10.0 mm,  Breite b_p = ") + width + " mm", "Datencheck"});
+    };
+    const mutation::InputLines file = mutation::Apply(
+        example, {{mutation::Kind::SetToken, 2, 0, "9", ""}, {mutation::Kind::DeleteLine, 3, 0, "", ""}});
+    ASSERT_EQ(file.lines[4], " 0 90.000000");  // the next line now stands where the width stood
+    EXPECT_TRUE(mutation::Check(Ended_With(list("170.0")), file, echo, &example).empty());
+    // A reader that follows the lines reads the next line's value there.
+    EXPECT_TRUE(mutation::Check(Ended_With(list("90.0")), file, echo, &example).empty());
+    EXPECT_EQ(Kinds(mutation::Check(Ended_With(list("171.0")), file, echo, &example)),
+              std::vector<std::string>{"list echoes another input than the file's"});
+}
+
 // A load echoes the table the file's selector puts in force: a selector
 // changed reads the other table's loads at the same place.
 TEST(MutationChecks, ALoadEchoesTheTableInForce) {
