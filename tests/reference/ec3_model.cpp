@@ -531,11 +531,33 @@ ModelAnswer Ec3Model::Modes(const ConnectionRecord& entered) const {
     Tie_Modes(r, &out.a);
     Add_Plate_Bending(r, &out.a);
     Own_Size_Refusals(r.fastener, &out.a.refused);
-    // Plate bending, welds, the main member and the beam's section are not
-    // modelled: the least and the verdict are not held to the model.
-    out.a.complete = false;
-    // The least of what is modelled: the loads are drawn from it.
+    Hold_Verdict(r, &out.a);
     return out.a;
+}
+
+bool Ec3Model::Fully_Modelled(const ConnectionRecord&) {
+    // No road yet: the column flange's and the end plate's T-stubs, the
+    // weld stresses, the cleats at the main member and the compression
+    // modes are still to come.
+    return false;
+}
+
+// The least of what is modelled (the loads are drawn from it) and, where
+// the record's road is fully modelled, the verdict under the record's
+// first load case.
+void Ec3Model::Hold_Verdict(const ConnectionRecord& r, ModelAnswer* a) {
+    a->least = Least_Shear(a->values);
+    a->least_N = Least_Tie(a->values);
+    // A value the list prints that the model does not know is a mode it
+    // does not know: such a case is not held.
+    a->every_printed_value_a_mode = true;
+    a->complete = Fully_Modelled(r);
+    if (!a->complete || !a->refused.empty()) return;
+    const JointLoadCase* cases = r.loads.active == kLoadTableSecond ? r.loads.cases_b : r.loads.cases_a;
+    if (cases == nullptr || r.loads.count < 1) return;
+    const ModelVerdict v = Verdict_Of(a->values, std::fabs(cases[0].V1z) / 1000.0, cases[0].N1 / 1000.0);
+    a->verdict = v.verdict;
+    a->failing = v.failing;
 }
 
 // The faults being mended elsewhere: their disagreements are reported, not

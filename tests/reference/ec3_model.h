@@ -101,6 +101,13 @@ public:
     ModelAnswer Modes(const ConnectionRecord& record) const override;
     const std::vector<OpenFault>& Open_Faults() const override;
     const std::vector<DeliberateDifference>& Deliberate() const override;
+    // Whether the model holds every mode the program checks on the record's
+    // road (type, method, support): the least and the verdict are then held
+    // to the model wherever the list prints no value the model does not know.
+    static bool Fully_Modelled(const ConnectionRecord& record);
+    // The least, the completeness and the verdict of an answer from its
+    // values and the record's first load case.
+    static void Hold_Verdict(const ConnectionRecord& record, ModelAnswer* answer);
 };
 
 }  // namespace reference

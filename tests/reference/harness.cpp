@@ -184,7 +184,9 @@ PrintedList Printed_Ec3_Form(const std::string& list) {
             const bool total_value = total && first;
             first = false;
             if (p.name == "min V_Rd" && text.rfind("min V_Rd", 0) == 0) out.least = p.value;
-            if (p.name.rfind("min V_Rd,", 0) == 0 && Contains(text, "Querkrafttragfähigkeit: min")) {
+            // The group's least ends its chain ("min V_Rd,F = V_Rd,8 = 31.0
+            // kN"): the line's last value, whatever name precedes it.
+            if (v + 1 == values.size() && p.unit == "kN" && Contains(text, "Querkrafttragfähigkeit: min V_Rd,")) {
                 group_least = group_least < 0 ? p.value : std::min(group_least, p.value);
             }
             // The welds: their design strengths (N/mm²), every weld's the same.
@@ -656,7 +658,45 @@ const OpenFault* Open_Match(const Model& model, const std::string& key, const st
 // A tie-force resistance: a value of a "Normalkrafttragfähigkeit" block.
 bool Tie_Key(const std::string& key) { return key.find("|N|") != std::string::npos; }
 
+// A utilisation: the bolts' under V and N together, a weld's.
+bool Utilisation_Key(const std::string& key) { return key.size() >= 2 && key.compare(key.size() - 2, 2, "|U") == 0; }
+
+double Least_Joint(const std::vector<ModeValue>& values, bool tie) {
+    double least = 0.0;
+    for (const ModeValue& v : values)
+        if (v.resistance_of_joint && Tie_Key(v.key) == tie && (least <= 0.0 || v.value < least)) least = v.value;
+    return least;
+}
+
 }  // namespace
+
+double Least_Shear(const std::vector<ModeValue>& values) { return Least_Joint(values, false); }
+double Least_Tie(const std::vector<ModeValue>& values) { return Least_Joint(values, true); }
+
+ModelVerdict Verdict_Of(const std::vector<ModeValue>& values, double V_Ed, double N_Ed) {
+    ModelVerdict out;
+    double worst = 0.0;  // the largest ratio of load to resistance beyond the band
+    bool near = false, shear = false, tie = false;
+    auto weigh = [&](const std::string& key, double ratio) {
+        if (ratio > 1.0 + kVerdictBand) {
+            if (ratio > worst) worst = ratio, out.failing = key;
+        } else if (ratio >= 1.0 - kVerdictBand) {
+            near = true;
+        }
+    };
+    for (const ModeValue& v : values) {
+        if (Utilisation_Key(v.key)) {
+            weigh(v.key, v.value);
+        } else if (v.resistance_of_joint) {
+            const double load = std::fabs(Tie_Key(v.key) ? N_Ed : V_Ed);
+            (Tie_Key(v.key) ? tie : shear) = true;
+            weigh(v.key, v.value > 0.0 ? load / v.value : (load > 0.0 ? 1e300 : 0.0));
+        }
+    }
+    if (!out.failing.empty()) out.verdict = 0;
+    else if (!near && shear && (tie || N_Ed == 0.0)) out.verdict = 1;
+    return out;
+}
 
 CaseOutcome Compare(const Model& model, const Case& c, const std::string& list) {
     CaseOutcome o;
@@ -740,7 +780,7 @@ CaseOutcome Compare(const Model& model, const Case& c, const std::string& list) 
         }
         // The bolts' utilisation under V and N together above 1.
         for (const ModeValue& v : c.model.values) {
-            if (v.key.size() < 2 || v.key.compare(v.key.size() - 2, 2, "|U") != 0 || v.value <= 1.01) continue;
+            if (!Utilisation_Key(v.key) || v.value <= 1.01) continue;
             Disagreement d;
             d.key = "verdict";
             d.what = "proven with " + v.key + " = " + std::to_string(v.value) + " by the model";
@@ -762,16 +802,51 @@ CaseOutcome Compare(const Model& model, const Case& c, const std::string& list) 
             o.disagreements.push_back(d);
         }
     }
-    if (c.model.complete) {
+    // The least and the verdict are the model's only where it knows every
+    // mode of the case: a list printing a value the model does not know
+    // decides by a mode the model does not hold.
+    const bool every_mode_known = !c.model.every_printed_value_a_mode || o.not_modelled == 0;
+    // A least or a verdict that parts from the model's where the values
+    // themselves part only by known open faults is that fault.
+    auto explained = [&](Disagreement* d) {
+        bool any = false;
+        for (const Disagreement& v : o.disagreements) {
+            if (v.key == "least" || v.key == "verdict" || v.key == "list") continue;
+            if (!v.open) return;
+            if (!any) d->open_why = v.open_why;
+            any = true;
+        }
+        d->open = any;
+    };
+    if (c.model.complete && every_mode_known) {
+        o.least_held = true;
         char what[160];
         if (o.printed.least < 0 || std::fabs(o.printed.least - c.model.least) > 0.01 * c.model.least + 0.05) {
             std::snprintf(what, sizeof what, "printed least %.1f kN, model %.2f kN", o.printed.least, c.model.least);
-            add("least", what);
+            Disagreement d;
+            d.key = "least";
+            d.what = what;
+            d.sign = o.printed.least > c.model.least ? 1 : -1;
+            explained(&d);
+            o.disagreements.push_back(d);
         }
     }
-    if (c.model.verdict >= 0 && (c.model.verdict == 1) != o.printed.proven) {
-        add("verdict", std::string(o.printed.proven ? "proven" : "not proven") + ", model " +
-                           (c.model.verdict == 1 ? "proven" : "not proven"));
+    if (c.model.verdict >= 0 && every_mode_known) {
+        o.verdict_held = true;
+        const bool proven_over_failing = std::any_of(o.disagreements.begin(), o.disagreements.end(),
+                                                     [](const Disagreement& d) { return d.key == "verdict"; });
+        if ((c.model.verdict == 1) != o.printed.proven && !proven_over_failing) {
+            Disagreement d;
+            d.key = "verdict";
+            d.what = std::string(o.printed.proven ? "proven" : "not proven") + ", model " +
+                     (c.model.verdict == 1 ? "proven" : "not proven by " + c.model.failing);
+            d.sign = o.printed.proven ? 1 : -1;
+            const OpenFault* f =
+                c.model.failing.empty() ? nullptr : Open_Match(model, c.model.failing, road, 1, c.what);
+            if (f != nullptr) d.open = true, d.open_why = f->why;
+            else explained(&d);
+            o.disagreements.push_back(d);
+        }
     }
     return o;
 }
@@ -794,23 +869,29 @@ void Tally::Add(const Case& c, const CaseOutcome& o) {
     const std::string road = c.road.Name();
     ++cases_by_road[road];
     bool agrees = true;
-    std::map<std::string, bool> seen;
+    // A mode counts once per case, as failing where one of its
+    // disagreements fails, else as the open fault.
+    std::map<std::string, const Disagreement*> first;
     for (const Disagreement& d : o.disagreements) {
         const std::string stem =
             Key_Stem(d.key) + (d.sign > 0 ? "  (printed above the model)" : d.sign < 0 ? "  (printed below the model)" : "");
         if (!d.open) agrees = false;
-        if (seen[stem]) continue;
-        seen[stem] = true;
-        Entry& e = by_mode[stem][road];
+        const Disagreement*& f = first[stem];
+        if (f == nullptr || (f->open && !d.open)) f = &d;
+    }
+    for (const auto& [stem, d] : first) {
+        Entry& e = (d->open ? open_by_mode : by_mode)[stem][road];
         ++e.count;
         if (e.cases.size() < 3) e.cases.push_back(c.number);
-        if (e.detail.empty()) e.detail = d.what + " [" + c.what + "]";
-        e.open = d.open;
-        e.open_why = d.open_why;
+        if (e.detail.empty()) e.detail = d->what + " [" + c.what + "]";
+        if (e.open_why.empty()) e.open_why = d->open_why;
     }
     if (agrees) ++agreeing_by_road[road];
     if (o.refused_by_name) ++refused_by_road[road];
     if (o.disagreements.empty() && !o.refused_by_name) ++clean_by_road[road];
+    if (o.least_held) ++least_held_by_road[road];
+    if (o.verdict_held) ++verdict_held_by_road[road];
+    if (c.model.every_printed_value_a_mode && o.not_modelled == 0 && !o.printed.values.empty()) ++known_by_road[road];
     std::map<std::string, bool> counted;
     for (const std::string& key : o.not_printed_keys) ++not_printed[road + "  " + key];
     for (const std::string& key : o.not_modelled_keys) {
@@ -823,8 +904,7 @@ void Tally::Add(const Case& c, const CaseOutcome& o) {
 size_t Tally::Failing() const {
     size_t n = 0;
     for (const auto& [mode, roads] : by_mode)
-        for (const auto& [road, e] : roads)
-            if (!e.open) n += e.count;
+        for (const auto& [road, e] : roads) n += e.count;
     return n;
 }
 
@@ -854,16 +934,34 @@ std::string Tally::Text() const {
         }
         out << ")\n";
     }
+    auto count = [](const std::map<std::string, size_t>& m, const std::string& road) {
+        auto i = m.find(road);
+        return i == m.end() ? size_t{0} : i->second;
+    };
+    size_t least_held = 0, verdict_held = 0, known = 0;
+    for (const auto& [road, n] : cases_by_road) {
+        least_held += count(least_held_by_road, road);
+        verdict_held += count(verdict_held_by_road, road);
+        known += count(known_by_road, road);
+    }
+    out << "\nleast and verdict held to the model (the model knows every mode the list prints; the verdict "
+           "outside the band of "
+        << 100.0 * kVerdictBand << " %): least " << least_held << ", verdict " << verdict_held
+        << "; lists printing no value the model does not know: " << known << "\n";
+    for (const auto& [road, n] : cases_by_road) {
+        if (count(known_by_road, road) == 0 && count(least_held_by_road, road) == 0 &&
+            count(verdict_held_by_road, road) == 0)
+            continue;
+        out << "  " << road << ": least " << count(least_held_by_road, road) << ", verdict "
+            << count(verdict_held_by_road, road) << "; every value known " << count(known_by_road, road) << " of "
+            << n << "\n";
+    }
     for (bool open : {false, true}) {
         out << (open ? "\nknown open faults (reported, not failed), by mode and road:\n"
                      : "\ndisagreements by mode and road:\n");
-        for (const auto& [mode, roads] : by_mode) {
-            bool any = false;
-            for (const auto& [road, e] : roads) any = any || e.open == open;
-            if (!any) continue;
+        for (const auto& [mode, roads] : open ? open_by_mode : by_mode) {
             out << "  " << mode << "\n";
             for (const auto& [road, e] : roads) {
-                if (e.open != open) continue;
                 out << "    " << road << ": " << e.count << " cases (e.g.";
                 for (size_t k : e.cases) out << " " << k;
                 out << "): " << e.detail << "\n";

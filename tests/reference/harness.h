@@ -8,7 +8,8 @@
 // Every printed resistance the model knows is compared with the model's
 // (1 %), the governing resistance with the model's least (1 %) where the
 // model knows every mode the list prints, and the verdict with the model's
-// (proven exactly when every mode holds).
+// (proven exactly when every mode holds) where it does and the load lies
+// outside the band of the roundings (Verdict_Of).
 //
 // How a second design code plugs in (DIN 18800, design code 1, see
 // din_road_model.h): derive a class from reference::Model in a file of its
@@ -77,7 +78,37 @@ struct ModelAnswer {
     // word of its refusal ("El. 519"): a list that refuses by every one of
     // them, designing nothing, agrees with the model.
     std::vector<std::string> refused;
+    // The code's lists print the values of its modes only (the EC 3 form):
+    // a printed value the model does not know is a mode it does not know,
+    // and the least and the verdict are then not held.
+    bool every_printed_value_a_mode = false;
+    // A mode the model's verdict fails by (empty where it proves): a
+    // disagreeing verdict is a known open fault where that mode is one.
+    std::string failing;
 };
+
+// The band within which the program's rounding and the model's may part: a
+// load within it of a resistance, or a utilisation within it of 1, leaves
+// the verdict to the program.
+constexpr double kVerdictBand = 0.01;
+
+// The model's verdict on its own values under the loads (kN): proven (1)
+// exactly when V_Ed is at most every joint resistance in shear, |N_Ed| at
+// most every joint tie resistance ("|N|" keys) and every utilisation (keys
+// ending "|U") at most 1; not proven (0) when one of them fails by more than
+// the band; -1 (not held) when none fails by more but one lies within the
+// band, or when a normal force acts that the model knows no resistance to.
+// failing: the mode that fails most.
+struct ModelVerdict {
+    int verdict = -1;
+    std::string failing;
+};
+ModelVerdict Verdict_Of(const std::vector<ModeValue>& values, double V_Ed, double N_Ed);
+
+// The least joint resistance in shear and in tension of a model's values
+// (kN; 0 where it has none).
+double Least_Shear(const std::vector<ModeValue>& values);
+double Least_Tie(const std::vector<ModeValue>& values);
 
 // A printed value as the list shows it.
 struct PrintedValue {
@@ -177,6 +208,9 @@ struct CaseOutcome {
     std::vector<std::string> not_modelled_keys;
     std::vector<std::string> not_printed_keys;  // joint resistances of the model the list does not print
     bool refused_by_name = false;  // refused for every reason the model names, nothing designed
+    // The printed least and the verdict held to the model's (the model
+    // knows every mode of the case, and the verdict lies outside the band).
+    bool least_held = false, verdict_held = false;
 };
 
 CaseOutcome Compare(const Model& model, const Case& c, const std::string& list);
@@ -192,15 +226,19 @@ void Run_Cases(const std::string& bin_dir, const std::string& data_dir, const st
 // road, with up to `examples` case numbers each.
 struct Tally {
     std::map<std::string, size_t> cases_by_road, agreeing_by_road, clean_by_road, refused_by_road;
+    // The cases whose least and whose verdict were held to the model, and
+    // those whose list printed no value the model does not know.
+    std::map<std::string, size_t> least_held_by_road, verdict_held_by_road, known_by_road;
     // mode -> road -> (count, first case numbers, first detail)
     struct Entry {
         size_t count = 0;
         std::vector<size_t> cases;
         std::string detail;
-        bool open = false;
-        std::string open_why;
+        std::string open_why;  // the known open fault (open_by_mode only)
     };
-    std::map<std::string, std::map<std::string, Entry>> by_mode;
+    // The failing disagreements, and apart from them those of known open
+    // faults (reported, not failed).
+    std::map<std::string, std::map<std::string, Entry>> by_mode, open_by_mode;
     std::map<std::string, size_t> not_modelled;  // printed key stem -> count
     std::map<std::string, size_t> not_printed;   // road + model key -> count
     void Add(const Case& c, const CaseOutcome& o);
