@@ -220,6 +220,26 @@ TEST(Ec3ModelTie, BoltsInTensionAndPunching) {
     EXPECT_NEAR(reference::ec3::Punching_Shear(31.475, 8.6, 360, 1.25), 146947.0, 1.0);
 }
 
+// d_m from the record's widths, but for a standard M22 the bolt table's
+// e = 35.72 mm (the deliberate difference): (34 + 35.72) / 2 = 34.86 mm,
+// 2.2 % below ISO 4032's (34 + 37.29) / 2 = 35.645 mm; under an M22 10.9
+// through a 10 mm S235 cleat, 0.6 pi 34.86 x 10 x 360 / 1.25 = 189 243.5 N.
+TEST(Ec3ModelTie, ThePunchingDiameterOfAnM22IsTheBoltTables) {
+    FastenerRecord f{};
+    f.size_index = 7;
+    f.d = 22, f.s = 34, f.e = 37.29;
+    EXPECT_NEAR(reference::ec3::Punching_Diameter(f), 34.86, 1e-9);
+    EXPECT_NEAR(reference::ec3::Punching_Shear(reference::ec3::Punching_Diameter(f), 10, 360, 1.25), 189243.5, 0.5);
+    // A bolt of the user's own 22 mm shank takes its own widths.
+    f.nonstandard_size = 1;
+    EXPECT_NEAR(reference::ec3::Punching_Diameter(f), 35.645, 1e-9);
+    // Another standard size its record's: the table and ISO 4032 agree.
+    f = FastenerRecord{};
+    f.size_index = 6;
+    f.d = 20, f.s = 30, f.e = 32.95;
+    EXPECT_NEAR(reference::ec3::Punching_Diameter(f), 31.475, 1e-9);
+}
+
 TEST(Ec3ModelTie, BlockTornOutByATieForce) {
     // The leg, pulled toward its free end (40 mm), the force 15 mm off the
     // bolts' centre (3.10.2(3)): between the rows A_nt = 10 (70 - 22) = 480,

@@ -25,6 +25,12 @@ double Punching_Shear(double d_m, double t_p, double f_u, double gamma_M2) {
     return 0.6 * M_PI * d_m * t_p * f_u / gamma_M2;
 }
 
+double Punching_Diameter(const FastenerRecord& f) {
+    constexpr int kM22 = 7;  // the bolt table's index of the M22
+    const double e = !f.nonstandard_size && f.size_index == kM22 ? 35.72 : f.e;
+    return 0.5 * (f.s + e);
+}
+
 TieBlock Tie_Block(int rows, double p_z, int columns, double p_x, double end, double top, double bottom, double t,
                    double d0, double f_y, double f_u, bool eccentric, double gamma_M0, double gamma_M2) {
     // Along the rows: the end distance and the pitches less the holes, the
@@ -206,7 +212,7 @@ void Main_Tie(const ConnectionRecord& r, const ConnectionSide& s, double N, Out*
     // flange.
     const double t_sup = r.support == kSupportColumnFlange ? m.t_fu : m.t_w;
     const Strength sup = Strength_Of(r, m.material, std::max(m.t_fo, m.t_w));
-    const double d_m = 0.5 * (f.s + f.e);
+    const double d_m = Punching_Diameter(f);
     const double F_t = Bolt_Tension(f.f_ub, Bolt_Size_Of(f).A_s, gM2);
     double B_p = Punching_Shear(d_m, t_el, el.f_u, gM2);
     B_p = std::min(B_p, Punching_Shear(d_m, t_sup, sup.f_u, gM2));

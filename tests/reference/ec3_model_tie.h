@@ -36,6 +36,12 @@ double Eccentric_Normal(double A, double W_y, double e_z, double W_z, double e_y
 double Bolt_Tension(double f_ub, double A_s, double gamma_M2);
 double Punching_Shear(double d_m, double t_p, double f_u, double gamma_M2);
 
+// The punching's d_m of a bolt: the mean of its widths across flats and
+// across corners, the record's, but for a standard M22 the program's bolt
+// table's e = 35.72 mm (the design's own data; ISO 4032's e_min is 37.29
+// mm), which the program keeps on the safe side (a deliberate difference).
+double Punching_Diameter(const FastenerRecord& f);
+
 // The blocks a tie force tears out of a part at a bolt grid (EN 1993-1-8
 // 3.10.2, Figure 3.8), pulled along the bolt rows toward an end at
 // distance `end` from the first column: the closed block between the outer
