@@ -608,6 +608,10 @@ const std::vector<DeliberateDifference>& Ec3Model::Deliberate() const {
          "least of that and Σl_eff,nc",
          "conservative: 6.2.6.4.1 takes min(Σl_eff,nc, Σl_eff,cp) of the sums, never less than the sum of the "
          "rows' least"},
+        {"T-stub prying criterion L_b <= L_b* (Table 6.2) of a bolt not preloaded",
+         "L_b with the nut heights of EN ISO 4034 (product grade C: M20 19.0, M24 22.3 mm), the taller nut",
+         "conservative: a longer L_b only turns prying into no prying, and F_T,1-2,Rd = 2 M_pl,1,Rd / m without "
+         "prying never exceeds the least of modes 1 to 3 with it; an EN ISO 4032 nut is lower by 1 to 2 mm"},
     };
     return rows;
 }

@@ -56,7 +56,8 @@ namespace {
 using namespace ec3;
 
 // The heights of a bolt's head and nut and its washer (thickness, outer
-// diameter) by its size: EN ISO 4014 / 4032 / 7089 for ordinary bolts,
+// diameter) by its size: EN ISO 4014 heads, EN ISO 4034 nuts (see the
+// deliberate differences) and EN ISO 7089 washers for ordinary bolts,
 // EN 14399-4 / -6 for preloadable ones; a size of the user's own its
 // entered values.
 struct BoltParts {
@@ -69,10 +70,10 @@ BoltParts Bolt_Parts_Of(const FastenerRecord& f, double d) {
             BoltParts plain, preloadable;
         };
         static constexpr Row kRows[] = {
-            {12, {7.5, 10.8, 2.5, 24}, {8, 10, 3, 24}},      {16, {10, 14.8, 3, 30}, {10, 13, 4, 30}},
-            {20, {12.5, 18, 3, 37}, {13, 16, 4, 37}},        {22, {14, 19.4, 3, 39}, {14, 18, 4, 39}},
-            {24, {15, 21.5, 4, 44}, {15, 20, 4, 44}},        {27, {17, 23.8, 4, 50}, {17, 22, 5, 50}},
-            {30, {18.7, 25.6, 4, 56}, {19, 24, 5, 56}},      {36, {22.5, 31, 5, 66}, {23, 29, 6, 66}},
+            {12, {7.5, 12.2, 2.5, 24}, {8, 10, 3, 24}},      {16, {10, 15.9, 3, 30}, {10, 13, 4, 30}},
+            {20, {12.5, 19.0, 3, 37}, {13, 16, 4, 37}},      {22, {14, 20.2, 3, 39}, {14, 18, 4, 39}},
+            {24, {15, 22.3, 4, 44}, {15, 20, 4, 44}},        {27, {17, 24.7, 4, 50}, {17, 22, 5, 50}},
+            {30, {18.7, 26.4, 4, 56}, {19, 24, 5, 56}},      {36, {22.5, 31.5, 5, 66}, {23, 29, 6, 66}},
         };
         for (const Row& row : kRows)
             if (std::fabs(row.d - d) < 0.01) return f.preloaded ? row.preloadable : row.plain;

@@ -137,7 +137,7 @@ protected:
 TEST_F(Ec3ModelColumnFlange, ShortBoltsLeaveNoPrying) {
     // b_p 180: w = 100, e = (300 − 100)/2 = 100, m = 50 − 5.5 − 0.8·27 =
     // 22.9. A row alone: l_eff,cp = 2π·22.9 = 143.88 below l_eff,nc = 4·22.9 +
-    // 1.25·100 = 216.6; L_b = 19 + 12 + 3 + (12.5 + 18)/2 = 49.25 above
+    // 1.25·100 = 216.6; L_b = 19 + 12 + 3 + (12.5 + 19.0)/2 = 49.75 above
     // L_b* = 8.8·22.9³·245/(143.88·19³) = 26.23: no prying, M_pl,1 =
     // 0.25·143.88·19²·235 = 3 051 620, F_T,1-2 = 2·M_pl,1/m = 266.52 kN
     // below 352.8 kN. The group 1-2: each end row π·22.9 + 80 = 151.94 and
@@ -155,7 +155,7 @@ TEST_F(Ec3ModelColumnFlange, ShortBoltsLeaveNoPrying) {
 TEST_F(Ec3ModelColumnFlange, WideGaugeWithPryingByModeTwo) {
     // b_p 240: w = 160, e = 70, m = 80 − 5.5 − 21.6 = 52.9, e_min = 40, n =
     // min(40, 1.25·52.9) = 40. Alone: l_eff,nc = 4·52.9 + 87.5 = 299.1 below
-    // 2π·52.9 = 332.38; L_b* = 8.8·52.9³·245/(299.1·19³) = 155.6 above 49.25:
+    // 2π·52.9 = 332.38; L_b* = 8.8·52.9³·245/(299.1·19³) = 155.6 above 49.75:
     // prying. M_pl = 0.25·299.1·361·235 = 6 343 537; mode 1 by method 2
     // (e_w = 37/4): 301.5·M_pl/(2·52.9·40 − 9.25·92.9) = 567.08 kN; mode 2
     // (2·M_pl + 40·352 800)/92.9 = 288.47 kN governs, mode 3 352.8 kN.
