@@ -135,6 +135,7 @@ void Add_Column_Flange_Bending(const ConnectionRecord& r, ModelAnswer* a) {
     // The bolt's elongation length: the flange, the element, a washer (two
     // when both sides have one), half the head and the nut.
     const int washers = f.washer_sides == 2 ? 2 : 1;
+    const bool preloaded = f.preloaded && !f.countersunk && f.f_ub > 700.1;
     const double L_b = Bolt_Elongation(t_fc + t_el, washers, parts.t_w, parts.k, parts.m);
 
     // The T-stub of n_b rows with the lengths of Table 6.4; mode 1 by
@@ -151,7 +152,10 @@ void Add_Column_Flange_Bending(const ConnectionRecord& r, ModelAnswer* a) {
         in.sum_F_t_Rd = 2.0 * n_b * F_t;
         in.mode1_method = 2;
         in.e_w = 0.25 * parts.d_w;
-        in.prying = L_b <= TStub_L_b_Limit(m, size.A_s, n_b, l_eff_1, t_fc);
+        // Table 6.2 NOTE 1: in a bolted beam-to-column joint prying forces
+        // may be assumed to develop; the program assumes them for preloaded
+        // bolts of classes 8.8 and 10.9 and decides by L_b for the others.
+        in.prying = preloaded || L_b <= TStub_L_b_Limit(m, size.A_s, n_b, l_eff_1, t_fc);
         return TStub_Resistance(in);
     };
 

@@ -150,6 +150,15 @@ TEST_F(Ec3ModelColumnFlange, ShortBoltsLeaveNoPrying) {
     EXPECT_NEAR(v[Key("(je Schraubenreihe)|F_t,fc,Rd,2")], 266.517, 0.01);
     EXPECT_NEAR(v[Key("(je Schraubengruppe)|F_fc,Rd,1-2")], 549.390, 0.01);
     EXPECT_NEAR(v[Key("(je Schraubengruppe)|gesamt")], 533.034, 0.01);
+
+    // Preloaded, prying is taken whatever L_b (Table 6.2 NOTE 1): n =
+    // min(40, 1.25·22.9) = 28.625, M_pl,2 = 0.25·216.6·361·235 = 4 593 870,
+    // mode 2 (2·M_pl,2 + 28.625·352 800)/51.525 = 374.32 kN and mode 1
+    // (method 2, e_w = 37/4) 210.5·M_pl,1/(2·22.9·28.625 − 9.25·51.525) =
+    // 769.9 kN above mode 3's 352.8 kN.
+    for (FastenerRecord* f : {&record->fastener, &record->side[0].fastener_a}) f->preloaded = 1;
+    v = Values();
+    EXPECT_NEAR(v[Key("(je Schraubenreihe)|F_t,fc,Rd,1")], 352.8, 0.01);
 }
 
 TEST_F(Ec3ModelColumnFlange, WideGaugeWithPryingByModeTwo) {
