@@ -2,6 +2,7 @@
 
 #include "reference/ec3_model_tie.h"
 #include "reference/ec3_model_plates.h"
+#include "reference/ec3_model_tstub_cf.h"
 
 #include <algorithm>
 #include <cmath>
@@ -530,6 +531,7 @@ ModelAnswer Ec3Model::Modes(const ConnectionRecord& entered) const {
     if (r.type != kTypeFinPlate) Main_Group(r, s, &out);
     Tie_Modes(r, &out.a);
     Add_Plate_Bending(r, &out.a);
+    Add_Column_Flange_Bending(r, &out.a);
     Own_Size_Refusals(r.fastener, &out.a.refused);
     Hold_Verdict(r, &out.a);
     return out.a;
@@ -622,6 +624,15 @@ const std::vector<DeliberateDifference>& Ec3Model::Deliberate() const {
          "deducted as in the notched section's check",
          "conservative (about 3 % on the tee's area): the section at the notch's end is the one the drilled "
          "corner weakens, and the gross shear and the notched section's check read one tee"},
+        {"column flange in bending: Σl_eff,1 of a group of bolt rows (Table 6.4)",
+         "the sum over the group's rows of each row's min(l_eff,cp, l_eff,nc) as part of the group, then the "
+         "least of that and Σl_eff,nc",
+         "conservative: 6.2.6.4.1 takes min(Σl_eff,nc, Σl_eff,cp) of the sums, never less than the sum of the "
+         "rows' least"},
+        {"T-stub prying criterion L_b <= L_b* (Table 6.2) of a bolt not preloaded",
+         "L_b with the nut heights of EN ISO 4034 (product grade C: M20 19.0, M24 22.3 mm), the taller nut",
+         "conservative: a longer L_b only turns prying into no prying, and F_T,1-2,Rd = 2 M_pl,1,Rd / m without "
+         "prying never exceeds the least of modes 1 to 3 with it; an EN ISO 4032 nut is lower by 1 to 2 mm"},
     };
     return rows;
 }
