@@ -2,6 +2,7 @@
 
 #include "reference/ec3_model_tie.h"
 #include "reference/ec3_model_plates.h"
+#include "reference/ec3_model_welds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -506,18 +507,6 @@ void Main_Group(const ConnectionRecord& r, const ConnectionSide& s, Answer* out)
 
 }  // namespace
 
-// EN 1993-1-8 4.5.3.2(6): the directional method's strengths, the
-// resultant f_u / (beta_w gamma_M2) and the normal stress 0.9 f_u / gamma_M2,
-// of the weaker part joined (in N/mm², written as a value of the answer).
-void Weld_Strengths(const ConnectionRecord& r, Answer* out) {
-    if (!r.uniform_grade || !r.weld_method) return;
-    const MaterialRecord& m = r.uniform_material;
-    if (m.beta_w <= 0) return;
-    const double f_u = m.fu1;
-    out->a.values.push_back({"|W|Schweißnaht|f_1w,d", f_u / (m.beta_w * r.safety.gamma_M2), "EN 1993-1-8 4.5.3.2(6)"});
-    out->a.values.push_back({"|W|Schweißnaht|f_2w,d", 0.9 * f_u / r.safety.gamma_M2, "EN 1993-1-8 4.5.3.2(6)"});
-}
-
 ModelAnswer Ec3Model::Modes(const ConnectionRecord& entered) const {
     // Cleats welded to the secondary beam have no ECCS design: the method
     // entered gives way to the conventional one (the list says so).
@@ -525,11 +514,12 @@ ModelAnswer Ec3Model::Modes(const ConnectionRecord& entered) const {
     if (r.type == kTypeCleatsBoltedWelded) r.method = kMethodConventional;
     Answer out;
     const ConnectionSide& s = r.side[0];
-    if (r.type != kTypeCleatsBolted) Weld_Strengths(r, &out);
+    if (r.type != kTypeCleatsBolted) Weld_Strengths(r, &out.a);
     if (r.type == kTypeFinPlate || r.type == kTypeCleatsBolted) Secondary_Group(r, s, &out);
     if (r.type != kTypeFinPlate) Main_Group(r, s, &out);
     Tie_Modes(r, &out.a);
     Add_Plate_Bending(r, &out.a);
+    Add_Welds(r, &out.a);
     Own_Size_Refusals(r.fastener, &out.a.refused);
     // Plate bending, welds, the main member and the beam's section are not
     // modelled: the least and the verdict are not held to the model.
