@@ -537,12 +537,28 @@ const std::vector<OpenFault>& Ec3Model::Open_Faults() const {
          "NEW: the punching shear B_p,Rd of an M22 takes e = 35.72 mm across the corners from the bolt table, "
          "below s = 34 mm / cos 30 (ISO 4032: e_min 37.29 mm): d_m 2.2 % small, on the safe side",
          -1, "M22 "},
+        {"|W|Schweißnaht|U", "cleats_bolted_welded",
+         "NEW, unsafe: the cleats' welds to the secondary beam's web leave out the in-plane moment (V e_x + N e_z) / 2 "
+         "of each three-sided group (e_x from the main member's face to the group's centroid) wherever the gap s is "
+         "below the cleat's thickness and root radius, and the weld group has no open section's torsion to take it "
+         "otherwise; EN 1993-1-8 4.5.3 with the group's polar moment finds lists proven with welds over-used",
+         1},
     };
     return faults;
 }
 
 const std::vector<DeliberateDifference>& Ec3Model::Deliberate() const {
     static const std::vector<DeliberateDifference> rows = {
+        {"welds: the shear forces of a weld group (EN 1993-1-8 4.5.3)",
+         "each shear force taken by the weld lines along it alone (V_z by the lines along z, V_y by those along y), "
+         "the normal force and the moments elastically over all lines",
+         "conservative against the elastic distribution over the whole group: the lines along a force carry it as "
+         "tau_par, the direction of the fillet's least strength (sqrt 3 tau against sqrt 2 tau across)"},
+        {"welds: the fin plate's ring at the main member under the web's offset V e_y",
+         "the twist as a closed thin section's, tau = M_x / (2 h t a), added along each line",
+         "the guides' elastic weld group takes the polar moment, tau = M_x r / I_p: the closed section's is the "
+         "harsher for a slender plate end (h > 6 t), the milder below; the utilisation under |U takes the polar "
+         "moment and holds the verdict to it"},
         {"bearing (Table 3.4), end bolts",
          "an end bolt takes the end distance to its own edge (the first row the top edge, the last the bottom), "
          "whichever way its force goes, and the pitch where it has a neighbour",
