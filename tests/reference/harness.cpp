@@ -227,6 +227,16 @@ PrintedList Printed_Ec3_Form(const std::string& list) {
     return out;
 }
 
+const char* Key_Unit(const std::string& key) {
+    if (key.find("|W|") == std::string::npos) return "kN";
+    const std::string name = key.substr(key.rfind('|') + 1);
+    if (name.rfind("M_", 0) == 0) return "kNm";
+    if (name.rfind("e_", 0) == 0 || name.rfind("l_w", 0) == 0 || name.rfind("a_w", 0) == 0) return "mm";
+    if (name.rfind("F_w", 0) == 0) return "kN/m";
+    if (name.rfind("U", 0) == 0) return "";
+    return "N/mm²";
+}
+
 std::string Key_Stem(const std::string& key) {
     std::string stem = key;
     const size_t at = stem.find('@');
@@ -730,14 +740,7 @@ CaseOutcome Compare(const Model& model, const Case& c, const std::string& list) 
         if (std::fabs(p.value - w->second) >
             std::max(0.01 * std::fabs(w->second), half_unit + 1e-9 + 1e-6 * std::fabs(w->second))) {
             char what[160];
-            const std::string name = p.key.substr(p.key.rfind('|') + 1);
-            const char* unit = p.key.find("|W|") == std::string::npos ? "kN"
-                               : name.rfind("M_", 0) == 0                ? "kNm"
-                               : name.rfind("e_", 0) == 0 || name.rfind("l_w", 0) == 0 || name.rfind("a_w", 0) == 0
-                                   ? "mm"
-                               : name.rfind("F_w", 0) == 0 ? "kN/m"
-                               : name.rfind("U", 0) == 0   ? ""
-                                                           : "N/mm²";
+            const char* unit = Key_Unit(p.key);
             std::snprintf(what, sizeof what, "printed %.*f %s, model %.2f %s (%+.1f %%)", p.decimals, p.value, unit,
                           w->second, unit, w->second != 0 ? 100.0 * (p.value / w->second - 1.0) : 0.0);
             add(p.key, what, p.value > w->second ? 1 : -1);
