@@ -3,6 +3,7 @@
 #include "reference/ec3_model_tie.h"
 #include "reference/ec3_model_plates.h"
 #include "reference/ec3_model_tstub_cf.h"
+#include "reference/ec3_model_welds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -507,18 +508,6 @@ void Main_Group(const ConnectionRecord& r, const ConnectionSide& s, Answer* out)
 
 }  // namespace
 
-// EN 1993-1-8 4.5.3.2(6): the directional method's strengths, the
-// resultant f_u / (beta_w gamma_M2) and the normal stress 0.9 f_u / gamma_M2,
-// of the weaker part joined (in N/mm², written as a value of the answer).
-void Weld_Strengths(const ConnectionRecord& r, Answer* out) {
-    if (!r.uniform_grade || !r.weld_method) return;
-    const MaterialRecord& m = r.uniform_material;
-    if (m.beta_w <= 0) return;
-    const double f_u = m.fu1;
-    out->a.values.push_back({"|W|Schweißnaht|f_1w,d", f_u / (m.beta_w * r.safety.gamma_M2), "EN 1993-1-8 4.5.3.2(6)"});
-    out->a.values.push_back({"|W|Schweißnaht|f_2w,d", 0.9 * f_u / r.safety.gamma_M2, "EN 1993-1-8 4.5.3.2(6)"});
-}
-
 ModelAnswer Ec3Model::Modes(const ConnectionRecord& entered) const {
     // Cleats welded to the secondary beam have no ECCS design: the method
     // entered gives way to the conventional one (the list says so).
@@ -526,12 +515,13 @@ ModelAnswer Ec3Model::Modes(const ConnectionRecord& entered) const {
     if (r.type == kTypeCleatsBoltedWelded) r.method = kMethodConventional;
     Answer out;
     const ConnectionSide& s = r.side[0];
-    if (r.type != kTypeCleatsBolted) Weld_Strengths(r, &out);
+    if (r.type != kTypeCleatsBolted) Weld_Strengths(r, &out.a);
     if (r.type == kTypeFinPlate || r.type == kTypeCleatsBolted) Secondary_Group(r, s, &out);
     if (r.type != kTypeFinPlate) Main_Group(r, s, &out);
     Tie_Modes(r, &out.a);
     Add_Plate_Bending(r, &out.a);
     Add_Column_Flange_Bending(r, &out.a);
+    Add_Welds(r, &out.a);
     Own_Size_Refusals(r.fastener, &out.a.refused);
     Hold_Verdict(r, &out.a);
     return out.a;
@@ -566,12 +556,29 @@ void Ec3Model::Hold_Verdict(const ConnectionRecord& r, ModelAnswer* a) {
 // failed. Empty this list as the fixes land. Those marked NEW were found by
 // this model and are in no issue's list yet.
 const std::vector<OpenFault>& Ec3Model::Open_Faults() const {
-    static const std::vector<OpenFault> faults = {};
+    static const std::vector<OpenFault> faults = {
+        {"|W|Schweißnaht|U", "cleats_bolted_welded",
+         "NEW, unsafe: the cleats' welds to the secondary beam's web leave out the in-plane moment (V e_x + N e_z) / 2 "
+         "of each three-sided group (e_x from the main member's face to the group's centroid) wherever the gap s is "
+         "below the cleat's thickness and root radius, and the weld group has no open section's torsion to take it "
+         "otherwise; EN 1993-1-8 4.5.3 with the group's polar moment finds lists proven with welds over-used",
+         1},
+    };
     return faults;
 }
 
 const std::vector<DeliberateDifference>& Ec3Model::Deliberate() const {
     static const std::vector<DeliberateDifference> rows = {
+        {"welds: the shear forces of a weld group (EN 1993-1-8 4.5.3)",
+         "each shear force taken by the weld lines along it alone (V_z by the lines along z, V_y by those along y), "
+         "the normal force and the moments elastically over all lines",
+         "conservative against the elastic distribution over the whole group: the lines along a force carry it as "
+         "tau_par, the direction of the fillet's least strength (sqrt 3 tau against sqrt 2 tau across)"},
+        {"welds: the fin plate's ring at the main member under the web's offset V e_y",
+         "the twist as a closed thin section's, tau = M_x / (2 h t a), added along each line",
+         "the guides' elastic weld group takes the polar moment, tau = M_x r / I_p: the closed section's is the "
+         "harsher for a slender plate end (h > 6 t), the milder below; the utilisation under |U takes the polar "
+         "moment and holds the verdict to it"},
         {"bearing (Table 3.4), end bolts",
          "an end bolt takes the end distance to its own edge (the first row the top edge, the last the bottom), "
          "whichever way its force goes, and the pitch where it has a neighbour",

@@ -166,6 +166,10 @@ PrintedList Printed_Ec3_Form(const std::string& list) {
             continue;
         }
         const bool total = Contains(text, "fähigkeit gesamt:");
+        // A weld's own line names it: "Naht 2: a_w = ...".
+        std::string weld_no;
+        if (force == "W" && text.rfind("Naht ", 0) == 0 && text.find(':') != std::string::npos)
+            weld_no = "@" + text.substr(5, text.find(':') - 5);
         bool first = true;
         // The ECCS total's parts in its brackets ("V_Rd,2 = 233.4 kN  (V_Rd,2,h
         // = 481.7 kN, V_Rd,2,v = 266.8 kN)"), each under "gesamt,h" or
@@ -189,10 +193,22 @@ PrintedList Printed_Ec3_Form(const std::string& list) {
             if (v + 1 == values.size() && p.unit == "kN" && Contains(text, "Querkrafttragfähigkeit: min V_Rd,")) {
                 group_least = group_least < 0 ? p.value : std::min(group_least, p.value);
             }
-            // The welds: their design strengths (N/mm²), every weld's the same.
+            // The welds: their design strengths and the governing end's
+            // stresses (N/mm²) or force per length (kN/m), the utilisation,
+            // the offset moment with its lever arms, and each weld's throat
+            // and length under its number ("Naht 2: a_w = 4.0 mm l_w = 160.0 mm").
             if (force == "W") {
-                if (p.name.rfind("f_", 0) == 0 && p.name.find("w,d") != std::string::npos)
+                if (weld_no.empty() && p.name.rfind("f_", 0) == 0 && p.name.find("w,d") != std::string::npos)
                     out.values.push_back({"|W|Schweißnaht|" + p.name, p.value, p.decimals});
+                static const char* const kWeldNames[] = {"sigma_1,w,Ed", "sigma_2,w,Ed", "F_w,Ed", "F_w,Rd", "U_w",
+                                                         "M_y,Ed", "M_x,Ed", "M_z,Ed", "e_x", "e_y", "e_z"};
+                const bool offset = Contains(text, "Versatzmoment");
+                const bool result = text.rfind("Max:", 0) == 0 || Contains(text, "f_2w,d");
+                for (const char* n : kWeldNames)
+                    if (p.name == n && ((offset && n[0] != 'U') || (result && n[0] != 'M' && n[0] != 'e')))
+                        out.values.push_back({"|W|Schweißnaht|" + p.name, p.value, p.decimals});
+                if (!weld_no.empty() && (p.name == "a_w" || p.name == "l_w"))
+                    out.values.push_back({"|W|Schweißnaht|" + p.name + weld_no, p.value, p.decimals});
                 continue;
             }
             if (mode.empty() || group_min || p.unit != "kN") continue;
@@ -211,6 +227,16 @@ PrintedList Printed_Ec3_Form(const std::string& list) {
     }
     if (out.least < 0) out.least = group_least;
     return out;
+}
+
+const char* Key_Unit(const std::string& key) {
+    if (key.find("|W|") == std::string::npos) return "kN";
+    const std::string name = key.substr(key.rfind('|') + 1);
+    if (name.rfind("M_", 0) == 0) return "kNm";
+    if (name.rfind("e_", 0) == 0 || name.rfind("l_w", 0) == 0 || name.rfind("a_w", 0) == 0) return "mm";
+    if (name.rfind("F_w", 0) == 0) return "kN/m";
+    if (name.rfind("U", 0) == 0) return "";
+    return "N/mm²";
 }
 
 std::string Key_Stem(const std::string& key) {
@@ -749,9 +775,12 @@ CaseOutcome Compare(const Model& model, const Case& c, const std::string& list) 
         }
         ++o.compared;
         const double half_unit = 0.5 * std::pow(10.0, -p.decimals);
-        if (std::fabs(p.value - w->second) > std::max(0.01 * std::fabs(w->second), half_unit + 1e-9)) {
+        // (a printed tie, 0.495 as -0.49, with the section table's float
+        // digits on the model's side: a millionth more than half a unit)
+        if (std::fabs(p.value - w->second) >
+            std::max(0.01 * std::fabs(w->second), half_unit + 1e-9 + 1e-6 * std::fabs(w->second))) {
             char what[160];
-            const char* unit = p.key.find("|W|") != std::string::npos ? "N/mm²" : "kN";
+            const char* unit = Key_Unit(p.key);
             std::snprintf(what, sizeof what, "printed %.*f %s, model %.2f %s (%+.1f %%)", p.decimals, p.value, unit,
                           w->second, unit, w->second != 0 ? 100.0 * (p.value / w->second - 1.0) : 0.0);
             add(p.key, what, p.value > w->second ? 1 : -1);

@@ -249,6 +249,10 @@ struct Tally {
 // The key without its bolt number ("NT|Fahnenblech mit Lochleibung|F_b,z,#").
 std::string Key_Stem(const std::string& key);
 
+// The unit of a key's value as the list prints it: kN, or for a weld's
+// N/mm², kNm, mm, kN/m or none (a utilisation).
+const char* Key_Unit(const std::string& key);
+
 }  // namespace reference
 
 #endif

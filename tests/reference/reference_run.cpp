@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
                              for (const reference::ModeValue& v : c.model.values) {
                                  auto p = printed_values.find(v.key);
                                  char line[400];
-                                 const char* unit = v.key.find("|W|") != std::string::npos ? "N/mm²" : "kN";
+                                 const char* unit = reference::Key_Unit(v.key);
                                  if (p == printed_values.end())
                                      std::snprintf(line, sizeof line, "not printed %s: model %.2f %s (%s)\n",
                                                    v.key.c_str(), v.value, unit, v.clause.c_str());
