@@ -1,6 +1,7 @@
 #include "reference/ec3_model.h"
 
 #include "reference/ec3_model_tie.h"
+#include "reference/ec3_model_main.h"
 #include "reference/ec3_model_plates.h"
 
 #include <algorithm>
@@ -528,6 +529,7 @@ ModelAnswer Ec3Model::Modes(const ConnectionRecord& entered) const {
     if (r.type != kTypeCleatsBolted) Weld_Strengths(r, &out);
     if (r.type == kTypeFinPlate || r.type == kTypeCleatsBolted) Secondary_Group(r, s, &out);
     if (r.type != kTypeFinPlate) Main_Group(r, s, &out);
+    Add_Main_Member(r, &out.a);
     Tie_Modes(r, &out.a);
     Add_Plate_Bending(r, &out.a);
     Own_Size_Refusals(r.fastener, &out.a.refused);
