@@ -8,7 +8,7 @@
 //   block tearing  V_Rd = 2·(k·b_net·t_p·f_u/γ_M2 + h_net·t_p·f_y/(√3·γ_M0))  (EN 1993-1-8 3.10.2)
 //                  of the end plate, and of the angle legs with k = 0.5
 //   web at weld    V_Rd = h_w·t_w·f_y/(√3·γ_M0)                (EN 1993-1-1 6.2.6)
-//   compression    N_Rd = 2·t_w,HT·l_p·f_y/γ_M0
+//   compression    N_Rd = 2·t_w,HT·l_p·min(f_y, f_y,HT)/γ_M0
 //
 // The factor 2 counts the two angle legs, or the two halves of the end plate
 // or T-flange beside the secondary-beam web.
@@ -299,15 +299,18 @@ void Check_Beam_Web_Shear_At_Weld(SideCheck* c) {
 void Check_Element_Compression(SideCheck* c) {
     FILE* list = c->list;
     Open_Subsection(c, "%s mit Druck", c->name);
-    // The element presses against the main-beam web over twice its
-    // thickness.
+    // The element presses against the main-beam web over a strip twice the
+    // web's thickness wide; both steels meet in that strip, so it yields at
+    // the weaker one's f_y (the element's alone would overrate a web of a
+    // weaker grade).
+    const double f_y = std::min(c->f_y, c->rec->main_beam.material.fy);
     PlateComponent p;
     PlateComponent_Init(&p);
     p.normed = 0;
     p.gamma_M0 = c->rec->safety.gamma_M0;
     if (c->element_material != nullptr) p.material = *c->element_material;
     p.material.user_values = 1;
-    p.material.fy1 = p.material.fy2 = p.material.fy3 = c->f_y;
+    p.material.fy1 = p.material.fy2 = p.material.fy3 = f_y;
     p.material.fu1 = p.material.fu2 = p.material.fu3 = c->f_u;
     p.t = 2.0 * c->rec->main_beam.t_w;
     p.b = c->h_el;

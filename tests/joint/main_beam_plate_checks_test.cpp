@@ -302,6 +302,24 @@ TEST_F(MainBeamPlates, TheEndPlateBendsOverTheLengthWeldedToTheBeam) {
                                           "2╬/.╬rmin(629.46,271.35) = 542.7 kN\n")));
 }
 
+// An S355 plate on an S235 web: the strip of the web under the plate yields
+// at the web's 235, 2·8.6·200·235 = 808.4 kN (not at the plate's 355:
+// 2·8.6·200·355 = 1221.2 kN); an S355 web under an S235 plate alike.
+TEST_F(MainBeamPlates, TheCompressionStripYieldsAtTheWeakerSteel) {
+    for (const bool plate_stronger : {true, false}) {
+        MaterialRecord* strong = plate_stronger ? &right->plates[kEndPlate].material : &rec->main_beam.material;
+        Init_Material(strong);
+        strong->index = 2;  // S355
+        Check_Material(strong, plate_stronger ? 10.0 : 8.6, nullptr, 0, "");
+        Load(100000.0, -50000.0);
+        cap.clear();
+        EXPECT_EQ(Check_SideComponents(rec.get(), &comb, 0, kSideRight, cap.stream(), 1, 0, kSideModeNormal), 0);
+        EXPECT_NEAR(right->N_Rd_HT, 2 * 8.6 * 200 * 235, 1e-6) << plate_stronger;
+        EXPECT_TRUE(Contains(Text_Lines(cap.bytes()), cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,1╬r = 808.4 kN\n")));
+        Steel(strong, plate_stronger ? 10.0 : 8.6);
+    }
+}
+
 TEST_F(MainBeamPlates, CompressionOfTheEndPlateOnTheMainBeamWeb) {
     // 2·8.6·200·235 = 808.4 kN.
     Load(100000.0, -50000.0);
