@@ -18,6 +18,7 @@
 
 #include "base/cp850.h"
 #include "base/relation_signs.h"
+#include "component/column_web.h"
 #include "component/plate_component.h"
 #include "joint/elastic_plate_resistance.h"
 #include "joint/notched_web.h"
@@ -296,6 +297,53 @@ void Check_Beam_Web_Shear_At_Weld(SideCheck* c) {
     }
 }
 
+namespace {
+
+// A column flange passes the compression on to the column's web, pressed
+// across in its own plane: EN 1993-1-8 6.2.6.2 over the length the flange
+// spreads the element's height to, b_eff,c,wc = l_p + 5 (t_fc + s), with ω
+// of a one-sided joint (β = 1, 5.3(7)) and k_wc = 1 (the column's own
+// axial stress is no part of this design; the list says the main member's
+// resistance is not verified). The shear area leaves out the lower bound
+// η h_w t_w (the smaller area, the smaller ω).
+double Column_Web_Compression(SideCheck* c) {
+    const SectionRecord& col = c->rec->main_beam;
+    const bool right = c->s == kSideRight;
+    const double t_fc = right ? col.t_fu : col.t_fo;
+    const double s_o = col.rolled ? col.r_o : std::sqrt(2.0) * col.a_o;
+    const double s_u = col.rolled ? col.r_u : std::sqrt(2.0) * col.a_u;
+    const double s = right ? s_u : s_o;
+    const double h_w = col.h - col.t_fo - col.t_fu;
+    const double A_v = col.rolled ? h_w * col.t_w + (col.t_w + 2.0 * col.r_o) * col.t_fo / 2.0 +
+                                        (col.t_w + 2.0 * col.r_u) * col.t_fu / 2.0 +
+                                        (4.0 - M_PI) / 2.0 * (col.r_o * col.r_o + col.r_u * col.r_u)
+                                  : h_w * col.t_w;
+    const double d_w = h_w - s_o - s_u;
+    const double f_y = col.material.fy;
+    const double E = col.material.E > 0.0 ? col.material.E : 210000.0;
+    const double b_eff = c->h_el + 5.0 * (t_fc + s);
+    const double omega = Shear_Interaction_Omega(b_eff, col.t_w, A_v, 1.0, nullptr, 0);
+    const double rho = Web_Buckling_Rho(b_eff, d_w, E, col.t_w, f_y, nullptr, 0);
+    const SafetyFactorSet& g = c->rec->safety;
+    const double F = std::min(omega * b_eff * col.t_w * f_y / g.gamma_M0,
+                              omega * rho * b_eff * col.t_w * f_y / g.gamma_M1);
+    if (c->list != nullptr) {
+        VuzWrt_Printf(c->list,
+                      cp850("%sStützensteg mit Querdruck (EN 1993-1-8, 6.2.6.2):  F╬\\c,wc,Rd╬r = "
+                            "min(1/└╬\\M0╬r, ρ/└╬\\M1╬r)%sω%sb╬\\eff,c,wc╬r%st╬\\wc╬r%sf╬\\y,wc╬r = %.2lf kN\n"),
+                      Print_Prefix, Times_Sign, Times_Sign, Times_Sign, Times_Sign, F * 0.001);
+        VuzWrt_Printf(c->list,
+                      cp850("%s  b╬\\eff,c,wc╬r = l╬\\p╬r + 5%s(t╬\\fc╬r + s) = %.1lf + 5%s(%.1lf + %.1lf) = %.1lf mm,  "
+                            "t╬\\wc╬r = %.1lf mm,  "
+                            "f╬\\y,wc╬r = %.1lf N/mm²,  A╬\\vc╬r = %.1lf mm²,  d╬\\wc╬r = %.1lf mm,  "
+                            "ω = %.3lf (β = 1),  ρ = %.3lf,  └╬\\M1╬r = %.2lf\n"),
+                      Print_Prefix, Times_Sign, c->h_el, Times_Sign, t_fc, s, b_eff, col.t_w, f_y, A_v, d_w, omega, rho, g.gamma_M1);
+    }
+    return F;
+}
+
+}  // namespace
+
 void Check_Element_Compression(SideCheck* c) {
     FILE* list = c->list;
     Open_Subsection(c, "%s mit Druck", c->name);
@@ -325,9 +373,11 @@ void Check_Element_Compression(SideCheck* c) {
         return;
     }
     if (PlateComponent_Calc(&p, Formula_Stream(c), c->level > 1 ? 1 : 0) != 0) c->failed = 1;
-    const int k = Side_Add_Normal_Resistance(c, p.N_c_Rd);
+    double N = p.N_c_Rd;
+    if (c->rec->support == kSupportColumnFlange) N = std::min(N, Column_Web_Compression(c));
+    const int k = Side_Add_Normal_Resistance(c, N);
     if (list != nullptr) {
         VuzWrt_Printf(list, cp850("%sNormalkrafttragfähigkeit gesamt:  N╬\\Rd,%d╬r = %.1lf kN\n"), Print_Prefix, k,
-                      p.N_c_Rd * 0.001);
+                      N * 0.001);
     }
 }

@@ -320,6 +320,28 @@ TEST_F(MainBeamPlates, TheCompressionStripYieldsAtTheWeakerSteel) {
     }
 }
 
+// The plate pressed against a column flange (HE200A: h 190, b 200, t_w 6.5,
+// t_f 10, r 18, S235) loads the column's web across (EN 1993-1-8 6.2.6.2):
+// b_eff,c,wc = 200 + 5·(10 + 18) = 340 mm; A_vc = 170·6.5 + 2·(6.5 + 36)·10/2
+// + (4 - π)/2·2·18² = 1808.1 mm²; ω_1 = 1/(1 + 1.3·(340·6.5/1808.1)²)^½ =
+// 0.58300; d_wc = 170 - 36 = 134, λ_p = 0.932·(340·134·235/(210000·6.5²))^½ =
+// 1.02381, ρ = 0.82381/1.02381² = 0.78594; with γ_M1 = 1.1:
+// min(1, 0.78594/1.1)·0.58300·340·6.5·235 = 216.34 kN, below the strip's
+// 2·6.5·200·235 = 611.0 kN that alone was taken.
+TEST_F(MainBeamPlates, ThePlateOnAColumnFlangePressesTheColumnsWeb) {
+    rec->support = kSupportColumnFlange;
+    SectionRecord& col = rec->main_beam;
+    col.h = 190, col.b_fo = col.b_fu = 200, col.t_w = 6.5, col.t_fo = col.t_fu = 10;
+    col.rolled = 1, col.r_o = col.r_u = 18;
+    rec->safety.gamma_M1 = 1.1;
+    Load(100000.0, -50000.0);
+    EXPECT_EQ(Check_SideComponents(rec.get(), &comb, 0, kSideRight, cap.stream(), 1, 0, kSideModeNormal), 0);
+    EXPECT_NEAR(right->N_Rd_HT, 216335.4, 1.0);
+    const std::string text = Text_Lines(cap.bytes());
+    EXPECT_TRUE(Contains(text, cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,1╬r = 216.3 kN\n")));
+    EXPECT_TRUE(Contains(text, cp850("b╬\\eff,c,wc╬r = l╬\\p╬r + 5")));
+}
+
 TEST_F(MainBeamPlates, CompressionOfTheEndPlateOnTheMainBeamWeb) {
     // 2·8.6·200·235 = 808.4 kN.
     Load(100000.0, -50000.0);

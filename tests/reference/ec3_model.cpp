@@ -598,6 +598,12 @@ const std::vector<DeliberateDifference>& Ec3Model::Deliberate() const {
          "conservative against the guides' plastic shear A_v f_y / sqrt 3 (gross) and A_v,net f_u / (sqrt 3 "
          "gamma_M2) with every hole (net): 2/3 f_y of the elastic peak lies below both (0.54 to 0.60 of the net "
          "one), and the torsion, which the guides leave out, only lowers the bending's value"},
+        {"the element pressed against the main member (|N| ... mit Druck), on a main beam's web or a plate",
+         "a strip of the member under the element, l_p high and 2 t_w wide, at the lesser yield strength of the "
+         "element and the member: 2 t_w l_p min(f_y) / gamma_M0 (EN 1993-1-1 6.2.4 on the strip); on a column "
+         "flange also the column's web in transverse compression (EN 1993-1-8 6.2.6.2), the lesser governing",
+         "EN 1993-1-8 has no component for a web pressed across its plane; the strip is the program's model, "
+         "held as it stands (the web bending out of its plane where no beam backs it is not checked)"},
         {"ECCS: the notched beam web's gross shear (Brutto) with a drilled notch corner",
          "the tee at the notch's end taken through the drilled hole: its height h - e_o - r, the hole's radius "
          "deducted as in the notched section's check",

@@ -59,6 +59,16 @@ double Contact_Compression(double t_HT, double l_p, double f_y_element, double f
     return 2.0 * t_HT * l_p * std::min(f_y_element, f_y_member) / gamma_M0;
 }
 
+double Column_Web_Transverse_Compression(const ColumnWeb& c, double l_p, double gamma_M0, double gamma_M1) {
+    const double b_eff = l_p + 5.0 * (c.t_f + c.r);
+    const double A_vc = Shear_Area_I(c.h, c.b, c.t_w, c.t_f, c.r);  // EN 1993-1-1 6.2.6(3) a), without η h_w t_w
+    const double omega = 1.0 / std::sqrt(1.0 + 1.3 * std::pow(b_eff * c.t_w / A_vc, 2));
+    const double d_wc = c.h - 2.0 * (c.t_f + c.r);
+    const double lambda_p = 0.932 * std::sqrt(b_eff * d_wc * c.f_y / (c.E * c.t_w * c.t_w));
+    const double rho = lambda_p <= 0.72 ? 1.0 : (lambda_p - 0.2) / (lambda_p * lambda_p);
+    return std::min(omega * b_eff * c.t_w * c.f_y / gamma_M0, omega * rho * b_eff * c.t_w * c.f_y / gamma_M1);
+}
+
 }  // namespace ec3
 
 namespace {
@@ -186,10 +196,22 @@ void Compression(const ConnectionRecord& r, const ConnectionSide& s, Out* out) {
     const double f_el = Yield(r, end_plate ? s.plates[kEndPlate].material : s.cleat.material, t_el);
     const SectionRecord& m = r.main_beam;
     const double f_m = Yield(r, m.material, std::max(m.t_fo, m.t_w));
-    const double N = Contact_Compression(m.t_w, l_p, f_el, f_m, r.safety.gamma_M0) / 1000.0;
+    const double strip = Contact_Compression(m.t_w, l_p, f_el, f_m, r.safety.gamma_M0) / 1000.0;
     const std::string head = end_plate ? "|N|Stirnplatte mit Druck|" : "HT|N|Winkelschenkel 2 mit Druck|";
-    out->Normal(head + "N_c,Rd", N, "EN 1993-1-1 6.2.4");
-    out->Normal(head + "gesamt", N, "EN 1993-1-1 6.2.4", true);
+    out->Normal(head + "N_c,Rd", strip, "EN 1993-1-1 6.2.4");
+    double N = strip;
+    if (r.support == kSupportColumnFlange) {
+        // The right side's connection sits on the column's lower flange.
+        ColumnWeb c{m.h, m.b_fu, m.t_w, m.t_fu, m.rolled ? m.r_u : 0.0, f_m};
+        if (m.material.E > 0) c.E = m.material.E;
+        // A normed set takes γ_M1 of the annex the lists cite (EN 1993-1-1/NA
+        // of Germany: 1.10); the record keeps the user's value otherwise.
+        const double gM1 = r.safety.normed ? 1.1 : r.safety.gamma_M1;
+        const double F = Column_Web_Transverse_Compression(c, l_p, r.safety.gamma_M0, gM1) / 1000.0;
+        out->Normal(head + "F_c,wc,Rd", F, "EN 1993-1-8 6.2.6.2");
+        N = std::min(N, F);
+    }
+    out->Normal(head + "gesamt", N, "EN 1993-1-1 6.2.4; EN 1993-1-8 6.2.6.2", true);
 }
 
 }  // namespace

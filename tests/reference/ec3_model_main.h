@@ -49,6 +49,18 @@ double Contact_Height(const ContactInput& in);
 // with A = 2 t_HT l_p.
 double Contact_Compression(double t_HT, double l_p, double f_y_element, double f_y_member, double gamma_M0);
 
+// EN 1993-1-8 6.2.6.2: a column's web pressed across through its flange,
+// F_c,wc,Rd = ω k_wc b_eff,c,wc t_wc f_y,wc / γ_M0, at most with ρ for the
+// web's buckling over γ_M1; b_eff,c,wc = l_p + 5 (t_fc + s) (the element's
+// height spread through the flange and its root), ω = ω_1 of Table 6.3 for
+// a one-sided joint (β = 1, 5.3(7)), k_wc = 1 (the column's own axial
+// stress is no part of the joint's design); d_wc the web between the roots.
+struct ColumnWeb {
+    double h = 0, b = 0, t_w = 0, t_f = 0, r = 0;  // a rolled I
+    double f_y = 0, E = 210000;
+};
+double Column_Web_Transverse_Compression(const ColumnWeb& c, double l_p, double gamma_M0, double gamma_M1);
+
 }  // namespace ec3
 
 // The cleats' group totals and leg bending at the main member, from the

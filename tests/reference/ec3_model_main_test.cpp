@@ -68,4 +68,17 @@ TEST(Ec3ModelMain, TheCompressionTakesTheLesserSteel) {
     EXPECT_NEAR(Contact_Compression(8.6, 200, 355, 355, 1.1), 2 * 8.6 * 200 * 355 / 1.1, 1e-6);
 }
 
+TEST(Ec3ModelMain, AColumnFlangePassesTheCompressionToTheWeb) {
+    // HE200A (h 190, b 200, t_w 6.5, t_f 10, r 18), S235, l_p = 200:
+    // b_eff = 200 + 5 (10 + 18) = 340; A_vc = 5383.3 - 2 * 200 * 10 +
+    // (6.5 + 36) * 10 = 1808.1 mm²; ω_1 = 1 / (1 + 1.3 (2210 / 1808.1)²)^½ =
+    // 0.5830; d_wc = 134, λ_p = 0.932 (340 * 134 * 235 / (210000 * 42.25))^½
+    // = 1.0238, ρ = 0.8238 / 1.0482 = 0.7859; with γ_M1 = 1.1:
+    // 0.5830 * 0.7859 / 1.1 * 340 * 6.5 * 235 = 216.3 kN (γ_M1 = 1.0: the
+    // bound without ρ, 0.5830 * 519350 = 302.8 kN, is not the lesser).
+    const ColumnWeb c{190, 200, 6.5, 10, 18, 235};
+    EXPECT_NEAR(Column_Web_Transverse_Compression(c, 200, 1.0, 1.1), 216335, 2);
+    EXPECT_NEAR(Column_Web_Transverse_Compression(c, 200, 1.0, 1.0), 302783 * 0.78594, 2);
+}
+
 }  // namespace
