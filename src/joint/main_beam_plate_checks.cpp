@@ -342,6 +342,22 @@ double Column_Web_Compression(SideCheck* c) {
     return F;
 }
 
+// Cleats welded to the secondary beam have no check of their legs there: the
+// two legs at the secondary beam carry the compression to their heels on
+// their own section, l_p high and t_1 thick each (EN 1993-1-1 6.2.4).
+double Cleat_Legs_Compression(SideCheck* c) {
+    const double t_1 = c->side->cleat.t_w;
+    const double N = 2.0 * c->h_el * t_1 * c->f_y / c->rec->safety.gamma_M0;
+    if (c->list != nullptr) {
+        VuzWrt_Printf(c->list,
+                      cp850("%sWinkelschenkel am Nebenträger:  N╬\\c,a1,Rd╬r = 2%sl╬\\p╬r%st╬\\1╬r%sf╬\\y╬r / "
+                            "└╬\\M0╬r = 2%s%.1lf%s%.1lf%s%.1lf / %.2lf = %.2lf kN\n"),
+                      Print_Prefix, Times_Sign, Times_Sign, Times_Sign, Times_Sign, c->h_el, Times_Sign, t_1,
+                      Times_Sign, c->f_y, c->rec->safety.gamma_M0, N * 0.001);
+    }
+    return N;
+}
+
 }  // namespace
 
 void Check_Element_Compression(SideCheck* c) {
@@ -375,6 +391,8 @@ void Check_Element_Compression(SideCheck* c) {
     if (PlateComponent_Calc(&p, Formula_Stream(c), c->level > 1 ? 1 : 0) != 0) c->failed = 1;
     double N = p.N_c_Rd;
     if (c->rec->support == kSupportColumnFlange) N = std::min(N, Column_Web_Compression(c));
+    if (c->rec->type == kTypeCleatsBoltedWelded && c->element == SideElement::AngleLeg)
+        N = std::min(N, Cleat_Legs_Compression(c));
     const int k = Side_Add_Normal_Resistance(c, N);
     if (list != nullptr) {
         VuzWrt_Printf(list, cp850("%sNormalkrafttragfähigkeit gesamt:  N╬\\Rd,%d╬r = %.1lf kN\n"), Print_Prefix, k,

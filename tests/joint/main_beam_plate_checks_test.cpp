@@ -342,6 +342,24 @@ TEST_F(MainBeamPlates, ThePlateOnAColumnFlangePressesTheColumnsWeb) {
     EXPECT_TRUE(Contains(text, cp850("b╬\\eff,c,wc╬r = l╬\\p╬r + 5")));
 }
 
+// Cleats 80 x 10, 200 long, welded to the secondary beam, on a web 12 mm
+// thick: the strip of the web holds 2·12·200·235 = 1128.0 kN, the two legs
+// at the secondary beam only 2·200·10·235 = 940.0 kN, which governs. Bolted
+// to the secondary beam the legs are checked there, and the strip stays.
+TEST_F(MainBeamPlates, CleatsWeldedToTheBeamCarryTheCompressionOnTheirLegs) {
+    Cleats();
+    rec->main_beam.t_w = 12.0;
+    Load(100000.0, -50000.0);
+    for (const int type : {kTypeCleatsBoltedWelded, kTypeCleatsBolted}) {
+        rec->type = type;
+        cap.clear();
+        EXPECT_EQ(Check_SideComponents(rec.get(), &comb, 0, kSideRight, cap.stream(), 1, 0, kSideModeNormal), 0);
+        const bool welded = type == kTypeCleatsBoltedWelded;
+        EXPECT_NEAR(right->N_Rd_HT, welded ? 2 * 200 * 10 * 235 : 2 * 12 * 200 * 235, 1e-6) << type;
+        EXPECT_EQ(Contains(Text_Lines(cap.bytes()), cp850("N╬\\c,a1,Rd╬r = 2")), welded);
+    }
+}
+
 TEST_F(MainBeamPlates, CompressionOfTheEndPlateOnTheMainBeamWeb) {
     // 2·8.6·200·235 = 808.4 kN.
     Load(100000.0, -50000.0);

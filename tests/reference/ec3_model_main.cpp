@@ -187,7 +187,9 @@ void Cleat_Group(const ConnectionRecord& r, const ConnectionSide& s, Out* out) {
 // The secondary beam pressed against the main member through the element:
 // the strip of the main member under the element, l_p high and 2 t_w wide,
 // in compression (EN 1993-1-1 6.2.4), the lesser of the two steels that
-// meet in it (see the deliberate differences).
+// meet in it (see the deliberate differences); on a column flange the
+// column's web pressed across (EN 1993-1-8 6.2.6.2); the legs of cleats
+// welded to the secondary beam on their own section.
 void Compression(const ConnectionRecord& r, const ConnectionSide& s, Out* out) {
     if (r.loads.count < 1 || r.loads.cases_a == nullptr || r.loads.cases_a[0].N1 >= -0.01) return;
     const bool end_plate = r.type == kTypeEndPlate;
@@ -210,6 +212,13 @@ void Compression(const ConnectionRecord& r, const ConnectionSide& s, Out* out) {
         const double F = Column_Web_Transverse_Compression(c, l_p, r.safety.gamma_M0, gM1) / 1000.0;
         out->Normal(head + "F_c,wc,Rd", F, "EN 1993-1-8 6.2.6.2");
         N = std::min(N, F);
+    }
+    // Cleats welded to the secondary beam: nothing checks their legs there,
+    // which carry the compression to the heels on their own section.
+    if (r.type == kTypeCleatsBoltedWelded) {
+        const double legs = 2.0 * l_p * s.cleat.t_w * f_el / r.safety.gamma_M0 / 1000.0;
+        out->Normal(head + "N_c,a1,Rd", legs, "EN 1993-1-1 6.2.4");
+        N = std::min(N, legs);
     }
     out->Normal(head + "gesamt", N, "EN 1993-1-1 6.2.4; EN 1993-1-8 6.2.6.2", true);
 }
