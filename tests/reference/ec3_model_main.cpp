@@ -137,20 +137,24 @@ void Cleat_Group(const ConnectionRecord& r, const ConnectionSide& s, Out* out) {
         U_sum += U, U_max = std::max(U_max, U);
     }
     const double U_bolts = eccs ? U_sum / (z.size() * 0.8) : U_max;
-    if (U_bolts > 0) out->Shear("HT|V|Schrauben mit Abscheren|gesamt", std::fabs(V_Ed) / 1000.0 / U_bolts, clause, true);
+    if (U_bolts > 0)
+        out->Shear("HT|V|Schrauben mit Abscheren|gesamt", std::fabs(V_Ed) / 1000.0 / U_bolts, clause, true);
 
     for (const char* part : {"Winkelschenkel 2", "Trägersteg (HT)", "Blech (HT)", "Stützenflansch (HT)"}) {
         const std::string head = std::string("HT|V|") + part + " mit Lochleibung|";
         double U = 0;
         bool all = true;
+        // A share without force is not checked (its utilisation 0).
+        auto share = [&](double T, const std::string& F) {
+            return std::fabs(T) > 0.001 ? std::fabs(T) / 1000.0 / known[F] : 0.0;
+        };
         for (size_t i = 0; i < z.size() && all; ++i) {
             const std::string k = "@" + std::to_string(i + 1);
             if (!known.count(head + "F_b,z,Rd" + k) || !known.count(head + "F_b,y,Rd" + k)) {
                 all = false;
                 break;
             }
-            const double Uz = std::fabs(f.T_z[i]) > 0.001 ? std::fabs(f.T_z[i]) / 1000.0 / known[head + "F_b,z,Rd" + k] : 0;
-            const double Uy = std::fabs(f.T_y[i]) > 0.001 ? std::fabs(f.T_y[i]) / 1000.0 / known[head + "F_b,y,Rd" + k] : 0;
+            const double Uz = share(f.T_z[i], head + "F_b,z,Rd" + k), Uy = share(f.T_y[i], head + "F_b,y,Rd" + k);
             // Conventional: each direction on its own; ECCS: the vector sum.
             U = std::max(U, eccs ? std::hypot(Uz, Uy) : std::max(Uz, Uy));
         }

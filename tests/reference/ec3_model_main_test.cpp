@@ -7,6 +7,13 @@
 
 #include "reference/ec3_model_main.h"
 
+#include <map>
+#include <string>
+
+#include "reference/ec3_model.h"
+#include "support/connection_fixture.h"
+#include "support/platform_fixtures.h"
+
 namespace {
 
 using namespace reference::ec3;
@@ -79,6 +86,60 @@ TEST(Ec3ModelMain, AColumnFlangePassesTheCompressionToTheWeb) {
     const ColumnWeb c{190, 200, 6.5, 10, 18, 235};
     EXPECT_NEAR(Column_Web_Transverse_Compression(c, 200, 1.0, 1.1), 216335, 2);
     EXPECT_NEAR(Column_Web_Transverse_Compression(c, 200, 1.0, 1.0), 302783 * 0.78594, 2);
+}
+
+// The bundled cleats bolted and welded under V = 40 kN: L100X10 (r 12) on an
+// IPE beam's web of 7.1, two rows at 40 and 110 mm of a leg 150 high, the
+// bolt line 3.55 + 100 - 50 = 53.55 mm beside the axis, the load at 3.55 + 5
+// = 8.55: e = 45 mm, each cleat V/2 = 20 kN, M = 900 000 Nmm; gap s = 10.
+// The heel: b_D = 10 + 10/tan 60° + 12 (1 - 1/√3) - 10 = 10.845 mm; at
+// h_D = 4.0 (z0 = 2): D = 900000 (38 + 108) / (38² + 108²) = 10 024 N against
+// 235 * 10.845 * 4 = 10 194 N (U = 0.983; at 3.9 it is 1.008). The lower
+// bolt: T_y = 900000 * 108 / 13108 = 7415 N, T_z = 10 000 N, T = 12 449 N.
+// The bolts: 40 / (12.449 / 150.80) = 484.5 kN; the leg: 40 / max(10 /
+// 87.27, 7.415 / 109.09) = 349.1 kN; the web: 40 / (10 / 100.36) = 401.5 kN
+// (the list: 484.5, 349.1, 401.5 kN).
+TEST(Ec3ModelMain, TheBundledCleatsGroupAtTheMainBeam) {
+    OwnedRecord record;
+    ASSERT_EQ(Read_Record(platform_test::File_Content(GK_SOURCE_DIR "/examples/cleats_bolted_welded/POS1_01.INP"),
+                          record.get()),
+              0);
+    ASSERT_GE(record->loads.count, 1);
+    JointLoadCase& lc = record->loads.cases_a[0];
+    lc.V1z = 40000.0, lc.N1 = 0.0, lc.V1y = 0.0;
+    auto values = [&]() {
+        std::map<std::string, double> v;
+        for (const auto& m : reference::Ec3Model().Modes(*record.get()).values) v[m.key] = m.value;
+        return v;
+    };
+    auto v = values();
+    EXPECT_NEAR(v["HT|V|Schrauben mit Abscheren|gesamt"], 484.5, 0.1);
+    EXPECT_NEAR(v["HT|V|Winkelschenkel 2 mit Lochleibung|gesamt"], 349.1, 0.1);
+    EXPECT_NEAR(v["HT|V|Trägersteg (HT) mit Lochleibung|gesamt"], 401.5, 0.1);
+    // Without the contact the group turns about its centre: T_y = 900000 *
+    // 35 / (2 * 35²) = 12 857 N, T = 16 288 N: 40 / (16.288 / 150.80) =
+    // 370.3 kN.
+    record->no_contact_pressure = 1;
+    EXPECT_NEAR(values()["HT|V|Schrauben mit Abscheren|gesamt"], 370.3, 0.1);
+    // One bolt per cleat (75 mm down) cannot turn: the leg bends at the
+    // web's face, b' = 100 - 50 = 50 mm, W_el = 10 * 150² / 6 = 37 500 mm³:
+    // V_sigma = 37500 * 235 / 50 = 176.25 kN, V_tau = 2/3 * 1500 * 235 / √3
+    // = 135.68 kN, twice the smaller 271.35 kN, in place of the gross shear.
+    record->side[0].n_z_ht = 1;
+    record->side[0].e_z_ht[0] = 75.0;
+    v = values();
+    EXPECT_NEAR(v["HT|V|Winkelschenkel 2 mit Biegung und Schub|V_Rd,sigma"], 176.25, 0.01);
+    EXPECT_NEAR(v["HT|V|Winkelschenkel 2 mit Biegung und Schub|V_Rd,tau"], 135.68, 0.01);
+    EXPECT_NEAR(v["HT|V|Winkelschenkel 2 mit Biegung und Schub|gesamt"], 271.35, 0.01);
+    EXPECT_EQ(v.count("HT|V|Winkelschenkel 2 mit Schub|gesamt"), 0u);
+    EXPECT_NEAR(v["HT|V|Schrauben mit Abscheren|gesamt"], 2 * 150.80, 0.01);
+    // Pressed against the IPE400's web (8.6, S235): the strip 2 * 8.6 * 150
+    // * 235 = 606.3 kN, the legs at the beam 2 * 150 * 10 * 235 = 705.0 kN.
+    lc.N1 = -50000.0;
+    v = values();
+    EXPECT_NEAR(v["HT|N|Winkelschenkel 2 mit Druck|N_c,Rd"], 606.3, 0.01);
+    EXPECT_NEAR(v["HT|N|Winkelschenkel 2 mit Druck|N_c,a1,Rd"], 705.0, 0.01);
+    EXPECT_NEAR(v["HT|N|Winkelschenkel 2 mit Druck|gesamt"], 606.3, 0.01);
 }
 
 }  // namespace
