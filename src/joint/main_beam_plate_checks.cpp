@@ -329,15 +329,19 @@ double Column_Web_Compression(SideCheck* c) {
                               omega * rho * b_eff * col.t_w * f_y / g.gamma_M1);
     if (c->list != nullptr) {
         VuzWrt_Printf(c->list,
-                      cp850("%sStützensteg mit Querdruck (EN 1993-1-8, 6.2.6.2):  F╬\\c,wc,Rd╬r = "
-                            "min(1/└╬\\M0╬r, ρ/└╬\\M1╬r)%sω%sb╬\\eff,c,wc╬r%st╬\\wc╬r%sf╬\\y,wc╬r = %.2lf kN\n"),
+                      cp850("%sStützensteg mit Querdruck:  F╬\\c,wc,Rd╬r = ω%sb╬\\eff,c,wc╬r%st╬\\wc╬r%sf╬\\y,wc╬r%s"
+                            "min(1/└╬\\M0╬r, ρ/└╬\\M1╬r) = %.2lf kN\n"),
                       Print_Prefix, Times_Sign, Times_Sign, Times_Sign, Times_Sign, F * 0.001);
         VuzWrt_Printf(c->list,
                       cp850("%s  b╬\\eff,c,wc╬r = l╬\\p╬r + 5%s(t╬\\fc╬r + s) = %.1lf + 5%s(%.1lf + %.1lf) = %.1lf mm,  "
-                            "t╬\\wc╬r = %.1lf mm,  "
-                            "f╬\\y,wc╬r = %.1lf N/mm²,  A╬\\vc╬r = %.1lf mm²,  d╬\\wc╬r = %.1lf mm,  "
-                            "ω = %.3lf (β = 1),  ρ = %.3lf,  └╬\\M1╬r = %.2lf\n"),
-                      Print_Prefix, Times_Sign, c->h_el, Times_Sign, t_fc, s, b_eff, col.t_w, f_y, A_v, d_w, omega, rho, g.gamma_M1);
+                            "t╬\\wc╬r = %.1lf mm\n"),
+                      Print_Prefix, Times_Sign, c->h_el, Times_Sign, t_fc, s, b_eff, col.t_w);
+        VuzWrt_Printf(c->list,
+                      cp850("%s  f╬\\y,wc╬r = %.1lf N/mm²,  A╬\\vc╬r = %.1lf mm²,  d╬\\wc╬r = %.1lf mm,  "
+                            "ω = %.3lf (β = 1),  ρ = %.3lf\n"),
+                      Print_Prefix, f_y, A_v, d_w, omega, rho);
+        VuzWrt_Printf(c->list, cp850("%s  └╬\\M0╬r = %.2lf,  └╬\\M1╬r = %.2lf  (EC 3-1-8, 6.2.6.2)\n"), Print_Prefix,
+                      g.gamma_M0, g.gamma_M1);
     }
     return F;
 }
