@@ -8,7 +8,7 @@
 //   block tearing  V_Rd = 2·(k·b_net·t_p·f_u/γ_M2 + h_net·t_p·f_y/(√3·γ_M0))  (EN 1993-1-8 3.10.2)
 //                  of the end plate, and of the angle legs with k = 0.5
 //   web at weld    V_Rd = h_w·t_w·f_y/(√3·γ_M0)                (EN 1993-1-1 6.2.6)
-//   compression    N_Rd = 2·t_w,HT·l_p·f_y/γ_M0
+//   compression    N_Rd = 2·t_w,HT·l_p·min(f_y, f_y,HT)/γ_M0
 //
 // The factor 2 counts the two angle legs, or the two halves of the end plate
 // or T-flange beside the secondary-beam web.
@@ -18,6 +18,7 @@
 
 #include "base/cp850.h"
 #include "base/relation_signs.h"
+#include "component/column_web.h"
 #include "component/plate_component.h"
 #include "joint/elastic_plate_resistance.h"
 #include "joint/notched_web.h"
@@ -296,18 +297,88 @@ void Check_Beam_Web_Shear_At_Weld(SideCheck* c) {
     }
 }
 
+namespace {
+
+// A column flange passes the compression on to the column's web, pressed
+// across in its own plane: EN 1993-1-8 6.2.6.2 over the length the flange
+// spreads the element's height to, b_eff,c,wc = l_p + 5 (t_fc + s), with ω
+// of a one-sided joint (β = 1, 5.3(7)) and k_wc = 1 (the column's own
+// axial stress is no part of this design; the list says the main member's
+// resistance is not verified). The shear area leaves out the lower bound
+// η h_w t_w (the smaller area, the smaller ω).
+double Column_Web_Compression(SideCheck* c) {
+    const SectionRecord& col = c->rec->main_beam;
+    const bool right = c->s == kSideRight;
+    const double t_fc = right ? col.t_fu : col.t_fo;
+    const double s_o = col.rolled ? col.r_o : std::sqrt(2.0) * col.a_o;
+    const double s_u = col.rolled ? col.r_u : std::sqrt(2.0) * col.a_u;
+    const double s = right ? s_u : s_o;
+    const double h_w = col.h - col.t_fo - col.t_fu;
+    const double A_v = col.rolled ? h_w * col.t_w + (col.t_w + 2.0 * col.r_o) * col.t_fo / 2.0 +
+                                        (col.t_w + 2.0 * col.r_u) * col.t_fu / 2.0 +
+                                        (4.0 - M_PI) / 2.0 * (col.r_o * col.r_o + col.r_u * col.r_u)
+                                  : h_w * col.t_w;
+    const double d_w = h_w - s_o - s_u;
+    const double f_y = col.material.fy;
+    const double E = col.material.E > 0.0 ? col.material.E : 210000.0;
+    const double b_eff = c->h_el + 5.0 * (t_fc + s);
+    const double omega = Shear_Interaction_Omega(b_eff, col.t_w, A_v, 1.0, nullptr, 0);
+    const double rho = Web_Buckling_Rho(b_eff, d_w, E, col.t_w, f_y, nullptr, 0);
+    const SafetyFactorSet& g = c->rec->safety;
+    const double F = std::min(omega * b_eff * col.t_w * f_y / g.gamma_M0,
+                              omega * rho * b_eff * col.t_w * f_y / g.gamma_M1);
+    if (c->list != nullptr) {
+        VuzWrt_Printf(c->list,
+                      cp850("%sStützensteg mit Querdruck:  F╬\\c,wc,Rd╬r = ω%sb╬\\eff,c,wc╬r%st╬\\wc╬r%sf╬\\y,wc╬r%s"
+                            "min(1/└╬\\M0╬r, ρ/└╬\\M1╬r) = %.2lf kN\n"),
+                      Print_Prefix, Times_Sign, Times_Sign, Times_Sign, Times_Sign, F * 0.001);
+        VuzWrt_Printf(c->list,
+                      cp850("%s  b╬\\eff,c,wc╬r = l╬\\p╬r + 5%s(t╬\\fc╬r + s) = %.1lf + 5%s(%.1lf + %.1lf) = %.1lf mm,  "
+                            "t╬\\wc╬r = %.1lf mm\n"),
+                      Print_Prefix, Times_Sign, c->h_el, Times_Sign, t_fc, s, b_eff, col.t_w);
+        VuzWrt_Printf(c->list,
+                      cp850("%s  f╬\\y,wc╬r = %.1lf N/mm²,  A╬\\vc╬r = %.1lf mm²,  d╬\\wc╬r = %.1lf mm,  "
+                            "ω = %.3lf (β = 1),  ρ = %.3lf\n"),
+                      Print_Prefix, f_y, A_v, d_w, omega, rho);
+        VuzWrt_Printf(c->list, cp850("%s  └╬\\M0╬r = %.2lf,  └╬\\M1╬r = %.2lf  (EC 3-1-8, 6.2.6.2)\n"), Print_Prefix,
+                      g.gamma_M0, g.gamma_M1);
+    }
+    return F;
+}
+
+// Cleats welded to the secondary beam have no check of their legs there: the
+// two legs at the secondary beam carry the compression to their heels on
+// their own section, l_p high and t_1 thick each (EN 1993-1-1 6.2.4).
+double Cleat_Legs_Compression(SideCheck* c) {
+    const double t_1 = c->side->cleat.t_w;
+    const double N = 2.0 * c->h_el * t_1 * c->f_y / c->rec->safety.gamma_M0;
+    if (c->list != nullptr) {
+        VuzWrt_Printf(c->list,
+                      cp850("%sWinkelschenkel am Nebenträger:  N╬\\c,a1,Rd╬r = 2%sl╬\\p╬r%st╬\\1╬r%sf╬\\y╬r / "
+                            "└╬\\M0╬r = 2%s%.1lf%s%.1lf%s%.1lf / %.2lf = %.2lf kN\n"),
+                      Print_Prefix, Times_Sign, Times_Sign, Times_Sign, Times_Sign, c->h_el, Times_Sign, t_1,
+                      Times_Sign, c->f_y, c->rec->safety.gamma_M0, N * 0.001);
+    }
+    return N;
+}
+
+}  // namespace
+
 void Check_Element_Compression(SideCheck* c) {
     FILE* list = c->list;
     Open_Subsection(c, "%s mit Druck", c->name);
-    // The element presses against the main-beam web over twice its
-    // thickness.
+    // The element presses against the main-beam web over a strip twice the
+    // web's thickness wide; both steels meet in that strip, so it yields at
+    // the weaker one's f_y (the element's alone would overrate a web of a
+    // weaker grade).
+    const double f_y = std::min(c->f_y, c->rec->main_beam.material.fy);
     PlateComponent p;
     PlateComponent_Init(&p);
     p.normed = 0;
     p.gamma_M0 = c->rec->safety.gamma_M0;
     if (c->element_material != nullptr) p.material = *c->element_material;
     p.material.user_values = 1;
-    p.material.fy1 = p.material.fy2 = p.material.fy3 = c->f_y;
+    p.material.fy1 = p.material.fy2 = p.material.fy3 = f_y;
     p.material.fu1 = p.material.fu2 = p.material.fu3 = c->f_u;
     p.t = 2.0 * c->rec->main_beam.t_w;
     p.b = c->h_el;
@@ -322,9 +393,13 @@ void Check_Element_Compression(SideCheck* c) {
         return;
     }
     if (PlateComponent_Calc(&p, Formula_Stream(c), c->level > 1 ? 1 : 0) != 0) c->failed = 1;
-    const int k = Side_Add_Normal_Resistance(c, p.N_c_Rd);
+    double N = p.N_c_Rd;
+    if (c->rec->support == kSupportColumnFlange) N = std::min(N, Column_Web_Compression(c));
+    if (c->rec->type == kTypeCleatsBoltedWelded && c->element == SideElement::AngleLeg)
+        N = std::min(N, Cleat_Legs_Compression(c));
+    const int k = Side_Add_Normal_Resistance(c, N);
     if (list != nullptr) {
         VuzWrt_Printf(list, cp850("%sNormalkrafttragfähigkeit gesamt:  N╬\\Rd,%d╬r = %.1lf kN\n"), Print_Prefix, k,
-                      p.N_c_Rd * 0.001);
+                      N * 0.001);
     }
 }

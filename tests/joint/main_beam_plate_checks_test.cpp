@@ -302,6 +302,64 @@ TEST_F(MainBeamPlates, TheEndPlateBendsOverTheLengthWeldedToTheBeam) {
                                           "2╬/.╬rmin(629.46,271.35) = 542.7 kN\n")));
 }
 
+// An S355 plate on an S235 web: the strip of the web under the plate yields
+// at the web's 235, 2·8.6·200·235 = 808.4 kN (not at the plate's 355:
+// 2·8.6·200·355 = 1221.2 kN); an S355 web under an S235 plate alike.
+TEST_F(MainBeamPlates, TheCompressionStripYieldsAtTheWeakerSteel) {
+    for (const bool plate_stronger : {true, false}) {
+        MaterialRecord* strong = plate_stronger ? &right->plates[kEndPlate].material : &rec->main_beam.material;
+        Init_Material(strong);
+        strong->index = 2;  // S355
+        Check_Material(strong, plate_stronger ? 10.0 : 8.6, nullptr, 0, "");
+        Load(100000.0, -50000.0);
+        cap.clear();
+        EXPECT_EQ(Check_SideComponents(rec.get(), &comb, 0, kSideRight, cap.stream(), 1, 0, kSideModeNormal), 0);
+        EXPECT_NEAR(right->N_Rd_HT, 2 * 8.6 * 200 * 235, 1e-6) << plate_stronger;
+        EXPECT_TRUE(Contains(Text_Lines(cap.bytes()), cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,1╬r = 808.4 kN\n")));
+        Steel(strong, plate_stronger ? 10.0 : 8.6);
+    }
+}
+
+// The plate pressed against a column flange (HE200A: h 190, b 200, t_w 6.5,
+// t_f 10, r 18, S235) loads the column's web across (EN 1993-1-8 6.2.6.2):
+// b_eff,c,wc = 200 + 5·(10 + 18) = 340 mm; A_vc = 170·6.5 + 2·(6.5 + 36)·10/2
+// + (4 - π)/2·2·18² = 1808.1 mm²; ω_1 = 1/(1 + 1.3·(340·6.5/1808.1)²)^½ =
+// 0.58300; d_wc = 170 - 36 = 134, λ_p = 0.932·(340·134·235/(210000·6.5²))^½ =
+// 1.02381, ρ = 0.82381/1.02381² = 0.78594; with γ_M1 = 1.1:
+// min(1, 0.78594/1.1)·0.58300·340·6.5·235 = 216.34 kN, below the strip's
+// 2·6.5·200·235 = 611.0 kN that alone was taken.
+TEST_F(MainBeamPlates, ThePlateOnAColumnFlangePressesTheColumnsWeb) {
+    rec->support = kSupportColumnFlange;
+    SectionRecord& col = rec->main_beam;
+    col.h = 190, col.b_fo = col.b_fu = 200, col.t_w = 6.5, col.t_fo = col.t_fu = 10;
+    col.rolled = 1, col.r_o = col.r_u = 18;
+    rec->safety.gamma_M1 = 1.1;
+    Load(100000.0, -50000.0);
+    EXPECT_EQ(Check_SideComponents(rec.get(), &comb, 0, kSideRight, cap.stream(), 1, 0, kSideModeNormal), 0);
+    EXPECT_NEAR(right->N_Rd_HT, 216335.4, 1.0);
+    const std::string text = Text_Lines(cap.bytes());
+    EXPECT_TRUE(Contains(text, cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,1╬r = 216.3 kN\n")));
+    EXPECT_TRUE(Contains(text, cp850("b╬\\eff,c,wc╬r = l╬\\p╬r + 5")));
+}
+
+// Cleats 80 x 10, 200 long, welded to the secondary beam, on a web 12 mm
+// thick: the strip of the web holds 2·12·200·235 = 1128.0 kN, the two legs
+// at the secondary beam only 2·200·10·235 = 940.0 kN, which governs. Bolted
+// to the secondary beam the legs are checked there, and the strip stays.
+TEST_F(MainBeamPlates, CleatsWeldedToTheBeamCarryTheCompressionOnTheirLegs) {
+    Cleats();
+    rec->main_beam.t_w = 12.0;
+    Load(100000.0, -50000.0);
+    for (const int type : {kTypeCleatsBoltedWelded, kTypeCleatsBolted}) {
+        rec->type = type;
+        cap.clear();
+        EXPECT_EQ(Check_SideComponents(rec.get(), &comb, 0, kSideRight, cap.stream(), 1, 0, kSideModeNormal), 0);
+        const bool welded = type == kTypeCleatsBoltedWelded;
+        EXPECT_NEAR(right->N_Rd_HT, welded ? 2 * 200 * 10 * 235 : 2 * 12 * 200 * 235, 1e-6) << type;
+        EXPECT_EQ(Contains(Text_Lines(cap.bytes()), cp850("N╬\\c,a1,Rd╬r = 2")), welded);
+    }
+}
+
 TEST_F(MainBeamPlates, CompressionOfTheEndPlateOnTheMainBeamWeb) {
     // 2·8.6·200·235 = 808.4 kN.
     Load(100000.0, -50000.0);

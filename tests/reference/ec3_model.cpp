@@ -1,6 +1,7 @@
 #include "reference/ec3_model.h"
 
 #include "reference/ec3_model_tie.h"
+#include "reference/ec3_model_main.h"
 #include "reference/ec3_model_plates.h"
 #include "reference/ec3_model_tstub_cf.h"
 #include "reference/ec3_model_welds.h"
@@ -518,6 +519,7 @@ ModelAnswer Ec3Model::Modes(const ConnectionRecord& entered) const {
     if (r.type != kTypeCleatsBolted) Weld_Strengths(r, &out.a);
     if (r.type == kTypeFinPlate || r.type == kTypeCleatsBolted) Secondary_Group(r, s, &out);
     if (r.type != kTypeFinPlate) Main_Group(r, s, &out);
+    Add_Main_Member(r, &out.a);
     Tie_Modes(r, &out.a);
     Add_Plate_Bending(r, &out.a);
     Add_Column_Flange_Bending(r, &out.a);
@@ -626,6 +628,12 @@ const std::vector<DeliberateDifference>& Ec3Model::Deliberate() const {
          "d_m = (s + e) / 2 with e = 35.72 mm across the corners, the bolt table's (the design's own data), "
          "for s = 34 mm",
          "conservative: ISO 4032 gives e_min = 37.29 mm; d_m and B_p,Rd come out 2.2 % low"},
+        {"the element pressed against the main member (|N| ... mit Druck), on a main beam's web or a plate",
+         "a strip of the member under the element, l_p high and 2 t_w wide, at the lesser yield strength of the "
+         "element and the member: 2 t_w l_p min(f_y) / gamma_M0 (EN 1993-1-1 6.2.4 on the strip); on a column "
+         "flange also the column's web in transverse compression (EN 1993-1-8 6.2.6.2), the lesser governing",
+         "EN 1993-1-8 has no component for a web pressed across its plane; the strip is the program's model, "
+         "held as it stands (the web bending out of its plane where no beam backs it is not checked)"},
         {"ECCS: the notched beam web's gross shear (Brutto) with a drilled notch corner",
          "the tee at the notch's end taken through the drilled hole: its height h - e_o - r, the hole's radius "
          "deducted as in the notched section's check",
