@@ -494,6 +494,11 @@ int Hole_Reduction_Factor(const FastenerRecord* f, double* factor) {
     return reduce;
 }
 
+std::string Clearance_Rule_Title(const FastenerRecord* f) {
+    const long size = std::lround(Joint_Fastener_Diameter(f));
+    return "M" + std::to_string(size) + cp850("-Schraube mit vergrößertem Lochspiel von maximal 2 mm");
+}
+
 double Long_Joint_Reduction(const char* subscript, FILE* list, int level, double p1, double L_j, double d,
                             double F) {
     // Without a diameter β_Lf is not defined; nothing to reduce then.
@@ -571,8 +576,8 @@ int Fastener_Shear_Resistance(BoltedJoint* joint, FILE* list, int level) {
         const double before = joint->F_v_Rd;
         joint->F_v_Rd *= factor;
         if (Printing(list, level, 1) && factor < 0.999) {
-            VuzWrt_Printf(list, cp850("%sM12-Schraube mit vergrößertem Lochspiel von maximal 2 mm:  "), Lib_Line_Prefix);
-            VuzWrt_Printf(list, cp850("F╬\\v,Rd╬r = %.1lf%s%.2lf = %.2lf kN\n"), factor, Lib_Mult_Dot,
+            VuzWrt_Printf(list, "%s%s:  ", Lib_Line_Prefix, Clearance_Rule_Title(&joint->fastener).c_str());
+            VuzWrt_Printf(list, cp850("F╬\\v,Rd╬r = %.2lf%s%.2lf = %.2lf kN\n"), factor, Lib_Mult_Dot,
                           before * 0.001, joint->F_v_Rd * 0.001);
         }
     }

@@ -21,6 +21,7 @@
 #define GK_MATERIAL_BOLTED_JOINT_H
 
 #include <cstdio>
+#include <string>
 
 #include "material/fastener_record.h"
 #include "material/plate_record.h"
@@ -148,6 +149,10 @@ double Joint_Fastener_Diameter(const FastenerRecord* f);
 // the shear resistance is reduced (factor 0.85, classes 4.8, 5.8, 6.8, 8.8,
 // 10.9), else 0 (factor 1.0). The factor is stored when the pointer is given.
 int Hole_Reduction_Factor(const FastenerRecord* f, double* factor);
+
+// The heading of that rule in code page 850, named by the bolt's own size
+// ("M14-Schraube mit vergrößertem Lochspiel von maximal 2 mm").
+std::string Clearance_Rule_Title(const FastenerRecord* f);
 
 // Long joints (EN 1993-1-8, 3.8): F·β_Lf with β_Lf = 1 - (L_j - 15·d)/(200·d)
 // limited to 0.75 ≤ β_Lf ≤ 1, when p1 > 0.1 and L_j > p1 + 0.001; else F.

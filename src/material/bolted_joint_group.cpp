@@ -166,7 +166,7 @@ int Check_M12_Clearance(BoltedJoint* joint, FILE* list, int level) {
     const bool met = joint->F_v_Rd < F_b_min;
     if (!met) joint->result_flags |= 0x3;
     if (list) {
-        Title title(list, level, "M12-Schraube mit vergrößertem Lochspiel von maximal 2 mm");
+        Title title(list, level, Clearance_Rule_Title(&joint->fastener).c_str());
         VuzWrt_Printf(list, "%s", Lib_Line_Prefix);
         if (met) {
             VuzWrt_Printf(list, cp850("F╬\\v,Rd╬r = %.2lf kN ≤ %.2lf kN = F╬\\b,Rd╬r  %s"), joint->F_v_Rd * 0.001,

@@ -171,6 +171,10 @@ TEST_F(JointGroup, M12ClearanceRule) {
         EXPECT_EQ(joint.result_flags, c.want ? 0x3u : 0u);
         EXPECT_TRUE(Has(Lines(), c.want ? Mark_Not_Ok() : Mark_Ok()));
     }
+    // Its heading names the bolt's size, in the list's code page.
+    joint.fastener.d = 14;
+    Check_M12_Clearance(&joint, cap.stream(), 2);
+    EXPECT_TRUE(Has(Lines(), cp850("M14-Schraube mit vergrößertem Lochspiel von maximal 2 mm"))) << Lines();
     joint.fastener.two_mm_clearance = 0;  // the rule does not apply
     EXPECT_EQ(Check_M12_Clearance(&joint, cap.stream(), 1), 0);
     EXPECT_EQ(Lines(), "");

@@ -212,6 +212,19 @@ TEST_F(Joint, HoleReductionOfM12InTwoMillimetreHoles) {
     joint.fastener.f_ub = 1000;
     Fastener_Shear_Resistance(&joint, nullptr, 0);
     EXPECT_NEAR(joint.F_v_Rd, 0.85 * 0.6 * 1000 * M_PI * 36 / 1.25, 0.01);
+
+    // The line names the bolt's own size and the factor it takes, so that it
+    // can be recomputed: an M14 8.8 shank, 0.6 · 800 · 153.94 / 1.25 = 59.11 kN,
+    // 0.85 · 59.11 = 50.25 kN.
+    joint.fastener.d = 14;
+    joint.fastener.A = M_PI * 49;
+    joint.fastener.f_ub = 800;
+    joint.fastener.derived_class = k8_8;
+    const std::string lines = Shear_Lines(1);
+    EXPECT_NE(lines.find("M14-Schraube mit vergr"), std::string::npos) << lines;
+    EXPECT_EQ(lines.find("M12-Schraube"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("0.85"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("59.11 = 50.25 kN"), std::string::npos) << lines;
 }
 
 TEST_F(Joint, HolesThatNeedNoShearCheck) {
