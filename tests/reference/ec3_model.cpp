@@ -2,6 +2,7 @@
 
 #include "reference/ec3_model_tie.h"
 #include "reference/ec3_model_plates.h"
+#include "reference/ec3_model_tstub_ep.h"
 
 #include <algorithm>
 #include <cmath>
@@ -530,6 +531,7 @@ ModelAnswer Ec3Model::Modes(const ConnectionRecord& entered) const {
     if (r.type != kTypeFinPlate) Main_Group(r, s, &out);
     Tie_Modes(r, &out.a);
     Add_Plate_Bending(r, &out.a);
+    Add_Element_TStub(r, &out.a);
     Own_Size_Refusals(r.fastener, &out.a.refused);
     // Plate bending, welds, the main member and the beam's section are not
     // modelled: the least and the verdict are not held to the model.
