@@ -30,6 +30,7 @@
 #include "component/beam_web_tension_component.h"
 #include "component/column_flange_component.h"
 #include "component/end_plate_component.h"
+#include "joint/notched_web.h"
 #include "joint/side_check_context.h"
 #include "listout/headings.h"
 #include "listout/print_stream.h"
@@ -279,6 +280,11 @@ void Check_Column_Flange_Bending(SideCheck* c) {
     }
 }
 
+double Web_Length_Per_Row(double l_eff, double l_on_plate, int n_z) {
+    if (n_z < 1) return l_eff;
+    return std::max(0.0, std::min(l_eff, l_on_plate / n_z));
+}
+
 void Check_Beam_Web_Tension(SideCheck* c) {
     const ConnectionSide* s = c->side;
     FILE* list = c->list;
@@ -290,8 +296,17 @@ void Check_Beam_Web_Tension(SideCheck* c) {
     web.gamma_M2 = c->gamma_tension;
     web.t_wb = s->beam.t_w;
     // The web carries the tension over the effective length of the
-    // element's T-stub (none after its data error: the check then fails).
-    web.b_eff_t_wb = c->l_eff_tstub;
+    // element's T-stub (none after its data error: the check then fails),
+    // each row its share of the web that lies on the plate: the rows'
+    // lengths may neither overlap nor reach past the beam (EN 1993-1-8
+    // 6.2.6.8(2), the rows as one group).
+    web.b_eff_t_wb = Web_Length_Per_Row(c->l_eff_tstub, End_Plate_On_Web(*s, false).length, c->n_z);
+    if (list != nullptr && web.b_eff_t_wb < c->l_eff_tstub - 0.001) {
+        VuzWrt_Printf(list,
+                      cp850("%sam Nebenträger anliegende Länge je Schraubenreihe:  b╬\\eff,t,wb╬r = l / n╬\\z╬r = "
+                            "%.1lf / %d = %.1lf mm < l╬\\eff,1╬r = %.1lf mm\n"),
+                      Print_Prefix, End_Plate_On_Web(*s, false).length, c->n_z, web.b_eff_t_wb, c->l_eff_tstub);
+    }
     Copy_Material(&s->beam.material, &web.material);
     web.use_ultimate = c->eccs;
     if (BeamWebTensionComponent_Check(&web, list, 0, Component_Messages(c)) != 0) {

@@ -190,4 +190,9 @@ ElementTStubModel Element_TStub_Model(const SideCheck* c, double d_p);
 double Column_Flange_Tying(int n_rows, const double* F_row, int n_groups, const int* first, const int* last,
                            const double* F_group);
 
+// The web length in tension behind an end plate that one of its n_z bolt
+// rows takes: the T-stub's l_eff, but no more than its share of the web
+// l_on_plate that lies on the plate (the rows' lengths do not overlap).
+double Web_Length_Per_Row(double l_eff, double l_on_plate, int n_z);
+
 #endif
