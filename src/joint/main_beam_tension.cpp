@@ -14,6 +14,7 @@
 //          |<- e_x ->o       |                       m = projection - e_x - 0.8·√2·a
 //          |         o       |   along the web:      bolts at e, p' (p_m) apart,
 //          |         o       |   e = min(e_z,0, e_z,u) length 2·(e + p_m) + p'
+//          |         o       |   (n_z/n_m times it at most l_p)
 //          |<-- projection ->|
 //
 // Three real rows or fewer take a model of two bolts (n_m = 2), more rows a
@@ -115,6 +116,12 @@ ElementTStubModel Element_TStub_Model(const SideCheck* c, double d_p) {
             m.p_between = std::min(p[1], p[2]);
         }
     }
+    // Scaled to the n_z rows, the model's length may not exceed the
+    // element's: the model's end distance at most what leaves the rows
+    // their share of it (EN 1993-1-8 Table 6.6 takes the rows as a group
+    // over no more than the plate's length; three rows 65 apart with 40 at
+    // both ends would otherwise count 3/2·(2·40 + 65) = 217.5 mm of 210).
+    if (n_z >= 2) m.e_1 = std::min(m.e_1, 0.5 * (m.n_m * c->h_el / n_z - 2.0 * m.p_m - m.p_between));
     m.length = 2.0 * (m.e_1 + m.p_m) + m.p_between;
     return m;
 }

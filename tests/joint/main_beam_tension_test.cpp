@@ -196,6 +196,27 @@ TEST_F(MainBeamTension, TheWebTakesNoMoreThanLiesOnThePlate) {
     EXPECT_TRUE(Has_Line(lines, cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,2╬r = 3╬/.╬rF╬\\t,wb,Rd╬r = 338.4 kN\n")));
 }
 
+// Three rows 65 apart, 40 from both ends of a 210 mm plate: a model of two
+// bolts with e = 40 would stand for 3/2·(2·40 + 65) = 217.5 mm of plate. The
+// rows as one group of Table 6.6 (both halves as one T-stub along the web)
+// have nc 2·(40 + 32.5) + 65 = 210; the model's e is held to
+// (2·210/3 - 65)/2 = 37.5, b_p = 140, l_nc = min(255.9, 37.5 + 102.95 + 25,
+// 0.5·140 = 70, 32.5 + 102.95 + 25) = 70 = 210/3, below l_cp = 226.7.
+// M_pl = 0.25·70·10²·235 = 411 250; F_T,1 = 301.5·411 250/3271.9 = 37 897 N;
+// N_Rd = 2·3/2·37.90 = 113.7 kN (with e = 40: 117.8 kN); the web
+// 3·70·8·235 = 394.8 kN (408.9 kN).
+TEST_F(MainBeamTension, ThreeRowsKeepTheModelWithinThePlate) {
+    Plate(200.0, 210.0, {40, 65, 65}, 40.0);
+    EXPECT_EQ(Run(1, nullptr), 0);
+    const double F = TStub(kMx, 40.0, 37.0, 70.0, 70.0, 10.0, 235.0, 1.0, 2 * kTensionM20);
+    EXPECT_NEAR(F, 37897.0, 1.0);
+    EXPECT_NEAR(right->N_Rd_HT, 3 * F, 1e-6);
+    const auto lines = Printed();
+    EXPECT_TRUE(Has_Line(lines, cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,1╬r = 2╬/.╬r3/2╬/.╬rF╬\\t,ep,Rd,1╬r = "
+                                      "113.7 kN\n")));
+    EXPECT_TRUE(Has_Line(lines, cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,2╬r = 3╬/.╬rF╬\\t,wb,Rd╬r = 394.8 kN\n")));
+}
+
 TEST_F(MainBeamTension, FourBoltsARowCountTheInnerTwo) {
     // Plate 300 wide, e_x,0 30, p_x 60: the inner bolts lie e_x = 90 from the
     // side edge, m_x = (300 - 8)/2 - 90 - 0.8·√2·4 = 51.475 as before; e = 40,
