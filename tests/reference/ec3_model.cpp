@@ -603,6 +603,11 @@ const std::vector<DeliberateDifference>& Ec3Model::Deliberate() const {
          "deducted as in the notched section's check",
          "conservative (about 3 % on the tee's area): the section at the notch's end is the one the drilled "
          "corner weakens, and the gross shear and the notched section's check read one tee"},
+        {"the secondary beam's web in tension behind an end plate (6.2.6.8)",
+         "each row the element T-stub's l_eff,1 (the turned overhang's, standing for two model bolts e_min from "
+         "the ends, p' apart), at most its share of the web on the plate",
+         "conservative where n_z l_eff,1 lies below Table 6.6's group of the real rows (two rows with unequal "
+         "end distances: 2 min(e_z,0, e_z,u) + p against e_z,0 + p + e_z,u)"},
     };
     return rows;
 }

@@ -20,16 +20,16 @@ TStubLengths Overhang_Lengths(double m_x, double e_x, double e, double w, double
     return {std::min(nc, cp), nc};
 }
 
-double Group_Length_Mode_1(double m, double e, double e_1_top, double e_1_bottom, const std::vector<double>& pitches) {
+TStubLengths Row_Group_Lengths(double m, double e, double e_1_top, double e_1_bottom,
+                               const std::vector<double>& pitches) {
     if (pitches.empty()) {
         const double e_1 = std::min(e_1_top, e_1_bottom);
         const double cp = std::min(2.0 * kPi * m, kPi * m + 2.0 * e_1);
         const double nc = std::min(4.0 * m + 1.25 * e, 2.0 * m + 0.625 * e + e_1);
-        return std::min(cp, nc);
+        return {std::min(cp, nc), nc};
     }
     const auto end_cp = [&](double e_1, double p) { return std::min(kPi * m + p, 2.0 * e_1 + p); };
     const auto end_nc = [&](double e_1, double p) { return std::min(2.0 * m + 0.625 * e + 0.5 * p, e_1 + 0.5 * p); };
-    // An inner row's share reaches half way to each neighbour.
     double cp = end_cp(e_1_top, pitches.front()) + end_cp(e_1_bottom, pitches.back());
     double nc = end_nc(e_1_top, pitches.front()) + end_nc(e_1_bottom, pitches.back());
     for (size_t k = 0; k + 1 < pitches.size(); ++k) {
@@ -37,7 +37,7 @@ double Group_Length_Mode_1(double m, double e, double e_1_top, double e_1_bottom
         cp += 2.0 * p;
         nc += p;
     }
-    return std::min(cp, nc);
+    return {std::min(cp, nc), nc};
 }
 
 TStubModes TStub_Modes_Ep(const TStubLengths& l, double m, double e_min, double t_f, double f_y, double gamma_M0,
@@ -91,7 +91,8 @@ void Put(ModelAnswer* a, const std::string& key, double N, const char* clause, b
 // web: three rows or fewer stand for two bolts p' apart (one row: the
 // plate's length less its end distances, at least the washer; two: the
 // pitch; three: the smaller pitch), e = the smaller end distance from the
-// plate's ends, b_p = 2 e + p'; across, m_x from the web's weld toe (a
+// plate's ends, but no more than keeps n_z/2 models within the plate's
+// length, b_p = 2 e + p'; across, m_x from the web's weld toe (a
 // rolled angle's root 0.8 r) to the bolts and e_x beyond them to the free
 // side edge. The element carries 2 n_z / 2 times the model's resistance.
 // Four rows and more are modelled by four bolts a row, which EN 1993-1-8
@@ -120,7 +121,10 @@ void Add_Element_TStub(const ConnectionRecord& r, ModelAnswer* a) {
     if (n_z == 1) p_model = std::max(H - 2.0 * e_top, d_p);
     if (n_z == 2) p_model = pitches[0];
     if (n_z == 3) p_model = std::min(pitches[0], pitches[1]);
-    const double e = std::min(e_top, e_bottom);
+    // The model scaled to the rows (n_z/2 times b_p) keeps within the
+    // plate's length H: e at most H/n_z - p'/2.
+    double e = std::min(e_top, e_bottom);
+    if (n_z >= 2) e = std::min(e, 0.5 * (2.0 * H / n_z - p_model));
     const double b_p = 2.0 * e + p_model;
     // Across: only the inner bolts of a row of four count.
     const double e_x = s.e_x0_ht + (s.n_x_ht == 4 ? s.p_x_ht : 0.0);
@@ -148,7 +152,8 @@ void Add_Element_TStub(const ConnectionRecord& r, ModelAnswer* a) {
     const double L_b_star = 8.8 * std::pow(m_x, 3) * size.A_s * 2.0 / (l.l_1 * std::pow(t_f, 3));
     if (L_b_star <= t_f + t_other + 1.6 * size.d) return;
     const double F_t = 0.9 * f.f_ub * size.A_s / gM2;
-    const TStubModes modes = TStub_Modes_Ep(l, m_x, e_x, t_f, f_pl, g_pl, 2.0 * F_t, d_p / 4.0);
+    const double e_w = d_p / 4.0;
+    const TStubModes modes = TStub_Modes_Ep(l, m_x, e_x, t_f, f_pl, g_pl, 2.0 * F_t, e_w);
     double F = modes.F_T;
     // The end plate's welds to the web, both sides, over the mode-1 length
     // (the conventional method; EN 1993-1-8 4.5.3.3, f_vw,d of the weaker
@@ -162,14 +167,30 @@ void Add_Element_TStub(const ConnectionRecord& r, ModelAnswer* a) {
                                  ? "|N|Tragfähigkeit und effektive Länge eines Stirnblechs mit Biegung (Überstand)|"
                                  : "HT|N|Tragfähigkeit und effektive Länge eines Winkelschenkels mit Biegung (Überstand)|";
     Put(a, head + "F_t,ep,Rd,1", F, "EN 1993-1-8 6.2.6.5, Table 6.6, Table 6.2");
-    Put(a, head + "gesamt", 2.0 * n_z * F / 2.0, "EN 1993-1-8 6.2.6.5, Table 6.2", tension);
+    // The element's real rows, one bolt each side of the web (the legs back
+    // to back), as EN 1993-1-8 takes an end plate's rows away from the
+    // flanges: each row and every run of rows a T-stub along the web, with
+    // the same m, e and mode-1 method. Where the list's model carries more,
+    // the standard's value stands.
+    const double inf = 1e300;
+    const auto span = [&](int j, int k) {
+        return std::vector<double>(pitches.begin() + j, pitches.begin() + k);
+    };
+    const auto F_rows = [&](int j, int k) {
+        const TStubLengths g = Row_Group_Lengths(m_x, e_x, j == 0 ? e_top : inf, k == n_z - 1 ? e_bottom : inf,
+                                                 span(j, k));
+        return TStub_Modes_Ep(g, m_x, e_x, t_f, f_pl, g_pl, 2.0 * (k - j + 1) * F_t, e_w).F_T;
+    };
+    const double N_rows = Rows_And_Groups(n_z, [&](int i) { return F_rows(i, i); }, F_rows);
+    Put(a, head + "gesamt", std::min(2.0 * n_z * F / 2.0, N_rows), "EN 1993-1-8 6.2.6.5, Table 6.2, 6.2.7.2",
+        tension);
     if (!end_plate) return;
 
     // EN 1993-1-8 6.2.6.8: the web in tension over b_eff,t,wb, the effective
     // length of the end plate's T-stub: all rows as one group along the
     // web (Table 6.6), on no more web than lies on the plate; the list
     // states it per row.
-    const double group = Group_Length_Mode_1(m_x, e_x, e_top, e_bottom, pitches);
+    const double group = Row_Group_Lengths(m_x, e_x, e_top, e_bottom, pitches).l_1;
     const double b_eff = std::min({n_z * l.l_1, group, End_Plate_On_Beam(r, s)}) / n_z;
     const Strength web = Strength_At(r, s.beam.material, std::max(s.beam.t_fo, s.beam.t_w));
     const double F_wb = b_eff * s.beam.t_w * (eccs ? web.f_u / gM2 : web.f_y / r.safety.gamma_M0);

@@ -7,6 +7,7 @@
 #ifndef GK_TESTS_REFERENCE_EC3_MODEL_TSTUB_EP_H
 #define GK_TESTS_REFERENCE_EC3_MODEL_TSTUB_EP_H
 
+#include <algorithm>
 #include <vector>
 
 #include "reference/harness.h"
@@ -28,13 +29,37 @@ struct TStubLengths {
 TStubLengths Overhang_Lengths(double m_x, double e_x, double e, double w, double b_p);
 
 // EN 1993-1-8 Table 6.6, the rows of an end plate away from any flange or
-// stiffener taken together as one group (the end rows e_1 from the plate's
-// ends, the inner rows between): end row cp min(π m + p, 2 e_1 + p), nc
-// min(2 m + 0.625 e + 0.5 p, e_1 + 0.5 p); inner row cp 2 p, nc p; a single
-// row individually cp min(2π m, π m + 2 e_1), nc min(4 m + 1.25 e,
-// 2 m + 0.625 e + e_1), with the nearer end. Σl_eff,1 = min(Σnc, Σcp).
-// pitches: the distances between neighbouring rows (rows - 1 of them).
-double Group_Length_Mode_1(double m, double e, double e_1_top, double e_1_bottom, const std::vector<double>& pitches);
+// stiffener (a T-stub along the web), the rows in `pitches` (the distances
+// between neighbours) taken together as one group: a row at the plate's end
+// e_1 from it, cp min(π m + p, 2 e_1 + p), nc min(2 m + 0.625 e + 0.5 p,
+// e_1 + 0.5 p); the group's end row inside the plate (e_1 infinite) cp
+// π m + p, nc 2 m + 0.625 e + 0.5 p; an inner row cp 2 p, nc p (p half
+// way to each neighbour). A single row individually: cp min(2π m,
+// π m + 2 e_1), nc min(4 m + 1.25 e, 2 m + 0.625 e + e_1), e_1 the nearer
+// end. Σl_eff,1 = min(Σnc, Σcp), Σl_eff,2 = Σnc (6.2.6.5(4)).
+TStubLengths Row_Group_Lengths(double m, double e, double e_1_top, double e_1_bottom,
+                               const std::vector<double>& pitches);
+
+// The tension resistance of n rows along the web: each row individually
+// (F_row(i)) and every run of neighbouring rows as a group (F_group(j, k)),
+// no more than any group allows with the rows outside it on their own:
+// min(Σ F_row, min over the groups of F_group + Σ F_row outside), the bound
+// of EN 1993-1-8 6.2.7.2(6) for the sum of the rows' resistances.
+template <class Row, class Group>
+double Rows_And_Groups(int n, Row F_row, Group F_group) {
+    std::vector<double> F(n);
+    double sum = 0;
+    for (int i = 0; i < n; ++i) sum += F[i] = F_row(i);
+    double least = sum;
+    for (int j = 0; j < n; ++j) {
+        double inside = 0;
+        for (int k = j; k < n; ++k) {
+            inside += F[k];
+            if (k > j) least = std::min(least, sum - inside + F_group(j, k));
+        }
+    }
+    return least;
+}
 
 // EN 1993-1-8 Table 6.2, prying forces may develop (two bolts a row):
 // mode 1 by the alternative method, F_T,1,Rd = (8n − 2e_w) M_pl,1,Rd /

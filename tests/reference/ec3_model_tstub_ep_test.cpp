@@ -52,9 +52,26 @@ TEST(Ec3ModelTStubEp, ModesOfTable62) {
 // One row 40 from the nearer end: min(2π·40, π·40 + 80, 4·40 + 37.5,
 // 80 + 18.75 + 40) = 138.75.
 TEST(Ec3ModelTStubEp, RowGroupOfTable66) {
-    EXPECT_NEAR(Group_Length_Mode_1(40, 30, 40, 40, {65, 65}), 210, 1e-9);
-    EXPECT_NEAR(Group_Length_Mode_1(40, 30, 40, 50, {65}), 40 + 32.5 + 50 + 32.5, 1e-9);
-    EXPECT_NEAR(Group_Length_Mode_1(40, 30, 40, 90, {}), 138.75, 1e-9);
+    const TStubLengths all = Row_Group_Lengths(40, 30, 40, 40, {65, 65});
+    EXPECT_NEAR(all.l_1, 210, 1e-9);
+    EXPECT_NEAR(all.l_2, 210, 1e-9);
+    EXPECT_NEAR(Row_Group_Lengths(40, 30, 40, 50, {65}).l_1, 40 + 32.5 + 50 + 32.5, 1e-9);
+    EXPECT_NEAR(Row_Group_Lengths(40, 30, 40, 90, {}).l_1, 138.75, 1e-9);
+    // An inner row on its own: min(2π·40 = 251.3, 4·40 + 1.25·30 = 197.5).
+    EXPECT_NEAR(Row_Group_Lengths(40, 30, 1e300, 1e300, {}).l_1, 197.5, 1e-9);
+    // The two lower rows as a group, the upper end inside the plate:
+    // nc 2·40 + 18.75 + 32.5 = 131.25 above, 40 + 32.5 = 72.5 below; cp
+    // π·40 + 65 = 190.7 and 145: Σl_1 = min(335.7, 203.75) = 203.75.
+    EXPECT_NEAR(Row_Group_Lengths(40, 30, 1e300, 40, {65}).l_1, 203.75, 1e-9);
+}
+
+// Three rows of 100 kN each, the pair 1-2 carrying 150 kN, the pair 2-3
+// 190, all three 260: min(300, 150 + 100, 190 + 100, 260) = 250.
+TEST(Ec3ModelTStubEp, RowsHeldByTheirGroups) {
+    const auto row = [](int) { return 100.0; };
+    const auto group = [](int j, int k) { return j == 0 && k == 1 ? 150.0 : j == 1 && k == 2 ? 190.0 : 260.0; };
+    EXPECT_DOUBLE_EQ(Rows_And_Groups(3, row, group), 250.0);
+    EXPECT_DOUBLE_EQ(Rows_And_Groups(1, row, group), 100.0);
 }
 
 }  // namespace
