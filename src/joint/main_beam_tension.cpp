@@ -307,12 +307,15 @@ void Check_Beam_Web_Tension(SideCheck* c) {
     // each row its share of the web that lies on the plate: the rows'
     // lengths may neither overlap nor reach past the beam (EN 1993-1-8
     // 6.2.6.8(2), the rows as one group).
-    web.b_eff_t_wb = Web_Length_Per_Row(c->l_eff_tstub, End_Plate_On_Web(*s, false).length, c->n_z);
+    const double l_on_plate = End_Plate_On_Web(*s, false).length;
+    web.b_eff_t_wb = Web_Length_Per_Row(c->l_eff_tstub, l_on_plate, c->n_z);
     if (list != nullptr && web.b_eff_t_wb < c->l_eff_tstub - 0.001) {
+        VuzWrt_Printf(list, cp850("%sam Nebenträger anliegende Länge der Stirnplatte l = %.1lf mm\n"), Print_Prefix,
+                      l_on_plate);
         VuzWrt_Printf(list,
-                      cp850("%sam Nebenträger anliegende Länge je Schraubenreihe:  b╬\\eff,t,wb╬r = l / n╬\\z╬r = "
-                            "%.1lf / %d = %.1lf mm < l╬\\eff,1╬r = %.1lf mm\n"),
-                      Print_Prefix, End_Plate_On_Web(*s, false).length, c->n_z, web.b_eff_t_wb, c->l_eff_tstub);
+                      cp850("%swirksame Breite je Schraubenreihe:  b╬\\eff,t,wb╬r = l / n╬\\z╬r = %.1lf / %d = "
+                            "%.1lf mm < l╬\\eff,1╬r = %.1lf mm\n"),
+                      Print_Prefix, l_on_plate, c->n_z, web.b_eff_t_wb, c->l_eff_tstub);
     }
     Copy_Material(&s->beam.material, &web.material);
     web.use_ultimate = c->eccs;

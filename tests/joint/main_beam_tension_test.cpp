@@ -191,8 +191,9 @@ TEST_F(MainBeamTension, TheWebTakesNoMoreThanLiesOnThePlate) {
     EXPECT_DOUBLE_EQ(Web_Length_Per_Row(67.5, 300.0, 3), 67.5);
     EXPECT_EQ(Run(1, nullptr), 0);
     const auto lines = Printed();
-    EXPECT_TRUE(Has_Line(lines, cp850("am Nebenträger anliegende Länge je Schraubenreihe:  b╬\\eff,t,wb╬r = l / "
-                                      "n╬\\z╬r = 180.0 / 3 = 60.0 mm < l╬\\eff,1╬r = 67.5 mm\n")));
+    EXPECT_TRUE(Has_Line(lines, cp850("am Nebenträger anliegende Länge der Stirnplatte l = 180.0 mm\n")));
+    EXPECT_TRUE(Has_Line(lines, cp850("wirksame Breite je Schraubenreihe:  b╬\\eff,t,wb╬r = l / n╬\\z╬r = 180.0 / 3 = "
+                                      "60.0 mm < l╬\\eff,1╬r = 67.5 mm\n")));
     EXPECT_TRUE(Has_Line(lines, cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,2╬r = 3╬/.╬rF╬\\t,wb,Rd╬r = 338.4 kN\n")));
 }
 
