@@ -14,6 +14,7 @@
 //          |<- e_x ->o       |                       m = projection - e_x - 0.8·√2·a
 //          |         o       |   along the web:      bolts at e, p' (p_m) apart,
 //          |         o       |   e = min(e_z,0, e_z,u) length 2·(e + p_m) + p'
+//          |         o       |   (n_z/n_m times it at most l_p)
 //          |<-- projection ->|
 //
 // Three real rows or fewer take a model of two bolts (n_m = 2), more rows a
@@ -30,6 +31,7 @@
 #include "component/beam_web_tension_component.h"
 #include "component/column_flange_component.h"
 #include "component/end_plate_component.h"
+#include "joint/notched_web.h"
 #include "joint/side_check_context.h"
 #include "listout/headings.h"
 #include "listout/print_stream.h"
@@ -114,6 +116,12 @@ ElementTStubModel Element_TStub_Model(const SideCheck* c, double d_p) {
             m.p_between = std::min(p[1], p[2]);
         }
     }
+    // Scaled to the n_z rows, the model's length may not exceed the
+    // element's: the model's end distance at most what leaves the rows
+    // their share of it (EN 1993-1-8 Table 6.6 takes the rows as a group
+    // over no more than the plate's length; three rows 65 apart with 40 at
+    // both ends would otherwise count 3/2·(2·40 + 65) = 217.5 mm of 210).
+    if (n_z >= 2) m.e_1 = std::min(m.e_1, 0.5 * (m.n_m * c->h_el / n_z - 2.0 * m.p_m - m.p_between));
     m.length = 2.0 * (m.e_1 + m.p_m) + m.p_between;
     return m;
 }
@@ -279,6 +287,11 @@ void Check_Column_Flange_Bending(SideCheck* c) {
     }
 }
 
+double Web_Length_Per_Row(double l_eff, double l_on_plate, int n_z) {
+    if (n_z < 1) return l_eff;
+    return std::max(0.0, std::min(l_eff, l_on_plate / n_z));
+}
+
 void Check_Beam_Web_Tension(SideCheck* c) {
     const ConnectionSide* s = c->side;
     FILE* list = c->list;
@@ -290,8 +303,20 @@ void Check_Beam_Web_Tension(SideCheck* c) {
     web.gamma_M2 = c->gamma_tension;
     web.t_wb = s->beam.t_w;
     // The web carries the tension over the effective length of the
-    // element's T-stub (none after its data error: the check then fails).
-    web.b_eff_t_wb = c->l_eff_tstub;
+    // element's T-stub (none after its data error: the check then fails),
+    // each row its share of the web that lies on the plate: the rows'
+    // lengths may neither overlap nor reach past the beam (EN 1993-1-8
+    // 6.2.6.8(2), the rows as one group).
+    const double l_on_plate = End_Plate_On_Web(*s, false).length;
+    web.b_eff_t_wb = Web_Length_Per_Row(c->l_eff_tstub, l_on_plate, c->n_z);
+    if (list != nullptr && web.b_eff_t_wb < c->l_eff_tstub - 0.001) {
+        VuzWrt_Printf(list, cp850("%sam Nebenträger anliegende Länge der Stirnplatte l = %.1lf mm\n"), Print_Prefix,
+                      l_on_plate);
+        VuzWrt_Printf(list,
+                      cp850("%swirksame Breite je Schraubenreihe:  b╬\\eff,t,wb╬r = l / n╬\\z╬r = %.1lf / %d = "
+                            "%.1lf mm < l╬\\eff,1╬r = %.1lf mm\n"),
+                      Print_Prefix, l_on_plate, c->n_z, web.b_eff_t_wb, c->l_eff_tstub);
+    }
     Copy_Material(&s->beam.material, &web.material);
     web.use_ultimate = c->eccs;
     if (BeamWebTensionComponent_Check(&web, list, 0, Component_Messages(c)) != 0) {

@@ -176,7 +176,8 @@ void Check_Element_Compression(SideCheck* c);
 // The equivalent T-stub of one half of the element (one angle leg) in
 // bending: n_m bolts along the web, end distance e_1, the pitch p_m beside
 // the end bolts (four bolts) and p' between the inner ones, and the length
-// 2·(e_1 + p_m) + p'. d_p: the washer diameter, the least p' of one row.
+// 2·(e_1 + p_m) + p', e_1 held so that n_z/n_m times that length stays
+// within the element's. d_p: the washer diameter, the least p' of one row.
 struct ElementTStubModel {
     int n_m = 2;
     double e_1 = 0.0, p_m = 0.0, p_between = 0.0, length = 0.0;
@@ -189,5 +190,10 @@ ElementTStubModel Element_TStub_Model(const SideCheck* c, double d_p);
 // its rows.
 double Column_Flange_Tying(int n_rows, const double* F_row, int n_groups, const int* first, const int* last,
                            const double* F_group);
+
+// The web length in tension behind an end plate that one of its n_z bolt
+// rows takes: the T-stub's l_eff, but no more than its share of the web
+// l_on_plate that lies on the plate (the rows' lengths do not overlap).
+double Web_Length_Per_Row(double l_eff, double l_on_plate, int n_z);
 
 #endif

@@ -100,7 +100,10 @@ protected:
 //     α_b = min(40/(3·22), 800/430, 1) = 0.6061,
 //     k_1 = min(2.8·90/22 - 1.7, 1.4·70/22 - 1.7, 2.5) = 2.5,
 //     F_b,y,Rd = 2.5·0.6061·430·20·9.0/1.1 = 106 612 N;
-//   the cleats in bending at the column, 545.0 kN;
+//   the cleats in bending at the column, 538.8 kN (the model's four bolts
+//   (4·430/6 - 3·70)/2 = 38.3 from its ends, so that 6/4 of its length
+//   2·(38.3 + 70) + 70 = 286.7 stays within the 430 mm legs; l_eff =
+//   0.5·b_p = 143.3, with e = 40 it was 145 and 545.0 kN);
 //   governing: the beam web torn out between the outer rows (EN 1993-1-8
 //   3.10.2(3)): the force acts in the beam's axis, z_s - ü_o = 273.5 - 50 =
 //   223.5 below the legs' top, 8.5 mm below the bolts' centre (40 + 2.5·70 =
@@ -123,7 +126,7 @@ TEST_F(LoadCases, TheWorkedCleatsUnderTyingAlone) {
     EXPECT_FALSE(Has(list, cp850("Querkrafttragfähigkeit gesamt")));
     EXPECT_TRUE(Has(list, cp850("N╬\\Rd,1╬r = 12╬/.╬rF╬\\t,Rd╬r = 12╬/.╬r160.36 = 1924.4 kN")));
     EXPECT_TRUE(Has(list, cp850("F╬\\b,y,1╬r = 106.61 kN")));
-    EXPECT_TRUE(Has(list, cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,2╬r = 2╬/.╬r6/4╬/.╬rF╬\\t,ep,Rd,1╬r = 545.0 kN")));
+    EXPECT_TRUE(Has(list, cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,2╬r = 2╬/.╬r6/4╬/.╬rF╬\\t,ep,Rd,1╬r = 538.8 kN")));
     EXPECT_TRUE(Has(list, cp850("Normalkraft außermittig zum Schwerpunkt der Schrauben: e╬\\z╬r = z╬\\s╬r - "
                                 "ü╬\\o╬r - z╬\\Schr╬r = 273.5 - 50.0 - 215.0 = 8.5 mm")));
     EXPECT_TRUE(Has(list, cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,6╬r = 505.1 kN")));

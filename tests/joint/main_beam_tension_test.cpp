@@ -178,6 +178,46 @@ TEST_F(MainBeamTension, ThreeRowsTakeAModelOfTwo) {
     EXPECT_TRUE(Has_Line(lines, cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,2╬r = 3╬/.╬rF╬\\t,wb,Rd╬r = 380.7 kN\n")));
 }
 
+// An end plate reaching 50 mm below the beam: of its 230 mm only 180 lie on
+// the web, and the three rows' lengths share them (EN 1993-1-8 6.2.6.8(2),
+// the rows as one group): b_eff,t,wb = min(67.5, 180/3) = 60 mm a row, the
+// web 3·60·8·235 = 338.4 kN (not 3·67.5·8·235 = 380.7 kN, 22.5 mm of web
+// below the beam and the rows' lengths overlapping).
+TEST_F(MainBeamTension, TheWebTakesNoMoreThanLiesOnThePlate) {
+    Plate(200.0, 230.0, {35, 65, 85}, 40.0);
+    right->ue_o = 40.0;
+    right->ue_u = -50.0;
+    EXPECT_DOUBLE_EQ(Web_Length_Per_Row(67.5, 180.0, 3), 60.0);
+    EXPECT_DOUBLE_EQ(Web_Length_Per_Row(67.5, 300.0, 3), 67.5);
+    EXPECT_EQ(Run(1, nullptr), 0);
+    const auto lines = Printed();
+    EXPECT_TRUE(Has_Line(lines, cp850("am Nebenträger anliegende Länge der Stirnplatte l = 180.0 mm\n")));
+    EXPECT_TRUE(Has_Line(lines, cp850("wirksame Breite je Schraubenreihe:  b╬\\eff,t,wb╬r = l / n╬\\z╬r = 180.0 / 3 = "
+                                      "60.0 mm < l╬\\eff,1╬r = 67.5 mm\n")));
+    EXPECT_TRUE(Has_Line(lines, cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,2╬r = 3╬/.╬rF╬\\t,wb,Rd╬r = 338.4 kN\n")));
+}
+
+// Three rows 65 apart, 40 from both ends of a 210 mm plate: a model of two
+// bolts with e = 40 would stand for 3/2·(2·40 + 65) = 217.5 mm of plate. The
+// rows as one group of Table 6.6 (both halves as one T-stub along the web)
+// have nc 2·(40 + 32.5) + 65 = 210; the model's e is held to
+// (2·210/3 - 65)/2 = 37.5, b_p = 140, l_nc = min(255.9, 37.5 + 102.95 + 25,
+// 0.5·140 = 70, 32.5 + 102.95 + 25) = 70 = 210/3, below l_cp = 226.7.
+// M_pl = 0.25·70·10²·235 = 411 250; F_T,1 = 301.5·411 250/3271.9 = 37 897 N;
+// N_Rd = 2·3/2·37.90 = 113.7 kN (with e = 40: 117.8 kN); the web
+// 3·70·8·235 = 394.8 kN (408.9 kN).
+TEST_F(MainBeamTension, ThreeRowsKeepTheModelWithinThePlate) {
+    Plate(200.0, 210.0, {40, 65, 65}, 40.0);
+    EXPECT_EQ(Run(1, nullptr), 0);
+    const double F = TStub(kMx, 40.0, 37.0, 70.0, 70.0, 10.0, 235.0, 1.0, 2 * kTensionM20);
+    EXPECT_NEAR(F, 37897.0, 1.0);
+    EXPECT_NEAR(right->N_Rd_HT, 3 * F, 1e-6);
+    const auto lines = Printed();
+    EXPECT_TRUE(Has_Line(lines, cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,1╬r = 2╬/.╬r3/2╬/.╬rF╬\\t,ep,Rd,1╬r = "
+                                      "113.7 kN\n")));
+    EXPECT_TRUE(Has_Line(lines, cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,2╬r = 3╬/.╬rF╬\\t,wb,Rd╬r = 394.8 kN\n")));
+}
+
 TEST_F(MainBeamTension, FourBoltsARowCountTheInnerTwo) {
     // Plate 300 wide, e_x,0 30, p_x 60: the inner bolts lie e_x = 90 from the
     // side edge, m_x = (300 - 8)/2 - 90 - 0.8·√2·4 = 51.475 as before; e = 40,
@@ -202,7 +242,11 @@ TEST_F(MainBeamTension, FiveRowsTakeAModelOfFour) {
     // flange is capped at l_eff = 0.5·b_p = 137.5 (Table 6.6), the shortest
     // pattern here; M_pl = 0.25·137.5·10²·235 = 807 813 N mm,
     //   F_T,1 = 4·807 813/51.475 = 62 773 N  (mode 2, mode 3 = 4·141.12 kN above),
-    // N_Rd = 2·5/4·62.77 = 156.9 kN; the web 5·137.5·8·235 = 1292.5 kN.
+    // N_Rd = 2·5/4·62.77 = 156.9 kN. The web: the model's l_eff stands for
+    // four rows, so five rows of 137.5 would take 687.5 mm of a 385 mm
+    // plate; each row takes its share, min(137.5, 385/5) = 77 mm (the rows
+    // as one group of Table 6.6: 67.5 + 75 + 82.5 + 77.5 + 82.5 = 385), the
+    // web 5·77·8·235 = 723.8 kN.
     Plate(200.0, 385.0, {35, 65, 85, 80, 75}, 40.0);
     EXPECT_EQ(Run(1, nullptr), 0);
     const double F = 4 * (0.25 * 137.5 * 100 * 235) / kMx;
@@ -210,7 +254,7 @@ TEST_F(MainBeamTension, FiveRowsTakeAModelOfFour) {
     const auto lines = Printed();
     EXPECT_TRUE(Has_Line(lines, cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,1╬r = 2╬/.╬r5/4╬/.╬rF╬\\t,ep,Rd,1╬r = "
                                       "156.9 kN\n")));
-    EXPECT_TRUE(Has_Line(lines, cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,2╬r = 5╬/.╬rF╬\\t,wb,Rd╬r = 1292.5 kN\n")));
+    EXPECT_TRUE(Has_Line(lines, cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,2╬r = 5╬/.╬rF╬\\t,wb,Rd╬r = 723.8 kN\n")));
 }
 
 TEST_F(MainBeamTension, ModelOfTheRowsAlongTheWeb) {

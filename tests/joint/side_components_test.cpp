@@ -156,16 +156,19 @@ TEST_F(SideChecks, TheEccsMethodWithoutLoadCaseTakesEightyPercentOfTheBoltGroup)
     EXPECT_TRUE(Has_Line(lines, cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,1╬r = 6╬/.╬rF╬\\t,Rd╬r = "
                                       "6╬/.╬r102.76 = 616.6 kN  (F╬\\t,Rd╬r < B╬\\p,Rd╬r = 133.08 kN)\n")));
     // The end plate in bending governs (EN 1993-1-8 Tables 6.2, 6.6, from f_u/γ_Mu):
-    // m_x = (150 - 8)/2 - 30 = 41, e_x 30, the model's bolts e = 40 from its ends,
-    // w = 60, b_p = 140: l_eff = min(l_cp 188.8, l_nc = min(201.5, 140.75, 70, 130.75))
-    // = 70; M_pl = 0.25·70·10²·360/1.1 = 572 727, n = 30, e_w = 30/4:
-    // F_T,1 = (240 - 15)·572 727/(2·41·30 - 7.5·71) = 66 855 N (F_T,2 = 102 976 N);
-    // N_Rd,2 = 2·3/2·66 855 = 200.6 kN. The web: 3·70·8·360/1.1 = 549.8 kN.
-    const double M_pl = 0.25 * 70 * 100 * 360 / 1.1;
+    // m_x = (150 - 8)/2 - 30 = 41, e_x 30, w = 60; the model's bolts e from its
+    // ends, held to (2·200/3 - 60)/2 = 36.67 (40 would stand for 3/2·140 = 210 mm
+    // of the 200 mm plate), b_p = 133.33: l_eff = min(l_cp 188.8,
+    // l_nc = min(201.5, 137.4, 66.67, 130.75)) = 66.67 = 200/3 (the rows as one
+    // group of Table 6.6: 2·(40 + 30) + 60 = 200); M_pl = 0.25·66.67·10²·360/1.1
+    // = 545 455, n = 30, e_w = 30/4: F_T,1 = (240 - 15)·545 455/(2·41·30 - 7.5·71)
+    // = 63 672 N (F_T,2 = 102 207 N); N_Rd,2 = 2·3/2·63 672 = 191.0 kN. The web:
+    // 3·66.67·8·360/1.1 = 523.6 kN.
+    const double M_pl = 0.25 * (200.0 / 3) * 100 * 360 / 1.1;
     EXPECT_NEAR(right->N_Rd_HT, 3 * 225 * M_pl / (2 * 41 * 30 - 7.5 * 71), 1e-6);
     EXPECT_TRUE(Has_Line(lines, cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,2╬r = 2╬/.╬r3/2╬/.╬rF╬\\t,ep,Rd,1╬r = "
-                                      "200.6 kN\n")));
-    EXPECT_TRUE(Has_Line(lines, cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,3╬r = 3╬/.╬rF╬\\t,wb,Rd╬r = 549.8 kN\n")));
+                                      "191.0 kN\n")));
+    EXPECT_TRUE(Has_Line(lines, cp850("Normalkrafttragfähigkeit gesamt:  N╬\\Rd,3╬r = 3╬/.╬rF╬\\t,wb,Rd╬r = 523.6 kN\n")));
 
     // Without any normal force in the load cases the tension half is left out.
     cap.clear();

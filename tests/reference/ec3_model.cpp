@@ -5,6 +5,7 @@
 #include "reference/ec3_model_plates.h"
 #include "reference/ec3_model_tstub_cf.h"
 #include "reference/ec3_model_welds.h"
+#include "reference/ec3_model_tstub_ep.h"
 
 #include <algorithm>
 #include <cmath>
@@ -524,6 +525,7 @@ ModelAnswer Ec3Model::Modes(const ConnectionRecord& entered) const {
     Add_Plate_Bending(r, &out.a);
     Add_Column_Flange_Bending(r, &out.a);
     Add_Welds(r, &out.a);
+    Add_Element_TStub(r, &out.a);
     Own_Size_Refusals(r.fastener, &out.a.refused);
     Hold_Verdict(r, &out.a);
     return out.a;
@@ -648,6 +650,11 @@ const std::vector<DeliberateDifference>& Ec3Model::Deliberate() const {
          "L_b with the nut heights of EN ISO 4034 (product grade C: M20 19.0, M24 22.3 mm), the taller nut",
          "conservative: a longer L_b only turns prying into no prying, and F_T,1-2,Rd = 2 M_pl,1,Rd / m without "
          "prying never exceeds the least of modes 1 to 3 with it; an EN ISO 4032 nut is lower by 1 to 2 mm"},
+        {"the secondary beam's web in tension behind an end plate (6.2.6.8)",
+         "each row the element T-stub's l_eff,1 (the turned overhang's, standing for two model bolts e_min from "
+         "the ends, p' apart), at most its share of the web on the plate",
+         "conservative where n_z l_eff,1 lies below Table 6.6's group of the real rows (two rows with unequal "
+         "end distances: 2 min(e_z,0, e_z,u) + p against e_z,0 + p + e_z,u)"},
     };
     return rows;
 }
