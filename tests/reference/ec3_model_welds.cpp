@@ -199,6 +199,9 @@ void Add_Welds(const ConnectionRecord& r, ModelAnswer* a) {
         const double e_y = (s.beam.t_w + p.t) / 2, e_z = z_s - (s.ue_o + p.b / 2);
         WeldForces f;
         f.N = N, f.V_z = V, f.M_y = e_z * N, f.M_z = e_y * N, f.M_x = -e_y * V;
+        // (the normal force's offset moments are printed beside the twist)
+        if (std::fabs(f.M_y) > 0.1) Push(a, "M_y,Ed", f.M_y * 1e-6, "EN 1993-1-8 4.5.3.2");
+        if (std::fabs(f.M_z) > 0.1) Push(a, "M_z,Ed", f.M_z * 1e-6, "EN 1993-1-8 4.5.3.2");
         if (std::fabs(f.M_x) > 0.1) {
             Push(a, "M_x,Ed", f.M_x * 1e-6, "EN 1993-1-8 4.5.3.2");
             Push(a, "e_x", 0.0, "EN 1993-1-8 4.5.3.2");
