@@ -551,6 +551,11 @@ void Ec3Model::Hold_Verdict(const ConnectionRecord& r, ModelAnswer* a) {
     if (!a->complete || !a->refused.empty()) return;
     const JointLoadCase* cases = r.loads.active == kLoadTableSecond ? r.loads.cases_b : r.loads.cases_a;
     if (cases == nullptr || r.loads.count < 1) return;
+    // A secondary beam pressed against a main beam's web or a plate: the
+    // strip the model holds the list to there is the program's own (no
+    // clause covers a web pressed across its plane), so the verdict on
+    // such a case is not the standard's to give.
+    if (cases[0].N1 < -0.01 && r.support != kSupportColumnFlange) return;
     const ModelVerdict v = Verdict_Of(a->values, std::fabs(cases[0].V1z) / 1000.0, cases[0].N1 / 1000.0);
     a->verdict = v.verdict;
     a->failing = v.failing;
@@ -634,8 +639,10 @@ const std::vector<DeliberateDifference>& Ec3Model::Deliberate() const {
          "a strip of the member under the element, l_p high and 2 t_w wide, at the lesser yield strength of the "
          "element and the member: 2 t_w l_p min(f_y) / gamma_M0 (EN 1993-1-1 6.2.4 on the strip); on a column "
          "flange also the column's web in transverse compression (EN 1993-1-8 6.2.6.2), the lesser governing",
-         "EN 1993-1-8 has no component for a web pressed across its plane; the strip is the program's model, "
-         "held as it stands (the web bending out of its plane where no beam backs it is not checked)"},
+         "not shown conservative: EN 1993-1-8 has no component for a web pressed across its plane (the web "
+         "bending out of its plane where no beam backs it is not checked); the strip is the program's model, "
+         "compared so that the rest of the list is held, and the verdict on a compressed case on a web or a plate "
+         "is not held"},
         {"ECCS: the notched beam web's gross shear (Brutto) with a drilled notch corner",
          "the tee at the notch's end taken through the drilled hole: its height h - e_o - r, the hole's radius "
          "deducted as in the notched section's check",
