@@ -1,6 +1,7 @@
 #include "reference/ec3_model.h"
 
 #include "reference/ec3_model_tie.h"
+#include "reference/ec3_model_conditions.h"
 #include "reference/ec3_model_plates.h"
 
 #include <algorithm>
@@ -531,6 +532,7 @@ ModelAnswer Ec3Model::Modes(const ConnectionRecord& entered) const {
     Tie_Modes(r, &out.a);
     Add_Plate_Bending(r, &out.a);
     Own_Size_Refusals(r.fastener, &out.a.refused);
+    Add_Conditions(r, &out.a);
     Hold_Verdict(r, &out.a);
     return out.a;
 }
