@@ -59,6 +59,16 @@ RedistributionUtilisations Fin_Plate_Redistribution(const FinPlateResistances& V
     return u;
 }
 
+double Straight_Web_Depth(const SectionRecord& beam) {
+    const double flanges = beam.t_fo + beam.t_fu;
+    if (beam.rolled) return beam.h - flanges - beam.r_o - beam.r_u;
+    return beam.h - flanges - std::sqrt(2.0) * (beam.a_o + beam.a_u);
+}
+
+double Full_Strength_Throat(double beta_w, double f_y, double f_u, double gamma_M0, double gamma_M2, double t) {
+    return beta_w / std::sqrt(2.0) * f_y / f_u * gamma_M2 / gamma_M0 * t;
+}
+
 }  // namespace ec3
 
 namespace {
@@ -102,8 +112,38 @@ void Fin_Plate_Ductility(const ConnectionRecord& r, ModelAnswer* a) {
     a->values.push_back({head + "Schrauben über Lochleibung|U", u.bolts, clause});
 }
 
+// The pinned model's prerequisites at the secondary beam, for a fin plate
+// hinged at the main member: on the ECCS road the plate no higher than
+// the beam's straight web (it rotates with the web, not against its
+// flanges); with the model's safety asked for, its welds at the plate's
+// full strength.
+void Fin_Plate_Model_Safety(const ConnectionRecord& r, ModelAnswer* a) {
+    if (r.type != kTypeFinPlate || !r.hinge_at_main_beam) return;
+    const bool eccs = r.method == kMethodEccs;
+    if (eccs && r.ignore_prerequisites) return;
+    const ConnectionSide& s = r.side[0];
+    const PlateRecord& p = s.plates[kFinPlate];
+    const char* clause = "ECCS 126 (prerequisites of the pinned model)";
+    const std::string head = "|V|Sicherheit der Modellbildung (NT)|";
+    if (eccs) {
+        // A tolerance of 0.1 mm on the heights, as the list states them.
+        const double d_w = ec3::Straight_Web_Depth(s.beam);
+        if (d_w > 0) a->values.push_back({head + "b_F / d_w|U", p.b / (d_w + 0.1), clause});
+    }
+    if (r.model_safety && s.a_w > 0.001) {
+        const MaterialRecord& m = r.uniform_grade ? r.uniform_material : p.material;
+        const double f_y = p.t <= 40.0 ? m.fy1 : m.fy2, f_u = p.t <= 40.0 ? m.fu1 : m.fu2;
+        const double a_req = ec3::Full_Strength_Throat(m.beta_w, f_y, f_u, r.safety.gamma_M0, r.safety.gamma_M2, p.t);
+        a->values.push_back({head + "erf a_w / a_w|U", (a_req - 0.1) / s.a_w,
+                             "EN 1993-1-8 4.5.3.2(6) (the plate's full strength)"});
+    }
+}
+
 }  // namespace
 
-void Add_Conditions(const ConnectionRecord& r, ModelAnswer* a) { Fin_Plate_Ductility(r, a); }
+void Add_Conditions(const ConnectionRecord& r, ModelAnswer* a) {
+    Fin_Plate_Ductility(r, a);
+    Fin_Plate_Model_Safety(r, a);
+}
 
 }  // namespace reference

@@ -43,6 +43,17 @@ struct RedistributionUtilisations {
 };
 RedistributionUtilisations Fin_Plate_Redistribution(const FinPlateResistances& V);
 
+// The straight depth of an I beam's web between its radii (rolled) or
+// its flange welds (welded), mm.
+double Straight_Web_Depth(const SectionRecord& beam);
+
+// The throat of the two fillet welds of a plate t thick at its full
+// strength in tension by the directional method (EN 1993-1-8 4.5.3.2(6)):
+// each weld takes t f_y / (2 gamma_M0) with sigma_perp = tau_perp =
+// F / (a sqrt 2), so sqrt(sigma² + 3 tau²) = F / (a sqrt 2) <= f_u /
+// (beta_w gamma_M2): a >= beta_w / sqrt 2 f_y / f_u gamma_M2 / gamma_M0 t.
+double Full_Strength_Throat(double beta_w, double f_y, double f_u, double gamma_M0, double gamma_M2, double t);
+
 }  // namespace ec3
 
 // Adds the conditions' utilisations the record's road applies to the

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "reference/ec3_model_conditions.h"
@@ -108,6 +109,55 @@ TEST(Ec3ModelConditions, FinPlateDuctilityReadsTheModelsValues) {
         reference::Add_Conditions(other, &b);
         EXPECT_EQ(b.values.size(), 9u);
     }
+}
+
+// The fin plate's prerequisites of the pinned model. An IPE 330 (h 330,
+// t_f 11.5, r 18): d_w = 330 - 2 x 11.5 - 2 x 18 = 271 mm, a plate 230 mm
+// high 230 / 271.1 = 0.848. Its welds at full strength, a 10 mm S235 plate
+// (beta_w 0.8, f_u 360): 0.8 / sqrt 2 x 235 / 360 x 1.25 / 1.0 x 10 =
+// 4.6158 mm; a 5 mm throat (4.5158 / 5 = 0.903, the 0.1 mm the list allows
+// deducted) holds, a 4.5 mm one (4.5158 / 4.5 = 1.0035) not.
+TEST(Ec3ModelConditions, FinPlateModelSafetyAtTheSecondaryBeam) {
+    ConnectionRecord r{};
+    r.type = kTypeFinPlate;
+    r.method = kMethodEccs;
+    r.hinge_at_main_beam = 1;
+    r.model_safety = 1;
+    r.uniform_grade = 0;  // the plate's own grade
+    r.safety.gamma_M0 = 1.0, r.safety.gamma_M2 = 1.25;
+    ConnectionSide& s = r.side[0];
+    s.beam.rolled = 1;
+    s.beam.h = 330, s.beam.t_fo = s.beam.t_fu = 11.5, s.beam.r_o = s.beam.r_u = 18;
+    EXPECT_NEAR(reference::ec3::Straight_Web_Depth(s.beam), 271.0, 1e-9);
+    PlateRecord& p = s.plates[kFinPlate];
+    p.t = 10, p.b = 230;
+    p.material.fy1 = 235, p.material.fu1 = 360, p.material.beta_w = 0.8;
+    EXPECT_NEAR(reference::ec3::Full_Strength_Throat(0.8, 235, 360, 1.0, 1.25, 10), 4.6158, 1e-4);
+    auto utilisations = [&r]() {
+        reference::ModelAnswer a;
+        reference::Add_Conditions(r, &a);
+        std::map<std::string, double> u;
+        for (const reference::ModeValue& v : a.values) u[v.key] = v.value;
+        return u;
+    };
+    const std::string head = "|V|Sicherheit der Modellbildung (NT)|";
+    s.a_w = 5;
+    auto u = utilisations();
+    EXPECT_NEAR(u[head + "b_F / d_w|U"], 230 / 271.1, 1e-9);
+    EXPECT_NEAR(u[head + "erf a_w / a_w|U"], 4.5158 / 5, 1e-4);
+    s.a_w = 4.5;
+    EXPECT_NEAR(utilisations()[head + "erf a_w / a_w|U"], 1.0035, 1e-4);
+    // The conventional road asks only the welds; without the option, or
+    // without a weld, nothing; the hinge at the bolts, nothing.
+    r.method = kMethodConventional;
+    EXPECT_EQ(utilisations().count(head + "b_F / d_w|U"), 0u);
+    EXPECT_EQ(utilisations().count(head + "erf a_w / a_w|U"), 1u);
+    r.model_safety = 0;
+    EXPECT_TRUE(utilisations().empty());
+    r.model_safety = 1, s.a_w = 0;
+    EXPECT_TRUE(utilisations().empty());
+    s.a_w = 5, r.hinge_at_main_beam = 0;
+    EXPECT_TRUE(utilisations().empty());
 }
 
 }  // namespace
