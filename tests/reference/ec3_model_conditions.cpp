@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include "reference/ec3_model_plates.h"
+
 namespace reference {
 
 namespace ec3 {
@@ -139,11 +141,60 @@ void Fin_Plate_Model_Safety(const ConnectionRecord& r, ModelAnswer* a) {
     }
 }
 
+// The pinned model's prerequisites at the main member, for the cleats and
+// the end plate: on the ECCS road the element no longer than the beam's
+// straight web, and thin enough against its bolts to yield before they
+// break, d / t >= 2.8 (f_y / f_ub)^0.5 (the element's, or the support's
+// where the beam is connected on one side only, or to a column's flange);
+// with the model's safety asked for, the end plate's weld to the beam web
+// at the web's full strength.
+void Main_Member_Model_Safety(const ConnectionRecord& r, ModelAnswer* a) {
+    if (r.type != kTypeCleatsBoltedWelded && r.type != kTypeCleatsBolted && r.type != kTypeEndPlate) return;
+    const bool eccs = r.method == kMethodEccs;
+    if (eccs && r.ignore_prerequisites) return;
+    const ConnectionSide& s = r.side[0];
+    const bool end_plate = r.type == kTypeEndPlate;
+    const char* clause = "ECCS 126 (prerequisites of the pinned model)";
+    const std::string head = "HT|V|Sicherheit der Modellbildung (HT)|";
+    if (eccs) {
+        const double l = end_plate ? s.plates[kEndPlate].l : s.b_a;
+        const double t = end_plate ? s.plates[kEndPlate].t : s.cleat.t_fo;
+        const MaterialRecord& own = end_plate ? s.plates[kEndPlate].material : s.cleat.material;
+        const MaterialRecord& m = r.uniform_grade ? r.uniform_material : own;
+        const double f_y = t <= 40.0 ? m.fy1 : m.fy2;
+        const double d_w = ec3::Straight_Web_Depth(s.beam);
+        if (d_w > 0) a->values.push_back({head + "l_p / d_w|U", l / (d_w + 0.1), clause});
+        const FastenerRecord& f = r.uniform_bolts ? r.fastener : s.fastener_a;
+        const double d = Bolt_Size_Of(f).d;
+        if (d > 0 && t > 0 && f.f_ub > 0) {
+            const double limit = 2.8 * std::sqrt(f_y / f.f_ub);
+            double U = (limit - 0.001) * t / d;
+            // The support: the main beam's web or the plate, or the column's
+            // flange on the beam's side (the right side's, below).
+            const bool column = r.support == kSupportColumnFlange;
+            const double t_m = column ? r.main_beam.t_fu : r.main_beam.t_w;
+            const bool counts = column || !r.side[1].present;
+            if (counts && t_m > 0) U = std::min(U, (limit - 0.1) * t_m / d);
+            a->values.push_back({head + "d / t|U", U, clause});
+        }
+    }
+    if (end_plate && r.model_safety && !r.subcomponent_a && s.a_w > 0.001) {
+        const MaterialRecord& m = s.beam.material;
+        const double t_w = s.beam.t_w;
+        const double f_y = t_w <= 40.0 ? m.fy1 : m.fy2, f_u = t_w <= 40.0 ? m.fu1 : m.fu2;
+        if (f_u <= 0) return;
+        const double a_req = ec3::Full_Strength_Throat(m.beta_w, f_y, f_u, r.safety.gamma_M0, r.safety.gamma_M2, t_w);
+        a->values.push_back({head + "erf a_w / a_w|U", (a_req - 0.1) / s.a_w,
+                             "EN 1993-1-8 4.5.3.2(6) (the web's full strength)"});
+    }
+}
+
 }  // namespace
 
 void Add_Conditions(const ConnectionRecord& r, ModelAnswer* a) {
     Fin_Plate_Ductility(r, a);
     Fin_Plate_Model_Safety(r, a);
+    Main_Member_Model_Safety(r, a);
 }
 
 }  // namespace reference

@@ -160,4 +160,56 @@ TEST(Ec3ModelConditions, FinPlateModelSafetyAtTheSecondaryBeam) {
     EXPECT_TRUE(utilisations().empty());
 }
 
+// The cleats' and the end plate's prerequisites at the main member. An end
+// plate 200 mm high on an IPE 300 (d_w = 300 - 2 x 10.7 - 2 x 15 = 248.6
+// mm): 200 / 248.7 = 0.804. M20 8.8 through a 10 mm S235 plate: 2.8 (235 /
+// 800)^0.5 = 1.5176, d / t = 2 (the plate's utilisation 1.5166 x 10 / 20 =
+// 0.758); a 16 mm plate (1.213) fails on its own, made good by a 9 mm web
+// of the main beam (1.4176 x 9 / 20 = 0.638), which does not count where a
+// beam is connected on the other side as well. The web's weld, a 4 mm
+// throat on a 7.1 mm S235 web: 0.8 / sqrt 2 x 235 / 360 x 1.25 x 7.1 =
+// 3.2772 mm, (3.2772 - 0.1) / 4 = 0.794.
+TEST(Ec3ModelConditions, MainMemberModelSafety) {
+    ConnectionRecord r{};
+    r.type = kTypeEndPlate;
+    r.method = kMethodEccs;
+    r.support = kSupportBeamWeb;
+    r.model_safety = 1;
+    r.uniform_grade = 0, r.uniform_bolts = 0;
+    r.safety.gamma_M0 = 1.0, r.safety.gamma_M2 = 1.25;
+    r.main_beam.t_w = 9;
+    ConnectionSide& s = r.side[0];
+    s.beam.rolled = 1;
+    s.beam.h = 300, s.beam.t_fo = s.beam.t_fu = 10.7, s.beam.r_o = s.beam.r_u = 15, s.beam.t_w = 7.1;
+    s.beam.material.fy1 = 235, s.beam.material.fu1 = 360, s.beam.material.beta_w = 0.8;
+    PlateRecord& p = s.plates[kEndPlate];
+    p.t = 10, p.l = 200;
+    p.material.fy1 = 235;
+    s.fastener_a.size_index = 6;  // M20
+    s.fastener_a.d = 20, s.fastener_a.f_ub = 800;
+    s.a_w = 4;
+    auto utilisations = [&r]() {
+        reference::ModelAnswer a;
+        reference::Add_Conditions(r, &a);
+        std::map<std::string, double> u;
+        for (const reference::ModeValue& v : a.values) u[v.key] = v.value;
+        return u;
+    };
+    const std::string head = "HT|V|Sicherheit der Modellbildung (HT)|";
+    r.side[1].present = 1;  // the plate alone
+    auto u = utilisations();
+    EXPECT_NEAR(u[head + "l_p / d_w|U"], 200 / 248.7, 1e-9);
+    EXPECT_NEAR(u[head + "d / t|U"], 0.7583, 1e-4);
+    EXPECT_NEAR(u[head + "erf a_w / a_w|U"], 0.7943, 1e-4);
+    p.t = 16;
+    EXPECT_NEAR(utilisations()[head + "d / t|U"], 1.2133, 1e-4);
+    r.side[1].present = 0;  // one side: the main beam's web counts
+    EXPECT_NEAR(utilisations()[head + "d / t|U"], 0.6379, 1e-4);
+    // Waived on the ECCS road; the conventional road asks only the weld.
+    r.ignore_prerequisites = 1;
+    EXPECT_TRUE(utilisations().empty());
+    r.method = kMethodConventional;
+    EXPECT_EQ(utilisations().size(), 1u);
+}
+
 }  // namespace
