@@ -2,6 +2,7 @@
 
 #include "reference/ec3_model_tie.h"
 #include "reference/ec3_model_main.h"
+#include "reference/ec3_model_conditions.h"
 #include "reference/ec3_model_plates.h"
 #include "reference/ec3_model_tstub_cf.h"
 #include "reference/ec3_model_welds.h"
@@ -527,15 +528,25 @@ ModelAnswer Ec3Model::Modes(const ConnectionRecord& entered) const {
     Add_Welds(r, &out.a);
     Add_Element_TStub(r, &out.a);
     Own_Size_Refusals(r.fastener, &out.a.refused);
+    Add_Conditions(r, &out.a);
     Hold_Verdict(r, &out.a);
     return out.a;
 }
 
-bool Ec3Model::Fully_Modelled(const ConnectionRecord&) {
-    // No road yet: the column flange's and the end plate's T-stubs, the
-    // weld stresses, the cleats at the main member and the compression
-    // modes are still to come.
-    return false;
+bool Ec3Model::Fully_Modelled(const ConnectionRecord& r) {
+    // The fin plate hinged at the main member, on one side, on the
+    // conventional road, where the list checks no notched section of the
+    // beam. Still to come: the notched section's check (EN 1993-1-1 6.2 at
+    // the notch); the weld stresses, which on the ECCS road decide lists the
+    // model would prove (on the conventional road none in the long runs);
+    // and on the other types the T-stubs, the cleats at the main member and
+    // the compression modes.
+    if (r.type != kTypeFinPlate || !r.hinge_at_main_beam || r.side[1].present) return false;
+    if (r.method != kMethodConventional) return false;
+    const ConnectionSide& s = r.side[0];
+    const bool notched =
+        Notched(r, s) || (r.support == kSupportBeamWeb && s.notch_ep_u && s.e_u > 0.01 && s.a_u > 0.01);
+    return !(r.check_section && (!r.notch_region_only || notched));
 }
 
 // The least of what is modelled (the loads are drawn from it) and, where
