@@ -534,15 +534,13 @@ ModelAnswer Ec3Model::Modes(const ConnectionRecord& entered) const {
 }
 
 bool Ec3Model::Fully_Modelled(const ConnectionRecord& r) {
-    // The fin plate hinged at the main member, on one side, on the
-    // conventional road, where the list checks no notched section of the
-    // beam. Still to come: the notched section's check (EN 1993-1-1 6.2 at
-    // the notch); the weld stresses, which on the ECCS road decide lists the
-    // model would prove (on the conventional road none in the long runs);
-    // and on the other types the T-stubs, the cleats at the main member and
-    // the compression modes.
+    // The fin plate hinged at the main member, on one side, where the list
+    // checks no notched section of the beam. Still to come: the notched
+    // section's check (EN 1993-1-1 6.2 at the notch); the weld stresses
+    // (their own model), which on the ECCS road decide lists the model would
+    // otherwise prove; and on the other types the T-stubs, the cleats at the
+    // main member and the compression modes.
     if (r.type != kTypeFinPlate || !r.hinge_at_main_beam || r.side[1].present) return false;
-    if (r.method != kMethodConventional) return false;
     const ConnectionSide& s = r.side[0];
     const bool notched =
         Notched(r, s) || (r.support == kSupportBeamWeb && s.notch_ep_u && s.e_u > 0.01 && s.a_u > 0.01);
