@@ -534,13 +534,10 @@ ModelAnswer Ec3Model::Modes(const ConnectionRecord& entered) const {
 }
 
 bool Ec3Model::Fully_Modelled(const ConnectionRecord& r) {
-    // The fin plate hinged at the main member, on one side, where the list
-    // checks no notched section of the beam. Still to come: the notched
-    // section's check (EN 1993-1-1 6.2 at the notch); the weld stresses
-    // (their own model), which on the ECCS road decide lists the model would
-    // otherwise prove; and on the other types the T-stubs, the cleats at the
-    // main member and the compression modes.
-    if (r.type != kTypeFinPlate || !r.hinge_at_main_beam || r.side[1].present) return false;
+    // Every type on one side, where the list checks no notched section of
+    // the beam (EN 1993-1-1 6.2 at the notch is not modelled); a fin plate
+    // hinged at its bolts is not drawn and not modelled.
+    if ((r.type == kTypeFinPlate && !r.hinge_at_main_beam) || r.side[1].present) return false;
     const ConnectionSide& s = r.side[0];
     const bool notched =
         Notched(r, s) || (r.support == kSupportBeamWeb && s.notch_ep_u && s.e_u > 0.01 && s.a_u > 0.01);

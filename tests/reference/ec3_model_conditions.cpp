@@ -189,9 +189,32 @@ void Main_Member_Model_Safety(const ConnectionRecord& r, ModelAnswer* a) {
     }
 }
 
+// The bolts at the main member under the shear and the tie force together
+// (EN 1993-1-8 Table 3.4): F_v,Ed / F_v,Rd + F_t,Ed / (1.4 F_t,Rd) <= 1, the
+// shear's part the group's most used bolt (V over the group's shear
+// resistance, which already takes the most used bolt), the tension's part
+// the tie force over the bolts' tension resistance (the least of F_t,Rd and
+// the punching B_p,Rd, as the list states it). The ECCS road takes the tie
+// force alone, without the shear.
+void Main_Bolts_In_Shear_And_Tension(const ConnectionRecord& r, ModelAnswer* a) {
+    if (r.type == kTypeFinPlate || r.method == kMethodEccs || r.loads.count < 1 || r.loads.cases_a == nullptr) return;
+    const double V = std::fabs(r.loads.cases_a[0].V1z) / 1000.0, N = r.loads.cases_a[0].N1 / 1000.0;
+    if (N <= 0.01 || V <= 0.01) return;
+    const std::string group = r.type == kTypeEndPlate ? "" : "HT";
+    double V_Rd = 0, N_Rd = 0;
+    for (const ModeValue& m : a->values) {
+        if (m.key == group + "|V|Schrauben mit Abscheren|gesamt") V_Rd = m.value;
+        if (m.key == group + "|N|Schrauben mit Zug|gesamt") N_Rd = m.value;
+    }
+    if (V_Rd <= 0 || N_Rd <= 0) return;
+    a->values.push_back({group + "|N|Schrauben mit Abscheren und Zug|U", V / V_Rd + N / N_Rd / 1.4,
+                         "EN 1993-1-8 Table 3.4 (shear and tension)"});
+}
+
 }  // namespace
 
 void Add_Conditions(const ConnectionRecord& r, ModelAnswer* a) {
+    Main_Bolts_In_Shear_And_Tension(r, a);
     Fin_Plate_Ductility(r, a);
     Fin_Plate_Model_Safety(r, a);
     Main_Member_Model_Safety(r, a);

@@ -213,3 +213,37 @@ TEST(Ec3ModelConditions, MainMemberModelSafety) {
 }
 
 }  // namespace
+
+// The bolts at the main member under the shear and the tie force together,
+// a listed case of cleats bolted and welded (conventional): V = 47.4 kN on
+// the group's 51.4 kN (0.922), N = 16.6 kN on 2 F_t,Rd = 110.0 kN (0.151):
+// 47.4 / 51.4 + 16.6 / 110.0 / 1.4 = 0.9222 + 0.1078 = 1.030, as the list
+// prints "U_v + U_t/1.4 = 0.922 + 0.151/1.4 = 1.029 > 1". No shear or no
+// tension, or the ECCS road (the tie force alone): no such utilisation.
+TEST(Ec3ModelConditions, MainBoltsInShearAndTension) {
+    JointLoadCase lc{};
+    lc.V1z = 47400, lc.N1 = 16600;
+    ConnectionRecord r{};
+    r.type = kTypeCleatsBoltedWelded;
+    r.method = kMethodConventional;
+    r.loads.count = 1;
+    r.loads.cases_a = &lc;
+    const std::vector<reference::ModeValue> values = {{"HT|V|Schrauben mit Abscheren|gesamt", 51.4, "", true},
+                                                      {"HT|N|Schrauben mit Zug|gesamt", 110.0, "", true}};
+    const std::string key = "HT|N|Schrauben mit Abscheren und Zug|U";
+    auto interaction = [&](const ConnectionRecord& rec) {
+        reference::ModelAnswer a;
+        a.values = values;
+        reference::Add_Conditions(rec, &a);
+        for (const reference::ModeValue& v : a.values)
+            if (v.key == key) return v.value;
+        return -1.0;
+    };
+    EXPECT_NEAR(interaction(r), 47.4 / 51.4 + 16.6 / 110.0 / 1.4, 1e-9);
+    EXPECT_NEAR(interaction(r), 1.030, 0.0005);
+    ConnectionRecord eccs = r;
+    eccs.method = kMethodEccs;
+    EXPECT_EQ(interaction(eccs), -1.0);
+    lc.N1 = 0;
+    EXPECT_EQ(interaction(r), -1.0);
+}

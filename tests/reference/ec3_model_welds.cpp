@@ -125,7 +125,12 @@ void Push_Result(ModelAnswer* a, const ConnectionRecord& r, const WeldResult& pr
         Push(a, "F_w,Rd", program.F_w_Rd, "EN 1993-1-8 4.5.3.3(3)");
     }
     Push(a, "U_w", program.U, r.weld_method ? "EN 1993-1-8 4.5.3.2(6)" : "EN 1993-1-8 4.5.3.3(2)");
-    if (standard.ok) Push(a, "U", standard.U, r.weld_method ? "EN 1993-1-8 4.5.3.2(6)" : "EN 1993-1-8 4.5.3.3(2)");
+    // The verdict reads the harsher of the standard's and the program's
+    // model: the program's differs only where it is the conservative one
+    // (see the deliberate differences), and a list proven over the
+    // standard's is still caught.
+    if (standard.ok)
+        Push(a, "U", std::max(standard.U, program.U), r.weld_method ? "EN 1993-1-8 4.5.3.2(6)" : "EN 1993-1-8 4.5.3.3(2)");
 }
 
 void Push_Lengths(ModelAnswer* a, const std::vector<double>& lengths, double throat) {
@@ -175,7 +180,13 @@ void Add_Welds(const ConnectionRecord& r, ModelAnswer* a) {
         const double ue_u = s.beam.h - s.ue_o - s.plates[kEndPlate].l;
         if (m_o > top) L -= m_o - top, top = m_o;
         if (m_u > ue_u) L -= m_u - ue_u;
-        if (L <= 0) return;
+        // EN 1993-1-8 4.5.2(2): a fillet shorter than 30 mm or six throats
+        // carries no load, the joint then has no weld to the web (nor has it
+        // one where the plate lies wholly beside the flange).
+        if (L < 30.0 || L < 6.0 * s.a_w) {
+            Push(a, "U", 99.0, "EN 1993-1-8 4.5.2(2)");
+            return;
+        }
         // The plate's thickness is the lever arm of the shear; the normal
         // force acts at the beam's centroid.
         const double e_x = t_p, e_z = z_s - (top + L / 2);

@@ -688,9 +688,11 @@ bool Tie_Key(const std::string& key) { return key.find("|N|") != std::string::np
 bool Utilisation_Key(const std::string& key) { return key.size() >= 2 && key.compare(key.size() - 2, 2, "|U") == 0; }
 
 double Least_Joint(const std::vector<ModeValue>& values, bool tie) {
+    // (a resistance of 0 is the least: the joint carries nothing)
     double least = 0.0;
+    bool found = false;
     for (const ModeValue& v : values)
-        if (v.resistance_of_joint && Tie_Key(v.key) == tie && (least <= 0.0 || v.value < least)) least = v.value;
+        if (v.resistance_of_joint && Tie_Key(v.key) == tie && (!found || v.value < least)) least = v.value, found = true;
     return least;
 }
 
