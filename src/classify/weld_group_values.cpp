@@ -121,8 +121,8 @@ void Weld_Group_Design_Forces(LineSection* ls) {
         if (std::fabs(ls->M_x_Ed) > 0.001) {
             if (g->polar_twist && ls->W_w_t >= 0.001) {
                 VuzWrt_Printf(list,
-                              cp850("%sTorsion der offenen Nahtgruppe elastisch:  I╬\\p╬r = I╬\\w,y╬r + I╬\\w,z╬r = "
-                                    "%.2lf cm╬/4╬r,  r╬\\max╬r = %.1lf mm,  W╬\\w,t╬r = I╬\\p╬r/r╬\\max╬r = %.2lf cm³\n"),
+                              cp850("%sTorsion der offenen Nahtgruppe:  W╬\\w,t╬r = I╬\\p╬r/r╬\\max╬r = "
+                                    "%.2lf cm╬/4╬r / %.1lf mm = %.2lf cm³\n"),
                               Lib_Line_Prefix, ls->I_p / 1e4, ls->r_max, ls->W_w_t / 1000.0);
             } else if (ls->W_w_t < 0.001) {
                 VuzWrt_Printf(list,
