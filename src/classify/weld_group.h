@@ -49,6 +49,7 @@ struct WeldGroup {
     int weld_no[kWeldGroupSlots];   // weld number of a slot, 1 to 12
     int butt_line[kWeldGroupSlots]; // full-penetration butt-weld marks
     int all_round;               // the weld runs all round: full sides, no crater or length rules
+    int polar_twist;             // M_x by the lines' elastic polar modulus I_p / r_max (an open group)
     int shear_mode;              // kWeldShear...
     int no_length_check;         // no check of the effective weld length
     int no_weld_limits;          // no constructive-limit check of the single welds

@@ -187,7 +187,9 @@ int Check_Weld_Group(WeldGroup* group, FILE* list, int detail, int limits_print,
     // 9. and 10. The weld lines and what follows from them.
     Form_Weld_Lines(&ls);
     if (detail > 1 && list) VuzWrt_AddSpaceBefore(0.3);
-    if (ls.W_w_t < 0.001 && (group->all_round || ls.line_count == ls.outline_size)) {
+    if (group->polar_twist) {
+        Open_Polar_Modulus(&ls);
+    } else if (ls.W_w_t < 0.001 && (group->all_round || ls.line_count == ls.outline_size)) {
         ls.W_w_t = 2.0 * s.A * ls.a_min;
     }
     if (ls.failed) return Early_End(ls, guard);

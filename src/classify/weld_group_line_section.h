@@ -85,6 +85,7 @@ struct LineSection {
     bool col_sigma, col_tau_y, col_tau_z;  // shown stress columns of the point printout
     bool stress_block_printed;
     double tau_T;              // nominal torsional shear stress
+    double I_p, r_max;         // polar moment about the lines' centroid and its farthest line end (polar_twist)
     int gov_slot, gov_point;   // the governing point, -1 without one
 };
 
@@ -112,6 +113,11 @@ bool Round_Section_Type(int type);
 // Phase 3: the weld lines of the section type, with the checks of every
 // line; fills the slots, points, sums, line count, outline size and failed.
 void Form_Weld_Lines(LineSection* ls);
+
+// For a group with polar_twist: W_w_t = I_p / r_max, the polar moment of the
+// lines about their own centroid over the distance of the farthest line end
+// from it (0 without lines).
+void Open_Polar_Modulus(LineSection* ls);
 
 // Phase 5b: the list of the weld lines.
 void Print_Weld_Line_List(LineSection* ls);

@@ -271,6 +271,14 @@ void Weld_Point_Stresses(LineSection* ls) {
             if (Over(ls->tau_T)) {
                 if (round) {
                     tau_z += ls->tau_T;
+                } else if ((type == 1 || type == 8) && g->polar_twist) {
+                    // The open group's largest polar stress, along the line
+                    // (the fillet's weakest direction) and with the line's
+                    // own shear: above the point's own polar stress whatever
+                    // its direction. Without shear, in the sense it turns.
+                    double& along = Slot_Shear(i, type) == 'y' ? tau_y : tau_z;
+                    const double T = std::fabs(ls->tau_T), turning = i == 0 || i == 1 ? ls->tau_T : -ls->tau_T;
+                    along += along > 0.0 ? T : along < 0.0 ? -T : turning;
                 } else if (type == 1 || type == 8) {
                     if (i == 0) tau_y += ls->tau_T;
                     if (i == 1) tau_z += ls->tau_T;

@@ -10,6 +10,7 @@
 // with the sums I_y0, I_z0, I_yz0 about the section's centroid that the
 // line phase collected.
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/cp850.h"
@@ -73,6 +74,25 @@ void Print_Weld_Line_List(LineSection* ls) {
     }
 }
 
+// The stress M_x r / I_p of the elastic polar check is largest at the line
+// end farthest from the centroid; taking that largest one at every point
+// keeps the check on the safe side of the point-by-point one.
+void Open_Polar_Modulus(LineSection* ls) {
+    ls->W_w_t = ls->I_p = ls->r_max = 0.0;
+    if (ls->A_w <= 0.001) return;
+    const double y_w = ls->S_z / ls->A_w, z_w = ls->S_y / ls->A_w;
+    ls->I_p = ls->I_w_y - ls->A_w * z_w * z_w + ls->I_w_z - ls->A_w * y_w * y_w;
+    const double z_s = ls->group->section.z_s;
+    for (int i = 0; i < kWeldGroupSlots; ++i) {
+        if (ls->slot[i].A <= 0.0) continue;
+        for (int k = 0; k < kLinePoints; ++k) {
+            if (ls->point_z[i][k] <= -0.001) continue;
+            ls->r_max = std::max(ls->r_max, std::hypot(ls->point_y[i][k] - y_w, ls->point_z[i][k] - z_s - z_w));
+        }
+    }
+    if (ls->r_max > 0.001 && ls->I_p > 0.001) ls->W_w_t = ls->I_p / ls->r_max;
+}
+
 void Weld_Group_Design_Forces(LineSection* ls) {
     const WeldGroup* g = ls->group;
     FILE* list = ls->list;
@@ -99,7 +119,12 @@ void Weld_Group_Design_Forces(LineSection* ls) {
         }
         VuzWrt_Printf(list, "\n");
         if (std::fabs(ls->M_x_Ed) > 0.001) {
-            if (ls->W_w_t < 0.001) {
+            if (g->polar_twist && ls->W_w_t >= 0.001) {
+                VuzWrt_Printf(list,
+                              cp850("%sTorsion der offenen Nahtgruppe:  W╬\\w,t╬r = I╬\\p╬r/r╬\\max╬r = "
+                                    "%.2lf cm╬/4╬r / %.1lf mm = %.2lf cm³\n"),
+                              Lib_Line_Prefix, ls->I_p / 1e4, ls->r_max, ls->W_w_t / 1000.0);
+            } else if (ls->W_w_t < 0.001) {
                 VuzWrt_Printf(list,
                               cp850("%sDas Torsionsmoment kann von diesem Profil nicht aufgenommen werden  ⇒  "
                                     "%sM╬\\x,Ed╬r wird ignoriert !!%s\n"),

@@ -457,14 +457,25 @@ void Print_Plane_Forces(FILE* stream, const PlaneForces& f, const CombinationRes
     }
 }
 
-// The torsion about the beam axis: neglected where the gap is smaller than
-// the clearance it needs; on a cleat leg the plate is welded all round; in
-// a hollow section it passes as a couple of forces through the two walls.
-void Carry_Torsion(PlaneForces* f, WeldGroup* g, const ConnectionSide& sd, bool hollow, double t2r, FILE* stream,
-                   int level, int intermediate) {
+// The gap between the main member's face and the beam's end is smaller
+// than the clearance t2r (the cleat's thickness and root): a cleat leg's
+// fourth edge, at the beam's end, cannot be welded.
+bool Gap_Below_Clearance(const ConnectionSide& sd, double t2r) { return sd.s < t2r - 0.001; }
+
+// The torsion about the beam axis. On a cleat leg whose fourth edge cannot
+// be welded the open three-sided group carries it elastically; elsewhere
+// the plate is welded all round. In a hollow section it passes as a couple
+// of forces through the two walls, and is neglected where the gap is
+// smaller than the clearance it needs.
+void Carry_Torsion(PlaneForces* f, WeldGroup* g, bool cleat_leg, const ConnectionSide& sd, bool hollow, double t2r,
+                   FILE* stream, int level, int intermediate) {
     if (std::fabs(f->M_x) <= 0.1) return;
     const bool detail = stream != nullptr && level > 1 && intermediate;
-    if (sd.s < t2r - 0.001) {
+    if (cleat_leg && Gap_Below_Clearance(sd, t2r)) {
+        g->polar_twist = 1;
+        return;
+    }
+    if (Gap_Below_Clearance(sd, t2r)) {
         f->M_x = 0.0;
         if (detail) {
             VuzWrt_Printf(stream, cp850("%ss < t╬\\2╬r+r  ê  Torsionsmoment wird vernachlässigt\n"), Print_Prefix);
@@ -496,6 +507,20 @@ void Carry_Torsion(PlaneForces* f, WeldGroup* g, const ConnectionSide& sd, bool 
     Space();
 }
 
+// The lever arm of the shear from the hinge at the main member's face to the
+// centroid of a cleat leg's weld lines: the leg's welded part h x t ends at
+// the cleat's toe, its lines on the top and bottom edges and the toe's, and
+// on the fourth edge (the beam's end) the reinforcing weld or, where there
+// is room to weld it, the all-round one. Without the fourth edge's weld the
+// centroid lies beyond the middle of the welded part, towards the toe.
+double Cleat_Weld_Lever(const ConnectionSide& sd, const WeldGroup& g, double h, double t, bool open) {
+    const double fourth = g.a_w[1] > 0.1 ? g.a_w[1] : open ? 0.0 : sd.a_w;
+    const double top = g.a_w[0] * t, bottom = g.a_w[3] * t, toe = g.a_w[2] * h, end = fourth * h;
+    const double A = top + bottom + toe + end;
+    const double from_end = A > 0.0 ? ((top + bottom) * t / 2.0 + toe * t) / A : t / 2.0;
+    return sd.cleat.h - t + from_end;
+}
+
 // One side of the cleat or slot welds; -1 when nothing was checked.
 int Hollow_Side(CombinationResult* result, int s, FILE* stream, int level, int sketch, int intermediate) {
     const ConnectionRecord& r = CalcConnectionRecord;
@@ -524,13 +549,19 @@ int Hollow_Side(CombinationResult* result, int s, FILE* stream, int level, int s
     }
     g.all_round = 0;
 
-    const double e_x = sd.e_x_w;
-    const double e_z = r.type == kTypeFinPlate ? sd.e_z_w_FB : sd.e_z_w;
     double t2r = 0.0;
     if (r.type != kTypeFinPlate) {
         const double t_2 = r.type == kTypeEndPlate ? sd.plates[kEndPlate].t : sd.cleat.t_fo;
         t2r = t_2 + (sd.cleat.rolled ? sd.cleat.r_o : 0.0);
     }
+    // A cleat leg's lines lie symmetric about the middle of its length b_a:
+    // e_z = z_s - (ü_o + b_a/2), above the beam's axis positive as at the end
+    // plate, so that tension adds to the shear's twist where it does.
+    const bool cleat_leg = r.type == kTypeCleatsBoltedWelded && !hollow;
+    const double e_x = cleat_leg ? Cleat_Weld_Lever(sd, g, h, t, Gap_Below_Clearance(sd, t2r)) : sd.e_x_w;
+    const double e_z = cleat_leg                ? sd.beam.z_s - (sd.ue_o + h / 2.0)
+                       : r.type == kTypeFinPlate ? sd.e_z_w_FB
+                                                 : sd.e_z_w;
 
     const double N = result->N_Ed[s], V_z = result->V_z_Ed[s], V_y = result->V_y_Ed[s];
     PlaneForces f;
@@ -544,7 +575,7 @@ int Hollow_Side(CombinationResult* result, int s, FILE* stream, int level, int s
 
     if (stream != nullptr && level > 1 && intermediate) Print_Plane_Forces(stream, f, result, s, e_x, e_z);
     if (std::fabs(f.M_x) <= 0.1 && std::fabs(f.M_y) <= 0.1 && std::fabs(f.M_z) <= 0.1) f.M_x = 0.0;
-    Carry_Torsion(&f, &g, sd, hollow, t2r, stream, level, intermediate);
+    Carry_Torsion(&f, &g, cleat_leg, sd, hollow, t2r, stream, level, intermediate);
 
     // One of the two equal weld groups of the side carries half the forces.
     Set_Forces(&g, 0.5 * f.N, 0.5 * f.M_y, 0.5 * f.M_z, 0.5 * f.V_y, 0.5 * f.V_z, 0.5 * f.M_x);

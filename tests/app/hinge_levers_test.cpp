@@ -91,18 +91,26 @@ TEST_F(HingeLevers, TwoCleatsOnAColumnFlangeByHand) {
     EXPECT_TRUE(Has(list, Verdict_Proven()));
 }
 
-// Two cleats welded to the beam web, on the column flange: the welds'
-// middle lies (100 + 10)/2 = 55 mm from the face, so the moment moved to them
-// is M_x' = 40 kN · 0.055 m = 2.20 kNm (it was 40 · 0.255 = 10.2 kNm); the
-// gap s = 10 < t_2 + r leaves it out, and one cleat's weld takes V/2:
-//   τ = 20 000 / (4 · 150) = 33.33 N/mm², √3 · 33.33 = 57.74 N/mm²,
-//   U_w = 57.74 / (360 / (0.8 · 1.25)) = 0.160.
+// Two cleats welded to the beam web, on the column flange: each leg's welds
+// (4 x 90 at top and bottom, 4 x 150 at the toe, the leg 100 long beyond the
+// gap s = 10) have their centroid 90 · (90 + 150) / (2 · 90 + 150) = 65.45 mm
+// beyond the beam's end, 75.45 mm from the face (the lever was measured to
+// the leg's middle, 55 mm, nearer the hinge, and from the column's axis
+// before that), so M_x' = 40 kN · 0.07545 m = 3.02 kNm. The gap s = 10 <
+// t_2 + r leaves no room for the fourth edge: the open group carries M_x'/2
+// = 1.509 kNm by its polar modulus:
+//   I_w,y = 720 · 75² + 4 · 150³/12 = 5 175 000 mm⁴,
+//   I_w,z = 8 · 90³/12 + 720 · 20.45² + 600 · 24.55² = 1 148 700 mm⁴,
+//   r_max = (65.45² + 75²)^½ = 99.54 mm, W_w,t = 6 323 700 / 99.54 = 63 530 mm³,
+//   τ_T = 1.509·10⁶ / 63 530 = 23.76 N/mm² with the toe's shear
+//   20 000 / (4 · 150) = 33.33: √3 · 57.09 = 98.88 N/mm²,
+//   U_w = 98.88 / (360 / (0.8 · 1.25)) = 0.275 (it was 0.160, the twist left out).
 TEST_F(HingeLevers, WeldedCleatsOnAColumnFlangeByHand) {
     const std::string list = List_Of(work, {"cleats_bolted_welded", kSupportColumnFlange, 1, kResultsDetailed});
     ASSERT_FALSE(list.empty());
-    EXPECT_TRUE(Has(list, cp850("Torsionsmoment M╬\\x,Ed╬r' = V╬\\z,Ed╬r╬/.╬r0.055 = 2.20 kNm\n")));
-    EXPECT_FALSE(Line_After(list, cp850("Schweißnahtnachweis"), cp850("1,w,Ed╬r = 57.74 N/mm²")).empty());
-    EXPECT_FALSE(Line_After(list, cp850("Schweißnahtnachweis"), cp850("U╬\\w╬r = 0.160")).empty());
+    EXPECT_TRUE(Has(list, cp850("Torsionsmoment M╬\\x,Ed╬r' = V╬\\z,Ed╬r╬/.╬r0.075 = 3.02 kNm\n")));
+    EXPECT_FALSE(Line_After(list, cp850("Schweißnahtnachweis"), cp850("1,w,Ed╬r = 98.88 N/mm²")).empty());
+    EXPECT_FALSE(Line_After(list, cp850("Schweißnahtnachweis"), cp850("U╬\\w╬r = 0.275")).empty());
 }
 
 // The end plate on the column flange: the hinge lies at the plate's face on

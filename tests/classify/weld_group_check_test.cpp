@@ -222,6 +222,48 @@ TEST_F(WeldGroupCheck, TorsionDecision) {
     }
 }
 
+// A cleat leg welded on three sides (top, toe, bottom; its fourth edge at
+// the beam's end open) carries the in-plane moment by the open group's
+// elastic polar modulus, the largest stress M_x r_max / I_p taken at every
+// point; without it the open outline had no torsion and dropped M_x in red.
+TEST_F(WeldGroupCheck, OpenGroupCarriesTheTwistByItsPolarModulus) {
+    WeldGroup g = Flat_Bar_Group(180, 50);
+    g.a_w[0] = g.a_w[2] = g.a_w[3] = 4;
+    g.no_weld_limits = 1;
+    g.no_length_check = 1;
+    g.polar_twist = 1;
+    g.M_x = 5e6;
+    const std::string text = Printed(&g, 2);
+    // Lines: top and bottom 4 x 50 at z = 0 and 180 (centre y = -25), the
+    // toe 4 x 180 at y = -50; A_w = 200 + 200 + 720 = 1120 mm².
+    // Centroid y_w = (2 · 200 · (-25) + 720 · (-50)) / 1120 = -41.07 mm, z_w = 90.
+    // I_w,y = 2 · 200 · 90² + 4 · 180³/12 = 3 240 000 + 1 944 000 = 5 184 000 mm⁴
+    // I_w,z = 2 · 4 · 50³/12 + 2 · 200 · 16.07² + 720 · 8.93² = 83 333 + 103 316 + 57 398 = 244 048 mm⁴
+    // I_p = 5 428 048 mm⁴; r_max at the open ends (0, 0) and (0, 180):
+    // sqrt(41.07² + 90²) = 98.93 mm; W_w,t = 5 428 048 / 98.93 = 54 868 mm³.
+    EXPECT_TRUE(Has_Line(text, cp850("Torsion der offenen Nahtgruppe:  W╬\\w,t╬r = I╬\\p╬r/r╬\\max╬r = "
+                                     "542.80 cm╬/4╬r / 98.9 mm = 54.87 cm³")))
+        << text;
+    // I_p is the sum of the two moments printed beside it.
+    EXPECT_TRUE(Has_Line(text, cp850("I╬\\w,y╬r = 518.40 cm╬/4╬r,  I╬\\w,z╬r = 24.40 cm╬/4╬r,  W╬\\w,t╬r = 54.87 cm³,  "
+                                     "Δy╬\\w╬r = -16.1 mm,  Δz╬\\w╬r = 0.0 mm")))
+        << text;
+    EXPECT_EQ(text.find("ignoriert"), std::string::npos) << text;
+    EXPECT_EQ(text.find("geschlossenes"), std::string::npos) << text;
+    // tau_T = 5·10⁶ / 54 868 = 91.13 N/mm² at the governing point; simplified
+    // method, S235: f_vw,d = 360 / (sqrt 3 · 0.8 · 1.25) = 207.85 N/mm²,
+    // U = 91.13 / 207.85 = 0.438.
+    EXPECT_NEAR(g.U, 0.4384, 5e-4) << text;
+
+    // With V_z = 20 kN on the toe (tau_V = 20 000 / 720 = 27.78) the toe's
+    // line takes the largest polar stress with its shear, never against it:
+    // 27.78 + 91.13 = 118.91, U = 118.91 / 207.85 = 0.572 (the point's own
+    // polar stress there, (27.78 - 8.22, 82.90), would give 0.410).
+    g.V_z = 2e4;
+    Printed(&g, 0);
+    EXPECT_NEAR(g.U, 0.5721, 5e-4);
+}
+
 TEST_F(WeldGroupCheck, LineSectionValues) {
     // Two lines of 5 × 200 mm along z at y ±100 mm (a 200 × 200 bar).
     auto group = [](int check_mode, double y_s) {

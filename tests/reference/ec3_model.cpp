@@ -571,14 +571,7 @@ void Ec3Model::Hold_Verdict(const ConnectionRecord& r, ModelAnswer* a) {
 // failed. Empty this list as the fixes land. Those marked NEW were found by
 // this model and are in no issue's list yet.
 const std::vector<OpenFault>& Ec3Model::Open_Faults() const {
-    static const std::vector<OpenFault> faults = {
-        {"|W|Schweißnaht|U", "cleats_bolted_welded",
-         "NEW, unsafe: the cleats' welds to the secondary beam's web leave out the in-plane moment (V e_x + N e_z) / 2 "
-         "of each three-sided group (e_x from the main member's face to the group's centroid) wherever the gap s is "
-         "below the cleat's thickness and root radius, and the weld group has no open section's torsion to take it "
-         "otherwise; EN 1993-1-8 4.5.3 with the group's polar moment finds lists proven with welds over-used",
-         1},
-    };
+    static const std::vector<OpenFault> faults = {};
     return faults;
 }
 
@@ -589,6 +582,13 @@ const std::vector<DeliberateDifference>& Ec3Model::Deliberate() const {
          "the normal force and the moments elastically over all lines",
          "conservative against the elastic distribution over the whole group: the lines along a force carry it as "
          "tau_par, the direction of the fillet's least strength (sqrt 3 tau against sqrt 2 tau across)"},
+        {"welds: the cleats' open three-sided group under the twist (V e_x + N e_z) / 2 (gap below t + r)",
+         "the largest elastic stress M_x r_max / I_p of the group (r_max its farthest line end from the centroid) "
+         "at every point, along each line and with the line's own shear (in the sense the twist turns it without)",
+         "conservative against the point-by-point polar check tau = M_x r / I_p: r <= r_max everywhere, the whole "
+         "stress along the line, the fillet's weakest direction, and never against the line's shear "
+         "(|tau_V| + tau_max >= |tau_V + tau_r|); the utilisation under |U takes the point-by-point check and "
+         "holds the verdict to it"},
         {"welds: the fin plate's ring at the main member under the web's offset V e_y",
          "the twist as a closed thin section's, tau = M_x / (2 h t a), added along each line",
          "the guides' elastic weld group takes the polar moment, tau = M_x r / I_p: the closed section's is the "

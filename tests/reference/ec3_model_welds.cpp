@@ -52,6 +52,14 @@ WeldResult Weld_Group(const FlatBarWelds& w, const WeldForces& f, Twist twist, b
     const double tau_Vy = A_y > 0 ? f.V_y / A_y : 0.0, tau_Vz = A_z > 0 ? f.V_z / A_z : 0.0;
     const double tau_ring = twist == Twist::closed && w.throat[0] > 0 ? f.M_x / (2 * h * t * w.throat[0]) : 0.0;
     const double I_p = I_y + I_z;
+    double r_max = 0;
+    for (const Line& L : lines) {
+        for (const double s : {-0.5, 0.5}) {
+            const double y = L.along_z ? L.y : L.y + s * L.l, z = L.along_z ? L.z + s * L.l : L.z;
+            r_max = std::max(r_max, std::hypot(y - y_w, z - z_w));
+        }
+    }
+    const double tau_worst = twist == Twist::worst && I_p > 0 ? f.M_x * r_max / I_p : 0.0;
     const double f_1 = f_u / (beta_w * gamma_M2), f_2 = 0.9 * f_u / gamma_M2;
     const double f_vw = f_u / (std::sqrt(3.0) * beta_w * gamma_M2);
     out.ok = true;
@@ -64,11 +72,16 @@ WeldResult Weld_Group(const FlatBarWelds& w, const WeldForces& f, Twist twist, b
             if (I_y > 0) sigma += f.M_y * (z - z_w) / I_y;
             if (I_z > 0) sigma -= f.M_z * (y - y_w) / I_z;
             double tau_y = L.along_z ? 0.0 : tau_Vy, tau_z = L.along_z ? tau_Vz : 0.0;
+            // The ring's shear flow: each line in the sense the twist turns it.
+            const double turning = L.edge == 0 || L.edge == 1 ? 1.0 : -1.0;
             if (twist == Twist::closed) {
-                if (L.edge == 0) tau_y += tau_ring;
-                if (L.edge == 1) tau_z += tau_ring;
-                if (L.edge == 2) tau_z -= tau_ring;
-                if (L.edge == 3) tau_y -= tau_ring;
+                (L.along_z ? tau_z : tau_y) += turning * tau_ring;
+            } else if (twist == Twist::worst) {
+                // Along the line and with its own shear, whatever the
+                // direction of the point's own polar stress.
+                double& along = L.along_z ? tau_z : tau_y;
+                const double T = std::fabs(tau_worst);
+                along += along > 0 ? T : along < 0 ? -T : turning * tau_worst;
             } else if (twist == Twist::polar && I_p > 0) {
                 tau_y -= f.M_x * (z - z_w) / I_p;
                 tau_z += f.M_x * (y - y_w) / I_p;
@@ -245,15 +258,17 @@ void Add_Welds(const ConnectionRecord& r, ModelAnswer* a) {
         FlatBarWelds w;
         w.h = h, w.t = t, w.throat[0] = w.throat[2] = w.throat[3] = s.a_w;
         Push_Lengths(a, {t, h, t}, s.a_w);
-        // The program leaves the twist out where the gap is below the
-        // cleat's thickness and root (see the open faults) and welds the
-        // leg all round otherwise.
+        // Where the gap is below the cleat's thickness and root the program
+        // takes the open group's largest polar stress at every point (see
+        // the deliberate differences); otherwise it welds the leg all round.
         const double t2r = s.cleat.t_fo + (s.cleat.rolled ? s.cleat.r_o : 0.0);
         WeldResult program;
-        if (s.s < t2r - 0.001 || std::fabs(f.M_x) <= 0.1) {
+        if (std::fabs(f.M_x) <= 0.1) {
             WeldForces untwisted = f;
             untwisted.M_x = 0;
             program = ec3::Weld_Group(w, untwisted, Twist::none, dir, f_u, m.beta_w, gM2);
+        } else if (s.s < t2r - 0.001) {
+            program = ec3::Weld_Group(w, f, Twist::worst, dir, f_u, m.beta_w, gM2);
         } else {
             FlatBarWelds ring = w;
             ring.throat[1] = s.a_w;

@@ -37,6 +37,7 @@ enum class Twist {
     none,    // left out
     closed,  // a welded ring as a closed thin section: tau = M_x / (2 h t a)
     polar,   // the elastic weld group: tau = M_x r / I_p
+    worst,   // the elastic group's largest stress M_x r_max / I_p at every point, along its line, with its shear
 };
 
 struct WeldResult {

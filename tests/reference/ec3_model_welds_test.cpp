@@ -92,6 +92,31 @@ TEST(Ec3ModelWelds, PolarTwistOfAnOpenGroup) {
     EXPECT_NEAR(r.U, 82.99 / 360, 1e-4);
 }
 
+TEST(Ec3ModelWelds, WorstPointTwistOfAThreeSidedCleatGroup) {
+    // A leg 180 high and 50 beyond the gap, a = 4 at top, toe and bottom,
+    // M_x = 5 kNm: A = 200 + 200 + 720 = 1120, y_w = (400 * -25 + 720 * -50)
+    // / 1120 = -41.07, z_w = 90; I_y = 400 * 90² + 4 * 180³ / 12 = 5 184 000,
+    // I_z = 8 * 50³ / 12 + 400 * 16.07² + 720 * 8.93² = 244 048, I_p =
+    // 5 428 048 mm⁴; r_max = (41.07² + 90²)^0.5 = 98.93 at the open ends:
+    // tau = 5e6 * 98.93 / I_p = 91.13 N/mm² at every point. Simplified:
+    // f_vw,d = 360 / (sqrt 3 * 0.8 * 1.25) = 207.85, U = 0.4384, the polar
+    // check's own at the farthest end.
+    FlatBarWelds w;
+    w.h = 180, w.t = 50, w.throat[0] = w.throat[2] = w.throat[3] = 4;
+    WeldForces f;
+    f.M_x = 5e6;
+    const WeldResult worst = Weld_Group(w, f, Twist::worst, false, kFu, kBeta, kGamma);
+    const WeldResult polar = Weld_Group(w, f, Twist::polar, false, kFu, kBeta, kGamma);
+    EXPECT_NEAR(worst.F_w_Ed, 4 * 91.13, 0.1);
+    EXPECT_NEAR(worst.U, 0.4384, 1e-4);
+    EXPECT_NEAR(polar.U, worst.U, 1e-9);
+    // With the shear along the toe the worst-point stress stays above the
+    // point-by-point one.
+    f.V_z = 50000;
+    EXPECT_GE(Weld_Group(w, f, Twist::worst, true, kFu, kBeta, kGamma).U,
+              Weld_Group(w, f, Twist::polar, true, kFu, kBeta, kGamma).U);
+}
+
 TEST(Ec3ModelWelds, SimplifiedMethodByTheResultantPerLength) {
     // 4.5.3.3: the end-plate welds above with N = 100 kN: at the bottom
     // sigma = 96.67 and tau = 33.33, (96.67² + 33.33²)^0.5 = 102.25 N/mm²,

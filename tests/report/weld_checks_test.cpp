@@ -453,7 +453,9 @@ TEST_F(HollowWeldsTest, CleatLegUnderTorsionIsWeldedAllRound) {
     EXPECT_EQ(g.all_round, 1);
     EXPECT_EQ(g.a_w[1], 4.0);
     EXPECT_EQ(g.weld_no[1], 4);
-    EXPECT_DOUBLE_EQ(g.M_x, 5e6);  // kept, halved
+    // Kept, halved: M_x' = M_y,Ed + N e_z with the leg's centre e_z = z_s -
+    // (ü_o + b_a/2) = 150 - 95 = 55 mm: 10 + 20 · 0.055 = 11.1 kNm.
+    EXPECT_DOUBLE_EQ(g.M_x, 5.55e6);
     EXPECT_DOUBLE_EQ(g.V_y, -1e4);
     EXPECT_DOUBLE_EQ(res.U_w[kSideRight], 0.5);
 
@@ -461,6 +463,39 @@ TEST_F(HollowWeldsTest, CleatLegUnderTorsionIsWeldedAllRound) {
     g_answers = {0.0};
     EXPECT_EQ(Run(Print_Hollow_Section_Welds, 0, 0, &text), 0);
     EXPECT_FALSE(Has(text, cp850("U╬\\w╬r")));
+}
+
+// A gap below the cleat's thickness and root leaves no room to weld the
+// leg's fourth edge: the open three-sided group keeps the twist of the
+// shear's lever arm and carries it by its polar modulus (it was dropped).
+// The lever arm reaches the group's centroid, beyond the middle of the leg.
+TEST_F(HollowWeldsTest, CleatLegWithoutRoomForTheFourthEdgeKeepsTheTwist) {
+    rec.type = kTypeCleatsBoltedWelded;
+    ConnectionSide& sd = rec.side[kSideRight];
+    sd.beam.type = 4;
+    sd.b_a = 180.0;
+    sd.s = 8.0;                              // < t2r = 10
+    sd.e_x_w = (sd.cleat.h + sd.s) / 2.0;    // 64 mm: the middle of the welded part
+    res.M_y_Ed[kSideRight] = 0.0;
+    res.N_Ed[kSideRight] = 0.0;
+    res.V_z_Ed[kSideRight] = 1e5;
+    std::string text;
+    EXPECT_EQ(Run(Print_Hollow_Section_Welds, 2, 1, &text), 0);
+    // Welded part t = 120 - 8 = 112 mm: top and bottom 4 x 112 at 56 mm from
+    // the beam's end, the toe 4 x 180 at 112 mm: centroid
+    // (2 · 448 · 56 + 720 · 112) / (2 · 448 + 720) = 130 816 / 1616 = 80.95 mm,
+    // e_x = 8 + 80.95 = 88.95 mm (the middle, 64 mm, lies 25 mm nearer the
+    // hinge); M_x' = 100 kN · 0.08895 m = 8.90 kNm, halved 4.45 kNm.
+    EXPECT_TRUE(Has(text, cp850("Torsionsmoment M╬\\x,Ed╬r' = V╬\\z,Ed╬r╬/.╬r0.089 = 8.90 kNm\n"))) << text;
+    EXPECT_FALSE(Has(text, "vernachl")) << text;
+    EXPECT_FALSE(Has(text, "umlaufend")) << text;
+    ASSERT_EQ(g_calls.size(), 1u);
+    const WeldGroup& g = g_calls[0].group;
+    EXPECT_EQ(g.polar_twist, 1);
+    EXPECT_EQ(g.all_round, 0);
+    EXPECT_EQ(g.a_w[1], 0.0);
+    EXPECT_NEAR(g.M_x, 0.5 * 1e5 * (8.0 + 130816.0 / 1616.0), 1.0);
+    EXPECT_DOUBLE_EQ(g.V_z, 5e4);
 }
 
 }  // namespace
