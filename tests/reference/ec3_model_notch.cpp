@@ -108,7 +108,7 @@ struct Checked {
 // point of each section the list checks, under N, V_z and the moment the
 // shear's lever arm from the hinge (the main member's axis) and the
 // normal force's offset from the beam's axis give there:
-//   M = x V_z - e_z N,  x = x_a + t_w,HT / 2 + s,
+//   M = x V_z - e_z N,  x = x_a + t_w,HT / 2 + s (t_p behind an end plate),
 // e_z the depth of the gross section's centroid below the beam's. Where
 // the bolts pass the web of the beam (bolted cleats, fin plate) and N
 // pulls, the web is thinned by its holes, t_w' = t_w (1 - n_z d_0 / h_w).
@@ -161,6 +161,9 @@ void Add_Notch_Section(const ConnectionRecord& r, ModelAnswer* a) {
                             0.0, t, ec3::Straight_Web_Depth(beam),
                             std::max(upper ? s.a_o : 0.0, lower ? s.a_u : 0.0)});
     }
+    // The beam's end from the main member's face: an end plate's beam is
+    // welded to the plate that bears on it, the gap s of the others.
+    const double gap = r.type == kTypeEndPlate ? s.plates[kEndPlate].t : s.s;
     const double N = cases[0].N1, V = cases[0].V1z;
     const bool holes = (r.type == kTypeCleatsBolted || r.type == kTypeFinPlate) && N > 0.001;
     const FastenerRecord& f = r.uniform_bolts ? r.fastener : s.fastener_b;
@@ -176,7 +179,7 @@ void Add_Notch_Section(const ConnectionRecord& r, ModelAnswer* a) {
         const ec3::StripSection gross = ec3::Section_Of(c.strips);
         const double depth = c.down ? c.edge + gross.u_c : c.edge - gross.u_c;
         const double e_z = depth - z_s;
-        const double x = c.x_a + r.main_beam.t_w / 2.0 + s.s;
+        const double x = c.x_a + r.main_beam.t_w / 2.0 + gap;
         const double M = x * V - e_z * N;
         const double t_net = holes && c.h_w > 0 ? c.t_w * (1.0 - s.n_z * d0 / c.h_w) : c.t_w;
         if (t_net <= 0) {

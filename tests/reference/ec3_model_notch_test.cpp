@@ -111,7 +111,8 @@ TEST_F(Ec3ModelNotch, TeeBesideTheTopNotchThroughItsHole) {
 
 // Both notches on an end plate's beam (welded, h 360, b 170, t_f 12.7, t_w
 // 8, S235), the top one e_o 55 a_o 100, the bottom one e_u 90 a_u 75, their
-// corners drilled r 8.5, at a main beam of t_w 9.4, s 10, V = 113.6 kN.
+// corners drilled r 8.5, on a plate 10 thick at a main beam of t_w 9.4 (the
+// beam's end t_p = 10 off its face, whatever the gap s), V = 113.6 kN.
 // The web between them at the shorter notch's end, through its hole: H =
 // 360 - 55 - 90 - 8.5 = 206.5, x = 75 + 4.7 + 10 = 89.7, M = 89.7 x 113.6 =
 // 10.190 kNm; A = 8 x 206.5 = 1652, W = 8 x 206.5² / 6 = 56 856; the
@@ -126,7 +127,8 @@ TEST_F(Ec3ModelNotch, FlatBarBetweenTwoNotches) {
     r.uniform_grade = 1, r.uniform_material.fy1 = 235;
     s.notch_ep_o = 1, s.e_o = 55, s.a_o = 100;
     s.notch_ep_u = 1, s.e_u = 90, s.a_u = 75;
-    s.notch_drilled = 1, s.r_notch = 8.5, s.s = 10;
+    s.notch_drilled = 1, s.r_notch = 8.5, s.s = 25;
+    s.plates[kEndPlate].t = 10;
     lc.V1z = 113600;
     const auto u = utilisation();
     ASSERT_EQ(u.size(), 1u);
