@@ -3,6 +3,7 @@
 #include "reference/ec3_model_tie.h"
 #include "reference/ec3_model_main.h"
 #include "reference/ec3_model_conditions.h"
+#include "reference/ec3_model_notch.h"
 #include "reference/ec3_model_plates.h"
 #include "reference/ec3_model_tstub_cf.h"
 #include "reference/ec3_model_welds.h"
@@ -529,19 +530,23 @@ ModelAnswer Ec3Model::Modes(const ConnectionRecord& entered) const {
     Add_Element_TStub(r, &out.a);
     Own_Size_Refusals(r.fastener, &out.a.refused);
     Add_Conditions(r, &out.a);
+    Add_Notch_Section(r, &out.a);
     Hold_Verdict(r, &out.a);
     return out.a;
 }
 
 bool Ec3Model::Fully_Modelled(const ConnectionRecord& r) {
-    // Every type on one side, where the list checks no notched section of
-    // the beam (EN 1993-1-1 6.2 at the notch is not modelled); a fin plate
-    // hinged at its bolts is not drawn and not modelled.
+    // Every type on one side; a fin plate hinged at its bolts is not drawn
+    // and not modelled. The beam's section check is modelled elastically
+    // at the notches only: not its elastic-plastic method, nor the c/t
+    // check of the unnotched section, nor a web reinforced by welded cleats.
     if ((r.type == kTypeFinPlate && !r.hinge_at_main_beam) || r.side[1].present) return false;
+    if (!r.check_section) return true;
+    if (!r.notch_region_only) return false;
     const ConnectionSide& s = r.side[0];
     const bool notched =
         Notched(r, s) || (r.support == kSupportBeamWeb && s.notch_ep_u && s.e_u > 0.01 && s.a_u > 0.01);
-    return !(r.check_section && (!r.notch_region_only || notched));
+    return !(notched && (r.section_method == 1 || (r.type == kTypeCleatsBoltedWelded && s.web_reinforced)));
 }
 
 // The least of what is modelled (the loads are drawn from it) and, where
@@ -577,6 +582,11 @@ const std::vector<OpenFault>& Ec3Model::Open_Faults() const {
 
 const std::vector<DeliberateDifference>& Ec3Model::Deliberate() const {
     static const std::vector<DeliberateDifference> rows = {
+        {"the secondary beam's web between two notches (EN 1993-1-1 6.2.1(5))",
+         "sqrt(sigma_max² + 3 tau_max²) of the flat bar: the edge's normal stress |N|/A + |M|/W with the middle's "
+         "shear 1.5 V/A",
+         "conservative: the two meet at no one point, the criterion holds at each point (at the middle N/A with "
+         "1.5 V/A, at the edges the normal stress alone)"},
         {"welds: the shear forces of a weld group (EN 1993-1-8 4.5.3)",
          "each shear force taken by the weld lines along it alone (V_z by the lines along z, V_y by those along y), "
          "the normal force and the moments elastically over all lines",
