@@ -849,7 +849,11 @@ CaseOutcome Compare(const Model& model, const Case& c, const std::string& list) 
         }
         d->open = any;
     };
-    if (c.model.complete && every_mode_known) {
+    // A list whose design of the connection's resistance broke off (a
+    // component's own data check refused it) states no governing
+    // resistance; it must still not prove the joint (the verdict is held).
+    const bool broke_off = list.find("Fehler bei der Berechnung der Anschlusstragf") != std::string::npos;
+    if (c.model.complete && every_mode_known && !broke_off) {
         o.least_held = true;
         char what[160];
         if (o.printed.least < 0 || std::fabs(o.printed.least - c.model.least) > 0.01 * c.model.least + 0.05) {
