@@ -1518,7 +1518,10 @@ std::vector<Finding> Check(const Outcome& o, const InputLines& file, const EchoM
     // read, deleted, shifts the lines after it and nothing else).
     const auto same_place = [](int l) { return l; };
     const auto own_line = [&file](int l) { return Line_Of_Origin(file, l); };
-    for (const auto& [key, source] : echo) {
+    for (const auto& entry : echo) {
+        // (named apart, not bound: the lambdas below take them by reference)
+        const auto& key = entry.first;
+        const auto& source = entry.second;
         if (!read) break;
         auto printed = echoed.find(key);
         if (printed == echoed.end()) continue;
